@@ -1,0 +1,62 @@
+# Warnings for our own targets.
+function(tarkel_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+endfunction()
+
+# One static library per layer, from every source file in the given folders
+# (not recursive). A layer with no sources yet is an interface library so its
+# users can already link it.
+function(tarkel_layer name)
+    cmake_parse_arguments(L "" "" "DIRS;LIBS;EXCLUDE" ${ARGN})
+    set(sources)
+    foreach(dir IN LISTS L_DIRS)
+        file(GLOB found CONFIGURE_DEPENDS
+            "${dir}/*.cpp" "${dir}/*.h" "${dir}/*.c")
+        list(APPEND sources ${found})
+    endforeach()
+    foreach(ex IN LISTS L_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "${ex}")
+    endforeach()
+    set(has_cpp FALSE)
+    foreach(s IN LISTS sources)
+        if(s MATCHES "\\.(cpp|c)$")
+            set(has_cpp TRUE)
+        endif()
+    endforeach()
+    if(has_cpp)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${L_DIRS})
+        target_link_libraries(${name} PUBLIC ${L_LIBS})
+        tarkel_warnings(${name})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${L_DIRS})
+        target_link_libraries(${name} INTERFACE ${L_LIBS})
+    endif()
+endfunction()
+
+# A Qt Test executable registered with CTest.
+#   tarkel_add_test(NAME test_x SOURCES a.cpp LIBS tarkel_platform LABEL unit)
+# LABEL unit and gui run on the offscreen platform; video runs on the X display
+# the test script provides (Xvfb).
+function(tarkel_add_test)
+    cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+    if(NOT T_LABEL)
+        set(T_LABEL unit)
+    endif()
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 120)
+    endif()
+    add_executable(${T_NAME} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE Qt6::Test tarkel_testsupport ${T_LIBS})
+    tarkel_warnings(${T_NAME})
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set(env "TARKEL_TEST_DATA=${CMAKE_BINARY_DIR}/testdata" ${T_ENV})
+    if(T_LABEL STREQUAL "video")
+        list(APPEND env "QT_QPA_PLATFORM=xcb")
+    else()
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    set_tests_properties(${T_NAME} PROPERTIES
+        LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+endfunction()

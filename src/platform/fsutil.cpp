@@ -1,0 +1,193 @@
+#include "fsutil.h"
+
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+fs::path to_fs(const QString &p)
+{
+    return fs::path(p.toStdU16String());
+}
+
+QString from_fs(const fs::path &p)
+{
+    return QString::fromStdU16String(p.u16string());
+}
+
+OSError os_error(const QString &what, const QString &path, const std::error_code &ec)
+{
+#if defined(Q_OS_WIN)
+    const std::optional<int> win = ec.category() == std::system_category()
+                                       ? std::optional<int>(ec.value())
+                                       : std::nullopt;
+    const int err = 0;
+#else
+    const std::optional<int> win = std::nullopt;
+    const int err = ec.value();
+#endif
+    return OSError(QStringLiteral("%1 failed for %2: %3")
+                       .arg(what, path, QString::fromStdString(ec.message())),
+                   err, win);
+}
+
+void remove_entry(const fs::path &p, const RmtreeErrorFn &onerror, bool top)
+{
+    auto fail = [&](const QString &op, const fs::path &at, const std::error_code &ec) {
+        OSError err = os_error(op, from_fs(at), ec);
+        if (onerror)
+            onerror(op, from_fs(at), err);
+        else
+            throw err;
+    };
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(p, ec);
+    if (ec) {
+        fail(QStringLiteral("lstat"), p, ec);
+        return;
+    }
+    if (fs::is_symlink(st)) {
+        if (top) {
+            // A link given as the tree itself is never entered.
+            fail(QStringLiteral("islink"), p, std::make_error_code(std::errc::not_a_directory));
+            return;
+        }
+        if (!fs::remove(p, ec) || ec)
+            fail(QStringLiteral("unlink"), p, ec ? ec : std::make_error_code(std::errc::io_error));
+        return;
+    }
+    if (!fs::is_directory(st)) {
+        if (top) {
+            fail(QStringLiteral("scandir"), p, std::make_error_code(std::errc::not_a_directory));
+            return;
+        }
+        if (!fs::remove(p, ec) || ec)
+            fail(QStringLiteral("unlink"), p, ec ? ec : std::make_error_code(std::errc::io_error));
+        return;
+    }
+    std::vector<fs::path> children;
+    {
+        fs::directory_iterator it(p, ec);
+        if (ec) {
+            fail(QStringLiteral("scandir"), p, ec);
+        } else {
+            for (; it != fs::directory_iterator(); it.increment(ec)) {
+                if (ec)
+                    break;
+                children.push_back(it->path());
+            }
+            if (ec)
+                fail(QStringLiteral("scandir"), p, ec);
+        }
+    }
+    for (const fs::path &child : children)
+        remove_entry(child, onerror, false);
+    if (!fs::remove(p, ec) || ec)
+        fail(QStringLiteral("rmdir"), p, ec ? ec : std::make_error_code(std::errc::directory_not_empty));
+}
+
+} // namespace
+
+const QStringList &DOS_DEVICE_NAMES()
+{
+    static const QStringList names = [] {
+        QStringList n{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                      QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+        for (int i = 1; i <= 9; ++i)
+            n << QStringLiteral("COM%1").arg(i);
+        for (int i = 1; i <= 9; ++i)
+            n << QStringLiteral("LPT%1").arg(i);
+        for (const char16_t d : {u'\u00B9', u'\u00B2', u'\u00B3'})
+            n << QStringLiteral("COM") + QChar(d);
+        for (const char16_t d : {u'\u00B9', u'\u00B2', u'\u00B3'})
+            n << QStringLiteral("LPT") + QChar(d);
+        return n;
+    }();
+    return names;
+}
+
+bool is_sharing_violation(const std::exception &exc)
+{
+    const auto *os = dynamic_cast<const OSError *>(&exc);
+    if (!os || !os->winerror)
+        return false;
+    for (int code : RETRY_WINERRORS)
+        if (*os->winerror == code)
+            return true;
+    return false;
+}
+
+void default_replace(const QString &src, const QString &dst)
+{
+    std::error_code ec;
+    fs::rename(to_fs(src), to_fs(dst), ec);
+    if (ec)
+        throw os_error(QStringLiteral("replace"), src, ec);
+}
+
+void default_rmtree(const QString &path, const RmtreeErrorFn &onerror)
+{
+    remove_entry(to_fs(path), onerror, true);
+}
+
+void atomic_replace(const QString &src, const QString &dst, const OsName &os_name,
+                    ReplaceFn replace, SleepFn sleep, std::optional<std::vector<double>> delays)
+{
+    if (!replace)
+        replace = default_replace;
+    if (_platform(os_name) != QLatin1String("win32")) {
+        replace(src, dst);
+        return;
+    }
+    if (!sleep)
+        sleep = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
+    const std::vector<double> waits =
+        delays ? *delays : std::vector<double>(std::begin(REPLACE_RETRY_DELAYS), std::end(REPLACE_RETRY_DELAYS));
+    // Every wait of the schedule, then one final attempt without a wait.
+    for (size_t i = 0; i <= waits.size(); ++i) {
+        try {
+            replace(src, dst);
+            return;
+        } catch (const OSError &err) {
+            if (i == waits.size() || !is_sharing_violation(err))
+                throw;
+            sleep(waits[i]);
+        }
+    }
+}
+
+QStringList remove_tree(const QString &path, const OsName &os_name, RmtreeFn rmtree)
+{
+    if (!rmtree)
+        rmtree = default_rmtree;
+    if (_platform(os_name) != QLatin1String("win32")) {
+        rmtree(path, RmtreeErrorFn());
+        return {};
+    }
+    QStringList failed;
+    rmtree(path, [&failed](const QString &, const QString &p, const OSError &) { failed.append(p); });
+    return failed;
+}
+
+QString safe_filename(const QString &name, const OsName &os_name)
+{
+    if (_platform(os_name) != QLatin1String("win32"))
+        return name;
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    QString stem = dot >= 0 ? name.left(dot) : name;
+    while (stem.endsWith(QLatin1Char(' ')))
+        stem.chop(1);
+    QString result = name;
+    if (DOS_DEVICE_NAMES().contains(stem.toUpper()))
+        result.prepend(QLatin1Char('_'));
+    while (!result.isEmpty() && (result.endsWith(QLatin1Char(' ')) || result.endsWith(QLatin1Char('.'))))
+        result.chop(1);
+    return result.isEmpty() ? QStringLiteral("_") : result;
+}
+
+} // namespace platform

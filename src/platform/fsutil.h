@@ -1,0 +1,63 @@
+#pragma once
+
+// File helpers: put a finished file in place, clear a folder, make a name
+// Windows accepts.
+
+#include "os.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+
+// An operating-system error: errno elsewhere, plus the Windows system error
+// code where the system gave one.
+class OSError : public std::runtime_error
+{
+public:
+    OSError(const QString &message, int errno_value = 0, std::optional<int> winerror = std::nullopt)
+        : std::runtime_error(message.toStdString()), errno_value(errno_value), winerror(winerror)
+    {
+    }
+    int errno_value;
+    std::optional<int> winerror;
+};
+
+inline constexpr double REPLACE_RETRY_DELAYS[] = {0.025, 0.05, 0.1, 0.2, 0.4, 0.4, 0.4, 0.4, 0.4};
+inline constexpr int RETRY_WINERRORS[] = {5, 32, 33};
+// The 30 device names Windows reserves, upper case.
+const QStringList &DOS_DEVICE_NAMES();
+
+using ReplaceFn = std::function<void(const QString &src, const QString &dst)>;
+using SleepFn = std::function<void(double seconds)>;
+using RmtreeErrorFn = std::function<void(const QString &op, const QString &path, const OSError &err)>;
+// Called with the path and, on Windows, a failure callback (empty elsewhere).
+using RmtreeFn = std::function<void(const QString &path, const RmtreeErrorFn &onerror)>;
+
+bool is_sharing_violation(const std::exception &exc);
+
+// Moves src over dst in one step; on Windows retries while the target is
+// locked by another process. Throws the error of the last attempt.
+void atomic_replace(const QString &src, const QString &dst, const OsName &os_name = std::nullopt,
+                    ReplaceFn replace = {}, SleepFn sleep = {},
+                    std::optional<std::vector<double>> delays = std::nullopt);
+
+// Removes the folder with everything below it, never following a link. On
+// Windows entries that cannot be removed are left and returned.
+QStringList remove_tree(const QString &path, const OsName &os_name = std::nullopt,
+                        RmtreeFn rmtree = {});
+
+// Outside Windows the name unchanged; on Windows device names get a "_" in
+// front and trailing blanks and dots go.
+QString safe_filename(const QString &name, const OsName &os_name = std::nullopt);
+
+// The platform's defaults, exposed for callers that pass their own wrappers.
+void default_replace(const QString &src, const QString &dst);
+void default_rmtree(const QString &path, const RmtreeErrorFn &onerror);
+
+} // namespace platform

@@ -1,0 +1,395 @@
+#include "text_rules.h"
+
+#include <QRegularExpression>
+
+#include <charconv>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace textrules {
+
+namespace {
+
+// Code points of a QString, surrogate pairs combined.
+std::u32string to_u32(const QString &s)
+{
+    std::u32string out;
+    out.reserve(size_t(s.size()));
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < s.size() && QChar::isLowSurrogate(s.at(i + 1).unicode())) {
+            out.push_back(QChar::surrogateToUcs4(c, s.at(i + 1).unicode()));
+            ++i;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+QString from_u32(const std::u32string &s)
+{
+    return QString::fromUcs4(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+bool is_space(char32_t cp)
+{
+    switch (cp) {
+    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D:
+    case 0x1C: case 0x1D: case 0x1E: case 0x1F: case 0x20:
+    case 0x85: case 0xA0: case 0x1680:
+    case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+        return true;
+    default:
+        return cp >= 0x2000 && cp <= 0x200A;
+    }
+}
+
+bool is_line_break(char32_t cp)
+{
+    switch (cp) {
+    case 0x0A: case 0x0B: case 0x0C: case 0x0D:
+    case 0x1C: case 0x1D: case 0x1E: case 0x85:
+    case 0x2028: case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whitespace is always in the BMP, so the UTF-16 units can be tested directly.
+QString lstrip(const QString &s)
+{
+    qsizetype b = 0;
+    while (b < s.size() && is_space(s.at(b).unicode()))
+        ++b;
+    return s.mid(b);
+}
+
+QString rstrip(const QString &s)
+{
+    qsizetype e = s.size();
+    while (e > 0 && is_space(s.at(e - 1).unicode()))
+        --e;
+    return s.left(e);
+}
+
+QString strip(const QString &s)
+{
+    return lstrip(rstrip(s));
+}
+
+QString strip_chars(const QString &s, const QString &chars)
+{
+    const std::u32string set = to_u32(chars);
+    const std::u32string cps = to_u32(s);
+    size_t b = 0, e = cps.size();
+    while (b < e && set.find(cps[b]) != std::u32string::npos)
+        ++b;
+    while (e > b && set.find(cps[e - 1]) != std::u32string::npos)
+        --e;
+    return from_u32(cps.substr(b, e - b));
+}
+
+QStringList splitlines(const QString &s)
+{
+    QStringList out;
+    qsizetype start = 0;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const char16_t c = s.at(i).unicode();
+        if (is_line_break(c)) {
+            out.append(s.mid(start, i - start));
+            if (c == u'\r' && i + 1 < n && s.at(i + 1) == u'\n')
+                ++i;
+            ++i;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < n)
+        out.append(s.mid(start));
+    return out;
+}
+
+qsizetype codepoint_count(const QString &s)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (QChar::isHighSurrogate(s.at(i).unicode()) && i + 1 < s.size()
+            && QChar::isLowSurrogate(s.at(i + 1).unicode()))
+            ++i;
+        ++n;
+    }
+    return n;
+}
+
+QString cut_codepoints(const QString &s, qsizetype n)
+{
+    if (n <= 0)
+        return QString();
+    qsizetype i = 0, count = 0;
+    while (i < s.size() && count < n) {
+        if (QChar::isHighSurrogate(s.at(i).unicode()) && i + 1 < s.size()
+            && QChar::isLowSurrogate(s.at(i + 1).unicode()))
+            i += 2;
+        else
+            i += 1;
+        ++count;
+    }
+    return s.left(i);
+}
+
+int compare_codepoints(const QString &a, const QString &b)
+{
+    // UTF-16 order equals code-point order except where a surrogate meets a
+    // unit at or above U+E000; fix up only that case.
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
+        if (x == y)
+            continue;
+        const bool xs = QChar::isSurrogate(x), ys = QChar::isSurrogate(y);
+        if (xs != ys)
+            return xs ? 1 : -1;
+        return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+long long py_mod(long long a, long long b)
+{
+    long long r = a % b;
+    if (r != 0 && ((r < 0) != (b < 0)))
+        r += b;
+    return r;
+}
+
+double py_fmod(double a, double b)
+{
+    double r = std::fmod(a, b);
+    if (r != 0.0 && ((r < 0) != (b < 0)))
+        r += b;
+    return r;
+}
+
+QString float_repr(double v)
+{
+    if (std::isnan(v))
+        return QStringLiteral("nan");
+    if (std::isinf(v))
+        return v > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    std::string sci(buf, res.ptr);
+    // sci is like "-1.2345e+02" or "5e-324": split sign, digits and exponent.
+    bool neg = false;
+    size_t pos = 0;
+    if (sci[0] == '-') {
+        neg = true;
+        pos = 1;
+    }
+    const size_t epos = sci.find('e');
+    std::string digits;
+    for (size_t i = pos; i < epos; ++i)
+        if (sci[i] != '.')
+            digits.push_back(sci[i]);
+    const int exp = std::atoi(sci.c_str() + epos + 1);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string out = neg ? "-" : "";
+    if (exp >= -5 + 1 && exp < 16) {
+        // Fixed notation.
+        if (exp < 0) {
+            out += "0.";
+            out += std::string(size_t(-exp - 1), '0');
+            out += digits;
+        } else if (size_t(exp + 1) >= digits.size()) {
+            out += digits;
+            out += std::string(size_t(exp + 1) - digits.size(), '0');
+            out += ".0";
+        } else {
+            out += digits.substr(0, size_t(exp + 1));
+            out += ".";
+            out += digits.substr(size_t(exp + 1));
+        }
+    } else {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) {
+            out += ".";
+            out += digits.substr(1);
+        }
+        char eb[16];
+        std::snprintf(eb, sizeof eb, "e%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
+        out += eb;
+    }
+    return QString::fromLatin1(out);
+}
+
+QString fixed(double v, int decimals)
+{
+    if (std::isnan(v))
+        return QStringLiteral("nan");
+    if (std::isinf(v))
+        return v > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    std::vector<char> buf(size_t(decimals) + 400);
+    std::snprintf(buf.data(), buf.size(), "%.*f", decimals, v);
+    return QString::fromLatin1(buf.data());
+}
+
+int digit_value(char32_t cp)
+{
+    if (cp >= '0' && cp <= '9')
+        return int(cp - '0');
+    if (cp < 0x80)
+        return -1;
+    if (QChar::category(cp) != QChar::Number_DecimalDigit)
+        return -1;
+    return QChar::digitValue(cp);
+}
+
+namespace {
+
+// Digits (any script) to ASCII, keeping other code points; underscores are
+// accepted only between two digits. Returns nullopt on a misplaced underscore.
+std::optional<std::string> ascii_number_text(const QString &s)
+{
+    const std::u32string cps = to_u32(s);
+    std::string out;
+    out.reserve(cps.size());
+    for (size_t i = 0; i < cps.size(); ++i) {
+        const char32_t c = cps[i];
+        if (c == '_') {
+            const bool prev = i > 0 && digit_value(cps[i - 1]) >= 0;
+            const bool next = i + 1 < cps.size() && digit_value(cps[i + 1]) >= 0;
+            if (!prev || !next)
+                return std::nullopt;
+            continue;
+        }
+        const int d = digit_value(c);
+        if (d >= 0)
+            out.push_back(char('0' + d));
+        else if (c < 0x80)
+            out.push_back(char(c));
+        else
+            return std::nullopt;
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<long long> parse_int(const QString &s)
+{
+    const auto text = ascii_number_text(strip(s));
+    if (!text || text->empty())
+        return std::nullopt;
+    const std::string &t = *text;
+    size_t i = 0;
+    bool neg = false;
+    if (t[0] == '+' || t[0] == '-') {
+        neg = t[0] == '-';
+        i = 1;
+    }
+    if (i >= t.size())
+        return std::nullopt;
+    unsigned long long value = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9')
+            return std::nullopt;
+        const unsigned d = unsigned(t[i] - '0');
+        if (value > (ULLONG_MAX - d) / 10)
+            return std::nullopt; // beyond what the program stores
+        value = value * 10 + d;
+    }
+    if (!neg && value > (unsigned long long)LLONG_MAX)
+        return std::nullopt;
+    if (neg && value > (unsigned long long)LLONG_MAX + 1ULL)
+        return std::nullopt;
+    return neg ? (long long)(0ULL - value) : (long long)value;
+}
+
+std::optional<double> parse_float(const QString &s)
+{
+    const auto text = ascii_number_text(strip(s));
+    if (!text || text->empty())
+        return std::nullopt;
+    std::string t = *text;
+    std::string body = t;
+    bool neg = false;
+    if (body[0] == '+' || body[0] == '-') {
+        neg = body[0] == '-';
+        body = body.substr(1);
+    }
+    std::string lower;
+    for (char c : body)
+        lower.push_back(char(std::tolower((unsigned char)c)));
+    if (lower == "inf" || lower == "infinity")
+        return neg ? -INFINITY : INFINITY;
+    if (lower == "nan")
+        return NAN;
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (!re.match(QString::fromLatin1(body)).hasMatch())
+        return std::nullopt;
+    double v = 0;
+    auto res = std::from_chars(body.data(), body.data() + body.size(), v);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Python gives inf for huge values and 0.0 for tiny ones.
+        v = std::strtod(body.c_str(), nullptr);
+    } else if (res.ec != std::errc()) {
+        return std::nullopt;
+    }
+    return neg ? -v : v;
+}
+
+int compare_natural(const QString &a, const QString &b)
+{
+    const std::u32string x = to_u32(a), y = to_u32(b);
+    size_t i = 0, j = 0;
+    while (i < x.size() && j < y.size()) {
+        const bool dx = digit_value(x[i]) >= 0, dy = digit_value(y[j]) >= 0;
+        if (dx && dy) {
+            size_t ie = i, je = j;
+            while (ie < x.size() && digit_value(x[ie]) >= 0)
+                ++ie;
+            while (je < y.size() && digit_value(y[je]) >= 0)
+                ++je;
+            size_t is = i, js = j;
+            while (is < ie && digit_value(x[is]) == 0)
+                ++is;
+            while (js < je && digit_value(y[js]) == 0)
+                ++js;
+            if (ie - is != je - js)
+                return ie - is < je - js ? -1 : 1;
+            for (; is < ie; ++is, ++js) {
+                const int p = digit_value(x[is]), q = digit_value(y[js]);
+                if (p != q)
+                    return p < q ? -1 : 1;
+            }
+            i = ie;
+            j = je;
+            continue;
+        }
+        // A digit run sorts against text as its first character would.
+        if (x[i] != y[j])
+            return x[i] < y[j] ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i == x.size() && j == y.size())
+        return 0;
+    return i == x.size() ? -1 : 1;
+}
+
+} // namespace textrules

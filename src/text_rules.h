@@ -1,0 +1,69 @@
+#pragma once
+
+// Text and number rules the program's settings files and texts were written
+// against: whitespace and line breaks as Python's str defines them, code-point
+// counting and ordering, number texts as Python formats them. Every module uses
+// these instead of Qt's own rules where the two differ.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace textrules {
+
+// str.isspace() for one code point.
+bool is_space(char32_t cp);
+// str.strip() / lstrip() / rstrip() with no argument.
+QString strip(const QString &s);
+QString lstrip(const QString &s);
+QString rstrip(const QString &s);
+// str.strip(chars): removes any of the given characters from both ends.
+QString strip_chars(const QString &s, const QString &chars);
+// str.splitlines(): \n, \r, \r\n, \v, \f, \x1c, \x1d, \x1e, \x85, \u2028, \u2029.
+QStringList splitlines(const QString &s);
+// True when the code point ends a line for splitlines().
+bool is_line_break(char32_t cp);
+
+// Number of code points (not UTF-16 units).
+qsizetype codepoint_count(const QString &s);
+// The first n code points of s (s[:n] in Python).
+QString cut_codepoints(const QString &s, qsizetype n);
+// Three-way comparison by code point, as Python compares str.
+int compare_codepoints(const QString &a, const QString &b);
+inline bool codepoint_less(const QString &a, const QString &b)
+{
+    return compare_codepoints(a, b) < 0;
+}
+
+// Python's a % b for integers: the result has the sign of b.
+long long py_mod(long long a, long long b);
+double py_fmod(double a, double b);
+
+// repr(float): the shortest text that reads back as the same double, with
+// Python's layout ("10.0", "0.1", "1e-05", "1e+16", "inf", "nan").
+QString float_repr(double v);
+// format(v, ".Nf"): fixed decimals rounded the way C and Python round the
+// binary value (1.125 -> "1.12"; 2.675 -> "2.67").
+QString fixed(double v, int decimals);
+
+// int(text) for a setting value given as text: optional blanks, optional sign,
+// decimal digits (Unicode digits too) with single underscores between them.
+std::optional<long long> parse_int(const QString &s);
+// float(text): blanks stripped, "inf"/"nan" words, decimal and exponent forms.
+std::optional<double> parse_float(const QString &s);
+
+// Natural order: texts compared by runs, a run of digits (any length, Unicode
+// decimal digits included) by its numeric value, other runs by code point.
+int compare_natural(const QString &a, const QString &b);
+inline bool natural_less(const QString &a, const QString &b)
+{
+    return compare_natural(a, b) < 0;
+}
+
+// str.isdigit()-style decimal value of one code point, or -1.
+int digit_value(char32_t cp);
+
+} // namespace textrules

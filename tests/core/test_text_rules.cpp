@@ -1,0 +1,106 @@
+#include "text_rules.h"
+
+#include <QtTest>
+
+using namespace textrules;
+
+class TestTextRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void strip_uses_unicode_whitespace()
+    {
+        QCOMPARE(strip(QString::fromUtf8("\u00a0\u2003 a b\x1c\t\u3000")), QStringLiteral("a b"));
+        // U+200B is not whitespace in Python.
+        QCOMPARE(strip(QString::fromUtf8("\u200ba\u200b")), QString::fromUtf8("\u200ba\u200b"));
+        QCOMPARE(strip_chars(QStringLiteral("xxhixy"), QStringLiteral("xy")), QStringLiteral("hi"));
+    }
+
+    void splitlines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("crlf") << QStringLiteral("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("trailing") << QStringLiteral("a\n") << QStringList{"a"};
+        QTest::newRow("empty-lines") << QStringLiteral("\n\na") << QStringList{"", "", "a"};
+        QTest::newRow("unicode") << QString::fromUtf8("a\u2028b\u0085c\x0b" "d\x1e" "e")
+                                 << QStringList{"a", "b", "c", "d", "e"};
+        QTest::newRow("empty") << QString() << QStringList{};
+    }
+    void splitlines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(textrules::splitlines(text), lines);
+    }
+
+    void code_points()
+    {
+        const QString s = QString::fromUtf8("a\U0001F600b");
+        QCOMPARE(codepoint_count(s), 3);
+        QCOMPARE(cut_codepoints(s, 2), QString::fromUtf8("a\U0001F600"));
+        QCOMPARE(cut_codepoints(s, 0), QString());
+        // U+FF5E sorts before U+1F600 by code point, after it by UTF-16 unit.
+        QVERIFY(codepoint_less(QString::fromUtf8("\uff5e"), QString::fromUtf8("\U0001F600")));
+    }
+
+    void float_repr_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("10") << 10.0 << "10.0";
+        QTest::newRow("50") << 50.0 << "50.0";
+        QTest::newRow("0.1") << 0.1 << "0.1";
+        QTest::newRow("small") << 1e-05 << "1e-05";
+        QTest::newRow("0.0001") << 0.0001 << "0.0001";
+        QTest::newRow("big") << 1e16 << "1e+16";
+        QTest::newRow("below-big") << 1234567890123456.0 << "1234567890123456.0";
+        QTest::newRow("neg") << -2.5 << "-2.5";
+        QTest::newRow("third") << 1.0 / 3 << "0.3333333333333333";
+        QTest::newRow("mant") << 1.5e300 << "1.5e+300";
+        QTest::newRow("zero") << 0.0 << "0.0";
+    }
+    void float_repr()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(textrules::float_repr(value), text);
+    }
+
+    void fixed_rounds_binary_value()
+    {
+        QCOMPARE(fixed(1.125, 2), QStringLiteral("1.12"));
+        QCOMPARE(fixed(2.675, 2), QStringLiteral("2.67"));
+        QCOMPARE(fixed(0.5, 0), QStringLiteral("0"));
+        QCOMPARE(fixed(1.5, 0), QStringLiteral("2"));
+    }
+
+    void numbers()
+    {
+        QCOMPARE(py_mod(-7, 3), 2LL);
+        QCOMPARE(py_mod(7, -3), -2LL);
+        QCOMPARE(parse_int(QStringLiteral(" 42 ")), std::optional<long long>(42));
+        QCOMPARE(parse_int(QStringLiteral("1_000")), std::optional<long long>(1000));
+        QCOMPARE(parse_int(QString::fromUtf8("\u0663")), std::optional<long long>(3));
+        QVERIFY(!parse_int(QStringLiteral("1.5")));
+        QVERIFY(!parse_int(QStringLiteral("_1")));
+        QVERIFY(!parse_int(QString()));
+        QCOMPARE(parse_float(QStringLiteral(" 2.5 ")), std::optional<double>(2.5));
+        QCOMPARE(parse_float(QStringLiteral("1e3")), std::optional<double>(1000.0));
+        QVERIFY(std::isinf(*parse_float(QStringLiteral("-Infinity"))));
+        QVERIFY(!parse_float(QStringLiteral("abc")));
+    }
+
+    void natural_order()
+    {
+        QVERIFY(natural_less(QStringLiteral("ch2"), QStringLiteral("ch10")));
+        QVERIFY(natural_less(QStringLiteral("a99999999999999999999999"),
+                             QStringLiteral("a100000000000000000000000")));
+        QCOMPARE(compare_natural(QStringLiteral("x01"), QStringLiteral("x1")), 0);
+        // Arabic-Indic digits count by value.
+        QVERIFY(natural_less(QString::fromUtf8("c\u0662"), QStringLiteral("c10")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextRules)
+#include "test_text_rules.moc"
