@@ -1,0 +1,129 @@
+#pragma once
+
+// One libmpv player: handle, options, commands and properties as Qt values, and
+// the player's own event thread that runs observers, event callbacks and the
+// log handler one at a time, in libmpv's order. Other subsystems drive the
+// player through this class with libmpv's own names (see the tables below).
+
+#include "video.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <mpv/client.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+// A libmpv call that failed; `code` is libmpv's error code.
+class MpvError : public std::runtime_error {
+public:
+    MpvError(int code, const QString &what);
+    int code;
+};
+
+// The one QVariant <-> mpv_node converter. Flags <-> bool, int64 <-> qlonglong,
+// double <-> double, string <-> QString, array <-> QVariantList,
+// map <-> QVariantMap, "none" <-> null QVariant.
+namespace mpvnode {
+// Fills `dst` from `value`; release it with free_node. Unknown Qt types are
+// passed as their text form.
+void to_node(const QVariant &value, mpv_node *dst);
+void free_node(mpv_node *node);
+QVariant from_node(const mpv_node *node);
+} // namespace mpvnode
+
+// An event as handlers see it, already converted on the event thread.
+struct MpvEvent {
+    mpv_event_id id = MPV_EVENT_NONE;
+    int error = 0;
+    quint64 reply_userdata = 0;
+    QString name;        // libmpv's event name, e.g. "end-file"
+    QVariantMap data;    // the event's fields as libmpv's event map gives them
+};
+
+class MpvPlayer {
+public:
+    using LogHandler = std::function<void(const QString &level, const QString &prefix,
+                                          const QString &text)>;
+    using Observer = std::function<void(const QString &name, const QVariant &value)>;
+    using EventCallback = std::function<void(const MpvEvent &event)>;
+
+    // Creates a handle, sets "audio-display" to "no" and then every option as
+    // text, initialises, requests log messages ("terminal-default") when a
+    // handler is given and starts the event thread. A refused option makes
+    // creation fail (after initialisation) with MpvError.
+    static std::unique_ptr<MpvPlayer> create(const platform::OptionSet &options,
+                                             LogHandler log_handler = {});
+    ~MpvPlayer();
+    MpvPlayer(const MpvPlayer &) = delete;
+    MpvPlayer &operator=(const MpvPlayer &) = delete;
+
+    mpv_handle *handle() const { return handle_; }
+
+    // Commands are lists of texts ("loadfile", url, "replace").
+    void command(const QStringList &args);
+    // Properties written as text (mpv_set_property_string) ...
+    void set_property(const QString &name, const QString &value);
+    // ... or as a typed node (flag, number, list, map).
+    void set_property_node(const QString &name, const QVariant &value);
+    // The current value as a node; MpvError when it cannot be read.
+    QVariant get_property(const QString &name) const;
+    QString get_property_string(const QString &name) const;
+
+    // Register before the events they want arrive; handlers run on the event
+    // thread. An event callback with id MPV_EVENT_NONE receives every event.
+    void observe_property(const QString &name, Observer observer);
+    void register_event_callback(mpv_event_id id, EventCallback callback);
+
+    // Wakes and joins the event thread, then destroys the core. Idempotent.
+    // Never call it from the event thread.
+    void terminate();
+    bool event_thread_running() const { return thread_.joinable(); }
+
+    // Sink for failures inside handlers (they never end the event thread).
+    static void set_warning_sink(std::function<void(const QString &)> sink);
+
+private:
+    explicit MpvPlayer(mpv_handle *handle);
+    static void wakeup(void *ctx);
+    void event_loop();
+    void dispatch(mpv_event *event);
+
+    mpv_handle *handle_ = nullptr;
+    LogHandler log_handler_;
+    std::mutex handlers_mutex_;
+    std::vector<std::pair<QString, Observer>> observers_;
+    std::vector<std::pair<mpv_event_id, EventCallback>> callbacks_;
+
+    std::mutex wake_mutex_;
+    std::condition_variable wake_cv_;
+    bool wake_pending_ = false;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// The libmpv names the program uses, so the binding can be checked to offer
+// all of them.
+namespace mpvnames {
+inline constexpr const char *PROPERTIES[] = {
+    "fullscreen", "volume", "mute", "pause", "time-pos", "estimated-frame-count", "duration",
+    "video-params", "eof-reached", "cache-buffering-state", "paused-for-cache", "idle-active",
+    "path", "stream-record", "demuxer-max-bytes", "demuxer-max-back-bytes", "cache-secs",
+    "current-vo", "hwdec-current", "lavfi-complex", "osd-bar", "cursor-autohide", "tls-verify",
+    "audio-device-list", "audio-device", "track-list", "vid", "aid", "sid", "deinterlace", "af",
+    "vf", "speed", "demuxer-cache-state", "demuxer-cache-time", "demuxer-cache-duration",
+    "user-agent", "width", "height", "audio-params", "demuxer-bitrate", "video-codec",
+    "video-format", "audio-codec", "audio-codec-name", "video-bitrate", "packet-video-bitrate",
+    "audio-bitrate", "packet-audio-bitrate"};
+inline constexpr const char *COMMANDS[] = {
+    "set", "loadfile", "stop", "quit", "seek", "frame-step", "frame-back-step", "screenshot",
+    "show-text", "keypress", "drop-buffers", "change-list", "af"};
+} // namespace mpvnames

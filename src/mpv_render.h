@@ -1,0 +1,68 @@
+#pragma once
+
+// GLVideoSurface: draws one player's frames through libmpv's render API into
+// a QOpenGLWidget, so Qt overlays laid over the video composite on top of it.
+// libmpv's update callback only posts frameReady; creating, drawing and
+// freeing render contexts happen on the interface thread.
+
+#include "libmpv.h"
+
+#include <QOpenGLWidget>
+
+#include <functional>
+
+struct mpv_render_context;
+class MpvPlayer;
+
+namespace mpvrender {
+inline constexpr unsigned _GL_COLOR_BUFFER_BIT = 0x4000;
+// The entry-point lookup handed to libmpv; one per binding, valid for the
+// life of the process.
+using ProcAddressFn = void *(*)(void *ctx, const char *name);
+ProcAddressFn proc_address_fn(const platform::libmpv::BindingPtr &binding);
+void *_gl_proc_address(const char *name);
+// The render target in device pixels, never below 1 x 1.
+QSize target_size(int logical_w, int logical_h, double ratio);
+} // namespace mpvrender
+
+class GLVideoSurface : public QOpenGLWidget {
+    Q_OBJECT
+
+public:
+    using ReadyCallback = std::function<void()>;
+    using DebugCallback = std::function<void(const QString &)>;
+
+    GLVideoSurface(QWidget *parent, platform::libmpv::BindingPtr mpv_module,
+                   ReadyCallback on_ready = {}, DebugCallback debug_cb = {});
+    ~GLVideoSurface() override;
+
+    bool has_render_context() const { return _ctx != nullptr; }
+    void attach(MpvPlayer *player);
+    void detach();
+    MpvPlayer *attached_player() const { return _player; }
+
+signals:
+    void frameReady();
+
+public slots:
+    void _on_context_lost();
+    void _on_frame_ready();
+    void _report_swap();
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+
+private:
+    void _create_render_context();
+    void _render();
+    void _free_render_context();
+    void _log(const QString &message) const;
+    static void on_update(void *ctx);
+
+    platform::libmpv::BindingPtr _mpv;
+    ReadyCallback _on_ready;
+    DebugCallback _debug_cb;
+    MpvPlayer *_player = nullptr;
+    mpv_render_context *_ctx = nullptr;
+};

@@ -1,0 +1,260 @@
+#pragma once
+
+// MPVWidget: the video area. Owns one libmpv player, starts addresses in it,
+// confirms from libmpv's reports that a start really runs (or reports that it
+// failed), turns libmpv's properties, events and log lines into Qt signals,
+// and records the running stream through libmpv's stream recorder.
+//
+// Threads: libmpv reports arrive on the player's own event thread (see
+// MpvPlayer). Handlers there only store the widget's atomic fields, set libmpv
+// properties and emit signals; anything that touches the owner, a widget or a
+// setting is queued to the interface thread.
+
+#include "libmpv.h"
+#include "mpv_player.h"
+
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class GLVideoSurface;
+
+// The owner operations a player widget looks up on the parent it was built
+// with. An owner may offer some and not others: `offers` answers per operation.
+class PlayerOwner {
+public:
+    enum Operation {
+        GetSavedVolume = 1,
+        GetSavedMute = 2,
+        SaveVolume = 4,
+        SaveMute = 8,
+        DirectLocalPlayback = 16,
+    };
+    virtual ~PlayerOwner() = default;
+    virtual bool offers(Operation op) const = 0;
+    // None: no volume saved yet.
+    virtual std::optional<double> get_saved_volume() { return std::nullopt; }
+    virtual std::optional<bool> get_saved_mute() { return std::nullopt; }
+    virtual void save_volume(double) {}
+    virtual void save_mute(bool) {}
+    // Read from any thread: one atomic value in the owner.
+    virtual bool direct_local_playback() const { return false; }
+};
+
+// A value shared between the interface thread and the event thread, replaced
+// and read as a whole.
+template <typename T>
+class SharedValue {
+public:
+    explicit SharedValue(T v = T()) : value_(std::move(v)) {}
+    T load() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return value_;
+    }
+    void store(T v)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        value_ = std::move(v);
+    }
+    operator T() const { return load(); }
+    SharedValue &operator=(T v)
+    {
+        store(std::move(v));
+        return *this;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    T value_;
+};
+
+using OptText = std::optional<QString>;
+using DebugCallback = std::function<void(const QString &prefix, const QString &message)>;
+using RecordPathProvider = std::function<OptText()>;
+
+namespace mpvwidget {
+// Start time-out of one playback, and the least time between two positions.
+inline constexpr int PLAYBACK_START_TIMEOUT_MS = 10000;
+inline constexpr double POSITION_EMIT_INTERVAL_S = 5.0;
+inline constexpr double RIGHT_CLICK_DEBOUNCE_S = 0.2;
+// Off: when on (and the widget debugs), every libmpv event is written out.
+inline constexpr bool MPV_LOG_ALL_EVENTS = false;
+
+// True exactly when TARKEL_DEBUG is "1"; read once.
+bool _DEBUG();
+void _placeholder_log(const QString &message);
+// The process's libmpv binding, or null when loading failed (then
+// MPV_LOAD_ERROR holds the reason and start-up stops before any widget).
+platform::libmpv::BindingPtr mpv_binding();
+std::optional<QString> MPV_LOAD_ERROR();
+// True when frames go through the OpenGL render surface.
+bool _render_api(const platform::OsName &os_name = std::nullopt);
+// $IPTV_SCREENSHOTS_DIR when set and not empty, else the platform's folder.
+QString _get_screenshots_dir(const platform::Env &env = platform::process_env());
+// The one monotonic clock of the position throttle, in seconds.
+double monotonic_seconds();
+} // namespace mpvwidget
+
+class MPVWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    class _MouseOverlay;
+
+    MPVWidget(QWidget *parent = nullptr, bool debug_enabled = false, DebugCallback debug_cb = {},
+              bool force_window = false, const QString &tag = QString(), bool defer_player = false,
+              bool keep_open_pause = true);
+    ~MPVWidget() override;
+
+    // Player creation with the per-OS option rules; a failure to create or
+    // initialise the player throws MpvError and leaves `player` empty.
+    void create_player();
+    // Frees the render context, stops, joins the event thread, terminates.
+    // Does nothing once the player is gone.
+    void cleanup();
+
+    // Starts `url`; an empty address is ignored. A failing load command throws.
+    void play(const QString &url, const OptText &record_path = std::nullopt,
+              RecordPathProvider record_path_provider = {});
+    bool is_starting_new_playback() const { return _starting_new_playback.load(); }
+
+    // Recording through libmpv's stream recorder.
+    void set_record_path(const OptText &record_path, RecordPathProvider record_path_provider = {});
+    void set_recording_mode(bool enabled, bool low_latency = true);
+
+    // Render surface hooks.
+    void release_render_surface();
+    bool _render_ready() const;
+
+    // Diagnostic output ("[MPVWidget<tag>]" prefix) while debug_enabled.
+    void _debug(const QString &message) const;
+    QString debug_prefix() const;
+
+    // State (see the field notes in the implementation file for who writes what).
+    QString log_tag;
+    QPointer<QWidget> main_parent;
+    bool debug_enabled = false;
+    DebugCallback debug_cb;
+    std::atomic<bool> playback_started{false};
+    QTimer *error_timeout = nullptr;
+    SharedValue<OptText> current_url;
+    OptText current_record_path;
+    bool recording_active = false;
+    RecordPathProvider record_path_provider;
+    OptText _pending_record_path;
+    std::atomic<bool> _starting_new_playback{false};
+    bool watermark_enabled = false;
+    OptText watermark_path;
+    std::atomic<double> current_duration{0.0};
+    std::atomic<double> _last_position_emit{0.0};
+    double position_emit_interval = mpvwidget::POSITION_EMIT_INTERVAL_S;
+    std::atomic<double> _buffering_percent{NAN}; // NaN: none
+    std::atomic<bool> _paused_for_cache{false};
+    std::atomic<bool> _playback_restart_seen{false};
+    std::atomic<bool> _video_params_logged{false};
+    QString screenshot_dir;
+    bool uses_render_api = false;
+    OptText _pending_render_url;
+    GLVideoSurface *_gl_surface = nullptr;
+    _MouseOverlay *_mouse_overlay = nullptr;
+    std::unique_ptr<MpvPlayer> player;
+    bool _force_window = false;
+    bool _keep_open_pause = true;
+    bool watermark_filter_applied = false;
+    QStringList _event_log_fields;
+    double _last_right_click_time = 0.0;
+
+    // Seams for tests: the clock of the position throttle and the wall clock
+    // of the right-click debounce, both in seconds.
+    std::function<double()> monotonic_clock = mpvwidget::monotonic_seconds;
+    std::function<double()> wall_clock;
+    int playback_start_timeout_ms = mpvwidget::PLAYBACK_START_TIMEOUT_MS;
+
+signals:
+    void playbackStarted();
+    void doubleClicked();
+    void fullscreenRequested();
+    void playbackFailed();
+    void playbackEnded(const QString &reason);
+    void streamEnded();
+    void recordingStarted(const QString &path);
+    void recordingStopped();
+    // A recording whose file cannot be opened: nothing is recorded.
+    void recordingFailed(const QString &path, const QString &reason);
+    void _playbackConfirmed();
+    void positionUpdated(double position, double duration);
+    void pauseToggled(bool paused, double position);
+    void bufferingChanged(double percent, bool paused_for_cache);
+    void rightClicked(const QPoint &global_pos);
+
+public:
+    // Handlers run on the player's event thread (public for tests that feed
+    // them values directly).
+    void on_fullscreen_change(const QString &name, const QVariant &value);
+    void on_volume_change(const QString &name, const QVariant &value);
+    void on_mute_change(const QString &name, const QVariant &value);
+    void on_pause_change(const QString &name, const QVariant &value);
+    void on_time_pos_change(const QString &name, const QVariant &value);
+    void on_frame_count_change(const QString &name, const QVariant &value);
+    void on_duration_change(const QString &name, const QVariant &value);
+    void on_video_params_change(const QString &name, const QVariant &value);
+    void on_eof_reached(const QString &name, const QVariant &value);
+    void on_buffering_change(const QString &name, const QVariant &value);
+    void on_paused_for_cache(const QString &name, const QVariant &value);
+    void on_playback_restart(const MpvEvent &event);
+    void on_end_file(const MpvEvent &event);
+    void on_any_event(const MpvEvent &event);
+    void on_client_message(const MpvEvent &event);
+    void _mpv_log(const QString &level, const QString &component, const QString &message);
+    void _emit_buffering_state();
+    void _maybe_emit_position(double pos);
+
+    // Interface-thread parts of the start protocol and the pause handling.
+    void _check_playback_timeout();
+    void _on_playback_confirmed_slot();
+    void _stop_and_clear_for_new_playback();
+    bool _is_local_playback() const;
+    bool _set_stream_record(const QString &path);
+    void _handle_pause(const QVariant &value, double position);
+    void _emit_right_click(const QPoint &pos);
+    void _on_render_ready();
+    void _attach_render_surface();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    PlayerOwner *owner() const;
+    void _log_video_params(const QVariantMap &params);
+    void _log_video_pipeline();
+    QString _format_event(const MpvEvent &event) const;
+};
+
+// Transparent child above the picture that takes the mouse for the widget.
+class MPVWidget::_MouseOverlay : public QWidget {
+public:
+    explicit _MouseOverlay(MPVWidget *parent);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    MPVWidget *owner_;
+};

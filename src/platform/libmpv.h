@@ -1,0 +1,80 @@
+#pragma once
+
+// Finding and binding libmpv before any player exists. `load` never throws: it
+// yields the binding or the text that says why libmpv cannot be used.
+
+#include "os.h"
+
+#include <QString>
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+
+namespace platform::libmpv {
+
+inline constexpr const char DARWIN_DYLIB[] = "libmpv.2.dylib";
+inline constexpr const char *WINDOWS_DLL_NAMES[] = {"mpv-2.dll", "libmpv-2.dll", "mpv-1.dll"};
+// Oldest client API accepted: 1.108 (libmpv 0.33).
+inline constexpr unsigned long MIN_CLIENT_API = (1UL << 16) | 108UL;
+
+// The bound library: where it came from and its client API version.
+struct Binding {
+    QString library_path;
+    unsigned long client_api_version = 0;
+};
+using BindingPtr = std::shared_ptr<const Binding>;
+
+struct LoadResult {
+    BindingPtr binding;            // set on success
+    std::optional<QString> error;  // set on failure, never empty
+};
+
+// The importer binds libmpv and returns the binding; it throws (any
+// std::exception) with a describing text when that fails.
+using Importer = std::function<BindingPtr()>;
+
+// The source root (the folder holding src/) and the development library folders.
+QString source_root();
+QString _DEV_DLL_DIR();
+QString _DEV_DYLIB_DIR();
+
+// Folder of the built, standalone program, or none when running from the
+// source tree. Start-up may install the build facts' answer; default: none.
+using ProgramDirProvider = std::function<std::optional<QString>()>;
+void set_program_dir_provider(ProgramDirProvider provider);
+std::optional<QString> program_dir();
+
+QString library_dir(const std::optional<QString> &program_folder);
+QString darwin_dylib_path(const std::optional<QString> &program_folder,
+                          const QString &dev_dir = _DEV_DYLIB_DIR());
+
+// The process-wide library lookup by short name ("mpv" -> a file path, or "").
+// _load_darwin replaces it while binding and puts the previous one back.
+using LibraryLookup = std::function<QString(const QString &name)>;
+LibraryLookup library_lookup();
+void set_library_lookup(LibraryLookup lookup);
+QString default_library_lookup(const QString &name);
+
+// Binds libmpv by the rules of `os_name`, reading PATH from `env` on
+// Windows. Sets LC_NUMERIC to "C" on the other systems.
+BindingPtr _import_mpv(const OsName &os_name, const Env &env);
+
+// `env` is the environment whose PATH is narrowed to the library folder
+// on Windows while the importer runs, and restored afterwards.
+LoadResult load(const OsName &os_name = std::nullopt, Env *env = nullptr,
+                Importer importer = {}, const std::optional<QString> &dll_dir = std::nullopt);
+LoadResult _load_darwin(const Importer &importer, const QString &dylib);
+
+// What start-up does with a failed load: on Windows and macOS the text goes to
+// the "Installation Problem" box (`show_box(title, text)`), elsewhere to
+// `err`. Returns the exit code (1), or none when libmpv loaded.
+using ShowBox = std::function<void(const QString &title, const QString &text)>;
+std::optional<int> report_load_failure(const LoadResult &result, const OsName &os_name,
+                                       const ShowBox &show_box, std::ostream &err);
+
+// The process's one load, made on first use and kept for the life of the process.
+const LoadResult &process_load_result();
+
+} // namespace platform::libmpv
