@@ -392,4 +392,39 @@ int compare_natural(const QString &a, const QString &b)
     return i == x.size() ? -1 : 1;
 }
 
+std::u32string codepoints(const QString &s)
+{
+    return to_u32(s);
+}
+
+std::u32string natural_key(const QString &s)
+{
+    // Layout: a text stretch is its code points shifted up by 2 and closed by 1,
+    // so a stretch that ends sorts before one that goes on; a digit run is its
+    // length without leading zeros followed by its digit values, so a longer
+    // run is the larger number and equal lengths compare digit by digit.
+    const std::u32string cps = to_u32(s);
+    std::u32string key;
+    key.reserve(cps.size() + 4);
+    size_t i = 0;
+    while (true) {
+        while (i < cps.size() && digit_value(cps[i]) < 0)
+            key.push_back(cps[i++] + 2);
+        key.push_back(1);
+        if (i == cps.size())
+            break;
+        size_t end = i;
+        while (end < cps.size() && digit_value(cps[end]) >= 0)
+            ++end;
+        size_t first = i;
+        while (first < end && digit_value(cps[first]) == 0)
+            ++first;
+        key.push_back(char32_t(end - first));
+        for (size_t k = first; k < end; ++k)
+            key.push_back(char32_t(digit_value(cps[k])));
+        i = end;
+    }
+    return key;
+}
+
 } // namespace textrules

@@ -63,6 +63,19 @@ inline bool natural_less(const QString &a, const QString &b)
     return compare_natural(a, b) < 0;
 }
 
+// The code points of s, surrogate pairs combined; two of these compared with <
+// order as Python orders str.
+std::u32string codepoints(const QString &s);
+
+// The natural sort key Python code builds by cutting a text into maximal runs
+// of decimal digits (Unicode digits with their values) and the stretches
+// between them: [text, int, text, int, ..., text], text stretches possibly
+// empty. It is packed into one string so that comparing two keys with < (or ==)
+// compares those lists: stretches by code point with a prefix first, digit runs
+// by value of any size, leading zeros carrying no weight. Callers lower-case
+// first where they want case-blind keys.
+std::u32string natural_key(const QString &s);
+
 // str.isdigit()-style decimal value of one code point, or -1.
 int digit_value(char32_t cp);
 

@@ -1,0 +1,96 @@
+#include "channels/list_sort.h"
+
+#include <QtTest>
+
+using namespace channels;
+
+class TestListSort : public QObject
+{
+    Q_OBJECT
+private slots:
+    void orders_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList bAa{"b", "A", "a"};
+        QTest::newRow("asc keeps ties") << bAa << "asc" << QStringList{"A", "a", "b"};
+        QTest::newRow("desc keeps ties") << bAa << "desc" << QStringList{"b", "A", "a"};
+        const QStringList ch{"Channel 10", "Channel 9", "channel 9"};
+        QTest::newRow("natural asc") << ch << "natural_asc"
+                                     << QStringList{"Channel 9", "channel 9", "Channel 10"};
+        QTest::newRow("natural desc stable")
+            << ch << "natural_desc" << QStringList{"Channel 10", "Channel 9", "channel 9"};
+        QTest::newRow("plain asc by code point")
+            << ch << "asc" << QStringList{"Channel 10", "Channel 9", "channel 9"};
+        QTest::newRow("digit first asc") << QStringList{"ABC", "24 Kitchen"} << "asc"
+                                         << QStringList{"24 Kitchen", "ABC"};
+        QTest::newRow("digit first natural") << QStringList{"ABC", "24 Kitchen"} << "natural_asc"
+                                             << QStringList{"24 Kitchen", "ABC"};
+        QTest::newRow("numbers by value") << QStringList{"10 News", "2 Sport"} << "natural_asc"
+                                          << QStringList{"2 Sport", "10 News"};
+        // A digit run ends the text stretch, so it sorts before any character,
+        // "!" included, although "!" has the lower code point.
+        QTest::newRow("digits before punctuation")
+            << QStringList{"!abc", "a!", "a1", "1abc"} << "natural_asc"
+            << QStringList{"1abc", "!abc", "a1", "a!"};
+        QTest::newRow("prefix first") << QStringList{"abc1", "abc"} << "asc"
+                                      << QStringList{"abc", "abc1"};
+        QTest::newRow("leading zeros equal") << QStringList{"ch1", "ch01", "ch001", "ch0"}
+                                             << "natural_asc"
+                                             << QStringList{"ch0", "ch1", "ch01", "ch001"};
+        QTest::newRow("long digit runs")
+            << QStringList{"x 123456789012345678901234567890", "x 99999999999999999999",
+                           "x 123456789012345678901234567889"}
+            << "natural_asc"
+            << QStringList{"x 99999999999999999999", "x 123456789012345678901234567889",
+                           "x 123456789012345678901234567890"};
+        // Arabic-Indic ٣ is 3 and ١٢ is 12; fullwidth ９ is 9.
+        QTest::newRow("unicode digits")
+            << QStringList{QString::fromUtf8("ch ١٢"), QString::fromUtf8("ch ٣"),
+                           QString::fromUtf8("ch ９"), "ch 10"}
+            << "natural_asc"
+            << QStringList{QString::fromUtf8("ch ٣"), QString::fromUtf8("ch ９"), "ch 10",
+                           QString::fromUtf8("ch ١٢")};
+        // U+FF41 (fullwidth a) is above U+1F600 in UTF-16 units but below it by
+        // code point.
+        QTest::newRow("code points not utf16")
+            << QStringList{QString::fromUtf8("\U0001F600"), QString::fromUtf8("\uFF41")} << "asc"
+            << QStringList{QString::fromUtf8("\uFF41"), QString::fromUtf8("\U0001F600")};
+        QTest::newRow("playlist keeps order") << bAa << "playlist" << bAa;
+        QTest::newRow("unknown keeps order") << bAa << "bogus" << bAa;
+        QTest::newRow("empty") << QStringList{} << "natural_asc" << QStringList{};
+    }
+    void orders()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QString, order);
+        QFETCH(QStringList, expected);
+        const QStringList before = items;
+        QCOMPARE(sort_list(items, order), expected);
+        QCOMPARE(items, before);
+    }
+
+    void natural_key_parts()
+    {
+        QCOMPARE(natural_sort_key("CH01"), natural_sort_key("ch1"));
+        QVERIFY(natural_sort_key("a") < natural_sort_key("a1"));
+        QVERIFY(natural_sort_key("") < natural_sort_key("0"));
+        QVERIFY(natural_sort_key("a9b") < natural_sort_key("a10a"));
+        QVERIFY(natural_sort_key("a10a") < natural_sort_key("a10b"));
+    }
+
+    void sort_by_key_func()
+    {
+        struct Row { QString name; int id; };
+        const QList<Row> rows{{"b", 1}, {"a", 2}, {"B", 3}};
+        const auto out = sort_list(rows, "asc", [](const Row &r) { return r.name; });
+        QList<int> ids;
+        for (const Row &r : out)
+            ids << r.id;
+        QCOMPARE(ids, (QList<int>{2, 1, 3}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListSort)
+#include "test_list_sort.moc"
