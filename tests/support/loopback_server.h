@@ -1,0 +1,135 @@
+#pragma once
+
+// A small HTTP/1.1 server on 127.0.0.1 for network tests.
+//
+// It runs on its own threads (one accepting, one per connection, plain
+// blocking sockets), so it answers whether the test thread spins an event
+// loop, blocks in a client call, or sleeps. Routes may be added or changed
+// while it runs.
+//
+//   LoopbackServer server;                       // listens on a free port
+//   server.route("/list.m3u", {.body = "#EXTM3U\n"});
+//   server.route("/slow", {.body = big, .bytes_per_second = 512 * 1024});
+//   server.route("/stall", {.stall = true});     // headers, then silence
+//   server.redirect("/old", server.url("/list.m3u"));
+//   server.redirect("/evil", "file:///etc/passwd");
+//   server.serve_file("/clip.ts", "/tmp/clip.ts", "video/MP2T");  // Range -> 206
+//   QString address = server.url("/list.m3u");   // "http://127.0.0.1:<port>/list.m3u"
+//
+// Unknown paths answer 404. The query string is not part of the route path;
+// requests() records every request with its query and headers.
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class LoopbackServer
+{
+public:
+    // One request as received.
+    struct Request
+    {
+        QByteArray method;  // "GET", "HEAD", ...
+        QByteArray path;    // without the query, still percent-encoded
+        QByteArray query;   // text after "?", still encoded ("" when none)
+        QByteArray target;  // path and query exactly as on the request line
+        QList<QPair<QByteArray, QByteArray>> headers;  // names lower-cased
+        QByteArray body;
+        QByteArray header(const QByteArray &lower_name) const;
+    };
+
+    // What a route answers.
+    struct Response
+    {
+        int status = 200;
+        QByteArray body;
+        // Sent as Content-Type unless empty; a charset goes here too
+        // ("text/plain; charset=iso-8859-1").
+        QByteArray content_type = "text/plain";
+        // Further headers, sent as given (Location, Set-Cookie, ...).
+        QList<QPair<QByteArray, QByteArray>> headers;
+        int delay_ms = 0;          // wait before the status line
+        bool stall = false;        // send the headers, then nothing until the peer or
+                                   // the server goes away
+        qint64 stall_after = -1;   // send this many body bytes, then stall
+        qint64 close_after = -1;   // send this many body bytes, then drop the connection
+                                   // (Content-Length still announces the whole body)
+        int bytes_per_second = 0;  // pace the body (0: as fast as possible)
+        bool chunked = false;      // Transfer-Encoding: chunked
+        int chunk_size = 16 * 1024;
+        bool gzip = false;         // Content-Encoding: gzip (body compressed here)
+        bool close = false;        // Connection: close after this response
+        QString file_path;         // serve this file (Range requests answered with 206)
+    };
+
+    using Handler = std::function<Response(const Request &)>;
+
+    LoopbackServer();
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer &) = delete;
+    LoopbackServer &operator=(const LoopbackServer &) = delete;
+
+    bool isListening() const { return listen_fd_ >= 0; }
+    quint16 port() const { return port_; }
+    // "http://127.0.0.1:<port>" + path_and_query.
+    QString url(const QString &path_and_query = QStringLiteral("/")) const;
+
+    // Fixed answer for a path.
+    void route(const QByteArray &path, const Response &response);
+    // Computed answer for a path (called on a server thread).
+    void route(const QByteArray &path, Handler handler);
+    // Answers with `status` and Location: location.
+    void redirect(const QByteArray &path, const QString &location, int status = 302);
+    // Serves a file from disk with Content-Length and byte ranges.
+    void serve_file(const QByteArray &path, const QString &file_path,
+                    const QByteArray &content_type = "application/octet-stream");
+    void remove_route(const QByteArray &path);
+
+    // Every request so far, oldest first.
+    QList<Request> requests() const;
+    // Number of requests for a path so far.
+    int hits(const QByteArray &path) const;
+    // Connections accepted so far, and those still open.
+    int connections_accepted() const { return accepted_.load(); }
+    int connections_open() const { return open_.load(); }
+
+    // Ends every open connection (stalled ones included) and stops serving.
+    // The destructor calls it.
+    void stop();
+
+private:
+    struct Connection;
+
+    void accept_loop();
+    void serve(std::shared_ptr<Connection> conn);
+    bool answer(Connection &conn, const Request &request);
+    bool wait_stopped(int ms);  // true when stopping
+
+    int listen_fd_ = -1;
+    quint16 port_ = 0;
+    std::thread acceptor_;
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> accepted_{0};
+    std::atomic<int> open_{0};
+
+    mutable std::mutex mutex_;
+    std::condition_variable stop_cv_;
+    std::map<QByteArray, Handler> routes_;
+    QList<Request> requests_;
+    std::vector<std::shared_ptr<Connection>> connections_;
+    std::vector<std::thread> workers_;
+};
+
+// gzip container around deflated data, as a server sends with
+// Content-Encoding: gzip.
+QByteArray gzip_compress(const QByteArray &data);
