@@ -1,0 +1,484 @@
+#include "config_json.h"
+
+#include "text_rules.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace settings {
+
+namespace {
+
+class Parser
+{
+public:
+    explicit Parser(const QByteArray &text) : s_(text.constData()), n_(size_t(text.size())) {}
+
+    Json parse_document()
+    {
+        skip_ws();
+        Json v = parse_value();
+        skip_ws();
+        if (i_ != n_)
+            fail("Extra data");
+        return v;
+    }
+
+private:
+    [[noreturn]] void fail(const char *what) const
+    {
+        size_t line = 1, col = 1;
+        for (size_t k = 0; k < i_ && k < n_; ++k) {
+            if (s_[k] == '\n') {
+                ++line;
+                col = 1;
+            } else {
+                ++col;
+            }
+        }
+        throw JsonError(std::string(what) + ": line " + std::to_string(line) + " column "
+                        + std::to_string(col) + " (char " + std::to_string(i_) + ")");
+    }
+
+    void skip_ws()
+    {
+        while (i_ < n_ && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\n' || s_[i_] == '\r'))
+            ++i_;
+    }
+
+    bool match(const char *word)
+    {
+        size_t k = 0;
+        while (word[k]) {
+            if (i_ + k >= n_ || s_[i_ + k] != word[k])
+                return false;
+            ++k;
+        }
+        i_ += k;
+        return true;
+    }
+
+    Json parse_value()
+    {
+        if (i_ >= n_)
+            fail("Expecting value");
+        const char c = s_[i_];
+        if (c == '{')
+            return parse_object();
+        if (c == '[')
+            return parse_array();
+        if (c == '"')
+            return Json(parse_string());
+        if (match("true"))
+            return Json(true);
+        if (match("false"))
+            return Json(false);
+        if (match("null"))
+            return Json(nullptr);
+        if (match("NaN"))
+            return Json(std::numeric_limits<double>::quiet_NaN());
+        if (match("Infinity"))
+            return Json(std::numeric_limits<double>::infinity());
+        if (match("-Infinity"))
+            return Json(-std::numeric_limits<double>::infinity());
+        if (c == '-' || (c >= '0' && c <= '9'))
+            return parse_number();
+        fail("Expecting value");
+    }
+
+    Json parse_object()
+    {
+        ++i_; // {
+        Json obj = Json::object();
+        skip_ws();
+        if (i_ < n_ && s_[i_] == '}') {
+            ++i_;
+            return obj;
+        }
+        for (;;) {
+            skip_ws();
+            if (i_ >= n_ || s_[i_] != '"')
+                fail("Expecting property name enclosed in double quotes");
+            std::string key = parse_string();
+            skip_ws();
+            if (i_ >= n_ || s_[i_] != ':')
+                fail("Expecting ':' delimiter");
+            ++i_;
+            skip_ws();
+            obj[key] = parse_value();
+            skip_ws();
+            if (i_ < n_ && s_[i_] == ',') {
+                ++i_;
+                continue;
+            }
+            if (i_ < n_ && s_[i_] == '}') {
+                ++i_;
+                return obj;
+            }
+            fail("Expecting ',' delimiter");
+        }
+    }
+
+    Json parse_array()
+    {
+        ++i_; // [
+        Json arr = Json::array();
+        skip_ws();
+        if (i_ < n_ && s_[i_] == ']') {
+            ++i_;
+            return arr;
+        }
+        for (;;) {
+            skip_ws();
+            arr.push_back(parse_value());
+            skip_ws();
+            if (i_ < n_ && s_[i_] == ',') {
+                ++i_;
+                continue;
+            }
+            if (i_ < n_ && s_[i_] == ']') {
+                ++i_;
+                return arr;
+            }
+            fail("Expecting ',' delimiter");
+        }
+    }
+
+    int hex4()
+    {
+        if (i_ + 4 > n_)
+            fail("Invalid \\uXXXX escape");
+        int v = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char c = s_[i_ + size_t(k)];
+            int d;
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            else
+                fail("Invalid \\uXXXX escape");
+            v = v * 16 + d;
+        }
+        i_ += 4;
+        return v;
+    }
+
+    static void append_utf8(std::string &out, char32_t cp)
+    {
+        if (cp < 0x80) {
+            out.push_back(char(cp));
+        } else if (cp < 0x800) {
+            out.push_back(char(0xC0 | (cp >> 6)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(char(0xE0 | (cp >> 12)));
+            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(char(0xF0 | (cp >> 18)));
+            out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        }
+    }
+
+    std::string parse_string()
+    {
+        ++i_; // opening quote
+        std::string out;
+        for (;;) {
+            if (i_ >= n_)
+                fail("Unterminated string starting at");
+            const unsigned char c = static_cast<unsigned char>(s_[i_]);
+            if (c == '"') {
+                ++i_;
+                return out;
+            }
+            if (c < 0x20)
+                fail("Invalid control character at");
+            if (c != '\\') {
+                out.push_back(char(c));
+                ++i_;
+                continue;
+            }
+            ++i_;
+            if (i_ >= n_)
+                fail("Unterminated string starting at");
+            const char e = s_[i_++];
+            switch (e) {
+            case '"': out.push_back('"'); break;
+            case '\\': out.push_back('\\'); break;
+            case '/': out.push_back('/'); break;
+            case 'b': out.push_back('\b'); break;
+            case 'f': out.push_back('\f'); break;
+            case 'n': out.push_back('\n'); break;
+            case 'r': out.push_back('\r'); break;
+            case 't': out.push_back('\t'); break;
+            case 'u': {
+                char32_t cp = char32_t(hex4());
+                if (cp >= 0xD800 && cp <= 0xDBFF && i_ + 6 <= n_ && s_[i_] == '\\'
+                    && s_[i_ + 1] == 'u') {
+                    const size_t save = i_;
+                    i_ += 2;
+                    const int low = hex4();
+                    if (low >= 0xDC00 && low <= 0xDFFF)
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + char32_t(low - 0xDC00);
+                    else
+                        i_ = save;
+                }
+                // A lone surrogate has no UTF-8 form; it becomes U+FFFD.
+                if (cp >= 0xD800 && cp <= 0xDFFF)
+                    cp = 0xFFFD;
+                append_utf8(out, cp);
+                break;
+            }
+            default:
+                --i_;
+                fail("Invalid \\escape");
+            }
+        }
+    }
+
+    Json parse_number()
+    {
+        const size_t start = i_;
+        if (s_[i_] == '-')
+            ++i_;
+        if (i_ >= n_ || !(s_[i_] >= '0' && s_[i_] <= '9')) {
+            i_ = start;
+            fail("Expecting value");
+        }
+        if (s_[i_] == '0') {
+            ++i_;
+        } else {
+            while (i_ < n_ && s_[i_] >= '0' && s_[i_] <= '9')
+                ++i_;
+        }
+        bool is_float = false;
+        if (i_ + 1 < n_ && s_[i_] == '.' && s_[i_ + 1] >= '0' && s_[i_ + 1] <= '9') {
+            is_float = true;
+            i_ += 1;
+            while (i_ < n_ && s_[i_] >= '0' && s_[i_] <= '9')
+                ++i_;
+        }
+        if (i_ < n_ && (s_[i_] == 'e' || s_[i_] == 'E')) {
+            size_t k = i_ + 1;
+            if (k < n_ && (s_[k] == '+' || s_[k] == '-'))
+                ++k;
+            if (k < n_ && s_[k] >= '0' && s_[k] <= '9') {
+                is_float = true;
+                while (k < n_ && s_[k] >= '0' && s_[k] <= '9')
+                    ++k;
+                i_ = k;
+            }
+        }
+        const char *b = s_ + start;
+        const char *e = s_ + i_;
+        if (!is_float) {
+            long long v = 0;
+            auto r = std::from_chars(b, e, v);
+            if (r.ec == std::errc() && r.ptr == e)
+                return Json(v);
+            unsigned long long u = 0;
+            auto ru = std::from_chars(b, e, u);
+            if (ru.ec == std::errc() && ru.ptr == e)
+                return Json(u);
+            // Wider than 64 bits: kept as the nearest double.
+        }
+        double d = 0;
+        auto r = std::from_chars(b, e, d);
+        if (r.ec == std::errc::result_out_of_range)
+            d = (*b == '-') ? -HUGE_VAL : HUGE_VAL;
+        else if (r.ec != std::errc())
+            fail("Expecting value");
+        return Json(d);
+    }
+
+    const char *s_;
+    size_t n_;
+    size_t i_ = 0;
+};
+
+// Decodes one UTF-8 sequence at s[i]; returns the code point or -1.
+long decode_utf8(const std::string &s, size_t &i)
+{
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = byte(i);
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
+    int len;
+    char32_t cp;
+    if ((c & 0xE0) == 0xC0) {
+        len = 2;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        len = 3;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        len = 4;
+        cp = c & 0x07;
+    } else {
+        return -1;
+    }
+    if (i + size_t(len) > s.size())
+        return -1;
+    for (int k = 1; k < len; ++k) {
+        const unsigned char cc = byte(i + size_t(k));
+        if ((cc & 0xC0) != 0x80)
+            return -1;
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    static const char32_t min_for_len[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < min_for_len[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return -1;
+    i += size_t(len);
+    return long(cp);
+}
+
+void write_escaped(std::string &out, const std::string &s)
+{
+    static const char hex[] = "0123456789abcdef";
+    const auto u4 = [&](unsigned v) {
+        out += "\\u";
+        out.push_back(hex[(v >> 12) & 0xF]);
+        out.push_back(hex[(v >> 8) & 0xF]);
+        out.push_back(hex[(v >> 4) & 0xF]);
+        out.push_back(hex[v & 0xF]);
+    };
+    out.push_back('"');
+    size_t i = 0;
+    while (i < s.size()) {
+        const long cp = decode_utf8(s, i);
+        if (cp < 0)
+            throw JsonError("text is not valid UTF-8");
+        switch (cp) {
+        case '"': out += "\\\""; continue;
+        case '\\': out += "\\\\"; continue;
+        case '\b': out += "\\b"; continue;
+        case '\f': out += "\\f"; continue;
+        case '\n': out += "\\n"; continue;
+        case '\r': out += "\\r"; continue;
+        case '\t': out += "\\t"; continue;
+        default: break;
+        }
+        if (cp >= 0x20 && cp <= 0x7E) {
+            out.push_back(char(cp));
+        } else if (cp < 0x10000) {
+            u4(unsigned(cp));
+        } else {
+            const unsigned v = unsigned(cp) - 0x10000;
+            u4(0xD800 + (v >> 10));
+            u4(0xDC00 + (v & 0x3FF));
+        }
+    }
+    out.push_back('"');
+}
+
+void write_float(std::string &out, double v)
+{
+    if (std::isnan(v))
+        out += "NaN";
+    else if (std::isinf(v))
+        out += v > 0 ? "Infinity" : "-Infinity";
+    else
+        out += textrules::float_repr(v).toStdString();
+}
+
+void write_value(std::string &out, const Json &v, int depth, const char *nl)
+{
+    const auto indent = [&](int d) {
+        out += nl;
+        out.append(size_t(d) * 2, ' ');
+    };
+    switch (v.type()) {
+    case Json::value_t::object:
+        if (v.empty()) {
+            out += "{}";
+            return;
+        }
+        out.push_back('{');
+        {
+            bool first = true;
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                if (!first)
+                    out.push_back(',');
+                first = false;
+                indent(depth + 1);
+                write_escaped(out, it.key());
+                out += ": ";
+                write_value(out, it.value(), depth + 1, nl);
+            }
+        }
+        indent(depth);
+        out.push_back('}');
+        return;
+    case Json::value_t::array:
+        if (v.empty()) {
+            out += "[]";
+            return;
+        }
+        out.push_back('[');
+        for (size_t k = 0; k < v.size(); ++k) {
+            if (k)
+                out.push_back(',');
+            indent(depth + 1);
+            write_value(out, v[k], depth + 1, nl);
+        }
+        indent(depth);
+        out.push_back(']');
+        return;
+    case Json::value_t::string:
+        write_escaped(out, v.get_ref<const std::string &>());
+        return;
+    case Json::value_t::boolean:
+        out += v.get<bool>() ? "true" : "false";
+        return;
+    case Json::value_t::number_integer:
+        out += std::to_string(v.get<std::int64_t>());
+        return;
+    case Json::value_t::number_unsigned:
+        out += std::to_string(v.get<std::uint64_t>());
+        return;
+    case Json::value_t::number_float:
+        write_float(out, v.get<double>());
+        return;
+    case Json::value_t::null:
+    case Json::value_t::discarded:
+        out += "null";
+        return;
+    case Json::value_t::binary:
+        throw JsonError("binary values cannot be written as JSON");
+    }
+}
+
+} // namespace
+
+Json parse_json(const QByteArray &utf8)
+{
+    if (utf8.startsWith("\xEF\xBB\xBF"))
+        throw JsonError("Unexpected UTF-8 BOM (decode using utf-8-sig): line 1 column 1 (char 0)");
+    // The whole text must be UTF-8, strings or not.
+    const std::string all = utf8.toStdString();
+    size_t i = 0;
+    while (i < all.size()) {
+        const size_t at = i;
+        if (decode_utf8(all, i) < 0)
+            throw JsonError("'utf-8' codec can't decode byte at position " + std::to_string(at));
+    }
+    return Parser(utf8).parse_document();
+}
+
+QByteArray dump_json(const Json &doc, bool crlf)
+{
+    std::string out;
+    write_value(out, doc, 0, crlf ? "\r\n" : "\n");
+    return QByteArray::fromStdString(out);
+}
+
+} // namespace settings

@@ -1,0 +1,33 @@
+#pragma once
+
+// Reading and writing the settings file's JSON text: the layout the file has
+// always had (2-space indent, ASCII only with \u escapes, floats in their
+// shortest round-trip form with a fraction part, NaN/Infinity as bare words).
+
+#include <nlohmann/json.hpp>
+
+#include <QByteArray>
+
+#include <stdexcept>
+#include <string>
+
+namespace settings {
+
+using Json = nlohmann::ordered_json;
+
+// A text that is not valid UTF-8 or not JSON; what() says where.
+class JsonError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses UTF-8 JSON text (no byte-order mark). Accepts NaN, Infinity and
+// -Infinity; duplicate keys keep the last value at the first key's place.
+Json parse_json(const QByteArray &utf8);
+
+// The document as the settings file holds it. Lines end with LF, or with
+// CR LF when crlf is set. Throws JsonError for a text that is not UTF-8.
+QByteArray dump_json(const Json &doc, bool crlf = false);
+
+} // namespace settings

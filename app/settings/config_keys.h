@@ -1,0 +1,99 @@
+#pragma once
+
+// The keys of the settings document, the default each reader uses when a key
+// is absent or holds something unusable, and the readers whose rule belongs to
+// the key itself rather than to the feature that uses it.
+
+#include "config_json.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace settings {
+
+namespace keys {
+inline constexpr const char VOLUME[] = "volume";
+inline constexpr const char MUTED[] = "muted";
+inline constexpr const char THEME[] = "theme";
+inline constexpr const char LANGUAGE[] = "language";
+inline constexpr const char WATERMARK_ENABLED[] = "watermarkEnabled";
+inline constexpr const char SHOW_RECORD_INDICATOR[] = "showRecordIndicator";
+inline constexpr const char RECORD_ENABLED[] = "recordEnabled";
+inline constexpr const char LOW_LATENCY_RECORDING[] = "lowLatencyRecording";
+inline constexpr const char XTREAM_LIVE_EXTENSION[] = "xtreamLiveExtension";
+inline constexpr const char RESUME_POSITIONS[] = "resumePositions";
+inline constexpr const char FAVORITES[] = "favorites";
+inline constexpr const char FAVORITE_CATEGORIES[] = "favoriteCategories";
+inline constexpr const char XTREAM_FAVORITE_CATEGORIES[] = "xtreamFavoriteCategories";
+inline constexpr const char WATCH_LATER[] = "watchLater";
+inline constexpr const char RECENT_CHANNELS[] = "recentChannels";
+inline constexpr const char PLAYLIST_HISTORY[] = "playlistHistory";
+inline constexpr const char LAST_CHANNEL[] = "lastChannel";
+inline constexpr const char LAST_PLAYLIST_TYPE[] = "lastPlaylistType";
+inline constexpr const char LAST_PLAYLIST_URL[] = "lastPlaylistURL";
+inline constexpr const char LAST_XTREAM_ACCOUNT[] = "lastXtreamAccount";
+inline constexpr const char LAST_MULTI_VIEW[] = "lastMultiView";
+inline constexpr const char STARTUP_ACTION[] = "startupAction";
+inline constexpr const char CATEGORY_SORT_ORDER[] = "categorySortOrder";
+inline constexpr const char CHANNEL_SORT_ORDER[] = "channelSortOrder";
+inline constexpr const char SAVED_PLAYLISTS[] = "savedPlaylists";
+inline constexpr const char XTREAM_ACCOUNTS[] = "xtreamAccounts";
+inline constexpr const char PROXY_SETTINGS[] = "proxySettings";
+inline constexpr const char SAVED_PROXIES[] = "savedProxies";
+inline constexpr const char DEFAULT_PLAYLIST_USER_AGENT[] = "defaultPlaylistUserAgent";
+inline constexpr const char DEFAULT_EPG_OFFSET[] = "defaultEpgOffset";
+inline constexpr const char EPG_RELOAD_POLICY[] = "epgReloadPolicy";
+inline constexpr const char PLAYLIST_RELOAD_POLICY[] = "playlistReloadPolicy";
+inline constexpr const char BACKGROUND_RATE_BPS[] = "backgroundRateBps";
+inline constexpr const char DEINTERLACE_ENABLED[] = "deinterlaceEnabled";
+inline constexpr const char PARENTAL_PIN[] = "parentalPin";
+inline constexpr const char PROTECTED_CATEGORIES[] = "protectedCategories";
+inline constexpr const char LAST_LOCAL_DIR[] = "lastLocalDir";
+inline constexpr const char CHANNEL_PICKER_LAST_SOURCE[] = "channelPickerLastSource";
+inline constexpr const char RESTART_REQUEST[] = "restartRequest";
+} // namespace keys
+
+// How a key is read.
+enum class KeyReading {
+    Bool,   // the switch reader (bool_of)
+    Number, // the number reader (number_of)
+    List,   // an array, else empty
+    Map,    // an object, else empty
+    Direct, // a plain look-up; the feature that owns the key checks it
+};
+
+struct KeyInfo
+{
+    const char *name;
+    KeyReading reading;
+    // Null where "absent" is itself the default (volume, lastChannel ...).
+    Json default_value;
+};
+
+// Every key of the document, in the order of the inventory.
+const std::vector<KeyInfo> &config_keys();
+// The entry of one key, or nullptr for a key the program does not know.
+const KeyInfo *key_info(std::string_view name);
+
+// Value of one key as its reading rule gives it: the stored value when it has
+// the right kind (Bool and Number converted), else the key's default.
+Json read_key(const Json &doc, std::string_view name);
+
+// "dark" or "light": anything but "dark" is applied as "light".
+QString read_theme(const Json &doc);
+// The start-up action as stored ("lastPlaylist" when absent or not text); the
+// older "lastStream" reads as "lastChannel".
+QString read_startup_action(const Json &doc);
+// The Xtream live container extension: "ts" when absent, not text or empty.
+QString read_xtream_live_extension(const Json &doc);
+// lastChannel as a record, or nothing when absent, not a record or empty.
+std::optional<Json> read_last_channel(const Json &doc);
+// proxySettings as a record; anything else reads as an empty record.
+Json read_proxy_settings(const Json &doc);
+// A directly read list (watchLater, protectedCategories,
+// xtreamFavoriteCategories): anything but an array reads as empty.
+Json read_direct_list(const Json &doc, std::string_view name);
+
+} // namespace settings

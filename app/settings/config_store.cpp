@@ -1,0 +1,478 @@
+#include "config_store.h"
+
+#include "config_keys.h"
+#include "config_secrets.h"
+#include "config_values.h"
+#include "debug.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLockFile>
+#include <QThread>
+#include <QTimer>
+#include <QUuid>
+
+#include <chrono>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace settings {
+
+namespace {
+
+constexpr QFileDevice::Permissions OWNER_ONLY = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The settings file's name with its extension replaced ("config.bak").
+QString sibling_path(const QString &path, const QString &suffix)
+{
+    const QFileInfo fi(path);
+    return fi.dir().filePath(fi.completeBaseName() + suffix);
+}
+
+[[noreturn]] void fail(const QString &what, const QString &path, const QString &reason)
+{
+    throw platform::OSError(QStringLiteral("%1 %2: %3").arg(what, path, reason));
+}
+
+void sync_to_disk(QFile &f)
+{
+#ifdef Q_OS_WIN
+    const int rc = ::_commit(f.handle());
+#else
+    const int rc = ::fsync(f.handle());
+#endif
+    if (rc != 0)
+        fail(QStringLiteral("Could not sync"), f.fileName(), QString::fromLocal8Bit(strerror(errno)));
+}
+
+// The new document goes to a file of its own, owner-only from its creation.
+void write_new_file(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, OWNER_ONLY))
+        fail(QStringLiteral("Could not create"), path, f.errorString());
+    if (f.write(text) != text.size() || !f.flush())
+        fail(QStringLiteral("Could not write"), path, f.errorString());
+    sync_to_disk(f);
+    f.close();
+    if (f.error() != QFileDevice::NoError)
+        fail(QStringLiteral("Could not write"), path, f.errorString());
+}
+
+// Copies the settings file to its backup with its content and modification
+// time; the backup is owner-only like the file (it may hold older passwords
+// in clear).
+void copy_backup(const QString &src, const QString &dst)
+{
+    QFile in(src);
+    if (!in.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("Could not read"), src, in.errorString());
+    const QDateTime mtime = in.fileTime(QFileDevice::FileModificationTime);
+    const QByteArray data = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        fail(QStringLiteral("Could not read"), src, in.errorString());
+    QFile out(dst);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate, OWNER_ONLY))
+        fail(QStringLiteral("Could not create"), dst, out.errorString());
+    // An existing backup keeps its mode on open; narrow it before any byte lands.
+    out.setPermissions(OWNER_ONLY);
+    if (out.write(data) != data.size() || !out.flush())
+        fail(QStringLiteral("Could not write"), dst, out.errorString());
+    out.setFileTime(mtime, QFileDevice::FileModificationTime);
+    out.close();
+}
+
+QString lock_error_text(QLockFile::LockError e)
+{
+    switch (e) {
+    case QLockFile::NoError: return QStringLiteral("no error");
+    case QLockFile::LockFailedError: return QStringLiteral("lock held by another process");
+    case QLockFile::PermissionError: return QStringLiteral("permission denied");
+    case QLockFile::UnknownError: break;
+    }
+    return QStringLiteral("unknown error");
+}
+
+} // namespace
+
+// ---- reading the file ----
+
+FileRead read_config_file(const QString &path)
+{
+    FileRead r;
+    if (!QFileInfo::exists(path))
+        return r;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.state = FileState::Unreadable;
+        r.error = QStringLiteral("[Errno] %1: '%2'").arg(f.errorString(), path);
+        return r;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        r.state = FileState::Unreadable;
+        r.error = f.errorString();
+        return r;
+    }
+    try {
+        Json doc = parse_json(bytes);
+        if (!doc.is_object()) {
+            r.state = FileState::NotObject;
+            return r;
+        }
+        r.doc = std::move(doc);
+        r.state = FileState::Ok;
+    } catch (const std::exception &e) {
+        r.state = FileState::Unreadable;
+        r.error = QString::fromUtf8(e.what());
+    }
+    return r;
+}
+
+double restart_stamp(const Json &doc)
+{
+    const Json *v = find_value(doc, keys::RESTART_REQUEST);
+    if (!v || !truth(*v))
+        return 0;
+    if (v->is_boolean())
+        return 1;
+    if (v->is_number())
+        return v->get<double>();
+    throw std::runtime_error("'<=' not supported between a restart stamp of type "
+                             + std::string(v->type_name()) + " and a number");
+}
+
+bool restart_was_requested(const Json &doc, double seen)
+{
+    return restart_stamp(doc) > seen;
+}
+
+// ---- the store ----
+
+ConfigStore::ConfigStore(Options options, QObject *parent)
+    : QObject(parent), options_(std::move(options)),
+      config_path_(QDir(options_.config_dir).filePath(QLatin1String(CONFIG_FILE_NAME))),
+      credentials_(std::make_shared<CachedCredentialStore>(options_.credentials))
+{
+    // Requests from other threads are queued to this object's thread, so the
+    // debounce timer is only ever touched there.
+    connect(this, &ConfigStore::configSaveRequested, this, &ConfigStore::start_save_timer);
+}
+
+ConfigStore::~ConfigStore() = default;
+
+QString ConfigStore::lock_path() const
+{
+    return QDir(options_.config_dir).filePath(QLatin1String(CONFIG_LOCK_NAME));
+}
+
+QString ConfigStore::backup_path() const
+{
+    return sibling_path(config_path_, QStringLiteral(".bak"));
+}
+
+void ConfigStore::load()
+{
+    std::set<std::string> in_clear;
+    config_ = load_config(nullptr, &in_clear);
+    // Passwords found in clear move to the credential store with the next save.
+    for (const std::string &key : in_clear)
+        dirty_keys_.insert(key);
+    if (!in_clear.empty())
+        schedule_save();
+    try {
+        seen_restart_request_ = restart_stamp(config_);
+    } catch (const std::exception &) {
+        seen_restart_request_ = 0;
+    }
+    setup_watcher();
+}
+
+void ConfigStore::replace_config(Json doc)
+{
+    config_ = doc.is_object() ? std::move(doc) : Json::object();
+    dirty_keys_.clear();
+}
+
+Json ConfigStore::load_config(FileState *state, std::set<std::string> *in_clear)
+{
+    FileRead r = read_config_file(config_path_);
+    if (state)
+        *state = r.state;
+    if (r.state == FileState::Unreadable)
+        platform::debug_print("Failed to read config file, using defaults: " + r.error);
+    if (r.state != FileState::Ok)
+        return Json::object();
+    std::set<std::string> clear = fill_secrets(r.doc, *credentials_);
+    if (in_clear)
+        *in_clear = std::move(clear);
+    return std::move(r.doc);
+}
+
+Json ConfigStore::get_list(const std::string &key) const
+{
+    return settings::get_list(config_, key);
+}
+
+Json ConfigStore::get_map(const std::string &key) const
+{
+    return settings::get_map(config_, key);
+}
+
+std::optional<double> ConfigStore::get_number(const std::string &key, std::optional<double> def) const
+{
+    return settings::get_number(config_, key, def);
+}
+
+bool ConfigStore::get_bool(const std::string &key, bool def) const
+{
+    return settings::get_bool(config_, key, def);
+}
+
+QString ConfigStore::get_text(const std::string &key, const QString &def) const
+{
+    return settings::get_text(config_, key, def);
+}
+
+void ConfigStore::update_value(const std::string &key, Json value, bool immediate)
+{
+    config_[key] = std::move(value);
+    dirty_keys_.insert(key);
+    if (immediate)
+        flush_now();
+    else
+        schedule_save();
+}
+
+void ConfigStore::schedule_save()
+{
+    emit configSaveRequested();
+}
+
+void ConfigStore::start_save_timer()
+{
+    if (!save_timer_) {
+        save_timer_ = new QTimer(this);
+        save_timer_->setSingleShot(true);
+        save_timer_->setInterval(options_.debounce_ms);
+        connect(save_timer_, &QTimer::timeout, this, &ConfigStore::flush_now);
+    }
+    save_timer_->start();
+}
+
+void ConfigStore::flush_now()
+{
+    if (save_timer_ && save_timer_->thread() == QThread::currentThread())
+        save_timer_->stop();
+    save(false);
+}
+
+bool ConfigStore::is_interface_thread() const
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+bool ConfigStore::save(bool full_replace)
+{
+    if (!full_replace && dirty_keys_.empty())
+        return false;
+    QString failure;
+    bool written;
+    bool show_warning = false;
+    {
+        std::lock_guard<std::mutex> guard(save_mutex_);
+        written = save_locked(full_replace, failure);
+        // The flag goes first: a first failure on another thread uses up the
+        // run's one warning without showing it.
+        if (!written && !save_error_shown_.exchange(true))
+            show_warning = is_interface_thread();
+    }
+    // Shown after every lock is released: a save requested while the modal
+    // box runs its event loop must find the mutex free.
+    if (show_warning)
+        emit saveFailedWarning(config_path_, failure);
+    return written;
+}
+
+bool ConfigStore::save_locked(bool full_replace, QString &failure)
+{
+    std::unique_ptr<QLockFile> lock;
+    bool have_lock = false;
+    QString tmp_path;
+    bool written = false;
+    try {
+        if (!QDir().mkpath(options_.config_dir))
+            fail(QStringLiteral("Could not create folder"), options_.config_dir,
+                 QStringLiteral("mkdir failed"));
+
+        lock = std::make_unique<QLockFile>(lock_path());
+        lock->setStaleLockTime(CONFIG_LOCK_STALE_MS);
+        have_lock = lock->tryLock(options_.lock_wait_ms);
+        if (!have_lock) {
+            if (lock->error() == QLockFile::LockFailedError)
+                platform::debug_print("[Config] Could not acquire lock in time; merging anyway");
+            else
+                platform::debug_print("[Config] Lock unavailable (" + lock_error_text(lock->error())
+                                      + "); merging anyway");
+        }
+
+        FileState state = FileState::Missing;
+        Json base = load_config(&state);
+        const bool base_unusable = state == FileState::Unreadable || state == FileState::NotObject;
+        Json merged;
+        if (full_replace) {
+            merged = config_;
+        } else if (base_unusable) {
+            // A merge onto an empty base would drop every key this copy did
+            // not change; the document in memory is the best copy there is.
+            platform::debug_print("[Config] Settings file unusable; saving the document in memory "
+                                  "and keeping the old file as the backup");
+            merged = config_;
+        } else {
+            merged = std::move(base);
+            for (const std::string &key : dirty_keys_) {
+                auto it = config_.find(key);
+                if (it != config_.end())
+                    merged[key] = *it;
+                else
+                    merged.erase(key);
+            }
+        }
+        saving_ = true;
+
+        tmp_path = sibling_path(config_path_,
+                                QStringLiteral(".tmp.")
+                                    + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8));
+        std::set<std::string> unsaved_secrets;
+        const bool crlf = platform::_platform(options_.os_name) == QLatin1String("win32");
+        const QByteArray text = dump_json(strip_secrets(merged, *credentials_, unsaved_secrets), crlf);
+
+        write_new_file(tmp_path, text);
+
+        if (QFileInfo::exists(config_path_)) {
+            try {
+                copy_backup(config_path_, backup_path());
+            } catch (const std::exception &e) {
+                // An unusable file exists nowhere else: it is not replaced
+                // without its copy.
+                if (base_unusable && !full_replace)
+                    throw;
+                platform::debug_print(QStringLiteral("Failed to create config backup: ")
+                                      + QString::fromUtf8(e.what()));
+            }
+        }
+
+        platform::atomic_replace(tmp_path, config_path_, options_.os_name, options_.replace);
+
+        config_ = std::move(merged);
+        // A password the credential store did not take is kept in memory and
+        // its key stays changed, so the next save tries again.
+        dirty_keys_ = std::move(unsaved_secrets);
+        written = true;
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+        platform::debug_print("Failed to save config: " + failure);
+    }
+    saving_ = false;
+    if (have_lock && lock)
+        lock->unlock();
+    // A file replaced by renaming drops out of some watchers' lists.
+    QMetaObject::invokeMethod(this, [this] { watch_config_path(); });
+    if (!tmp_path.isEmpty() && QFileInfo::exists(tmp_path))
+        QFile::remove(tmp_path);
+    return written;
+}
+
+// ---- changes made by other copies ----
+
+void ConfigStore::watch_config_path()
+{
+    if (watcher_ && QFileInfo::exists(config_path_) && !watcher_->files().contains(config_path_))
+        watcher_->addPath(config_path_);
+}
+
+void ConfigStore::setup_watcher()
+{
+    if (!watcher_) {
+        watcher_ = new QFileSystemWatcher(this);
+        connect(watcher_, &QFileSystemWatcher::fileChanged, this, &ConfigStore::on_file_changed);
+    }
+    if (QFileInfo::exists(config_path_) && !watcher_->addPath(config_path_))
+        platform::debug_print("[Config] Watcher setup failed: cannot watch " + config_path_);
+}
+
+void ConfigStore::on_file_changed(const QString &)
+{
+    if (saving_)
+        return;
+    QTimer::singleShot(options_.reload_delay_ms, this, &ConfigStore::reload_from_disk);
+}
+
+void ConfigStore::reload_from_disk()
+{
+    try {
+        watch_config_path();
+        if (saving_)
+            return;
+        Json doc = load_config();
+        // A missing, unreadable or emptied file is never taken over.
+        if (!doc.is_object() || doc.empty())
+            return;
+        for (const std::string &key : dirty_keys_) {
+            auto it = config_.find(key);
+            if (it != config_.end())
+                doc[key] = *it;
+        }
+        config_ = std::move(doc);
+        platform::debug_print("[Config] Reloaded after external change (another instance)");
+        emit reloaded();
+        check_restart_request();
+    } catch (const std::exception &e) {
+        platform::debug_print(QStringLiteral("[Config] Reload failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+bool ConfigStore::check_restart_request()
+{
+    try {
+        const double stamp = restart_stamp(config_);
+        if (stamp <= seen_restart_request_)
+            return false;
+        seen_restart_request_ = stamp;
+        platform::debug_print("[Config] Restart requested by another instance - restarting");
+        emit restartRequested();
+        return true;
+    } catch (const std::exception &e) {
+        platform::debug_print(QStringLiteral("[Config] Restart request check failed: ")
+                              + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void ConfigStore::request_restart_all_instances(std::optional<double> now)
+{
+    try {
+        const double stamp = now ? *now
+                                 : double(std::chrono::duration_cast<std::chrono::microseconds>(
+                                              std::chrono::system_clock::now().time_since_epoch())
+                                              .count())
+                                       / 1e6;
+        // Seen first, so this copy's own reload does not take it for another's.
+        seen_restart_request_ = stamp;
+        update_value(keys::RESTART_REQUEST, stamp, true);
+    } catch (const std::exception &e) {
+        platform::debug_print(QStringLiteral("[Config] Could not broadcast restart request: ")
+                              + QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace settings

@@ -1,0 +1,176 @@
+#pragma once
+
+// The settings document in memory and on disk: loading, typed reading, the
+// one write path with its set of changed keys, the debounced save, the save
+// that merges this copy's changes over what other running copies wrote, the
+// watcher that takes their changes over, and the restart broadcast.
+//
+// Everything here runs on the thread that owns the store (the interface
+// thread) except save(), which may run on any thread, and schedule_save(),
+// whose request is delivered to the owning thread.
+
+#include "config_json.h"
+#include "credential_store.h"
+#include "fsutil.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+class QFileSystemWatcher;
+class QTimer;
+
+namespace settings {
+
+inline constexpr int CONFIG_WRITE_DEBOUNCE_MS = 2000;
+inline constexpr int CONFIG_LOCK_STALE_MS = 15000;
+inline constexpr int CONFIG_LOCK_WAIT_MS = 3000;
+inline constexpr int CONFIG_RELOAD_DELAY_MS = 200;
+inline constexpr const char CONFIG_FILE_NAME[] = "config.json";
+inline constexpr const char CONFIG_LOCK_NAME[] = "config.lock";
+
+// What reading the settings file found.
+enum class FileState {
+    Missing,    // no file: an ordinary empty start
+    Ok,         // a JSON object
+    NotObject,  // JSON, but not an object at the top level
+    Unreadable, // cannot be read, is not UTF-8 or not JSON
+};
+
+struct FileRead
+{
+    Json doc = Json::object(); // empty unless state is Ok
+    FileState state = FileState::Missing;
+    QString error;
+};
+
+// Reads and parses the file; never throws.
+FileRead read_config_file(const QString &path);
+
+// The restart stamp a document holds: 0 when absent, null, false or zero;
+// true counts as 1. Throws std::runtime_error for a value that is not a number.
+double restart_stamp(const Json &doc);
+// The decision of every copy that reads the file again: another copy asked
+// for a restart after the newest request this copy knows of.
+bool restart_was_requested(const Json &doc, double seen);
+
+class ConfigStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        QString config_dir;
+        // The system credential store; none: passwords stay in memory.
+        std::shared_ptr<CredentialStore> credentials;
+        int debounce_ms = CONFIG_WRITE_DEBOUNCE_MS;
+        int reload_delay_ms = CONFIG_RELOAD_DELAY_MS;
+        int lock_wait_ms = CONFIG_LOCK_WAIT_MS;
+        // Moves the temporary file onto the settings file (atomic_replace's
+        // own default when empty).
+        platform::ReplaceFn replace;
+        // Line ends of the file: CR LF on Windows.
+        platform::OsName os_name;
+    };
+
+    explicit ConfigStore(Options options, QObject *parent = nullptr);
+    ~ConfigStore() override;
+
+    // Loads the document, notes the restart stamp already present as seen and
+    // starts watching the file.
+    void load();
+
+    QString config_dir() const { return options_.config_dir; }
+    QString config_path() const { return config_path_; }
+    QString lock_path() const;
+    QString backup_path() const;
+
+    // The document. Containers taken out of it are copies: change them and
+    // write them back with update_value().
+    Json &config() { return config_; }
+    const Json &config() const { return config_; }
+    // The keys this copy changed since its last successful save.
+    const std::set<std::string> &dirty_keys() const { return dirty_keys_; }
+    // For writers that put a value into config() themselves.
+    void mark_dirty(const std::string &key) { dirty_keys_.insert(key); }
+    // An import: the whole document is replaced and nothing is dirty.
+    void replace_config(Json doc);
+
+    // Reads the file with empty passwords filled from the credential store;
+    // an empty document when the file is missing or unusable (logged when it
+    // cannot be read). Keys holding a password in clear go to `in_clear`.
+    Json load_config(FileState *state = nullptr, std::set<std::string> *in_clear = nullptr);
+
+    Json get_list(const std::string &key) const;
+    Json get_map(const std::string &key) const;
+    std::optional<double> get_number(const std::string &key,
+                                     std::optional<double> def = std::nullopt) const;
+    bool get_bool(const std::string &key, bool def = false) const;
+    QString get_text(const std::string &key, const QString &def = {}) const;
+
+    // Stores the value, marks the key changed and saves: at once with
+    // immediate, else debounced.
+    void update_value(const std::string &key, Json value, bool immediate = false);
+    // Asks for a debounced save; safe from any thread.
+    void schedule_save();
+    // Writes whatever is pending now.
+    void flush_now();
+    // Writes the file; returns at once when nothing is dirty and no full
+    // replace is asked for. Returns whether the file was written. Never
+    // throws.
+    bool save(bool full_replace = false);
+
+    bool saving() const { return saving_.load(); }
+    bool save_error_shown() const { return save_error_shown_.load(); }
+    QTimer *save_timer() const { return save_timer_; }
+
+    QFileSystemWatcher *watcher() const { return watcher_; }
+    void setup_watcher();
+    void reload_from_disk();
+    // Emits restartRequested when the document holds a newer stamp than seen.
+    bool check_restart_request();
+    // Stamps the current time into restartRequest and writes it at once; the
+    // caller restarts this copy itself.
+    void request_restart_all_instances(std::optional<double> now = std::nullopt);
+    double seen_restart_request() const { return seen_restart_request_; }
+
+public slots:
+    void start_save_timer();
+    void on_file_changed(const QString &path);
+
+signals:
+    void configSaveRequested();
+    // The first failed save of the run, on the interface thread: the window
+    // shows its warning. Emitted after every lock is released.
+    void saveFailedWarning(const QString &path, const QString &error);
+    // Another copy asked every copy to restart.
+    void restartRequested();
+    // The document was replaced by what another copy wrote.
+    void reloaded();
+
+private:
+    bool save_locked(bool full_replace, QString &failure);
+    void watch_config_path();
+    bool is_interface_thread() const;
+
+    Options options_;
+    QString config_path_;
+    std::shared_ptr<CachedCredentialStore> credentials_;
+    Json config_ = Json::object();
+    std::set<std::string> dirty_keys_;
+    QTimer *save_timer_ = nullptr;
+    QFileSystemWatcher *watcher_ = nullptr;
+    std::mutex save_mutex_; // not re-entrant on purpose
+    std::atomic<bool> saving_{false};
+    std::atomic<bool> save_error_shown_{false};
+    double seen_restart_request_ = 0;
+};
+
+} // namespace settings

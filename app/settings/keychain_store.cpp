@@ -1,0 +1,99 @@
+#include "keychain_store.h"
+
+#include <qt6keychain/keychain.h>
+
+#include <QMetaObject>
+#include <QMutex>
+#include <QObject>
+#include <QSemaphore>
+
+#include <memory>
+
+namespace settings {
+
+namespace {
+
+// One call's answer, shared with the job so that an answer arriving after the
+// caller gave up lands in memory that still exists.
+struct Pending
+{
+    QSemaphore done;
+    CredentialStore::Result result;
+};
+
+CredentialStore::Result result_of(QKeychain::Job *job)
+{
+    using S = CredentialStore::Status;
+    switch (job->error()) {
+    case QKeychain::NoError:
+        return {S::Ok, {}, {}};
+    case QKeychain::EntryNotFound:
+        return {S::NotFound, {}, job->errorString()};
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented:
+        return {S::Unavailable, {}, job->errorString()};
+    default:
+        return {S::Failed, {}, job->errorString()};
+    }
+}
+
+} // namespace
+
+KeychainCredentialStore::KeychainCredentialStore(const QString &service, int timeout_ms)
+    : service_(service), timeout_ms_(timeout_ms)
+{
+    thread_.setObjectName(QStringLiteral("credential-store"));
+    context_ = new QObject;
+    context_->moveToThread(&thread_);
+    QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
+    thread_.start();
+}
+
+KeychainCredentialStore::~KeychainCredentialStore()
+{
+    thread_.quit();
+    thread_.wait();
+}
+
+CredentialStore::Result KeychainCredentialStore::read_secret(const QString &name)
+{
+    return run(name, nullptr);
+}
+
+CredentialStore::Result KeychainCredentialStore::write_secret(const QString &name, const QString &secret)
+{
+    return run(name, &secret);
+}
+
+CredentialStore::Result KeychainCredentialStore::run(const QString &name, const QString *secret)
+{
+    auto pending = std::make_shared<Pending>();
+    const QString service = service_;
+    const bool write = secret != nullptr;
+    const QString data = write ? *secret : QString();
+    QMetaObject::invokeMethod(context_, [pending, service, name, write, data] {
+        QKeychain::Job *job;
+        if (write) {
+            auto *w = new QKeychain::WritePasswordJob(service);
+            w->setTextData(data);
+            job = w;
+        } else {
+            job = new QKeychain::ReadPasswordJob(service);
+        }
+        job->setAutoDelete(true);
+        job->setInsecureFallback(false);
+        job->setKey(name);
+        QObject::connect(job, &QKeychain::Job::finished, job, [pending, write](QKeychain::Job *j) {
+            pending->result = result_of(j);
+            if (!write && pending->result.ok())
+                pending->result.secret = static_cast<QKeychain::ReadPasswordJob *>(j)->textData();
+            pending->done.release();
+        });
+        job->start();
+    });
+    if (!pending->done.tryAcquire(1, timeout_ms_))
+        return {Status::Failed, {}, QStringLiteral("credential store did not answer in time")};
+    return pending->result;
+}
+
+} // namespace settings

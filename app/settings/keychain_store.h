@@ -1,0 +1,38 @@
+#pragma once
+
+// The system credential store through QtKeychain (Secret Service on Linux,
+// Keychain on macOS, Credential Manager on Windows), with the plain-text
+// fallback off. The jobs run on a thread of their own: a caller waits for the
+// answer without running an event loop, so no timer or notice of the caller's
+// thread can run (and start a save) in the middle of a save.
+
+#include "credential_store.h"
+
+#include <QThread>
+
+class QObject;
+
+namespace settings {
+
+class KeychainCredentialStore : public CredentialStore
+{
+public:
+    // The longest wait for one answer; a locked keyring may ask the user.
+    static constexpr int DEFAULT_TIMEOUT_MS = 10000;
+
+    explicit KeychainCredentialStore(const QString &service, int timeout_ms = DEFAULT_TIMEOUT_MS);
+    ~KeychainCredentialStore() override;
+
+    Result read_secret(const QString &name) override;
+    Result write_secret(const QString &name, const QString &secret) override;
+
+private:
+    Result run(const QString &name, const QString *secret);
+
+    QString service_;
+    int timeout_ms_;
+    QThread thread_;
+    QObject *context_ = nullptr; // lives on thread_
+};
+
+} // namespace settings

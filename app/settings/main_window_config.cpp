@@ -1,0 +1,78 @@
+// The main window's access to the settings document: typed reads, the one
+// write path and the debounced save, over the settings store.
+
+#include "main_window.h"
+
+#include "app_constants.h"
+#include "config_values.h"
+#include "keychain_store.h"
+
+#include <memory>
+
+settings::Json &MainWindow::config()
+{
+    return _config_store->config();
+}
+
+const settings::Json &MainWindow::config() const
+{
+    return _config_store->config();
+}
+
+void MainWindow::_load_config()
+{
+    settings::ConfigStore::Options options;
+    options.config_dir = config_dir;
+    options.credentials =
+        std::make_shared<settings::KeychainCredentialStore>(QString::fromUtf8(PLAYER_NAME));
+    _config_store = new settings::ConfigStore(std::move(options), this);
+    _config_store->load();
+    connect(_config_store, &settings::ConfigStore::restartRequested, this,
+            &MainWindow::_restart_application);
+}
+
+settings::Json MainWindow::_get_config_dict(const QString &key) const
+{
+    return _config_store->get_map(key.toStdString());
+}
+
+settings::Json MainWindow::_get_config_list(const QString &key) const
+{
+    return _config_store->get_list(key.toStdString());
+}
+
+bool MainWindow::_get_config_bool(const QString &key, bool def) const
+{
+    return _config_store->get_bool(key.toStdString(), def);
+}
+
+std::optional<double> MainWindow::_get_config_number(const QString &key,
+                                                     std::optional<double> def) const
+{
+    return _config_store->get_number(key.toStdString(), def);
+}
+
+void MainWindow::_update_config_value(const QString &key, const settings::Json &value)
+{
+    _config_store->update_value(key.toStdString(), value);
+}
+
+void MainWindow::_schedule_config_save()
+{
+    emit configSaveRequested();
+}
+
+void MainWindow::_start_config_save_timer()
+{
+    _config_store->start_save_timer();
+}
+
+void MainWindow::save_config()
+{
+    _config_store->save();
+}
+
+void MainWindow::_flush_config_now()
+{
+    _config_store->flush_now();
+}

@@ -1,0 +1,93 @@
+// Ending and multiplying the running program: the window's close handler,
+// restart in place, and another independent player window.
+
+#include "main_window.h"
+
+#include "debug.h"
+#include "mpv_widget.h"
+#include "relaunch.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QProcess>
+
+#include <exception>
+
+using platform::debug_print;
+
+namespace {
+
+// A native program is its own main file.
+QString main_program_file()
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+} // namespace
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Pending settings first: a change made a moment ago must reach the file
+    // even though its debounce timer will never fire.
+    try {
+        _flush_config_now();
+    } catch (const std::exception &e) {
+        debug_print("[Config] Final save failed:", e);
+    }
+
+    if (videoWidget) {
+        try {
+            videoWidget->cleanup();
+        } catch (const std::exception &e) {
+            debug_print("[Exit] mpv cleanup failed:", e);
+        }
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::_restart_application()
+{
+    // Where the restart replaces this process nothing of ours runs afterwards:
+    // write what is pending now so no change is lost.
+    try {
+        _flush_config_now();
+    } catch (const std::exception &e) {
+        debug_print("[Config] Save before restart failed:", e);
+    }
+    bool started = false;
+    try {
+        started = platform::restart_in_place(main_program_file());
+    } catch (const std::exception &e) {
+        debug_print("[Restart] Restart failed:", e);
+        return;
+    }
+    if (!started)
+        return;
+    close();
+    QApplication::quit();
+}
+
+void MainWindow::open_new_player()
+{
+    QString error;
+    try {
+        const QStringList cmd = platform::relaunch_command(main_program_file());
+        QProcess process;
+        process.setProgram(cmd.first());
+        process.setArguments(cmd.mid(1));
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        if (process.startDetached()) {
+            debug_print("[NewPlayer] Launched new instance:", cmd);
+            return;
+        }
+        error = process.errorString();
+    } catch (const std::exception &e) {
+        error = QString::fromUtf8(e.what());
+    }
+    debug_print("[NewPlayer] Failed to launch:", error);
+    QMessageBox::warning(this, tr("New Player"),
+                         tr("Could not open a new player window:") + QStringLiteral("\n") + error);
+}
