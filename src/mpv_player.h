@@ -70,6 +70,8 @@ public:
 
     // Commands are lists of texts ("loadfile", url, "replace").
     void command(const QStringList &args);
+    // The same, returning libmpv's result node (loadfile: its playlist_entry_id).
+    QVariant command_ret(const QStringList &args);
     // Properties written as text (mpv_set_property_string) ...
     void set_property(const QString &name, const QString &value);
     // ... or as a typed node (flag, number, list, map).

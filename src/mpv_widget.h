@@ -176,6 +176,17 @@ public:
     QStringList _event_log_fields;
     double _last_right_click_time = 0.0;
 
+    // Which start a report belongs to. Every play() opens a new generation;
+    // libmpv's playlist entry of that start's load is what its confirmation
+    // must come from, so reports left over from the previous file never
+    // confirm the new one.
+    std::atomic<quint64> _start_generation{0};
+    std::atomic<qint64> _expected_entry_id{NO_ENTRY};
+    std::atomic<qint64> _started_entry_id{NO_ENTRY};
+    std::atomic<qint64> _restart_entry_id{NO_ENTRY};
+    static constexpr qint64 NO_ENTRY = -1;
+    static constexpr qint64 ANY_ENTRY = -2; // libmpv did not say which entry it loaded
+
     // Seams for tests: the clock of the position throttle and the wall clock
     // of the right-click debounce, both in seconds.
     std::function<double()> monotonic_clock = mpvwidget::monotonic_seconds;
@@ -193,7 +204,7 @@ signals:
     void recordingStopped();
     // A recording whose file cannot be opened: nothing is recorded.
     void recordingFailed(const QString &path, const QString &reason);
-    void _playbackConfirmed();
+    void _playbackConfirmed(quint64 generation);
     void positionUpdated(double position, double duration);
     void pauseToggled(bool paused, double position);
     void bufferingChanged(double percent, bool paused_for_cache);
@@ -223,7 +234,7 @@ public:
 
     // Interface-thread parts of the start protocol and the pause handling.
     void _check_playback_timeout();
-    void _on_playback_confirmed_slot();
+    void _on_playback_confirmed_slot(quint64 generation);
     void _stop_and_clear_for_new_playback();
     bool _is_local_playback() const;
     bool _set_stream_record(const QString &path);
@@ -231,6 +242,9 @@ public:
     void _emit_right_click(const QPoint &pos);
     void _on_render_ready();
     void _attach_render_surface();
+    void _load_url(const QString &url);
+    void _maybe_confirm(const QVariant &value);
+    void on_start_file(const MpvEvent &event);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -1,0 +1,457 @@
+#include "mpv_player.h"
+
+#include <QByteArray>
+#include <QDebug>
+
+#include <clocale>
+#include <cstring>
+
+MpvError::MpvError(int code_, const QString &what)
+    : std::runtime_error(what.toStdString()), code(code_)
+{
+}
+
+static MpvError make_error(int code, const QString &what)
+{
+    return MpvError(code, what + QStringLiteral(": ") + QString::fromUtf8(mpv_error_string(code)));
+}
+
+// ---- QVariant <-> mpv_node --------------------------------------------------
+
+namespace mpvnode {
+
+static char *dup_text(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    char *out = static_cast<char *>(std::malloc(size_t(utf8.size()) + 1));
+    std::memcpy(out, utf8.constData(), size_t(utf8.size()) + 1);
+    return out;
+}
+
+static mpv_node_list *new_list(int n, bool with_keys)
+{
+    auto *list = static_cast<mpv_node_list *>(std::calloc(1, sizeof(mpv_node_list)));
+    list->num = n;
+    list->values = n ? static_cast<mpv_node *>(std::calloc(size_t(n), sizeof(mpv_node))) : nullptr;
+    list->keys = (with_keys && n) ? static_cast<char **>(std::calloc(size_t(n), sizeof(char *)))
+                                  : nullptr;
+    return list;
+}
+
+void to_node(const QVariant &value, mpv_node *dst)
+{
+    std::memset(dst, 0, sizeof(*dst));
+    if (!value.isValid() || value.isNull()) {
+        dst->format = MPV_FORMAT_NONE;
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        dst->format = MPV_FORMAT_FLAG;
+        dst->u.flag = value.toBool() ? 1 : 0;
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        dst->format = MPV_FORMAT_INT64;
+        dst->u.int64 = value.toLongLong();
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        dst->format = MPV_FORMAT_DOUBLE;
+        dst->u.double_ = value.toDouble();
+        return;
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList: {
+        const QVariantList items = value.toList();
+        dst->format = MPV_FORMAT_NODE_ARRAY;
+        dst->u.list = new_list(int(items.size()), false);
+        for (int i = 0; i < items.size(); ++i)
+            to_node(items[i], &dst->u.list->values[i]);
+        return;
+    }
+    case QMetaType::QVariantMap: {
+        const QVariantMap map = value.toMap();
+        dst->format = MPV_FORMAT_NODE_MAP;
+        dst->u.list = new_list(int(map.size()), true);
+        int i = 0;
+        for (auto it = map.cbegin(); it != map.cend(); ++it, ++i) {
+            dst->u.list->keys[i] = dup_text(it.key());
+            to_node(it.value(), &dst->u.list->values[i]);
+        }
+        return;
+    }
+    default:
+        dst->format = MPV_FORMAT_STRING;
+        dst->u.string = dup_text(value.toString());
+        return;
+    }
+}
+
+void free_node(mpv_node *node)
+{
+    if (!node)
+        return;
+    switch (node->format) {
+    case MPV_FORMAT_STRING:
+        std::free(node->u.string);
+        break;
+    case MPV_FORMAT_NODE_ARRAY:
+    case MPV_FORMAT_NODE_MAP:
+        if (node->u.list) {
+            for (int i = 0; i < node->u.list->num; ++i) {
+                free_node(&node->u.list->values[i]);
+                if (node->u.list->keys)
+                    std::free(node->u.list->keys[i]);
+            }
+            std::free(node->u.list->values);
+            std::free(node->u.list->keys);
+            std::free(node->u.list);
+        }
+        break;
+    default:
+        break;
+    }
+    node->format = MPV_FORMAT_NONE;
+}
+
+QVariant from_node(const mpv_node *node)
+{
+    if (!node)
+        return {};
+    switch (node->format) {
+    case MPV_FORMAT_STRING:
+    case MPV_FORMAT_OSD_STRING:
+        return QString::fromUtf8(node->u.string);
+    case MPV_FORMAT_FLAG:
+        return bool(node->u.flag);
+    case MPV_FORMAT_INT64:
+        return qlonglong(node->u.int64);
+    case MPV_FORMAT_DOUBLE:
+        return node->u.double_;
+    case MPV_FORMAT_NODE_ARRAY: {
+        QVariantList out;
+        if (node->u.list) {
+            for (int i = 0; i < node->u.list->num; ++i)
+                out << from_node(&node->u.list->values[i]);
+        }
+        return out;
+    }
+    case MPV_FORMAT_NODE_MAP: {
+        QVariantMap out;
+        if (node->u.list) {
+            for (int i = 0; i < node->u.list->num; ++i)
+                out.insert(QString::fromUtf8(node->u.list->keys[i]),
+                           from_node(&node->u.list->values[i]));
+        }
+        return out;
+    }
+    case MPV_FORMAT_BYTE_ARRAY:
+        if (node->u.ba)
+            return QByteArray(static_cast<const char *>(node->u.ba->data), qsizetype(node->u.ba->size));
+        return QByteArray();
+    default:
+        return {};
+    }
+}
+
+} // namespace mpvnode
+
+// ---- Player ------------------------------------------------------------------
+
+static std::mutex g_sink_mutex;
+static std::function<void(const QString &)> g_warning_sink;
+
+void MpvPlayer::set_warning_sink(std::function<void(const QString &)> sink)
+{
+    std::lock_guard<std::mutex> lock(g_sink_mutex);
+    g_warning_sink = std::move(sink);
+}
+
+static void warn(const QString &text)
+{
+    std::lock_guard<std::mutex> lock(g_sink_mutex);
+    if (g_warning_sink)
+        g_warning_sink(text);
+    else
+        qWarning().noquote() << text;
+}
+
+MpvPlayer::MpvPlayer(mpv_handle *handle) : handle_(handle) {}
+
+std::unique_ptr<MpvPlayer> MpvPlayer::create(const platform::OptionSet &options,
+                                             LogHandler log_handler)
+{
+    // libmpv parses and prints numbers with the C locale's rules.
+    std::setlocale(LC_NUMERIC, "C");
+    mpv_handle *handle = mpv_create();
+    if (!handle)
+        throw MpvError(MPV_ERROR_NOMEM, QStringLiteral("libmpv could not create a player"));
+    std::unique_ptr<MpvPlayer> player(new MpvPlayer(handle));
+    player->log_handler_ = std::move(log_handler);
+
+    mpv_set_option_string(handle, "audio-display", "no");
+    int refused_code = 0;
+    QString refused;
+    for (const auto &[name, value] : options.entries()) {
+        if (!value.isValid() || value.isNull())
+            continue;
+        const QByteArray key = name.toUtf8();
+        const QByteArray text = platform::OptionSet::value_text(value).toUtf8();
+        const int rc = mpv_set_option_string(handle, key.constData(), text.constData());
+        if (rc < 0 && refused.isEmpty()) {
+            refused_code = rc;
+            refused = QStringLiteral("option %1=%2 refused").arg(name, QString::fromUtf8(text));
+        }
+    }
+    const int init_rc = mpv_initialize(handle);
+    if (init_rc < 0)
+        throw make_error(init_rc, QStringLiteral("mpv_initialize failed"));
+    if (!refused.isEmpty())
+        throw make_error(refused_code, refused);
+    if (player->log_handler_)
+        mpv_request_log_messages(handle, "terminal-default");
+
+    mpv_set_wakeup_callback(handle, &MpvPlayer::wakeup, player.get());
+    player->thread_ = std::thread([p = player.get()] { p->event_loop(); });
+    return player;
+}
+
+MpvPlayer::~MpvPlayer()
+{
+    terminate();
+}
+
+void MpvPlayer::wakeup(void *ctx)
+{
+    // Runs on a libmpv thread: only note that events are waiting.
+    auto *self = static_cast<MpvPlayer *>(ctx);
+    {
+        std::lock_guard<std::mutex> lock(self->wake_mutex_);
+        self->wake_pending_ = true;
+    }
+    self->wake_cv_.notify_one();
+}
+
+void MpvPlayer::event_loop()
+{
+    while (!stop_.load()) {
+        {
+            std::unique_lock<std::mutex> lock(wake_mutex_);
+            wake_cv_.wait(lock, [this] { return wake_pending_ || stop_.load(); });
+            wake_pending_ = false;
+        }
+        while (!stop_.load()) {
+            mpv_event *event = mpv_wait_event(handle_, 0);
+            if (event->event_id == MPV_EVENT_NONE)
+                break;
+            if (event->event_id == MPV_EVENT_SHUTDOWN)
+                return;
+            dispatch(event);
+        }
+    }
+}
+
+static QVariantMap event_map(mpv_event *event)
+{
+    mpv_node node;
+    std::memset(&node, 0, sizeof(node));
+    QVariantMap out;
+    if (mpv_event_to_node(&node, event) >= 0) {
+        out = mpvnode::from_node(&node).toMap();
+        mpv_free_node_contents(&node);
+    }
+    return out;
+}
+
+void MpvPlayer::dispatch(mpv_event *event)
+{
+    MpvEvent ev;
+    ev.id = event->event_id;
+    ev.error = event->error;
+    ev.reply_userdata = event->reply_userdata;
+    ev.name = QString::fromUtf8(mpv_event_name(event->event_id));
+    ev.data = event_map(event);
+
+    std::vector<std::pair<mpv_event_id, EventCallback>> callbacks;
+    std::vector<std::pair<QString, Observer>> observers;
+    {
+        std::lock_guard<std::mutex> lock(handlers_mutex_);
+        callbacks = callbacks_;
+        if (event->event_id == MPV_EVENT_PROPERTY_CHANGE)
+            observers = observers_;
+    }
+    for (const auto &[id, callback] : callbacks) {
+        if (id != MPV_EVENT_NONE && id != event->event_id)
+            continue;
+        try {
+            callback(ev);
+        } catch (const std::exception &e) {
+            warn(QStringLiteral("mpv event handler failed: ") + QString::fromUtf8(e.what()));
+        } catch (...) {
+            warn(QStringLiteral("mpv event handler failed"));
+        }
+    }
+    if (event->event_id == MPV_EVENT_PROPERTY_CHANGE) {
+        auto *prop = static_cast<mpv_event_property *>(event->data);
+        const QString name = QString::fromUtf8(prop->name);
+        QVariant value;
+        if (prop->format == MPV_FORMAT_NODE)
+            value = mpvnode::from_node(static_cast<mpv_node *>(prop->data));
+        for (const auto &[observed, observer] : observers) {
+            if (observed != name)
+                continue;
+            try {
+                observer(name, value);
+            } catch (const std::exception &e) {
+                warn(QStringLiteral("mpv property observer failed: ") + QString::fromUtf8(e.what()));
+            } catch (...) {
+                warn(QStringLiteral("mpv property observer failed"));
+            }
+        }
+    } else if (event->event_id == MPV_EVENT_LOG_MESSAGE && log_handler_) {
+        auto *msg = static_cast<mpv_event_log_message *>(event->data);
+        try {
+            log_handler_(QString::fromUtf8(msg->level), QString::fromUtf8(msg->prefix),
+                         QString::fromUtf8(msg->text));
+        } catch (const std::exception &e) {
+            warn(QStringLiteral("mpv log handler failed: ") + QString::fromUtf8(e.what()));
+        } catch (...) {
+            warn(QStringLiteral("mpv log handler failed"));
+        }
+    }
+}
+
+void MpvPlayer::terminate()
+{
+    if (!handle_)
+        return;
+    if (thread_.joinable()) {
+        stop_.store(true);
+        {
+            std::lock_guard<std::mutex> lock(wake_mutex_);
+            wake_pending_ = true;
+        }
+        wake_cv_.notify_one();
+        thread_.join();
+    }
+    mpv_set_wakeup_callback(handle_, nullptr, nullptr);
+    mpv_terminate_destroy(handle_);
+    handle_ = nullptr;
+}
+
+static void require_handle(mpv_handle *h)
+{
+    if (!h)
+        throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("the player was terminated"));
+}
+
+void MpvPlayer::command(const QStringList &args)
+{
+    require_handle(handle_);
+    std::vector<QByteArray> storage;
+    storage.reserve(size_t(args.size()));
+    std::vector<const char *> argv;
+    for (const QString &arg : args) {
+        storage.push_back(arg.toUtf8());
+        argv.push_back(storage.back().constData());
+    }
+    argv.push_back(nullptr);
+    const int rc = mpv_command(handle_, argv.data());
+    if (rc < 0)
+        throw make_error(rc, QStringLiteral("command %1 failed").arg(args.value(0)));
+}
+
+QVariant MpvPlayer::command_ret(const QStringList &args)
+{
+    require_handle(handle_);
+    std::vector<QByteArray> storage;
+    storage.reserve(size_t(args.size()));
+    std::vector<const char *> argv;
+    for (const QString &arg : args) {
+        storage.push_back(arg.toUtf8());
+        argv.push_back(storage.back().constData());
+    }
+    argv.push_back(nullptr);
+    mpv_node result;
+    std::memset(&result, 0, sizeof(result));
+    const int rc = mpv_command_ret(handle_, argv.data(), &result);
+    if (rc < 0)
+        throw make_error(rc, QStringLiteral("command %1 failed").arg(args.value(0)));
+    QVariant out = mpvnode::from_node(&result);
+    mpv_free_node_contents(&result);
+    return out;
+}
+
+void MpvPlayer::set_property(const QString &name, const QString &value)
+{
+    require_handle(handle_);
+    const int rc = mpv_set_property_string(handle_, name.toUtf8().constData(),
+                                           value.toUtf8().constData());
+    if (rc < 0)
+        throw make_error(rc, QStringLiteral("setting %1 failed").arg(name));
+}
+
+void MpvPlayer::set_property_node(const QString &name, const QVariant &value)
+{
+    require_handle(handle_);
+    mpv_node node;
+    mpvnode::to_node(value, &node);
+    const int rc = mpv_set_property(handle_, name.toUtf8().constData(), MPV_FORMAT_NODE, &node);
+    mpvnode::free_node(&node);
+    if (rc < 0)
+        throw make_error(rc, QStringLiteral("setting %1 failed").arg(name));
+}
+
+QVariant MpvPlayer::get_property(const QString &name) const
+{
+    require_handle(handle_);
+    mpv_node node;
+    std::memset(&node, 0, sizeof(node));
+    const int rc = mpv_get_property(handle_, name.toUtf8().constData(), MPV_FORMAT_NODE, &node);
+    if (rc < 0)
+        throw make_error(rc, QStringLiteral("reading %1 failed").arg(name));
+    QVariant out = mpvnode::from_node(&node);
+    mpv_free_node_contents(&node);
+    return out;
+}
+
+QString MpvPlayer::get_property_string(const QString &name) const
+{
+    require_handle(handle_);
+    char *text = mpv_get_property_string(handle_, name.toUtf8().constData());
+    if (!text)
+        throw MpvError(MPV_ERROR_PROPERTY_UNAVAILABLE,
+                       QStringLiteral("reading %1 failed").arg(name));
+    QString out = QString::fromUtf8(text);
+    mpv_free(text);
+    return out;
+}
+
+void MpvPlayer::observe_property(const QString &name, Observer observer)
+{
+    require_handle(handle_);
+    bool first = true;
+    {
+        std::lock_guard<std::mutex> lock(handlers_mutex_);
+        for (const auto &entry : observers_)
+            first = first && entry.first != name;
+        observers_.emplace_back(name, std::move(observer));
+    }
+    if (!first)
+        return; // libmpv already reports this property; every observer gets it
+    const int rc = mpv_observe_property(handle_, 0, name.toUtf8().constData(), MPV_FORMAT_NODE);
+    if (rc < 0)
+        throw make_error(rc, QStringLiteral("observing %1 failed").arg(name));
+}
+
+void MpvPlayer::register_event_callback(mpv_event_id id, EventCallback callback)
+{
+    std::lock_guard<std::mutex> lock(handlers_mutex_);
+    callbacks_.emplace_back(id, std::move(callback));
+}

@@ -1,0 +1,1057 @@
+#include "mpv_widget.h"
+
+#include "debug.h"
+#include "mpv_render.h"
+#include "text_rules.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QTextStream>
+
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+
+using platform::OptionSet;
+
+// ---- Module values -----------------------------------------------------------
+
+namespace mpvwidget {
+
+bool _DEBUG()
+{
+    static const bool value = qEnvironmentVariable("TARKEL_DEBUG") == QLatin1String("1");
+    return value;
+}
+
+void _placeholder_log(const QString &message)
+{
+    if (!_DEBUG())
+        return;
+    std::fputs((message + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+platform::libmpv::BindingPtr mpv_binding()
+{
+    return platform::libmpv::process_load_result().binding;
+}
+
+std::optional<QString> MPV_LOAD_ERROR()
+{
+    return platform::libmpv::process_load_result().error;
+}
+
+bool _render_api(const platform::OsName &os_name)
+{
+    return platform::embed_mode(os_name) == QLatin1String("render");
+}
+
+QString _get_screenshots_dir(const platform::Env &env)
+{
+    const QString explicit_dir = env.value(QStringLiteral("IPTV_SCREENSHOTS_DIR"));
+    if (!explicit_dir.isEmpty())
+        return explicit_dir;
+    // The platform's screenshots folder: $XDG_PICTURES_DIR or ~/Pictures,
+    // then the program's media folder.
+    QString pictures = env.value(QStringLiteral("XDG_PICTURES_DIR"));
+    if (pictures.isEmpty())
+        pictures = QDir(env.value(QStringLiteral("HOME"), QDir::homePath()))
+                       .filePath(QStringLiteral("Pictures"));
+    return QDir(pictures).filePath(QStringLiteral("Tarkel Player"));
+}
+
+double monotonic_seconds()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace mpvwidget
+
+namespace {
+
+QString value_text(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("None");
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    if (value.typeId() == QMetaType::Double)
+        return textrules::float_repr(value.toDouble());
+    return value.toString();
+}
+
+// A present number greater than 0 (flags and texts are not numbers).
+bool positive_number(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return value.toDouble() > 0;
+    default:
+        return false;
+    }
+}
+
+std::optional<double> as_number(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull() || value.typeId() == QMetaType::Bool)
+        return std::nullopt;
+    bool ok = false;
+    const double d = value.toDouble(&ok);
+    if (!ok || std::isnan(d))
+        return std::nullopt;
+    return d;
+}
+
+bool truth(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    if (value.typeId() == QMetaType::QString)
+        return !value.toString().isEmpty();
+    return value.toBool();
+}
+
+} // namespace
+
+// ---- Construction and teardown ----------------------------------------------
+
+MPVWidget::MPVWidget(QWidget *parent, bool debug_enabled_, DebugCallback debug_cb_,
+                     bool force_window, const QString &tag, bool defer_player,
+                     bool keep_open_pause)
+    : QWidget(parent)
+{
+    log_tag = tag;
+    main_parent = parent;
+    debug_enabled = debug_enabled_;
+    debug_cb = debug_cb_ ? std::move(debug_cb_) : DebugCallback([](const QString &prefix,
+                                                                   const QString &message) {
+        std::fputs((prefix + QLatin1Char(' ') + message + QLatin1Char('\n')).toUtf8().constData(),
+                   stdout);
+        std::fflush(stdout);
+    });
+    wall_clock = [] { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; };
+
+    screenshot_dir = mpvwidget::_get_screenshots_dir();
+    QDir().mkpath(screenshot_dir); // a folder that cannot be made is still handed to libmpv
+
+    connect(this, &MPVWidget::_playbackConfirmed, this, &MPVWidget::_on_playback_confirmed_slot);
+
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &MPVWidget::_emit_right_click);
+
+    uses_render_api = mpvwidget::_render_api();
+    if (uses_render_api) {
+        _pending_render_url.reset();
+        _gl_surface = new GLVideoSurface(
+            this, mpvwidget::mpv_binding(), [this] { _on_render_ready(); },
+            [this](const QString &message) { _debug(QStringLiteral("render: ") + message); });
+        _gl_surface->setGeometry(rect());
+        _gl_surface->lower();
+    } else {
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_NativeWindow);
+    }
+
+    std::setlocale(LC_NUMERIC, "C");
+
+    try {
+        _mouse_overlay = new _MouseOverlay(this);
+        _mouse_overlay->setObjectName(QStringLiteral("mpvMouseOverlay"));
+        _mouse_overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        _mouse_overlay->setStyleSheet(
+            QStringLiteral("#mpvMouseOverlay { background: transparent; }"));
+        _mouse_overlay->setMouseTracking(true);
+        _mouse_overlay->raise();
+    } catch (const std::exception &e) {
+        _mouse_overlay = nullptr;
+        _debug(QStringLiteral("Failed to create mouse overlay: ") + QString::fromUtf8(e.what()));
+    }
+
+    player.reset();
+    _force_window = force_window;
+    _keep_open_pause = keep_open_pause;
+
+    if (!defer_player)
+        create_player();
+}
+
+MPVWidget::~MPVWidget()
+{
+    try {
+        cleanup();
+    } catch (...) {
+    }
+}
+
+void MPVWidget::cleanup()
+{
+    if (!player)
+        return;
+    try {
+        release_render_surface();
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("render surface release failed: ") + QString::fromUtf8(e.what()));
+    }
+    try {
+        player->command({QStringLiteral("stop")});
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("stop() failed during cleanup, continuing: ")
+               + QString::fromUtf8(e.what()));
+    }
+    try {
+        player->terminate(); // joins the event thread, then destroys the core
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("terminate() failed during cleanup: ") + QString::fromUtf8(e.what()));
+    }
+    player.reset();
+}
+
+void MPVWidget::closeEvent(QCloseEvent *event)
+{
+    cleanup();
+    QWidget::closeEvent(event);
+}
+
+PlayerOwner *MPVWidget::owner() const
+{
+    return dynamic_cast<PlayerOwner *>(main_parent.data());
+}
+
+QString MPVWidget::debug_prefix() const
+{
+    return QStringLiteral("[MPVWidget") + log_tag + QLatin1Char(']');
+}
+
+void MPVWidget::_debug(const QString &message) const
+{
+    if (!debug_enabled || !debug_cb)
+        return;
+    debug_cb(debug_prefix(), message);
+}
+
+// ---- Player creation ---------------------------------------------------------
+
+void MPVWidget::create_player()
+{
+    if (player)
+        return;
+
+    OptionSet options;
+    if (!uses_render_api)
+        options.set(QStringLiteral("wid"), platform::wid_value(quint64(winId())));
+    options.set(QStringLiteral("osc"), false);
+    options.set(QStringLiteral("player-operation-mode"), QStringLiteral("pseudo-gui"));
+    options.set(QStringLiteral("input-default-bindings"), false);
+    options.set(QStringLiteral("input-vo-keyboard"), false);
+    options.set(QStringLiteral("input-cursor"), false);
+    options.set(QStringLiteral("hwdec"), QStringLiteral("auto"));
+    options.set(QStringLiteral("keep-open"), true);
+    options.set(QStringLiteral("force-window"), _force_window);
+    options.set(QStringLiteral("vo"), QStringLiteral("gpu"));
+    options.set(QStringLiteral("keep-open-pause"), _keep_open_pause);
+    options.set(QStringLiteral("stream-lavf-o"),
+                QStringLiteral("reconnect_streamed=1,reconnect_on_network_error=1,"
+                               "reconnect_delay_max=5"));
+    options.set(QStringLiteral("screenshot-directory"), screenshot_dir);
+    options.set(QStringLiteral("volume-max"), 150.0);
+    options.set(QStringLiteral("audio-client-name"), QStringLiteral("Tarkel Player"));
+
+    options = platform::mpv_ctor_options(options, debug_enabled);
+
+    QString proxy = qEnvironmentVariable("HTTP_PROXY");
+    if (proxy.isEmpty())
+        proxy = qEnvironmentVariable("http_proxy");
+    if (!proxy.isEmpty()) {
+        options.set(QStringLiteral("http-proxy"), proxy);
+        const qsizetype at = proxy.lastIndexOf(QLatin1Char('@'));
+        _debug(QStringLiteral("mpv created with http_proxy: ")
+               + (at >= 0 ? proxy.mid(at + 1) : proxy));
+    }
+
+    player = MpvPlayer::create(options, [this](const QString &level, const QString &component,
+                                                const QString &message) {
+        _mpv_log(level, component, message);
+    });
+
+    MpvPlayer *p = player.get();
+    platform::mpv_after_create([p](const QString &name, const QString &value) {
+        p->command({QStringLiteral("set"), name, value});
+    });
+
+    try {
+        p->set_property(QStringLiteral("osc"), QStringLiteral("no"));
+        for (const char *name : {"osc", "osd-bar", "input-cursor", "cursor-autohide"})
+            p->command({QStringLiteral("set"), QString::fromLatin1(name), QStringLiteral("no")});
+    } catch (const std::exception &) {
+    }
+
+    try {
+        p->command({QStringLiteral("set"), QStringLiteral("screenshot-directory"), screenshot_dir});
+        _debug(QStringLiteral("Screenshot directory set to ") + screenshot_dir);
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("Failed to set screenshot directory: ") + QString::fromUtf8(e.what()));
+    }
+
+    PlayerOwner *own = owner();
+    try {
+        double volume = 100.0;
+        if (own && own->offers(PlayerOwner::GetSavedVolume)) {
+            if (const auto saved = own->get_saved_volume())
+                volume = *saved;
+        }
+        const QString text = textrules::float_repr(volume);
+        p->set_property(QStringLiteral("volume"), text);
+        p->command({QStringLiteral("set"), QStringLiteral("volume"), text});
+        _debug(QStringLiteral("Volume set to ") + text);
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("Failed to set initial volume: ") + QString::fromUtf8(e.what()));
+    }
+    try {
+        bool muted = false;
+        if (own && own->offers(PlayerOwner::GetSavedMute))
+            muted = own->get_saved_mute().value_or(false);
+        p->command({QStringLiteral("set"), QStringLiteral("mute"),
+                    muted ? QStringLiteral("yes") : QStringLiteral("no")});
+        _debug(QStringLiteral("Mute set to ") + (muted ? QStringLiteral("True") : QStringLiteral("False")));
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("Failed to set initial mute: ") + QString::fromUtf8(e.what()));
+    }
+
+    if (debug_enabled) {
+        // Only for the log: reading these costs a round trip to libmpv.
+        try {
+            QVariantList devices;
+            try {
+                devices = p->get_property(QStringLiteral("audio-device-list")).toList();
+            } catch (const MpvError &) {
+            }
+            _debug(QStringLiteral("Available audio devices: ") + QString::number(devices.size()));
+            QString device = QStringLiteral("unknown");
+            try {
+                device = p->get_property_string(QStringLiteral("audio-device"));
+            } catch (const MpvError &) {
+            }
+            _debug(QStringLiteral("Current audio device: ") + device);
+        } catch (const std::exception &e) {
+            _debug(QStringLiteral("Failed to query audio devices: ") + QString::fromUtf8(e.what()));
+        }
+    }
+
+    watermark_path.reset();
+    watermark_filter_applied = false;
+
+    _event_log_fields = {QStringLiteral("event_id"), QStringLiteral("error"),
+                         QStringLiteral("reply_userdata"), QStringLiteral("reason"),
+                         QStringLiteral("error_string"), QStringLiteral("data")};
+
+    using Handler = void (MPVWidget::*)(const QString &, const QVariant &);
+    const std::pair<const char *, Handler> observers[] = {
+        {"fullscreen", &MPVWidget::on_fullscreen_change},
+        {"volume", &MPVWidget::on_volume_change},
+        {"mute", &MPVWidget::on_mute_change},
+        {"pause", &MPVWidget::on_pause_change},
+        {"time-pos", &MPVWidget::on_time_pos_change},
+        {"estimated-frame-count", &MPVWidget::on_frame_count_change},
+        {"duration", &MPVWidget::on_duration_change},
+        {"video-params", &MPVWidget::on_video_params_change},
+        {"eof-reached", &MPVWidget::on_eof_reached},
+        {"cache-buffering-state", &MPVWidget::on_buffering_change},
+        {"paused-for-cache", &MPVWidget::on_paused_for_cache},
+    };
+    for (const auto &[name, handler] : observers) {
+        p->observe_property(QString::fromLatin1(name),
+                            [this, handler](const QString &n, const QVariant &v) {
+                                (this->*handler)(n, v);
+                            });
+    }
+    // Which playlist entry is loaded: a start is confirmed only by reports of its own entry.
+    p->register_event_callback(MPV_EVENT_START_FILE,
+                               [this](const MpvEvent &e) { on_start_file(e); });
+    p->register_event_callback(MPV_EVENT_PLAYBACK_RESTART,
+                               [this](const MpvEvent &e) { on_playback_restart(e); });
+    p->register_event_callback(MPV_EVENT_END_FILE, [this](const MpvEvent &e) { on_end_file(e); });
+    if (debug_enabled && mpvwidget::MPV_LOG_ALL_EVENTS)
+        p->register_event_callback(MPV_EVENT_NONE, [this](const MpvEvent &e) { on_any_event(e); });
+    p->register_event_callback(MPV_EVENT_CLIENT_MESSAGE,
+                               [this](const MpvEvent &e) { on_client_message(e); });
+
+    if (uses_render_api)
+        _attach_render_surface();
+}
+
+// ---- Start protocol ----------------------------------------------------------
+
+void MPVWidget::play(const QString &url, const OptText &record_path,
+                     RecordPathProvider provider)
+{
+    if (url.isEmpty())
+        return;
+    _starting_new_playback = true;
+    _playback_restart_seen = false;
+    _video_params_logged = false;
+    playback_started = false;
+    current_url = OptText(url);
+    current_duration = 0.0;
+    _last_position_emit = 0.0;
+    // A new generation: nothing confirms until this start's own entry is known.
+    _expected_entry_id = NO_ENTRY;
+    _start_generation.fetch_add(1);
+
+    _debug(QStringLiteral("Starting playback: ") + url);
+    record_path_provider = std::move(provider);
+    _stop_and_clear_for_new_playback();
+    _pending_record_path = record_path;
+
+    if (error_timeout) {
+        error_timeout->stop();
+        error_timeout->deleteLater();
+    }
+    error_timeout = new QTimer(this);
+    error_timeout->setSingleShot(true);
+    connect(error_timeout, &QTimer::timeout, this, &MPVWidget::_check_playback_timeout);
+    error_timeout->start(playback_start_timeout_ms);
+
+    try {
+        if (player)
+            player->set_property(QStringLiteral("pause"), QStringLiteral("no"));
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("Failed to unpause before play: ") + QString::fromUtf8(e.what()));
+    }
+
+    if (!_render_ready()) {
+        _pending_render_url = url;
+        _debug(QStringLiteral("render context not ready yet -> playback deferred"));
+        return;
+    }
+    _load_url(url);
+}
+
+void MPVWidget::_load_url(const QString &url)
+{
+    if (!player)
+        throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
+    const QVariant result =
+        player->command_ret({QStringLiteral("loadfile"), url, QStringLiteral("replace")});
+    bool ok = false;
+    const qint64 entry = result.toMap().value(QStringLiteral("playlist_entry_id")).toLongLong(&ok);
+    _expected_entry_id = ok ? entry : ANY_ENTRY;
+}
+
+void MPVWidget::_stop_and_clear_for_new_playback()
+{
+    if (recording_active) {
+        _debug(QStringLiteral("Stopping active recording before new playback"));
+        _set_stream_record(QString());
+        recording_active = false;
+        current_record_path.reset();
+        emit recordingStopped();
+    }
+    _pending_record_path.reset();
+
+    bool has_content = false;
+    try {
+        if (player) {
+            const bool idle = player->get_property(QStringLiteral("idle-active")).toBool();
+            const QString path = player->get_property(QStringLiteral("path")).toString();
+            has_content = !idle && !path.isEmpty();
+        }
+    } catch (const std::exception &) {
+        has_content = false;
+    }
+    if (!has_content) {
+        _debug(QStringLiteral("No active playback to clear"));
+        return;
+    }
+    try {
+        player->command({QStringLiteral("stop")});
+        _debug(QStringLiteral("Stopped playback to clear state"));
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MPVWidget::_check_playback_timeout()
+{
+    _starting_new_playback = false;
+    if (!playback_started) {
+        _debug(QStringLiteral("Playback timeout reached for url=")
+               + current_url.load().value_or(QStringLiteral("None"))
+               + QStringLiteral(" - emitting playbackFailed"));
+        emit playbackFailed();
+    }
+}
+
+void MPVWidget::_on_playback_confirmed_slot(quint64 generation)
+{
+    if (generation != _start_generation.load())
+        return; // queued by an earlier start
+    if (playback_started)
+        return;
+    playback_started = true;
+    _starting_new_playback = false;
+    if (error_timeout) {
+        error_timeout->stop();
+        error_timeout->deleteLater();
+        error_timeout = nullptr;
+    }
+    emit playbackStarted();
+    _debug(QStringLiteral("Playback confirmed (time-pos or frame-count > 0)"));
+    _log_video_pipeline();
+    if (_pending_record_path) {
+        const QString path = *_pending_record_path;
+        _debug(QStringLiteral("Starting deferred recording: ") + path);
+        set_record_path(path);
+        _pending_record_path.reset();
+    }
+}
+
+bool MPVWidget::_is_local_playback() const
+{
+    if (PlayerOwner *own = owner()) {
+        if (own->offers(PlayerOwner::DirectLocalPlayback))
+            return own->direct_local_playback();
+    }
+    return platform::is_local_path(current_url.load().value_or(QString()));
+}
+
+// ---- Observers and events (player's event thread) ---------------------------
+
+void MPVWidget::on_fullscreen_change(const QString &, const QVariant &value)
+{
+    if (truth(value)) {
+        emit fullscreenRequested();
+        if (player)
+            player->set_property(QStringLiteral("fullscreen"), QStringLiteral("no"));
+    }
+    _debug(QStringLiteral("mpv fullscreen property changed -> ") + value_text(value));
+}
+
+void MPVWidget::on_volume_change(const QString &, const QVariant &value)
+{
+    const auto volume = as_number(value);
+    QMetaObject::invokeMethod(
+        this,
+        [this, volume] {
+            PlayerOwner *own = owner();
+            if (!own || !own->offers(PlayerOwner::SaveVolume))
+                return;
+            if (!volume) {
+                _debug(QStringLiteral("Failed to save volume: not a number"));
+                return;
+            }
+            try {
+                own->save_volume(*volume);
+            } catch (const std::exception &e) {
+                _debug(QStringLiteral("Failed to save volume: ") + QString::fromUtf8(e.what()));
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void MPVWidget::on_mute_change(const QString &, const QVariant &value)
+{
+    const bool muted = truth(value);
+    QMetaObject::invokeMethod(
+        this,
+        [this, muted] {
+            PlayerOwner *own = owner();
+            if (!own || !own->offers(PlayerOwner::SaveMute))
+                return;
+            try {
+                own->save_mute(muted);
+            } catch (const std::exception &e) {
+                _debug(QStringLiteral("Failed to save mute: ") + QString::fromUtf8(e.what()));
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void MPVWidget::on_pause_change(const QString &, const QVariant &value)
+{
+    double position = 0.0;
+    try {
+        if (player)
+            position = as_number(player->get_property(QStringLiteral("time-pos"))).value_or(0.0);
+    } catch (const std::exception &) {
+        position = 0.0;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, value, position] { _handle_pause(value, position); }, Qt::QueuedConnection);
+}
+
+void MPVWidget::_maybe_confirm(const QVariant &value)
+{
+    if (!positive_number(value) || playback_started || !_playback_restart_seen)
+        return;
+    // Only reports of this start's own playlist entry confirm it.
+    const quint64 generation = _start_generation.load();
+    const qint64 expected = _expected_entry_id.load();
+    const qint64 restarted = _restart_entry_id.load();
+    if (expected == NO_ENTRY || (expected != ANY_ENTRY && restarted != expected))
+        return;
+    if (generation != _start_generation.load())
+        return;
+    emit _playbackConfirmed(generation);
+}
+
+void MPVWidget::on_time_pos_change(const QString &, const QVariant &value)
+{
+    _maybe_confirm(value);
+    if (const auto pos = as_number(value))
+        _maybe_emit_position(*pos);
+}
+
+void MPVWidget::on_frame_count_change(const QString &, const QVariant &value)
+{
+    _maybe_confirm(value);
+}
+
+void MPVWidget::_maybe_emit_position(double pos)
+{
+    const double now = monotonic_clock();
+    const double last = _last_position_emit.load();
+    if (last != 0.0 && now - last < position_emit_interval)
+        return;
+    double duration = current_duration.load();
+    if (std::isnan(duration) || duration == 0.0)
+        duration = 0.0;
+    emit positionUpdated(pos, duration);
+    _last_position_emit = now;
+}
+
+void MPVWidget::on_duration_change(const QString &, const QVariant &value)
+{
+    current_duration = as_number(value).value_or(0.0);
+}
+
+void MPVWidget::on_video_params_change(const QString &, const QVariant &value)
+{
+    const QVariantMap params = value.toMap();
+    if (!params.isEmpty())
+        _log_video_params(params);
+}
+
+void MPVWidget::on_eof_reached(const QString &, const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Bool && value.toBool()) {
+        _debug(QStringLiteral("mpv reached end of stream"));
+        emit streamEnded();
+    }
+}
+
+void MPVWidget::on_buffering_change(const QString &, const QVariant &value)
+{
+    _buffering_percent = as_number(value).value_or(NAN);
+    _emit_buffering_state();
+}
+
+void MPVWidget::on_paused_for_cache(const QString &, const QVariant &value)
+{
+    _paused_for_cache = truth(value);
+    _emit_buffering_state();
+}
+
+void MPVWidget::_emit_buffering_state()
+{
+    const double percent = _buffering_percent.load();
+    emit bufferingChanged(std::isnan(percent) ? -1.0 : percent, _paused_for_cache.load());
+}
+
+void MPVWidget::on_start_file(const MpvEvent &event)
+{
+    bool ok = false;
+    const qint64 entry = event.data.value(QStringLiteral("playlist_entry_id")).toLongLong(&ok);
+    _started_entry_id = ok ? entry : NO_ENTRY;
+}
+
+void MPVWidget::on_playback_restart(const MpvEvent &)
+{
+    _restart_entry_id = _started_entry_id.load();
+    _playback_restart_seen = true;
+    _debug(QStringLiteral("mpv event: playback-restart"));
+}
+
+void MPVWidget::on_end_file(const MpvEvent &event)
+{
+    const QVariantMap &data = event.data;
+    const QVariant reason_v = data.value(QStringLiteral("reason"));
+    const QVariant file_error_v = data.value(QStringLiteral("file_error"));
+    const qlonglong error = data.contains(QStringLiteral("error"))
+                                ? data.value(QStringLiteral("error")).toLongLong()
+                                : qlonglong(event.error);
+    const QString reason = reason_v.isValid() ? reason_v.toString() : QStringLiteral("None");
+    const QString file_error = file_error_v.isValid() ? file_error_v.toString() : QString();
+    _debug(QStringLiteral("mpv event end-file reason=") + reason + QStringLiteral(" error=")
+           + QString::number(error) + QStringLiteral(" file_error=") + file_error
+           + QStringLiteral(" url=") + current_url.load().value_or(QStringLiteral("None")));
+    const bool failed = error != 0 || reason.toLower() == QLatin1String("error")
+                        || file_error.toLower().contains(QLatin1String("loading failed"));
+    if (failed) {
+        _debug(QStringLiteral("Triggering playbackFailed from end-file: reason=") + reason
+               + QStringLiteral(" file_error=") + file_error);
+        emit playbackFailed();
+        return;
+    }
+    emit playbackEnded(reason.toLower());
+}
+
+void MPVWidget::on_any_event(const MpvEvent &event)
+{
+    _debug(QStringLiteral("mpv event: ") + _format_event(event));
+}
+
+void MPVWidget::on_client_message(const MpvEvent &event)
+{
+    const QVariantList args = event.data.value(QStringLiteral("args")).toList();
+    if (args.isEmpty())
+        return;
+    const QString first = args.first().toString();
+    if (first == QLatin1String("qt-right-click")) {
+        _debug(QStringLiteral("Received mpv client-message: qt-right-click"));
+        QMetaObject::invokeMethod(
+            this, [this] { emit rightClicked(QCursor::pos()); }, Qt::QueuedConnection);
+    } else if (first == QLatin1String("qt-left-dbl")) {
+        _debug(QStringLiteral("Received mpv client-message: qt-left-dbl"));
+        QMetaObject::invokeMethod(this, [this] { emit doubleClicked(); }, Qt::QueuedConnection);
+    } else if (first == QLatin1String("qt-left-click")) {
+        _debug(QStringLiteral("Received mpv client-message: qt-left-click"));
+    }
+}
+
+void MPVWidget::_mpv_log(const QString &level, const QString &component, const QString &message)
+{
+    if (!debug_enabled)
+        return;
+    _debug(QStringLiteral("mpv [") + level + QStringLiteral("] ") + component + QStringLiteral(": ")
+           + message);
+    if (component == QLatin1String("stream") && level.toLower() == QLatin1String("error")) {
+        _debug(QStringLiteral("mpv stream error detected -> playbackFailed"));
+        emit playbackFailed();
+    }
+}
+
+// ---- Diagnostics ---------------------------------------------------------------
+
+void MPVWidget::_log_video_params(const QVariantMap &params)
+{
+    if (!debug_enabled || _video_params_logged.exchange(true))
+        return;
+    QStringList parts;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        parts << it.key() + QLatin1Char('=') + value_text(it.value());
+    _debug(QStringLiteral("video-params: ") + parts.join(QStringLiteral(", ")));
+}
+
+void MPVWidget::_log_video_pipeline()
+{
+    if (!debug_enabled || !player)
+        return;
+    QStringList parts;
+    for (const char *name : {"current-vo", "hwdec-current"}) {
+        QString text = QStringLiteral("unknown");
+        try {
+            text = value_text(player->get_property(QString::fromLatin1(name)));
+        } catch (const std::exception &) {
+        }
+        parts << QString::fromLatin1(name) + QLatin1Char('=') + text;
+    }
+    _debug(QStringLiteral("video pipeline: ") + parts.join(QStringLiteral(" ")));
+}
+
+QString MPVWidget::_format_event(const MpvEvent &event) const
+{
+    QStringList parts{QStringLiteral("event_id=") + event.name,
+                      QStringLiteral("error=") + QString::number(event.error),
+                      QStringLiteral("reply_userdata=") + QString::number(event.reply_userdata)};
+    for (auto it = event.data.cbegin(); it != event.data.cend(); ++it) {
+        if (it.key() != QLatin1String("event"))
+            parts << it.key() + QLatin1Char('=') + value_text(it.value());
+    }
+    return parts.join(QStringLiteral(" "));
+}
+
+// ---- Recording -----------------------------------------------------------------
+
+// libmpv accepts any stream-record path and only logs when it cannot open it;
+// the folder is made and the file opened here first so that a recording that
+// cannot be written is reported as failed rather than as running.
+static QString record_file_problem(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return QStringLiteral("cannot create folder ") + info.absolutePath();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return file.errorString();
+    return {};
+}
+
+bool MPVWidget::_set_stream_record(const QString &path)
+{
+    if (!path.isEmpty()) {
+        const QString problem = record_file_problem(path);
+        if (!problem.isEmpty()) {
+            _debug(QStringLiteral("Failed to set stream-record: ") + problem);
+            return false;
+        }
+    }
+    try {
+        if (!player)
+            throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
+        player->command({QStringLiteral("set"), QStringLiteral("stream-record"), path});
+        _debug(QStringLiteral("Set mpv stream-record -> ") + path);
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("Failed to set stream-record: ") + QString::fromUtf8(e.what()));
+    }
+    return true;
+}
+
+// Starts (or moves) the recording into `path`; a file that cannot be opened
+// ends any running recording and is reported through recordingFailed.
+static bool start_recording(MPVWidget *w, const QString &path)
+{
+    if (w->_set_stream_record(path)) {
+        w->recording_active = true;
+        emit w->recordingStarted(path);
+        return true;
+    }
+    w->_set_stream_record(QString());
+    w->current_record_path.reset();
+    const bool was_active = w->recording_active;
+    w->recording_active = false;
+    if (was_active)
+        emit w->recordingStopped();
+    emit w->recordingFailed(path, QStringLiteral("cannot open the recording file"));
+    return false;
+}
+
+void MPVWidget::set_record_path(const OptText &record_path, RecordPathProvider provider)
+{
+    if (provider)
+        record_path_provider = std::move(provider);
+    current_record_path = (record_path && !record_path->isEmpty()) ? record_path : std::nullopt;
+    if (!current_record_path) {
+        _set_stream_record(QString());
+        if (recording_active) {
+            recording_active = false;
+            emit recordingStopped();
+        }
+        return;
+    }
+    start_recording(this, *current_record_path);
+}
+
+void MPVWidget::set_recording_mode(bool enabled, bool low_latency)
+{
+    struct Profile {
+        const char *max_bytes, *back_bytes, *cache_secs, *message;
+    };
+    static const Profile low = {"52428800", "0", "2",
+                                "Recording mode: Low Latency (minimal buffering)"};
+    static const Profile buffered = {
+        "104857600", "0", "10", "Recording mode: Buffered (larger cache for weak connections)"};
+    static const Profile off = {"104857600", "0", "10",
+                                "Recording mode disabled: default buffered cache (10s) configured"};
+    const Profile &profile = !enabled ? off : (low_latency ? low : buffered);
+    try {
+        if (!player)
+            throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
+        player->set_property(QStringLiteral("demuxer-max-bytes"), QString::fromLatin1(profile.max_bytes));
+        player->set_property(QStringLiteral("demuxer-max-back-bytes"),
+                             QString::fromLatin1(profile.back_bytes));
+        player->set_property(QStringLiteral("cache-secs"), QString::fromLatin1(profile.cache_secs));
+        _debug(QString::fromLatin1(profile.message));
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("Failed to configure recording mode: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MPVWidget::_handle_pause(const QVariant &value, double position)
+{
+    const bool paused = truth(value);
+    if (paused) {
+        _debug(QStringLiteral("mpv paused -> stopping recording"));
+        _set_stream_record(QString());
+        current_record_path.reset();
+        if (recording_active) {
+            recording_active = false;
+            emit recordingStopped();
+        }
+    } else {
+        if (_starting_new_playback) {
+            _debug(QStringLiteral("mpv unpaused during new playback start - skipping recording here"));
+            return;
+        }
+        if (record_path_provider) {
+            try {
+                if (_is_local_playback()) {
+                    _debug(QStringLiteral("Skipping drop-buffers on resume (local file)"));
+                } else if (player && !player->get_property(QStringLiteral("path")).toString().isEmpty()) {
+                    player->command({QStringLiteral("drop-buffers")});
+                    _debug(QStringLiteral("Dropped buffers on resume"));
+                }
+            } catch (const std::exception &e) {
+                _debug(QStringLiteral("drop-buffers on resume failed: ") + QString::fromUtf8(e.what()));
+            }
+            OptText next;
+            try {
+                next = record_path_provider();
+            } catch (const std::exception &e) {
+                _debug(QStringLiteral("record path provider failed: ") + QString::fromUtf8(e.what()));
+            }
+            current_record_path = next;
+            if (next && !next->isEmpty()) {
+                _debug(QStringLiteral("mpv unpaused -> starting new recording: ") + *next);
+                start_recording(this, *next);
+            } else {
+                _debug(QStringLiteral("mpv unpaused with no record path"));
+            }
+        } else if (current_record_path) {
+            _debug(QStringLiteral("mpv unpaused -> resuming recording (no provider)"));
+            start_recording(this, *current_record_path);
+        } else {
+            _debug(QStringLiteral("mpv unpaused with no record path"));
+        }
+    }
+    emit pauseToggled(paused, position);
+}
+
+// ---- Render surface hooks --------------------------------------------------------
+
+bool MPVWidget::_render_ready() const
+{
+    return !_gl_surface || _gl_surface->has_render_context();
+}
+
+void MPVWidget::_attach_render_surface()
+{
+    if (_gl_surface && player)
+        _gl_surface->attach(player.get());
+}
+
+void MPVWidget::release_render_surface()
+{
+    if (_gl_surface)
+        _gl_surface->detach();
+}
+
+void MPVWidget::_on_render_ready()
+{
+    const OptText url = _pending_render_url;
+    _pending_render_url.reset();
+    if (!url || url->isEmpty() || !player)
+        return;
+    _debug(QStringLiteral("render context ready -> starting deferred playback"));
+    try {
+        _load_url(*url);
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("deferred play failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+// ---- Mouse input -------------------------------------------------------------------
+
+void MPVWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        setFocus();
+        QWidget::mousePressEvent(event);
+    } else if (event->button() == Qt::RightButton) {
+        const QPoint pos = event->position().toPoint();
+        _debug(QStringLiteral("mousePressEvent right-click at local (%1, %2)").arg(pos.x()).arg(pos.y()));
+        _emit_right_click(pos);
+        event->accept();
+    } else {
+        QWidget::mousePressEvent(event);
+    }
+}
+
+void MPVWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        emit doubleClicked();
+        event->accept();
+    } else {
+        QWidget::mouseDoubleClickEvent(event);
+    }
+}
+
+void MPVWidget::_emit_right_click(const QPoint &pos)
+{
+    const double now = wall_clock();
+    if (now - _last_right_click_time < mpvwidget::RIGHT_CLICK_DEBOUNCE_S) {
+        _debug(QStringLiteral("_emit_right_click -> debounced (too soon)"));
+        return;
+    }
+    _last_right_click_time = now;
+    QPoint global = pos;
+    if (pos.x() >= 0 && pos.y() >= 0 && pos.x() < width() && pos.y() < height())
+        global = mapToGlobal(pos);
+    _debug(QStringLiteral("_emit_right_click -> emit at global (%1, %2)").arg(global.x()).arg(global.y()));
+    QTimer::singleShot(0, this, [this, global] { emit rightClicked(global); });
+}
+
+void MPVWidget::resizeEvent(QResizeEvent *event)
+{
+    if (_mouse_overlay)
+        _mouse_overlay->setGeometry(rect());
+    if (_gl_surface)
+        _gl_surface->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+MPVWidget::_MouseOverlay::_MouseOverlay(MPVWidget *parent) : QWidget(parent), owner_(parent)
+{
+    setAttribute(Qt::WA_NoSystemBackground, true);
+    setAttribute(Qt::WA_TranslucentBackground, true);
+    setMouseTracking(true);
+    setGeometry(parent->rect());
+}
+
+void MPVWidget::_MouseOverlay::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept(); // reported by the context-menu event of the same click
+    } else if (event->button() == Qt::LeftButton) {
+        try {
+            owner_->mousePressEvent(event);
+        } catch (...) {
+        }
+    } else {
+        QWidget::mousePressEvent(event);
+    }
+}
+
+void MPVWidget::_MouseOverlay::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    try {
+        owner_->_debug(QStringLiteral("overlay double-click"));
+        emit owner_->doubleClicked();
+    } catch (...) {
+    }
+    event->accept();
+}
+
+void MPVWidget::_MouseOverlay::contextMenuEvent(QContextMenuEvent *event)
+{
+    try {
+        owner_->_debug(QStringLiteral("overlay contextMenuEvent"));
+        owner_->_emit_right_click(event->pos());
+    } catch (...) {
+    }
+    event->accept();
+}
