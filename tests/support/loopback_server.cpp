@@ -276,9 +276,15 @@ void LoopbackServer::serve(std::shared_ptr<Connection> conn)
             const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
             req.method = first.value(0);
             req.target = first.value(1);
-            const qsizetype q = req.target.indexOf('?');
-            req.path = q < 0 ? req.target : req.target.left(q);
-            req.query = q < 0 ? QByteArray() : req.target.mid(q + 1);
+            // A request in absolute form (as sent to a proxy) is routed by its path.
+            QByteArray local = req.target;
+            if (local.startsWith("http://") || local.startsWith("https://")) {
+                const qsizetype slash = local.indexOf('/', local.indexOf("://") + 3);
+                local = slash < 0 ? QByteArray("/") : local.mid(slash);
+            }
+            const qsizetype q = local.indexOf('?');
+            req.path = q < 0 ? local : local.left(q);
+            req.query = q < 0 ? QByteArray() : local.mid(q + 1);
             for (qsizetype i = 1; i < lines.size(); ++i) {
                 const QByteArray line = lines[i].trimmed();
                 const qsizetype colon = line.indexOf(':');

@@ -42,7 +42,7 @@ public:
         QByteArray method;  // "GET", "HEAD", ...
         QByteArray path;    // without the query, still percent-encoded
         QByteArray query;   // text after "?", still encoded ("" when none)
-        QByteArray target;  // path and query exactly as on the request line
+        QByteArray target;  // exactly as on the request line (absolute when sent to a proxy)
         QList<QPair<QByteArray, QByteArray>> headers;  // names lower-cased
         QByteArray body;
         QByteArray header(const QByteArray &lower_name) const;

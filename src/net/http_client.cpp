@@ -1,0 +1,563 @@
+#include "http_client.h"
+
+#include "debug.h"
+
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+
+namespace net {
+
+namespace {
+
+constexpr const char *ALLOWED_PROTOCOLS = "http,https";
+constexpr long MAX_REDIRECTS = 30;
+// How long one wait inside the transfer loop may last: bounds how late a
+// cancel or a read time-out is noticed.
+constexpr int POLL_MS = 50;
+constexpr long RECEIVE_BUFFER = 128 * 1024;
+
+using Clock = std::chrono::steady_clock;
+
+void global_init()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+QString seconds_text(double s)
+{
+    return QString::number(s, 'g', 6);
+}
+
+// State shared with libcurl's callbacks during one transfer.
+struct Transfer
+{
+    const HttpRequest *request = nullptr;
+    const ResponseFn *on_response = nullptr;
+    const DataFn *on_data = nullptr;
+    CURL *easy = nullptr;
+
+    HttpResponse response;
+    bool response_announced = false;
+    bool error_status = false;
+    bool cancelled = false;
+    bool too_large = false;
+    std::exception_ptr callback_failure;
+    qint64 received = 0;
+    QByteArray pending;  // partial piece while chunk_size is set
+    Clock::time_point last_activity = Clock::now();
+
+    void fill_final_fields()
+    {
+        char *effective = nullptr;
+        if (curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+            response.url = QString::fromUtf8(effective);
+        long code = 0;
+        if (curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code > 0)
+            response.status = int(code);
+        if (response.reason.isEmpty())
+            response.reason = reason_phrase(response.status);
+    }
+
+    // True when the body may flow; false when the transfer must stop.
+    bool announce()
+    {
+        if (response_announced)
+            return !error_status;
+        response_announced = true;
+        fill_final_fields();
+        if (response.status >= 400 && response.status < 600) {
+            error_status = true;
+            return false;
+        }
+        if (on_response && *on_response) {
+            try {
+                (*on_response)(response);
+            } catch (...) {
+                callback_failure = std::current_exception();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool deliver(const char *data, qsizetype size)
+    {
+        if (!on_data || !*on_data) {
+            response.body.append(data, size);
+            return true;
+        }
+        try {
+            if (!(*on_data)(data, size)) {
+                cancelled = true;
+                return false;
+            }
+        } catch (...) {
+            callback_failure = std::current_exception();
+            return false;
+        }
+        return true;
+    }
+};
+
+size_t on_header(char *buffer, size_t size, size_t nitems, void *userdata)
+{
+    auto *t = static_cast<Transfer *>(userdata);
+    const size_t n = size * nitems;
+    t->last_activity = Clock::now();
+    QByteArray line(buffer, qsizetype(n));
+    line = line.trimmed();
+    if (line.startsWith("HTTP/")) {
+        // A new response (after a redirect or an interim 1xx) starts afresh.
+        t->response.headers.clear();
+        const QList<QByteArray> parts = line.split(' ');
+        t->response.status = parts.value(1).toInt();
+        const qsizetype second_space = line.indexOf(' ', line.indexOf(' ') + 1);
+        t->response.reason = second_space > 0 ? line.mid(second_space + 1).trimmed() : QByteArray();
+    } else if (!line.isEmpty()) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0)
+            t->response.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+    return n;
+}
+
+size_t on_body(char *data, size_t size, size_t nmemb, void *userdata)
+{
+    auto *t = static_cast<Transfer *>(userdata);
+    const size_t n = size * nmemb;
+    t->last_activity = Clock::now();
+    if (t->request->cancel && t->request->cancel->load()) {
+        t->cancelled = true;
+        return 0;
+    }
+    if (!t->announce())
+        return 0;
+    t->received += qint64(n);
+    if (t->request->max_body >= 0 && t->received > t->request->max_body) {
+        t->too_large = true;
+        return 0;
+    }
+    const int chunk = t->request->chunk_size;
+    if (chunk <= 0 || !t->on_data || !*t->on_data)
+        return t->deliver(data, qsizetype(n)) ? n : 0;
+    const char *p = data;
+    qsizetype left = qsizetype(n);
+    while (left > 0) {
+        if (t->pending.isEmpty() && left >= chunk) {
+            if (!t->deliver(p, chunk))
+                return 0;
+            p += chunk;
+            left -= chunk;
+            continue;
+        }
+        const qsizetype take = std::min<qsizetype>(left, chunk - t->pending.size());
+        t->pending.append(p, take);
+        p += take;
+        left -= take;
+        if (t->pending.size() == chunk) {
+            const QByteArray piece = std::move(t->pending);
+            t->pending.clear();
+            if (!t->deliver(piece.constData(), piece.size()))
+                return 0;
+        }
+    }
+    return n;
+}
+
+QString host_of(const QString &url)
+{
+    return QUrl(url).host();
+}
+
+[[noreturn]] void raise_for_code(CURLcode code, const char *errbuf, const HttpRequest &req,
+                                 const QString &url, bool connected)
+{
+    const QString where = platform::redact(url);
+    QString detail = platform::redact(QString::fromUtf8(errbuf && *errbuf ? errbuf
+                                                                           : curl_easy_strerror(code)));
+    switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+        if (!connected)
+            throw HttpError(HttpErrorKind::Timeout,
+                            QStringLiteral("Connection to %1 timed out. (connect timeout=%2) for url: %3")
+                                .arg(host_of(url), seconds_text(req.connect_timeout), where));
+        throw HttpError(HttpErrorKind::Timeout,
+                        QStringLiteral("Read timed out. (read timeout=%1) for url: %2")
+                            .arg(seconds_text(req.read_timeout), where));
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        throw HttpError(HttpErrorKind::Resolve,
+                        QStringLiteral("Failed to resolve '%1' (%2) for url: %3")
+                            .arg(code == CURLE_COULDNT_RESOLVE_PROXY ? QStringLiteral("proxy")
+                                                                     : host_of(url),
+                                 detail, where));
+    case CURLE_COULDNT_CONNECT:
+        throw HttpError(HttpErrorKind::Connection,
+                        QStringLiteral("Failed to establish a new connection: %1 for url: %2")
+                            .arg(detail, where));
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        throw HttpError(HttpErrorKind::Scheme,
+                        QStringLiteral("Refused to follow an address that is not http or https "
+                                       "(%1) for url: %2")
+                            .arg(detail, where));
+    case CURLE_TOO_MANY_REDIRECTS:
+        throw HttpError(HttpErrorKind::Redirects,
+                        QStringLiteral("Exceeded %1 redirects. for url: %2").arg(MAX_REDIRECTS).arg(where));
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+        throw HttpError(HttpErrorKind::Tls,
+                        QStringLiteral("SSL error: %1 for url: %2").arg(detail, where));
+    case CURLE_BAD_CONTENT_ENCODING:
+        throw HttpError(HttpErrorKind::Other,
+                        QStringLiteral("Received a response whose content encoding could not be "
+                                       "decoded (%1) for url: %2")
+                            .arg(detail, where));
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+        throw HttpError(HttpErrorKind::Connection,
+                        QStringLiteral("The connection was broken: %1 for url: %2").arg(detail, where));
+    default:
+        throw HttpError(HttpErrorKind::Other, QStringLiteral("%1 for url: %2").arg(detail, where));
+    }
+}
+
+struct EasyDeleter
+{
+    void operator()(CURL *e) const { curl_easy_cleanup(e); }
+};
+struct MultiDeleter
+{
+    void operator()(CURLM *m) const { curl_multi_cleanup(m); }
+};
+struct SlistDeleter
+{
+    void operator()(curl_slist *l) const { curl_slist_free_all(l); }
+};
+
+HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, const DataFn *on_data)
+{
+    global_init();
+    const QString url = url_with_params(req.url, req.params);
+    const QString scheme = QUrl(url).scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        throw HttpError(HttpErrorKind::Scheme,
+                        QStringLiteral("Only http and https addresses can be fetched, not '%1': %2")
+                            .arg(scheme, platform::redact(url)));
+    }
+
+    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!easy || !multi)
+        throw HttpError(HttpErrorKind::Other, QStringLiteral("Could not start an HTTP request"));
+    CURL *e = easy.get();
+
+    Transfer t;
+    t.request = &req;
+    t.on_response = on_response;
+    t.on_data = on_data;
+    t.easy = e;
+
+    char errbuf[CURL_ERROR_SIZE] = {0};
+    const QByteArray url_bytes = url.toUtf8();
+    curl_easy_setopt(e, CURLOPT_URL, url_bytes.constData());
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(req.connect_timeout * 1000.0));
+    curl_easy_setopt(e, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER);
+    if (req.accept_compressed)
+        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, on_header);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, on_body);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+
+    // Exactly the proxy the request names; "" keeps libcurl from reading the
+    // environment's proxy variables, and an empty no-proxy list keeps it from
+    // reading NO_PROXY.
+    QByteArray proxy;
+    if (req.proxies)
+        proxy = req.proxies->value(scheme).toUtf8();
+    curl_easy_setopt(e, CURLOPT_PROXY, proxy.constData());
+    curl_easy_setopt(e, CURLOPT_NOPROXY, "");
+
+    std::unique_ptr<curl_slist, SlistDeleter> header_list;
+    for (auto it = req.headers.cbegin(); it != req.headers.cend(); ++it) {
+        const QByteArray line = (it.key() + QStringLiteral(": ") + it.value()).toUtf8();
+        header_list.reset(curl_slist_append(header_list.release(), line.constData()));
+    }
+    if (header_list)
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, header_list.get());
+
+    curl_multi_add_handle(multi.get(), e);
+    const auto read_limit = std::chrono::duration<double>(req.read_timeout);
+    bool connected = false;
+    bool read_timed_out = false;
+    bool cancelled = false;
+    int running = 1;
+    CURLcode result = CURLE_OK;
+    while (running) {
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
+            break;
+        if (!running)
+            break;
+        if (req.cancel && req.cancel->load()) {
+            cancelled = true;
+            break;
+        }
+        if (!connected) {
+            curl_off_t connect_time = 0;
+            curl_easy_getinfo(e, CURLINFO_CONNECT_TIME_T, &connect_time);
+            if (connect_time > 0) {
+                connected = true;
+                t.last_activity = Clock::now();
+            }
+        } else if (Clock::now() - t.last_activity > read_limit) {
+            read_timed_out = true;
+            break;
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, POLL_MS, nullptr);
+    }
+    {
+        int left = 0;
+        while (CURLMsg *msg = curl_multi_info_read(multi.get(), &left)) {
+            if (msg->msg == CURLMSG_DONE)
+                result = msg->data.result;
+        }
+    }
+    if (!connected) {
+        curl_off_t connect_time = 0;
+        curl_easy_getinfo(e, CURLINFO_CONNECT_TIME_T, &connect_time);
+        connected = connect_time > 0;
+    }
+    curl_multi_remove_handle(multi.get(), e);
+
+    if (t.callback_failure)
+        std::rethrow_exception(t.callback_failure);
+    if (cancelled || t.cancelled || (req.cancel && req.cancel->load()))
+        throw HttpError(HttpErrorKind::Cancelled, QStringLiteral("The request was cancelled"));
+    if (read_timed_out)
+        raise_for_code(CURLE_OPERATION_TIMEDOUT, nullptr, req, t.response.url.isEmpty() ? url : t.response.url, true);
+    if (t.too_large) {
+        t.fill_final_fields();
+        throw HttpError(HttpErrorKind::TooLarge,
+                        QStringLiteral("Response body exceeds %1 bytes for url: %2")
+                            .arg(req.max_body)
+                            .arg(platform::redact(t.response.url)));
+    }
+    if (result == CURLE_OK || t.error_status) {
+        if (!t.announce() || t.error_status) {
+            if (t.callback_failure)
+                std::rethrow_exception(t.callback_failure);
+            const int s = t.response.status;
+            throw HttpError(HttpErrorKind::Status,
+                            QStringLiteral("%1 %2 Error: %3 for url: %4")
+                                .arg(s)
+                                .arg(s < 500 ? QStringLiteral("Client") : QStringLiteral("Server"),
+                                     QString::fromUtf8(t.response.reason),
+                                     platform::redact(t.response.url)),
+                            s);
+        }
+        if (!t.pending.isEmpty()) {
+            const QByteArray piece = std::move(t.pending);
+            t.pending.clear();
+            if (!t.deliver(piece.constData(), piece.size())) {
+                if (t.callback_failure)
+                    std::rethrow_exception(t.callback_failure);
+                throw HttpError(HttpErrorKind::Cancelled, QStringLiteral("The request was cancelled"));
+            }
+        }
+        return t.response;
+    }
+    char *effective = nullptr;
+    QString answered = url;
+    if (curl_easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+        answered = QString::fromUtf8(effective);
+    if (result == CURLE_UNSUPPORTED_PROTOCOL) {
+        // A redirect to another scheme: name the target the server gave.
+        char *target = nullptr;
+        if (curl_easy_getinfo(e, CURLINFO_REDIRECT_URL, &target) == CURLE_OK && target)
+            throw HttpError(HttpErrorKind::Scheme,
+                            QStringLiteral("Refused a redirect to an address that is not http or "
+                                           "https: %1 for url: %2")
+                                .arg(platform::redact(QString::fromUtf8(target)),
+                                     platform::redact(answered)));
+    }
+    raise_for_code(result, errbuf, req, answered, connected);
+}
+
+} // namespace
+
+QByteArray HttpResponse::header(const QByteArray &name) const
+{
+    for (const auto &h : headers) {
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return h.second;
+    }
+    return {};
+}
+
+std::optional<QString> HttpResponse::declared_charset() const
+{
+    const QList<QByteArray> parts = content_type().split(';');
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray p = parts[i].trimmed();
+        const qsizetype eq = p.indexOf('=');
+        if (eq <= 0 || p.left(eq).trimmed().toLower() != "charset")
+            continue;
+        QByteArray v = p.mid(eq + 1).trimmed();
+        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+            v = v.mid(1, v.size() - 2);
+        else
+            while (!v.isEmpty() && (v.front() == '"' || v.front() == '\''))
+                v.remove(0, 1);
+        while (!v.isEmpty() && (v.back() == '"' || v.back() == '\''))
+            v.chop(1);
+        if (v.isEmpty())
+            return std::nullopt;
+        return QString::fromLatin1(v);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> HttpResponse::text_encoding() const
+{
+    const QByteArray ct = content_type();
+    if (ct.isEmpty())
+        return std::nullopt;
+    if (auto c = declared_charset())
+        return c;
+    const QByteArray media = ct.split(';').value(0);
+    if (media.contains("text"))
+        return QStringLiteral("ISO-8859-1");
+    if (media.contains("application/json"))
+        return QStringLiteral("utf-8");
+    return std::nullopt;
+}
+
+HttpResponse http_get(const HttpRequest &request)
+{
+    return perform(request, nullptr, nullptr);
+}
+
+HttpResponse http_stream(const HttpRequest &request, const ResponseFn &on_response,
+                         const DataFn &on_data)
+{
+    return perform(request, &on_response, &on_data);
+}
+
+QByteArray form_encode(const QString &text)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray out;
+    out.reserve(utf8.size() * 3);
+    for (const char ch : utf8) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*'
+            || c == '-' || c == '.' || c == '_') {
+            out += char(c);
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+QString url_with_params(const QString &url, const QueryParams &params)
+{
+    if (params.isEmpty())
+        return url;
+    QByteArray query;
+    for (const auto &p : params) {
+        if (!query.isEmpty())
+            query += '&';
+        query += form_encode(p.first) + '=' + form_encode(p.second);
+    }
+    QString base = url;
+    QString fragment;
+    const qsizetype hash = base.indexOf(QLatin1Char('#'));
+    if (hash >= 0) {
+        fragment = base.mid(hash);
+        base.truncate(hash);
+    }
+    if (!base.contains(QLatin1Char('?')))
+        base += QLatin1Char('?');
+    else if (!base.endsWith(QLatin1Char('?')) && !base.endsWith(QLatin1Char('&')))
+        base += QLatin1Char('&');
+    return base + QString::fromLatin1(query) + fragment;
+}
+
+QByteArray reason_phrase(int status)
+{
+    switch (status) {
+    case 100: return "Continue";
+    case 200: return "OK";
+    case 201: return "Created";
+    case 202: return "Accepted";
+    case 204: return "No Content";
+    case 206: return "Partial Content";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 303: return "See Other";
+    case 304: return "Not Modified";
+    case 307: return "Temporary Redirect";
+    case 308: return "Permanent Redirect";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 402: return "Payment Required";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 406: return "Not Acceptable";
+    case 407: return "Proxy Authentication Required";
+    case 408: return "Request Timeout";
+    case 409: return "Conflict";
+    case 410: return "Gone";
+    case 413: return "Payload Too Large";
+    case 414: return "URI Too Long";
+    case 415: return "Unsupported Media Type";
+    case 416: return "Range Not Satisfiable";
+    case 429: return "Too Many Requests";
+    case 451: return "Unavailable For Legal Reasons";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
+    default: return "";
+    }
+}
+
+nlohmann::ordered_json decode_json(const QByteArray &body)
+{
+    try {
+        return nlohmann::ordered_json::parse(body.constData(), body.constData() + body.size());
+    } catch (const nlohmann::json::exception &e) {
+        throw std::runtime_error(std::string("Invalid JSON document: ") + e.what());
+    }
+}
+
+} // namespace net

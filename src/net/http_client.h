@@ -1,0 +1,126 @@
+#pragma once
+
+// The program's one HTTP client (libcurl underneath).
+//
+//   net::HttpRequest req;
+//   req.url = "https://example.com/get.php";
+//   req.params = {{"username", user}, {"action", "get_live_streams"}};
+//   req.headers = {{"User-Agent", ua}};
+//   req.proxies = proxies;                 // scheme -> proxy address, or none: no proxy
+//   net::HttpResponse r = net::http_get(req);          // body in memory
+//   net::http_stream(req, on_response, on_data);       // body streamed
+//
+// Only http and https addresses are fetched, redirects included. Certificates
+// are verified. The process environment's proxy variables are never used: a
+// request goes through exactly the proxy it names, or none.
+//
+// Failures are thrown as HttpError, whose text keeps the words that callers
+// classify on ("404 Client Error: Not Found for url: ...", "... timed out",
+// "... connection ...", "... resolve ..."); every address in it is redacted.
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace net {
+
+// Scheme ("http", "https") to proxy address.
+using ProxyMap = QMap<QString, QString>;
+using HeaderMap = QMap<QString, QString>;
+using QueryParams = QList<QPair<QString, QString>>;
+
+struct HttpRequest
+{
+    QString url;
+    QueryParams params;                  // appended to the address, form-encoded
+    HeaderMap headers;
+    std::optional<ProxyMap> proxies;     // none or no entry for the scheme: direct
+    double connect_timeout = 15.0;       // seconds to establish the connection
+    double read_timeout = 180.0;         // seconds any single wait for data may take
+    qint64 max_body = -1;                // body size cap in bytes (-1: none)
+    int chunk_size = 0;                  // deliver the streamed body in pieces of this
+                                         // size (the last may be shorter); 0: as received
+    const std::atomic<bool> *cancel = nullptr;  // set -> the transfer ends within ~50 ms
+    bool accept_compressed = true;       // offer gzip/deflate; bodies arrive decoded
+};
+
+struct HttpResponse
+{
+    int status = 0;
+    QByteArray reason;                   // reason phrase of the status line
+    QString url;                         // the address that answered, after redirects
+    QList<QPair<QByteArray, QByteArray>> headers;  // of the final response, as received
+    QByteArray body;                     // http_get only
+
+    // Value of a header (name compared without case), or empty.
+    QByteArray header(const QByteArray &name) const;
+    QByteArray content_type() const { return header("content-type"); }
+    // The "charset" parameter of Content-Type without quotes; none when absent or empty.
+    std::optional<QString> declared_charset() const;
+    // The character set a text body is to be read in: the declared one, else
+    // "ISO-8859-1" for a media type containing "text", else "utf-8" for
+    // "application/json"; none otherwise.
+    std::optional<QString> text_encoding() const;
+};
+
+enum class HttpErrorKind {
+    Status,      // the server answered 400..599
+    Timeout,     // connect or read time-out
+    Connection,  // refused, reset, broken off
+    Resolve,     // name look-up failed
+    Scheme,      // not http/https, also as a redirect target
+    TooLarge,    // body over the request's cap
+    Redirects,   // too many redirects
+    Tls,         // certificate or handshake failure
+    Cancelled,   // the request's cancel flag was set or the receiver stopped
+    Other,
+};
+
+class HttpError : public std::runtime_error
+{
+public:
+    HttpError(HttpErrorKind kind, const QString &message, int status = 0)
+        : std::runtime_error(message.toStdString()), kind(kind), status(status)
+    {
+    }
+    QString message() const { return QString::fromUtf8(what()); }
+
+    HttpErrorKind kind;
+    int status;
+};
+
+// Called once with the final response's status and headers before the first
+// body byte (also for an empty body). Not called for an error status.
+using ResponseFn = std::function<void(const HttpResponse &)>;
+// Called for each piece of the body; return false to stop the transfer (the
+// call then throws HttpError with kind Cancelled).
+using DataFn = std::function<bool(const char *data, qsizetype size)>;
+
+// GET with the body collected in memory.
+HttpResponse http_get(const HttpRequest &request);
+// GET with the body handed to on_data; returns the response without body.
+HttpResponse http_stream(const HttpRequest &request, const ResponseFn &on_response,
+                         const DataFn &on_data);
+
+// The address with the parameters appended, encoded as a browser encodes a
+// form (application/x-www-form-urlencoded: blanks as "+", bytes other than
+// letters, digits and "*-._" as %XX).
+QString url_with_params(const QString &url, const QueryParams &params);
+QByteArray form_encode(const QString &text);
+
+// The standard reason phrase of a status code ("Not Found"), or "".
+QByteArray reason_phrase(int status);
+
+// A JSON document from a body; throws std::runtime_error with the parser's text.
+nlohmann::ordered_json decode_json(const QByteArray &body);
+
+} // namespace net
