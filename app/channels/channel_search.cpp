@@ -1,0 +1,131 @@
+#include "channel_search.h"
+
+#include "channels/channel_fields.h"
+#include "channels/search_box.h"
+#include "channels/sidebar_rows.h"
+#include "platform/debug.h"
+#include "text_rules.h"
+
+#include <QCoreApplication>
+#include <QListWidgetItem>
+
+namespace channels {
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+} // namespace
+
+bool is_stream_id_query(const QString &query)
+{
+    const std::u32string cps = textrules::codepoints(query);
+    if (cps.size() < size_t(SEARCH_ID_MIN_DIGITS))
+        return false;
+    for (char32_t c : cps)
+        if (QChar::digitValue(c) < 0) // str.isdigit(): decimal and other digits
+            return false;
+    return true;
+}
+
+PlaylistSearchResult search_playlist(const QList<Channel> &channels, const QStringList &categories,
+                                     const QString &text, const QString &scope,
+                                     const std::optional<QString> &current_category,
+                                     const QSet<QString> &protected_categories)
+{
+    PlaylistSearchResult r;
+    r.query = textrules::strip(text).toLower();
+    r.inside_category = current_category.has_value();
+    const QString &q = r.query;
+    const bool all = scope == QLatin1String(SCOPE_ALL);
+
+    if (!r.inside_category && (all || scope == QLatin1String(SCOPE_CATEGORIES))) {
+        for (const QString &name : categories)
+            if (name.toLower().contains(q))
+                r.category_hits.append(name);
+    }
+
+    if (r.inside_category || all || scope == QLatin1String(SCOPE_CHANNELS)) {
+        const bool id_query = is_stream_id_query(q);
+        const bool check_protection = !r.inside_category && !protected_categories.isEmpty();
+        for (qsizetype i = 0; i < channels.size(); ++i) {
+            const Channel &ch = channels.at(i);
+            const QString category = field_text(ch.category);
+            if (r.inside_category) {
+                if (category != *current_category)
+                    continue;
+            } else if (check_protection && protected_categories.contains(category)) {
+                continue;
+            }
+            const QString name = field_text(ch.name);
+            bool match = !name.isEmpty() && name.toLower().contains(q);
+            if (!match && id_query) {
+                const QString url = field_text(ch.url);
+                match = !url.isEmpty() && platform::stream_id_from_url(url) == q;
+            }
+            if (!match)
+                continue;
+            ++r.total_matches;
+            if (r.total_matches <= SEARCH_RESULT_LIMIT)
+                r.channel_hits.append(i);
+        }
+    }
+    return r;
+}
+
+QString group_digits(qsizetype n)
+{
+    QString digits = QString::number(n < 0 ? -n : n);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return n < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+QString search_note_text(qsizetype shown, qsizetype total)
+{
+    return tr("Showing the first {shown} of {total} matches. Type more to narrow it down.")
+        .replace(QStringLiteral("{shown}"), group_digits(shown))
+        .replace(QStringLiteral("{total}"), group_digits(total));
+}
+
+QList<PendingSidebarRow> make_search_rows(const PlaylistSearchResult &result,
+                                          const QList<Channel> &channels,
+                                          const QIcon &default_icon)
+{
+    QList<PendingSidebarRow> rows;
+    rows.reserve(result.category_hits.size() + result.channel_hits.size() + 1);
+    for (const QString &name : result.category_hits) {
+        auto *item = new QListWidgetItem(QString::fromUtf8(FOLDER_PREFIX) + name);
+        item->setData(ROLE_DATA, category_target(name));
+        apply_item_tooltip(item, tr("Category: {name}").replace(QStringLiteral("{name}"), name));
+        rows.append({item, std::nullopt, true});
+    }
+    for (qsizetype i : result.channel_hits) {
+        const Channel &ch = channels.at(i);
+        const QString name = field_text(ch.name);
+        QString label = name;
+        if (!result.inside_category) {
+            const QString category = textrules::strip(field_text(ch.category));
+            if (!category.isEmpty())
+                label += QStringLiteral(" (") + category + QLatin1Char(')');
+        }
+        auto *item = new QListWidgetItem(label);
+        item->setData(ROLE_DATA, field_text(ch.url));
+        item->setData(ROLE_RAW_NAME, name);
+        const QString logo = field_text(ch.logo);
+        item->setData(ROLE_META, QVariantMap{{QStringLiteral("name"), field_variant(ch.name)},
+                                             {QStringLiteral("category"), field_variant(ch.category)},
+                                             {QStringLiteral("logo"), field_variant(ch.logo)}});
+        if (!default_icon.isNull())
+            item->setIcon(default_icon);
+        apply_item_tooltip(item, name);
+        rows.append({item, logo.isEmpty() ? std::nullopt : std::optional<QString>(logo), false});
+    }
+    if (result.total_matches > SEARCH_RESULT_LIMIT)
+        rows.append({make_note_row(search_note_text(SEARCH_RESULT_LIMIT, result.total_matches)),
+                     std::nullopt, false});
+    return rows;
+}
+
+} // namespace channels

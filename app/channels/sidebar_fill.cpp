@@ -1,0 +1,143 @@
+#include "sidebar_fill.h"
+
+#include "channels/channel_fields.h"
+#include "channels/search_box.h"
+#include "channels/sidebar_rows.h"
+#include "platform/debug.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+
+#include <exception>
+
+namespace channels {
+
+namespace {
+// The icon column and the margins a one-line name must leave free.
+constexpr int CHANNEL_ICON_W = 48;
+constexpr int ROW_TEXT_MARGIN = 30;
+constexpr int MIN_TEXT_ROOM = 40;
+constexpr int MIN_HINT_WIDTH = 50;
+constexpr int HINT_WIDTH_MARGIN = 4;
+} // namespace
+
+SidebarFill::SidebarFill(QListWidget *list, QObject *parent) : QObject(parent), list_(list) {}
+
+void SidebarFill::start(const QList<Channel> &channels)
+{
+    cancel();
+    items = channels;
+    pos = 0;
+    row_hint = measure_plain_row_hint();
+    row_fm.emplace(list_->font());
+    text_room = std::max(MIN_TEXT_ROOM, list_->viewport()->width() - CHANNEL_ICON_W - ROW_TEXT_MARGIN);
+    if (!timer_) {
+        timer_ = new QTimer(this);
+        timer_->setSingleShot(true);
+        timer_->setInterval(0);
+        connect(timer_, &QTimer::timeout, this, &SidebarFill::on_timer);
+    }
+    fill_chunk(SIDEBAR_FILL_FIRST);
+}
+
+void SidebarFill::on_timer()
+{
+    if (timer_generation_ != generation)
+        return;
+    fill_chunk();
+}
+
+void SidebarFill::fill_chunk(int limit)
+{
+    if (items.isEmpty())
+        return;
+    const qsizetype end
+        = std::min(items.size(), pos + qsizetype(limit > 0 ? limit : SIDEBAR_FILL_CHUNK));
+    const std::optional<QSize> hint = row_hint;
+    const bool measure = hint.has_value() && row_fm.has_value();
+    const int room = text_room;
+    for (qsizetype i = pos; i < end; ++i) {
+        const Channel &ch = items.at(i);
+        const QString name = field_text(ch.name);
+        auto *row = new QListWidgetItem(name);
+        row->setData(ROLE_DATA, field_text(ch.url));
+        row->setData(ROLE_RAW_NAME, name);
+        row->setData(ROLE_META, QVariant::fromValue(ch));
+        if (!default_icon.isNull())
+            row->setIcon(default_icon);
+        if (measure && row_fm->horizontalAdvance(name) <= room)
+            row->setSizeHint(*hint);
+        list_->addItem(row);
+        apply_item_tooltip(row, name);
+        const QString logo = field_text(ch.logo);
+        if (!logo.isEmpty() && queue_icon)
+            queue_icon(logo, row);
+    }
+    pos = end;
+    if (start_icon_queue)
+        start_icon_queue();
+    if (end < items.size()) {
+        timer_generation_ = generation;
+        timer_->start();
+        return;
+    }
+    items.clear();
+    pos = 0;
+    apply_pending_scroll();
+    if (refresh_visible_epg)
+        refresh_visible_epg();
+}
+
+void SidebarFill::cancel()
+{
+    ++generation;
+    if (timer_)
+        timer_->stop();
+    items.clear();
+    pos = 0;
+    pending_scroll_restore.reset();
+}
+
+std::optional<QSize> SidebarFill::measure_plain_row_hint()
+{
+    try {
+        auto *probe = new QListWidgetItem(QStringLiteral("Wg"));
+        if (!default_icon.isNull())
+            probe->setIcon(default_icon);
+        list_->addItem(probe);
+        const int row = list_->row(probe);
+        const int height = list_->sizeHintForRow(row);
+        delete list_->takeItem(row);
+        const int width = std::max(MIN_HINT_WIDTH, list_->viewport()->width() - HINT_WIDTH_MARGIN);
+        if (height > 0)
+            return QSize(width, height);
+        return std::nullopt;
+    } catch (const std::exception &e) {
+        platform::debug_print("[SIDEBAR] Could not measure row height:", e);
+        return std::nullopt;
+    }
+}
+
+void SidebarFill::queue_scroll_restore(int value)
+{
+    pending_scroll_restore = value;
+    QTimer::singleShot(0, this, &SidebarFill::apply_pending_scroll);
+}
+
+void SidebarFill::apply_pending_scroll()
+{
+    if (!pending_scroll_restore)
+        return;
+    if (!items.isEmpty())
+        return;
+    const int value = *pending_scroll_restore;
+    pending_scroll_restore.reset();
+    try {
+        QScrollBar *bar = list_->verticalScrollBar();
+        bar->setValue(std::min(value, bar->maximum()));
+    } catch (const std::exception &e) {
+        platform::debug_print("[PLAYLIST] could not restore scroll:", e);
+    }
+}
+
+} // namespace channels

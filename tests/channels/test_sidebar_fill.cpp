@@ -1,0 +1,183 @@
+#include "channels/sidebar_fill.h"
+#include "channels/sidebar_rows.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace channels;
+
+namespace {
+
+QList<Channel> make_channels(int n, const QString &prefix, int logo_every = 0)
+{
+    QList<Channel> out;
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        Channel c;
+        c.name = prefix + QString::number(i);
+        c.url = QStringLiteral("http://h/%1/%2.ts").arg(prefix).arg(i);
+        c.category = QStringLiteral("Cat");
+        if (logo_every && i % logo_every == 0)
+            c.logo = QStringLiteral("http://logo/%1.png").arg(i);
+        out.append(c);
+    }
+    return out;
+}
+
+// Runs exactly one turn of the event loop's zero-timer work.
+void one_turn()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+struct Window {
+    QListWidget list;
+    SidebarFill fill{&list};
+    int icon_starts = 0;
+    int epg_refreshes = 0;
+    QStringList queued_logos;
+    Window()
+    {
+        list.resize(400, 300);
+        list.setWordWrap(true);
+        list.show();
+        fill.start_icon_queue = [this] { ++icon_starts; };
+        fill.refresh_visible_epg = [this] { ++epg_refreshes; };
+        fill.queue_icon = [this](const QString &logo, QListWidgetItem *) { queued_logos << logo; };
+    }
+};
+
+} // namespace
+
+class TestSidebarFill : public QObject
+{
+    Q_OBJECT
+private slots:
+    void steps_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("after_each_turn");
+        QTest::newRow("empty") << 0 << QList<int>{0};
+        QTest::newRow("500") << 500 << QList<int>{500};
+        QTest::newRow("501") << 501 << QList<int>{500, 501};
+        QTest::newRow("1300") << 1300 << QList<int>{500, 900, 1300};
+    }
+    void steps()
+    {
+        QFETCH(int, count);
+        QFETCH(QList<int>, after_each_turn);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.list));
+        w.fill.start(make_channels(count, "c"));
+        QCOMPARE(w.list.count(), after_each_turn.first());
+        for (qsizetype t = 1; t < after_each_turn.size(); ++t) {
+            QVERIFY(w.fill.running());
+            QCOMPARE(w.epg_refreshes, 0);
+            one_turn();
+            QCOMPARE(w.list.count(), after_each_turn.at(t));
+        }
+        QVERIFY(!w.fill.running());
+        // The empty list ends at once, without the completion steps.
+        QCOMPARE(w.epg_refreshes, count ? 1 : 0);
+        QCOMPARE(w.icon_starts, count ? int(after_each_turn.size()) : 0);
+        one_turn();
+        QCOMPARE(w.list.count(), count);
+    }
+
+    void rows_carry_the_channel()
+    {
+        Window w;
+        w.fill.default_icon = QIcon(QPixmap(8, 8));
+        QList<Channel> chs = make_channels(3, "n", 2);
+        chs[1].name = QString(200, QLatin1Char('W')); // too wide for one line
+        chs[2].name = QString();
+        w.fill.start(chs);
+        QCOMPARE(w.list.count(), 3);
+        QListWidgetItem *first = w.list.item(0);
+        QCOMPARE(first->text(), QStringLiteral("n0"));
+        QCOMPARE(first->data(ROLE_DATA).toString(), QStringLiteral("http://h/n/0.ts"));
+        QCOMPARE(first->data(ROLE_RAW_NAME).toString(), QStringLiteral("n0"));
+        QCOMPARE(first->data(ROLE_META).value<Channel>().url, QStringLiteral("http://h/n/0.ts"));
+        QCOMPARE(first->toolTip(), QStringLiteral("n0"));
+        QVERIFY(!first->icon().isNull());
+        QVERIFY(w.fill.row_hint.has_value());
+        QCOMPARE(first->sizeHint(), *w.fill.row_hint);
+        QVERIFY(!w.list.item(1)->sizeHint().isValid()); // left to the delegate
+        QCOMPARE(w.list.item(2)->sizeHint(), *w.fill.row_hint); // an empty name fits
+        // Only channels with a logo are queued (0 and 2).
+        QCOMPARE(w.queued_logos, (QStringList{"http://logo/0.png", "http://logo/2.png"}));
+    }
+
+    void hint_widths()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.list));
+        w.fill.start(make_channels(1, "x"));
+        QCOMPARE(w.fill.row_hint->width(), std::max(50, w.list.viewport()->width() - 4));
+        QCOMPARE(w.fill.text_room, std::max(40, w.list.viewport()->width() - 78));
+        // A list not laid out yet still fills, with the minimum widths.
+        QListWidget hidden;
+        SidebarFill f(&hidden);
+        hidden.viewport()->resize(0, 0);
+        f.start(make_channels(2, "y"));
+        QCOMPARE(hidden.count(), 2);
+        QCOMPARE(f.text_room, 40);
+        QCOMPARE(f.row_hint->width(), 50);
+    }
+
+    void switching_view_mid_fill_adds_no_old_rows()
+    {
+        Window w;
+        w.fill.start(make_channels(2000, "old"));
+        QCOMPARE(w.list.count(), 500);
+        one_turn();
+        QCOMPARE(w.list.count(), 900);
+        // Another view: the list is cleared and the new fill starts.
+        w.fill.cancel();
+        w.list.clear();
+        w.fill.start(make_channels(700, "new"));
+        QCOMPARE(w.list.count(), 500);
+        for (int i = 0; i < 10; ++i)
+            one_turn();
+        QCOMPARE(w.list.count(), 700);
+        for (int i = 0; i < w.list.count(); ++i)
+            QVERIFY(w.list.item(i)->text().startsWith(QLatin1String("new")));
+        // A cancelled fill with no new one stays empty.
+        w.fill.start(make_channels(900, "a"));
+        w.fill.cancel();
+        w.list.clear();
+        for (int i = 0; i < 3; ++i)
+            one_turn();
+        QCOMPARE(w.list.count(), 0);
+    }
+
+    void scroll_restore_waits_for_the_fill()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.list));
+        w.fill.start(make_channels(1300, "s"));
+        w.fill.queue_scroll_restore(1000000);
+        QScrollBar *bar = w.list.verticalScrollBar();
+        one_turn();
+        QVERIFY(w.fill.running() || w.list.count() == 1300);
+        QTRY_VERIFY(!w.fill.running());
+        QTRY_VERIFY(bar->maximum() > 0);
+        QVERIFY(!w.fill.pending_scroll_restore.has_value());
+        QVERIFY(bar->value() > 0);
+        QVERIFY(bar->value() <= bar->maximum());
+
+        // No fill running: applied on the next turn; a cancel drops it.
+        bar->setValue(0);
+        w.fill.queue_scroll_restore(5);
+        one_turn();
+        QCOMPARE(bar->value(), 5);
+        w.fill.queue_scroll_restore(9);
+        w.fill.cancel();
+        one_turn();
+        QCOMPARE(bar->value(), 5);
+    }
+};
+
+QTEST_MAIN(TestSidebarFill)
+#include "test_sidebar_fill.moc"
