@@ -36,59 +36,64 @@ OSError os_error(const QString &what, const QString &path, const std::error_code
                    err, win);
 }
 
-void remove_entry(const fs::path &p, const RmtreeErrorFn &onerror, bool top)
+void system_remove(const QString &path)
 {
-    auto fail = [&](const QString &op, const fs::path &at, const std::error_code &ec) {
-        OSError err = os_error(op, from_fs(at), ec);
+    std::error_code ec;
+    if (!fs::remove(to_fs(path), ec) || ec)
+        throw os_error(QStringLiteral("remove"), path,
+                       ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory));
+}
+
+void remove_entry(const fs::path &p, const RmtreeErrorFn &onerror, const RemoveEntryFn &remove,
+                  bool top)
+{
+    auto report = [&](const QString &op, const OSError &err) {
         if (onerror)
-            onerror(op, from_fs(at), err);
+            onerror(op, from_fs(p), err);
         else
             throw err;
+    };
+    auto fail = [&](const QString &op, const std::error_code &ec) {
+        report(op, os_error(op, from_fs(p), ec));
+    };
+    // Removes p itself; a folder only once it is empty.
+    auto remove_self = [&](const QString &op) {
+        try {
+            remove(from_fs(p));
+        } catch (const OSError &err) {
+            report(op, err);
+        }
     };
     std::error_code ec;
     const fs::file_status st = fs::symlink_status(p, ec);
     if (ec) {
-        fail(QStringLiteral("lstat"), p, ec);
+        fail(QStringLiteral("lstat"), ec);
         return;
     }
     if (fs::is_symlink(st)) {
-        if (top) {
-            // A link given as the tree itself is never entered.
-            fail(QStringLiteral("islink"), p, std::make_error_code(std::errc::not_a_directory));
-            return;
-        }
-        if (!fs::remove(p, ec) || ec)
-            fail(QStringLiteral("unlink"), p, ec ? ec : std::make_error_code(std::errc::io_error));
+        // A link is removed as a link and never entered; given as the tree
+        // itself it is not touched at all.
+        if (top)
+            fail(QStringLiteral("islink"), std::make_error_code(std::errc::not_a_directory));
+        else
+            remove_self(QStringLiteral("unlink"));
         return;
     }
     if (!fs::is_directory(st)) {
-        if (top) {
-            fail(QStringLiteral("scandir"), p, std::make_error_code(std::errc::not_a_directory));
-            return;
-        }
-        if (!fs::remove(p, ec) || ec)
-            fail(QStringLiteral("unlink"), p, ec ? ec : std::make_error_code(std::errc::io_error));
+        if (top)
+            fail(QStringLiteral("scandir"), std::make_error_code(std::errc::not_a_directory));
+        else
+            remove_self(QStringLiteral("unlink"));
         return;
     }
     std::vector<fs::path> children;
-    {
-        fs::directory_iterator it(p, ec);
-        if (ec) {
-            fail(QStringLiteral("scandir"), p, ec);
-        } else {
-            for (; it != fs::directory_iterator(); it.increment(ec)) {
-                if (ec)
-                    break;
-                children.push_back(it->path());
-            }
-            if (ec)
-                fail(QStringLiteral("scandir"), p, ec);
-        }
-    }
+    for (fs::directory_iterator it(p, ec), end; !ec && it != end; it.increment(ec))
+        children.push_back(it->path());
+    if (ec)
+        fail(QStringLiteral("scandir"), ec);
     for (const fs::path &child : children)
-        remove_entry(child, onerror, false);
-    if (!fs::remove(p, ec) || ec)
-        fail(QStringLiteral("rmdir"), p, ec ? ec : std::make_error_code(std::errc::directory_not_empty));
+        remove_entry(child, onerror, remove, false);
+    remove_self(QStringLiteral("rmdir"));
 }
 
 } // namespace
@@ -132,7 +137,12 @@ void default_replace(const QString &src, const QString &dst)
 
 void default_rmtree(const QString &path, const RmtreeErrorFn &onerror)
 {
-    remove_entry(to_fs(path), onerror, true);
+    rmtree_walk(path, onerror, system_remove);
+}
+
+void rmtree_walk(const QString &path, const RmtreeErrorFn &onerror, const RemoveEntryFn &remove)
+{
+    remove_entry(to_fs(path), onerror, remove ? remove : RemoveEntryFn(system_remove), true);
 }
 
 void atomic_replace(const QString &src, const QString &dst, const OsName &os_name,

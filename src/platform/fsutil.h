@@ -60,4 +60,11 @@ QString safe_filename(const QString &name, const OsName &os_name = std::nullopt)
 void default_replace(const QString &src, const QString &dst);
 void default_rmtree(const QString &path, const RmtreeErrorFn &onerror);
 
+// Removes one file, link or empty folder; throws OSError.
+using RemoveEntryFn = std::function<void(const QString &path)>;
+// The walk of default_rmtree with its single-entry removal given, so a caller
+// can stand in for an entry the system refuses to remove (a file locked by
+// another process).
+void rmtree_walk(const QString &path, const RmtreeErrorFn &onerror, const RemoveEntryFn &remove);
+
 } // namespace platform

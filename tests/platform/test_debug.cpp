@@ -1,0 +1,166 @@
+// Diagnostic lines, credential masking and stream ids.
+
+#include "debug.h"
+#include "stdout_capture.h"
+#include "temp_home.h"
+
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace platform;
+
+class TestDebug : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { DEBUG = false; }
+    void switch_values_data();
+    void switch_values();
+    void line_format();
+    void nothing_written_when_off();
+    void redact_data();
+    void redact();
+    void stream_id_data();
+    void stream_id();
+};
+
+void TestDebug::switch_values_data()
+{
+    QTest::addColumn<QString>("value"); // "<unset>": no variable
+    QTest::addColumn<bool>("on");
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("true") << "true" << false;
+    QTest::newRow("yes") << "yes" << false;
+    QTest::newRow("01") << "01" << false;
+    QTest::newRow("blank 1") << " 1" << false;
+    QTest::newRow("1 blank") << "1 " << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("unset") << "<unset>" << false;
+}
+
+void TestDebug::switch_values()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, on);
+    EnvGuard env;
+    if (value == QLatin1String("<unset>"))
+        env.unset("TARKEL_DEBUG");
+    else
+        env.set("TARKEL_DEBUG", value);
+    init_debug();
+    QCOMPARE(DEBUG, on);
+
+    StdoutCapture out;
+    debug_print("[STARTUP] hello");
+    QCOMPARE(out.take(), on ? QByteArray("[DEBUG] [STARTUP] hello\n") : QByteArray());
+
+    // Read once: a later change of the variable does nothing by itself.
+    env.set("TARKEL_DEBUG", on ? "0" : "1");
+    QCOMPARE(DEBUG, on);
+}
+
+void TestDebug::line_format()
+{
+    DEBUG = true;
+    StdoutCapture out;
+    debug_print("[Config]", "saved");
+    debug_print("[Config]", 42);
+    debug_print(QStringLiteral("[STALL] GUI thread blocked "), 153, QStringLiteral(" ms"));
+    debug_print();
+    debug_print("[CACHE] Prune thread failed:", std::runtime_error("disk full"));
+    debug_print("[X]", 0.5, true);
+    // Each value is masked by itself: a name and its value in two values stay.
+    debug_print("[Xtream] http://h/get.php?password=", "secret");
+    debug_print("[Xtream] http://h/get.php?username=bob&password=secret&type=m3u");
+    const QList<QByteArray> lines = out.take().split('\n');
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines[0], QByteArray("[DEBUG] [Config] saved"));
+    QCOMPARE(lines[1], QByteArray("[DEBUG] [Config] 42"));
+    QCOMPARE(lines[2], QByteArray("[DEBUG] [STALL] GUI thread blocked  153  ms"));
+    QCOMPARE(lines[3], QByteArray("[DEBUG]"));
+    QCOMPARE(lines[4], QByteArray("[DEBUG] [CACHE] Prune thread failed: disk full"));
+    QCOMPARE(lines[5], QByteArray("[DEBUG] [X] 0.5 True"));
+    QCOMPARE(lines[6], QByteArray("[DEBUG] [Xtream] http://h/get.php?password= secret"));
+    QCOMPARE(lines[7],
+             QByteArray("[DEBUG] [Xtream] http://h/get.php?username=***&password=***&type=m3u"));
+    QCOMPARE(lines[8], QByteArray());
+}
+
+void TestDebug::nothing_written_when_off()
+{
+    DEBUG = false;
+    StdoutCapture out;
+    debug_print("[Config]", "saved");
+    debug_print();
+    QCOMPARE(out.take(), QByteArray());
+}
+
+void TestDebug::redact_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("query credentials")
+        << "http://h:8080/player_api.php?username=bob&password=s3cret&type=m3u"
+        << "http://h:8080/player_api.php?username=***&password=***&type=m3u";
+    QTest::newRow("PASSWORD capitals") << "login PASSWORD=Hunter2 ok" << "login PASSWORD=*** ok";
+    QTest::newRow("all names") << "pass=a passwd=b pwd=c user=d token=e key=f"
+                               << "pass=*** passwd=*** pwd=*** user=*** token=*** key=***";
+    QTest::newRow("value ends at quote") << "{'token=abc'}" << "{'token=***'}";
+    QTest::newRow("needs a word boundary") << "apikey=zzz mykey=1 monkey=2"
+                                           << "apikey=zzz mykey=1 monkey=2";
+    QTest::newRow("empty value kept") << "?password=&x=1" << "?password=&x=1";
+    QTest::newRow("live") << "http://h:80/live/bob/s3cret/123.ts"
+                          << "http://h:80/live/***/***/123.ts";
+    QTest::newRow("movie") << "http://h/movie/bob/pw/9.mkv" << "http://h/movie/***/***/9.mkv";
+    QTest::newRow("movies") << "http://h/movies/bob/pw/9.mkv" << "http://h/movies/***/***/9.mkv";
+    QTest::newRow("SERIES capitals") << "http://h/SERIES/bob/pw/9.mp4"
+                                     << "http://h/SERIES/***/***/9.mp4";
+    QTest::newRow("timeshift") << "http://h/timeshift/bob/pw/60/2024-01-01:10-00/5.ts"
+                               << "http://h/timeshift/***/***/60/2024-01-01:10-00/5.ts";
+    QTest::newRow("no slash after password") << "http://h/live/bob/pw" << "http://h/live/bob/pw";
+    QTest::newRow("other kind word") << "http://h/vod/bob/pw/1.ts" << "http://h/vod/bob/pw/1.ts";
+    QTest::newRow("proxy user-info") << "socks5://alice:pw@proxy.example:1080"
+                                     << "socks5://***@proxy.example:1080";
+    QTest::newRow("user-info needs no slash before @") << "http://h/path@x" << "http://h/path@x";
+    QTest::newRow("both at once") << "http://bob:pw@h/get.php?username=bob&password=pw"
+                                  << "http://***@h/get.php?username=***&password=***";
+    QTest::newRow("plain text") << "nothing to hide" << "nothing to hide";
+}
+
+void TestDebug::redact()
+{
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QCOMPARE(platform::redact(in), out);
+}
+
+void TestDebug::stream_id_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("ts") << "http://h/live/u/p/12345.ts" << "12345";
+    QTest::newRow("TS capitals") << "http://h/live/u/p/12345.TS" << "12345";
+    QTest::newRow("m3u8 with query") << "http://h/live/u/p/987.m3u8?token=1" << "987";
+    QTest::newRow("fragment") << "http://h/x/55.mp4#t=10" << "55";
+    QTest::newRow("bare id") << "http://h/live/u/p/98765" << "98765";
+    QTest::newRow("one extension only") << "http://h/clip.ts.ts" << "clip.ts";
+    QTest::newRow("mpeg") << "http://h/video.mpeg" << "video";
+    QTest::newRow("case kept") << "http://h/Video.MKV" << "Video";
+    QTest::newRow("other extension") << "http://h/name.txt" << "name.txt";
+    QTest::newRow("trailing slash") << "http://h/live/" << "";
+    QTest::newRow("no slash") << "abc.ts" << "abc";
+    QTest::newRow("slash in query") << "http://h/live/u/p/123.ts?next=/456" << "456";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestDebug::stream_id()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, id);
+    QCOMPARE(stream_id_from_url(url), id);
+}
+
+QTEST_GUILESS_MAIN(TestDebug)
+#include "test_debug.moc"
