@@ -1,0 +1,51 @@
+#pragma once
+
+// The twelve interface languages and putting one of them in force at start-up.
+//
+// Interface texts are English in the code and looked up through Qt's translators; another
+// language installs the program's catalogue "tarkel_<code>.qm" and Qt's own "qtbase_"
+// catalogue of its standard texts. The language is chosen once per process.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QCoreApplication;
+
+namespace translations {
+
+// Code -> Qt locale name, in table order (the order of every list built from it).
+extern const QList<std::pair<QString, QString>> SUPPORTED_LANGUAGES;
+// Code -> the language's own name.
+extern const QList<std::pair<QString, QString>> LANGUAGE_NAMES;
+
+// Where the catalogues live: compiled into the program under ":/i18n" unless overridden.
+QString get_translations_path();
+// Codes whose catalogue exists, "en" first.
+QStringList get_available_languages();
+// The language's own name; an unknown code yields itself.
+QString get_language_name(const QString &lang_code);
+// Removes the translators of an earlier call, then installs the language's catalogue and
+// Qt's. A null code follows the system locale's first two letters. True for English or
+// when the program's catalogue was installed.
+bool load_translation(QCoreApplication *app, const QString &lang_code = QString());
+// Always "en"; the running language is kept by the main window.
+QString get_current_language();
+
+// ---- Seams for tests -------------------------------------------------------------------
+
+// Catalogue folder in place of the built-in one; empty restores it.
+void set_translations_path_override(const QString &path);
+// The system locale's name (such as "de_DE"); null restores QLocale::system().
+void set_system_locale_provider(std::function<QString()> provider);
+// Qt's translations folder (QLibraryInfo's TranslationsPath unless overridden).
+void set_qt_translations_path_override(const QString &path);
+// Whether this unit's translators are installed now.
+bool has_installed_translator();
+bool has_installed_qt_translator();
+
+} // namespace translations
