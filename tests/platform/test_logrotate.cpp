@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 using namespace platform;
@@ -113,6 +115,30 @@ private slots:
                                               QFileDevice::ExeOwner);
         QCOMPARE(count, 0);
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("TarkelPlayer-stderr-5.log"))));
+    }
+
+    void stderr_goes_to_the_process_file()
+    {
+        QTemporaryDir dir;
+        const QString expected = stderr_log_path(QCoreApplication::applicationPid(), dir.path());
+        {
+            QFile older(expected);
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            older.write("an older process with the same id\n");
+        }
+        std::fflush(stderr);
+        const int saved = dup(STDERR_FILENO);
+        const std::optional<QString> path = redirect_stderr_to_log(dir.path());
+        std::fputs("to the file\n", stderr);
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        QCOMPARE(path, std::optional<QString>(expected));
+        QFile f(expected);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("to the file\n"));
+
+        QVERIFY(!redirect_stderr_to_log(dir.filePath(QStringLiteral("missing/folder"))));
     }
 
     void defaults_keep_this_process_file()
