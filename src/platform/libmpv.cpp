@@ -1,5 +1,7 @@
 #include "libmpv.h"
 
+#include "relaunch.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -17,7 +19,6 @@ namespace platform::libmpv {
 namespace {
 
 std::mutex g_mutex;
-ProgramDirProvider g_program_dir_provider;
 LibraryLookup g_lookup;
 
 class BindError : public std::runtime_error {
@@ -103,22 +104,6 @@ QString _DEV_DLL_DIR()
 QString _DEV_DYLIB_DIR()
 {
     return QDir(source_root()).filePath(QStringLiteral("platforms/macos/mpv"));
-}
-
-void set_program_dir_provider(ProgramDirProvider provider)
-{
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_program_dir_provider = std::move(provider);
-}
-
-std::optional<QString> program_dir()
-{
-    ProgramDirProvider provider;
-    {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        provider = g_program_dir_provider;
-    }
-    return provider ? provider() : std::nullopt;
 }
 
 QString library_dir(const std::optional<QString> &program_folder)
@@ -220,7 +205,7 @@ LoadResult load(const OsName &os_name, Env *env, Importer importer,
 
     if (os == QLatin1String("darwin")) {
         const QString dylib = dll_dir ? QDir(*dll_dir).filePath(QString::fromLatin1(DARWIN_DYLIB))
-                                      : darwin_dylib_path(program_dir());
+                                      : darwin_dylib_path(platform::program_dir());
         return _load_darwin(importer, dylib);
     }
 
@@ -229,7 +214,7 @@ LoadResult load(const OsName &os_name, Env *env, Importer importer,
     const bool windows = os == QLatin1String("win32");
     if (windows) {
         // Only the program's own library folder is searched while binding.
-        const QString folder = dll_dir ? *dll_dir : library_dir(program_dir());
+        const QString folder = dll_dir ? *dll_dir : library_dir(platform::program_dir());
         environment.insert(QStringLiteral("PATH"), folder);
         if (real_env)
             qputenv("PATH", folder.toLocal8Bit());

@@ -40,12 +40,8 @@ QString source_root();
 QString _DEV_DLL_DIR();
 QString _DEV_DYLIB_DIR();
 
-// Folder of the built, standalone program, or none when running from the
-// source tree. Start-up may install the build facts' answer; default: none.
-using ProgramDirProvider = std::function<std::optional<QString>()>;
-void set_program_dir_provider(ProgramDirProvider provider);
-std::optional<QString> program_dir();
-
+// program_folder: the built program's folder (platform::program_dir), none
+// when running from the source tree.
 QString library_dir(const std::optional<QString> &program_folder);
 QString darwin_dylib_path(const std::optional<QString> &program_folder,
                           const QString &dev_dir = _DEV_DYLIB_DIR());

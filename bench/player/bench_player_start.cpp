@@ -1,0 +1,209 @@
+// Start latency: from play() to playbackStarted for a TS clip served over
+// loopback HTTP, against the mpv command (vo=null, ao=null) loading the same
+// address in the same run.
+//
+// Both sides are measured with the same criterion: the load is issued, then
+// the first time-pos above 0 after libmpv's playback-restart, which is what
+// confirms a start in the widget. The mpv command runs once in --idle mode
+// and is driven over its JSON IPC socket, so neither side pays for process
+// start-up in the loop; a separate figure times a cold `mpv --frames=1` run.
+// Runs on an X display (Xvfb is started when none is set).
+
+#include "mpv_widget.h"
+
+#include "clips.h"
+#include "loopback_server.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int ROUNDS = 12;
+constexpr int WARMUP = 2;
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+// One mpv process in idle mode, driven over its IPC socket.
+class MpvCommand {
+public:
+    bool start(const QString &socket_path)
+    {
+        proc.start(QStringLiteral("mpv"),
+                   {QStringLiteral("--idle=yes"), QStringLiteral("--vo=null"),
+                    QStringLiteral("--ao=null"), QStringLiteral("--no-config"),
+                    QStringLiteral("--keep-open=yes"), QStringLiteral("--really-quiet"),
+                    QStringLiteral("--input-ipc-server=") + socket_path});
+        if (!proc.waitForStarted(5000))
+            return false;
+        for (int i = 0; i < 100; ++i) {
+            sock.connectToServer(socket_path);
+            if (sock.waitForConnected(100))
+                break;
+            QThread::msleep(50);
+        }
+        if (sock.state() != QLocalSocket::ConnectedState)
+            return false;
+        send(QJsonObject{{"command", QJsonArray{"observe_property", 1, "time-pos"}}});
+        return true;
+    }
+
+    // Milliseconds from the load to the first time-pos > 0 after playback-restart.
+    double load(const QString &url)
+    {
+        QElapsedTimer t;
+        bool restarted = false;
+        buffer.clear();
+        sock.readAll();
+        t.start();
+        send(QJsonObject{{"command", QJsonArray{"loadfile", url, "replace"}}});
+        while (t.elapsed() < 15000) {
+            if (!sock.waitForReadyRead(50))
+                continue;
+            buffer += sock.readAll();
+            qsizetype nl;
+            while ((nl = buffer.indexOf('\n')) >= 0) {
+                const QJsonObject msg = QJsonDocument::fromJson(buffer.left(nl)).object();
+                buffer.remove(0, nl + 1);
+                const QString event = msg.value("event").toString();
+                if (event == QLatin1String("start-file"))
+                    restarted = false;
+                else if (event == QLatin1String("playback-restart"))
+                    restarted = true;
+                else if (event == QLatin1String("property-change") && restarted
+                         && msg.value("data").toDouble() > 0)
+                    return double(t.nsecsElapsed()) / 1e6;
+            }
+        }
+        return -1;
+    }
+
+    void stop()
+    {
+        send(QJsonObject{{"command", QJsonArray{"quit"}}});
+        proc.waitForFinished(5000);
+    }
+
+private:
+    void send(const QJsonObject &obj)
+    {
+        sock.write(QJsonDocument(obj).toJson(QJsonDocument::Compact) + '\n');
+        sock.flush();
+    }
+    QProcess proc;
+    QLocalSocket sock;
+    QByteArray buffer;
+};
+
+// A cold mpv process showing one frame of the address, start to exit.
+double cold_process_ms(const QString &url)
+{
+    QElapsedTimer t;
+    t.start();
+    QProcess p;
+    p.start(QStringLiteral("mpv"), {QStringLiteral("--vo=null"), QStringLiteral("--ao=null"),
+                                    QStringLiteral("--no-config"), QStringLiteral("--frames=1"),
+                                    QStringLiteral("--really-quiet"), url});
+    if (!p.waitForFinished(15000) || p.exitCode() != 0)
+        return -1;
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        // The widget draws through OpenGL on a real display: start one.
+        std::vector<char *> args{const_cast<char *>("xvfb-run"), const_cast<char *>("-a"),
+                                 const_cast<char *>("-s"),
+                                 const_cast<char *>("-screen 0 1280x720x24")};
+        for (int i = 0; i < argc; ++i)
+            args.push_back(argv[i]);
+        args.push_back(nullptr);
+        execvp("xvfb-run", args.data());
+        std::perror("xvfb-run");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+    QApplication app(argc, argv);
+
+    const QString clip = testclips::ts_clip(4);
+    if (clip.isEmpty()) {
+        std::fprintf(stderr, "ffmpeg could not make the clip\n");
+        return 1;
+    }
+    LoopbackServer server;
+    server.serve_file("/clip.ts", clip, "video/MP2T");
+    const QString url = server.url("/clip.ts");
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *video = new MPVWidget(&window);
+    layout->addWidget(video);
+    window.resize(320, 240);
+    window.show();
+    video->player->set_property("ao", "null");
+    QEventLoop().processEvents(QEventLoop::AllEvents, 500);
+
+    QTemporaryDir dir;
+    MpvCommand mpv;
+    if (!mpv.start(dir.filePath("mpv.sock"))) {
+        std::fprintf(stderr, "the mpv command did not start (is the mpv package installed?)\n");
+        return 1;
+    }
+
+    std::vector<double> ours, theirs;
+    for (int i = 0; i < WARMUP + ROUNDS; ++i) {
+        QSignalSpy started(video, &MPVWidget::playbackStarted);
+        QElapsedTimer t;
+        t.start();
+        video->play(url);
+        const bool ok = started.wait(15000);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        const double other = mpv.load(url);
+        if (!ok || other < 0) {
+            std::fprintf(stderr, "a start failed in round %d\n", i);
+            return 1;
+        }
+        if (i >= WARMUP) {
+            ours.push_back(ms);
+            theirs.push_back(other);
+        }
+    }
+    mpv.stop();
+    video->cleanup();
+
+    std::vector<double> cold;
+    for (int i = 0; i < 5; ++i)
+        cold.push_back(cold_process_ms(url));
+
+    const double a = median(ours), b = median(theirs);
+    std::printf("FIGURE player_start_latency_median %.1f ms\n", a);
+    std::printf("FIGURE mpv_command_start_latency_median %.1f ms\n", b);
+    std::printf("FIGURE player_start_latency_ratio %.2f x\n", a / b);
+    std::printf("FIGURE mpv_command_cold_first_frame_median %.1f ms\n", median(cold));
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// Test clips made with ffmpeg (testsrc picture + sine tone, 320x240), generated
+// once per build into $TARKEL_TEST_DATA and shared by every test. Parallel
+// test processes wait on a lock file; each clip is written under a temporary
+// name and renamed into place, so nobody ever sees half a clip.
+
+#include <QString>
+
+namespace testclips {
+
+// An MPEG-TS clip (H.264 + AAC) of `seconds` seconds; "" when ffmpeg failed.
+QString ts_clip(int seconds = 4);
+// The same picture and tone as MP4.
+QString mp4_clip(int seconds = 4);
+// The folder the clips live in ($TARKEL_TEST_DATA, else a temp folder).
+QString data_dir();
+
+// Duration in seconds and container names ("mpegts", "mov,mp4,...") of a
+// media file as ffprobe reads them; duration < 0 when ffprobe cannot read it.
+struct ProbeResult {
+    double duration = -1.0;
+    QString format_name;
+};
+ProbeResult probe(const QString &path);
+
+} // namespace testclips
