@@ -27,16 +27,14 @@ std::shared_ptr<QLibrary> open_framework(const QString &name)
 }
 
 // A binding the operation needs: present, or a lookup error.
-template <typename F>
-const F &_bind(const F &fn, const char *name)
+template <typename F> const F &_bind(const F &fn, const char *name)
 {
     if (!fn)
         lookup_error(name);
     return fn;
 }
 
-template <typename Fn>
-Fn resolve_as(QLibrary &lib, const char *name)
+template <typename Fn> Fn resolve_as(QLibrary &lib, const char *name)
 {
     return reinterpret_cast<Fn>(lib.resolve(name));
 }
@@ -53,7 +51,9 @@ void bind_into(Member &member, QLibrary &lib, const char *name)
 class Owned
 {
 public:
-    explicit Owned(const std::function<void(CFRef)> &release) : release_(release) {}
+    explicit Owned(const std::function<void(CFRef)> &release)
+        : release_(release)
+    { }
     ~Owned()
     {
         if (ref)
@@ -86,11 +86,11 @@ Security security_table(QLibrary &lib)
 {
     Security t;
     bind_into<CFRef (*)(CFRef)>(t.SecTaskCreateFromSelf, lib, "SecTaskCreateFromSelf");
-    bind_into<CFRef (*)(CFRef, CFRef, CFRef *)>(t.SecTaskCopyValueForEntitlement, lib,
-                                                "SecTaskCopyValueForEntitlement");
+    bind_into<CFRef (*)(CFRef, CFRef, CFRef *)>(
+        t.SecTaskCopyValueForEntitlement, lib, "SecTaskCopyValueForEntitlement");
     bind_into<int32_t (*)(uint32_t, CFRef *)>(t.SecCodeCopySelf, lib, "SecCodeCopySelf");
-    bind_into<int32_t (*)(CFRef, uint32_t, CFRef *)>(t.SecCodeCopySigningInformation, lib,
-                                                     "SecCodeCopySigningInformation");
+    bind_into<int32_t (*)(CFRef, uint32_t, CFRef *)>(
+        t.SecCodeCopySigningInformation, lib, "SecCodeCopySigningInformation");
     t.kSecCodeInfoTeamIdentifier = resolve_as<const CFRef *>(lib, "kSecCodeInfoTeamIdentifier");
     t.kSecCodeInfoFlags = resolve_as<const CFRef *>(lib, "kSecCodeInfoFlags");
     return t;
@@ -99,8 +99,8 @@ Security security_table(QLibrary &lib)
 CoreFoundation corefoundation_table(QLibrary &lib)
 {
     CoreFoundation t;
-    bind_into<CFRef (*)(CFRef, const char *, uint32_t)>(t.CFStringCreateWithCString, lib,
-                                                        "CFStringCreateWithCString");
+    bind_into<CFRef (*)(CFRef, const char *, uint32_t)>(
+        t.CFStringCreateWithCString, lib, "CFStringCreateWithCString");
     bind_into<void (*)(CFRef)>(t.CFRelease, lib, "CFRelease");
     bind_into<unsigned long (*)(CFRef)>(t.CFGetTypeID, lib, "CFGetTypeID");
     bind_into<unsigned long (*)()>(t.CFBooleanGetTypeID, lib, "CFBooleanGetTypeID");
@@ -109,8 +109,8 @@ CoreFoundation corefoundation_table(QLibrary &lib)
     bind_into<CFRef (*)(CFRef, CFRef)>(t.CFDictionaryGetValue, lib, "CFDictionaryGetValue");
     bind_into<unsigned long (*)()>(t.CFStringGetTypeID, lib, "CFStringGetTypeID");
     bind_into<unsigned long (*)()>(t.CFNumberGetTypeID, lib, "CFNumberGetTypeID");
-    bind_into<unsigned char (*)(CFRef, char *, long, uint32_t)>(t.CFStringGetCString, lib,
-                                                                "CFStringGetCString");
+    bind_into<unsigned char (*)(CFRef, char *, long, uint32_t)>(
+        t.CFStringGetCString, lib, "CFStringGetCString");
     bind_into<unsigned char (*)(CFRef, long, void *)>(t.CFNumberGetValue, lib, "CFNumberGetValue");
     return t;
 }
@@ -118,8 +118,8 @@ CoreFoundation corefoundation_table(QLibrary &lib)
 IOKit iokit_table(QLibrary &lib)
 {
     IOKit t;
-    bind_into<int32_t (*)(CFRef, uint32_t, CFRef, uint32_t *)>(t.IOPMAssertionCreateWithName, lib,
-                                                               "IOPMAssertionCreateWithName");
+    bind_into<int32_t (*)(CFRef, uint32_t, CFRef, uint32_t *)>(
+        t.IOPMAssertionCreateWithName, lib, "IOPMAssertionCreateWithName");
     bind_into<int32_t (*)(uint32_t)>(t.IOPMAssertionRelease, lib, "IOPMAssertionRelease");
     return t;
 }
@@ -140,17 +140,18 @@ SigningKeys _signing_info_keys(const Security &security)
     if (!security.kSecCodeInfoFlags)
         lookup_error("kSecCodeInfoFlags");
     const CFRef flags = *security.kSecCodeInfoFlags;
-    return {team, flags};
+    return { team, flags };
 }
 
 bool own_entitlement(const QString &key, const Security *security, const CoreFoundation *cf)
 {
     const Security sec = security ? *security : security_table(_lib(QStringLiteral("security")));
-    const CoreFoundation c = cf ? *cf : corefoundation_table(_lib(QStringLiteral("corefoundation")));
+    const CoreFoundation c
+        = cf ? *cf : corefoundation_table(_lib(QStringLiteral("corefoundation")));
 
     const auto &create_from_self = _bind(sec.SecTaskCreateFromSelf, "SecTaskCreateFromSelf");
-    const auto &copy_value =
-        _bind(sec.SecTaskCopyValueForEntitlement, "SecTaskCopyValueForEntitlement");
+    const auto &copy_value
+        = _bind(sec.SecTaskCopyValueForEntitlement, "SecTaskCopyValueForEntitlement");
     const auto &create_string = _bind(c.CFStringCreateWithCString, "CFStringCreateWithCString");
     const auto &release = _bind(c.CFRelease, "CFRelease");
     const auto &type_id = _bind(c.CFGetTypeID, "CFGetTypeID");
@@ -174,15 +175,17 @@ bool own_entitlement(const QString &key, const Security *security, const CoreFou
     return value.ref && type_id(value.ref) == boolean_type() && boolean_value(value.ref);
 }
 
-SigningFacts own_signature(const Security *security, const CoreFoundation *cf,
-                           const std::optional<SigningKeys> &keys)
+SigningFacts own_signature(
+    const Security *security, const CoreFoundation *cf, const std::optional<SigningKeys> &keys)
 {
     const Security sec = security ? *security : security_table(_lib(QStringLiteral("security")));
-    const CoreFoundation c = cf ? *cf : corefoundation_table(_lib(QStringLiteral("corefoundation")));
+    const CoreFoundation c
+        = cf ? *cf : corefoundation_table(_lib(QStringLiteral("corefoundation")));
     const SigningKeys k = keys ? *keys : _signing_info_keys(sec);
 
     const auto &copy_self = _bind(sec.SecCodeCopySelf, "SecCodeCopySelf");
-    const auto &copy_info = _bind(sec.SecCodeCopySigningInformation, "SecCodeCopySigningInformation");
+    const auto &copy_info
+        = _bind(sec.SecCodeCopySigningInformation, "SecCodeCopySigningInformation");
     const auto &dict_get = _bind(c.CFDictionaryGetValue, "CFDictionaryGetValue");
     const auto &release = _bind(c.CFRelease, "CFRelease");
     const auto &type_id = _bind(c.CFGetTypeID, "CFGetTypeID");
@@ -228,19 +231,21 @@ SigningFacts own_signature(const Security *security, const CoreFoundation *cf,
 }
 
 bool own_signature_ok(const QString &team_id, const Security *security, const CoreFoundation *cf,
-                      const std::optional<SigningKeys> &keys)
+    const std::optional<SigningKeys> &keys)
 {
     const SigningFacts facts = own_signature(security, cf, keys);
-    return facts.team && *facts.team == team_id && (facts.flags & K_SEC_CODE_SIGNATURE_RUNTIME) != 0;
+    return facts.team && *facts.team == team_id
+        && (facts.flags & K_SEC_CODE_SIGNATURE_RUNTIME) != 0;
 }
 
 uint32_t prevent_display_sleep(const QString &reason, const IOKit *iokit, const CoreFoundation *cf)
 {
     const IOKit io = iokit ? *iokit : iokit_table(_lib(QStringLiteral("iokit")));
-    const CoreFoundation c = cf ? *cf : corefoundation_table(_lib(QStringLiteral("corefoundation")));
+    const CoreFoundation c
+        = cf ? *cf : corefoundation_table(_lib(QStringLiteral("corefoundation")));
 
-    const auto &create_assertion =
-        _bind(io.IOPMAssertionCreateWithName, "IOPMAssertionCreateWithName");
+    const auto &create_assertion
+        = _bind(io.IOPMAssertionCreateWithName, "IOPMAssertionCreateWithName");
     const auto &create_string = _bind(c.CFStringCreateWithCString, "CFStringCreateWithCString");
     const auto &release = _bind(c.CFRelease, "CFRelease");
 

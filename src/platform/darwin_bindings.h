@@ -33,12 +33,14 @@ using CFRef = const void *;
 inline const std::map<QString, QString> &FRAMEWORKS()
 {
     static const std::map<QString, QString> frameworks = {
-        {QStringLiteral("corefoundation"),
-         QStringLiteral("/System/Library/Frameworks/CoreFoundation.framework/CoreFoundation")},
-        {QStringLiteral("security"),
-         QStringLiteral("/System/Library/Frameworks/Security.framework/Security")},
-        {QStringLiteral("opengl"), QStringLiteral("/System/Library/Frameworks/OpenGL.framework/OpenGL")},
-        {QStringLiteral("iokit"), QStringLiteral("/System/Library/Frameworks/IOKit.framework/IOKit")},
+        { QStringLiteral("corefoundation"),
+            QStringLiteral("/System/Library/Frameworks/CoreFoundation.framework/CoreFoundation") },
+        { QStringLiteral("security"),
+            QStringLiteral("/System/Library/Frameworks/Security.framework/Security") },
+        { QStringLiteral("opengl"),
+            QStringLiteral("/System/Library/Frameworks/OpenGL.framework/OpenGL") },
+        { QStringLiteral("iokit"),
+            QStringLiteral("/System/Library/Frameworks/IOKit.framework/IOKit") },
     };
     return frameworks;
 }
@@ -57,7 +59,8 @@ inline constexpr int TEAM_ID_BUFFER_SIZE = 256;
 struct Security
 {
     std::function<CFRef(CFRef allocator)> SecTaskCreateFromSelf;
-    std::function<CFRef(CFRef task, CFRef entitlement, CFRef *error)> SecTaskCopyValueForEntitlement;
+    std::function<CFRef(CFRef task, CFRef entitlement, CFRef *error)>
+        SecTaskCopyValueForEntitlement;
     std::function<int32_t(uint32_t flags, CFRef *code)> SecCodeCopySelf;
     std::function<int32_t(CFRef code, uint32_t flags, CFRef *information)>
         SecCodeCopySigningInformation;
@@ -77,7 +80,8 @@ struct CoreFoundation
     std::function<CFRef(CFRef dictionary, CFRef key)> CFDictionaryGetValue;
     std::function<unsigned long()> CFStringGetTypeID;
     std::function<unsigned long()> CFNumberGetTypeID;
-    std::function<bool(CFRef string, char *buffer, long size, uint32_t encoding)> CFStringGetCString;
+    std::function<bool(CFRef string, char *buffer, long size, uint32_t encoding)>
+        CFStringGetCString;
     std::function<bool(CFRef number, long type, void *value)> CFNumberGetValue;
 };
 
@@ -118,17 +122,16 @@ OpenGL opengl_table(QLibrary &lib);
 // (team-identifier key, flags key) read from the framework's exported data.
 SigningKeys _signing_info_keys(const Security &security);
 
-bool own_entitlement(const QString &key, const Security *security = nullptr,
-                     const CoreFoundation *cf = nullptr);
+bool own_entitlement(
+    const QString &key, const Security *security = nullptr, const CoreFoundation *cf = nullptr);
 SigningFacts own_signature(const Security *security = nullptr, const CoreFoundation *cf = nullptr,
-                           const std::optional<SigningKeys> &keys = std::nullopt);
+    const std::optional<SigningKeys> &keys = std::nullopt);
 // The team is exactly team_id and the hardened-runtime bit is set.
 bool own_signature_ok(const QString &team_id, const Security *security = nullptr,
-                      const CoreFoundation *cf = nullptr,
-                      const std::optional<SigningKeys> &keys = std::nullopt);
+    const CoreFoundation *cf = nullptr, const std::optional<SigningKeys> &keys = std::nullopt);
 // The identifier of a new assertion that keeps the display awake.
 uint32_t prevent_display_sleep(const QString &reason = QString::fromLatin1(DISPLAY_SLEEP_REASON),
-                               const IOKit *iokit = nullptr, const CoreFoundation *cf = nullptr);
+    const IOKit *iokit = nullptr, const CoreFoundation *cf = nullptr);
 // True when the system released the assertion; a refusal is no error.
 bool allow_display_sleep(uint32_t assertion_id, const IOKit *iokit = nullptr);
 // The address of an OpenGL function, 0 when not exported.

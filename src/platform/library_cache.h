@@ -19,7 +19,9 @@ public:
     // Loads the library of a name or throws OSError.
     using Loader = std::function<std::shared_ptr<QLibrary>(const QString &name)>;
 
-    explicit LibraryCache(Loader loader) : loader_(std::move(loader)) {}
+    explicit LibraryCache(Loader loader)
+        : loader_(std::move(loader))
+    { }
 
     // The same object for every request of the same name.
     QLibrary &get(const QString &name);

@@ -38,8 +38,8 @@ QString stderr_log_folder()
 QString stderr_log_path(qint64 pid, const std::optional<QString> &folder)
 {
     const QString dir = folder ? *folder : stderr_log_folder();
-    return QDir(dir).filePath(QLatin1String(STDERR_LOG_PREFIX) + QString::number(pid) +
-                              QStringLiteral(".log"));
+    return QDir(dir).filePath(
+        QLatin1String(STDERR_LOG_PREFIX) + QString::number(pid) + QStringLiteral(".log"));
 }
 
 std::optional<QString> redirect_stderr_to_log(const std::optional<QString> &folder)
@@ -50,8 +50,9 @@ std::optional<QString> redirect_stderr_to_log(const std::optional<QString> &fold
     // rotation cannot remove the file while this process runs.
     int fd = -1;
     if (_wsopen_s(&fd, reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
-                  _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _SH_DENYNO,
-                  _S_IREAD | _S_IWRITE) != 0 || fd < 0)
+            _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _SH_DENYNO, _S_IREAD | _S_IWRITE)
+            != 0
+        || fd < 0)
         return std::nullopt;
     if (_dup2(fd, 2) != 0) {
         _close(fd);
@@ -111,7 +112,7 @@ double mtime_seconds(const fs::file_time_type &t)
 } // namespace
 
 int rotate_stderr_logs(const std::optional<QString> &folder, std::optional<double> now,
-                       std::optional<qint64> own_pid, std::optional<double> max_age_days)
+    std::optional<qint64> own_pid, std::optional<double> max_age_days)
 {
     const QString dir = folder ? *folder : stderr_log_folder();
     const double now_s = now ? *now : double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;

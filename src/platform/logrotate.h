@@ -35,8 +35,7 @@ std::optional<QString> redirect_stderr_to_log(const std::optional<QString> &fold
 // that cannot be examined or deleted is skipped silently. A folder that cannot
 // be listed gives 0.
 int rotate_stderr_logs(const std::optional<QString> &folder = std::nullopt,
-                       std::optional<double> now = std::nullopt,
-                       std::optional<qint64> own_pid = std::nullopt,
-                       std::optional<double> max_age_days = std::nullopt);
+    std::optional<double> now = std::nullopt, std::optional<qint64> own_pid = std::nullopt,
+    std::optional<double> max_age_days = std::nullopt);
 
 } // namespace platform

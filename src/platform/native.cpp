@@ -32,7 +32,7 @@ void process_setenv(const char *name, const QString &value)
 {
 #if defined(Q_OS_WIN)
     _wputenv_s(reinterpret_cast<const wchar_t *>(QString::fromLatin1(name).utf16()),
-               reinterpret_cast<const wchar_t *>(value.utf16()));
+        reinterpret_cast<const wchar_t *>(value.utf16()));
 #else
     qputenv(name, QFile::encodeName(value));
 #endif
@@ -117,18 +117,20 @@ NativeSetup NativeSetup::for_process()
     return s;
 }
 
-QString mpv_library_folder(const QString &os_name, bool frozen, const QString &bundle_dir,
-                           const QString &project_root)
+QString mpv_library_folder(
+    const QString &os_name, bool frozen, const QString &bundle_dir, const QString &project_root)
 {
     if (os_name == QLatin1String("win32")) {
-        return frozen ? join(bundle_dir, {QStringLiteral("mpv")})
-                      : join(project_root, {QStringLiteral("platforms"), QStringLiteral("windows"),
-                                            QStringLiteral("mpv")});
+        return frozen
+            ? join(bundle_dir, { QStringLiteral("mpv") })
+            : join(project_root,
+                { QStringLiteral("platforms"), QStringLiteral("windows"), QStringLiteral("mpv") });
     }
     if (os_name == QLatin1String("darwin")) {
-        return frozen ? join(QFileInfo(bundle_dir).path(), {QStringLiteral("Frameworks")})
-                      : join(project_root, {QStringLiteral("platforms"), QStringLiteral("macos"),
-                                            QStringLiteral("frameworks")});
+        return frozen ? join(QFileInfo(bundle_dir).path(), { QStringLiteral("Frameworks") })
+                      : join(project_root,
+                          { QStringLiteral("platforms"), QStringLiteral("macos"),
+                              QStringLiteral("frameworks") });
     }
     return QString();
 }
@@ -149,11 +151,9 @@ void _setup_windows_environment(const NativeSetup &setup)
     try {
         if (setup.request_dpi_awareness)
             setup.request_dpi_awareness();
-    } catch (...) {
-    }
-    const QString folder = QDir::toNativeSeparators(
-        mpv_library_folder(QStringLiteral("win32"), setup.frozen, setup.bundle_dir,
-                           setup.project_root));
+    } catch (...) { }
+    const QString folder = QDir::toNativeSeparators(mpv_library_folder(
+        QStringLiteral("win32"), setup.frozen, setup.bundle_dir, setup.project_root));
     if (!setup.dir_exists(folder))
         return;
     if (setup.add_dll_directory(folder))
@@ -164,8 +164,8 @@ void _setup_windows_environment(const NativeSetup &setup)
 
 void _setup_macos_environment(const NativeSetup &setup)
 {
-    const QString folder = mpv_library_folder(QStringLiteral("darwin"), setup.frozen,
-                                              setup.bundle_dir, setup.project_root);
+    const QString folder = mpv_library_folder(
+        QStringLiteral("darwin"), setup.frozen, setup.bundle_dir, setup.project_root);
     if (!setup.dir_exists(folder))
         return;
     const QString current = setup.getenv("DYLD_LIBRARY_PATH");
@@ -221,20 +221,18 @@ QString get_system_theme(const OsName &os_name, const ThemeSources &sources)
     try {
         if (name == QLatin1String("win32")) {
             const QVariant v = sources.read_apps_use_light_theme
-                                   ? sources.read_apps_use_light_theme()
-                                   : read_registry_theme_value();
+                ? sources.read_apps_use_light_theme()
+                : read_registry_theme_value();
             return theme_from_registry_value(v);
         }
         if (name == QLatin1String("darwin")) {
-            return theme_from_apple_interface_style(
-                run(QStringLiteral("defaults"),
-                    {QStringLiteral("read"), QStringLiteral("-g"),
-                     QStringLiteral("AppleInterfaceStyle")}));
+            return theme_from_apple_interface_style(run(QStringLiteral("defaults"),
+                { QStringLiteral("read"), QStringLiteral("-g"),
+                    QStringLiteral("AppleInterfaceStyle") }));
         }
         return theme_from_gtk_theme(run(QStringLiteral("gsettings"),
-                                        {QStringLiteral("get"),
-                                         QStringLiteral("org.gnome.desktop.interface"),
-                                         QStringLiteral("gtk-theme")}));
+            { QStringLiteral("get"), QStringLiteral("org.gnome.desktop.interface"),
+                QStringLiteral("gtk-theme") }));
     } catch (...) {
         return QStringLiteral("light");
     }
@@ -263,8 +261,7 @@ void set_app_icon(QWidget *window, const OsName &os_name, const std::optional<QS
         const QString file = app_icon_file(_platform(os_name), dir);
         if (!file.isEmpty())
             window->setWindowIcon(QIcon(file));
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 bool setup_single_instance(const QString &)
@@ -290,22 +287,22 @@ QString runtime_version()
 #endif
     return QStringLiteral("Qt %1 (built %2 %3, %4, %5)")
         .arg(QLatin1String(QT_VERSION_STR), QLatin1String(__DATE__), QLatin1String(__TIME__),
-             compiler.trimmed(), QSysInfo::buildCpuArchitecture());
+            compiler.trimmed(), QSysInfo::buildCpuArchitecture());
 }
 
 PlatformInfo get_platform_info(const PathInputs &in, const ThemeSources &theme_sources)
 {
     PlatformInfo info;
-    info.append({QStringLiteral("platform"), current_os()});
-    info.append({QStringLiteral("runtime_version"), runtime_version()});
-    info.append({QStringLiteral("frozen"), is_frozen()});
-    info.append({QStringLiteral("snap"), is_snap(in.env)});
-    info.append({QStringLiteral("flatpak"), is_flatpak(in.env)});
-    info.append({QStringLiteral("sandbox"), get_sandbox_type(std::nullopt, in)});
-    info.append({QStringLiteral("theme"), get_system_theme(std::nullopt, theme_sources)});
-    info.append({QStringLiteral("config_dir"), get_config_dir(std::nullopt, in)});
-    info.append({QStringLiteral("recordings_dir"), get_recordings_dir(std::nullopt, in)});
-    info.append({QStringLiteral("screenshots_dir"), get_screenshots_dir(std::nullopt, in)});
+    info.append({ QStringLiteral("platform"), current_os() });
+    info.append({ QStringLiteral("runtime_version"), runtime_version() });
+    info.append({ QStringLiteral("frozen"), is_frozen() });
+    info.append({ QStringLiteral("snap"), is_snap(in.env) });
+    info.append({ QStringLiteral("flatpak"), is_flatpak(in.env) });
+    info.append({ QStringLiteral("sandbox"), get_sandbox_type(std::nullopt, in) });
+    info.append({ QStringLiteral("theme"), get_system_theme(std::nullopt, theme_sources) });
+    info.append({ QStringLiteral("config_dir"), get_config_dir(std::nullopt, in) });
+    info.append({ QStringLiteral("recordings_dir"), get_recordings_dir(std::nullopt, in) });
+    info.append({ QStringLiteral("screenshots_dir"), get_screenshots_dir(std::nullopt, in) });
     return info;
 }
 

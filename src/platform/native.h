@@ -30,7 +30,7 @@ inline constexpr int THEME_QUERY_TIMEOUT_MS = 3000;
 struct NativeSetup
 {
     bool frozen = false;
-    QString bundle_dir;   // the packaged build's files
+    QString bundle_dir; // the packaged build's files
     QString project_root; // the folder that holds src
     std::function<bool(const QString &folder)> dir_exists;
     std::function<QString(const char *name)> getenv; // "" when unset
@@ -47,17 +47,17 @@ struct NativeSetup
 
 // The folder of the libmpv library (Windows) or frameworks (macOS) to put on
 // the search path; "" for other systems.
-QString mpv_library_folder(const QString &os_name, bool frozen, const QString &bundle_dir,
-                           const QString &project_root);
+QString mpv_library_folder(
+    const QString &os_name, bool frozen, const QString &bundle_dir, const QString &project_root);
 
-void setup_environment(const OsName &os_name = std::nullopt,
-                       const NativeSetup &setup = NativeSetup::for_process());
+void setup_environment(
+    const OsName &os_name = std::nullopt, const NativeSetup &setup = NativeSetup::for_process());
 void _setup_windows_environment(const NativeSetup &setup = NativeSetup::for_process());
 void _setup_macos_environment(const NativeSetup &setup = NativeSetup::for_process());
 void _setup_linux_environment();
 // Windows: the whole Windows set-up, DPI request included. Elsewhere nothing.
-void setup_mpv_library_path(const OsName &os_name = std::nullopt,
-                            const NativeSetup &setup = NativeSetup::for_process());
+void setup_mpv_library_path(
+    const OsName &os_name = std::nullopt, const NativeSetup &setup = NativeSetup::for_process());
 
 // Where the light or dark preference comes from.
 struct ThemeSources
@@ -82,7 +82,7 @@ QString get_system_theme(const OsName &os_name = std::nullopt, const ThemeSource
 QString app_icon_file(const QString &os_name, const QString &icons_dir);
 // Sets that icon on the window; leaves it unchanged when there is none.
 void set_app_icon(QWidget *window, const OsName &os_name = std::nullopt,
-                  const std::optional<QString> &icons_dir = std::nullopt);
+    const std::optional<QString> &icons_dir = std::nullopt);
 
 bool setup_single_instance(const QString &app_id);
 bool register_url_scheme(const QString &scheme = QString::fromLatin1(DEFAULT_URL_SCHEME));
@@ -94,7 +94,7 @@ QString runtime_version();
 // platform, runtime_version, frozen, snap, flatpak, sandbox, theme,
 // config_dir, recordings_dir, screenshots_dir, in that order.
 using PlatformInfo = QList<QPair<QString, QVariant>>;
-PlatformInfo get_platform_info(const PathInputs &in = PathInputs(),
-                               const ThemeSources &theme_sources = {});
+PlatformInfo get_platform_info(
+    const PathInputs &in = PathInputs(), const ThemeSources &theme_sources = {});
 
 } // namespace platform

@@ -31,8 +31,7 @@ QString get_sandbox_type(const OsName &os_name, const PathInputs &in)
     if (name == QLatin1String("darwin")) {
         try {
             home = in.home_dir();
-        } catch (...) {
-        }
+        } catch (...) { }
     }
     return sandbox_type_for(name, in.env, home);
 }
@@ -70,14 +69,13 @@ bool ensure_directory(const QString &path)
     return check_directory_writable(path);
 }
 
-std::optional<QString> request_file_access(QWidget *parent, const QString &purpose,
-                                           const FolderChooser &chooser)
+std::optional<QString> request_file_access(
+    QWidget *parent, const QString &purpose, const FolderChooser &chooser)
 {
     const QString start = QDir::homePath();
-    const QString chosen =
-        chooser ? chooser(parent, purpose, start)
-                : QFileDialog::getExistingDirectory(parent, purpose, start,
-                                                    QFileDialog::ShowDirsOnly);
+    const QString chosen = chooser
+        ? chooser(parent, purpose, start)
+        : QFileDialog::getExistingDirectory(parent, purpose, start, QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen;
@@ -86,16 +84,17 @@ std::optional<QString> request_file_access(QWidget *parent, const QString &purpo
 PermissionStatus get_permission_status(const PathInputs &in)
 {
     PermissionStatus status;
-    status.append({QStringLiteral("sandbox_type"), get_sandbox_type(std::nullopt, in)});
-    status.append({QStringLiteral("config_dir"),
-                   check_directory_writable(get_config_dir(std::nullopt, in))});
-    status.append({QStringLiteral("cache_dir"),
-                   check_directory_writable(get_cache_dir(std::nullopt, in))});
-    status.append({QStringLiteral("recordings_dir"),
-                   check_directory_writable(get_recordings_dir(std::nullopt, in))});
-    status.append({QStringLiteral("screenshots_dir"),
-                   check_directory_writable(get_screenshots_dir(std::nullopt, in))});
-    status.append({QStringLiteral("log_dir"), check_directory_writable(get_log_dir(std::nullopt, in))});
+    status.append({ QStringLiteral("sandbox_type"), get_sandbox_type(std::nullopt, in) });
+    status.append({ QStringLiteral("config_dir"),
+        check_directory_writable(get_config_dir(std::nullopt, in)) });
+    status.append(
+        { QStringLiteral("cache_dir"), check_directory_writable(get_cache_dir(std::nullopt, in)) });
+    status.append({ QStringLiteral("recordings_dir"),
+        check_directory_writable(get_recordings_dir(std::nullopt, in)) });
+    status.append({ QStringLiteral("screenshots_dir"),
+        check_directory_writable(get_screenshots_dir(std::nullopt, in)) });
+    status.append(
+        { QStringLiteral("log_dir"), check_directory_writable(get_log_dir(std::nullopt, in)) });
     return status;
 }
 

@@ -36,12 +36,12 @@ bool ensure_directory(const QString &path);
 
 // The modal folder chooser: (parent, caption, start folder) -> chosen folder,
 // empty when cancelled.
-using FolderChooser =
-    std::function<QString(QWidget *parent, const QString &caption, const QString &start)>;
+using FolderChooser
+    = std::function<QString(QWidget *parent, const QString &caption, const QString &start)>;
 // The folder the user chose, starting in the home folder; nothing when
 // cancelled. Without a chooser, QFileDialog's.
-std::optional<QString> request_file_access(
-    QWidget *parent = nullptr, const QString &purpose = QString::fromLatin1(DEFAULT_ACCESS_PURPOSE),
+std::optional<QString> request_file_access(QWidget *parent = nullptr,
+    const QString &purpose = QString::fromLatin1(DEFAULT_ACCESS_PURPOSE),
     const FolderChooser &chooser = {});
 
 // sandbox_type, then config_dir, cache_dir, recordings_dir, screenshots_dir

@@ -60,8 +60,8 @@ void _mac_gl_defaults()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
-void prepare_process(const OsName &os_name, const Win32IdentityOps *win32,
-                     const std::function<void()> &mac_gl)
+void prepare_process(
+    const OsName &os_name, const Win32IdentityOps *win32, const std::function<void()> &mac_gl)
 {
     const QString name = _platform(os_name);
     if (name == QLatin1String("darwin")) {
@@ -70,17 +70,16 @@ void prepare_process(const OsName &os_name, const Win32IdentityOps *win32,
                 mac_gl();
             else
                 _mac_gl_defaults();
-        } catch (...) {
-        }
+        } catch (...) { }
         return;
     }
     if (name != QLatin1String("win32"))
         return;
     _stdio_never_raises();
     try {
-        const Win32IdentityOps ops = win32 ? *win32 : Win32IdentityOps{};
-        const bool packaged = ops.has_package_identity ? ops.has_package_identity()
-                                                       : win32::has_package_identity();
+        const Win32IdentityOps ops = win32 ? *win32 : Win32IdentityOps {};
+        const bool packaged
+            = ops.has_package_identity ? ops.has_package_identity() : win32::has_package_identity();
         if (packaged)
             return;
         const QString aumid = QString::fromLatin1(WINDOWS_AUMID);
@@ -88,8 +87,7 @@ void prepare_process(const OsName &os_name, const Win32IdentityOps *win32,
             ops.set_app_user_model_id(aumid);
         else
             win32::set_app_user_model_id(aumid);
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 // --- crash log ----------------------------------------------------------------
@@ -120,9 +118,11 @@ int open_crash_file(const QString &path, bool rewrite)
 {
 #if defined(Q_OS_WIN)
     int fd = -1;
-    const int mode = _O_WRONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT | (rewrite ? _O_TRUNC : _O_APPEND);
+    const int mode
+        = _O_WRONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT | (rewrite ? _O_TRUNC : _O_APPEND);
     if (_wsopen_s(&fd, reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
-                  mode, _SH_DENYNO, _S_IREAD | _S_IWRITE) != 0)
+            mode, _SH_DENYNO, _S_IREAD | _S_IWRITE)
+        != 0)
         return -1;
     return fd;
 #else
@@ -143,11 +143,11 @@ void close_fd(int fd)
 } // namespace
 
 bool enable_crash_log(const QString &log_dir, const OsName &os_name,
-                      const FatalHandlerInstaller &enable, std::optional<bool> standalone,
-                      CrashLogState *state)
+    const FatalHandlerInstaller &enable, std::optional<bool> standalone, CrashLogState *state)
 {
     const QString name = _platform(os_name);
-    const bool is_sa = name == QLatin1String("darwin") && (standalone ? *standalone : is_standalone());
+    const bool is_sa
+        = name == QLatin1String("darwin") && (standalone ? *standalone : is_standalone());
     if (!crash_log_wanted(name, is_sa))
         return false;
     CrashLogState &record = state ? *state : _crash_log();
@@ -224,19 +224,25 @@ int g_crash_fd = -1;
 
 #if !defined(Q_OS_WIN)
 
-constexpr int FATAL_SIGNALS[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+constexpr int FATAL_SIGNALS[] = { SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT };
 struct sigaction g_previous[sizeof FATAL_SIGNALS / sizeof FATAL_SIGNALS[0]];
 volatile sig_atomic_t g_reporting = 0;
 
 const char *signal_text(int sig)
 {
     switch (sig) {
-    case SIGSEGV: return "Segmentation fault";
-    case SIGBUS: return "Bus error";
-    case SIGILL: return "Illegal instruction";
-    case SIGFPE: return "Floating-point exception";
-    case SIGABRT: return "Aborted";
-    default: return "Fatal signal";
+    case SIGSEGV:
+        return "Segmentation fault";
+    case SIGBUS:
+        return "Bus error";
+    case SIGILL:
+        return "Illegal instruction";
+    case SIGFPE:
+        return "Floating-point exception";
+    case SIGABRT:
+        return "Aborted";
+    default:
+        return "Fatal signal";
     }
 }
 
@@ -277,15 +283,16 @@ void write_frames(int fd)
     const USHORT n = CaptureStackBackTrace(0, MAX_FRAMES, frames, nullptr);
     for (USHORT i = 0; i < n; ++i) {
         HMODULE module = nullptr;
-        char module_name[MAX_PATH] = {0};
-        if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                                   GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                               static_cast<LPCSTR>(frames[i]), &module) &&
-            GetModuleFileNameA(module, module_name, MAX_PATH) > 0) {
+        char module_name[MAX_PATH] = { 0 };
+        if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS
+                    | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                static_cast<LPCSTR>(frames[i]), &module)
+            && GetModuleFileNameA(module, module_name, MAX_PATH) > 0) {
             write_text(fd, "  ");
             write_text(fd, module_name);
             write_text(fd, "+");
-            write_number(fd, reinterpret_cast<uintptr_t>(frames[i]) - reinterpret_cast<uintptr_t>(module), 16);
+            write_number(fd,
+                reinterpret_cast<uintptr_t>(frames[i]) - reinterpret_cast<uintptr_t>(module), 16);
         } else {
             write_text(fd, "  ?");
         }
@@ -303,10 +310,12 @@ LONG WINAPI unhandled_exception_filter(EXCEPTION_POINTERS *info)
     if (InterlockedExchange(&g_reporting, 1) == 0) {
         const int fd = g_crash_fd;
         write_text(fd, "Fatal error: Windows exception ");
-        write_number(fd, info && info->ExceptionRecord ? info->ExceptionRecord->ExceptionCode : 0, 16);
+        write_number(
+            fd, info && info->ExceptionRecord ? info->ExceptionRecord->ExceptionCode : 0, 16);
         if (info && info->ExceptionRecord) {
             write_text(fd, " at address ");
-            write_number(fd, reinterpret_cast<uintptr_t>(info->ExceptionRecord->ExceptionAddress), 16);
+            write_number(
+                fd, reinterpret_cast<uintptr_t>(info->ExceptionRecord->ExceptionAddress), 16);
         }
         write_text(fd, "\n\nCrashing thread (most recent call first):\n");
         write_frames(fd);
@@ -317,7 +326,8 @@ LONG WINAPI unhandled_exception_filter(EXCEPTION_POINTERS *info)
 void abort_handler(int)
 {
     if (InterlockedExchange(&g_reporting, 1) == 0) {
-        write_text(g_crash_fd, "Fatal error: Aborted\n\nCrashing thread (most recent call first):\n");
+        write_text(
+            g_crash_fd, "Fatal error: Aborted\n\nCrashing thread (most recent call first):\n");
         write_frames(g_crash_fd);
     }
 }
@@ -344,14 +354,16 @@ void install_fatal_error_handler(int fd, bool all_threads)
     static const size_t alt_size = 64 * 1024;
     static void *alt_stack = std::malloc(alt_size);
     if (alt_stack) {
-        stack_t ss{};
+        stack_t ss {};
         ss.ss_sp = alt_stack;
         ss.ss_size = alt_size;
         ss.ss_flags = 0;
         sigaltstack(&ss, nullptr);
     }
     for (size_t i = 0; i < sizeof FATAL_SIGNALS / sizeof FATAL_SIGNALS[0]; ++i) {
-        struct sigaction sa {};
+        struct sigaction sa
+        {
+        };
         sa.sa_sigaction = fatal_signal_handler;
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = SA_SIGINFO | SA_ONSTACK;

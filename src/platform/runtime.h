@@ -18,7 +18,7 @@
 
 namespace platform {
 
-inline constexpr std::pair<int, int> MAC_GL_VERSION{4, 1};
+inline constexpr std::pair<int, int> MAC_GL_VERSION { 4, 1 };
 inline constexpr int MAC_GL_SWAP_INTERVAL = 1;
 inline constexpr qint64 CRASH_LOG_MAX_BYTES = 1048576;
 inline constexpr const char CRASH_LOG_NAME[] = "crash.log";
@@ -46,7 +46,7 @@ void _mac_gl_defaults();
 // WINDOWS_AUMID as the process identity unless it has a package identity
 // (failures ignored). Elsewhere nothing.
 void prepare_process(const OsName &os_name = std::nullopt, const Win32IdentityOps *win32 = nullptr,
-                     const std::function<void()> &mac_gl = {});
+    const std::function<void()> &mac_gl = {});
 
 // --- crash log ----------------------------------------------------------------
 
@@ -82,8 +82,7 @@ bool crash_log_rewrites(std::optional<qint64> existing_size);
 // first file. Failures give false and leave the record empty, so a later call
 // tries again. `standalone` stands for is_standalone() on macOS.
 bool enable_crash_log(const QString &log_dir, const OsName &os_name = std::nullopt,
-                      const FatalHandlerInstaller &enable = {},
-                      std::optional<bool> standalone = std::nullopt,
-                      CrashLogState *state = nullptr);
+    const FatalHandlerInstaller &enable = {}, std::optional<bool> standalone = std::nullopt,
+    CrashLogState *state = nullptr);
 
 } // namespace platform

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-StallMeasure::StallMeasure(Clock clock) : clock_(std::move(clock)) {}
+StallMeasure::StallMeasure(Clock clock)
+    : clock_(std::move(clock))
+{ }
 
 qint64 StallMeasure::now()
 {
@@ -46,7 +48,9 @@ void StallMeasure::reset()
 }
 
 StallWatchdog::StallWatchdog(QObject *parent, StallMeasure::Clock clock)
-    : QObject(parent), measure_(std::move(clock)), timer_(this)
+    : QObject(parent)
+    , measure_(std::move(clock))
+    , timer_(this)
 {
     timer_.setInterval(STALL_TICK_INTERVAL_MS);
     connect(&timer_, &QTimer::timeout, this, &StallWatchdog::on_tick);
@@ -77,7 +81,8 @@ QVariantMap stall_report(const StallWatchdog *watchdog, qint64 sizehint_calls)
     return report;
 }
 
-StallMeter::StallMeter() : watchdog_(std::make_unique<StallWatchdog>())
+StallMeter::StallMeter()
+    : watchdog_(std::make_unique<StallWatchdog>())
 {
     watchdog_->start();
 }
@@ -99,7 +104,8 @@ void StallMeter::stop()
 void StallMeter::print_figures(const QString &prefix) const
 {
     const QByteArray p = prefix.toUtf8();
-    std::printf("FIGURE %s_worst_stall %lld ms\n", p.constData(), static_cast<long long>(worst_ms()));
+    std::printf(
+        "FIGURE %s_worst_stall %lld ms\n", p.constData(), static_cast<long long>(worst_ms()));
     std::printf("FIGURE %s_stalls_over_100ms %d count\n", p.constData(), stalls());
     std::fflush(stdout);
 }

@@ -18,8 +18,8 @@ namespace {
 std::shared_ptr<QLibrary> load_system_library(const QString &name)
 {
     if (current_os() != QLatin1String("win32"))
-        throw OSError(QStringLiteral("Windows library %1 is not available on %2")
-                          .arg(name, current_os()));
+        throw OSError(
+            QStringLiteral("Windows library %1 is not available on %2").arg(name, current_os()));
     auto lib = std::make_shared<QLibrary>(name);
     if (!lib->load())
         throw OSError(QStringLiteral("cannot load %1: %2").arg(name, lib->errorString()));
@@ -96,7 +96,8 @@ bool set_app_user_model_id(const QString &aumid, const Shell32 *shell32)
         missing("SetCurrentProcessExplicitAppUserModelID", "shell32");
     // QString keeps its UTF-16 text null-terminated.
     return table.SetCurrentProcessExplicitAppUserModelID(
-               reinterpret_cast<const char16_t *>(aumid.utf16())) == 0;
+               reinterpret_cast<const char16_t *>(aumid.utf16()))
+        == 0;
 }
 
 std::vector<ChildWindow> child_windows(uintptr_t hwnd, const User32 *user32)
@@ -109,7 +110,7 @@ std::vector<ChildWindow> child_windows(uintptr_t hwnd, const User32 *user32)
     std::vector<ChildWindow> out;
     uintptr_t child = table.GetWindow(hwnd, GW_CHILD);
     while (child != 0 && out.size() < size_t(CHILD_WINDOW_WALK_LIMIT)) {
-        out.push_back({child, table.IsWindowEnabled(child) != 0});
+        out.push_back({ child, table.IsWindowEnabled(child) != 0 });
         child = table.GetWindow(child, GW_HWNDNEXT);
     }
     return out;

@@ -10,8 +10,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -66,7 +66,7 @@ bool fd_open(int fd)
 // with the real handler (the Windows rule forces it on here) and crashes.
 int crash_child(const char *how, const char *dir)
 {
-    rlimit no_core{0, 0};
+    rlimit no_core { 0, 0 };
     setrlimit(RLIMIT_CORE, &no_core);
     if (!enable_crash_log(QString::fromLocal8Bit(dir), QStringLiteral("win32")))
         return 3;
@@ -119,10 +119,10 @@ private slots:
             qint64 after;
         };
         const Case cases[] = {
-            {"missing", -1, 1},
-            {"exactly the cap", CRASH_LOG_MAX_BYTES, CRASH_LOG_MAX_BYTES + 1},
-            {"one byte over", CRASH_LOG_MAX_BYTES + 1, 1},
-            {"small", 10, 11},
+            { "missing", -1, 1 },
+            { "exactly the cap", CRASH_LOG_MAX_BYTES, CRASH_LOG_MAX_BYTES + 1 },
+            { "one byte over", CRASH_LOG_MAX_BYTES + 1, 1 },
+            { "small", 10, 11 },
         };
         for (const Case &c : cases) {
             QTemporaryDir tmp;
@@ -134,8 +134,9 @@ private slots:
             }
             FakeInstaller inst;
             CrashLogState state;
-            QVERIFY2(enable_crash_log(logs, QStringLiteral("win32"), inst.fn(), std::nullopt, &state),
-                     c.name);
+            QVERIFY2(
+                enable_crash_log(logs, QStringLiteral("win32"), inst.fn(), std::nullopt, &state),
+                c.name);
             QCOMPARE(state.path, path);
             QVERIFY2(QFileInfo(path).size() == c.after, c.name);
             ::close(state.fd);
@@ -167,8 +168,8 @@ private slots:
         const QString blocker = tmp.filePath(QStringLiteral("file"));
         write_size(blocker, 1);
         FakeInstaller ok;
-        QVERIFY(!enable_crash_log(blocker + QStringLiteral("/logs"), QStringLiteral("win32"), ok.fn(),
-                                  std::nullopt, &state));
+        QVERIFY(!enable_crash_log(blocker + QStringLiteral("/logs"), QStringLiteral("win32"),
+            ok.fn(), std::nullopt, &state));
         QCOMPARE(ok.calls, 0);
 
         // An installer that fails: false, the file is closed, nothing kept.
@@ -208,7 +209,7 @@ private slots:
         const QByteArray first = f.readAll();
         f.close();
         QVERIFY2(first.startsWith("Fatal error: Segmentation fault (signal 11) at address 0x0\n"),
-                 first.constData());
+            first.constData());
         QVERIFY(first.contains("Crashing thread (most recent call first):\n"));
         // Frames of this executable, from the crashing function upwards.
         QVERIFY2(first.count("test_crash_log(") >= 2, first.constData());
@@ -238,12 +239,13 @@ private slots:
         };
         Win32IdentityOps unpackaged = ops(false);
         prepare_process(QStringLiteral("win32"), &unpackaged);
-        QCOMPARE(calls, QStringList({QStringLiteral("has"), QStringLiteral("set Tarkel.TarkelPlayer")}));
+        QCOMPARE(calls,
+            QStringList({ QStringLiteral("has"), QStringLiteral("set Tarkel.TarkelPlayer") }));
 
         calls.clear();
         Win32IdentityOps packaged = ops(true);
         prepare_process(QStringLiteral("win32"), &packaged);
-        QCOMPARE(calls, QStringList({QStringLiteral("has")}));
+        QCOMPARE(calls, QStringList({ QStringLiteral("has") }));
 
         // Failures of the identity step are ignored, the system bindings'
         // included (they cannot load here).
@@ -253,7 +255,8 @@ private slots:
         prepare_process(QStringLiteral("win32"));
 
         calls.clear();
-        prepare_process(QStringLiteral("linux"), &unpackaged, [&] { calls << QStringLiteral("gl"); });
+        prepare_process(
+            QStringLiteral("linux"), &unpackaged, [&] { calls << QStringLiteral("gl"); });
         QVERIFY(calls.isEmpty());
     }
 

@@ -32,7 +32,7 @@ public:
 
     CFRef make(Type type, const QString &name)
     {
-        objects_.push_back({type, name});
+        objects_.push_back({ type, name });
         return reinterpret_cast<CFRef>(objects_.size() * 16);
     }
     CFRef make_string(const QByteArray &utf8, const QString &name)
@@ -135,12 +135,15 @@ public:
     IOKit iokit()
     {
         IOKit t;
-        t.IOPMAssertionCreateWithName = [this](CFRef kind, uint32_t level, CFRef name,
-                                               uint32_t *id) {
-            log << QStringLiteral("assert %1 %2 %3").arg(name_of(kind)).arg(level).arg(name_of(name));
-            *id = assertion_id;
-            return assertion_status;
-        };
+        t.IOPMAssertionCreateWithName
+            = [this](CFRef kind, uint32_t level, CFRef name, uint32_t *id) {
+                  log << QStringLiteral("assert %1 %2 %3")
+                             .arg(name_of(kind))
+                             .arg(level)
+                             .arg(name_of(name));
+                  *id = assertion_id;
+                  return assertion_status;
+              };
         t.IOPMAssertionRelease = [this](uint32_t id) {
             log << QStringLiteral("unassert %1").arg(id);
             return release_status;
@@ -176,7 +179,8 @@ struct Signed
     CFRef team_key;
     CFRef flags_key;
 
-    Signed(const std::function<CFRef(FakeMac &)> &team, const std::function<CFRef(FakeMac &)> &flags)
+    Signed(
+        const std::function<CFRef(FakeMac &)> &team, const std::function<CFRef(FakeMac &)> &flags)
     {
         team_key = mac.make_string("TeamIdentifier", QStringLiteral("team-key"));
         flags_key = mac.make_string("Flags", QStringLiteral("flags-key"));
@@ -192,13 +196,13 @@ struct Signed
     {
         const Security sec = mac.security();
         const CoreFoundation cf = mac.cf();
-        return own_signature(&sec, &cf, SigningKeys{team_key, flags_key});
+        return own_signature(&sec, &cf, SigningKeys { team_key, flags_key });
     }
     bool ok(const QString &team_id)
     {
         const Security sec = mac.security();
         const CoreFoundation cf = mac.cf();
-        return own_signature_ok(team_id, &sec, &cf, SigningKeys{team_key, flags_key});
+        return own_signature_ok(team_id, &sec, &cf, SigningKeys { team_key, flags_key });
     }
 };
 
@@ -226,10 +230,8 @@ private slots:
             int kind; // 0 none, 1 true, 2 false, 3 a string
             bool result;
         };
-        const Case cases[] = {{"missing", 0, false},
-                              {"true", 1, true},
-                              {"false", 2, false},
-                              {"not a boolean", 3, false}};
+        const Case cases[] = { { "missing", 0, false }, { "true", 1, true }, { "false", 2, false },
+            { "not a boolean", 3, false } };
         for (const Case &c : cases) {
             FakeMac mac;
             mac.task_result = mac.make(FakeMac::DICTIONARY, QStringLiteral("task"));
@@ -239,15 +241,16 @@ private slots:
                 mac.entitlement_value = mac.make_string("yes", QStringLiteral("value"));
             const Security sec = mac.security();
             const CoreFoundation cf = mac.cf();
-            QVERIFY2(own_entitlement(QString::fromLatin1(SANDBOX_ENTITLEMENT), &sec, &cf) == c.result,
-                     c.name);
-            QStringList released = {QStringLiteral("release str:com.apple.security.app-sandbox"),
-                                    QStringLiteral("release task")};
+            QVERIFY2(
+                own_entitlement(QString::fromLatin1(SANDBOX_ENTITLEMENT), &sec, &cf) == c.result,
+                c.name);
+            QStringList released = { QStringLiteral("release str:com.apple.security.app-sandbox"),
+                QStringLiteral("release task") };
             if (c.kind != 0)
                 released.prepend(QStringLiteral("release value"));
             QCOMPARE(mac.releases(), released);
-            QVERIFY(mac.log.contains(
-                QStringLiteral("copy task str:com.apple.security.app-sandbox")));
+            QVERIFY(
+                mac.log.contains(QStringLiteral("copy task str:com.apple.security.app-sandbox")));
         }
     }
 
@@ -257,14 +260,14 @@ private slots:
         Security sec = mac.security();
         CoreFoundation cf = mac.cf();
         QCOMPARE(error_of([&] { own_entitlement(QStringLiteral("k"), &sec, &cf); }),
-                 QStringLiteral("SecTaskCreateFromSelf failed"));
+            QStringLiteral("SecTaskCreateFromSelf failed"));
         QVERIFY(mac.releases().isEmpty());
 
         mac.task_result = mac.make(FakeMac::DICTIONARY, QStringLiteral("task"));
         mac.fail_string_number = 1;
         QCOMPARE(error_of([&] { own_entitlement(QStringLiteral("k"), &sec, &cf); }),
-                 QStringLiteral("CFStringCreateWithCString failed"));
-        QCOMPARE(mac.releases(), QStringList({QStringLiteral("release task")}));
+            QStringLiteral("CFStringCreateWithCString failed"));
+        QCOMPARE(mac.releases(), QStringList({ QStringLiteral("release task") }));
 
         // A function the framework lacks fails before any call.
         mac.log.clear();
@@ -278,14 +281,14 @@ private slots:
         const int64_t RUNTIME = K_SEC_CODE_SIGNATURE_RUNTIME;
         {
             Signed s([](FakeMac &m) { return team_string(m, "ABCDE12345"); },
-                     [&](FakeMac &m) { return flags_number(m, RUNTIME | 0x2); });
+                [&](FakeMac &m) { return flags_number(m, RUNTIME | 0x2); });
             const SigningFacts f = s.facts();
             QCOMPARE(f.team, std::optional<QString>(TEAM));
             QCOMPARE(f.flags, RUNTIME | 0x2);
             // Only what the module copied is released, info first; the
             // dictionary's values are not.
             QCOMPARE(s.mac.releases(),
-                     QStringList({QStringLiteral("release info"), QStringLiteral("release code")}));
+                QStringList({ QStringLiteral("release info"), QStringLiteral("release code") }));
             QVERIFY(s.mac.log.contains(QStringLiteral("copy self 0")));
             QVERIFY(s.mac.log.contains(QStringLiteral("copy info code 2")));
         }
@@ -297,26 +300,27 @@ private slots:
             bool ok;
         };
         const Case cases[] = {
-            {"team and runtime", [](FakeMac &m) { return team_string(m, "ABCDE12345"); },
-             [&](FakeMac &m) { return flags_number(m, RUNTIME); }, true},
-            {"runtime bit clear", [](FakeMac &m) { return team_string(m, "ABCDE12345"); },
-             [&](FakeMac &m) { return flags_number(m, 0x2); }, false},
-            {"other team", [](FakeMac &m) { return team_string(m, "ZZZZZ99999"); },
-             [&](FakeMac &m) { return flags_number(m, RUNTIME); }, false},
-            {"no team", [](FakeMac &) { return CFRef(nullptr); },
-             [&](FakeMac &m) { return flags_number(m, RUNTIME); }, false},
-            {"team not a string", [](FakeMac &m) { return flags_number(m, 1); },
-             [&](FakeMac &m) { return flags_number(m, RUNTIME); }, false},
-            {"no flags", [](FakeMac &m) { return team_string(m, "ABCDE12345"); },
-             [](FakeMac &) { return CFRef(nullptr); }, false},
-            {"flags not a number", [](FakeMac &m) { return team_string(m, "ABCDE12345"); },
-             [](FakeMac &m) { return team_string(m, "65536"); }, false},
+            { "team and runtime", [](FakeMac &m) { return team_string(m, "ABCDE12345"); },
+                [&](FakeMac &m) { return flags_number(m, RUNTIME); }, true },
+            { "runtime bit clear", [](FakeMac &m) { return team_string(m, "ABCDE12345"); },
+                [&](FakeMac &m) { return flags_number(m, 0x2); }, false },
+            { "other team", [](FakeMac &m) { return team_string(m, "ZZZZZ99999"); },
+                [&](FakeMac &m) { return flags_number(m, RUNTIME); }, false },
+            { "no team", [](FakeMac &) { return CFRef(nullptr); },
+                [&](FakeMac &m) { return flags_number(m, RUNTIME); }, false },
+            { "team not a string", [](FakeMac &m) { return flags_number(m, 1); },
+                [&](FakeMac &m) { return flags_number(m, RUNTIME); }, false },
+            { "no flags", [](FakeMac &m) { return team_string(m, "ABCDE12345"); },
+                [](FakeMac &) { return CFRef(nullptr); }, false },
+            { "flags not a number", [](FakeMac &m) { return team_string(m, "ABCDE12345"); },
+                [](FakeMac &m) { return team_string(m, "65536"); }, false },
         };
         for (const Case &c : cases) {
             Signed s(c.team, c.flags);
             QVERIFY2(s.ok(TEAM) == c.ok, c.name);
         }
-        Signed none([](FakeMac &) { return CFRef(nullptr); }, [](FakeMac &) { return CFRef(nullptr); });
+        Signed none(
+            [](FakeMac &) { return CFRef(nullptr); }, [](FakeMac &) { return CFRef(nullptr); });
         const SigningFacts f = none.facts();
         QVERIFY(!f.team);
         QCOMPARE(f.flags, int64_t(0));
@@ -325,25 +329,27 @@ private slots:
     void team_identifier_buffer_limit()
     {
         Signed fits([](FakeMac &m) { return team_string(m, QByteArray(255, 'A')); },
-                    [](FakeMac &) { return CFRef(nullptr); });
+            [](FakeMac &) { return CFRef(nullptr); });
         QCOMPARE(fits.facts().team->size(), 255);
 
         Signed too_long([](FakeMac &m) { return team_string(m, QByteArray(256, 'A')); },
-                        [](FakeMac &) { return CFRef(nullptr); });
+            [](FakeMac &) { return CFRef(nullptr); });
         QCOMPARE(error_of([&] { too_long.facts(); }), QStringLiteral("CFStringGetCString failed"));
         QCOMPARE(too_long.mac.releases(),
-                 QStringList({QStringLiteral("release info"), QStringLiteral("release code")}));
+            QStringList({ QStringLiteral("release info"), QStringLiteral("release code") }));
     }
 
     void signature_failures()
     {
         Signed s([](FakeMac &m) { return team_string(m, "ABCDE12345"); },
-                 [](FakeMac &) { return CFRef(nullptr); });
+            [](FakeMac &) { return CFRef(nullptr); });
         Security sec = s.mac.security();
         CoreFoundation cf = s.mac.cf();
 
-        QCOMPARE(error_of([&] { own_signature(&sec, &cf, SigningKeys{nullptr, s.flags_key}); }),
-                 QStringLiteral("Security signing-information keys unavailable"));
+        QCOMPARE(error_of([&] {
+            own_signature(&sec, &cf, SigningKeys { nullptr, s.flags_key });
+        }),
+            QStringLiteral("Security signing-information keys unavailable"));
         QVERIFY(!s.mac.log.contains(QStringLiteral("copy self 0")));
 
         s.mac.copy_self_status = -67050;
@@ -352,8 +358,9 @@ private slots:
 
         s.mac.copy_self_status = 0;
         s.mac.copy_info_status = -1;
-        QCOMPARE(error_of([&] { s.facts(); }), QStringLiteral("SecCodeCopySigningInformation failed"));
-        QCOMPARE(s.mac.releases(), QStringList({QStringLiteral("release code")}));
+        QCOMPARE(
+            error_of([&] { s.facts(); }), QStringLiteral("SecCodeCopySigningInformation failed"));
+        QCOMPARE(s.mac.releases(), QStringList({ QStringLiteral("release code") }));
 
         // The keys come from the framework's exported data when not given.
         s.mac.log.clear();
@@ -376,8 +383,8 @@ private slots:
         QVERIFY(mac.log.contains(QStringLiteral(
             "assert str:PreventUserIdleDisplaySleep 255 str:Tarkel Player is playing video")));
         QCOMPARE(mac.releases(),
-                 QStringList({QStringLiteral("release str:Tarkel Player is playing video"),
-                              QStringLiteral("release str:PreventUserIdleDisplaySleep")}));
+            QStringList({ QStringLiteral("release str:Tarkel Player is playing video"),
+                QStringLiteral("release str:PreventUserIdleDisplaySleep") }));
 
         // The second string fails: the first is still released.
         FakeMac second;
@@ -385,16 +392,16 @@ private slots:
         const IOKit io2 = second.iokit();
         const CoreFoundation cf2 = second.cf();
         QCOMPARE(error_of([&] { prevent_display_sleep(QStringLiteral("r"), &io2, &cf2); }),
-                 QStringLiteral("CFStringCreateWithCString failed"));
+            QStringLiteral("CFStringCreateWithCString failed"));
         QCOMPARE(second.releases(),
-                 QStringList({QStringLiteral("release str:PreventUserIdleDisplaySleep")}));
+            QStringList({ QStringLiteral("release str:PreventUserIdleDisplaySleep") }));
 
         FakeMac refused;
         refused.assertion_status = -536870212;
         const IOKit io3 = refused.iokit();
         const CoreFoundation cf3 = refused.cf();
         QCOMPARE(error_of([&] { prevent_display_sleep(QStringLiteral("r"), &io3, &cf3); }),
-                 QStringLiteral("IOPMAssertionCreateWithName failed"));
+            QStringLiteral("IOPMAssertionCreateWithName failed"));
         QCOMPARE(refused.releases().size(), 2);
 
         QVERIFY(allow_display_sleep(77, &io));
@@ -419,7 +426,8 @@ private slots:
     {
         const qsizetype before = _libs().size();
         const QString expected = QStringLiteral("Apple framework call on linux");
-        QCOMPARE(error_of([] { own_entitlement(QString::fromLatin1(SANDBOX_ENTITLEMENT)); }), expected);
+        QCOMPARE(
+            error_of([] { own_entitlement(QString::fromLatin1(SANDBOX_ENTITLEMENT)); }), expected);
         QCOMPARE(error_of([] { own_signature(); }), expected);
         QCOMPARE(error_of([] { own_signature_ok(TEAM); }), expected);
         QCOMPARE(error_of([] { prevent_display_sleep(); }), expected);
@@ -432,7 +440,7 @@ private slots:
         QVERIFY(mac.log.isEmpty());
         QCOMPARE(_libs().size(), before);
         QCOMPARE(FRAMEWORKS().at(QStringLiteral("iokit")),
-                 QStringLiteral("/System/Library/Frameworks/IOKit.framework/IOKit"));
+            QStringLiteral("/System/Library/Frameworks/IOKit.framework/IOKit"));
     }
 };
 

@@ -7,8 +7,8 @@
 
 #include <cstdio>
 #include <fcntl.h>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -32,7 +32,8 @@ void make_entry(const QString &path, double mtime, const QString &link_to = {})
     times[0].tv_sec = time_t(mtime);
     times[0].tv_nsec = 0;
     times[1] = times[0];
-    QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+    QCOMPARE(
+        utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
 }
 
 } // namespace
@@ -55,31 +56,32 @@ private slots:
             bool kept;
         };
         const Case cases[] = {
-            {"TarkelPlayer-stderr-42.log", old, true},          // own process
-            {"TarkelPlayer-stderr-0042.log", old, true},        // own process, leading zeros
-            {"TarkelPlayer-stderr-100.log", cutoff, true},      // exactly at the cut-off
-            {"TarkelPlayer-stderr-101.log", cutoff - 1, false}, // a second older
-            {"TarkelPlayer-stderr-102.log", NOW - DAY, true},        // recent
-            {"TarkelPlayer-stderr-0007.log", old, false},
-            {"TarkelPlayer-stderr-99999999999999999999999.log", old, false},
-            {"tarkelplayer-stderr-12.log", old, true},
-            {"TarkelPlayer-stderr-12.log.bak", old, true},
-            {"TarkelPlayer-stderr-.log", old, true},
-            {"TarkelPlayer-stderr-12a.log", old, true},
-            {"other.txt", old, true},
+            { "TarkelPlayer-stderr-42.log", old, true }, // own process
+            { "TarkelPlayer-stderr-0042.log", old, true }, // own process, leading zeros
+            { "TarkelPlayer-stderr-100.log", cutoff, true }, // exactly at the cut-off
+            { "TarkelPlayer-stderr-101.log", cutoff - 1, false }, // a second older
+            { "TarkelPlayer-stderr-102.log", NOW - DAY, true }, // recent
+            { "TarkelPlayer-stderr-0007.log", old, false },
+            { "TarkelPlayer-stderr-99999999999999999999999.log", old, false },
+            { "tarkelplayer-stderr-12.log", old, true },
+            { "TarkelPlayer-stderr-12.log.bak", old, true },
+            { "TarkelPlayer-stderr-.log", old, true },
+            { "TarkelPlayer-stderr-12a.log", old, true },
+            { "other.txt", old, true },
         };
         for (const Case &c : cases)
             make_entry(dir.filePath(QString::fromLatin1(c.name)), c.mtime);
         // A link with a matching name, old itself and pointing at an old file.
         make_entry(dir.filePath(QStringLiteral("TarkelPlayer-stderr-200.log")), old,
-                   dir.filePath(QStringLiteral("other.txt")));
+            dir.filePath(QStringLiteral("other.txt")));
         // A folder with a matching name.
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("TarkelPlayer-stderr-300.log")));
 
         QCOMPARE(rotate_stderr_logs(dir.path(), NOW, 42), 3);
 
         for (const Case &c : cases)
-            QVERIFY2(QFileInfo::exists(dir.filePath(QString::fromLatin1(c.name))) == c.kept, c.name);
+            QVERIFY2(
+                QFileInfo::exists(dir.filePath(QString::fromLatin1(c.name))) == c.kept, c.name);
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("TarkelPlayer-stderr-200.log"))).isSymLink());
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("TarkelPlayer-stderr-300.log"))).isDir());
         // Nothing old enough is left: a second run deletes nothing.
@@ -111,8 +113,8 @@ private slots:
         make_entry(dir.filePath(QStringLiteral("TarkelPlayer-stderr-5.log")), NOW - 30 * DAY);
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const int count = rotate_stderr_logs(dir.path(), NOW, 42);
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(count, 0);
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("TarkelPlayer-stderr-5.log"))));
     }
@@ -148,7 +150,7 @@ private slots:
         QTemporaryDir dir;
         const QString own = stderr_log_path(QCoreApplication::applicationPid(), dir.path());
         QCOMPARE(QFileInfo(own).fileName(),
-                 QStringLiteral("TarkelPlayer-stderr-%1.log").arg(QCoreApplication::applicationPid()));
+            QStringLiteral("TarkelPlayer-stderr-%1.log").arg(QCoreApplication::applicationPid()));
         make_entry(own, 1000.0);
         make_entry(dir.filePath(QStringLiteral("TarkelPlayer-stderr-1.log")), 1000.0);
         QCOMPARE(rotate_stderr_logs(dir.path()), 1);

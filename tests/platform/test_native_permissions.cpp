@@ -78,11 +78,11 @@ private slots:
         const QString root = QStringLiteral("/src/tarkel");
         QCOMPARE(mpv_library_folder(QStringLiteral("win32"), true, bundle, root), bundle + "/mpv");
         QCOMPARE(mpv_library_folder(QStringLiteral("win32"), false, bundle, root),
-                 root + "/platforms/windows/mpv");
+            root + "/platforms/windows/mpv");
         QCOMPARE(mpv_library_folder(QStringLiteral("darwin"), true, bundle, root),
-                 QStringLiteral("/opt/app/Contents/Frameworks"));
+            QStringLiteral("/opt/app/Contents/Frameworks"));
         QCOMPARE(mpv_library_folder(QStringLiteral("darwin"), false, bundle, root),
-                 root + "/platforms/macos/frameworks");
+            root + "/platforms/macos/frameworks");
     }
 
     void windows_setup()
@@ -102,7 +102,7 @@ private slots:
             f.env["PATH"] = QStringLiteral("C:\\bin");
             f.has_dll_facility = true;
             setup_mpv_library_path(QStringLiteral("win32"), f.make());
-            QCOMPARE(f.dll_dirs, QStringList({folder}));
+            QCOMPARE(f.dll_dirs, QStringList({ folder }));
             QCOMPARE(f.env["PATH"], QStringLiteral("C:\\bin"));
         }
         {
@@ -138,7 +138,8 @@ private slots:
         // Contained as part of a longer entry: a substring is enough.
         f.env["DYLD_LIBRARY_PATH"] = QStringLiteral("/x") + folder + QStringLiteral("/more");
         setup_environment(QStringLiteral("darwin"), s);
-        QCOMPARE(f.env["DYLD_LIBRARY_PATH"], QStringLiteral("/x") + folder + QStringLiteral("/more"));
+        QCOMPARE(
+            f.env["DYLD_LIBRARY_PATH"], QStringLiteral("/x") + folder + QStringLiteral("/more"));
         QCOMPARE(f.dpi_requests, 0);
     }
 
@@ -160,17 +161,17 @@ private slots:
         {
             QVariant value;
             const char *theme;
-        } registry[] = {{QVariant(1), "light"},           {QVariant(0), "dark"},
-                        {QVariant(2), "dark"},            {QVariant(uint(1)), "light"},
-                        {QVariant(), "light"},            {QVariant(QStringLiteral("1")), "dark"},
-                        {QVariant(QByteArray("\x01")), "dark"}};
+        } registry[] = { { QVariant(1), "light" }, { QVariant(0), "dark" }, { QVariant(2), "dark" },
+            { QVariant(uint(1)), "light" }, { QVariant(), "light" },
+            { QVariant(QStringLiteral("1")), "dark" }, { QVariant(QByteArray("\x01")), "dark" } };
         for (const auto &c : registry) {
             ThemeSources s;
             s.read_apps_use_light_theme = [&] { return c.value; };
             QCOMPARE(get_system_theme(QStringLiteral("win32"), s), QString::fromLatin1(c.theme));
         }
         ThemeSources failing;
-        failing.read_apps_use_light_theme = []() -> QVariant { throw OSError(QStringLiteral("x")); };
+        failing.read_apps_use_light_theme
+            = []() -> QVariant { throw OSError(QStringLiteral("x")); };
         QCOMPARE(get_system_theme(QStringLiteral("win32"), failing), QStringLiteral("light"));
 
         QStringList commands;
@@ -191,7 +192,8 @@ private slots:
         answer = std::nullopt;
         QCOMPARE(get_system_theme(QStringLiteral("linux"), query), QStringLiteral("light"));
         QCOMPARE(commands.first(), QStringLiteral("defaults read -g AppleInterfaceStyle"));
-        QCOMPARE(commands.last(), QStringLiteral("gsettings get org.gnome.desktop.interface gtk-theme"));
+        QCOMPARE(
+            commands.last(), QStringLiteral("gsettings get org.gnome.desktop.interface gtk-theme"));
     }
 
     void window_icon()
@@ -206,7 +208,7 @@ private slots:
 
         QVERIFY(img.save(icons.filePath(QStringLiteral("app.png"))));
         QCOMPARE(app_icon_file(QStringLiteral("win32"), icons.path()),
-                 icons.filePath(QStringLiteral("app.png")));
+            icons.filePath(QStringLiteral("app.png")));
         set_app_icon(&w, QStringLiteral("win32"), icons.path());
         QVERIFY(!w.windowIcon().isNull());
 
@@ -216,7 +218,7 @@ private slots:
         ico.close();
         QCOMPARE(app_icon_file(QStringLiteral("win32"), icons.path()), ico.fileName());
         QCOMPARE(app_icon_file(QStringLiteral("linux"), icons.path()),
-                 icons.filePath(QStringLiteral("app.png")));
+            icons.filePath(QStringLiteral("app.png")));
         set_app_icon(nullptr, QStringLiteral("win32"), icons.path());
     }
 
@@ -239,10 +241,11 @@ private slots:
         };
         const PlatformInfo info = get_platform_info(PathInputs(), theme);
         QCOMPARE(keys_of(info),
-                 QStringList({"platform", "runtime_version", "frozen", "snap", "flatpak", "sandbox",
-                              "theme", "config_dir", "recordings_dir", "screenshots_dir"}));
+            QStringList({ "platform", "runtime_version", "frozen", "snap", "flatpak", "sandbox",
+                "theme", "config_dir", "recordings_dir", "screenshots_dir" }));
         QCOMPARE(info[0].second.toString(), QStringLiteral("linux"));
-        QVERIFY(info[1].second.toString().startsWith(QStringLiteral("Qt " QT_VERSION_STR " (built ")));
+        QVERIFY(
+            info[1].second.toString().startsWith(QStringLiteral("Qt " QT_VERSION_STR " (built ")));
         QCOMPARE(info[3].second.toBool(), false);
         QCOMPARE(info[5].second.toString(), QStringLiteral("none"));
         QCOMPARE(info[6].second.toString(), QStringLiteral("dark"));
@@ -259,26 +262,33 @@ private slots:
             const char *kind;
         };
         const Case cases[] = {
-            {"win32", {{"LOCALAPPDATA", "C:\\Users\\a\\AppData\\Local"}, {"PACKAGE_PATH", "C:\\p"}}, "", "appcontainer"},
-            {"win32", {{"LOCALAPPDATA", "C:\\Users\\a\\AppData\\Local"}, {"PACKAGE_PATH", ""}}, "", "none"},
-            {"win32", {{"LOCALAPPDATA", "C:\\Users\\a\\AppData\\Local"}}, "", "none"},
-            {"win32", {{"LOCALAPPDATA", "D:\\Users\\a"}, {"PACKAGE_PATH", "C:\\p"}}, "", "none"},
-            {"win32", {{"LOCALAPPDATA", "c:\\users\\a"}, {"PACKAGE_PATH", "C:\\p"}}, "", "none"},
-            {"linux", {{"LOCALAPPDATA", "C:\\Users\\a"}, {"PACKAGE_PATH", "C:\\p"}}, "", "none"},
-            {"linux", {{"SNAP", "/snap/x"}, {"FLATPAK_ID", "io.x"}}, "", "snap"},
-            {"win32", {{"FLATPAK_ID", "io.x"}}, "", "flatpak"},
-            {"linux", {{"SNAP", ""}}, "", "none"},
-            {"darwin", {}, "/Users/a/Library/Containers/io.tarkel.player/Data", "app-sandbox"},
-            {"darwin", {}, "/Users/a", "none"},
+            { "win32",
+                { { "LOCALAPPDATA", "C:\\Users\\a\\AppData\\Local" }, { "PACKAGE_PATH", "C:\\p" } },
+                "", "appcontainer" },
+            { "win32",
+                { { "LOCALAPPDATA", "C:\\Users\\a\\AppData\\Local" }, { "PACKAGE_PATH", "" } }, "",
+                "none" },
+            { "win32", { { "LOCALAPPDATA", "C:\\Users\\a\\AppData\\Local" } }, "", "none" },
+            { "win32", { { "LOCALAPPDATA", "D:\\Users\\a" }, { "PACKAGE_PATH", "C:\\p" } }, "",
+                "none" },
+            { "win32", { { "LOCALAPPDATA", "c:\\users\\a" }, { "PACKAGE_PATH", "C:\\p" } }, "",
+                "none" },
+            { "linux", { { "LOCALAPPDATA", "C:\\Users\\a" }, { "PACKAGE_PATH", "C:\\p" } }, "",
+                "none" },
+            { "linux", { { "SNAP", "/snap/x" }, { "FLATPAK_ID", "io.x" } }, "", "snap" },
+            { "win32", { { "FLATPAK_ID", "io.x" } }, "", "flatpak" },
+            { "linux", { { "SNAP", "" } }, "", "none" },
+            { "darwin", {}, "/Users/a/Library/Containers/io.tarkel.player/Data", "app-sandbox" },
+            { "darwin", {}, "/Users/a", "none" },
         };
         for (const Case &c : cases) {
             Env env;
             for (const auto &kv : c.env)
                 env.insert(QString::fromLatin1(kv.first), QString::fromLatin1(kv.second));
             QCOMPARE(sandbox_type_for(QString::fromLatin1(c.os), env, QString::fromLatin1(c.home)),
-                     QString::fromLatin1(c.kind));
+                QString::fromLatin1(c.kind));
         }
-        PathInputs in{Env()};
+        PathInputs in { Env() };
         in.home = QStringLiteral("/Users/a/Library/Containers/x/Data");
         QVERIFY(is_sandboxed(QStringLiteral("darwin"), in));
         QVERIFY(!is_sandboxed(QStringLiteral("linux"), in));
@@ -315,8 +325,8 @@ private slots:
             QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
             QVERIFY(!check_directory_writable(ro));
             QVERIFY(!check_directory_writable(ro + QStringLiteral("/sub")));
-            QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+            QFile::setPermissions(
+                ro, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
     }
 
@@ -331,7 +341,8 @@ private slots:
             start = st;
             return QString();
         };
-        QCOMPARE(request_file_access(nullptr, QStringLiteral("Select a folder"), cancel), std::nullopt);
+        QCOMPARE(
+            request_file_access(nullptr, QStringLiteral("Select a folder"), cancel), std::nullopt);
         QCOMPARE(caption, QStringLiteral("Select a folder"));
         QCOMPARE(start, QDir::homePath());
         QCOMPARE(parent_seen, nullptr);
@@ -339,20 +350,21 @@ private slots:
             return QStringLiteral("/media/x");
         };
         QCOMPARE(request_file_access(nullptr, QStringLiteral("Recordings"), pick),
-                 std::optional<QString>(QStringLiteral("/media/x")));
+            std::optional<QString>(QStringLiteral("/media/x")));
     }
 
     void permission_status_creates_the_folders()
     {
         TempHome home;
         const PermissionStatus status = get_permission_status();
-        QCOMPARE(keys_of(status), QStringList({"sandbox_type", "config_dir", "cache_dir",
-                                               "recordings_dir", "screenshots_dir", "log_dir"}));
+        QCOMPARE(keys_of(status),
+            QStringList({ "sandbox_type", "config_dir", "cache_dir", "recordings_dir",
+                "screenshots_dir", "log_dir" }));
         QCOMPARE(status[0].second.toString(), QStringLiteral("none"));
         for (qsizetype i = 1; i < status.size(); ++i)
             QVERIFY2(status[i].second.toBool(), qPrintable(status[i].first));
-        for (const QString &dir : {get_config_dir(), get_cache_dir(), get_recordings_dir(),
-                                   get_screenshots_dir(), get_log_dir()}) {
+        for (const QString &dir : { get_config_dir(), get_cache_dir(), get_recordings_dir(),
+                 get_screenshots_dir(), get_log_dir() }) {
             QVERIFY2(QFileInfo(dir).isDir(), qPrintable(dir));
             QVERIFY(dir.startsWith(home.path()));
         }

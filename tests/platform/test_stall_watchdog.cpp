@@ -67,12 +67,12 @@ private slots:
             int over;
         };
         const Step steps[] = {
-            {16, 16, 0},
-            {100, 100, 0},  // exactly the threshold: not a stall
-            {101, 101, 1},  // one more: a stall
-            {1000, 1000, 2},
-            {200, 1000, 3}, // smaller stall after a larger one: counted, worst kept
-            {0, 1000, 3},
+            { 16, 16, 0 },
+            { 100, 100, 0 }, // exactly the threshold: not a stall
+            { 101, 101, 1 }, // one more: a stall
+            { 1000, 1000, 2 },
+            { 200, 1000, 3 }, // smaller stall after a larger one: counted, worst kept
+            { 0, 1000, 3 },
         };
         CaptureStdout out;
         for (const Step &s : steps) {
@@ -81,9 +81,10 @@ private slots:
             QCOMPARE(m.worst_ms(), s.worst);
             QCOMPARE(m.over_100(), s.over);
         }
-        QCOMPARE(out.text(), QByteArray("[DEBUG] [STALL] GUI thread blocked 101 ms\n"
-                                        "[DEBUG] [STALL] GUI thread blocked 1000 ms\n"
-                                        "[DEBUG] [STALL] GUI thread blocked 200 ms\n"));
+        QCOMPARE(out.text(),
+            QByteArray("[DEBUG] [STALL] GUI thread blocked 101 ms\n"
+                       "[DEBUG] [STALL] GUI thread blocked 1000 ms\n"
+                       "[DEBUG] [STALL] GUI thread blocked 200 ms\n"));
     }
 
     void counting_does_not_depend_on_debug_output()
@@ -167,8 +168,8 @@ private slots:
         meter.print_figures(QStringLiteral("demo"));
         const QByteArray text = out.text();
         QVERIFY(text.startsWith("FIGURE demo_worst_stall "));
-        QVERIFY(text.contains(QByteArray("\nFIGURE demo_stalls_over_100ms ") +
-                              QByteArray::number(meter.stalls()) + " count\n"));
+        QVERIFY(text.contains(QByteArray("\nFIGURE demo_stalls_over_100ms ")
+            + QByteArray::number(meter.stalls()) + " count\n"));
     }
 };
 

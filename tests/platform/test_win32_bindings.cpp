@@ -60,7 +60,7 @@ private slots:
         {
             int32_t code;
             bool packaged;
-        } cases[] = {{15700, false}, {122, true}, {0, true}, {5, true}, {-1, true}};
+        } cases[] = { { 15700, false }, { 122, true }, { 0, true }, { 5, true }, { -1, true } };
         for (const auto &c : cases) {
             uint32_t seen_length = 99;
             bool null_buffer = false;
@@ -82,7 +82,7 @@ private slots:
     void app_user_model_id()
     {
         QString seen;
-        for (int32_t hr : {0, 1, int32_t(0x80070057)}) {
+        for (int32_t hr : { 0, 1, int32_t(0x80070057) }) {
             Shell32 s;
             s.SetCurrentProcessExplicitAppUserModelID = [&](const char16_t *id) {
                 seen = QString::fromUtf16(id);
@@ -98,11 +98,11 @@ private slots:
     void child_window_walk()
     {
         FakeWindows w;
-        w.add(1, {10, 11, 12});
-        w.add(10, {100, 101}); // grandchildren never appear
+        w.add(1, { 10, 11, 12 });
+        w.add(10, { 100, 101 }); // grandchildren never appear
         w.disabled.insert(11);
         User32 t = w.table();
-        const std::vector<ChildWindow> expected = {{10, true}, {11, false}, {12, true}};
+        const std::vector<ChildWindow> expected = { { 10, true }, { 11, false }, { 12, true } };
         QVERIFY(child_windows(1, &t) == expected);
         QVERIFY(child_windows(12, &t).empty());
 
@@ -154,8 +154,9 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(OSError, cache.get(QStringLiteral("broken")));
         fail = false;
         cache.get(QStringLiteral("broken"));
-        QCOMPARE(loads, QStringList({QStringLiteral("user32"), QStringLiteral("broken"),
-                                     QStringLiteral("broken"), QStringLiteral("broken")}));
+        QCOMPARE(loads,
+            QStringList({ QStringLiteral("user32"), QStringLiteral("broken"),
+                QStringLiteral("broken"), QStringLiteral("broken") }));
         QCOMPARE(cache.size(), 2);
     }
 };
