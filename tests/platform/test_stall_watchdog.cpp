@@ -129,6 +129,7 @@ private slots:
         qint64 now = 0;
         StallWatchdog w(nullptr, [&] { return now; });
         QCOMPARE(w.timer()->interval(), 16);
+        QCOMPARE(w.timer()->timerType(), Qt::CoarseTimer); // Qt's default type
         w.start();
         now += 250;
         w.on_tick();
