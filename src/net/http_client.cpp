@@ -391,15 +391,14 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
     QString answered = url;
     if (curl_easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
         answered = QString::fromUtf8(effective);
-    if (result == CURLE_UNSUPPORTED_PROTOCOL) {
-        // A redirect to another scheme: name the target the server gave.
-        char *target = nullptr;
-        if (curl_easy_getinfo(e, CURLINFO_REDIRECT_URL, &target) == CURLE_OK && target)
-            throw HttpError(HttpErrorKind::Scheme,
-                            QStringLiteral("Refused a redirect to an address that is not http or "
-                                           "https: %1 for url: %2")
-                                .arg(platform::redact(QString::fromUtf8(target)),
-                                     platform::redact(answered)));
+    long redirects = 0;
+    curl_easy_getinfo(e, CURLINFO_REDIRECT_COUNT, &redirects);
+    if (result == CURLE_UNSUPPORTED_PROTOCOL && redirects > 0) {
+        // libcurl has moved on to the refused target: name it and the address asked for.
+        throw HttpError(HttpErrorKind::Scheme,
+                        QStringLiteral("Refused a redirect to an address that is not http or "
+                                       "https: %1 (from url: %2)")
+                            .arg(platform::redact(answered), platform::redact(url)));
     }
     raise_for_code(result, errbuf, req, answered, connected);
 }
@@ -415,27 +414,36 @@ QByteArray HttpResponse::header(const QByteArray &name) const
     return {};
 }
 
-std::optional<QString> HttpResponse::declared_charset() const
+namespace {
+
+// The "charset" parameter of a Content-Type value with its quotes removed:
+// none when the parameter is missing, "" when it is empty.
+std::optional<QString> charset_parameter(const QByteArray &content_type)
 {
-    const QList<QByteArray> parts = content_type().split(';');
+    const QList<QByteArray> parts = content_type.split(';');
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const QByteArray p = parts[i].trimmed();
         const qsizetype eq = p.indexOf('=');
         if (eq <= 0 || p.left(eq).trimmed().toLower() != "charset")
             continue;
         QByteArray v = p.mid(eq + 1).trimmed();
-        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-            v = v.mid(1, v.size() - 2);
-        else
-            while (!v.isEmpty() && (v.front() == '"' || v.front() == '\''))
-                v.remove(0, 1);
+        while (!v.isEmpty() && (v.front() == '"' || v.front() == '\''))
+            v.remove(0, 1);
         while (!v.isEmpty() && (v.back() == '"' || v.back() == '\''))
             v.chop(1);
-        if (v.isEmpty())
-            return std::nullopt;
         return QString::fromLatin1(v);
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> HttpResponse::declared_charset() const
+{
+    auto c = charset_parameter(content_type());
+    if (c && c->isEmpty())
+        return std::nullopt;
+    return c;
 }
 
 std::optional<QString> HttpResponse::text_encoding() const
@@ -443,8 +451,8 @@ std::optional<QString> HttpResponse::text_encoding() const
     const QByteArray ct = content_type();
     if (ct.isEmpty())
         return std::nullopt;
-    if (auto c = declared_charset())
-        return c;
+    if (auto c = charset_parameter(ct))
+        return c->isEmpty() ? std::nullopt : c;
     const QByteArray media = ct.split(';').value(0);
     if (media.contains("text"))
         return QStringLiteral("ISO-8859-1");

@@ -66,9 +66,9 @@ struct HttpResponse
     QByteArray content_type() const { return header("content-type"); }
     // The "charset" parameter of Content-Type without quotes; none when absent or empty.
     std::optional<QString> declared_charset() const;
-    // The character set a text body is to be read in: the declared one, else
-    // "ISO-8859-1" for a media type containing "text", else "utf-8" for
-    // "application/json"; none otherwise.
+    // The character set a text body is to be read in: the declared one (none
+    // when declared empty), else "ISO-8859-1" for a media type containing
+    // "text", else "utf-8" for "application/json"; none otherwise.
     std::optional<QString> text_encoding() const;
 };
 

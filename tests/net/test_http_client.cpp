@@ -284,7 +284,7 @@ void TestHttpClient::charset_rules_data()
     QTest::newRow("none") << QByteArray() << "-" << "-";
     QTest::newRow("text plain") << QByteArray("text/plain") << "-" << "ISO-8859-1";
     QTest::newRow("quoted") << QByteArray("audio/x-mpegurl; charset=\"UTF-8\"") << "UTF-8" << "UTF-8";
-    QTest::newRow("empty charset") << QByteArray("text/plain; charset=") << "-" << "ISO-8859-1";
+    QTest::newRow("empty charset") << QByteArray("text/plain; charset=") << "-" << "-";
     QTest::newRow("json") << QByteArray("application/json") << "-" << "utf-8";
     QTest::newRow("octets") << QByteArray("application/octet-stream") << "-" << "-";
     QTest::newRow("other param") << QByteArray("text/html; boundary=x; Charset=koi8-r") << "koi8-r" << "koi8-r";
