@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QSemaphore>
+#include <QThread>
 
 #include <memory>
 
@@ -37,23 +38,29 @@ CredentialStore::Result result_of(QKeychain::Job *job)
     }
 }
 
+// The one thread every credential-store job runs on. It lives until the
+// process ends: jobs may still be running when a store object goes away.
+QObject *job_context()
+{
+    static QObject *context = [] {
+        auto *thread = new QThread;
+        thread->setObjectName(QStringLiteral("credential-store"));
+        auto *ctx = new QObject;
+        ctx->moveToThread(thread);
+        thread->start();
+        return ctx;
+    }();
+    return context;
+}
+
 } // namespace
 
 KeychainCredentialStore::KeychainCredentialStore(const QString &service, int timeout_ms)
     : service_(service), timeout_ms_(timeout_ms)
 {
-    thread_.setObjectName(QStringLiteral("credential-store"));
-    context_ = new QObject;
-    context_->moveToThread(&thread_);
-    QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
-    thread_.start();
 }
 
-KeychainCredentialStore::~KeychainCredentialStore()
-{
-    thread_.quit();
-    thread_.wait();
-}
+KeychainCredentialStore::~KeychainCredentialStore() = default;
 
 CredentialStore::Result KeychainCredentialStore::read_secret(const QString &name)
 {
@@ -71,7 +78,7 @@ CredentialStore::Result KeychainCredentialStore::run(const QString &name, const 
     const QString service = service_;
     const bool write = secret != nullptr;
     const QString data = write ? *secret : QString();
-    QMetaObject::invokeMethod(context_, [pending, service, name, write, data] {
+    QMetaObject::invokeMethod(job_context(), [pending, service, name, write, data] {
         QKeychain::Job *job;
         if (write) {
             auto *w = new QKeychain::WritePasswordJob(service);

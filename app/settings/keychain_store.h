@@ -2,15 +2,14 @@
 
 // The system credential store through QtKeychain (Secret Service on Linux,
 // Keychain on macOS, Credential Manager on Windows), with the plain-text
-// fallback off. The jobs run on a thread of their own: a caller waits for the
-// answer without running an event loop, so no timer or notice of the caller's
-// thread can run (and start a save) in the middle of a save.
+// fallback off. The jobs run on one thread of their own for the whole process
+// (QtKeychain queues every job on one executor, which must not be used from two
+// threads): a caller waits for the answer without running an event loop, so
+// no timer or notice of the caller's thread can run (and start a save) in the
+// middle of a save.
 
 #include "credential_store.h"
 
-#include <QThread>
-
-class QObject;
 
 namespace settings {
 
@@ -31,8 +30,6 @@ private:
 
     QString service_;
     int timeout_ms_;
-    QThread thread_;
-    QObject *context_ = nullptr; // lives on thread_
 };
 
 } // namespace settings

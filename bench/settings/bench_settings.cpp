@@ -1,0 +1,134 @@
+// One save of a realistic settings document (20 sources, 500 resume entries,
+// 50 watch-later entries, 10 recent streams, about 200 KB) on the calling
+// thread, and how often a save where no password changed asks the credential
+// store.
+
+#include "config_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+
+using settings::ConfigStore;
+using settings::Json;
+
+namespace {
+
+double g_save_ms = 0;
+int g_store_calls = -1;
+qint64 g_file_bytes = 0;
+
+Json account(int i)
+{
+    return {{"name", "Provider " + std::to_string(i)},
+            {"server", "http://iptv" + std::to_string(i) + ".example.com:8080"},
+            {"username", "user" + std::to_string(i)},
+            {"password", "secret-" + std::to_string(i)},
+            {"epg_url", ""},
+            {"user_agent", ""},
+            {"proxy", ""}};
+}
+
+Json realistic_document()
+{
+    Json doc = Json::object();
+    doc["theme"] = "dark";
+    doc["language"] = "en";
+    doc["volume"] = 65.0;
+    doc["muted"] = false;
+    Json playlists = Json::object();
+    for (int i = 0; i < 20; ++i)
+        playlists["Playlist " + std::to_string(i)] = {
+            {"url", "https://lists.example.com/list" + std::to_string(i) + ".m3u"},
+            {"epg_url", "https://epg.example.com/guide" + std::to_string(i) + ".xml.gz"},
+            {"user_agent", ""},
+            {"cache_status", "ok"},
+            {"cache_updated", "2026-12-01 10:00:00"},
+            {"epg_status", "ok"},
+            {"epg_updated", "2026-12-01 10:05:00"}};
+    doc["savedPlaylists"] = playlists;
+    Json accounts = Json::array();
+    for (int i = 0; i < 5; ++i)
+        accounts.push_back(account(i));
+    doc["xtreamAccounts"] = accounts;
+    doc["lastXtreamAccount"] = account(0);
+    Json resume = Json::object();
+    for (int i = 0; i < 500; ++i)
+        resume["http://iptv0.example.com:8080|user0|series|" + std::to_string(1000 + i) + "|ep|"
+               + std::to_string(50000 + i)] = {{"position", 1234.5 + i},
+                                               {"duration", 2700.25},
+                                               {"updated", 1765000000.123456 + i}};
+    doc["resumePositions"] = resume;
+    Json watch = Json::array();
+    for (int i = 0; i < 50; ++i)
+        watch.push_back({{"key", "movie|" + std::to_string(i)},
+                         {"type", "movie"},
+                         {"id", std::to_string(7000 + i)},
+                         {"name", "Film Nummer " + std::to_string(i) + " – Überlänge"},
+                         {"info", {{"plot", std::string(300, 'x')}, {"rating", "7.5"}}},
+                         {"extension", "mkv"},
+                         {"account", account(i % 5)}});
+    doc["watchLater"] = watch;
+    Json recent = Json::array();
+    for (int i = 0; i < 10; ++i)
+        recent.push_back({{"name", "Channel " + std::to_string(i)},
+                          {"url", "http://iptv0.example.com:8080/live/u/p/" + std::to_string(i) + ".ts"},
+                          {"type", "live"}});
+    doc["recentChannels"] = recent;
+    Json favorites = Json::array();
+    for (int i = 0; i < 300; ++i)
+        favorites.push_back({{"url", "http://iptv1.example.com:8080/live/u/p/" + std::to_string(i) + ".ts"},
+                             {"name", "Favourite channel " + std::to_string(i)},
+                             {"category", "News"},
+                             {"logo", "https://logos.example.com/" + std::to_string(i) + ".png"}});
+    doc["favorites"] = favorites;
+    return doc;
+}
+
+void BM_SaveRealisticDocument(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    auto creds = std::make_shared<settings::MemoryCredentialStore>();
+    ConfigStore::Options o;
+    o.config_dir = dir.path();
+    o.credentials = creds;
+    ConfigStore store(o);
+    store.load();
+    store.replace_config(realistic_document());
+    store.save(true); // the file exists, every password is in the store
+    double total_ms = 0;
+    int n = 0;
+    for (auto _ : state) {
+        const int calls_before = creds->calls();
+        store.update_value("volume", 40.0 + n % 20);
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(store.save());
+        total_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        ++n;
+        g_store_calls = creds->calls() - calls_before;
+    }
+    g_save_ms = total_ms / n;
+    g_file_bytes = QFileInfo(store.config_path()).size();
+    state.counters["file_KB"] = double(g_file_bytes) / 1024.0;
+}
+BENCHMARK(BM_SaveRealisticDocument)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("FIGURE settings_save_200kb %.2f ms\n", g_save_ms);
+    std::printf("FIGURE settings_save_file_size %.0f KB\n", double(g_file_bytes) / 1024.0);
+    std::printf("FIGURE settings_save_credential_calls_unchanged %d calls\n", g_store_calls);
+    return 0;
+}

@@ -1,0 +1,235 @@
+// The settings file's text form and the typed readers of its values.
+
+#include "config_json.h"
+#include "config_keys.h"
+#include "config_values.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using settings::Json;
+
+class TestConfigFormat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout_matches_the_file_format()
+    {
+        Json doc = Json::object();
+        doc["zeta"] = 1;
+        doc["volume"] = 50.0;
+        doc["stamp"] = 1733312345.123456;
+        doc["tiny"] = 1e-05;
+        doc["big"] = 1e16;
+        doc["empty_list"] = Json::array();
+        doc["empty_map"] = Json::object();
+        doc["nested"] = {{"b", true}, {"a", nullptr}};
+        doc["list"] = Json::array({1, "x/y"});
+        const QByteArray expected = "{\n"
+                                    "  \"zeta\": 1,\n"
+                                    "  \"volume\": 50.0,\n"
+                                    "  \"stamp\": 1733312345.123456,\n"
+                                    "  \"tiny\": 1e-05,\n"
+                                    "  \"big\": 1e+16,\n"
+                                    "  \"empty_list\": [],\n"
+                                    "  \"empty_map\": {},\n"
+                                    "  \"nested\": {\n"
+                                    "    \"b\": true,\n"
+                                    "    \"a\": null\n"
+                                    "  },\n"
+                                    "  \"list\": [\n"
+                                    "    1,\n"
+                                    "    \"x/y\"\n"
+                                    "  ]\n"
+                                    "}";
+        QCOMPARE(settings::dump_json(doc), expected);
+        QByteArray crlf = expected;
+        crlf.replace("\n", "\r\n");
+        QCOMPARE(settings::dump_json(doc, true), crlf);
+        QCOMPARE(settings::dump_json(settings::parse_json(crlf)), expected);
+    }
+
+    void strings_are_ascii_with_escapes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("latin") << QStringLiteral("Ümlaut café") << QByteArray("\"\\u00dcmlaut caf\\u00e9\"");
+        QTest::newRow("beyond BMP") << QStringLiteral("a😀") << QByteArray("\"a\\ud83d\\ude00\"");
+        QTest::newRow("controls") << QStringLiteral("\b\f\n\r\t\x01\x7f")
+                                  << QByteArray("\"\\b\\f\\n\\r\\t\\u0001\\u007f\"");
+        QTest::newRow("quote slash") << QStringLiteral("\"\\/") << QByteArray("\"\\\"\\\\/\"");
+    }
+    void strings_are_ascii_with_escapes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, written);
+        const Json doc = {{"k", text.toStdString()}};
+        const QByteArray out = settings::dump_json(doc);
+        QVERIFY2(out.contains(written), out.constData());
+        QCOMPARE(QString::fromStdString(settings::parse_json(out)["k"].get<std::string>()), text);
+    }
+
+    void numbers_keep_their_kind()
+    {
+        const Json doc = settings::parse_json(
+            R"({"i": 50, "f": 50.0, "neg": -0.5, "huge": 18446744073709551615, "nan": NaN,
+                "inf": Infinity, "minf": -Infinity, "e": 2E3})");
+        QVERIFY(doc["i"].is_number_integer());
+        QVERIFY(doc["f"].is_number_float());
+        QVERIFY(doc["e"].is_number_float());
+        QVERIFY(doc["huge"].is_number_unsigned());
+        QVERIFY(std::isnan(doc["nan"].get<double>()));
+        const QByteArray out = settings::dump_json(doc);
+        for (const char *piece : {"\"i\": 50,", "\"f\": 50.0,", "\"neg\": -0.5,",
+                                  "\"huge\": 18446744073709551615,", "\"nan\": NaN,",
+                                  "\"inf\": Infinity,", "\"minf\": -Infinity,", "\"e\": 2000.0"})
+            QVERIFY2(out.contains(piece), piece);
+    }
+
+    void bad_texts_are_rejected_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("bom") << QByteArray("\xEF\xBB\xBF{}");
+        QTest::newRow("not utf-8") << QByteArray("{\"a\": \"\xff\"}");
+        QTest::newRow("truncated") << QByteArray("{\"a\": [1, 2");
+        QTest::newRow("trailing comma") << QByteArray("{\"a\": 1,}");
+        QTest::newRow("extra data") << QByteArray("{} {}");
+        QTest::newRow("raw control") << QByteArray("{\"a\": \"x\ny\"}");
+        QTest::newRow("leading zero") << QByteArray("[01]");
+        QTest::newRow("empty") << QByteArray("");
+    }
+    void bad_texts_are_rejected()
+    {
+        QFETCH(QByteArray, text);
+        QVERIFY_THROWS_EXCEPTION(settings::JsonError, settings::parse_json(text));
+    }
+
+    void duplicate_keys_keep_the_last_value_in_first_place()
+    {
+        const Json doc = settings::parse_json(R"({"a": 1, "b": 2, "a": 3})");
+        QCOMPARE(settings::dump_json(doc), QByteArray("{\n  \"a\": 3,\n  \"b\": 2\n}"));
+    }
+
+    void switch_reader_data()
+    {
+        QTest::addColumn<QByteArray>("value"); // JSON text; empty: key missing
+        QTest::addColumn<bool>("def");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("YES") << QByteArray(R"("YES")") << false << true;
+        QTest::newRow("TRUE") << QByteArray(R"("TRUE")") << false << true;
+        QTest::newRow("on") << QByteArray(R"("on")") << false << true;
+        QTest::newRow("blank yes") << QByteArray(R"(" yes")") << true << false;
+        QTest::newRow("text 0") << QByteArray(R"("0")") << true << false;
+        QTest::newRow("text no") << QByteArray(R"("no")") << true << false;
+        QTest::newRow("number 0") << QByteArray("0") << true << false;
+        QTest::newRow("number 2") << QByteArray("2") << false << true;
+        QTest::newRow("null beats default") << QByteArray("null") << true << false;
+        QTest::newRow("empty list") << QByteArray("[]") << true << false;
+        QTest::newRow("map") << QByteArray(R"({"a":1})") << false << true;
+        QTest::newRow("missing") << QByteArray() << true << true;
+        QTest::newRow("false") << QByteArray("false") << true << false;
+    }
+    void switch_reader()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, def);
+        QFETCH(bool, expected);
+        Json doc = Json::object();
+        if (!value.isEmpty())
+            doc["k"] = settings::parse_json(value);
+        QCOMPARE(settings::get_bool(doc, "k", def), expected);
+    }
+
+    void number_reader_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<double>("def"); // NaN: no default
+        QTest::addColumn<double>("expected"); // NaN: nothing
+        const double none = std::nan("");
+        QTest::newRow("text") << QByteArray(R"(" 2.5 ")") << none << 2.5;
+        QTest::newRow("true") << QByteArray("true") << none << 1.0;
+        QTest::newRow("int") << QByteArray("7") << none << 7.0;
+        QTest::newRow("bad text") << QByteArray(R"("abc")") << 3.0 << 3.0;
+        QTest::newRow("list") << QByteArray("[1]") << 3.0 << 3.0;
+        QTest::newRow("null") << QByteArray("null") << 3.0 << 3.0;
+        QTest::newRow("missing no default") << QByteArray() << none << none;
+        QTest::newRow("missing") << QByteArray() << 4.0 << 4.0;
+    }
+    void number_reader()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(double, def);
+        QFETCH(double, expected);
+        Json doc = Json::object();
+        if (!value.isEmpty())
+            doc["k"] = settings::parse_json(value);
+        const auto got = settings::get_number(doc, "k", std::isnan(def) ? std::nullopt
+                                                                       : std::optional<double>(def));
+        if (std::isnan(expected))
+            QVERIFY(!got);
+        else
+            QCOMPARE(got.value_or(-999), expected);
+    }
+
+    void containers_and_text_of_the_wrong_kind_read_as_defaults()
+    {
+        const Json doc = settings::parse_json(
+            R"({"favorites": {"a": 1}, "savedPlaylists": [1], "theme": 5, "list": [1, 2]})");
+        QCOMPARE(settings::get_list(doc, "favorites"), Json::array());
+        QCOMPARE(settings::get_map(doc, "savedPlaylists"), Json::object());
+        QCOMPARE(settings::get_text(doc, "theme", "light"), QStringLiteral("light"));
+        QCOMPARE(settings::get_list(doc, "list").size(), size_t(2));
+        // Not an object at all: every reader gives its default.
+        const Json arr = Json::array({1});
+        QCOMPARE(settings::get_bool(arr, "k", true), true);
+        QCOMPARE(settings::get_map(arr, "k"), Json::object());
+    }
+
+    void key_table_gives_every_default_on_an_empty_document()
+    {
+        QCOMPARE(settings::config_keys().size(), size_t(39));
+        const Json empty = Json::object();
+        QCOMPARE(settings::read_key(empty, "theme"), Json("light"));
+        QCOMPARE(settings::read_key(empty, "language"), Json("en"));
+        QCOMPARE(settings::read_key(empty, "startupAction"), Json("lastPlaylist"));
+        QCOMPARE(settings::read_key(empty, "watermarkEnabled"), Json(true));
+        QCOMPARE(settings::read_key(empty, "showRecordIndicator"), Json(true));
+        QCOMPARE(settings::read_key(empty, "recordEnabled"), Json(false));
+        QCOMPARE(settings::read_key(empty, "lowLatencyRecording"), Json(true));
+        QCOMPARE(settings::read_key(empty, "deinterlaceEnabled"), Json(true));
+        QCOMPARE(settings::read_key(empty, "epgReloadPolicy"), Json("24h"));
+        QCOMPARE(settings::read_key(empty, "playlistReloadPolicy"), Json("24h"));
+        QCOMPARE(settings::read_key(empty, "backgroundRateBps"), Json(2097152));
+        QCOMPARE(settings::read_key(empty, "volume"), Json());
+        QCOMPARE(settings::read_key(empty, "savedPlaylists"), Json::object());
+        QCOMPARE(settings::read_proxy_settings(empty), Json::object());
+        QVERIFY(!settings::read_last_channel(empty));
+    }
+
+    void key_rules_for_odd_values()
+    {
+        const Json doc = settings::parse_json(R"({
+            "theme": "blue", "startupAction": "lastStream", "xtreamLiveExtension": "",
+            "favorites": {"x": 1}, "muted": "TRUE", "lastChannel": {}, "proxySettings": "x",
+            "watchLater": "nope", "volume": "55", "savedPlaylists": [], "language": 3})");
+        QCOMPARE(settings::read_theme(doc), QStringLiteral("light"));
+        QCOMPARE(settings::read_startup_action(doc), QStringLiteral("lastChannel"));
+        QCOMPARE(settings::read_xtream_live_extension(doc), QStringLiteral("ts"));
+        QCOMPARE(settings::read_key(doc, "favorites"), Json::array());
+        QCOMPARE(settings::read_key(doc, "muted"), Json(true));
+        QCOMPARE(settings::read_key(doc, "volume"), Json(55.0));
+        QCOMPARE(settings::read_key(doc, "savedPlaylists"), Json::object());
+        QCOMPARE(settings::read_key(doc, "language"), Json("en"));
+        QVERIFY(!settings::read_last_channel(doc));
+        QCOMPARE(settings::read_proxy_settings(doc), Json::object());
+        QCOMPARE(settings::read_direct_list(doc, "watchLater"), Json::array());
+        const Json dark = {{"theme", "dark"}, {"xtreamLiveExtension", "m3u8"}};
+        QCOMPARE(settings::read_theme(dark), QStringLiteral("dark"));
+        QCOMPARE(settings::read_xtream_live_extension(dark), QStringLiteral("m3u8"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConfigFormat)
+#include "test_config_format.moc"

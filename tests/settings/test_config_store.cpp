@@ -1,0 +1,531 @@
+// The settings store against a real settings folder: loading, merging between
+// running copies, the lock file, failures of the disk, the debounce, the
+// watcher and the restart broadcast, passwords and the credential store.
+
+#include "config_keys.h"
+#include "config_store.h"
+#include "debug.h"
+#include "stdout_capture.h"
+
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/stat.h>
+
+#include <atomic>
+
+using settings::ConfigStore;
+using settings::Json;
+using settings::MemoryCredentialStore;
+
+namespace {
+
+// Long enough that a debounced save never fires by itself during a test.
+constexpr int NEVER_MS = 600000;
+
+QByteArray read_all(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write_all(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+Json file_doc(const QString &path)
+{
+    return settings::parse_json(read_all(path));
+}
+
+int mode_of(const QString &path)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 0777);
+}
+
+QStringList temp_files(const QString &dir)
+{
+    return QDir(dir).entryList({QStringLiteral("config.tmp.*")}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+class TestConfigStore : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir tmp_;
+    QString dir_;
+    std::shared_ptr<MemoryCredentialStore> creds_;
+
+    std::unique_ptr<ConfigStore> make_store(int debounce_ms = NEVER_MS, platform::ReplaceFn replace = {},
+                                            int lock_wait_ms = settings::CONFIG_LOCK_WAIT_MS)
+    {
+        ConfigStore::Options o;
+        o.config_dir = dir_;
+        o.credentials = creds_;
+        o.debounce_ms = debounce_ms;
+        o.reload_delay_ms = settings::CONFIG_RELOAD_DELAY_MS;
+        o.lock_wait_ms = lock_wait_ms;
+        o.replace = std::move(replace);
+        auto s = std::make_unique<ConfigStore>(std::move(o));
+        s->load();
+        return s;
+    }
+
+    QString path() const { return QDir(dir_).filePath("config.json"); }
+
+private slots:
+    void initTestCase() { platform::DEBUG = true; }
+
+    void init()
+    {
+        QVERIFY(tmp_.isValid());
+        dir_ = QDir(tmp_.path()).filePath(QString::fromLatin1(QTest::currentTestFunction())
+                                          + "/" + (QTest::currentDataTag() ? QTest::currentDataTag() : "")
+                                          + "/settings");
+        creds_ = std::make_shared<MemoryCredentialStore>();
+    }
+
+    void first_save_creates_folder_and_owner_only_files()
+    {
+        StdoutCapture out;
+        auto s = make_store();
+        QCOMPARE(s->config(), Json::object());
+        QVERIFY(!QFileInfo::exists(dir_)); // loading creates nothing
+        s->update_value("volume", 50.0, true);
+        QCOMPARE(read_all(path()), QByteArray("{\n  \"volume\": 50.0\n}"));
+        QCOMPARE(mode_of(path()), 0600);
+        QVERIFY(!QFileInfo::exists(s->backup_path()));
+        QVERIFY(s->dirty_keys().empty());
+
+        s->update_value("muted", true, true);
+        QCOMPARE(read_all(s->backup_path()), QByteArray("{\n  \"volume\": 50.0\n}"));
+        QCOMPARE(mode_of(s->backup_path()), 0600);
+        QVERIFY(!QFileInfo::exists(s->lock_path()));
+        QVERIFY(temp_files(dir_).isEmpty());
+        QVERIFY(!out.take().contains("Failed"));
+    }
+
+    void nothing_dirty_touches_no_file()
+    {
+        write_all(path(), "{\"a\": 1}");
+        auto s = make_store();
+        const QDateTime before = QFileInfo(path()).lastModified();
+        QVERIFY(!s->save());
+        s->flush_now();
+        QVERIFY(!QFileInfo::exists(s->backup_path()));
+        QCOMPARE(QFileInfo(path()).lastModified(), before);
+        QCOMPARE(QDir(dir_).entryList(QDir::Files | QDir::Hidden), QStringList{"config.json"});
+        QCOMPARE(creds_->calls(), 0);
+    }
+
+    void unknown_keys_order_numbers_and_non_ascii_survive()
+    {
+        const QByteArray original = "{\n"
+                                    "  \"zzzFuture\": {\"nested\": [1, 2.0]},\n"
+                                    "  \"volume\": 50.0,\n"
+                                    "  \"aaaOld\": \"x\"\n"
+                                    "}";
+        write_all(path(), original);
+        auto s = make_store();
+        s->update_value("lastLocalDir", "/home/Jürgen/Vidéos 📺", true);
+        const QByteArray expected = "{\n"
+                                    "  \"zzzFuture\": {\n"
+                                    "    \"nested\": [\n"
+                                    "      1,\n"
+                                    "      2.0\n"
+                                    "    ]\n"
+                                    "  },\n"
+                                    "  \"volume\": 50.0,\n"
+                                    "  \"aaaOld\": \"x\",\n"
+                                    "  \"lastLocalDir\": \"/home/J\\u00fcrgen/Vid\\u00e9os \\ud83d\\udcfa\"\n"
+                                    "}";
+        QCOMPARE(read_all(path()), expected);
+        auto again = make_store();
+        QCOMPARE(again->get_text("lastLocalDir"), QStringLiteral("/home/Jürgen/Vidéos 📺"));
+    }
+
+    void copies_merge_their_changes_and_keep_unsaved_ones()
+    {
+        write_all(path(), "{\"shared\": 1, \"x\": 0}");
+        auto a = make_store();
+        auto b = make_store();
+        QSignalSpy b_reloaded(b.get(), &ConfigStore::reloaded);
+        b->update_value("y", "from B"); // debounced: not yet saved
+        a->update_value("x", "from A", true);
+        QCOMPARE(file_doc(path()), Json({{"shared", 1}, {"x", "from A"}}));
+
+        // B's watcher reads the file again and keeps its own unsaved y.
+        QTRY_VERIFY_WITH_TIMEOUT(b_reloaded.count() >= 1, 3000);
+        QCOMPARE(b->config()["x"], Json("from A"));
+        QCOMPARE(b->config()["y"], Json("from B"));
+        QVERIFY(b->dirty_keys().count("y"));
+
+        b->flush_now();
+        QCOMPARE(file_doc(path()), Json({{"shared", 1}, {"x", "from A"}, {"y", "from B"}}));
+        // A takes B's change over at its next save even without its watcher.
+        a->update_value("shared", 2, true);
+        QCOMPARE(a->config()["y"], Json("from B"));
+        // Both change one key: the later save wins.
+        a->update_value("x", "A again");
+        b->update_value("x", "B again");
+        a->flush_now();
+        b->flush_now();
+        QCOMPARE(file_doc(path())["x"], Json("B again"));
+    }
+
+    void full_replace_writes_exactly_the_document()
+    {
+        write_all(path(), "{\"old\": 1, \"keep\": 2}");
+        auto s = make_store();
+        s->replace_config({{"imported", true}});
+        QVERIFY(s->save(true));
+        QCOMPARE(file_doc(path()), Json({{"imported", true}}));
+    }
+
+    void external_changes_are_reloaded_but_bad_files_are_not()
+    {
+        write_all(path(), "{\"a\": 1}");
+        auto s = make_store();
+        QSignalSpy reloaded(s.get(), &ConfigStore::reloaded);
+        s->update_value("mine", 1);
+        StdoutCapture out;
+        for (const QByteArray &bad : {QByteArray("{}"), QByteArray("not json"), QByteArray("[1]")}) {
+            write_all(path(), bad);
+            QTest::qWait(settings::CONFIG_RELOAD_DELAY_MS + 200);
+            QCOMPARE(s->config(), Json({{"a", 1}, {"mine", 1}}));
+        }
+        QVERIFY(out.take().contains("Failed to read config file, using defaults: "));
+        QCOMPARE(reloaded.count(), 0);
+        QFile::remove(path());
+        QTest::qWait(settings::CONFIG_RELOAD_DELAY_MS + 100);
+        QCOMPARE(s->config()["a"], Json(1));
+        // Recreated by another copy: watched again, taken over.
+        write_all(path(), "{\"a\": 2}");
+        s->reload_from_disk(); // the path was dropped with the file; a reload re-adds it
+        QCOMPARE(s->config(), Json({{"a", 2}, {"mine", 1}}));
+        QVERIFY(s->watcher()->files().contains(path()));
+        write_all(path(), "{\"a\": 3}");
+        QTRY_COMPARE_WITH_TIMEOUT(s->config()["a"], Json(3), 3000);
+    }
+
+    void unusable_file_never_loses_keys_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("not utf-8") << QByteArray("{\"a\": \"\xff\xfe\"}") << true;
+        QTest::newRow("not json") << QByteArray("{\"a\": 1,,}") << true;
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{\"a\": 1}") << true;
+        QTest::newRow("array") << QByteArray("[1, 2]") << false;
+    }
+    void unusable_file_never_loses_keys()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, logged);
+        write_all(path(), "{\"a\": 1, \"b\": [1, 2]}");
+        auto s = make_store();
+        // Corrupted while the copy runs: the save merges onto memory.
+        write_all(path(), content);
+        StdoutCapture out;
+        s->update_value("c", 3, true);
+        const QByteArray log = out.take();
+        QCOMPARE(log.contains("Failed to read config file, using defaults: "), logged);
+        QCOMPARE(file_doc(path()), Json({{"a", 1}, {"b", {1, 2}}, {"c", 3}}));
+        QCOMPARE(read_all(s->backup_path()), content);
+
+        // Unusable at start: the document starts empty and the file is kept.
+        write_all(path(), content);
+        StdoutCapture out2;
+        auto fresh = make_store();
+        QCOMPARE(fresh->config(), Json::object());
+        QCOMPARE(out2.take().contains("Failed to read config file, using defaults: "), logged);
+        fresh->update_value("d", 4, true);
+        QCOMPARE(file_doc(path()), Json({{"d", 4}}));
+        QCOMPARE(read_all(fresh->backup_path()), content);
+    }
+
+    void failing_replace_keeps_old_file_and_dirty_keys()
+    {
+        std::atomic<bool> fail{true};
+        auto replace = [&fail](const QString &src, const QString &dst) {
+            if (fail)
+                throw platform::OSError("replace refused", 5);
+            platform::default_replace(src, dst);
+        };
+        write_all(path(), "{\"a\": 1}");
+        auto s = make_store(NEVER_MS, replace);
+        QSignalSpy warnings(s.get(), &ConfigStore::saveFailedWarning);
+        StdoutCapture out;
+        s->update_value("b", 2, true);
+        QVERIFY(out.take().contains("Failed to save config: replace refused"));
+        QCOMPARE(read_all(path()), QByteArray("{\"a\": 1}"));
+        QVERIFY(temp_files(dir_).isEmpty());
+        QVERIFY(s->dirty_keys().count("b"));
+        QCOMPARE(warnings.count(), 1);
+        QCOMPARE(warnings.at(0).at(0).toString(), path());
+        QVERIFY(s->save_error_shown());
+        // Later failures of the run are only logged.
+        s->update_value("c", 3, true);
+        QCOMPARE(warnings.count(), 1);
+
+        fail = false;
+        s->update_value("d", 4, true);
+        QCOMPARE(file_doc(path()), Json({{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}}));
+        QVERIFY(s->dirty_keys().empty());
+        QVERIFY(temp_files(dir_).isEmpty());
+    }
+
+    void first_failure_on_a_worker_thread_uses_up_the_warning()
+    {
+        auto s = make_store(NEVER_MS, [](const QString &, const QString &) {
+            throw platform::OSError("disk full", 28);
+        });
+        QSignalSpy warnings(s.get(), &ConfigStore::saveFailedWarning);
+        s->update_value("a", 1);
+        std::unique_ptr<QThread> t(QThread::create([&] { s->save(); }));
+        t->start();
+        QVERIFY(t->wait(10000));
+        QVERIFY(s->save_error_shown());
+        s->flush_now();
+        QCOMPARE(warnings.count(), 0);
+        QVERIFY(s->dirty_keys().count("a"));
+    }
+
+    void burst_of_requests_gives_one_write_after_the_last()
+    {
+        constexpr int debounce = 400;
+        std::atomic<int> writes{0};
+        QElapsedTimer clock;
+        clock.start();
+        std::atomic<qint64> written_at{-1};
+        auto s = make_store(debounce, [&](const QString &src, const QString &dst) {
+            ++writes;
+            written_at = clock.elapsed();
+            platform::default_replace(src, dst);
+        });
+        // Ten requests within well under a second, four of them from workers.
+        for (int i = 0; i < 6; ++i) {
+            s->update_value("k" + std::to_string(i), i);
+            QTest::qWait(30);
+        }
+        std::vector<std::unique_ptr<QThread>> workers;
+        for (int i = 0; i < 4; ++i) {
+            workers.emplace_back(QThread::create([&] { s->schedule_save(); }));
+            workers.back()->start();
+        }
+        for (auto &w : workers)
+            QVERIFY(w->wait(5000));
+        QCoreApplication::processEvents(); // deliver the queued requests
+        const qint64 last = clock.elapsed();
+        QTest::qWait(debounce / 2);
+        QCOMPARE(writes.load(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(writes.load(), 1, 5000);
+        // Coarse timers may fire up to 5% early.
+        QVERIFY2(written_at - last >= debounce * 95 / 100,
+                 qPrintable(QString::number(written_at - last)));
+        QTest::qWait(debounce + 100);
+        QCOMPARE(writes.load(), 1);
+        QCOMPARE(file_doc(path()).size(), size_t(6));
+    }
+
+    void lock_held_by_another_process_delays_but_does_not_stop_the_save()
+    {
+        QDir().mkpath(dir_);
+        auto s = make_store(NEVER_MS, {}, 500); // the wait shortened for the test
+        QProcess holder;
+        holder.start(LOCK_HOLDER, {s->lock_path(), "20000"});
+        QVERIFY(holder.waitForReadyRead(5000));
+        QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("locked"));
+
+        StdoutCapture out;
+        QElapsedTimer waited;
+        waited.start();
+        s->update_value("a", 1, true);
+        QVERIFY(waited.elapsed() >= 450);
+        QVERIFY(out.take().contains("[Config] Could not acquire lock in time; merging anyway"));
+        QCOMPARE(file_doc(path()), Json({{"a", 1}}));
+
+        // A copy that died holding the lock leaves a stale lock that is taken over.
+        holder.kill();
+        QVERIFY(holder.waitForFinished(5000));
+        QVERIFY(QFileInfo::exists(s->lock_path()));
+        StdoutCapture out2;
+        s->update_value("b", 2, true);
+        QVERIFY(!out2.take().contains("Could not acquire lock"));
+        QCOMPARE(file_doc(path())["b"], Json(2));
+    }
+
+    void restart_decision_data()
+    {
+        QTest::addColumn<QByteArray>("stamp"); // empty: absent
+        QTest::addColumn<double>("seen");
+        QTest::addColumn<int>("expected"); // 1 restart, 0 none, -1 check fails
+        QTest::newRow("absent") << QByteArray() << 0.0 << 0;
+        QTest::newRow("null") << QByteArray("null") << 0.0 << 0;
+        QTest::newRow("zero") << QByteArray("0") << 0.0 << 0;
+        QTest::newRow("false") << QByteArray("false") << 0.0 << 0;
+        QTest::newRow("newer") << QByteArray("1700000000.5") << 1700000000.25 << 1;
+        QTest::newRow("same") << QByteArray("1700000000.5") << 1700000000.5 << 0;
+        QTest::newRow("older") << QByteArray("1600000000") << 1700000000.0 << 0;
+        QTest::newRow("first ever") << QByteArray("1700000000") << 0.0 << 1;
+        QTest::newRow("text") << QByteArray("\"soon\"") << 0.0 << -1;
+    }
+    void restart_decision()
+    {
+        QFETCH(QByteArray, stamp);
+        QFETCH(double, seen);
+        QFETCH(int, expected);
+        Json doc = Json::object();
+        if (!stamp.isEmpty())
+            doc["restartRequest"] = settings::parse_json(stamp);
+        if (expected < 0) {
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, settings::restart_was_requested(doc, seen));
+            return;
+        }
+        QCOMPARE(settings::restart_was_requested(doc, seen), expected == 1);
+    }
+
+    void restart_broadcast_reaches_copies_started_before_it()
+    {
+        // Copies watch the file only once it exists.
+        write_all(path(), "{\"language\": \"de\"}");
+        auto a = make_store();
+        auto b = make_store();
+        QSignalSpy a_restart(a.get(), &ConfigStore::restartRequested);
+        QSignalSpy b_restart(b.get(), &ConfigStore::restartRequested);
+        QSignalSpy a_reloaded(a.get(), &ConfigStore::reloaded);
+        a->request_restart_all_instances(1700000000.125);
+        QCOMPARE(file_doc(path())["restartRequest"], Json(1700000000.125));
+        QTRY_COMPARE_WITH_TIMEOUT(b_restart.count(), 1, 3000);
+        QCOMPARE(b->seen_restart_request(), 1700000000.125);
+        // A's own reload of its file is not taken for another copy's request.
+        QTRY_VERIFY_WITH_TIMEOUT(a_reloaded.count() >= 1, 3000);
+        QCOMPARE(a_restart.count(), 0);
+        auto later = make_store();
+        QCOMPARE(later->seen_restart_request(), 1700000000.125);
+        QVERIFY(!later->check_restart_request());
+
+        // A stamp that is not a number restarts nothing and is logged.
+        StdoutCapture out;
+        write_all(path(), "{\"restartRequest\": \"soon\", \"x\": 1}");
+        QTRY_COMPARE_WITH_TIMEOUT(b->config()["x"], Json(1), 3000);
+        QVERIFY(out.take().contains("[Config] Restart request check failed: "));
+        QCOMPARE(b_restart.count(), 1);
+    }
+
+    void passwords_move_to_the_credential_store_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("pointer"); // path to the password field
+        const QByteArray acc = R"({"name": "n", "server": "http://s:8080", "username": "u", "password": "pw1"})";
+        const QString acc_entry = settings::account_secret_name("http://s:8080", "u");
+        QTest::newRow("xtreamAccounts") << "{\"xtreamAccounts\": [" + acc + "]}" << acc_entry
+                                        << QStringList{"xtreamAccounts", "0", "password"};
+        QTest::newRow("lastXtreamAccount") << "{\"lastXtreamAccount\": " + acc + "}" << acc_entry
+                                           << QStringList{"lastXtreamAccount", "password"};
+        QTest::newRow("watchLater") << "{\"watchLater\": [{\"key\": \"k\", \"account\": " + acc + "}]}"
+                                    << acc_entry << QStringList{"watchLater", "0", "account", "password"};
+        QTest::newRow("recentChannels")
+            << "{\"recentChannels\": [{\"url\": \"u\", \"epg_ctx\": {\"account\": " + acc + "}}]}"
+            << acc_entry << QStringList{"recentChannels", "0", "epg_ctx", "account", "password"};
+        const QByteArray proxy = R"({"host": "px", "port": 3128, "username": "pu", "password": "pw1"})";
+        const QString proxy_entry = settings::proxy_secret_name("px", "3128", "pu");
+        QTest::newRow("proxySettings") << "{\"proxySettings\": " + proxy + "}" << proxy_entry
+                                       << QStringList{"proxySettings", "password"};
+        QTest::newRow("savedProxies") << "{\"savedProxies\": {\"office\": " + proxy + "}}" << proxy_entry
+                                      << QStringList{"savedProxies", "office", "password"};
+    }
+    void passwords_move_to_the_credential_store()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, pointer);
+        QString ptr;
+        for (const QString &p : pointer)
+            ptr += "/" + p;
+        const Json::json_pointer at(ptr.toStdString());
+        write_all(path(), document);
+
+        auto s = make_store();
+        // Read unchanged, and marked so that the next save moves it.
+        QCOMPARE(s->config()[at], Json("pw1"));
+        QCOMPARE(s->dirty_keys().size(), size_t(1));
+        s->flush_now();
+        QCOMPARE(file_doc(path())[at], Json(""));
+        QVERIFY(!read_all(path()).contains("pw1"));
+        QCOMPARE(creds_->entry(entry).value_or("-"), QStringLiteral("pw1"));
+        QCOMPARE(s->config()[at], Json("pw1"));
+
+        // Another copy gets it back from the store.
+        auto again = make_store();
+        QCOMPARE(again->config()[at], Json("pw1"));
+        QVERIFY(again->dirty_keys().empty());
+
+        // A save where no secret changed does not ask the store anything.
+        const int calls = creds_->calls();
+        again->update_value("volume", 10, true);
+        s->update_value("muted", true, true);
+        QCOMPARE(creds_->calls(), calls);
+
+        // A changed password is written to the store, never to the file.
+        Json changed = s->config()[pointer.first().toStdString()];
+        Json::json_pointer inner(ptr.mid(pointer.first().size() + 1).toStdString());
+        changed[inner] = "pw2";
+        s->update_value(pointer.first().toStdString(), changed, true);
+        QCOMPARE(creds_->entry(entry).value_or("-"), QStringLiteral("pw2"));
+        QVERIFY(!read_all(path()).contains("pw2"));
+    }
+
+    void password_the_store_refuses_stays_in_memory_and_dirty()
+    {
+        auto s = make_store();
+        creds_->set_fail_writes(true);
+        const Json acc = {{"name", "n"}, {"server", "s"}, {"username", "u"}, {"password", "secret"}};
+        s->update_value("xtreamAccounts", Json::array({acc}), true);
+        QVERIFY(!read_all(path()).contains("secret"));
+        QVERIFY(s->dirty_keys().count("xtreamAccounts"));
+        QCOMPARE(s->config()["xtreamAccounts"][0]["password"], Json("secret"));
+
+        creds_->set_fail_writes(false);
+        s->update_value("volume", 1, true);
+        QVERIFY(s->dirty_keys().empty());
+        QCOMPARE(creds_->entry(settings::account_secret_name("s", "u")).value_or("-"),
+                 QStringLiteral("secret"));
+    }
+
+    void no_credential_store_keeps_passwords_in_memory_and_warns_once()
+    {
+        creds_->set_unavailable(true);
+        StdoutCapture out;
+        auto s = make_store();
+        const Json proxy = {{"host", "h"}, {"port", "8080"}, {"username", "u"}, {"password", "secret"}};
+        s->update_value("proxySettings", proxy, true);
+        s->update_value("volume", 2, true);
+        s->update_value("muted", false, true);
+        const QByteArray log = out.take();
+        QCOMPARE(log.count("No credential store available"), 1);
+        QVERIFY(!log.contains("secret"));
+        QVERIFY(!read_all(path()).contains("secret"));
+        QCOMPARE(s->config()["proxySettings"]["password"], Json("secret"));
+        QVERIFY(s->dirty_keys().count("proxySettings"));
+        QCOMPARE(file_doc(path())["volume"], Json(2));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConfigStore)
+#include "test_config_store.moc"
