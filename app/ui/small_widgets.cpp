@@ -1,0 +1,162 @@
+#include "small_widgets.h"
+
+#include "paths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBitmap>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QStyle>
+
+std::int64_t _EPG_SIZEHINT_CALLS = 0;
+
+// ---- ElidingButton -----------------------------------------------------------------------
+
+ElidingButton::ElidingButton(QWidget *parent) : QPushButton(parent) {}
+
+void ElidingButton::setFullText(const QString &text)
+{
+    _full_text = text.isNull() ? QString(QLatin1String("")) : text;
+    _apply_elision();
+}
+
+void ElidingButton::resizeEvent(QResizeEvent *event)
+{
+    QPushButton::resizeEvent(event);
+    _apply_elision();
+}
+
+void ElidingButton::_apply_elision()
+{
+    if (_full_text.isEmpty())
+        return;
+    const int available = width() - CHROME;
+    if (available <= 20)
+        return; // too narrow to say anything useful: keep what is shown
+    const QString shown = fontMetrics().elidedText(_full_text, Qt::ElideMiddle, available);
+    // An unchanged text must not cause a new layout.
+    if (shown != text())
+        setText(shown);
+}
+
+// ---- EpgItemDelegate ---------------------------------------------------------------------
+
+EpgItemDelegate::EpgItemDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+
+void EpgItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                            const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt.textElideMode = Qt::ElideNone;
+    opt.features |= QStyleOptionViewItem::WrapText;
+    opt.viewItemPosition = QStyleOptionViewItem::Middle;
+    const QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+}
+
+// Long channel lists ask for sizes constantly while they scroll; wrapped text is laid out
+// once per (text, width).
+QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const
+{
+    ++_EPG_SIZEHINT_CALLS;
+    const QVariant explicit_size = index.data(Qt::SizeHintRole);
+    if (explicit_size.isValid() && explicit_size.toSize().isValid())
+        return explicit_size.toSize();
+
+    const QVariant display = index.data(Qt::DisplayRole);
+    const Key key{display.isValid() && !display.isNull(), display.toString(),
+                  option.rect.width()};
+    const auto found = _size_cache.constFind(key);
+    if (found != _size_cache.constEnd())
+        return *found;
+
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt.textElideMode = Qt::ElideNone;
+    opt.features |= QStyleOptionViewItem::WrapText;
+    const QSize size = QStyledItemDelegate::sizeHint(opt, index);
+
+    // Bounded by emptying it whole, not by evicting entries one by one.
+    if (_size_cache.size() >= _SIZE_CACHE_MAX)
+        _size_cache.clear();
+    _size_cache.insert(key, size);
+    return size;
+}
+
+// ---- RecordingIndicator -----------------------------------------------------------------
+
+RecordingIndicator::RecordingIndicator(QWidget *parent) : QLabel(parent)
+{
+    setFixedSize(SIZE_PX, SIZE_PX);
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    setAutoFillBackground(false);
+    setStyleSheet(QStringLiteral("background: transparent; border: none; padding: 0; margin: 0;"));
+    setScaledContents(true);
+
+    QImage image;
+    const QString path = platform::get_resource_path(QStringLiteral("red_dot.png"));
+    if (QFileInfo::exists(path))
+        image.load(path);
+    if (image.isNull()) {
+        image = QImage(SIZE_PX, SIZE_PX, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 0, 0));
+        painter.drawEllipse(0, 0, SIZE_PX, SIZE_PX);
+    }
+    const QPixmap shown = QPixmap::fromImage(image).scaled(size(), Qt::KeepAspectRatio,
+                                                           Qt::SmoothTransformation);
+    setPixmap(shown);
+    // Only the dot's opaque pixels belong to the widget.
+    setMask(shown.mask());
+}
+
+// ---- _MacMenuRoleGuard -----------------------------------------------------------------
+
+_MacMenuRoleGuard::_MacMenuRoleGuard(QMenuBar *menubar) : QObject(menubar)
+{
+    watch(menubar);
+}
+
+void _MacMenuRoleGuard::watch(QWidget *widget)
+{
+    if (!widget || widget->property(_MARK).isValid())
+        return;
+    widget->setProperty(_MARK, true);
+    widget->installEventFilter(this);
+    settle(widget);
+}
+
+void _MacMenuRoleGuard::settle(QWidget *widget)
+{
+    if (!widget)
+        return;
+    for (QAction *action : widget->actions()) {
+        if (action->menuRole() == QAction::TextHeuristicRole)
+            action->setMenuRole(QAction::NoRole);
+        // A submenu's action is owned by the submenu: this reaches menus at any depth.
+        if (auto *menu = qobject_cast<QMenu *>(action->parent()))
+            watch(menu);
+    }
+}
+
+bool _MacMenuRoleGuard::eventFilter(QObject *obj, QEvent *event)
+{
+    if (event->type() == QEvent::ActionAdded) {
+        if (auto *w = qobject_cast<QWidget *>(obj))
+            settle(w);
+    }
+    return false;
+}

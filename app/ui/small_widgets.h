@@ -1,0 +1,98 @@
+#pragma once
+
+// Small widgets the main window builds on:
+//   ElidingButton       push button showing its text shortened in the middle
+//   EpgItemDelegate     word-wrapping item delegate with a size cache
+//   RecordingIndicator  the 20 x 20 px red dot over the video
+//   _MacMenuRoleGuard   keeps macOS from moving menu actions by their titles
+
+#include <QHash>
+#include <QLabel>
+#include <QObject>
+#include <QPushButton>
+#include <QSize>
+#include <QString>
+#include <QStyledItemDelegate>
+
+#include <cstdint>
+#include <utility>
+
+class QMenuBar;
+
+// Calls of EpgItemDelegate::sizeHint since start-up, for the stall report. Interface
+// thread only.
+extern std::int64_t _EPG_SIZEHINT_CALLS;
+
+class ElidingButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    // Pixels of the width that frame and padding take from the text.
+    static constexpr int CHROME = 26;
+
+    explicit ElidingButton(QWidget *parent = nullptr);
+
+    void setFullText(const QString &text);
+    QString fullText() const { return _full_text; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void _apply_elision();
+
+    QString _full_text;
+};
+
+class EpgItemDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int _SIZE_CACHE_MAX = 60000;
+
+    explicit EpgItemDelegate(QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    int cache_size() const { return int(_size_cache.size()); }
+
+private:
+    // (display text, null for an item without one; item width) -> size
+    struct Key {
+        bool has_text;
+        QString text;
+        int width;
+        bool operator==(const Key &) const = default;
+    };
+    friend size_t qHash(const Key &key, size_t seed)
+    {
+        return qHashMulti(seed, key.has_text, key.text, key.width);
+    }
+
+    mutable QHash<Key, QSize> _size_cache;
+};
+
+class RecordingIndicator : public QLabel
+{
+    Q_OBJECT
+public:
+    static constexpr int SIZE_PX = 20;
+
+    explicit RecordingIndicator(QWidget *parent = nullptr);
+};
+
+// Nothing creates one on Linux; it settles menu roles for macOS menu bars.
+class _MacMenuRoleGuard : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr const char _MARK[] = "tarkelMenuRoleGuard";
+
+    explicit _MacMenuRoleGuard(QMenuBar *menubar);
+
+    void watch(QWidget *widget);
+    void settle(QWidget *widget);
+    bool eventFilter(QObject *obj, QEvent *event) override;
+};

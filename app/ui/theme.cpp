@@ -1,0 +1,181 @@
+#include "theme.h"
+
+#include <QApplication>
+#include <QStringList>
+
+namespace theme {
+
+namespace {
+
+const ThemePalette LIGHT_PALETTE{"#f5f7fb", "#ffffff", "#1a1c1f", "#5a5d66",
+                                 "#2b7cff", "#d9dce3", "#dfe7f6"};
+const ThemePalette DARK_PALETTE{"#1e1f23", "#2b2d33", "#f2f4f8", "#c7c9cf",
+                                "#4da3ff", "#3a3c44", "#2f3340"};
+const char LIGHT_STOP_RGB[] = "229, 72, 77";
+const char DARK_STOP_RGB[] = "255, 107, 107";
+
+QString rgba(const QString &rgb, const char *alpha)
+{
+    return QStringLiteral("rgba(%1, %2)").arg(rgb, QLatin1String(alpha));
+}
+
+// The accent with an 8-bit alpha, as Qt style sheets read "#aarrggbb".
+QString accent_alpha(const QString &accent, const char *alpha_hex)
+{
+    QString hex = accent;
+    while (hex.startsWith(QLatin1Char('#')))
+        hex.remove(0, 1);
+    return QStringLiteral("#%1%2").arg(QLatin1String(alpha_hex), hex);
+}
+
+} // namespace
+
+QString normalize_theme(const QString &theme)
+{
+    return theme == QLatin1String(DARK) ? QString::fromLatin1(DARK) : QString::fromLatin1(LIGHT);
+}
+
+bool is_dark(const QString &theme)
+{
+    return theme == QLatin1String(DARK);
+}
+
+ThemePalette palette_for(const QString &theme)
+{
+    return is_dark(theme) ? DARK_PALETTE : LIGHT_PALETTE;
+}
+
+QString stop_rgb_for(const QString &theme)
+{
+    return QString::fromLatin1(is_dark(theme) ? DARK_STOP_RGB : LIGHT_STOP_RGB);
+}
+
+QString _rgb_of(const QString &hex_colour)
+{
+    QString hex = hex_colour;
+    while (hex.startsWith(QLatin1Char('#')))
+        hex.remove(0, 1);
+    QStringList parts;
+    for (int i = 0; i < 6; i += 2)
+        parts << QString::number(hex.mid(i, 2).toInt(nullptr, 16));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString progress_bar_stylesheet(const ThemePalette &palette, const QString &theme)
+{
+    const bool dark = is_dark(theme);
+    const QString accent = palette.accent.isEmpty() ? QStringLiteral("#2b7cff") : palette.accent;
+    const QString border = !palette.border.isEmpty() ? palette.border
+                           : dark                    ? QStringLiteral("#3a3c44")
+                                                     : QStringLiteral("#d9dce3");
+    const QString track = !palette.progress_track.isEmpty() ? palette.progress_track
+                          : dark                            ? QStringLiteral("#2f3340")
+                                                            : QStringLiteral("#dfe7f6");
+    return QStringLiteral("QProgressBar { background-color: %1; border: 1px solid %2; "
+                          "border-radius: %3px; text-align: center; height: 10px; }\n"
+                          "QProgressBar::chunk { background-color: %4; border-radius: %3px; }\n")
+        .arg(track, border, QString::number(PROGRESS_RADIUS_PX), accent);
+}
+
+QString application_stylesheet(const QString &theme)
+{
+    const ThemePalette p = palette_for(theme);
+    const QString accent_rgb = _rgb_of(p.accent);
+    const QString stop_rgb = stop_rgb_for(theme);
+    const QString accent_soft = rgba(accent_rgb, "0.15");
+    const QString accent_medium = rgba(accent_rgb, "0.30");
+    const QString accent_ring = rgba(accent_rgb, "0.45");
+    const QString stop_soft = rgba(stop_rgb, "0.16");
+    const QString stop_ring = rgba(stop_rgb, "0.32");
+    const QString stop_edge = rgba(stop_rgb, "0.60");
+    const QString tint_22 = accent_alpha(p.accent, "22");
+    const QString tint_33 = accent_alpha(p.accent, "33");
+    const QString tint_66 = accent_alpha(p.accent, "66");
+    const QString radius = QStringLiteral("%1px").arg(RADIUS_PX);
+
+    // Later rules win over earlier ones of equal specificity: keep the order.
+    QString css;
+    auto rule = [&css](const QString &selector, const QString &body) {
+        css += selector + QStringLiteral(" { ") + body + QStringLiteral(" }\n");
+    };
+    const QString black_box =
+        QStringLiteral("background-color: black; border: none; margin: 0; padding: 0;");
+    const QString fullscreen_main = QStringLiteral("QMainWindow[fullscreenMode=\"true\"]");
+
+    rule("QWidget", QStringLiteral("background-color: %1; color: %2; font-size: 14px;")
+                        .arg(p.bg, p.text));
+    rule("QMenuBar",
+         QStringLiteral("background-color: %1; border: 1px solid %2;").arg(p.panel, p.border));
+    rule("QMenuBar::item", "padding: 6px 12px; background: transparent;");
+    rule("QMenuBar::item:selected",
+         QStringLiteral("background: %1; border-radius: %2;").arg(tint_22, radius));
+    rule("QMenu",
+         QStringLiteral("background-color: %1; border: 1px solid %2;").arg(p.panel, p.border));
+    rule("QMenu::item", "padding: 6px 14px; background: transparent;");
+    rule("QMenu::item:selected",
+         QStringLiteral("background: %1; border-radius: %2;").arg(tint_22, radius));
+    rule("QPushButton, QLineEdit, QListWidget, QDialog, QComboBox, QTextBrowser, QFrame",
+         QStringLiteral("background-color: %1; border: 1px solid %2; border-radius: %3;")
+             .arg(p.panel, p.border, radius));
+    rule(fullscreen_main, black_box);
+    rule(QStringLiteral("#videoContainer, #videoPage, #rightContainer, #videoStack, ") +
+             fullscreen_main,
+         black_box);
+    rule("QSplitter, QSplitter::handle", "background: black; border: none;");
+    rule("QSplitter",
+         QStringLiteral("border: none; background: %1; border-radius: 0;").arg(p.bg));
+    rule("QPushButton", "padding: 6px 12px;");
+    rule("QPushButton:hover", QStringLiteral("border-color: %1;").arg(p.accent));
+    rule("QLineEdit", "padding: 6px 10px;");
+    rule("QListWidget::item", "padding: 6px;");
+    rule("QListWidget::item:selected",
+         QStringLiteral("background: %1; color: %2; border-radius: %3; border: 1px solid %4;")
+             .arg(tint_33, p.text, radius, tint_66));
+    rule("QLabel", QStringLiteral("color: %1;").arg(p.text));
+    rule("#statusLabel",
+         QStringLiteral("background: transparent; color: %1; padding: 4px 8px; "
+                        "border-radius: %2;")
+             .arg(p.accent, radius));
+    rule("#playlistNameLabel",
+         QStringLiteral("color: %1; font-weight: bold; background: %2; border: 1px solid %3; "
+                        "padding: 5px 10px; text-align: left; border-radius: %4;")
+             .arg(p.text, p.panel, p.border, radius));
+    rule("#playlistNameLabel:hover",
+         QStringLiteral("background: %1; border: 1px solid %2;").arg(accent_soft, accent_ring));
+    rule("#playlistNameLabel:pressed",
+         QStringLiteral("background: %1; border: 1px solid %2;").arg(accent_medium, accent_ring));
+    rule("#playlistAgeLabel", QStringLiteral("color: %1;").arg(p.subtext));
+    rule("#reloadPlaylistButton", "background: transparent; border: 1px solid transparent; "
+                                  "padding: 0px; border-radius: 14px;");
+    rule("#reloadPlaylistButton:hover",
+         QStringLiteral("background: %1; border: 1px solid %2;").arg(accent_soft, accent_ring));
+    rule("#reloadPlaylistButton:pressed",
+         QStringLiteral("background: %1; border: 1px solid %2;").arg(accent_medium, accent_ring));
+    rule("#reloadPlaylistButton[busy=\"true\"]",
+         QStringLiteral("background: %1; border: 1px solid %2;").arg(stop_soft, stop_ring));
+    rule("#reloadPlaylistButton[busy=\"true\"]:hover",
+         QStringLiteral("background: %1; border: 1px solid %2;").arg(stop_ring, stop_edge));
+    rule("QMenu::item:disabled, QPushButton:disabled, QAction:disabled",
+         QStringLiteral("color: %1; background: transparent;").arg(p.subtext));
+
+    return css + progress_bar_stylesheet(p, theme);
+}
+
+bool apply_application_theme(const QString &theme, ThemePalette &palette)
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app)
+        return false;
+    palette = palette_for(theme);
+    app->setStyleSheet(application_stylesheet(theme));
+    emit ThemeNotifier::instance()->themeApplied(normalize_theme(theme), palette);
+    return true;
+}
+
+ThemeNotifier *ThemeNotifier::instance()
+{
+    static ThemeNotifier *notifier = new ThemeNotifier;
+    return notifier;
+}
+
+} // namespace theme

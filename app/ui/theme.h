@@ -1,0 +1,72 @@
+#pragma once
+
+// The light and dark themes: their colours, the one application-wide style sheet built
+// from them, and the notice through which widgets that style themselves follow a change.
+//
+// The main window keeps `current_theme` and `_palette`; `MainWindow::set_theme` and
+// `MainWindow::apply_theme_palette` are thin glue over these functions.
+
+#include <QObject>
+#include <QString>
+
+namespace theme {
+
+inline constexpr const char LIGHT[] = "light";
+inline constexpr const char DARK[] = "dark";
+inline constexpr int RADIUS_PX = 8;
+inline constexpr int PROGRESS_RADIUS_PX = 6;
+
+// The seven colours of the current theme, each "#rrggbb" in lower case. Empty until the
+// first theme is applied; readers then use colours of their own.
+struct ThemePalette {
+    QString bg;
+    QString panel;
+    QString text;
+    QString subtext;
+    QString accent;
+    QString border;
+    QString progress_track;
+
+    bool empty() const { return bg.isEmpty(); }
+    bool operator==(const ThemePalette &) const = default;
+};
+
+// "light" or "dark"; anything else (other spellings, empty, null) is "light".
+QString normalize_theme(const QString &theme);
+bool is_dark(const QString &theme);
+
+// The palette column of a theme: dark only for exactly "dark".
+ThemePalette palette_for(const QString &theme);
+// The colour of a running refresh as "r, g, b".
+QString stop_rgb_for(const QString &theme);
+// "#2b7cff" -> "43, 124, 255"; leading '#' characters are optional.
+QString _rgb_of(const QString &hex_colour);
+
+// Progress bars in the current theme; an empty palette falls back to the theme's colours.
+QString progress_bar_stylesheet(const ThemePalette &palette, const QString &theme);
+// The whole application style sheet, the progress bar rules last.
+QString application_stylesheet(const QString &theme);
+
+// Builds the palette and sets the application style sheet. Without a running application
+// nothing changes and false is returned; otherwise `palette` is replaced and
+// ThemeNotifier::themeApplied is emitted once the sheet is in place.
+bool apply_application_theme(const QString &theme, ThemePalette &palette);
+
+// Widgets that build style sheets of their own from the palette connect here to re-style
+// when the theme changes.
+class ThemeNotifier : public QObject
+{
+    Q_OBJECT
+public:
+    static ThemeNotifier *instance();
+
+signals:
+    void themeApplied(const QString &theme, const theme::ThemePalette &palette);
+
+private:
+    ThemeNotifier() = default;
+};
+
+} // namespace theme
+
+using theme::ThemePalette;

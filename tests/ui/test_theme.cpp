@@ -1,0 +1,103 @@
+// The light and dark themes and the application style sheet.
+
+#include "theme.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace theme;
+
+class TestTheme : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void normalising_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("dark") << "dark" << "dark";
+        QTest::newRow("light") << "light" << "light";
+        QTest::newRow("Dark") << "Dark" << "light";
+        QTest::newRow("blue") << "blue" << "light";
+        QTest::newRow("empty") << "" << "light";
+        QTest::newRow("null") << QString() << "light";
+    }
+    void normalising()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(normalize_theme(input), expected);
+    }
+
+    void palettes_and_components()
+    {
+        const ThemePalette dark = palette_for(QStringLiteral("dark"));
+        QCOMPARE(dark, (ThemePalette{"#1e1f23", "#2b2d33", "#f2f4f8", "#c7c9cf", "#4da3ff",
+                                     "#3a3c44", "#2f3340"}));
+        QCOMPARE(palette_for(QStringLiteral("Dark")).bg, QStringLiteral("#f5f7fb"));
+        QCOMPARE(_rgb_of(QStringLiteral("#2b7cff")), QStringLiteral("43, 124, 255"));
+        QCOMPARE(_rgb_of(QStringLiteral("4da3ff")), QStringLiteral("77, 163, 255"));
+        QCOMPARE(stop_rgb_for(QStringLiteral("dark")), QStringLiteral("255, 107, 107"));
+        QCOMPARE(stop_rgb_for(QStringLiteral("light")), QStringLiteral("229, 72, 77"));
+    }
+
+    void style_sheet_content()
+    {
+        const QString dark = application_stylesheet(QStringLiteral("dark"));
+        const QString progress = progress_bar_stylesheet(palette_for("dark"), "dark");
+        QVERIFY(dark.endsWith(progress));
+        QVERIFY(dark.startsWith(QStringLiteral("QWidget { background-color: #1e1f23; "
+                                               "color: #f2f4f8; font-size: 14px; }")));
+        QVERIFY(dark.contains(QStringLiteral("#reloadPlaylistButton[busy=\"true\"] { "
+                                             "background: rgba(255, 107, 107, 0.16); "
+                                             "border: 1px solid rgba(255, 107, 107, 0.32); }")));
+        // Selection tints carry their alpha in Qt's #aarrggbb form.
+        QVERIFY(dark.contains(QStringLiteral("QMenu::item:selected { background: #224da3ff;")));
+        QVERIFY(dark.contains(QStringLiteral("#playlistNameLabel:hover { background: "
+                                             "rgba(77, 163, 255, 0.15)")));
+        // The disabled rule comes after the rules it overrides.
+        QVERIFY(dark.indexOf(QStringLiteral("QMenu::item:disabled")) >
+                dark.indexOf(QStringLiteral("QPushButton:hover")));
+
+        // An empty palette falls back to the theme's own colours.
+        const QString fallback = progress_bar_stylesheet(ThemePalette{}, QStringLiteral("dark"));
+        QVERIFY(fallback.contains(QStringLiteral("background-color: #2f3340; "
+                                                 "border: 1px solid #3a3c44;")));
+        QVERIFY(fallback.contains(QStringLiteral("::chunk { background-color: #2b7cff;")));
+    }
+
+    void switching_restyles_open_widgets()
+    {
+        QWidget window;
+        auto *label = new QLabel(QStringLiteral("Now playing"), &window);
+        auto *button = new QPushButton(QStringLiteral("Reload"), &window);
+        button->setObjectName(QStringLiteral("playlistNameLabel"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QSignalSpy applied(ThemeNotifier::instance(), &ThemeNotifier::themeApplied);
+        ThemePalette palette;
+        QVERIFY(apply_application_theme(QStringLiteral("light"), palette));
+        QCOMPARE(palette, palette_for("light"));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor("#1a1c1f"));
+
+        QVERIFY(apply_application_theme(QStringLiteral("dark"), palette));
+        QCOMPARE(palette, palette_for("dark"));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor("#f2f4f8"));
+        QCOMPARE(button->palette().color(QPalette::ButtonText), QColor("#f2f4f8"));
+        QCOMPARE(qApp->styleSheet(), application_stylesheet("dark"));
+
+        // The same theme again is applied again.
+        QVERIFY(apply_application_theme(QStringLiteral("dark"), palette));
+        QCOMPARE(applied.count(), 3);
+        QCOMPARE(applied.last().at(0).toString(), QStringLiteral("dark"));
+    }
+};
+
+QTEST_MAIN(TestTheme)
+#include "test_theme.moc"
