@@ -35,7 +35,7 @@ bool is_compiled()
     return _compiled().has_value();
 }
 
-bool is_frozen()
+bool is_native_executable()
 {
     return true;
 }
@@ -164,7 +164,7 @@ QStringList relaunch_command(const QString &main_file, const OsName &os_name)
     if (name == QLatin1String("darwin") && is_standalone())
         return darwin_relaunch_argv(mac_bundle_path(), program_exe(), true, host_executable(),
                                     main_file);
-    return relaunch_argv(name, process_env(), is_frozen(), is_standalone(),
+    return relaunch_argv(name, process_env(), is_native_executable(), is_standalone(),
                          _windows_executable(name), main_file);
 }
 
@@ -291,7 +291,7 @@ bool restart_in_place(const QString &main_file, const OsName &os_name, Launcher 
     }
     // A native executable is its own main file: it is never passed to itself
     // again as an argument.
-    const auto [program, args] = windows_restart_command(is_standalone() || is_frozen(),
+    const auto [program, args] = windows_restart_command(is_standalone() || is_native_executable(),
                                                          _windows_executable(QStringLiteral("win32")),
                                                          argv, main_file);
     const Launcher launcher = start_detached ? start_detached : Launcher(_qprocess_start_detached);

@@ -40,7 +40,7 @@ OptFacts _compiled();
 bool is_compiled();
 // A native executable needs no host program to run its main file, so it counts
 // as a frozen single executable.
-bool is_frozen();
+bool is_native_executable();
 // The executable of the running process.
 QString host_executable();
 

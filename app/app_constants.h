@@ -1,0 +1,133 @@
+#pragma once
+
+// Tunables and names shared by several features of the player: identity,
+// time-outs, rates, cache limits, guide limits, list limits, sizes and links.
+// Constants of one class live in that class.
+
+#include "constants.h"
+#include "debug.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+// --- identity and version -----------------------------------------------------
+
+inline constexpr const char PLAYER_NAME[] = "Tarkel Player";
+inline constexpr const char *VERSION = platform::__version__;
+
+// --- diagnostics --------------------------------------------------------------
+
+// The interface-thread stall watchdog runs in every build.
+inline constexpr bool STALL_WATCHDOG = true;
+
+// --- network and time-outs ----------------------------------------------------
+
+inline constexpr const char *XTREAM_USER_AGENT = platform::XTREAM_USER_AGENT;
+// One shared value with the Xtream User-Agent.
+inline constexpr const char *DEFAULT_PLAYLIST_USER_AGENT = XTREAM_USER_AGENT;
+// Connect and read time-outs of a playlist download, in seconds.
+inline constexpr std::pair<int, int> M3U_PLAYLIST_DOWNLOAD_TIMEOUT{15, 180};
+inline constexpr int XTREAM_CATEGORY_ITEMS_TIMEOUT = 30;
+
+// --- background download rate -------------------------------------------------
+
+inline constexpr std::int64_t PLAYLIST_BACKGROUND_RATE_BPS = 2097152;
+
+struct BackgroundRateChoice
+{
+    std::int64_t bytes_per_second; // 0: no limit
+    const char *label;             // nullptr for "no limit"
+};
+
+inline constexpr std::array<BackgroundRateChoice, 14> BACKGROUND_RATE_CHOICES{{
+    {262144, "256 KB/s"},
+    {524288, "512 KB/s"},
+    {786432, "768 KB/s"},
+    {1048576, "1 MB/s"},
+    {2097152, "2 MB/s"},
+    {3145728, "3 MB/s"},
+    {4194304, "4 MB/s"},
+    {5242880, "5 MB/s"},
+    {6291456, "6 MB/s"},
+    {7340032, "7 MB/s"},
+    {8388608, "8 MB/s"},
+    {9437184, "9 MB/s"},
+    {10485760, "10 MB/s"},
+    {0, nullptr},
+}};
+
+// --- caches -------------------------------------------------------------------
+
+inline constexpr int PLAYLIST_CACHE_MAX_AGE_DAYS = 7;
+inline constexpr std::int64_t PLAYLIST_CACHE_MAX_TOTAL_BYTES = 2147483648LL;
+inline constexpr int EPG_CACHE_ORPHAN_MAX_AGE_DAYS = 7;
+inline constexpr int EPG_CACHE_MAX_AGE_DAYS = 30;
+inline constexpr int EPG_INDEX_CACHE_MAX = 2;
+
+// --- programme guide ----------------------------------------------------------
+
+inline constexpr int EPG_MAX_CONCURRENT_DOWNLOADS = 2;
+inline constexpr int EPG_MAX_CONCURRENT_INDEXERS = 1;
+inline constexpr int EPG_INDEX_YIELD_EVERY = 4000;
+inline constexpr int EPG_KEEP_HISTORY_DAYS = 1;
+inline constexpr int EPG_STARTUP_SWEEP_DELAY_MS = 15000;
+
+// --- reload policies ----------------------------------------------------------
+
+inline constexpr std::array<const char *, 5> RELOAD_POLICY_KEYS{"startup", "6h", "12h", "24h",
+                                                                "manual"};
+inline constexpr const char DEFAULT_RELOAD_POLICY[] = "24h";
+
+// --- search and lists ---------------------------------------------------------
+
+inline constexpr int SEARCH_RESULT_LIMIT = 500;
+inline constexpr int SEARCH_ID_MIN_DIGITS = 3;
+using platform::STREAM_URL_EXTENSIONS;
+
+// --- interface sizes and timings ----------------------------------------------
+
+inline constexpr int CHANNEL_ICON_W = 48;
+inline constexpr int CHANNEL_ICON_H = 28;
+inline constexpr int CURSOR_HIDE_DELAY_MS = 3000;
+
+// --- links --------------------------------------------------------------------
+
+inline constexpr const char MANUAL_URL[] = "https://tarkel.example/player/manual";
+
+// One row of the third-party licences dialog. Each licence key names the
+// shipped text "licenses/<key>.txt".
+struct ComponentCredit
+{
+    const char *name;
+    const char *licence;
+    std::array<const char *, 2> licence_keys; // unused slots are nullptr
+    const char *project_url;
+};
+
+// The components this build ships, in display order.
+inline constexpr ComponentCredit THIRD_PARTY_COMPONENTS[] = {
+    {"Qt 6", "GNU LGPL v3", {"LGPL-3.0", "GPL-3.0"}, "https://www.qt.io/"},
+    {"QtKeychain", "BSD 3-Clause License", {nullptr, nullptr},
+     "https://github.com/frankosterfeld/qtkeychain"},
+    {"mpv (libmpv)", "GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later",
+     {"LGPL-2.1", "GPL-2.0"}, "https://mpv.io/"},
+    {"FFmpeg", "GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later",
+     {"LGPL-2.1", "GPL-2.0"}, "https://ffmpeg.org/"},
+    {"nlohmann/json", "MIT License", {nullptr, nullptr}, "https://github.com/nlohmann/json"},
+    {"libcurl", "curl License (MIT/X derivative)", {nullptr, nullptr}, "https://curl.se/"},
+    {"OpenSSL", "Apache License 2.0", {"Apache-2.0", nullptr}, "https://www.openssl.org/"},
+    {"CA certificate bundle (Mozilla)", "Mozilla Public License 2.0", {"MPL-2.0", nullptr},
+     "https://wiki.mozilla.org/CA"},
+    {"libidn2", "GNU LGPL v3 or GNU GPL v2 or later", {"LGPL-3.0", "GPL-2.0"},
+     "https://www.gnu.org/software/libidn/"},
+    {"libsodium", "ISC License", {nullptr, nullptr}, "https://libsodium.org/"},
+    {"GCC runtime libraries", "GNU GPL v3 with the GCC Runtime Library Exception",
+     {"GPL-3.0", nullptr}, "https://gcc.gnu.org/"},
+    {"Font Awesome Free 6.7.2 (toolbar icons)", "Creative Commons Attribution 4.0 (CC BY 4.0)",
+     {nullptr, nullptr}, "https://fontawesome.com/"},
+    {"Adwaita icon theme", "CC BY-SA 3.0 or GNU LGPL v3", {"LGPL-3.0", "GPL-3.0"},
+     "https://gitlab.gnome.org/GNOME/adwaita-icon-theme"},
+    {"DMZ cursor theme", "CC BY-SA 3.0", {nullptr, nullptr},
+     "https://packages.debian.org/dmz-cursor-theme"},
+};

@@ -1,0 +1,210 @@
+#pragma once
+
+// The program's one main window and the shared state through which its
+// features meet. Each feature defines its own members in its folder under
+// app/; this header declares every member once, grouped by feature.
+
+#include "config_json.h"
+#include "config_store.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class MPVWidget;
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMovie;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+class QVBoxLayout;
+class QWidget;
+class RecordingIndicator;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Milliseconds from the last save request to the write of the settings file.
+    static constexpr int CONFIG_WRITE_DEBOUNCE_MS = 2000;
+    // Channel rows added at once when a list starts to fill, then per later step.
+    static constexpr int SIDEBAR_FILL_FIRST = 500;
+    static constexpr int SIDEBAR_FILL_CHUNK = 400;
+
+    MainWindow();
+    ~MainWindow() override;
+
+signals:
+    // A changed setting is to be written; safe to emit from any thread.
+    void configSaveRequested();
+
+public:
+    // --- Settings store -------------------------------------------------------
+    QString config_dir;
+    QString config_path;
+    QString playlists_dir;
+    // The document, its changed keys, the debounced save, the watcher and the
+    // restart broadcast.
+    settings::ConfigStore *_config_store = nullptr;
+    // The in-memory settings document (replaced as a whole after every save
+    // and every reading of the file).
+    settings::Json &config();
+    const settings::Json &config() const;
+
+    void _load_config();
+    settings::Json _get_config_dict(const QString &key) const;
+    settings::Json _get_config_list(const QString &key) const;
+    bool _get_config_bool(const QString &key, bool def = false) const;
+    std::optional<double> _get_config_number(const QString &key,
+                                             std::optional<double> def = std::nullopt) const;
+    void _update_config_value(const QString &key, const settings::Json &value);
+    void _schedule_config_save();
+    void _start_config_save_timer();
+    void save_config();
+    void _flush_config_now();
+
+    // --- Start-up, shut-down and restart --------------------------------------
+    // The language the running instance was started with (null: system language).
+    std::optional<QString> active_language;
+    void _restart_application();
+    void open_new_player();
+
+    // --- Current source -------------------------------------------------------
+    QString current_playlist_name;
+    QString current_playlist_source;
+    void *_display_sleep_assertion = nullptr;
+
+    // --- Settings read at construction ----------------------------------------
+    std::optional<double> last_volume;
+    bool watermark_enabled = true;
+    bool show_record_indicator = true;
+    QString current_theme;
+    QString xtream_live_extension;
+    bool record_enabled = false;
+    bool low_latency_recording = true;
+
+    // --- Resources ------------------------------------------------------------
+    QString base_placeholder_path;
+    std::optional<QPixmap> base_placeholder_pixmap;
+    QString icon_cache_dir;
+    QString default_icon_path;
+    QString offline_video_path;
+
+    // --- Channel list: view state and left pane -------------------------------
+    bool showing_categories = true;
+    std::optional<QString> current_category;
+    bool showing_favorites = false;
+    bool showing_recent = false;
+    bool showing_watch_later = false;
+    std::optional<QString> _search_before_category;
+    bool only_default_category = false;
+    QString category_sort_order;
+    QString channel_sort_order;
+    bool direct_local_playback = false;
+    int current_channel_index = -1;
+    std::optional<QString> current_channel_name;
+    QString startup_action;
+    QString search_scope;
+
+    QLineEdit *searchEdit = nullptr;
+    QPushButton *searchScopeButton = nullptr;
+    QMenu *searchScopeMenu = nullptr;
+    QListWidget *sidebar = nullptr;
+    QWidget *_sidebar_viewport = nullptr;
+    QPushButton *backButton = nullptr;
+    QPushButton *sortButton = nullptr;
+    QMenu *sortMenu = nullptr;
+    QPointer<QWidget> sidebar_container;
+
+    // --- Xtream browsing and detail page --------------------------------------
+    bool xtream_mode = false;
+    QString xtream_level;
+    std::optional<QString> xtream_current_kind;
+    bool showing_detail = false;
+    int detail_request_token = 0;
+    bool detail_return_armed = false;
+    bool detail_return_active = false;
+    QLabel *detailTitle = nullptr;
+
+    // --- Main player and video area -------------------------------------------
+    MPVWidget *videoWidget = nullptr;
+    QWidget *video_container = nullptr;
+    RecordingIndicator *recordIndicator = nullptr;
+    bool _record_indicator_on = true;
+    bool is_recording_active = false;
+    QLabel *videoPlaceholder = nullptr;
+
+    // --- Video loading overlay, buffer bar and status line --------------------
+    QLabel *video_loading_overlay = nullptr;
+    QMovie *video_loading_movie = nullptr;
+    QWidget *buffer_bar = nullptr;
+    QWidget *buffer_progress_fill = nullptr;
+    QWidget *buffer_fill = nullptr;
+    QLabel *buffer_time_left = nullptr;
+    QLabel *buffer_cache_label = nullptr;
+    QLabel *buffer_time_right = nullptr;
+    QLabel *statusLabel = nullptr;
+
+    // --- Right pane and full-window loading overlay ---------------------------
+    QStackedWidget *rightStack = nullptr;
+    QVBoxLayout *right_layout = nullptr;
+    QWidget *loadingOverlay = nullptr;
+    QLabel *loadingSpinner = nullptr;
+    QMovie *loadingMovie = nullptr;
+    QLabel *loadingLabel = nullptr;
+
+    // --- Window title and loading overlays ------------------------------------
+    void _refresh_window_title(const QString &extra = QString());
+    void show_loading_overlay(const QString &message = QString());
+    void hide_loading_overlay();
+    void _update_loading_overlay_geometry();
+    void _show_video_loading_overlay(bool visible);
+    void _update_video_loading_geometry();
+
+    // --- Fullscreen -----------------------------------------------------------
+    bool is_fullscreen = false;
+    QString record_dir;
+
+    // --- Input routing --------------------------------------------------------
+    // The event types the application-wide filter acts on; every other event
+    // passes straight through.
+    static bool _filters_event_type(int type);
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Construction phases, in the order the constructor runs them.
+    void _build_settings_state();
+    void _build_settings_attributes();
+    void _build_resources();
+    void _build_list_state();
+    void _build_sidebar();
+    void _build_main_player();
+    void _build_video_container();
+    void _build_video_overlays();
+    void _build_right_pane();
+    void _build_loading_overlay();
+    void _build_final_steps();
+
+    // Construction helpers.
+    QLabel *_make_buffer_label();
+    static void _make_opaque(QWidget *widget);
+
+    // The pieces the right pane is assembled from.
+    QWidget *_video_page = nullptr;
+};

@@ -1,0 +1,420 @@
+// The main window's constructor: state first, then the left pane, the player,
+// the video overlays, the right pane and the loading overlay, then the final
+// steps. Each phase uses only what earlier phases made.
+
+#include "main_window.h"
+
+#include "app_constants.h"
+#include "app_folders.h"
+#include "config_values.h"
+#include "debug.h"
+#include "mpv_widget.h"
+#include "small_widgets.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMovie>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using platform::debug_print;
+
+MainWindow::MainWindow() : QMainWindow(nullptr)
+{
+    // Every settings change, from any thread, ends in a timer of this thread.
+    connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
+    setWindowTitle(QString::fromUtf8(PLAYER_NAME));
+    setAcceptDrops(true);
+
+    _build_settings_state();
+    current_playlist_name.clear();
+    current_playlist_source.clear();
+    _display_sleep_assertion = nullptr;
+    _build_settings_attributes();
+    _build_resources();
+    _build_list_state();
+    _build_sidebar();
+    _build_main_player();
+    _build_video_container();
+    _build_video_overlays();
+    _build_right_pane();
+    _build_loading_overlay();
+    _build_final_steps();
+}
+
+MainWindow::~MainWindow() = default;
+
+// --- settings store state -----------------------------------------------------
+
+void MainWindow::_build_settings_state()
+{
+    config_dir = get_config_dir();
+    config_path = QDir(config_dir).filePath(QString::fromLatin1(settings::CONFIG_FILE_NAME));
+    playlists_dir = QDir(config_dir).filePath(QStringLiteral("playlists"));
+    // Loads the document, takes the stored restart stamp as seen and starts
+    // watching the file.
+    _load_config();
+}
+
+void MainWindow::_build_settings_attributes()
+{
+    last_volume = _get_config_number(QStringLiteral("volume"), std::nullopt);
+    watermark_enabled = _get_config_bool(QStringLiteral("watermarkEnabled"), true);
+    show_record_indicator = _get_config_bool(QStringLiteral("showRecordIndicator"), true);
+    // Taken as stored; the final phase maps anything but "dark" to "light".
+    const settings::Json *theme = settings::find_value(config(), "theme");
+    current_theme = theme ? (theme->is_string() ? settings::to_qstring(theme->get<std::string>())
+                                                : QString::fromStdString(theme->dump()))
+                          : QStringLiteral("light");
+    const settings::Json *ext = settings::find_value(config(), "xtreamLiveExtension");
+    xtream_live_extension = (ext && ext->is_string() && settings::truth(*ext))
+                                ? settings::to_qstring(ext->get<std::string>())
+                                : QStringLiteral("ts");
+}
+
+void MainWindow::_build_resources()
+{
+    base_placeholder_path = get_resource_path(QStringLiteral("base.png"));
+    debug_print("[Placeholder] Using image placeholder from:", base_placeholder_path);
+    base_placeholder_pixmap.reset();
+    if (QFileInfo::exists(base_placeholder_path))
+        base_placeholder_pixmap = QPixmap(base_placeholder_path);
+
+    record_enabled = _get_config_bool(QStringLiteral("recordEnabled"), false);
+    low_latency_recording = _get_config_bool(QStringLiteral("lowLatencyRecording"), true);
+
+    // The one failure of the early phases that stops construction.
+    icon_cache_dir = QDir(config_dir).filePath(QStringLiteral("icon_cache"));
+    if (!QDir().mkpath(icon_cache_dir))
+        throw platform::OSError(QStringLiteral("Cannot create folder: ") + icon_cache_dir);
+    default_icon_path = get_resource_path(QStringLiteral("default.png"));
+    offline_video_path = get_resource_path(QStringLiteral("offline.mp4"));
+}
+
+// --- list and view state, left pane -------------------------------------------
+
+namespace {
+
+// A plain key lookup: the stored value unchanged when it is text, the default
+// only when the key is absent.
+QString stored_text(const settings::Json &config, const char *key, const QString &def)
+{
+    const settings::Json *v = settings::find_value(config, key);
+    if (!v)
+        return def;
+    return v->is_string() ? settings::to_qstring(v->get<std::string>())
+                          : QString::fromStdString(v->dump());
+}
+
+} // namespace
+
+void MainWindow::_build_list_state()
+{
+    showing_categories = true;
+    current_category.reset();
+    showing_favorites = false;
+    showing_recent = false;
+    showing_watch_later = false;
+    _search_before_category.reset();
+    only_default_category = false;
+    xtream_mode = false;
+    xtream_level = QStringLiteral("root");
+    xtream_current_kind.reset();
+    showing_detail = false;
+    detail_request_token = 0;
+    detail_return_armed = false;
+    detail_return_active = false;
+
+    category_sort_order = stored_text(config(), "categorySortOrder", QStringLiteral("playlist"));
+    channel_sort_order = stored_text(config(), "channelSortOrder", QStringLiteral("playlist"));
+
+    direct_local_playback = false;
+    current_channel_index = -1;
+    current_channel_name.reset();
+    startup_action = stored_text(config(), "startupAction", QStringLiteral("lastPlaylist"));
+}
+
+void MainWindow::_build_sidebar()
+{
+    searchEdit = new QLineEdit;
+    searchEdit->setPlaceholderText(tr("Search streams..."));
+
+    searchScopeButton = new QPushButton(tr("All"));
+    searchScopeButton->setFixedWidth(120);
+    searchScopeButton->setMinimumHeight(searchEdit->sizeHint().height());
+    searchScopeMenu = new QMenu(this);
+    searchScopeButton->setMenu(searchScopeMenu);
+    search_scope = QStringLiteral("all");
+
+    auto *search_row = new QWidget;
+    auto *search_row_layout = new QHBoxLayout(search_row);
+    search_row_layout->setContentsMargins(0, 0, 6, 0);
+    search_row_layout->setSpacing(6);
+    search_row_layout->addWidget(searchEdit);
+    search_row_layout->addWidget(searchScopeButton);
+
+    sidebar = new QListWidget;
+    sidebar->setMinimumWidth(360);
+    sidebar->setIconSize(QSize(CHANNEL_ICON_W, CHANNEL_ICON_H));
+    sidebar->setItemDelegate(new EpgItemDelegate(sidebar));
+    sidebar->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    _sidebar_viewport = sidebar->viewport();
+    _sidebar_viewport->installEventFilter(this);
+
+    backButton = new QPushButton(tr("Back"));
+    sortButton = new QPushButton(tr("Sort"));
+    sortButton->setFixedWidth(120);
+    sortMenu = new QMenu(this);
+    sortButton->setMenu(sortMenu);
+
+    auto *back_row = new QWidget;
+    auto *back_row_layout = new QHBoxLayout(back_row);
+    back_row_layout->setContentsMargins(0, 0, 6, 0);
+    back_row_layout->setSpacing(6);
+    back_row_layout->addWidget(backButton, 1);
+    back_row_layout->addWidget(sortButton);
+
+    auto *container = new QWidget;
+    auto *sidebar_layout = new QVBoxLayout(container);
+    sidebar_layout->setContentsMargins(0, 0, 0, 0);
+    sidebar_layout->addWidget(search_row);
+    sidebar_layout->addWidget(back_row);
+    sidebar_layout->addWidget(sidebar);
+    sidebar_container = container;
+}
+
+// --- main player and video area -----------------------------------------------
+
+void MainWindow::_build_main_player()
+{
+    videoWidget = new MPVWidget(this, platform::DEBUG,
+                                [](const QString &prefix, const QString &message) {
+                                    debug_print(prefix, message);
+                                });
+    videoWidget->setStyleSheet(
+        QStringLiteral("background: black; border: none; margin: 0; padding: 0;"));
+    videoWidget->setAttribute(Qt::WA_StyledBackground, true);
+    // The filter sees every event of the program before its receiver.
+    qApp->installEventFilter(this);
+}
+
+void MainWindow::_build_video_container()
+{
+    video_container = new QWidget;
+    video_container->setObjectName(QStringLiteral("videoContainer"));
+    video_container->setAttribute(Qt::WA_StyledBackground, true);
+    auto *video_layout = new QVBoxLayout(video_container);
+    video_layout->setContentsMargins(0, 0, 0, 0);
+    video_layout->setSpacing(0);
+    video_layout->addWidget(videoWidget);
+    video_container->setMouseTracking(true);
+    videoWidget->setMouseTracking(true);
+    video_container->installEventFilter(this);
+    videoWidget->installEventFilter(this);
+
+    recordIndicator = new RecordingIndicator(video_container);
+    recordIndicator->move(12, 12);
+    recordIndicator->hide();
+    recordIndicator->raise();
+    _record_indicator_on = true;
+    is_recording_active = false;
+
+    videoPlaceholder = new QLabel(video_container);
+    videoPlaceholder->setObjectName(QStringLiteral("videoPlaceholder"));
+    videoPlaceholder->setAlignment(Qt::AlignCenter);
+    videoPlaceholder->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    videoPlaceholder->setStyleSheet(
+        QStringLiteral("background: black; border: none; margin: 0; padding: 0;"));
+    videoPlaceholder->setScaledContents(true);
+    if (base_placeholder_pixmap && !base_placeholder_pixmap->isNull())
+        videoPlaceholder->setPixmap(*base_placeholder_pixmap);
+    videoPlaceholder->lower();
+}
+
+void MainWindow::_build_video_overlays()
+{
+    video_loading_overlay = new QLabel(video_container);
+    video_loading_overlay->setObjectName(QStringLiteral("videoLoadingOverlay"));
+    video_loading_overlay->setAlignment(Qt::AlignCenter);
+    video_loading_overlay->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    video_loading_overlay->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 165);"));
+    const QString gif_path = get_resource_path(QStringLiteral("loading.gif"));
+    if (QFileInfo::exists(gif_path)) {
+        video_loading_movie = new QMovie(gif_path, QByteArray(), this);
+        video_loading_movie->setCacheMode(QMovie::CacheAll);
+        video_loading_overlay->setMovie(video_loading_movie);
+    } else {
+        video_loading_overlay->setText(tr("Loading..."));
+        video_loading_overlay->setStyleSheet(
+            QStringLiteral("color: white; background: rgba(0, 0, 0, 165); font-size: 15px;"));
+    }
+    video_loading_overlay->hide();
+
+    buffer_bar = new QWidget(video_container);
+    buffer_bar->setObjectName(QStringLiteral("bufferBar"));
+    buffer_bar->setFixedHeight(24);
+    buffer_bar->setAttribute(Qt::WA_StyledBackground, true);
+    buffer_bar->setMouseTracking(true);
+    buffer_bar->installEventFilter(this);
+    auto *shadow = new QGraphicsDropShadowEffect(buffer_bar);
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 3);
+    shadow->setColor(QColor(0, 0, 0, 100));
+    buffer_bar->setGraphicsEffect(shadow);
+    buffer_bar->hide();
+
+    buffer_progress_fill = new QWidget(buffer_bar);
+    buffer_progress_fill->setStyleSheet(
+        QStringLiteral("background: rgba(255,255,255,0.14);border-radius: 7px;"));
+    const int inner_height = std::max(6, buffer_bar->height() - 6);
+    buffer_progress_fill->setGeometry(3, 3, 0, inner_height);
+    buffer_progress_fill->show();
+    buffer_fill = new QWidget(buffer_bar);
+    buffer_fill->setStyleSheet(
+        QStringLiteral("background: rgba(255,255,255,0.6);border-radius: 9px;"));
+    buffer_fill->setGeometry(3, 3, 0, inner_height);
+    buffer_fill->show();
+
+    buffer_time_left = _make_buffer_label();
+    buffer_cache_label = _make_buffer_label();
+    buffer_time_right = _make_buffer_label();
+
+    statusLabel = new QLabel(QString());
+    statusLabel->setVisible(false);
+    statusLabel->setMaximumHeight(30);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setAlignment(Qt::AlignCenter);
+    statusLabel->setStyleSheet(
+        QStringLiteral("background-color: rgba(0, 0, 0, 180); color: red; font-size: 14px; "
+                       "font-weight: bold; padding: 5px;"));
+}
+
+// --- right pane, splitter and loading overlay ---------------------------------
+
+void MainWindow::_build_right_pane()
+{
+    rightStack = new QStackedWidget;
+    rightStack->setObjectName(QStringLiteral("videoStack"));
+
+    _video_page = new QWidget;
+    _video_page->setObjectName(QStringLiteral("videoPage"));
+    auto *page_layout = new QVBoxLayout(_video_page);
+    page_layout->setContentsMargins(0, 0, 0, 0);
+    page_layout->setSpacing(0);
+    page_layout->addWidget(statusLabel);
+    page_layout->addWidget(video_container);
+
+    rightStack->addWidget(_video_page);
+    rightStack->setCurrentIndex(0);
+
+    auto *right_container = new QWidget;
+    right_container->setObjectName(QStringLiteral("rightContainer"));
+    right_layout = new QVBoxLayout(right_container);
+    right_layout->setContentsMargins(0, 0, 0, 0);
+    right_layout->setSpacing(0);
+    right_layout->addWidget(rightStack);
+
+    auto *splitter = new QSplitter;
+    splitter->setOrientation(Qt::Horizontal);
+    splitter->setHandleWidth(0);
+    splitter->setContentsMargins(0, 0, 0, 0);
+    splitter->addWidget(sidebar_container);
+    splitter->addWidget(right_container);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    setCentralWidget(splitter);
+
+    _make_opaque(this);
+    _make_opaque(centralWidget());
+    _make_opaque(_video_page);
+    _make_opaque(right_container);
+}
+
+void MainWindow::_build_loading_overlay()
+{
+    loadingOverlay = new QWidget(this);
+    loadingOverlay->hide();
+    loadingOverlay->setAttribute(Qt::WA_StyledBackground, true);
+    loadingOverlay->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    loadingOverlay->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 140);"));
+    auto *layout = new QVBoxLayout(loadingOverlay);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setAlignment(Qt::AlignCenter);
+
+    loadingSpinner = new QLabel;
+    loadingSpinner->setAlignment(Qt::AlignCenter);
+    const QString gif_path = get_resource_path(QStringLiteral("loading.gif"));
+    loadingMovie = nullptr;
+    if (QFileInfo::exists(gif_path)) {
+        loadingMovie = new QMovie(gif_path, QByteArray(), this);
+        loadingMovie->setCacheMode(QMovie::CacheAll);
+        loadingSpinner->setMovie(loadingMovie);
+    } else {
+        loadingSpinner->setText(QStringLiteral("⏳"));
+        loadingSpinner->setStyleSheet(QStringLiteral("color: white; font-size: 32px;"));
+    }
+
+    loadingLabel = new QLabel(tr("Loading..."));
+    loadingLabel->setStyleSheet(QStringLiteral("color: white; font-size: 16px; padding: 15px 30px;"));
+    loadingLabel->setAlignment(Qt::AlignCenter);
+
+    layout->addWidget(loadingSpinner);
+    layout->addSpacing(10);
+    layout->addWidget(loadingLabel);
+    _update_loading_overlay_geometry();
+}
+
+// --- final steps --------------------------------------------------------------
+
+void MainWindow::_build_final_steps()
+{
+    record_dir = get_recordings_dir();
+    get_screenshots_dir(); // may move a legacy media folder's entries
+    if (record_enabled) {
+        // Record-all needs its folder before the first stream starts.
+        if (!QDir().mkpath(record_dir))
+            debug_print("Failed to create recordings dir:", record_dir);
+        videoWidget->set_recording_mode(true, low_latency_recording);
+    } else {
+        videoWidget->set_recording_mode(false, false);
+    }
+    is_fullscreen = false;
+}
+
+// --- construction helpers -----------------------------------------------------
+
+QLabel *MainWindow::_make_buffer_label()
+{
+    auto *label = new QLabel(video_container);
+    label->setAttribute(Qt::WA_StyledBackground, true);
+    auto *shadow = new QGraphicsDropShadowEffect(label);
+    shadow->setBlurRadius(8);
+    shadow->setOffset(0, 2);
+    label->setGraphicsEffect(shadow);
+    label->hide();
+    return label;
+}
+
+void MainWindow::_make_opaque(QWidget *widget)
+{
+    if (!widget)
+        return;
+    QPalette pal = widget->palette();
+    pal.setColor(widget->backgroundRole(), QColor(0, 0, 0));
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+    widget->setAttribute(Qt::WA_OpaquePaintEvent, true);
+    widget->setAttribute(Qt::WA_NoSystemBackground, false);
+}

@@ -1,0 +1,368 @@
+// The main window as its constructor leaves it: settings read, left pane,
+// right pane, overlays, title, and the close that saves pending settings.
+
+#include "main_window.h"
+#include "temp_home.h"
+
+#include "config_json.h"
+#include "mpv_widget.h"
+#include "small_widgets.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMovie>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void write_settings(const TempHome &home, const QByteArray &json)
+{
+    QDir().mkpath(home.configDir());
+    QFile f(QDir(home.configDir()).filePath("config.json"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(json);
+}
+
+settings::Json read_settings(const TempHome &home)
+{
+    QFile f(QDir(home.configDir()).filePath("config.json"));
+    if (!f.open(QIODevice::ReadOnly))
+        return settings::Json();
+    return settings::parse_json(f.readAll());
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void defaults_without_settings_file();
+    void stored_settings_taken_over();
+    void left_pane();
+    void right_pane_and_splitter();
+    void video_area_and_overlays();
+    void loading_overlay_geometry_and_text();
+    void title_precedence();
+    void event_filter_passes_other_types();
+    void close_writes_pending_settings();
+
+private:
+    std::unique_ptr<TempHome> home_;
+};
+
+void TestMainWindow::init()
+{
+    home_ = std::make_unique<TempHome>();
+    QVERIFY(home_->isValid());
+}
+
+void TestMainWindow::cleanup()
+{
+    home_.reset();
+}
+
+void TestMainWindow::defaults_without_settings_file()
+{
+    MainWindow w;
+    QCOMPARE(w.config_dir, home_->configDir());
+    QCOMPARE(w.config_path, QDir(home_->configDir()).filePath("config.json"));
+    QVERIFY(!w.last_volume);
+    QVERIFY(w.watermark_enabled);
+    QVERIFY(w.show_record_indicator);
+    QCOMPARE(w.current_theme, QString("light"));
+    QCOMPARE(w.xtream_live_extension, QString("ts"));
+    QVERIFY(!w.record_enabled);
+    QVERIFY(w.low_latency_recording);
+    QCOMPARE(w.category_sort_order, QString("playlist"));
+    QCOMPARE(w.channel_sort_order, QString("playlist"));
+    QCOMPARE(w.startup_action, QString("lastPlaylist"));
+    QCOMPARE(w.search_scope, QString("all"));
+    QVERIFY(w.showing_categories);
+    QCOMPARE(w.xtream_level, QString("root"));
+    QCOMPARE(w.current_channel_index, -1);
+    QVERIFY(!w.is_fullscreen);
+    QCOMPARE(w.windowTitle(), QString("Tarkel Player"));
+    QVERIFY(w.acceptDrops());
+    // The first start creates the settings folder with the logo cache in it.
+    QVERIFY(QFileInfo(QDir(home_->configDir()).filePath("icon_cache")).isDir());
+    // Record-all off: no recordings folder is made.
+    QVERIFY(!QFileInfo::exists(w.record_dir));
+}
+
+void TestMainWindow::stored_settings_taken_over()
+{
+    write_settings(*home_, R"({"volume": "55", "watermarkEnabled": null,
+        "showRecordIndicator": "Yes", "theme": "blue", "xtreamLiveExtension": "",
+        "categorySortOrder": "natural_desc", "channelSortOrder": "sideways",
+        "startupAction": "none", "recordEnabled": true, "lowLatencyRecording": false})");
+    MainWindow w;
+    QCOMPARE(w.last_volume, std::optional<double>(55.0));
+    QVERIFY(!w.watermark_enabled); // null is false; only an absent key gives the default
+    QVERIFY(w.show_record_indicator);
+    QCOMPARE(w.current_theme, QString("blue")); // taken as stored
+    QCOMPARE(w.xtream_live_extension, QString("ts"));
+    QCOMPARE(w.category_sort_order, QString("natural_desc"));
+    QCOMPARE(w.channel_sort_order, QString("sideways")); // unknown orders are kept
+    QCOMPARE(w.startup_action, QString("none"));
+    QVERIFY(w.record_enabled);
+    QVERIFY(!w.low_latency_recording);
+    // Record-all needs its folder (with missing parents) before anything plays.
+    QVERIFY(QFileInfo(w.record_dir).isDir());
+
+    // A volume that is no number reads as none.
+    home_.reset();
+    home_ = std::make_unique<TempHome>();
+    write_settings(*home_, R"({"volume": "abc", "xtreamLiveExtension": "m3u8"})");
+    MainWindow w2;
+    QVERIFY(!w2.last_volume);
+    QCOMPARE(w2.xtream_live_extension, QString("m3u8"));
+}
+
+void TestMainWindow::left_pane()
+{
+    MainWindow w;
+    QCOMPARE(w.searchEdit->placeholderText(), QString("Search streams..."));
+    QCOMPARE(w.searchScopeButton->text(), QString("All"));
+    QCOMPARE(w.searchScopeButton->minimumWidth(), 120);
+    QCOMPARE(w.searchScopeButton->maximumWidth(), 120);
+    QVERIFY(w.searchScopeButton->minimumHeight() >= w.searchEdit->sizeHint().height());
+    QCOMPARE(w.searchScopeButton->menu(), w.searchScopeMenu);
+    QCOMPARE(w.sortButton->maximumWidth(), 120);
+    QCOMPARE(w.sortButton->menu(), w.sortMenu);
+    QCOMPARE(w.searchScopeMenu->parent(), &w);
+    QCOMPARE(w.sortMenu->parent(), &w);
+
+    QCOMPARE(w.sidebar->minimumWidth(), 360);
+    QCOMPARE(w.sidebar->iconSize(), QSize(48, 28));
+    QCOMPARE(w.sidebar->contextMenuPolicy(), Qt::CustomContextMenu);
+    QCOMPARE(w._sidebar_viewport, w.sidebar->viewport());
+
+    // Top to bottom: search row, Back/Sort row, list; the rows keep 6 px free
+    // at their right edge.
+    auto *layout = qobject_cast<QVBoxLayout *>(w.sidebar_container->layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->count(), 3);
+    QCOMPARE(layout->itemAt(0)->widget(), w.searchEdit->parentWidget());
+    QCOMPARE(layout->itemAt(1)->widget(), w.backButton->parentWidget());
+    QCOMPARE(layout->itemAt(2)->widget(), w.sidebar);
+    auto *back_row = qobject_cast<QHBoxLayout *>(w.backButton->parentWidget()->layout());
+    QCOMPARE(back_row->contentsMargins(), QMargins(0, 0, 6, 0));
+    QCOMPARE(back_row->stretch(0), 1); // Back takes the rest of the row
+    QCOMPARE(back_row->stretch(1), 0);
+}
+
+void TestMainWindow::right_pane_and_splitter()
+{
+    MainWindow w;
+    auto *splitter = qobject_cast<QSplitter *>(w.centralWidget());
+    QVERIFY(splitter);
+    QCOMPARE(splitter->orientation(), Qt::Horizontal);
+    QCOMPARE(splitter->handleWidth(), 0);
+    QCOMPARE(splitter->count(), 2);
+    QCOMPARE(splitter->widget(0), w.sidebar_container.data());
+    QCOMPARE(splitter->widget(1)->objectName(), QString("rightContainer"));
+    // Width changes go to the right pane; the sidebar keeps its width.
+    QCOMPARE(splitter->widget(0)->sizePolicy().horizontalStretch(), 0);
+    QCOMPARE(splitter->widget(1)->sizePolicy().horizontalStretch(), 1);
+
+    QCOMPARE(w.rightStack->objectName(), QString("videoStack"));
+    QCOMPARE(w.rightStack->currentIndex(), 0);
+    QWidget *page = w.rightStack->widget(0);
+    QCOMPARE(page->objectName(), QString("videoPage"));
+    QCOMPARE(page->layout()->itemAt(0)->widget(), w.statusLabel);
+    QCOMPARE(page->layout()->itemAt(1)->widget(), static_cast<QWidget *>(w.video_container));
+    QCOMPARE(w.right_layout->itemAt(0)->widget(), w.rightStack);
+
+    // Opaque black backgrounds under the style sheet.
+    for (QWidget *wid : {static_cast<QWidget *>(&w), w.centralWidget(), page, splitter->widget(1)}) {
+        QVERIFY(wid->autoFillBackground());
+        QCOMPARE(wid->palette().color(wid->backgroundRole()), QColor(0, 0, 0));
+        QVERIFY(wid->testAttribute(Qt::WA_OpaquePaintEvent));
+    }
+
+    QVERIFY(w.statusLabel->isHidden());
+    QCOMPARE(w.statusLabel->maximumHeight(), 30);
+    QCOMPARE(w.statusLabel->objectName(), QString("statusLabel"));
+    QCOMPARE(w.statusLabel->alignment(), Qt::AlignCenter);
+}
+
+void TestMainWindow::video_area_and_overlays()
+{
+    MainWindow w;
+    QCOMPARE(w.video_container->objectName(), QString("videoContainer"));
+    QCOMPARE(w.video_container->layout()->count(), 1);
+    QCOMPARE(w.video_container->layout()->itemAt(0)->widget(),
+             static_cast<QWidget *>(w.videoWidget));
+    QVERIFY(w.video_container->hasMouseTracking());
+
+    QCOMPARE(w.recordIndicator->pos(), QPoint(12, 12));
+    QVERIFY(w.recordIndicator->isHidden());
+    QVERIFY(w._record_indicator_on);
+    QVERIFY(!w.is_recording_active);
+
+    // The idle picture: stretched, black, never taking the mouse.
+    QVERIFY(w.videoPlaceholder);
+    QVERIFY(w.videoPlaceholder->hasScaledContents());
+    QVERIFY(w.videoPlaceholder->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(w.base_placeholder_pixmap && !w.base_placeholder_pixmap->isNull());
+
+    // Loading overlay over the video: the shipped animation, stopped, hidden.
+    QVERIFY(w.video_loading_overlay->isHidden());
+    QVERIFY(w.video_loading_movie);
+    QCOMPARE(w.video_loading_overlay->movie(), w.video_loading_movie);
+    QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
+    QVERIFY(w.video_loading_overlay->text().isEmpty());
+    QCOMPARE(w.video_loading_overlay->styleSheet(), QString("background: rgba(0, 0, 0, 165);"));
+
+    // Buffer bar: 24 px, hidden, fills 0 x 18 at (3, 3), the cache fill above.
+    QCOMPARE(w.buffer_bar->height(), 24);
+    QVERIFY(w.buffer_bar->isHidden());
+    QCOMPARE(w.buffer_progress_fill->geometry(), QRect(3, 3, 0, 18));
+    QCOMPARE(w.buffer_fill->geometry(), QRect(3, 3, 0, 18));
+    const QObjectList kids = w.buffer_bar->children();
+    QVERIFY(kids.indexOf(w.buffer_fill) > kids.indexOf(w.buffer_progress_fill));
+    for (QLabel *label : {w.buffer_time_left, w.buffer_cache_label, w.buffer_time_right}) {
+        QVERIFY(label->isHidden());
+        QVERIFY(label->text().isEmpty());
+        QCOMPARE(label->parentWidget(), w.video_container);
+        QVERIFY(qobject_cast<QGraphicsDropShadowEffect *>(label->graphicsEffect()));
+    }
+    QVERIFY(w.buffer_time_left->graphicsEffect() != w.buffer_cache_label->graphicsEffect());
+
+    w.video_container->resize(640, 360);
+    w._show_video_loading_overlay(true);
+    QCOMPARE(w.video_loading_overlay->geometry(), QRect(0, 0, 640, 360));
+    QVERIFY(!w.video_loading_overlay->isHidden());
+    QCOMPARE(w.video_loading_movie->state(), QMovie::Running);
+    w._show_video_loading_overlay(false);
+    QVERIFY(w.video_loading_overlay->isHidden());
+    QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
+}
+
+void TestMainWindow::loading_overlay_geometry_and_text()
+{
+    MainWindow w;
+    QVERIFY(w.loadingOverlay->isHidden());
+    QCOMPARE(w.loadingOverlay->parentWidget(), &w);
+    QVERIFY(w.loadingOverlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(w.loadingLabel->text(), QString("Loading..."));
+    QVERIFY(w.loadingMovie);
+
+    // The window is not shown here (no GL on this platform): lay it out and
+    // deliver the resize by hand.
+    const auto resize_to = [&w](QSize size) {
+        const QSize old = w.size();
+        w.resize(size);
+        w.layout()->activate();
+        QResizeEvent ev(size, old);
+        QApplication::sendEvent(&w, &ev);
+    };
+    resize_to(QSize(1000, 700));
+    w.show_loading_overlay();
+    QCOMPARE(w.loadingLabel->text(), QString("  Loading...  "));
+    QVERIFY(!w.loadingOverlay->isHidden());
+    QVERIFY(!w.centralWidget()->geometry().isEmpty());
+    QCOMPARE(w.loadingOverlay->geometry(), w.centralWidget()->geometry());
+    QCOMPARE(w.loadingMovie->state(), QMovie::Running);
+
+    w.show_loading_overlay("Fetching categories");
+    QCOMPARE(w.loadingLabel->text(), QString("  Fetching categories  "));
+
+    // A resize keeps it over the central area.
+    resize_to(QSize(1400, 800));
+    QCOMPARE(w.centralWidget()->width(), 1400);
+    QCOMPARE(w.loadingOverlay->geometry(), w.centralWidget()->geometry());
+
+    w.hide_loading_overlay();
+    QVERIFY(w.loadingOverlay->isHidden());
+    QCOMPARE(w.loadingMovie->state(), QMovie::NotRunning);
+    QCOMPARE(w.loadingLabel->text(), QString("  Fetching categories  "));
+    w.hide_loading_overlay(); // hiding a hidden overlay changes nothing
+    QVERIFY(w.loadingOverlay->isHidden());
+}
+
+void TestMainWindow::title_precedence()
+{
+    MainWindow w;
+    QLabel detail_title;
+    w.detailTitle = &detail_title;
+
+    w._refresh_window_title();
+    QCOMPARE(w.windowTitle(), QString("Tarkel Player"));
+
+    w.current_playlist_name = "My List";
+    w._refresh_window_title();
+    QCOMPARE(w.windowTitle(), QString("My List"));
+
+    // The detail page's title while it is shown; an empty one falls through.
+    w.showing_detail = true;
+    w._refresh_window_title();
+    QCOMPARE(w.windowTitle(), QString("My List"));
+    detail_title.setText("A Film");
+    w._refresh_window_title();
+    QCOMPARE(w.windowTitle(), QString("A Film"));
+
+    w.current_channel_name = QString("News HD");
+    w._refresh_window_title();
+    QCOMPARE(w.windowTitle(), QString("News HD"));
+
+    w._refresh_window_title("Sports");
+    QCOMPARE(w.windowTitle(), QString("Sports"));
+
+    // Empty texts never win.
+    w.current_channel_name = QString();
+    w.showing_detail = false;
+    w._refresh_window_title(QString());
+    QCOMPARE(w.windowTitle(), QString("My List"));
+    w.detailTitle = nullptr;
+}
+
+void TestMainWindow::event_filter_passes_other_types()
+{
+    for (QEvent::Type t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                           QEvent::MouseButtonDblClick, QEvent::Wheel, QEvent::ContextMenu,
+                           QEvent::Enter, QEvent::Leave, QEvent::Resize})
+        QVERIFY(MainWindow::_filters_event_type(t));
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease, QEvent::Paint, QEvent::Timer,
+                           QEvent::MetaCall, QEvent::UpdateRequest, QEvent::Show})
+        QVERIFY(!MainWindow::_filters_event_type(t));
+
+    // Installed on the application: every object's events reach it.
+    MainWindow w;
+    QLineEdit other;
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QVERIFY(!w.eventFilter(&other, &key)); // keys are never taken here
+}
+
+void TestMainWindow::close_writes_pending_settings()
+{
+    MainWindow w;
+    w._update_config_value("volume", 40);
+    // The debounce timer has not fired: the close writes the change itself.
+    QVERIFY(w.close());
+    const settings::Json doc = read_settings(*home_);
+    QVERIFY(doc.is_object());
+    QCOMPARE(doc.value("volume", 0), 40);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

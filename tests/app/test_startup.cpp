@@ -1,0 +1,87 @@
+// Start-up decisions: the saved language, the proxy variables, where a missing
+// libmpv is reported.
+
+#include "startup.h"
+#include "temp_home.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void language_from_settings_file_data();
+    void language_from_settings_file();
+    void proxy_variables_removed_others_kept();
+    void mpv_failure_reporting();
+};
+
+void TestStartup::language_from_settings_file_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file
+    QTest::addColumn<bool>("has_code");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("first start") << QByteArray() << true << "en";
+    QTest::newRow("invalid JSON") << QByteArray("{\"language\": ") << true << "en";
+    QTest::newRow("top level array") << QByteArray("[\"de\"]") << true << "en";
+    QTest::newRow("no key") << QByteArray("{\"theme\": \"dark\"}") << true << "en";
+    QTest::newRow("text") << QByteArray("{\"language\": \"de\"}") << true << "de";
+    QTest::newRow("null: system language") << QByteArray("{\"language\": null}") << false << "";
+    // Not a text: names no language, so English stays and start-up goes on.
+    QTest::newRow("number") << QByteArray("{\"language\": 42}") << true << "42";
+    QTest::newRow("object") << QByteArray("{\"language\": {\"a\": 1}}") << true << "{\"a\":1}";
+    QTest::newRow("not UTF-8") << QByteArray("{\"language\": \"\xff\"}") << true << "en";
+}
+
+void TestStartup::language_from_settings_file()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, has_code);
+    QFETCH(QString, code);
+
+    QTemporaryDir dir;
+    if (!content.isEmpty()) {
+        QFile f(dir.filePath("config.json"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    const startup::StartLanguage lang = startup::read_start_language(dir.path());
+    QCOMPARE(lang.code.has_value(), has_code);
+    if (has_code)
+        QCOMPARE(*lang.code, code);
+}
+
+void TestStartup::proxy_variables_removed_others_kept()
+{
+    EnvGuard env;
+    for (const char *name : startup::PROXY_VARIABLES)
+        env.set(name, "http://proxy.example:3128");
+    env.set("NO_PROXY", "localhost");
+    env.set("no_proxy", "localhost");
+    env.set("FTP_PROXY", "http://proxy.example:3128");
+
+    startup::remove_proxy_variables();
+
+    for (const char *name : startup::PROXY_VARIABLES)
+        QVERIFY2(!qEnvironmentVariableIsSet(name), name);
+    QCOMPARE(qEnvironmentVariable("NO_PROXY"), QString("localhost"));
+    QCOMPARE(qEnvironmentVariable("no_proxy"), QString("localhost"));
+    QCOMPARE(qEnvironmentVariable("FTP_PROXY"), QString("http://proxy.example:3128"));
+    // Nothing set is no error.
+    startup::remove_proxy_variables();
+}
+
+void TestStartup::mpv_failure_reporting()
+{
+    QVERIFY(startup::mpv_failure_is_boxed("win32"));
+    QVERIFY(startup::mpv_failure_is_boxed("darwin"));
+    QVERIFY(!startup::mpv_failure_is_boxed("linux"));
+    QVERIFY(!startup::mpv_failure_is_boxed("freebsd"));
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "test_startup.moc"
