@@ -153,8 +153,11 @@ void migrate(const QString &new_dir, const QString &legacy_dir, const MigrationR
         }
     }
 
+    // Only an empty folder goes: skipped entries keep it, and a link standing
+    // for the legacy folder is left alone like any folder that is not empty.
     std::error_code ignored;
-    fs::remove(legacy, ignored); // only succeeds when empty; skipped entries keep it
+    if (fs::is_directory(fs::symlink_status(legacy, ignored)))
+        fs::remove(legacy, ignored);
 }
 
 } // namespace

@@ -68,6 +68,7 @@ private slots:
     void override_without_legacy_creates_nothing();
     void legacy_is_a_file();
     void legacy_link_to_new_folder();
+    void legacy_link_to_other_folder();
     void empty_legacy_removed();
     void platform_road_moves_nothing();
     void fallback_road_moves_legacy();
@@ -145,6 +146,18 @@ void TestAppFolders::legacy_link_to_new_folder()
     QCOMPARE(out.take(), QByteArray());
     QCOMPARE(entries(dir.filePath("new")), QStringList{"a.ts"});
     QVERIFY(QFileInfo(dir.filePath("legacy")).isSymLink());
+}
+
+void TestAppFolders::legacy_link_to_other_folder()
+{
+    QTemporaryDir dir;
+    write_file(dir.filePath("old/a.ts"), "a");
+    QVERIFY(QFile::link(dir.filePath("old"), dir.filePath("legacy")));
+    _migrate_legacy_media_dir(dir.filePath("new"), dir.filePath("legacy"));
+    QCOMPARE(entries(dir.filePath("new")), QStringList{"a.ts"});
+    // The link is not a folder to remove; the folder behind it is emptied.
+    QVERIFY(QFileInfo(dir.filePath("legacy")).isSymLink());
+    QCOMPARE(entries(dir.filePath("old")), QStringList());
 }
 
 void TestAppFolders::empty_legacy_removed()
