@@ -23,5 +23,81 @@
         <source>Please reinstall Tarkel Player.</source>
         <translation>Bitte installieren Sie Tarkel Player neu.</translation>
     </message>
+    <message>
+        <source>New Player</source>
+        <translation>Neuer Player</translation>
+    </message>
+    <message>
+        <source>Could not open a new player window:</source>
+        <translation>Ein neues Player-Fenster konnte nicht geöffnet werden:</translation>
+    </message>
+    <message>
+        <source>Search streams...</source>
+        <translation>Streams durchsuchen...</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Showing the first {shown} of {total} matches. Type more to narrow it down.</source>
+        <translation>Die ersten {shown} von {total} Treffern werden angezeigt. Geben Sie mehr ein, um die Suche einzugrenzen.</translation>
+    </message>
+    <message>
+        <source>Category: {name}</source>
+        <translation>Kategorie: {name}</translation>
+    </message>
+    <message>
+        <source>Search channels...</source>
+        <translation>Sender durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Search movies...</source>
+        <translation>Filme durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Search series...</source>
+        <translation>Serien durchsuchen...</translation>
+    </message>
+    <message>
+        <source>LIVE TV</source>
+        <translation>LIVE-TV</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FILME</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SERIEN</translation>
+    </message>
+    <message>
+        <source>{name} (Protected)</source>
+        <translation>{name} (Geschützt)</translation>
+    </message>
+    <message>
+        <source>Favorite Streams</source>
+        <translation>Favorisierte Streams</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Zuletzt gesehene Streams</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Später ansehen</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,81 @@
         <source>Please reinstall Tarkel Player.</source>
         <translation>Veuillez réinstaller Tarkel Player.</translation>
     </message>
+    <message>
+        <source>New Player</source>
+        <translation>Nouveau lecteur</translation>
+    </message>
+    <message>
+        <source>Could not open a new player window:</source>
+        <translation>Impossible d'ouvrir une nouvelle fenêtre du lecteur :</translation>
+    </message>
+    <message>
+        <source>Search streams...</source>
+        <translation>Rechercher des flux...</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Showing the first {shown} of {total} matches. Type more to narrow it down.</source>
+        <translation>Affichage des {shown} premiers résultats sur {total}. Tapez davantage pour affiner.</translation>
+    </message>
+    <message>
+        <source>Category: {name}</source>
+        <translation>Catégorie : {name}</translation>
+    </message>
+    <message>
+        <source>Search channels...</source>
+        <translation>Rechercher des chaînes...</translation>
+    </message>
+    <message>
+        <source>Search movies...</source>
+        <translation>Rechercher des films...</translation>
+    </message>
+    <message>
+        <source>Search series...</source>
+        <translation>Rechercher des séries...</translation>
+    </message>
+    <message>
+        <source>LIVE TV</source>
+        <translation>TV EN DIRECT</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FILMS</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SÉRIES</translation>
+    </message>
+    <message>
+        <source>{name} (Protected)</source>
+        <translation>{name} (Protégé)</translation>
+    </message>
+    <message>
+        <source>Favorite Streams</source>
+        <translation>Flux favoris</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Flux récents</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Regarder plus tard</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,81 @@
         <source>Please reinstall Tarkel Player.</source>
         <translation>Reinstallare Tarkel Player.</translation>
     </message>
+    <message>
+        <source>New Player</source>
+        <translation>Nuovo lettore</translation>
+    </message>
+    <message>
+        <source>Could not open a new player window:</source>
+        <translation>Impossibile aprire una nuova finestra del lettore:</translation>
+    </message>
+    <message>
+        <source>Search streams...</source>
+        <translation>Cerca stream...</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordina</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Caricamento...</translation>
+    </message>
+    <message>
+        <source>Showing the first {shown} of {total} matches. Type more to narrow it down.</source>
+        <translation>Vengono mostrati i primi {shown} di {total} risultati. Digita altro per restringere la ricerca.</translation>
+    </message>
+    <message>
+        <source>Category: {name}</source>
+        <translation>Categoria: {name}</translation>
+    </message>
+    <message>
+        <source>Search channels...</source>
+        <translation>Cerca canali...</translation>
+    </message>
+    <message>
+        <source>Search movies...</source>
+        <translation>Cerca film...</translation>
+    </message>
+    <message>
+        <source>Search series...</source>
+        <translation>Cerca serie...</translation>
+    </message>
+    <message>
+        <source>LIVE TV</source>
+        <translation>TV IN DIRETTA</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FILM</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SERIE</translation>
+    </message>
+    <message>
+        <source>{name} (Protected)</source>
+        <translation>{name} (Protetto)</translation>
+    </message>
+    <message>
+        <source>Favorite Streams</source>
+        <translation>Stream preferiti</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Stream recenti</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Guarda più tardi</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,81 @@
         <source>Please reinstall Tarkel Player.</source>
         <translation>Переустановите Tarkel Player.</translation>
     </message>
+    <message>
+        <source>New Player</source>
+        <translation>Новый плеер</translation>
+    </message>
+    <message>
+        <source>Could not open a new player window:</source>
+        <translation>Не удалось открыть новое окно плеера:</translation>
+    </message>
+    <message>
+        <source>Search streams...</source>
+        <translation>Поиск потоков...</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Showing the first {shown} of {total} matches. Type more to narrow it down.</source>
+        <translation>Показаны первые {shown} из {total} совпадений. Продолжайте ввод, чтобы сузить поиск.</translation>
+    </message>
+    <message>
+        <source>Category: {name}</source>
+        <translation>Категория: {name}</translation>
+    </message>
+    <message>
+        <source>Search channels...</source>
+        <translation>Поиск каналов...</translation>
+    </message>
+    <message>
+        <source>Search movies...</source>
+        <translation>Поиск фильмов...</translation>
+    </message>
+    <message>
+        <source>Search series...</source>
+        <translation>Поиск сериалов...</translation>
+    </message>
+    <message>
+        <source>LIVE TV</source>
+        <translation>ПРЯМОЙ ЭФИР</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>ФИЛЬМЫ</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>СЕРИАЛЫ</translation>
+    </message>
+    <message>
+        <source>{name} (Protected)</source>
+        <translation>{name} (Защищено)</translation>
+    </message>
+    <message>
+        <source>Favorite Streams</source>
+        <translation>Избранные потоки</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Недавние потоки</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Смотреть позже</translation>
+    </message>
 </context>
 </TS>

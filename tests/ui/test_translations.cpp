@@ -45,6 +45,10 @@ private slots:
         QCOMPARE(light_mode(), QStringLiteral("Heller Modus"));
         QCOMPARE(QCoreApplication::translate("MainWindow", "Installation Problem"),
                  QStringLiteral("Installationsproblem"));
+        // Placeholders survive translation and are filled afterwards.
+        QCOMPARE(QCoreApplication::translate("MainWindow", "Category: {name}")
+                     .replace(QStringLiteral("{name}"), QStringLiteral("News")),
+                 QStringLiteral("Kategorie: News"));
         if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                           QStringLiteral("/qtbase_de.qm"))) {
             QVERIFY(has_installed_qt_translator());
