@@ -11,6 +11,18 @@
 
 using namespace theme;
 
+namespace {
+
+QStringList g_warnings;
+
+void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+}
+
+} // namespace
+
 class TestTheme : public QObject
 {
     Q_OBJECT
@@ -92,9 +104,20 @@ private slots:
         QCOMPARE(button->palette().color(QPalette::ButtonText), QColor("#f2f4f8"));
         QCOMPARE(qApp->styleSheet(), application_stylesheet("dark"));
 
+        // Qt reports a sheet it cannot parse only as a warning while polishing.
+        g_warnings.clear();
+        QtMessageHandler previous = qInstallMessageHandler(collect);
+        for (const char *name : {"light", "dark"}) {
+            apply_application_theme(QString::fromLatin1(name), palette);
+            window.grab();
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY2(g_warnings.filter(QStringLiteral("stylesheet")).isEmpty(),
+                 qPrintable(g_warnings.join(QLatin1Char('\n'))));
+
         // The same theme again is applied again.
         QVERIFY(apply_application_theme(QStringLiteral("dark"), palette));
-        QCOMPARE(applied.count(), 3);
+        QCOMPARE(applied.count(), 5);
         QCOMPARE(applied.last().at(0).toString(), QStringLiteral("dark"));
     }
 };
