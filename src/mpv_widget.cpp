@@ -2,6 +2,7 @@
 
 #include "debug.h"
 #include "mpv_render.h"
+#include "paths.h"
 #include "text_rules.h"
 
 #include <QContextMenuEvent>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QResizeEvent>
 #include <QTextStream>
 
@@ -58,13 +60,18 @@ QString _get_screenshots_dir(const platform::Env &env)
     const QString explicit_dir = env.value(QStringLiteral("IPTV_SCREENSHOTS_DIR"));
     if (!explicit_dir.isEmpty())
         return explicit_dir;
-    // The platform's screenshots folder: $XDG_PICTURES_DIR or ~/Pictures,
-    // then the program's media folder.
-    QString pictures = env.value(QStringLiteral("XDG_PICTURES_DIR"));
-    if (pictures.isEmpty())
-        pictures = QDir(env.value(QStringLiteral("HOME"), QDir::homePath()))
-                       .filePath(QStringLiteral("Pictures"));
-    return QDir(pictures).filePath(QStringLiteral("Tarkel Player"));
+    return platform::get_screenshots_dir();
+}
+
+bool _opengl_available()
+{
+    // Asked once: a window system without OpenGL (the offscreen platform)
+    // cannot show a QOpenGLWidget at all.
+    static const bool available = [] {
+        QOpenGLContext probe;
+        return probe.create();
+    }();
+    return available;
 }
 
 double monotonic_seconds()
@@ -154,14 +161,14 @@ MPVWidget::MPVWidget(QWidget *parent, bool debug_enabled_, DebugCallback debug_c
     connect(this, &QWidget::customContextMenuRequested, this, &MPVWidget::_emit_right_click);
 
     uses_render_api = mpvwidget::_render_api();
-    if (uses_render_api) {
+    if (uses_render_api && mpvwidget::_opengl_available()) {
         _pending_render_url.reset();
         _gl_surface = new GLVideoSurface(
             this, mpvwidget::mpv_binding(), [this] { _on_render_ready(); },
             [this](const QString &message) { _debug(QStringLiteral("render: ") + message); });
         _gl_surface->setGeometry(rect());
         _gl_surface->lower();
-    } else {
+    } else if (!uses_render_api) {
         setAttribute(Qt::WA_DontCreateNativeAncestors);
         setAttribute(Qt::WA_NativeWindow);
     }

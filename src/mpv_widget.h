@@ -101,6 +101,9 @@ platform::libmpv::BindingPtr mpv_binding();
 std::optional<QString> MPV_LOAD_ERROR();
 // True when frames go through the OpenGL render surface.
 bool _render_api(const platform::OsName &os_name = std::nullopt);
+// False where the window system offers no OpenGL: no render surface is made
+// there and libmpv gets no picture to draw.
+bool _opengl_available();
 // $IPTV_SCREENSHOTS_DIR when set and not empty, else the platform's folder.
 QString _get_screenshots_dir(const platform::Env &env = platform::process_env());
 // The one monotonic clock of the position throttle, in seconds.

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
@@ -25,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,7 +36,7 @@
 
 namespace {
 
-constexpr int ROUNDS = 12;
+constexpr int ROUNDS = 20;
 constexpr int WARMUP = 2;
 
 double median(std::vector<double> v)
@@ -47,13 +49,14 @@ double median(std::vector<double> v)
 // One mpv process in idle mode, driven over its IPC socket.
 class MpvCommand {
 public:
-    bool start(const QString &socket_path)
+    bool start(const QString &socket_path, const QStringList &extra = {})
     {
         proc.start(QStringLiteral("mpv"),
-                   {QStringLiteral("--idle=yes"), QStringLiteral("--vo=null"),
-                    QStringLiteral("--ao=null"), QStringLiteral("--no-config"),
-                    QStringLiteral("--keep-open=yes"), QStringLiteral("--really-quiet"),
-                    QStringLiteral("--input-ipc-server=") + socket_path});
+                   QStringList{QStringLiteral("--idle=yes"), QStringLiteral("--vo=null"),
+                               QStringLiteral("--ao=null"), QStringLiteral("--no-config"),
+                               QStringLiteral("--keep-open=yes"), QStringLiteral("--really-quiet"),
+                               QStringLiteral("--input-ipc-server=") + socket_path}
+                       + extra);
         if (!proc.waitForStarted(5000))
             return false;
         for (int i = 0; i < 100; ++i) {
@@ -169,13 +172,16 @@ int main(int argc, char *argv[])
     QEventLoop().processEvents(QEventLoop::AllEvents, 500);
 
     QTemporaryDir dir;
-    MpvCommand mpv;
-    if (!mpv.start(dir.filePath("mpv.sock"))) {
+    MpvCommand mpv, mpv_hwdec;
+    // The second command decodes with the player's own hwdec setting ("auto"),
+    // which probes the hardware decoders at every start.
+    if (!mpv.start(dir.filePath("mpv.sock"))
+        || !mpv_hwdec.start(dir.filePath("mpv-hwdec.sock"), {QStringLiteral("--hwdec=auto")})) {
         std::fprintf(stderr, "the mpv command did not start (is the mpv package installed?)\n");
         return 1;
     }
 
-    std::vector<double> ours, theirs;
+    std::vector<double> ours, theirs, theirs_hwdec;
     for (int i = 0; i < WARMUP + ROUNDS; ++i) {
         QSignalSpy started(video, &MPVWidget::playbackStarted);
         QElapsedTimer t;
@@ -184,16 +190,19 @@ int main(int argc, char *argv[])
         const bool ok = started.wait(15000);
         const double ms = double(t.nsecsElapsed()) / 1e6;
         const double other = mpv.load(url);
-        if (!ok || other < 0) {
+        const double other_hwdec = mpv_hwdec.load(url);
+        if (!ok || other < 0 || other_hwdec < 0) {
             std::fprintf(stderr, "a start failed in round %d\n", i);
             return 1;
         }
         if (i >= WARMUP) {
             ours.push_back(ms);
             theirs.push_back(other);
+            theirs_hwdec.push_back(other_hwdec);
         }
     }
     mpv.stop();
+    mpv_hwdec.stop();
     video->cleanup();
 
     std::vector<double> cold;
@@ -204,6 +213,9 @@ int main(int argc, char *argv[])
     std::printf("FIGURE player_start_latency_median %.1f ms\n", a);
     std::printf("FIGURE mpv_command_start_latency_median %.1f ms\n", b);
     std::printf("FIGURE player_start_latency_ratio %.2f x\n", a / b);
+    const double c = median(theirs_hwdec);
+    std::printf("FIGURE mpv_command_hwdec_auto_start_latency_median %.1f ms\n", c);
+    std::printf("FIGURE player_start_latency_ratio_same_hwdec %.2f x\n", a / c);
     std::printf("FIGURE mpv_command_cold_first_frame_median %.1f ms\n", median(cold));
     return 0;
 }

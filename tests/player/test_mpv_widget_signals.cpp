@@ -4,9 +4,12 @@
 // mouse debounce, and creating and tearing down real players.
 
 #include "mpv_widget.h"
+#include "mpv_render.h"
 
+#include "paths.h"
 #include "temp_home.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -59,6 +62,16 @@ void on_event_thread(Fn fn)
     t.join();
 }
 
+// play() on a widget without a libmpv player: the state changes happen, and
+// the load itself fails with MpvError, which play() hands to its caller.
+void play_on(MPVWidget *w, const QString &url, const OptText &record_path = std::nullopt)
+{
+    try {
+        w->play(url, record_path);
+    } catch (const MpvError &) {
+    }
+}
+
 int thread_count()
 {
     return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
@@ -85,7 +98,7 @@ private slots:
     {
         auto w = bare();
         QSignalSpy started(w.get(), &MPVWidget::playbackStarted);
-        w->play(QStringLiteral("http://127.0.0.1:1/a.ts"));
+        play_on(w.get(), QStringLiteral("http://127.0.0.1:1/a.ts"));
         QVERIFY(w->is_starting_new_playback());
         w->_expected_entry_id = 7;
 
@@ -117,14 +130,14 @@ private slots:
     {
         auto w = bare();
         QSignalSpy started(w.get(), &MPVWidget::playbackStarted);
-        w->play(QStringLiteral("http://127.0.0.1:1/first.ts"));
+        play_on(w.get(), QStringLiteral("http://127.0.0.1:1/first.ts"));
         w->_expected_entry_id = 1;
         on_event_thread([&] {
             w->on_start_file(start_file(1));
             w->on_playback_restart({});
             w->on_time_pos_change("time-pos", 1.0); // queued for the first start ...
         });
-        w->play(QStringLiteral("http://127.0.0.1:1/second.ts")); // ... which is replaced first
+        play_on(w.get(), QStringLiteral("http://127.0.0.1:1/second.ts")); // ... which is replaced first
         // The old file's restart and positions keep arriving after the new play().
         on_event_thread([&] {
             w->on_playback_restart({});
@@ -141,8 +154,11 @@ private slots:
         w->playback_start_timeout_ms = 30;
         QSignalSpy failed(w.get(), &MPVWidget::playbackFailed);
         QSignalSpy started(w.get(), &MPVWidget::playbackStarted);
-        w->play(QStringLiteral("http://127.0.0.1:1/a.ts"));
-        w->play(QStringLiteral("http://127.0.0.1:1/b.ts")); // only the newest start times out
+        play_on(w.get(), QStringLiteral("http://127.0.0.1:1/a.ts"));
+        // Only the newest start times out. A load that fails reaches the caller,
+        // with the time-out already running.
+        QVERIFY_THROWS_EXCEPTION(MpvError, w->play(QStringLiteral("http://127.0.0.1:1/b.ts")));
+        QVERIFY(w->error_timeout && w->error_timeout->isActive());
         QVERIFY(failed.wait(2000));
         QTest::qWait(80);
         QCOMPARE(failed.count(), 1);
@@ -151,7 +167,7 @@ private slots:
         QCOMPARE(started.count(), 1);
 
         // An empty address changes nothing.
-        w->play(QString());
+        play_on(w.get(), QString());
         QVERIFY(w->playback_started);
         QCOMPARE(w->current_url.load(), OptText(QStringLiteral("http://127.0.0.1:1/b.ts")));
     }
@@ -162,7 +178,7 @@ private slots:
         double now = 1000.0;
         w->monotonic_clock = [&] { return now; };
         QSignalSpy pos(w.get(), &MPVWidget::positionUpdated);
-        w->play(QStringLiteral("/x.ts"));
+        play_on(w.get(), QStringLiteral("/x.ts"));
         w->on_time_pos_change("time-pos", 1.0); // first after play: at once
         now += 4.9;
         w->on_time_pos_change("time-pos", 2.0);
@@ -173,7 +189,7 @@ private slots:
         QCOMPARE(pos.count(), 2);
         QCOMPARE(pos[0], QVariantList({1.0, 0.0})); // live stream: no duration yet
         QCOMPARE(pos[1], QVariantList({3.0, 60.0}));
-        w->play(QStringLiteral("/y.ts")); // every start sends its first position at once
+        play_on(w.get(), QStringLiteral("/y.ts")); // every start sends its first position at once
         now += 1.0;
         w->on_time_pos_change("time-pos", 0.5);
         QCOMPARE(pos.count(), 3);
@@ -293,7 +309,7 @@ private slots:
 
         // The unpause caused by play() neither records nor reports a pause change.
         const int pauses = paused.count();
-        w->play(QStringLiteral("http://127.0.0.1:1/x.ts"), dir.filePath("later.ts"));
+        play_on(w.get(), QStringLiteral("http://127.0.0.1:1/x.ts"), dir.filePath("later.ts"));
         w->_handle_pause(false, 0.0);
         QCOMPARE(paused.count(), pauses);
         QCOMPARE(w->_pending_record_path, OptText(dir.filePath("later.ts")));
@@ -305,7 +321,7 @@ private slots:
         auto w = bare();
         QSignalSpy off(w.get(), &MPVWidget::recordingStopped);
         w->set_record_path(dir.filePath("a.ts"));
-        w->play(QStringLiteral("http://127.0.0.1:1/x.ts"));
+        play_on(w.get(), QStringLiteral("http://127.0.0.1:1/x.ts"));
         QCOMPARE(off.count(), 1);
         QVERIFY(!w->recording_active);
     }
@@ -322,12 +338,12 @@ private slots:
         QCOMPARE(owner.mutes.size(), 0);
         owner.offered |= PlayerOwner::DirectLocalPlayback;
         owner.local = true;
-        w->play(QStringLiteral("http://example.com/a.ts"));
+        play_on(w.get(), QStringLiteral("http://example.com/a.ts"));
         QVERIFY(w->_is_local_playback());
         auto cell = bare(); // no owner: decided from the address
-        cell->play(QStringLiteral("http://example.com/a.ts"));
+        play_on(cell.get(), QStringLiteral("http://example.com/a.ts"));
         QVERIFY(!cell->_is_local_playback());
-        cell->play(QDir::homePath());
+        play_on(cell.get(), QDir::homePath());
         QVERIFY(cell->_is_local_playback());
     }
 
@@ -347,6 +363,58 @@ private slots:
         QTRY_COMPARE(right.count(), 2);
         QCOMPARE(right[0][0].toPoint(), QPoint(-5, 900));
         QCOMPARE(right[1][0].toPoint(), w->mapToGlobal(QPoint(10, 10)));
+    }
+
+    void overlay_takes_the_mouse()
+    {
+        auto w = bare();
+        w->resize(300, 200);
+        w->show(); // resize events reach a shown widget
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->_mouse_overlay);
+        QCOMPARE(w->_mouse_overlay->geometry(), w->rect());
+        // No OpenGL on the offscreen platform: no render surface, and nothing waits for one.
+        QVERIFY(!w->_gl_surface);
+        QVERIFY(w->_render_ready());
+        w->resize(400, 250);
+        QCOMPARE(w->_mouse_overlay->geometry(), QRect(0, 0, 400, 250));
+
+        QSignalSpy right(w.get(), &MPVWidget::rightClicked);
+        QSignalSpy dbl(w.get(), &MPVWidget::doubleClicked);
+        // One right click: a press (ignored by the overlay) and its context-menu event.
+        QTest::mousePress(w->_mouse_overlay, Qt::RightButton, {}, QPoint(20, 30));
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(20, 30),
+                               w->_mouse_overlay->mapToGlobal(QPoint(20, 30)));
+        QCoreApplication::sendEvent(w->_mouse_overlay, &menu);
+        QTRY_COMPARE(right.count(), 1);
+        QCOMPARE(right[0][0].toPoint(), w->mapToGlobal(QPoint(20, 30)));
+        // A press on the widget itself within 0.2 s is the same click.
+        QTest::mousePress(w.get(), Qt::RightButton, {}, QPoint(20, 30));
+        QTest::qWait(20);
+        QCOMPARE(right.count(), 1);
+        // Double clicks: any button on the overlay; only the left one on the widget.
+        QTest::mouseDClick(w->_mouse_overlay, Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(dbl.count(), 1);
+        QTest::mouseDClick(w.get(), Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(dbl.count(), 1);
+        QTest::mouseDClick(w.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(dbl.count(), 2);
+    }
+
+    void render_target_sizes()
+    {
+        QCOMPARE(mpvrender::target_size(0, 0, 1.0), QSize(1, 1));
+        QCOMPARE(mpvrender::target_size(101, 10, 1.25), QSize(126, 12));
+        QCOMPARE(mpvrender::target_size(640, 360, 2.0), QSize(1280, 720));
+    }
+
+    void screenshot_folder_rule()
+    {
+        platform::Env env;
+        env.insert("IPTV_SCREENSHOTS_DIR", "relative/shots");
+        QCOMPARE(mpvwidget::_get_screenshots_dir(env), QStringLiteral("relative/shots"));
+        env.insert("IPTV_SCREENSHOTS_DIR", "");
+        QCOMPARE(mpvwidget::_get_screenshots_dir(env), platform::get_screenshots_dir());
     }
 
     void real_player_creation_with_owner()

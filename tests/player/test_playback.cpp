@@ -4,6 +4,7 @@
 // it, and teardown of playing players.
 
 #include "mpv_widget.h"
+#include "mpv_render.h"
 
 #include "clips.h"
 #include "loopback_server.h"
@@ -202,6 +203,8 @@ private slots:
         QSignalSpy started(v, &MPVWidget::playbackStarted);
         v->play(long_ts);
         QVERIFY(started.wait(START_WAIT_MS));
+        QVERIFY(v->_gl_surface && v->_gl_surface->has_render_context());
+        QCOMPARE(v->_gl_surface->geometry(), v->rect());
         QTest::qWait(800); // a few frames
 
         QScreen *screen = stage.window.screen();
@@ -228,6 +231,33 @@ private slots:
         }
         QVERIFY2(bright > samples / 4, qPrintable(QStringLiteral("%1/%2").arg(bright).arg(samples)));
         QVERIFY(colours.size() > 5);
+    }
+
+    void starts_wait_for_the_render_context()
+    {
+        // Never shown: no OpenGL context, so no render context either.
+        MPVWidget w;
+        QVERIFY(w.uses_render_api);
+        QVERIFY(!w._render_ready());
+        w.play(QStringLiteral("http://127.0.0.1:1/first.ts"));
+        w.play(QStringLiteral("http://127.0.0.1:1/second.ts"));
+        QCOMPARE(w._pending_render_url, OptText(QStringLiteral("http://127.0.0.1:1/second.ts")));
+        QCOMPARE(w.player->get_property("idle-active"), QVariant(true)); // nothing loaded yet
+        // The ready callback loads only the latest address, once.
+        w._on_render_ready();
+        QVERIFY(!w._pending_render_url);
+        auto path = [&] {
+            try {
+                return w.player->get_property_string("path");
+            } catch (const MpvError &) {
+                return QString();
+            }
+        };
+        QTRY_COMPARE(path(), QStringLiteral("http://127.0.0.1:1/second.ts"));
+        w.cleanup();
+        w._pending_render_url = QStringLiteral("x");
+        w._on_render_ready(); // no player: the address is dropped
+        QVERIFY(!w._pending_render_url);
     }
 
     void playing_players_tear_down_without_leaks()
