@@ -6,6 +6,7 @@
 
 #include "config_json.h"
 #include "config_store.h"
+#include "theme.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -173,6 +174,15 @@ public:
     void _show_video_loading_overlay(bool visible);
     void _update_video_loading_geometry();
 
+    // --- Themes ---------------------------------------------------------------
+    ThemePalette _palette;
+    void set_theme(const QString &theme);
+    void apply_theme_palette();
+
+    // --- Construction helpers -------------------------------------------------
+    // Black background role, filled and painted opaquely.
+    static void _make_opaque(QWidget *widget);
+
     // --- Fullscreen -----------------------------------------------------------
     bool is_fullscreen = false;
     QString record_dir;
@@ -201,9 +211,7 @@ private:
     void _build_loading_overlay();
     void _build_final_steps();
 
-    // Construction helpers.
     QLabel *_make_buffer_label();
-    static void _make_opaque(QWidget *widget);
 
     // The pieces the right pane is assembled from.
     QWidget *_video_page = nullptr;

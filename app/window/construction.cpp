@@ -391,6 +391,7 @@ void MainWindow::_build_final_steps()
         videoWidget->set_recording_mode(false, false);
     }
     is_fullscreen = false;
+    set_theme(current_theme);
 }
 
 // --- construction helpers -----------------------------------------------------

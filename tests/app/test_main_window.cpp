@@ -22,6 +22,7 @@
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -102,6 +103,10 @@ void TestMainWindow::defaults_without_settings_file()
     QVERIFY(!w.is_fullscreen);
     QCOMPARE(w.windowTitle(), QString("Tarkel Player"));
     QVERIFY(w.acceptDrops());
+    // Applying the theme leaves one debounced save pending.
+    QVERIFY(w._config_store->save_timer() && w._config_store->save_timer()->isActive());
+    QCOMPARE(w._config_store->save_timer()->interval(), MainWindow::CONFIG_WRITE_DEBOUNCE_MS);
+    QCOMPARE(w._palette, theme::palette_for("light"));
     // The first start creates the settings folder with the logo cache in it.
     QVERIFY(QFileInfo(QDir(home_->configDir()).filePath("icon_cache")).isDir());
     // Record-all off: no recordings folder is made.
@@ -118,7 +123,9 @@ void TestMainWindow::stored_settings_taken_over()
     QCOMPARE(w.last_volume, std::optional<double>(55.0));
     QVERIFY(!w.watermark_enabled); // null is false; only an absent key gives the default
     QVERIFY(w.show_record_indicator);
-    QCOMPARE(w.current_theme, QString("blue")); // taken as stored
+    // Any theme but "dark" ends as "light", and is written back.
+    QCOMPARE(w.current_theme, QString("light"));
+    QCOMPARE(w.config().value("theme", ""), "light");
     QCOMPARE(w.xtream_live_extension, QString("ts"));
     QCOMPARE(w.category_sort_order, QString("natural_desc"));
     QCOMPARE(w.channel_sort_order, QString("sideways")); // unknown orders are kept
@@ -192,12 +199,16 @@ void TestMainWindow::right_pane_and_splitter()
     QCOMPARE(page->layout()->itemAt(1)->widget(), static_cast<QWidget *>(w.video_container));
     QCOMPARE(w.right_layout->itemAt(0)->widget(), w.rightStack);
 
-    // Opaque black backgrounds under the style sheet.
-    for (QWidget *wid : {static_cast<QWidget *>(&w), w.centralWidget(), page, splitter->widget(1)}) {
-        QVERIFY(wid->autoFillBackground());
-        QCOMPARE(wid->palette().color(wid->backgroundRole()), QColor(0, 0, 0));
-        QVERIFY(wid->testAttribute(Qt::WA_OpaquePaintEvent));
-    }
+    // Opaque black backgrounds (the theme's style sheet still decides what is
+    // painted on the window's own widgets).
+    MainWindow::_make_opaque(nullptr);
+    QWidget plain;
+    plain.setAttribute(Qt::WA_NoSystemBackground, true);
+    MainWindow::_make_opaque(&plain);
+    QCOMPARE(plain.palette().color(plain.backgroundRole()), QColor(0, 0, 0));
+    QVERIFY(plain.autoFillBackground());
+    QVERIFY(plain.testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(!plain.testAttribute(Qt::WA_NoSystemBackground));
 
     QVERIFY(w.statusLabel->isHidden());
     QCOMPARE(w.statusLabel->maximumHeight(), 30);

@@ -1,0 +1,18 @@
+// Choosing and applying the light or dark theme in the main window.
+
+#include "main_window.h"
+
+#include "theme.h"
+
+void MainWindow::set_theme(const QString &theme_name)
+{
+    current_theme = theme::normalize_theme(theme_name);
+    // Stored on every call, the one made while the window is built included.
+    _update_config_value(QStringLiteral("theme"), current_theme.toStdString());
+    apply_theme_palette();
+}
+
+void MainWindow::apply_theme_palette()
+{
+    theme::apply_application_theme(current_theme, _palette);
+}

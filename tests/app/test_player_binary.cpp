@@ -1,0 +1,157 @@
+// The real program on the X display: it opens its window maximised on the
+// screen, closes through its close handler when the window manager asks, and
+// leaves its settings file behind.
+
+#include "temp_home.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
+
+#include <xcb/xcb.h>
+
+#include <cstring>
+#include <optional>
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    auto cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return a;
+}
+
+QByteArray property(xcb_connection_t *c, xcb_window_t w, xcb_atom_t prop, xcb_atom_t type)
+{
+    auto cookie = xcb_get_property(c, 0, w, prop, type, 0, 1024);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr);
+    QByteArray value;
+    if (reply && reply->type != XCB_ATOM_NONE)
+        value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply)); // in bytes
+    free(reply);
+    return value;
+}
+
+struct Found
+{
+    xcb_window_t window;
+    QRect geometry;
+};
+
+// The mapped top-level window of process `pid` titled "Tarkel Player".
+std::optional<Found> find_window(xcb_connection_t *c, xcb_window_t root, qint64 pid)
+{
+    const xcb_atom_t net_wm_pid = atom(c, "_NET_WM_PID");
+    auto tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!tree)
+        return std::nullopt;
+    std::optional<Found> found;
+    const xcb_window_t *kids = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+        const QByteArray p = property(c, kids[i], net_wm_pid, XCB_ATOM_ANY);
+        if (p.size() != 4 || *reinterpret_cast<const quint32 *>(p.constData()) != quint32(pid))
+            continue;
+        if (property(c, kids[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY) != "Tarkel Player")
+            continue;
+        auto attrs = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, kids[i]),
+                                                     nullptr);
+        const bool viewable = attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(attrs);
+        if (!viewable)
+            continue;
+        auto geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, kids[i]), nullptr);
+        if (geo)
+            found = Found{kids[i], QRect(geo->x, geo->y, geo->width, geo->height)};
+        free(geo);
+    }
+    free(tree);
+    return found;
+}
+
+// What a window manager sends when the user closes a window.
+void send_delete(xcb_connection_t *c, xcb_window_t w)
+{
+    xcb_client_message_event_t ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = w;
+    ev.type = atom(c, "WM_PROTOCOLS");
+    ev.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
+    ev.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&ev));
+    xcb_flush(c);
+}
+
+} // namespace
+
+class TestPlayerBinary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opens_maximised_and_closes_cleanly();
+};
+
+void TestPlayerBinary::opens_maximised_and_closes_cleanly()
+{
+    TempHome home;
+    QVERIFY(home.isValid());
+
+    int screen_no = 0;
+    xcb_connection_t *c = xcb_connect(nullptr, &screen_no);
+    QVERIFY2(c && !xcb_connection_has_error(c), "no X display");
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+
+    QProcess player;
+    player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
+    QVERIFY(player.waitForStarted());
+
+    std::optional<Found> win;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+        win = find_window(c, screen->root, player.processId());
+        // Shown, then maximised over the available area of the screen.
+        if (win && win->geometry.size() == QSize(screen->width_in_pixels, screen->height_in_pixels))
+            break;
+        QTest::qWait(100);
+        QVERIFY2(player.state() == QProcess::Running, player.readAllStandardError().constData());
+    }
+    QVERIFY2(win, "the window was never mapped");
+    QCOMPARE(win->geometry, QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels));
+
+    // Let it paint, then keep a picture of the screen for whoever looks.
+    QTest::qWait(500);
+    const QString shots = qEnvironmentVariable("TARKEL_TEST_DATA", QDir::tempPath());
+    QDir().mkpath(shots);
+    const QString shot = QDir(shots).filePath("player_window.png");
+    QFile::remove(shot);
+    QCOMPARE(QProcess::execute("import", {"-window", "root", shot}), 0);
+    QVERIFY(QFileInfo(shot).size() > 0);
+
+    send_delete(c, win->window);
+    QVERIFY(player.waitForFinished(20000));
+    const QByteArray err = player.readAllStandardError();
+    QCOMPARE(player.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(player.exitCode() == 0, err.constData());
+    QVERIFY2(!err.contains("Destroyed while"), err.constData());
+    QVERIFY2(!err.contains("leaked"), err.constData());
+
+    // Settings from this run (at least the applied theme) are in the file.
+    QFile settings(QDir(home.configDir()).filePath("config.json"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(settings.readAll().contains("\"theme\": \"light\""));
+    xcb_disconnect(c);
+}
+
+QTEST_GUILESS_MAIN(TestPlayerBinary)
+#include "test_player_binary.moc"
