@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QResizeEvent>
@@ -65,9 +66,13 @@ QString _get_screenshots_dir(const platform::Env &env)
 
 bool _opengl_available()
 {
-    // Asked once: a window system without OpenGL (the offscreen platform)
-    // cannot show a QOpenGLWidget at all.
+    // Asked once. The offscreen and minimal platforms cannot show a
+    // QOpenGLWidget even where they can make a context (Qt crashes flushing
+    // it), so they count as having none.
     static const bool available = [] {
+        const QString name = QGuiApplication::platformName();
+        if (name == QLatin1String("offscreen") || name == QLatin1String("minimal"))
+            return false;
         QOpenGLContext probe;
         return probe.create();
     }();
