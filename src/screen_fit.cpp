@@ -446,6 +446,10 @@ void _Fitter::fit(bool grow_back)
     if (!target_screen)
         return;
 
+    // Activating the layout below may grow a shown window to a new minimum before its size is
+    // compared with the one the fitter last gave it; compare the size it had on entry.
+    const QSize size_on_entry = win->size();
+
     win->ensurePolished();
     for (QWidget *child : win->findChildren<QWidget *>())
         child->ensurePolished();
@@ -493,7 +497,7 @@ void _Fitter::fit(bool grow_back)
         int w = std::max(std::min(cur.width(), max_w), min_w);
         int h = std::max({std::min(cur.height(), max_h),
                           std::min(_height_for(w, minimum, hint, false), max_h), min_h});
-        if (grow_back && last_size && cur == *last_size) {
+        if (grow_back && last_size && size_on_entry == *last_size) {
             w = natural_w;
             h = natural_h;
         }
