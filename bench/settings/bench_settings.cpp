@@ -82,7 +82,7 @@ Json realistic_document()
                           {"type", "live"}});
     doc["recentChannels"] = recent;
     Json favorites = Json::array();
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 400; ++i)
         favorites.push_back({{"url", "http://iptv1.example.com:8080/live/u/p/" + std::to_string(i) + ".ts"},
                              {"name", "Favourite channel " + std::to_string(i)},
                              {"category", "News"},

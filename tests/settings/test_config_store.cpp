@@ -481,6 +481,8 @@ private slots:
         again->update_value("volume", 10, true);
         s->update_value("muted", true, true);
         QCOMPARE(creds_->calls(), calls);
+        // Keys taken from the file at a save keep their passwords in memory.
+        QCOMPARE(again->config()[at], Json("pw1"));
 
         // A changed password is written to the store, never to the file.
         Json changed = s->config()[pointer.first().toStdString()];
