@@ -397,34 +397,85 @@ std::u32string codepoints(const QString &s)
     return to_u32(s);
 }
 
-std::u32string natural_key(const QString &s)
+namespace {
+
+bool is_ascii(const QString &s)
 {
-    // Layout: a text stretch is its code points shifted up by 2 and closed by 1,
-    // so a stretch that ends sorts before one that goes on; a digit run is its
-    // length without leading zeros followed by its digit values, so a longer
-    // run is the larger number and equal lengths compare digit by digit.
-    const std::u32string cps = to_u32(s);
-    std::u32string key;
-    key.reserve(cps.size() + 4);
+    for (QChar c : s)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+inline char32_t ascii_lower(char16_t c)
+{
+    return c >= 'A' && c <= 'Z' ? char32_t(c + ('a' - 'A')) : char32_t(c);
+}
+
+// The key layout: a text stretch is its code points shifted up by 2 and
+// closed by 1, so a stretch that ends sorts before one that goes on; a digit
+// run is its length without leading zeros followed by its digit values, so a
+// longer run is the larger number and equal lengths compare digit by digit.
+template <typename At, typename Digit>
+void encode_natural(std::u32string &key, size_t n, At at, Digit digit)
+{
     size_t i = 0;
     while (true) {
-        while (i < cps.size() && digit_value(cps[i]) < 0)
-            key.push_back(cps[i++] + 2);
+        while (i < n && digit(at(i)) < 0)
+            key.push_back(at(i++) + 2);
         key.push_back(1);
-        if (i == cps.size())
+        if (i == n)
             break;
         size_t end = i;
-        while (end < cps.size() && digit_value(cps[end]) >= 0)
+        while (end < n && digit(at(end)) >= 0)
             ++end;
         size_t first = i;
-        while (first < end && digit_value(cps[first]) == 0)
+        while (first < end && digit(at(first)) == 0)
             ++first;
         key.push_back(char32_t(end - first));
         for (size_t k = first; k < end; ++k)
-            key.push_back(char32_t(digit_value(cps[k])));
+            key.push_back(char32_t(digit(at(k))));
         i = end;
     }
+}
+
+} // namespace
+
+void append_natural_key(std::u32string &out, const QString &s, bool lower_case)
+{
+    if (is_ascii(s)) {
+        // ASCII needs no tables: the common case of long channel lists.
+        const char16_t *p = reinterpret_cast<const char16_t *>(s.utf16());
+        const auto ascii_digit = [](char32_t c) { return c >= '0' && c <= '9' ? int(c - '0') : -1; };
+        if (lower_case)
+            encode_natural(out, size_t(s.size()), [p](size_t i) { return ascii_lower(p[i]); },
+                           ascii_digit);
+        else
+            encode_natural(out, size_t(s.size()), [p](size_t i) { return char32_t(p[i]); },
+                           ascii_digit);
+        return;
+    }
+    const std::u32string cps = to_u32(lower_case ? s.toLower() : s);
+    encode_natural(out, cps.size(), [&cps](size_t i) { return cps[i]; }, digit_value);
+}
+
+std::u32string natural_key(const QString &s)
+{
+    std::u32string key;
+    key.reserve(size_t(s.size()) + 4);
+    append_natural_key(key, s, false);
     return key;
+}
+
+void append_codepoints(std::u32string &out, const QString &s, bool lower_case)
+{
+    if (is_ascii(s)) {
+        const char16_t *p = reinterpret_cast<const char16_t *>(s.utf16());
+        for (qsizetype i = 0; i < s.size(); ++i)
+            out.push_back(lower_case ? ascii_lower(p[i]) : char32_t(p[i]));
+        return;
+    }
+    out += to_u32(lower_case ? s.toLower() : s);
 }
 
 } // namespace textrules

@@ -72,9 +72,13 @@ std::u32string codepoints(const QString &s);
 // between them: [text, int, text, int, ..., text], text stretches possibly
 // empty. It is packed into one string so that comparing two keys with < (or ==)
 // compares those lists: stretches by code point with a prefix first, digit runs
-// by value of any size, leading zeros carrying no weight. Callers lower-case
-// first where they want case-blind keys.
+// by value of any size, leading zeros carrying no weight.
 std::u32string natural_key(const QString &s);
+// The same key appended to out, of s lower-cased first (str.lower()) when
+// lower_case is set; the form for sorting many texts with one buffer.
+void append_natural_key(std::u32string &out, const QString &s, bool lower_case);
+// The code points of s (lower-cased first when asked) appended to out.
+void append_codepoints(std::u32string &out, const QString &s, bool lower_case);
 
 // str.isdigit()-style decimal value of one code point, or -1.
 int digit_value(char32_t cp);

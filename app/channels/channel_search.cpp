@@ -16,6 +16,40 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("MainWindow", text);
 }
+bool is_ascii(const QString &s)
+{
+    for (QChar c : s)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// name.lower() contains query (already lower-cased). ASCII names, the common
+// case, are matched in place without building a lower-cased copy.
+bool lower_contains(const QString &name, const QString &query, bool query_ascii)
+{
+    if (!is_ascii(name))
+        return name.toLower().contains(query);
+    if (!query_ascii) // the lower-cased form of an ASCII name is ASCII
+        return false;
+    const qsizetype n = name.size(), m = query.size();
+    if (m == 0)
+        return true;
+    const char16_t *h = reinterpret_cast<const char16_t *>(name.utf16());
+    const char16_t *q = reinterpret_cast<const char16_t *>(query.utf16());
+    const auto lower = [](char16_t c) { return c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c; };
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        if (lower(h[i]) != q[0])
+            continue;
+        qsizetype k = 1;
+        while (k < m && lower(h[i + k]) == q[k])
+            ++k;
+        if (k == m)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool is_stream_id_query(const QString &query)
@@ -38,11 +72,12 @@ PlaylistSearchResult search_playlist(const QList<Channel> &channels, const QStri
     r.query = textrules::strip(text).toLower();
     r.inside_category = current_category.has_value();
     const QString &q = r.query;
+    const bool q_ascii = is_ascii(q);
     const bool all = scope == QLatin1String(SCOPE_ALL);
 
     if (!r.inside_category && (all || scope == QLatin1String(SCOPE_CATEGORIES))) {
         for (const QString &name : categories)
-            if (name.toLower().contains(q))
+            if (lower_contains(name, q, q_ascii))
                 r.category_hits.append(name);
     }
 
@@ -59,7 +94,7 @@ PlaylistSearchResult search_playlist(const QList<Channel> &channels, const QStri
                 continue;
             }
             const QString name = field_text(ch.name);
-            bool match = !name.isEmpty() && name.toLower().contains(q);
+            bool match = !name.isEmpty() && lower_contains(name, q, q_ascii);
             if (!match && id_query) {
                 const QString url = field_text(ch.url);
                 match = !url.isEmpty() && platform::stream_id_from_url(url) == q;

@@ -24,7 +24,6 @@ struct ScrollViewState {
 
 class CategoryScrollMemory : public QObject
 {
-    Q_OBJECT
 public:
     static constexpr int RESTORE_DELAY_MS = 50;
 

@@ -28,7 +28,6 @@ struct PendingSidebarRow {
 
 class SearchPipeline : public QObject
 {
-    Q_OBJECT
 public:
     static constexpr int SEARCH_DEBOUNCE_MS = 300;
     static constexpr int SEARCH_CHUNK_INTERVAL_MS = 10;

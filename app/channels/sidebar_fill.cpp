@@ -19,9 +19,17 @@ constexpr int ROW_TEXT_MARGIN = 30;
 constexpr int MIN_TEXT_ROOM = 40;
 constexpr int MIN_HINT_WIDTH = 50;
 constexpr int HINT_WIDTH_MARGIN = 4;
+constexpr int LAYOUT_BATCH_SIZE = 100;
 } // namespace
 
-SidebarFill::SidebarFill(QListWidget *list, QObject *parent) : QObject(parent), list_(list) {}
+SidebarFill::SidebarFill(QListWidget *list, QObject *parent) : QObject(parent), list_(list)
+{
+    // A single-pass layout walks every row after each slice, so a list of
+    // 100,000 rows would stall the window longer with every turn; in batches
+    // each turn lays out a bounded number of rows.
+    list_->setLayoutMode(QListView::Batched);
+    list_->setBatchSize(LAYOUT_BATCH_SIZE);
+}
 
 void SidebarFill::start(const QList<Channel> &channels)
 {

@@ -25,7 +25,6 @@ namespace channels {
 
 class SidebarFill : public QObject
 {
-    Q_OBJECT
 public:
     static constexpr int SIDEBAR_FILL_FIRST = 500;
     static constexpr int SIDEBAR_FILL_CHUNK = 400;

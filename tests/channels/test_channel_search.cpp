@@ -57,6 +57,16 @@ private slots:
         QCOMPARE(names_of(r, f.channels), (QStringList{"BBC One HD", "bbc one"}));
         QCOMPARE(r.total_matches, 2);
 
+        // Non-ASCII names and queries are lower-cased as a whole.
+        f.channels.append(chan(QString::fromUtf8("Ärzte TV"), "DE"));
+        r = search_playlist(f.channels, f.categories, QString::fromUtf8("ÄRZ"), "all", std::nullopt,
+                            f.locked);
+        QCOMPARE(names_of(r, f.channels), QStringList{QString::fromUtf8("Ärzte TV")});
+        r = search_playlist(f.channels, f.categories, QString::fromUtf8("\u212Aids"), "all",
+                            std::nullopt, f.locked); // the Kelvin sign lower-cases to k
+        QVERIFY(r.channel_hits.isEmpty());
+        QCOMPARE(r.query, QStringLiteral("kids"));
+
         r = search_playlist(f.channels, f.categories, "uk", "all", std::nullopt, f.locked);
         QCOMPARE(r.category_hits, (QStringList{"UK News", "UK"}));
         QVERIFY(r.channel_hits.isEmpty());

@@ -57,6 +57,15 @@ private slots:
         QTest::newRow("code points not utf16")
             << QStringList{QString::fromUtf8("\U0001F600"), QString::fromUtf8("\uFF41")} << "asc"
             << QStringList{QString::fromUtf8("\uFF41"), QString::fromUtf8("\U0001F600")};
+        // ASCII and non-ASCII texts build their keys by different roads; the
+        // keys still interleave correctly.
+        QTest::newRow("mixed scripts")
+            << QStringList{QString::fromUtf8("É 10"), "E 10", QString::fromUtf8("é 2"), "e 2"}
+            << "natural_asc"
+            << QStringList{"e 2", "E 10", QString::fromUtf8("é 2"), QString::fromUtf8("É 10")};
+        QTest::newRow("mixed scripts plain")
+            << QStringList{QString::fromUtf8("Éa"), "Ea", QString::fromUtf8("éA"), "eA"} << "asc"
+            << QStringList{"Ea", "eA", QString::fromUtf8("Éa"), QString::fromUtf8("éA")};
         QTest::newRow("playlist keeps order") << bAa << "playlist" << bAa;
         QTest::newRow("unknown keeps order") << bAa << "bogus" << bAa;
         QTest::newRow("empty") << QStringList{} << "natural_asc" << QStringList{};

@@ -1,0 +1,240 @@
+// The channel list with 100,000 channels in 300 categories (one of them holding
+// 50,000): opening the flat list and the big category (time to the first rows
+// painted, longest interface-thread stall while the fill runs), one search over
+// everything, and sorting every name in natural order.
+
+#include "channels/channel_search.h"
+#include "channels/list_sort.h"
+#include "channels/search_pipeline.h"
+#include "channels/sidebar_fill.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace channels;
+
+namespace {
+
+constexpr int TOTAL_CHANNELS = 100000;
+constexpr int CATEGORIES = 300;
+constexpr int BIG_CATEGORY = 50000;
+
+struct Playlist {
+    QList<Channel> channels;
+    QStringList categories;
+    QHash<QString, QList<Channel>> by_category;
+};
+
+const Playlist &playlist()
+{
+    static const Playlist p = [] {
+        Playlist p;
+        QRandomGenerator rng(7);
+        const char *words[] = {"Sport", "News", "Movies", "Kids", "Music", "Cinema", "Docs",
+                               "Comedy", "Drama", "Travel", "Food", "Science"};
+        for (int c = 0; c < CATEGORIES; ++c)
+            p.categories << QStringLiteral("%1 | %2").arg(words[c % 12]).arg(c);
+        for (int i = 0; i < TOTAL_CHANNELS; ++i) {
+            Channel ch;
+            const int cat = i < BIG_CATEGORY ? 0 : 1 + int(rng.bounded(CATEGORIES - 1));
+            QString name = QStringLiteral("%1 %2 HD").arg(words[rng.bounded(12)]).arg(rng.bounded(5000));
+            if (i % 50 == 0) // some names too long for one line
+                name += QStringLiteral(" - the extended channel name that wraps onto a second line");
+            ch.name = name;
+            ch.category = p.categories.at(cat);
+            ch.url = QStringLiteral("http://example.test:8080/live/user/pass/%1.ts").arg(100000 + i);
+            p.channels.append(ch);
+            p.by_category[p.categories.at(cat)].append(ch);
+        }
+        return p;
+    }();
+    return p;
+}
+
+// The longest gap between ticks of a 16 ms timer on the interface thread.
+class GapMeter : public QObject
+{
+public:
+    GapMeter()
+    {
+        timer_.setInterval(16);
+        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    }
+    void start()
+    {
+        worst_ = 0;
+        clock_.start();
+        last_ = 0;
+        timer_.start();
+    }
+    qint64 stop()
+    {
+        tick();
+        timer_.stop();
+        return worst_;
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = clock_.elapsed();
+        worst_ = std::max(worst_, now - last_);
+        last_ = now;
+    }
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 worst_ = 0;
+};
+
+// Records when the list's viewport is first painted after an open.
+class PaintWatch : public QObject
+{
+public:
+    qint64 first_paint_ns = -1;
+    QElapsedTimer *clock = nullptr;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && clock && first_paint_ns < 0)
+            first_paint_ns = clock->nsecsElapsed();
+        return QObject::eventFilter(o, e);
+    }
+};
+
+struct OpenFigures {
+    double first_rows_ms = 0;
+    qint64 worst_stall_ms = 0;
+    double total_ms = 0;
+};
+
+// One view open as the window does it: clear, sort, start the fill; then the
+// event loop runs until the fill completes.
+OpenFigures open_list(QListWidget &list, SidebarFill &fill, const QList<Channel> &channels,
+                      const QString &order)
+{
+    PaintWatch watch;
+    QElapsedTimer clock;
+    watch.clock = &clock;
+    list.viewport()->installEventFilter(&watch);
+    GapMeter meter;
+    meter.start();
+    clock.start();
+    fill.cancel();
+    list.clear();
+    fill.start(sort_list(channels, order,
+                         [](const Channel &c) { return c.name.value_or(QString()); }));
+    while (watch.first_paint_ns < 0 || fill.running())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    OpenFigures f;
+    f.total_ms = double(clock.nsecsElapsed()) / 1e6;
+    f.first_rows_ms = double(watch.first_paint_ns) / 1e6;
+    f.worst_stall_ms = meter.stop();
+    list.viewport()->removeEventFilter(&watch);
+    return f;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The work after the debounce: match everything, build the rows and add the
+// first step of them.
+void run_search(QListWidget &list, SearchPipeline &pipeline, const QString &text)
+{
+    const Playlist &p = playlist();
+    pipeline.drop_pending();
+    list.clear();
+    ++pipeline.current_search_id;
+    const PlaylistSearchResult r
+        = search_playlist(p.channels, p.categories, text, "all", std::nullopt, {});
+    pipeline.render_rows(make_search_rows(r, p.channels, QIcon()));
+}
+
+void BM_search_100k(benchmark::State &state)
+{
+    QListWidget list;
+    SearchPipeline pipeline(&list);
+    for (auto _ : state)
+        run_search(list, pipeline, QStringLiteral("sport 12"));
+}
+BENCHMARK(BM_search_100k)->Unit(benchmark::kMillisecond);
+
+void BM_natural_sort_100k(benchmark::State &state)
+{
+    QStringList names;
+    for (const Channel &c : playlist().channels)
+        names << c.name.value_or(QString());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sort_list(names, QStringLiteral("natural_asc")));
+}
+BENCHMARK(BM_natural_sort_100k)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    playlist(); // built once, outside every measurement
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+
+    const Playlist &p = playlist();
+    QListWidget list;
+    list.setMinimumWidth(360);
+    list.setIconSize(QSize(48, 28));
+    list.setWordWrap(true);
+    list.resize(380, 900);
+    list.show();
+    QCoreApplication::processEvents();
+    SidebarFill fill(&list);
+
+    const OpenFigures flat = open_list(list, fill, p.channels, QStringLiteral("playlist"));
+    const QList<Channel> &big = p.by_category[p.categories.at(0)];
+    const OpenFigures cat = open_list(list, fill, big, QStringLiteral("playlist"));
+    const OpenFigures cat_sorted = open_list(list, fill, big, QStringLiteral("natural_asc"));
+
+    std::vector<double> search_ms, sort_ms;
+    {
+        QListWidget out;
+        SearchPipeline pipeline(&out);
+        for (int i = 0; i < 21; ++i) {
+            QElapsedTimer t;
+            t.start();
+            run_search(out, pipeline, QStringLiteral("sport 12"));
+            search_ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        QStringList names;
+        for (const Channel &c : p.channels)
+            names << c.name.value_or(QString());
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const QStringList sorted = sort_list(names, QStringLiteral("natural_asc"));
+            sort_ms.push_back(double(t.nsecsElapsed()) / 1e6);
+            benchmark::DoNotOptimize(sorted);
+        }
+    }
+
+    std::printf("FIGURE channel_list_flat_100k_first_rows %.1f ms\n", flat.first_rows_ms);
+    std::printf("FIGURE channel_list_flat_100k_worst_stall %lld ms\n", (long long)flat.worst_stall_ms);
+    std::printf("FIGURE channel_list_flat_100k_fill_total %.0f ms\n", flat.total_ms);
+    std::printf("FIGURE channel_list_category_50k_first_rows %.1f ms\n", cat.first_rows_ms);
+    std::printf("FIGURE channel_list_category_50k_worst_stall %lld ms\n", (long long)cat.worst_stall_ms);
+    std::printf("FIGURE channel_list_category_50k_fill_total %.0f ms\n", cat.total_ms);
+    std::printf("FIGURE channel_list_category_50k_natural_first_rows %.1f ms\n", cat_sorted.first_rows_ms);
+    std::printf("FIGURE channel_list_category_50k_natural_worst_stall %lld ms\n", (long long)cat_sorted.worst_stall_ms);
+    std::printf("FIGURE channel_search_100k %.1f ms\n", median(search_ms));
+    std::printf("FIGURE channel_natural_sort_100k %.1f ms\n", median(sort_ms));
+    return 0;
+}
