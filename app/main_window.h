@@ -6,6 +6,7 @@
 
 #include "config_json.h"
 #include "config_store.h"
+#include "stall_watchdog.h"
 #include "theme.h"
 
 #include <QHash>
@@ -16,9 +17,11 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <optional>
 
+class BackgroundWorker;
 class MPVWidget;
 class QEvent;
 class QLabel;
@@ -182,6 +185,22 @@ public:
     // --- Construction helpers -------------------------------------------------
     // Black background role, filled and painted opaquely.
     static void _make_opaque(QWidget *widget);
+
+    // --- Interface stall watchdog ---------------------------------------------
+    platform::StallWatchdog *_stall_watchdog = nullptr;
+    void _start_stall_watchdog();
+    // "worst_ms", "over_100ms" and "sizehint_calls".
+    QVariantMap stall_report() const;
+    void reset_stall_report();
+
+    // --- Background work ------------------------------------------------------
+    // Running workers; each registry drops a worker on `finished` and hands it
+    // to deleteLater, so a worker is never deleted while it runs.
+    QSet<BackgroundWorker *> _playlist_workers;
+    QSet<BackgroundWorker *> _epg_workers;
+    QSet<BackgroundWorker *> detail_workers;
+    // Cancels the workers of one registry and waits up to 100 ms for each.
+    static void _cancel_and_wait(const QSet<BackgroundWorker *> &workers);
 
     // --- Fullscreen -----------------------------------------------------------
     bool is_fullscreen = false;

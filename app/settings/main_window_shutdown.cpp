@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 
+#include "background_worker.h"
 #include "debug.h"
 #include "mpv_widget.h"
 #include "relaunch.h"
@@ -17,6 +18,9 @@
 using platform::debug_print;
 
 namespace {
+
+// The longest wait for one worker at shut-down.
+constexpr int SHUTDOWN_WORKER_WAIT_MS = 100;
 
 // A native program is its own main file.
 QString main_program_file()
@@ -36,6 +40,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
         debug_print("[Config] Final save failed:", e);
     }
 
+    // Workers that outlive their wait keep their cancel flag and are deleted
+    // by their registry only once they have finished.
+    _cancel_and_wait(_playlist_workers);
+    _cancel_and_wait(_epg_workers);
+    _cancel_and_wait(detail_workers);
+
     if (videoWidget) {
         try {
             videoWidget->cleanup();
@@ -44,6 +54,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     }
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::_cancel_and_wait(const QSet<BackgroundWorker *> &workers)
+{
+    // A snapshot: a worker finishing during a wait leaves its registry.
+    const QList<BackgroundWorker *> snapshot = workers.values();
+    for (BackgroundWorker *worker : snapshot) {
+        worker->cancel();
+        if (worker->isRunning())
+            worker->wait(SHUTDOWN_WORKER_WAIT_MS);
+    }
 }
 
 void MainWindow::_restart_application()

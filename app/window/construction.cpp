@@ -42,6 +42,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     current_playlist_source.clear();
     _display_sleep_assertion = nullptr;
     _build_settings_attributes();
+    if (STALL_WATCHDOG)
+        _start_stall_watchdog();
     _build_resources();
     _build_list_state();
     _build_sidebar();

@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "temp_home.h"
 
+#include "background_worker.h"
 #include "config_json.h"
 #include "mpv_widget.h"
 #include "small_widgets.h"
@@ -24,6 +25,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -65,6 +69,8 @@ private slots:
     void title_precedence();
     void event_filter_passes_other_types();
     void close_writes_pending_settings();
+    void close_cancels_and_waits_for_workers();
+    void stall_watchdog_runs();
 
 private:
     std::unique_ptr<TempHome> home_;
@@ -373,6 +379,71 @@ void TestMainWindow::close_writes_pending_settings()
     const settings::Json doc = read_settings(*home_);
     QVERIFY(doc.is_object());
     QCOMPARE(doc.value("volume", 0), 40);
+}
+
+namespace {
+
+// Ignores its cancel flag for a while, like a download stuck in a read.
+class StubbornWorker : public BackgroundWorker
+{
+protected:
+    void run() override { QThread::msleep(600); }
+};
+
+// Ends as soon as it sees its cancel flag.
+class PromptWorker : public BackgroundWorker
+{
+protected:
+    void run() override
+    {
+        while (!isCancelled())
+            QThread::msleep(2);
+    }
+};
+
+} // namespace
+
+void TestMainWindow::close_cancels_and_waits_for_workers()
+{
+    MainWindow w;
+    auto *stubborn = new StubbornWorker;
+    auto *prompt = new PromptWorker;
+    QPointer<BackgroundWorker> stubborn_alive(stubborn);
+    w._playlist_workers.insert(stubborn);
+    w._epg_workers.insert(prompt);
+    stubborn->start();
+    prompt->start();
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(w.close());
+    // At most about 100 ms per worker still running.
+    QVERIFY2(clock.elapsed() < 450, QByteArray::number(clock.elapsed()).constData());
+    QVERIFY(prompt->isFinished());
+    QVERIFY(stubborn->isCancelled());
+    QVERIFY(stubborn->isRunning()); // left to end by itself...
+    QCoreApplication::processEvents();
+    QVERIFY(stubborn_alive); // ...and never deleted under it
+    QVERIFY(stubborn->wait(5000));
+    delete stubborn;
+    delete prompt;
+}
+
+void TestMainWindow::stall_watchdog_runs()
+{
+    MainWindow w;
+    QVERIFY(w._stall_watchdog);
+    QVERIFY(w._stall_watchdog->timer()->isActive());
+    QCOMPARE(w._stall_watchdog->timer()->interval(), 16);
+    QTest::qWait(50);
+    QThread::msleep(150); // the interface thread is blocked
+    QTest::qWait(50);
+    const QVariantMap report = w.stall_report();
+    QVERIFY(report.value("worst_ms").toLongLong() >= 140);
+    QVERIFY(report.value("over_100ms").toInt() >= 1);
+    QVERIFY(report.contains("sizehint_calls"));
+    w.reset_stall_report();
+    QCOMPARE(w.stall_report().value("over_100ms").toInt(), 0);
 }
 
 QTEST_MAIN(TestMainWindow)
