@@ -1,0 +1,47 @@
+#include "prompts.h"
+
+#include <QFileDialog>
+
+namespace {
+Prompts *installed = nullptr;
+}
+
+void Prompts::information(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::information(parent, title, text);
+}
+
+void Prompts::warning(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::warning(parent, title, text);
+}
+
+void Prompts::critical(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::critical(parent, title, text);
+}
+
+QMessageBox::StandardButton Prompts::question(QWidget *parent, const QString &title,
+                                              const QString &text,
+                                              QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton default_button)
+{
+    return QMessageBox::question(parent, title, text, buttons, default_button);
+}
+
+QString Prompts::get_open_file_name(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+Prompts &Prompts::current()
+{
+    static Prompts fallback;
+    return installed ? *installed : fallback;
+}
+
+void Prompts::install(Prompts *prompts)
+{
+    installed = prompts;
+}
