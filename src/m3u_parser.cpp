@@ -1,6 +1,7 @@
 #include "m3u_parser.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
@@ -191,10 +192,13 @@ class Parser
 public:
     explicit Parser(std::string_view data) : data_(data) {}
 
-    ChannelList run()
+    void run(ChannelList &out)
     {
-        ChannelList out;
-        out.reserve(qsizetype(data_.size() / 256));
+        // About one channel per 256 bytes in real playlists; grow geometrically
+        // when appending piece by piece.
+        const qsizetype wanted = out.size() + qsizetype(data_.size() / 256);
+        if (wanted > out.capacity())
+            out.reserve(std::max(wanted, out.capacity() + out.capacity() / 2));
         auto *p = reinterpret_cast<const unsigned char *>(data_.data());
         auto *end = p + data_.size();
         while (p < end) {
@@ -233,7 +237,6 @@ public:
             handle_line(std::string_view(reinterpret_cast<const char *>(p), size_t(line_end - p)), out);
             p = next;
         }
-        return out;
     }
 
 private:
@@ -293,7 +296,14 @@ private:
 
 ChannelList parse_m3u(std::string_view utf8)
 {
-    return Parser(utf8).run();
+    ChannelList out;
+    Parser(utf8).run(out);
+    return out;
+}
+
+void parse_m3u(std::string_view utf8, ChannelList &out)
+{
+    Parser(utf8).run(out);
 }
 
 ChannelList parse_m3u(const QString &text)

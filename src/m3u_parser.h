@@ -38,3 +38,5 @@ using ChannelList = QList<Channel>;
 // names within one call share one stored text.
 ChannelList parse_m3u(std::string_view utf8);
 ChannelList parse_m3u(const QString &text);
+// The same, appending to `out` (for texts parsed piece by piece).
+void parse_m3u(std::string_view utf8, ChannelList &out);

@@ -1,0 +1,444 @@
+#include "playlist_fetch_thread.h"
+
+#include "app_constants.h"
+#include "debug.h"
+#include "fsutil.h"
+#include "text_codec.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int HEAD_CHARS = 2048;
+constexpr int EXTINF_SCAN_CHARS = 8192;
+constexpr double MAX_THROTTLE_SLEEP = 0.25;
+constexpr auto SLICE_PAUSE = std::chrono::milliseconds(1);
+
+const QString NOT_A_PLAYLIST = QStringLiteral("The server did not return a playlist");
+const QString NO_CACHE_PATH = QStringLiteral("playlist download requires a cache path");
+
+double monotonic_seconds()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::optional<QString> path_or_none(const std::optional<QString> &p)
+{
+    if (!p || p->isEmpty())
+        return std::nullopt;
+    return p;
+}
+
+// A file-system failure in the system's words, naming the file.
+[[noreturn]] void raise_file_error(int err, const QString &path)
+{
+    throw platform::OSError(QStringLiteral("[Errno %1] %2: '%3'")
+                                .arg(err)
+                                .arg(QString::fromLocal8Bit(std::strerror(err)), path),
+                            err);
+}
+
+// Owns a POSIX file descriptor.
+class File
+{
+public:
+    File(const QString &path, int flags, mode_t mode = 0644) : path_(path)
+    {
+        fd_ = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, mode);
+        if (fd_ < 0)
+            raise_file_error(errno, path);
+    }
+    ~File()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    File(const File &) = delete;
+    File &operator=(const File &) = delete;
+
+    void write_all(const char *data, size_t size)
+    {
+        while (size > 0) {
+            const ssize_t n = ::write(fd_, data, size);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                raise_file_error(errno, path_);
+            }
+            data += n;
+            size -= size_t(n);
+        }
+    }
+    // Up to `size` bytes appended to out; 0 at the end of the file.
+    size_t read_some(std::string &out, size_t size)
+    {
+        const size_t old = out.size();
+        out.resize(old + size);
+        for (;;) {
+            const ssize_t n = ::read(fd_, out.data() + old, size);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                const int err = errno;
+                out.resize(old);
+                raise_file_error(err, path_);
+            }
+            out.resize(old + size_t(n));
+            return size_t(n);
+        }
+    }
+    std::string read_all()
+    {
+        std::string out;
+        struct stat st {};
+        if (::fstat(fd_, &st) == 0 && st.st_size > 0)
+            out.reserve(size_t(st.st_size));
+        while (read_some(out, 1 << 20) > 0) {
+        }
+        return out;
+    }
+    void close()
+    {
+        if (fd_ >= 0 && ::close(fd_) != 0) {
+            fd_ = -1;
+            raise_file_error(errno, path_);
+        }
+        fd_ = -1;
+    }
+
+private:
+    QString path_;
+    int fd_ = -1;
+};
+
+void remove_quietly(const QString &path)
+{
+    ::unlink(QFile::encodeName(path).constData());
+}
+
+// ASCII-only lower-casing suffices for the tests below: no character outside
+// ASCII lower-cases into the ASCII words they look for.
+bool starts_with_ci(std::string_view s, std::string_view lower_prefix)
+{
+    if (s.size() < lower_prefix.size())
+        return false;
+    for (size_t i = 0; i < lower_prefix.size(); ++i) {
+        char c = s[i];
+        if (c >= 'A' && c <= 'Z')
+            c = char(c | 0x20);
+        if (c != lower_prefix[i])
+            return false;
+    }
+    return true;
+}
+
+bool contains_ci(std::string_view s, std::string_view lower_needle)
+{
+    if (lower_needle.empty())
+        return true;
+    for (size_t i = 0; i + lower_needle.size() <= s.size(); ++i) {
+        if (starts_with_ci(s.substr(i), lower_needle))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString playlist_cache_key(const QString &url)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
+bool looks_like_playlist(std::string_view text, const ChannelList &channels)
+{
+    std::string_view head = text.substr(0, net::offset_of_code_point(text, HEAD_CHARS));
+    // Leading byte-order marks and blanks go.
+    for (;;) {
+        if (head.starts_with("\xEF\xBB\xBF"))
+            head.remove_prefix(3);
+        else if (!head.empty() && (head[0] == ' ' || head[0] == '\t' || head[0] == '\r' || head[0] == '\n'))
+            head.remove_prefix(1);
+        else
+            break;
+    }
+    for (std::string_view refused : {"<!doctype", "<html", "<?xml", "{", "["}) {
+        if (starts_with_ci(head, refused))
+            return false;
+    }
+    if (starts_with_ci(head, "#extm3u"))
+        return true;
+    if (contains_ci(text.substr(0, net::offset_of_code_point(text, EXTINF_SCAN_CHARS)), "#extinf"))
+        return true;
+    return !channels.isEmpty();
+}
+
+DownloadTimeout PlaylistFetchThread::DEFAULT_TIMEOUT()
+{
+    return {double(M3U_PLAYLIST_DOWNLOAD_TIMEOUT.first), double(M3U_PLAYLIST_DOWNLOAD_TIMEOUT.second)};
+}
+
+PlaylistFetchThread::PlaylistFetchThread(const QString &url, const std::optional<QString> &name,
+                                         DownloadTimeout timeout,
+                                         const std::optional<net::HeaderMap> &headers,
+                                         const std::optional<net::ProxyMap> &proxies,
+                                         const std::optional<QString> &local_path,
+                                         const std::optional<QString> &cache_path, bool background)
+    : BackgroundWorker(nullptr),
+      url(url),
+      name(name),
+      timeout(timeout),
+      headers(headers.value_or(net::HeaderMap())),
+      proxies(proxies),
+      local_path(path_or_none(local_path)),
+      cache_path(path_or_none(cache_path)),
+      background(background)
+{
+}
+
+void PlaylistFetchThread::run()
+{
+    try {
+        ChannelList channels;
+        bool from_cache = false;
+        if (local_path) {
+            const std::string text = _read_text(*local_path);
+            if (_cancelled)
+                return;
+            channels = _parse(text);
+            if (_cancelled)
+                return;
+            from_cache = true;
+        } else {
+            if (!cache_path)
+                throw std::runtime_error(NO_CACHE_PATH.toStdString());
+            const QString folder = QFileInfo(*cache_path).absolutePath();
+            std::error_code ec;
+            std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), ec);
+            if (ec)
+                raise_file_error(ec.value(), folder);
+            const QString tmp_path = *cache_path + QLatin1Char('.')
+                                     + QString::number(reinterpret_cast<quintptr>(this))
+                                     + QStringLiteral(".tmp");
+            try {
+                if (!_throttled_download(tmp_path)) {
+                    remove_quietly(tmp_path);
+                    return;
+                }
+                std::string text = _decode(File(tmp_path, O_RDONLY).read_all());
+                if (_cancelled) {
+                    remove_quietly(tmp_path);
+                    return;
+                }
+                channels = _parse(text);
+                if (_cancelled) {
+                    remove_quietly(tmp_path);
+                    return;
+                }
+                if (!looks_like_playlist(text, channels)) {
+                    remove_quietly(tmp_path);
+                    throw std::runtime_error(NOT_A_PLAYLIST.toStdString());
+                }
+                if (!_already_utf8()) {
+                    File out(tmp_path, O_WRONLY | O_CREAT | O_TRUNC);
+                    out.write_all(text.data(), text.size());
+                    out.close();
+                }
+                platform::atomic_replace(tmp_path, *cache_path);
+            } catch (...) {
+                remove_quietly(tmp_path);
+                throw;
+            }
+        }
+        PlaylistLoadResult result{std::move(channels), url, name, from_cache, background};
+        emit_unless_cancelled([&] { emit resultReady(QVariant::fromValue(std::move(result))); });
+    } catch (const std::exception &e) {
+        const QString message = QString::fromUtf8(e.what());
+        emit_unless_cancelled([&] { emit error(QVariant(message)); });
+    } catch (...) {
+        emit_unless_cancelled([&] { emit error(QVariant(QStringLiteral("Unknown failure"))); });
+    }
+}
+
+bool PlaylistFetchThread::_throttled_download(const QString &tmp_path)
+{
+    const bool proxied = proxies && !proxies->isEmpty();
+    platform::debug_print(QStringLiteral("[PLAYLIST] GET ") + url + QStringLiteral(" user_agent=")
+                          + headers.value(QStringLiteral("User-Agent"))
+                          + QStringLiteral(" proxied=")
+                          + (proxied ? QStringLiteral("True") : QStringLiteral("False")));
+
+    net::HttpRequest request;
+    request.url = url;
+    request.headers = headers;
+    request.proxies = proxies;
+    request.connect_timeout = timeout.first;
+    request.read_timeout = timeout.second;
+    request.chunk_size = int(CHUNK);
+    request.cancel = &_cancelled;
+
+    std::optional<File> file;
+    qint64 cap = 0;
+    double window_start = 0;
+    qint64 window_bytes = 0;
+    bool cancelled = false;
+
+    auto on_response = [&](const net::HttpResponse &response) {
+        _charset = response.text_encoding();
+        if (_charset && _charset->isEmpty())
+            _charset.reset();
+        cap = rate_limit_bps.load();
+        window_start = monotonic_seconds();
+        window_bytes = 0;
+        file.emplace(tmp_path, O_WRONLY | O_CREAT | O_TRUNC);
+    };
+    auto on_data = [&](const char *data, qsizetype size) -> bool {
+        if (_cancelled) {
+            cancelled = true;
+            return false;
+        }
+        if (size == 0)
+            return true;
+        file->write_all(data, size_t(size));
+        const qint64 limit = rate_limit_bps.load();
+        if (limit != cap) {
+            // A new limit starts a fresh window; the chunk just written is not counted.
+            cap = limit;
+            window_start = monotonic_seconds();
+            window_bytes = 0;
+            return true;
+        }
+        if (cap <= 0)
+            return true;
+        window_bytes += size;
+        double owed = double(window_bytes) / double(cap) - (monotonic_seconds() - window_start);
+        while (owed > 0) {
+            if (!pause_unless_cancelled(std::min(owed, MAX_THROTTLE_SLEEP))) {
+                cancelled = true;
+                return false;
+            }
+            owed = double(window_bytes) / double(cap) - (monotonic_seconds() - window_start);
+        }
+        return true;
+    };
+    try {
+        net::http_stream(request, on_response, on_data);
+    } catch (const net::HttpError &e) {
+        if (e.kind == net::HttpErrorKind::Cancelled || _cancelled)
+            return false;
+        throw;
+    }
+    if (cancelled || _cancelled)
+        return false;
+    if (!file)  // never reached when the response was announced; kept for safety
+        file.emplace(tmp_path, O_WRONLY | O_CREAT | O_TRUNC);
+    file->close();
+    return true;
+}
+
+bool PlaylistFetchThread::_already_utf8() const
+{
+    QString cs = (_charset && !_charset->isEmpty()) ? *_charset : QStringLiteral("utf-8");
+    cs = cs.toLower();
+    cs.remove(QLatin1Char('-'));
+    cs.remove(QLatin1Char('_'));
+    return cs == QLatin1String("utf8") || cs == QLatin1String("ascii") || cs == QLatin1String("usascii");
+}
+
+std::string PlaylistFetchThread::_decode(std::string raw)
+{
+    const std::string_view bytes(raw);
+    if (_charset && !_charset->isEmpty()) {
+        const QString key = _charset->toLower().remove(QLatin1Char('-')).remove(QLatin1Char('_'));
+        if (key == QLatin1String("utf8")) {
+            // Already the text: no copy.
+            if (net::is_valid_utf8(bytes))
+                return raw;
+        } else if (auto text = net::decode_strict(bytes, *_charset)) {
+            return std::move(*text);
+        }
+    }
+    if (net::is_valid_utf8(bytes))
+        return raw;
+    return net::clean_utf8(bytes, net::Utf8Errors::Replace);
+}
+
+std::string PlaylistFetchThread::_read_text(const QString &path)
+{
+    qint64 size = -1;
+    {
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+            size = qint64(st.st_size);
+    }
+    if (size <= READ_SLICE) {
+        // Small, or its size unknown: one read (a failure goes to the caller).
+        std::string raw = File(path, O_RDONLY).read_all();
+        if (net::is_valid_utf8(raw))
+            return raw;
+        return net::clean_utf8(raw, net::Utf8Errors::Ignore);
+    }
+    File file(path, O_RDONLY);
+    net::Utf8IncrementalDecoder decoder;
+    std::string text;
+    text.reserve(size_t(size));
+    std::string block;
+    block.reserve(size_t(READ_SLICE));
+    for (;;) {
+        block.clear();
+        // Fill the block up to READ_SLICE bytes (read may return less).
+        while (block.size() < size_t(READ_SLICE)) {
+            if (file.read_some(block, size_t(READ_SLICE) - block.size()) == 0)
+                break;
+        }
+        if (block.empty())
+            break;
+        decoder.decode(block, text);
+        if (_cancelled)
+            return {};
+        std::this_thread::sleep_for(SLICE_PAUSE);
+    }
+    decoder.finish(text);
+    return text;
+}
+
+ChannelList PlaylistFetchThread::_parse(std::string_view data)
+{
+    // Cheap bound first: fewer bytes than PARSE_SLICE means fewer characters.
+    if (data.size() <= size_t(PARSE_SLICE) || net::count_code_points(data) <= size_t(PARSE_SLICE))
+        return parse_m3u(data);
+    // C++ has no collector to pause here: records are freed when their last
+    // list goes.
+    ChannelList out;
+    out.reserve(qsizetype(data.size() / 256));
+    size_t pos = 0;
+    const size_t total = data.size();
+    while (pos < total) {
+        size_t end = pos + net::offset_of_code_point(data.substr(pos), size_t(PARSE_SLICE));
+        if (end < total) {
+            const size_t cut = data.find("\n#EXTINF", end);
+            end = cut == std::string_view::npos ? total : cut + 1;
+        }
+        parse_m3u(data.substr(pos, end - pos), out);
+        pos = end;
+        if (_cancelled)
+            break;
+        std::this_thread::sleep_for(SLICE_PAUSE);
+    }
+    return out;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+// The playlist fetch worker: reads a playlist file, or downloads a playlist
+// address into its cache file under a rate limit the owner may change while
+// it runs, and hands back the channels.
+
+#include "background_worker.h"
+#include "http_client.h"
+#include "m3u_parser.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <utility>
+
+// Connect and read time-outs of a playlist download, in seconds.
+using DownloadTimeout = std::pair<double, double>;
+
+// The payload of PlaylistFetchThread::resultReady.
+struct PlaylistLoadResult
+{
+    ChannelList channels;
+    QString url;
+    std::optional<QString> name;
+    bool from_cache = false;  // read from a file (a local playlist or the cached copy)
+    bool background = false;
+};
+Q_DECLARE_METATYPE(PlaylistLoadResult)
+
+// Stem of the cache file of an address: the first 16 hex digits of the SHA-1
+// of its UTF-8 bytes.
+QString playlist_cache_key(const QString &url);
+// Whether a downloaded text is a playlist (and not a web page, an XML or a
+// JSON document).
+bool looks_like_playlist(std::string_view text, const ChannelList &channels);
+
+class PlaylistFetchThread : public BackgroundWorker
+{
+    Q_OBJECT
+public:
+    static constexpr qint64 CHUNK = 262144;
+    static constexpr qint64 PARSE_SLICE = 2097152;
+    static constexpr qint64 READ_SLICE = 4194304;
+
+    explicit PlaylistFetchThread(const QString &url, const std::optional<QString> &name = std::nullopt,
+                                 DownloadTimeout timeout = DEFAULT_TIMEOUT(),
+                                 const std::optional<net::HeaderMap> &headers = std::nullopt,
+                                 const std::optional<net::ProxyMap> &proxies = std::nullopt,
+                                 const std::optional<QString> &local_path = std::nullopt,
+                                 const std::optional<QString> &cache_path = std::nullopt,
+                                 bool background = false);
+
+    static DownloadTimeout DEFAULT_TIMEOUT();
+
+    // Inputs, fixed before start().
+    const QString url;
+    const std::optional<QString> name;
+    const DownloadTimeout timeout;
+    const net::HeaderMap headers;
+    const std::optional<net::ProxyMap> proxies;
+    const std::optional<QString> local_path;
+    const std::optional<QString> cache_path;
+    const bool background;
+    // Written by the owner while the worker runs; read after each chunk.
+    std::atomic<qint64> rate_limit_bps{0};
+    // The owner's mark for the workers whose rate limit it keeps up to date.
+    std::atomic<bool> throttled{true};
+
+    // The character set the server declared, once the download has answered.
+    const std::optional<QString> &charset() const { return _charset; }
+
+    // Steps of run(), public so that each can be exercised alone.
+    bool _throttled_download(const QString &tmp_path);
+    bool _already_utf8() const;
+    std::string _read_text(const QString &path);
+    ChannelList _parse(std::string_view data);
+    std::string _decode(std::string raw);
+
+signals:
+    // PlaylistLoadResult
+    void resultReady(const QVariant &result);
+    // The failure's message text (QString)
+    void error(const QVariant &failure);
+
+protected:
+    void run() override;
+
+private:
+    std::optional<QString> _charset;
+};

@@ -1,0 +1,236 @@
+// Parsing speed and the playlist fetch worker's whole path (read or download,
+// decode, sliced parse, result delivered) on synthetic playlists of 100,000
+// and 500,000 channels. Peak memory is measured in a fresh child process.
+//
+// Figures:
+//   m3u_parse_{100k,500k}_throughput        MB/s of parse_m3u on the text
+//   m3u_parse_linearity                     time per MB at 500k / at 100k
+//   m3u_fetch_local_{100k,500k}             ms from start to result, local file
+//   m3u_fetch_http_{100k,500k}              ms, same over loopback HTTP, no rate limit
+//   m3u_fetch_http_vs_local_100k            ratio of the two
+//   m3u_fetch_local_{100k,500k}_peak_rss_ratio  peak RSS of a fresh process / file size
+//   m3u_fetch_local_{100k,500k}_fresh_process   ms of the same fetch as the first work
+//                                               of a fresh process (cold heap)
+
+#include "loopback_server.h"
+#include "m3u_parser.h"
+#include "playlist_fetch_thread.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <malloc.h>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    std::map<int, QString> files;      // channels -> path
+    std::map<int, std::string> texts;  // channels -> content
+    std::unique_ptr<LoopbackServer> server;
+};
+Fixture *fx = nullptr;
+std::map<std::string, double> best_ms;  // figure name -> best time of one run
+
+std::string generate(int channels)
+{
+    std::string s = "#EXTM3U\n";
+    s.reserve(size_t(channels) * 260);
+    for (int i = 0; i < channels; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string g = std::to_string(i % 500);
+        s += "#EXTINF:-1 tvg-id=\"channel" + n + ".de\" tvg-name=\"Канал " + n + " HD Ünïcødé\" "
+             "tvg-logo=\"https://logos.example-cdn.com/images/channels/" + n + "/logo_large.png\" "
+             "group-title=\"Группа " + g + " | Sports\",Канал " + n + " HD Ünïcødé\n"
+             "http://provider.example.com:8080/live/user123/pass456/" + n + ".ts\n";
+    }
+    return s;
+}
+
+double elapsed_ms(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+void record(const std::string &name, double ms)
+{
+    auto it = best_ms.find(name);
+    if (it == best_ms.end() || ms < it->second)
+        best_ms[name] = ms;
+}
+
+// Runs one worker to its result on this thread's event loop; returns channels.
+qsizetype run_fetch(const QString &url, const std::optional<QString> &local, const std::optional<QString> &cache)
+{
+    PlaylistFetchThread w(url, QStringLiteral("bench"), PlaylistFetchThread::DEFAULT_TIMEOUT(), std::nullopt,
+                          std::nullopt, local, cache);
+    QEventLoop loop;
+    qsizetype count = -1;
+    QObject::connect(&w, &PlaylistFetchThread::resultReady, &loop, [&](const QVariant &v) {
+        count = v.value<PlaylistLoadResult>().channels.size();
+        loop.quit();
+    });
+    QObject::connect(&w, &PlaylistFetchThread::error, &loop, [&](const QVariant &v) {
+        std::fprintf(stderr, "fetch failed: %s\n", qPrintable(v.toString()));
+        loop.quit();
+    });
+    w.start();
+    loop.exec();
+    w.wait();
+    return count;
+}
+
+void BM_parse(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const std::string &text = fx->texts.at(n);
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        ChannelList channels = parse_m3u(text);
+        benchmark::DoNotOptimize(channels);
+        if (channels.size() != n)
+            state.SkipWithError("wrong channel count");
+        const double ms = elapsed_ms(t0);
+        // The list is freed outside the measured part, as the caller keeps it.
+        record("parse_" + std::to_string(n), ms);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+
+void BM_fetch_local(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (run_fetch(QStringLiteral("local"), fx->files.at(n), std::nullopt) != n)
+            state.SkipWithError("wrong channel count");
+        record("local_" + std::to_string(n), elapsed_ms(t0));
+    }
+}
+
+void BM_fetch_http(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const QString url = fx->server->url(QStringLiteral("/%1.m3u").arg(n));
+    const QString cache = fx->dir.filePath(QStringLiteral("playlist_cache/%1.m3u").arg(n));
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (run_fetch(url, std::nullopt, cache) != n)
+            state.SkipWithError("wrong channel count");
+        record("http_" + std::to_string(n), elapsed_ms(t0));
+    }
+}
+
+BENCHMARK(BM_parse)->Arg(100000)->Arg(500000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_fetch_local)->Arg(100000)->Arg(500000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_fetch_http)->Arg(100000)->Arg(500000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+long vm_hwm_kib()
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// Child mode: one local fetch in a fresh process, then its peak RSS.
+int child_main(const QString &path)
+{
+    const long before = vm_hwm_kib();
+    const auto t0 = std::chrono::steady_clock::now();
+    const qsizetype n = run_fetch(QStringLiteral("local"), path, std::nullopt);
+    const double ms = elapsed_ms(t0);
+    std::printf("CHILD %ld %ld %lld %.0f\n", before, vm_hwm_kib(), static_cast<long long>(n), ms);
+    return n > 0 ? 0 : 1;
+}
+
+void figure(const char *name, double value, const char *unit)
+{
+    std::printf("FIGURE %s %.*f %s\n", name, value < 10 ? 2 : 0, value, unit);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--child-local")
+        return child_main(QString::fromLocal8Bit(argv[2]));
+
+    // Keep freed memory in the process between iterations: on a virtual
+    // machine whose memory is backed lazily, every first touch of a page is
+    // expensive, and without this each iteration would measure that instead of
+    // the code. The fresh child process below shows the cold case.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+
+    Fixture fixture;
+    fx = &fixture;
+    fixture.server = std::make_unique<LoopbackServer>();
+    for (int n : {100000, 500000}) {
+        fixture.texts[n] = generate(n);
+        const QString path = fixture.dir.filePath(QStringLiteral("%1.m3u").arg(n));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(fixture.texts[n].data(), qint64(fixture.texts[n].size()));
+        f.close();
+        fixture.files[n] = path;
+        fixture.server->serve_file(QStringLiteral("/%1.m3u").arg(n).toUtf8(), path, "audio/x-mpegurl");
+        std::printf("playlist %d channels: %.1f MB\n", n, double(fixture.texts[n].size()) / 1e6);
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const double mb100 = double(fixture.texts[100000].size()) / 1e6;
+    const double mb500 = double(fixture.texts[500000].size()) / 1e6;
+    if (best_ms.count("parse_100000") && best_ms.count("parse_500000")) {
+        figure("m3u_parse_100k_throughput", mb100 / (best_ms["parse_100000"] / 1000.0), "MB/s");
+        figure("m3u_parse_500k_throughput", mb500 / (best_ms["parse_500000"] / 1000.0), "MB/s");
+        figure("m3u_parse_linearity", (best_ms["parse_500000"] / mb500) / (best_ms["parse_100000"] / mb100), "x");
+    }
+    for (const char *kind : {"local", "http"}) {
+        for (int n : {100000, 500000}) {
+            const std::string key = std::string(kind) + "_" + std::to_string(n);
+            if (best_ms.count(key)) {
+                const std::string name = "m3u_fetch_" + std::string(kind) + (n == 100000 ? "_100k" : "_500k");
+                figure(name.c_str(), best_ms[key], "ms");
+            }
+        }
+    }
+    if (best_ms.count("local_100000") && best_ms.count("http_100000"))
+        figure("m3u_fetch_http_vs_local_100k", best_ms["http_100000"] / best_ms["local_100000"], "x");
+
+    for (int n : {100000, 500000}) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child-local"), fixture.files[n]});
+        child.waitForFinished(120000);
+        const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+        if (parts.size() == 5 && parts[0] == "CHILD") {
+            const double base_mb = parts[1].toDouble() / 1024.0;
+            const double peak_mb = parts[2].toDouble() / 1024.0;
+            const double file_mb = double(fixture.texts[n].size()) / (1024.0 * 1024.0);
+            const std::string tag = n == 100000 ? "100k" : "500k";
+            figure(("m3u_fetch_local_" + tag + "_peak_rss").c_str(), peak_mb, "MiB");
+            figure(("m3u_fetch_local_" + tag + "_peak_rss_ratio").c_str(), peak_mb / file_mb, "x");
+            figure(("m3u_fetch_local_" + tag + "_process_base_rss").c_str(), base_mb, "MiB");
+            figure(("m3u_fetch_local_" + tag + "_fresh_process").c_str(), parts[4].toDouble(), "ms");
+        }
+    }
+    return 0;
+}

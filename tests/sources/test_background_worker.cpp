@@ -1,0 +1,156 @@
+// The two worker kinds: waiting with a limit, cancelling, and silence after a
+// cancel.
+
+#include "background_worker.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QtTest>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+// Something a worker can block on until the test releases it.
+struct Gate
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+    void release()
+    {
+        std::lock_guard l(m);
+        open = true;
+        cv.notify_all();
+    }
+    void pass()
+    {
+        std::unique_lock l(m);
+        cv.wait(l, [this] { return open; });
+    }
+};
+
+} // namespace
+
+class GatedDaemon : public _DaemonWorker
+{
+    Q_OBJECT
+public:
+    explicit GatedDaemon(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {}
+signals:
+    void resultReady(const QVariant &value);
+
+protected:
+    void run() override
+    {
+        _emit(&GatedDaemon::resultReady, QVariant(1));
+        gate_->pass();
+        _emit(&GatedDaemon::resultReady, QVariant(2));
+    }
+
+private:
+    std::shared_ptr<Gate> gate_;
+};
+
+class GatedThread : public BackgroundWorker
+{
+    Q_OBJECT
+public:
+    explicit GatedThread(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {}
+signals:
+    void resultReady(const QVariant &value);
+
+protected:
+    void run() override
+    {
+        gate_->pass();
+        emit_unless_cancelled([this] { emit resultReady(QVariant(1)); });
+    }
+
+private:
+    std::shared_ptr<Gate> gate_;
+};
+
+class TestBackgroundWorker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void daemon_never_started();
+    void daemon_wait_terminate_and_silence();
+    void daemon_outlives_its_owner();
+    void thread_cancel_silences();
+};
+
+void TestBackgroundWorker::daemon_never_started()
+{
+    auto w = make_daemon_worker<GatedDaemon>(std::make_shared<Gate>());
+    QVERIFY(!w->isRunning());
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(w->wait());
+    QVERIFY(t.elapsed() < 50);
+}
+
+void TestBackgroundWorker::daemon_wait_terminate_and_silence()
+{
+    auto gate = std::make_shared<Gate>();
+    auto w = make_daemon_worker<GatedDaemon>(gate);
+    QList<int> got;
+    QObject ctx;
+    connect(w.get(), &GatedDaemon::resultReady, &ctx, [&](const QVariant &v) { got.append(v.toInt()); });
+    w->start();
+    QVERIFY(w->isRunning());
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!w->wait(100));
+    QVERIFY2(t.elapsed() >= 95 && t.elapsed() < 400, qPrintable(QString::number(t.elapsed())));
+    QTRY_COMPARE(got, QList<int>{1});
+    w->terminate();
+    QVERIFY(w->isRunning());  // terminate only silences
+    gate->release();
+    QVERIFY(w->wait());
+    QVERIFY(!w->isRunning());
+    QCoreApplication::processEvents();
+    QCOMPARE(got, QList<int>{1});
+}
+
+void TestBackgroundWorker::daemon_outlives_its_owner()
+{
+    auto gate = std::make_shared<Gate>();
+    QPointer<GatedDaemon> watch;
+    {
+        auto w = make_daemon_worker<GatedDaemon>(gate);
+        watch = w.get();
+        w->start();
+    }  // the owner lets go while run() still waits
+    QVERIFY(!watch.isNull());
+    gate->release();
+    QTRY_VERIFY(watch.isNull());
+}
+
+void TestBackgroundWorker::thread_cancel_silences()
+{
+    for (bool before_start : {true, false}) {
+        auto gate = std::make_shared<Gate>();
+        GatedThread w(gate);
+        int results = 0;
+        bool finished = false;
+        QObject ctx;
+        connect(&w, &GatedThread::resultReady, &ctx, [&] { ++results; });
+        connect(&w, &QThread::finished, &ctx, [&] { finished = true; });
+        if (before_start)
+            w.cancel();
+        w.start();
+        QVERIFY(!w.wait(100));
+        w.cancel();
+        gate->release();
+        QVERIFY(w.wait(2000));
+        QTRY_VERIFY(finished);
+        QCOMPARE(results, 0);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBackgroundWorker)
+#include "test_background_worker.moc"
