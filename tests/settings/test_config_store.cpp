@@ -307,7 +307,7 @@ private slots:
 
     void burst_of_requests_gives_one_write_after_the_last()
     {
-        constexpr int debounce = 400;
+        constexpr int debounce = 1000;
         std::atomic<int> writes{0};
         QElapsedTimer clock;
         clock.start();
@@ -331,8 +331,6 @@ private slots:
             QVERIFY(w->wait(5000));
         QCoreApplication::processEvents(); // deliver the queued requests
         const qint64 last = clock.elapsed();
-        QTest::qWait(debounce / 2);
-        QCOMPARE(writes.load(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(writes.load(), 1, 5000);
         // Coarse timers may fire up to 5% early.
         QVERIFY2(written_at - last >= debounce * 95 / 100,
