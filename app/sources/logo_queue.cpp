@@ -1,0 +1,226 @@
+#include "logo_queue.h"
+
+#include "app_constants.h"
+#include "icon_loader.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+#include <QVariant>
+
+ChannelLogoQueue::ChannelLogoQueue(QListWidget *sidebar, const QString &icon_cache_dir,
+                                   QObject *parent)
+    : QObject(parent), sidebar(sidebar), icon_cache_dir(icon_cache_dir)
+{
+    icon_queue_timer = new QTimer(this);
+    icon_queue_timer->setInterval(TICK_MS);
+    connect(icon_queue_timer, &QTimer::timeout, this, &ChannelLogoQueue::process_icon_queue);
+    set_card_icon = [](QWidget *card, const QPixmap &pixmap) {
+        auto *label = card->findChild<QLabel *>(QStringLiteral("iconLabel"));
+        if (label)
+            label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio,
+                                           Qt::SmoothTransformation));
+    };
+}
+
+ChannelLogoQueue::~ChannelLogoQueue()
+{
+    clear_icon_queue();
+    wait_abandoned(ABANDONED_SWEEP_MS);
+    for (IconLoader *loader : std::as_const(_abandoned_loaders)) {
+        // A loader still running after the wait is left to end on its own;
+        // it refers to nothing of ours.
+        if (loader->isFinished())
+            delete loader;
+    }
+}
+
+void ChannelLogoQueue::wait_abandoned(int msecs)
+{
+    for (IconLoader *loader : std::as_const(_abandoned_loaders))
+        if (loader->isRunning())
+            loader->wait(msecs);
+}
+
+QListWidgetItem *ChannelLogoQueue::resolve(const RowHandle &row) const
+{
+    if (!sidebar || !row.index.isValid())
+        return nullptr;
+    QListWidgetItem *item = sidebar->itemFromIndex(row.index);
+    return item == row.item ? item : nullptr;
+}
+
+qsizetype ChannelLogoQueue::pending_count(const QString &logo_url) const
+{
+    return pending_items.value(logo_url).size();
+}
+
+void ChannelLogoQueue::queue_icon(const QString &logo_url, QListWidgetItem *list_item)
+{
+    if (logo_url.isEmpty() || !list_item)
+        return;
+    auto cached = channel_icons.constFind(logo_url);
+    if (cached != channel_icons.constEnd()) {
+        list_item->setIcon(*cached);
+        _apply_item_widget_icon(list_item, *cached);
+        return;
+    }
+    RowHandle row{QPersistentModelIndex(sidebar ? sidebar->indexFromItem(list_item) : QModelIndex()),
+                  list_item};
+    auto pending = pending_items.find(logo_url);
+    if (pending != pending_items.end()) {
+        pending->append(row);
+        return;
+    }
+    pending_items.insert(logo_url, {row});
+    icon_queue.append(logo_url);
+}
+
+void ChannelLogoQueue::start_icon_queue()
+{
+    if (!icon_queue.isEmpty() || !active_loaders.isEmpty())
+        icon_queue_timer->start();
+}
+
+void ChannelLogoQueue::process_icon_queue()
+{
+    const std::optional<net::ProxyMap> proxies =
+        proxies_for_active_source ? proxies_for_active_source() : std::nullopt;
+    while (!icon_queue.isEmpty() && active_loaders.size() < max_concurrent_loaders) {
+        const QString address = icon_queue.takeFirst();
+        auto cached = channel_icons.constFind(address);
+        if (cached != channel_icons.constEnd()) {
+            serve_rows(address, *cached, false);
+            continue;
+        }
+        if (active_loaders.contains(address))
+            continue;
+        auto *loader = new IconLoader(address, icon_cache_dir, proxies);
+        connect(loader, &IconLoader::iconReady, this,
+                [this, loader](const QString &url, const QString &path) {
+                    // A detached loader's report that was already on its way is dropped.
+                    if (active_loaders.value(url) == loader)
+                        on_icon_ready(url, path);
+                });
+        connect(loader, &QThread::finished, this, [this, loader, address] {
+            if (active_loaders.value(address) != loader)
+                return; // detached meanwhile; the sweep disposes of it
+            on_loader_finished(address);
+        });
+        active_loaders.insert(address, loader);
+        loader->start();
+    }
+    if (icon_queue.isEmpty() && active_loaders.isEmpty()) {
+        icon_queue_timer->stop();
+        emit idle();
+    }
+}
+
+void ChannelLogoQueue::serve_rows(const QString &logo_url, const std::optional<QIcon> &icon,
+                                  bool cards)
+{
+    const QList<RowHandle> rows = pending_items.take(logo_url);
+    for (const RowHandle &row : rows) {
+        QListWidgetItem *item = resolve(row);
+        if (!item)
+            continue; // removed from the list meanwhile
+        if (icon) {
+            item->setIcon(*icon);
+            if (cards)
+                _apply_item_widget_icon(item, *icon);
+        } else if (default_icon) {
+            item->setIcon(*default_icon);
+            if (cards)
+                _apply_item_widget_icon(item, *default_icon);
+        }
+    }
+}
+
+void ChannelLogoQueue::on_icon_ready(const QString &logo_url, const QString &file_path)
+{
+    std::optional<QIcon> icon;
+    if (!file_path.isEmpty())
+        icon = _make_channel_icon(file_path);
+    if (icon)
+        channel_icons.insert(logo_url, *icon);
+    serve_rows(logo_url, icon, true);
+}
+
+void ChannelLogoQueue::on_loader_finished(const QString &logo_url)
+{
+    IconLoader *loader = active_loaders.take(logo_url);
+    if (loader)
+        loader->deleteLater();
+}
+
+void ChannelLogoQueue::clear_icon_queue()
+{
+    icon_queue_timer->stop();
+    icon_queue.clear();
+    pending_items.clear();
+    for (IconLoader *loader : std::as_const(active_loaders)) {
+        disconnect(loader, nullptr, this, nullptr);
+        _abandoned_loaders.insert(loader);
+    }
+    active_loaders.clear();
+    QTimer::singleShot(ABANDONED_SWEEP_MS, this, &ChannelLogoQueue::_cleanup_abandoned_loaders);
+}
+
+void ChannelLogoQueue::_cleanup_abandoned_loaders()
+{
+    QSet<IconLoader *> still;
+    for (IconLoader *loader : std::as_const(_abandoned_loaders)) {
+        if (loader->isRunning() || !loader->isFinished())
+            still.insert(loader);
+        else
+            loader->deleteLater();
+    }
+    _abandoned_loaders = still;
+}
+
+void ChannelLogoQueue::_apply_item_widget_icon(QListWidgetItem *list_item,
+                                               const std::optional<QIcon> &icon)
+{
+    if (!sidebar || !list_item)
+        return;
+    QWidget *card = sidebar->itemWidget(list_item);
+    if (!card || !card->property("_is_epg_widget").toBool())
+        return;
+    QIcon use = icon ? *icon : list_item->icon();
+    if (use.isNull())
+        return;
+    QSize size(CHANNEL_ICON_W, CHANNEL_ICON_H);
+    if (auto *label = card->findChild<QLabel *>(QStringLiteral("iconLabel")))
+        size = label->size();
+    QPixmap pixmap = use.pixmap(size);
+    if (pixmap.isNull())
+        return;
+    if (set_card_icon)
+        set_card_icon(card, pixmap);
+    list_item->setIcon(QIcon());
+    list_item->setData(Qt::DecorationRole, QVariant());
+}
+
+std::optional<QIcon> ChannelLogoQueue::_make_channel_icon(const std::variant<QPixmap, QString> &source)
+{
+    QPixmap pixmap;
+    if (const auto *given = std::get_if<QPixmap>(&source)) {
+        pixmap = *given;
+    } else {
+        // Logo files are named ".png" whatever they hold: the content decides.
+        QImageReader reader(std::get<QString>(source));
+        reader.setDecideFormatFromContent(true);
+        QImage image = reader.read();
+        if (!image.isNull())
+            pixmap = QPixmap::fromImage(image);
+    }
+    if (pixmap.isNull())
+        return std::nullopt;
+    const QSize target(CHANNEL_ICON_W, CHANNEL_ICON_H);
+    if (pixmap.size() != target)
+        pixmap = pixmap.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (pixmap.isNull())
+        return std::nullopt;
+    return QIcon(pixmap);
+}

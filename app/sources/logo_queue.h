@@ -1,0 +1,88 @@
+#pragma once
+
+// Channel logos on the rows of the channel list: an in-memory icon cache, a
+// queue of addresses served by at most five loaders at a time from a 50 ms
+// timer, one loader per address however many rows wait for it.
+//
+// Rows are held by a persistent model index together with the item pointer,
+// so a row that the list removed (a view rebuilt mid-download) is recognised
+// and never touched.
+
+#include "http_client.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QObject>
+#include <QPersistentModelIndex>
+#include <QPixmap>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <variant>
+
+class IconLoader;
+class QListWidget;
+class QListWidgetItem;
+class QTimer;
+class QWidget;
+
+class ChannelLogoQueue : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int TICK_MS = 50;
+    static constexpr int ABANDONED_SWEEP_MS = 100;
+
+    ChannelLogoQueue(QListWidget *sidebar, const QString &icon_cache_dir,
+                     QObject *parent = nullptr);
+    ~ChannelLogoQueue() override;
+
+    // The proxies of the source in use, asked once per tick.
+    std::function<std::optional<net::ProxyMap>()> proxies_for_active_source;
+    // Puts a pixmap on a row's now-playing card; the default sets it on the
+    // card's "iconLabel", scaled to the label keeping the aspect ratio.
+    std::function<void(QWidget *card, const QPixmap &pixmap)> set_card_icon;
+
+    QListWidget *sidebar;
+    const QString icon_cache_dir;
+    std::optional<QIcon> default_icon;
+    QHash<QString, QIcon> channel_icons;
+    QStringList icon_queue;
+    QHash<QString, IconLoader *> active_loaders;
+    int max_concurrent_loaders = 5;
+    QSet<IconLoader *> _abandoned_loaders;
+    QTimer *icon_queue_timer = nullptr;
+
+    void queue_icon(const QString &logo_url, QListWidgetItem *list_item);
+    void start_icon_queue();
+    void process_icon_queue();
+    void on_icon_ready(const QString &logo_url, const QString &file_path);
+    void on_loader_finished(const QString &logo_url);
+    void clear_icon_queue();
+    void _cleanup_abandoned_loaders();
+    void _apply_item_widget_icon(QListWidgetItem *list_item, const std::optional<QIcon> &icon = {});
+    static std::optional<QIcon> _make_channel_icon(const std::variant<QPixmap, QString> &source);
+
+    // Rows waiting per address (for inspection).
+    qsizetype pending_count(const QString &logo_url) const;
+    // Waits up to `msecs` for each detached loader still running (shut-down).
+    void wait_abandoned(int msecs);
+
+signals:
+    // Every loader the queue started has reported and ended.
+    void idle();
+
+private:
+    struct RowHandle
+    {
+        QPersistentModelIndex index;
+        QListWidgetItem *item;
+    };
+    QListWidgetItem *resolve(const RowHandle &row) const;
+    void serve_rows(const QString &logo_url, const std::optional<QIcon> &icon, bool cards);
+
+    QHash<QString, QList<RowHandle>> pending_items;
+};
