@@ -7,6 +7,8 @@
 #include "channels/list_sort.h"
 #include "channels/search_pipeline.h"
 #include "channels/sidebar_fill.h"
+#include "platform/stall_watchdog.h"
+#include "small_widgets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QRandomGenerator>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -60,42 +61,6 @@ const Playlist &playlist()
     return p;
 }
 
-// The longest gap between ticks of a 16 ms timer on the interface thread.
-class GapMeter : public QObject
-{
-public:
-    GapMeter()
-    {
-        timer_.setInterval(16);
-        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
-    }
-    void start()
-    {
-        worst_ = 0;
-        clock_.start();
-        last_ = 0;
-        timer_.start();
-    }
-    qint64 stop()
-    {
-        tick();
-        timer_.stop();
-        return worst_;
-    }
-
-private:
-    void tick()
-    {
-        const qint64 now = clock_.elapsed();
-        worst_ = std::max(worst_, now - last_);
-        last_ = now;
-    }
-    QTimer timer_;
-    QElapsedTimer clock_;
-    qint64 last_ = 0;
-    qint64 worst_ = 0;
-};
-
 // Records when the list's viewport is first painted after an open.
 class PaintWatch : public QObject
 {
@@ -125,8 +90,7 @@ OpenFigures open_list(QListWidget &list, SidebarFill &fill, const QList<Channel>
     QElapsedTimer clock;
     watch.clock = &clock;
     list.viewport()->installEventFilter(&watch);
-    GapMeter meter;
-    meter.start();
+    platform::StallMeter meter; // the longest gap between 16 ms ticks
     clock.start();
     fill.cancel();
     list.clear();
@@ -137,7 +101,8 @@ OpenFigures open_list(QListWidget &list, SidebarFill &fill, const QList<Channel>
     OpenFigures f;
     f.total_ms = double(clock.nsecsElapsed()) / 1e6;
     f.first_rows_ms = double(watch.first_paint_ns) / 1e6;
-    f.worst_stall_ms = meter.stop();
+    meter.stop();
+    f.worst_stall_ms = meter.worst_ms();
     list.viewport()->removeEventFilter(&watch);
     return f;
 }
@@ -193,7 +158,7 @@ int main(int argc, char **argv)
     QListWidget list;
     list.setMinimumWidth(360);
     list.setIconSize(QSize(48, 28));
-    list.setWordWrap(true);
+    list.setItemDelegate(new EpgItemDelegate(&list));
     list.resize(380, 900);
     list.show();
     QCoreApplication::processEvents();
