@@ -98,6 +98,17 @@ CredentialStore::Result CachedCredentialStore::note_unavailable(const Result &r)
     return r;
 }
 
+void CachedCredentialStore::note_failure(const char *what, const Result &r)
+{
+    // Called with mutex_ held. A failing store fails every save the same way.
+    if (failure_logged_)
+        return;
+    failure_logged_ = true;
+    platform::debug_print(QStringLiteral("[Config] Credential store %1 failed (").arg(QLatin1String(what))
+                          + r.error
+                          + "); passwords it did not take are kept in memory and not written to the file");
+}
+
 CredentialStore::Result CachedCredentialStore::read_secret(const QString &name)
 {
     QMutexLocker lock(&mutex_);
@@ -120,7 +131,7 @@ CredentialStore::Result CachedCredentialStore::read_secret(const QString &name)
     case Status::Unavailable:
         return note_unavailable(r);
     case Status::Failed:
-        platform::debug_print("[Config] Credential store read failed:", r.error);
+        note_failure("read", r);
         break;
     }
     return r;
@@ -145,7 +156,7 @@ CredentialStore::Result CachedCredentialStore::write_secret(const QString &name,
         return note_unavailable(r);
     case Status::NotFound:
     case Status::Failed:
-        platform::debug_print("[Config] Credential store write failed:", r.error);
+        note_failure("write", r);
         if (r.status == Status::NotFound)
             r.status = Status::Failed;
         break;

@@ -86,8 +86,11 @@ public:
 private:
     Result note_unavailable(const Result &r);
 
+    void note_failure(const char *what, const Result &r);
+
     std::shared_ptr<CredentialStore> backend_;
     mutable QMutex mutex_;
+    bool failure_logged_ = false;
     // name -> secret; an empty optional: the store has no such entry.
     QHash<QString, std::optional<QString>> known_;
     bool unavailable_ = false;

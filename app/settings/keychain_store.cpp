@@ -34,7 +34,8 @@ CredentialStore::Result result_of(QKeychain::Job *job)
     case QKeychain::NotImplemented:
         return {S::Unavailable, {}, job->errorString()};
     default:
-        return {S::Failed, {}, job->errorString()};
+        return {keychain_error_means_no_store(job->errorString()) ? S::Unavailable : S::Failed, {},
+                job->errorString()};
     }
 }
 
@@ -54,6 +55,23 @@ QObject *job_context()
 }
 
 } // namespace
+
+bool keychain_error_means_no_store(const QString &error)
+{
+    // No session bus, or no Secret Service on it: nothing will answer in this
+    // run. Other errors (a locked keyring, a refused prompt) may pass.
+    static const char *const markers[] = {
+        "autolaunch D-Bus",
+        "Could not connect",
+        "org.freedesktop.secrets was not provided",
+        "ServiceUnknown",
+        "DBUS_SESSION_BUS_ADDRESS",
+    };
+    for (const char *m : markers)
+        if (error.contains(QLatin1String(m), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 
 KeychainCredentialStore::KeychainCredentialStore(const QString &service, int timeout_ms)
     : service_(service), timeout_ms_(timeout_ms)

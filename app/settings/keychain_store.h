@@ -13,6 +13,10 @@
 
 namespace settings {
 
+// Whether a failure text of the store means there is no store to talk to at
+// all (no session bus, no Secret Service) rather than a failed call.
+bool keychain_error_means_no_store(const QString &error);
+
 class KeychainCredentialStore : public CredentialStore
 {
 public:

@@ -5,6 +5,7 @@
 #include "config_keys.h"
 #include "config_store.h"
 #include "debug.h"
+#include "keychain_store.h"
 #include "stdout_capture.h"
 
 #include <QtTest>
@@ -496,16 +497,32 @@ private slots:
         auto s = make_store();
         creds_->set_fail_writes(true);
         const Json acc = {{"name", "n"}, {"server", "s"}, {"username", "u"}, {"password", "secret"}};
+        StdoutCapture out;
         s->update_value("xtreamAccounts", Json::array({acc}), true);
         QVERIFY(!read_all(path()).contains("secret"));
         QVERIFY(s->dirty_keys().count("xtreamAccounts"));
         QCOMPARE(s->config()["xtreamAccounts"][0]["password"], Json("secret"));
+        s->update_value("volume", 1, true); // tries again, fails again
+        QVERIFY(s->dirty_keys().count("xtreamAccounts"));
+        const QByteArray log = out.take();
+        QCOMPARE(log.count("Credential store write failed"), 1);
+        QVERIFY(!log.contains("secret ") && !log.contains("\"secret\""));
 
         creds_->set_fail_writes(false);
         s->update_value("volume", 1, true);
         QVERIFY(s->dirty_keys().empty());
         QCOMPARE(creds_->entry(settings::account_secret_name("s", "u")).value_or("-"),
                  QStringLiteral("secret"));
+    }
+
+    void keychain_errors_that_mean_no_store()
+    {
+        QVERIFY(settings::keychain_error_means_no_store("Cannot autolaunch D-Bus without X11 $DISPLAY"));
+        QVERIFY(settings::keychain_error_means_no_store(
+            "The name org.freedesktop.secrets was not provided by any .service files"));
+        QVERIFY(!settings::keychain_error_means_no_store("Entry not found"));
+        QVERIFY(!settings::keychain_error_means_no_store(
+            "Object does not exist at path \u201c/org/freedesktop/secrets/collection/login\u201d"));
     }
 
     void no_credential_store_keeps_passwords_in_memory_and_warns_once()
