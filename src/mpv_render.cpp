@@ -1,5 +1,6 @@
 #include "mpv_render.h"
 
+#include "darwin_bindings.h"
 #include "mpv_player.h"
 
 #include <QOpenGLContext>
@@ -13,12 +14,21 @@ namespace mpvrender {
 
 void *_gl_proc_address(const char *name)
 {
-    QOpenGLContext *ctx = QOpenGLContext::currentContext();
-    if (!ctx || !name)
+    if (!name)
         return nullptr;
-    // No other lookup exists here: macOS's framework lookup is only reached
-    // when Qt's answer is empty, and only on macOS.
-    return reinterpret_cast<void *>(ctx->getProcAddress(QByteArray(name)));
+    quintptr address = 0;
+    if (QOpenGLContext *ctx = QOpenGLContext::currentContext())
+        address = reinterpret_cast<quintptr>(ctx->getProcAddress(QByteArray(name)));
+    if (!address) {
+        // Qt answers nothing for some entry points on macOS; ask the OpenGL
+        // framework there. Elsewhere loading it fails, which counts as 0.
+        try {
+            address = platform::darwin::opengl_symbol(QByteArray(name));
+        } catch (...) {
+            address = 0;
+        }
+    }
+    return reinterpret_cast<void *>(address);
 }
 
 static void *_get_proc_address(void *, const char *name)
