@@ -20,6 +20,7 @@
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 
 using platform::OptionSet;
 
@@ -29,7 +30,7 @@ namespace mpvwidget {
 
 bool _DEBUG()
 {
-    static const bool value = qEnvironmentVariable("TARKEL_DEBUG") == QLatin1String("1");
+    static const bool value = platform::debug_enabled_for(std::getenv("TARKEL_DEBUG"));
     return value;
 }
 
