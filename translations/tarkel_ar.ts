@@ -99,5 +99,73 @@
         <source>Watch Later</source>
         <translation>المشاهدة لاحقًا</translation>
     </message>
+    <message>
+        <source>On Startup</source>
+        <translation>عند بدء التشغيل</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>كل 6 ساعات</translation>
+    </message>
+    <message>
+        <source>Every 12 Hours</source>
+        <translation>كل 12 ساعة</translation>
+    </message>
+    <message>
+        <source>Every 24 Hours</source>
+        <translation>كل 24 ساعة</translation>
+    </message>
+    <message>
+        <source>Manual Only</source>
+        <translation>يدويًا فقط</translation>
+    </message>
+    <message>
+        <source>Playlist not found on the server</source>
+        <translation>لم يتم العثور على قائمة التشغيل على الخادم</translation>
+    </message>
+    <message>
+        <source>The server rejected these credentials</source>
+        <translation>رفض الخادم بيانات الاعتماد هذه</translation>
+    </message>
+    <message>
+        <source>The server did not respond</source>
+        <translation>لم يستجب الخادم</translation>
+    </message>
+    <message>
+        <source>Could not reach the server</source>
+        <translation>تعذّر الوصول إلى الخادم</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>لم يُرجع الخادم قائمة تشغيل</translation>
+    </message>
+    <message>
+        <source>Could not refresh</source>
+        <translation>تعذّر التحديث</translation>
+    </message>
+    <message>
+        <source>Updated just now</source>
+        <translation>تم التحديث للتو</translation>
+    </message>
+    <message>
+        <source>Updated 1 minute ago</source>
+        <translation>تم التحديث قبل دقيقة واحدة</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>تم التحديث قبل {n} دقيقة</translation>
+    </message>
+    <message>
+        <source>Updated 1 hour ago</source>
+        <translation>تم التحديث قبل ساعة واحدة</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>تم التحديث قبل {n} ساعة</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>تم التحديث قبل {n} يوم</translation>
+    </message>
 </context>
 </TS>

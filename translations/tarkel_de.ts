@@ -99,5 +99,73 @@
         <source>Watch Later</source>
         <translation>Später ansehen</translation>
     </message>
+    <message>
+        <source>On Startup</source>
+        <translation>Beim Start</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>Alle 6 Stunden</translation>
+    </message>
+    <message>
+        <source>Every 12 Hours</source>
+        <translation>Alle 12 Stunden</translation>
+    </message>
+    <message>
+        <source>Every 24 Hours</source>
+        <translation>Alle 24 Stunden</translation>
+    </message>
+    <message>
+        <source>Manual Only</source>
+        <translation>Nur manuell</translation>
+    </message>
+    <message>
+        <source>Playlist not found on the server</source>
+        <translation>Wiedergabeliste auf dem Server nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The server rejected these credentials</source>
+        <translation>Der Server hat diese Zugangsdaten abgelehnt</translation>
+    </message>
+    <message>
+        <source>The server did not respond</source>
+        <translation>Der Server hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Could not reach the server</source>
+        <translation>Der Server ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>Der Server hat keine Wiedergabeliste geliefert</translation>
+    </message>
+    <message>
+        <source>Could not refresh</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Updated just now</source>
+        <translation>Gerade eben aktualisiert</translation>
+    </message>
+    <message>
+        <source>Updated 1 minute ago</source>
+        <translation>Vor 1 Minute aktualisiert</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>Vor {n} Minuten aktualisiert</translation>
+    </message>
+    <message>
+        <source>Updated 1 hour ago</source>
+        <translation>Vor 1 Stunde aktualisiert</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>Vor {n} Stunden aktualisiert</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>Vor {n} Tagen aktualisiert</translation>
+    </message>
 </context>
 </TS>

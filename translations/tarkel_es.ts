@@ -99,5 +99,73 @@
         <source>Watch Later</source>
         <translation>Ver más tarde</translation>
     </message>
+    <message>
+        <source>On Startup</source>
+        <translation>Al iniciar</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>Cada 6 horas</translation>
+    </message>
+    <message>
+        <source>Every 12 Hours</source>
+        <translation>Cada 12 horas</translation>
+    </message>
+    <message>
+        <source>Every 24 Hours</source>
+        <translation>Cada 24 horas</translation>
+    </message>
+    <message>
+        <source>Manual Only</source>
+        <translation>Solo manual</translation>
+    </message>
+    <message>
+        <source>Playlist not found on the server</source>
+        <translation>Lista de reproducción no encontrada en el servidor</translation>
+    </message>
+    <message>
+        <source>The server rejected these credentials</source>
+        <translation>El servidor rechazó estas credenciales</translation>
+    </message>
+    <message>
+        <source>The server did not respond</source>
+        <translation>El servidor no respondió</translation>
+    </message>
+    <message>
+        <source>Could not reach the server</source>
+        <translation>No se pudo conectar con el servidor</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>El servidor no devolvió una lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Could not refresh</source>
+        <translation>No se pudo actualizar</translation>
+    </message>
+    <message>
+        <source>Updated just now</source>
+        <translation>Actualizado ahora mismo</translation>
+    </message>
+    <message>
+        <source>Updated 1 minute ago</source>
+        <translation>Actualizado hace 1 minuto</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>Actualizado hace {n} minutos</translation>
+    </message>
+    <message>
+        <source>Updated 1 hour ago</source>
+        <translation>Actualizado hace 1 hora</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>Actualizado hace {n} horas</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>Actualizado hace {n} días</translation>
+    </message>
 </context>
 </TS>

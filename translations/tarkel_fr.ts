@@ -99,5 +99,73 @@
         <source>Watch Later</source>
         <translation>Regarder plus tard</translation>
     </message>
+    <message>
+        <source>On Startup</source>
+        <translation>Au démarrage</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>Toutes les 6 heures</translation>
+    </message>
+    <message>
+        <source>Every 12 Hours</source>
+        <translation>Toutes les 12 heures</translation>
+    </message>
+    <message>
+        <source>Every 24 Hours</source>
+        <translation>Toutes les 24 heures</translation>
+    </message>
+    <message>
+        <source>Manual Only</source>
+        <translation>Manuellement uniquement</translation>
+    </message>
+    <message>
+        <source>Playlist not found on the server</source>
+        <translation>Liste de lecture introuvable sur le serveur</translation>
+    </message>
+    <message>
+        <source>The server rejected these credentials</source>
+        <translation>Le serveur a refusé ces identifiants</translation>
+    </message>
+    <message>
+        <source>The server did not respond</source>
+        <translation>Le serveur n'a pas répondu</translation>
+    </message>
+    <message>
+        <source>Could not reach the server</source>
+        <translation>Impossible de joindre le serveur</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>Le serveur n'a pas renvoyé de liste de lecture</translation>
+    </message>
+    <message>
+        <source>Could not refresh</source>
+        <translation>Actualisation impossible</translation>
+    </message>
+    <message>
+        <source>Updated just now</source>
+        <translation>Mis à jour à l'instant</translation>
+    </message>
+    <message>
+        <source>Updated 1 minute ago</source>
+        <translation>Mis à jour il y a 1 minute</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>Mis à jour il y a {n} minutes</translation>
+    </message>
+    <message>
+        <source>Updated 1 hour ago</source>
+        <translation>Mis à jour il y a 1 heure</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>Mis à jour il y a {n} heures</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>Mis à jour il y a {n} jours</translation>
+    </message>
 </context>
 </TS>

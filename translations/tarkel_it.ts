@@ -99,5 +99,73 @@
         <source>Watch Later</source>
         <translation>Guarda più tardi</translation>
     </message>
+    <message>
+        <source>On Startup</source>
+        <translation>All'avvio</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>Ogni 6 ore</translation>
+    </message>
+    <message>
+        <source>Every 12 Hours</source>
+        <translation>Ogni 12 ore</translation>
+    </message>
+    <message>
+        <source>Every 24 Hours</source>
+        <translation>Ogni 24 ore</translation>
+    </message>
+    <message>
+        <source>Manual Only</source>
+        <translation>Solo manuale</translation>
+    </message>
+    <message>
+        <source>Playlist not found on the server</source>
+        <translation>Playlist non trovata sul server</translation>
+    </message>
+    <message>
+        <source>The server rejected these credentials</source>
+        <translation>Il server ha rifiutato queste credenziali</translation>
+    </message>
+    <message>
+        <source>The server did not respond</source>
+        <translation>Il server non ha risposto</translation>
+    </message>
+    <message>
+        <source>Could not reach the server</source>
+        <translation>Impossibile raggiungere il server</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>Il server non ha restituito una playlist</translation>
+    </message>
+    <message>
+        <source>Could not refresh</source>
+        <translation>Impossibile aggiornare</translation>
+    </message>
+    <message>
+        <source>Updated just now</source>
+        <translation>Aggiornato adesso</translation>
+    </message>
+    <message>
+        <source>Updated 1 minute ago</source>
+        <translation>Aggiornato 1 minuto fa</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>Aggiornato {n} minuti fa</translation>
+    </message>
+    <message>
+        <source>Updated 1 hour ago</source>
+        <translation>Aggiornato 1 ora fa</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>Aggiornato {n} ore fa</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>Aggiornato {n} giorni fa</translation>
+    </message>
 </context>
 </TS>

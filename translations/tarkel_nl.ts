@@ -99,5 +99,73 @@
         <source>Watch Later</source>
         <translation>Later kijken</translation>
     </message>
+    <message>
+        <source>On Startup</source>
+        <translation>Bij opstarten</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>Elke 6 uur</translation>
+    </message>
+    <message>
+        <source>Every 12 Hours</source>
+        <translation>Elke 12 uur</translation>
+    </message>
+    <message>
+        <source>Every 24 Hours</source>
+        <translation>Elke 24 uur</translation>
+    </message>
+    <message>
+        <source>Manual Only</source>
+        <translation>Alleen handmatig</translation>
+    </message>
+    <message>
+        <source>Playlist not found on the server</source>
+        <translation>Afspeellijst niet gevonden op de server</translation>
+    </message>
+    <message>
+        <source>The server rejected these credentials</source>
+        <translation>De server heeft deze inloggegevens geweigerd</translation>
+    </message>
+    <message>
+        <source>The server did not respond</source>
+        <translation>De server reageerde niet</translation>
+    </message>
+    <message>
+        <source>Could not reach the server</source>
+        <translation>Kan de server niet bereiken</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>De server gaf geen afspeellijst terug</translation>
+    </message>
+    <message>
+        <source>Could not refresh</source>
+        <translation>Vernieuwen mislukt</translation>
+    </message>
+    <message>
+        <source>Updated just now</source>
+        <translation>Zojuist bijgewerkt</translation>
+    </message>
+    <message>
+        <source>Updated 1 minute ago</source>
+        <translation>1 minuut geleden bijgewerkt</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>{n} minuten geleden bijgewerkt</translation>
+    </message>
+    <message>
+        <source>Updated 1 hour ago</source>
+        <translation>1 uur geleden bijgewerkt</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>{n} uur geleden bijgewerkt</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>{n} dagen geleden bijgewerkt</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,73 @@
         <source>Watch Later</source>
         <translation>Obejrzyj później</translation>
     </message>
+    <message>
+        <source>On Startup</source>
+        <translation>Przy uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>Co 6 godzin</translation>
+    </message>
+    <message>
+        <source>Every 12 Hours</source>
+        <translation>Co 12 godzin</translation>
+    </message>
+    <message>
+        <source>Every 24 Hours</source>
+        <translation>Co 24 godziny</translation>
+    </message>
+    <message>
+        <source>Manual Only</source>
+        <translation>Tylko ręcznie</translation>
+    </message>
+    <message>
+        <source>Playlist not found on the server</source>
+        <translation>Nie znaleziono listy odtwarzania na serwerze</translation>
+    </message>
+    <message>
+        <source>The server rejected these credentials</source>
+        <translation>Serwer odrzucił te dane logowania</translation>
+    </message>
+    <message>
+        <source>The server did not respond</source>
+        <translation>Serwer nie odpowiedział</translation>
+    </message>
+    <message>
+        <source>Could not reach the server</source>
+        <translation>Nie można połączyć się z serwerem</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>Serwer nie zwrócił listy odtwarzania</translation>
+    </message>
+    <message>
+        <source>Could not refresh</source>
+        <translation>Nie udało się odświeżyć</translation>
+    </message>
+    <message>
+        <source>Updated just now</source>
+        <translation>Zaktualizowano przed chwilą</translation>
+    </message>
+    <message>
+        <source>Updated 1 minute ago</source>
+        <translation>Zaktualizowano 1 minutę temu</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>Zaktualizowano {n} min temu</translation>
+    </message>
+    <message>
+        <source>Updated 1 hour ago</source>
+        <translation>Zaktualizowano 1 godzinę temu</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>Zaktualizowano {n} godz. temu</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>Zaktualizowano {n} dni temu</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,73 @@
         <source>Watch Later</source>
         <translation>Ver mais tarde</translation>
     </message>
+    <message>
+        <source>On Startup</source>
+        <translation>Ao iniciar</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>A cada 6 horas</translation>
+    </message>
+    <message>
+        <source>Every 12 Hours</source>
+        <translation>A cada 12 horas</translation>
+    </message>
+    <message>
+        <source>Every 24 Hours</source>
+        <translation>A cada 24 horas</translation>
+    </message>
+    <message>
+        <source>Manual Only</source>
+        <translation>Apenas manual</translation>
+    </message>
+    <message>
+        <source>Playlist not found on the server</source>
+        <translation>Lista de reprodução não encontrada no servidor</translation>
+    </message>
+    <message>
+        <source>The server rejected these credentials</source>
+        <translation>O servidor rejeitou estas credenciais</translation>
+    </message>
+    <message>
+        <source>The server did not respond</source>
+        <translation>O servidor não respondeu</translation>
+    </message>
+    <message>
+        <source>Could not reach the server</source>
+        <translation>Não foi possível contactar o servidor</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>O servidor não devolveu uma lista de reprodução</translation>
+    </message>
+    <message>
+        <source>Could not refresh</source>
+        <translation>Não foi possível atualizar</translation>
+    </message>
+    <message>
+        <source>Updated just now</source>
+        <translation>Atualizado agora mesmo</translation>
+    </message>
+    <message>
+        <source>Updated 1 minute ago</source>
+        <translation>Atualizado há 1 minuto</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>Atualizado há {n} minutos</translation>
+    </message>
+    <message>
+        <source>Updated 1 hour ago</source>
+        <translation>Atualizado há 1 hora</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>Atualizado há {n} horas</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>Atualizado há {n} dias</translation>
+    </message>
 </context>
 </TS>

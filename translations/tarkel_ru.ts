@@ -99,5 +99,73 @@
         <source>Watch Later</source>
         <translation>Смотреть позже</translation>
     </message>
+    <message>
+        <source>On Startup</source>
+        <translation>При запуске</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>Каждые 6 часов</translation>
+    </message>
+    <message>
+        <source>Every 12 Hours</source>
+        <translation>Каждые 12 часов</translation>
+    </message>
+    <message>
+        <source>Every 24 Hours</source>
+        <translation>Каждые 24 часа</translation>
+    </message>
+    <message>
+        <source>Manual Only</source>
+        <translation>Только вручную</translation>
+    </message>
+    <message>
+        <source>Playlist not found on the server</source>
+        <translation>Плейлист не найден на сервере</translation>
+    </message>
+    <message>
+        <source>The server rejected these credentials</source>
+        <translation>Сервер отклонил эти учётные данные</translation>
+    </message>
+    <message>
+        <source>The server did not respond</source>
+        <translation>Сервер не ответил</translation>
+    </message>
+    <message>
+        <source>Could not reach the server</source>
+        <translation>Не удалось связаться с сервером</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>Сервер не вернул плейлист</translation>
+    </message>
+    <message>
+        <source>Could not refresh</source>
+        <translation>Не удалось обновить</translation>
+    </message>
+    <message>
+        <source>Updated just now</source>
+        <translation>Обновлено только что</translation>
+    </message>
+    <message>
+        <source>Updated 1 minute ago</source>
+        <translation>Обновлено 1 минуту назад</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>Обновлено {n} мин. назад</translation>
+    </message>
+    <message>
+        <source>Updated 1 hour ago</source>
+        <translation>Обновлено 1 час назад</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>Обновлено {n} ч. назад</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>Обновлено {n} дн. назад</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,73 @@
         <source>Watch Later</source>
         <translation>Daha Sonra İzle</translation>
     </message>
+    <message>
+        <source>On Startup</source>
+        <translation>Başlangıçta</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>6 saatte bir</translation>
+    </message>
+    <message>
+        <source>Every 12 Hours</source>
+        <translation>12 saatte bir</translation>
+    </message>
+    <message>
+        <source>Every 24 Hours</source>
+        <translation>24 saatte bir</translation>
+    </message>
+    <message>
+        <source>Manual Only</source>
+        <translation>Yalnızca elle</translation>
+    </message>
+    <message>
+        <source>Playlist not found on the server</source>
+        <translation>Oynatma listesi sunucuda bulunamadı</translation>
+    </message>
+    <message>
+        <source>The server rejected these credentials</source>
+        <translation>Sunucu bu kimlik bilgilerini reddetti</translation>
+    </message>
+    <message>
+        <source>The server did not respond</source>
+        <translation>Sunucu yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>Could not reach the server</source>
+        <translation>Sunucuya ulaşılamadı</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>Sunucu bir oynatma listesi döndürmedi</translation>
+    </message>
+    <message>
+        <source>Could not refresh</source>
+        <translation>Yenilenemedi</translation>
+    </message>
+    <message>
+        <source>Updated just now</source>
+        <translation>Az önce güncellendi</translation>
+    </message>
+    <message>
+        <source>Updated 1 minute ago</source>
+        <translation>1 dakika önce güncellendi</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>{n} dakika önce güncellendi</translation>
+    </message>
+    <message>
+        <source>Updated 1 hour ago</source>
+        <translation>1 saat önce güncellendi</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>{n} saat önce güncellendi</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>{n} gün önce güncellendi</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,73 @@
         <source>Watch Later</source>
         <translation>稍后观看</translation>
     </message>
+    <message>
+        <source>On Startup</source>
+        <translation>启动时</translation>
+    </message>
+    <message>
+        <source>Every 6 Hours</source>
+        <translation>每 6 小时</translation>
+    </message>
+    <message>
+        <source>Every 12 Hours</source>
+        <translation>每 12 小时</translation>
+    </message>
+    <message>
+        <source>Every 24 Hours</source>
+        <translation>每 24 小时</translation>
+    </message>
+    <message>
+        <source>Manual Only</source>
+        <translation>仅手动</translation>
+    </message>
+    <message>
+        <source>Playlist not found on the server</source>
+        <translation>服务器上未找到播放列表</translation>
+    </message>
+    <message>
+        <source>The server rejected these credentials</source>
+        <translation>服务器拒绝了这些凭据</translation>
+    </message>
+    <message>
+        <source>The server did not respond</source>
+        <translation>服务器没有响应</translation>
+    </message>
+    <message>
+        <source>Could not reach the server</source>
+        <translation>无法连接到服务器</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>服务器未返回播放列表</translation>
+    </message>
+    <message>
+        <source>Could not refresh</source>
+        <translation>无法刷新</translation>
+    </message>
+    <message>
+        <source>Updated just now</source>
+        <translation>刚刚更新</translation>
+    </message>
+    <message>
+        <source>Updated 1 minute ago</source>
+        <translation>1 分钟前更新</translation>
+    </message>
+    <message>
+        <source>Updated {n} minutes ago</source>
+        <translation>{n} 分钟前更新</translation>
+    </message>
+    <message>
+        <source>Updated 1 hour ago</source>
+        <translation>1 小时前更新</translation>
+    </message>
+    <message>
+        <source>Updated {n} hours ago</source>
+        <translation>{n} 小时前更新</translation>
+    </message>
+    <message>
+        <source>Updated {n} days ago</source>
+        <translation>{n} 天前更新</translation>
+    </message>
 </context>
 </TS>
