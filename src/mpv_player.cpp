@@ -7,9 +7,9 @@
 #include <cstring>
 
 MpvError::MpvError(int code_, const QString &what)
-    : std::runtime_error(what.toStdString()), code(code_)
-{
-}
+    : std::runtime_error(what.toStdString())
+    , code(code_)
+{ }
 
 static MpvError make_error(int code, const QString &what)
 {
@@ -33,8 +33,8 @@ static mpv_node_list *new_list(int n, bool with_keys)
     auto *list = static_cast<mpv_node_list *>(std::calloc(1, sizeof(mpv_node_list)));
     list->num = n;
     list->values = n ? static_cast<mpv_node *>(std::calloc(size_t(n), sizeof(mpv_node))) : nullptr;
-    list->keys = (with_keys && n) ? static_cast<char **>(std::calloc(size_t(n), sizeof(char *)))
-                                  : nullptr;
+    list->keys
+        = (with_keys && n) ? static_cast<char **>(std::calloc(size_t(n), sizeof(char *))) : nullptr;
     return list;
 }
 
@@ -146,14 +146,15 @@ QVariant from_node(const mpv_node *node)
         QVariantMap out;
         if (node->u.list) {
             for (int i = 0; i < node->u.list->num; ++i)
-                out.insert(QString::fromUtf8(node->u.list->keys[i]),
-                           from_node(&node->u.list->values[i]));
+                out.insert(
+                    QString::fromUtf8(node->u.list->keys[i]), from_node(&node->u.list->values[i]));
         }
         return out;
     }
     case MPV_FORMAT_BYTE_ARRAY:
         if (node->u.ba)
-            return QByteArray(static_cast<const char *>(node->u.ba->data), qsizetype(node->u.ba->size));
+            return QByteArray(
+                static_cast<const char *>(node->u.ba->data), qsizetype(node->u.ba->size));
         return QByteArray();
     default:
         return {};
@@ -182,10 +183,12 @@ static void warn(const QString &text)
         qWarning().noquote() << text;
 }
 
-MpvPlayer::MpvPlayer(mpv_handle *handle) : handle_(handle) {}
+MpvPlayer::MpvPlayer(mpv_handle *handle)
+    : handle_(handle)
+{ }
 
-std::unique_ptr<MpvPlayer> MpvPlayer::create(const platform::OptionSet &options,
-                                             LogHandler log_handler)
+std::unique_ptr<MpvPlayer> MpvPlayer::create(
+    const platform::OptionSet &options, LogHandler log_handler)
 {
     // libmpv parses and prints numbers with the C locale's rules.
     std::setlocale(LC_NUMERIC, "C");
@@ -309,7 +312,8 @@ void MpvPlayer::dispatch(mpv_event *event)
             try {
                 observer(name, value);
             } catch (const std::exception &e) {
-                warn(QStringLiteral("mpv property observer failed: ") + QString::fromUtf8(e.what()));
+                warn(
+                    QStringLiteral("mpv property observer failed: ") + QString::fromUtf8(e.what()));
             } catch (...) {
                 warn(QStringLiteral("mpv property observer failed"));
             }
@@ -318,7 +322,7 @@ void MpvPlayer::dispatch(mpv_event *event)
         auto *msg = static_cast<mpv_event_log_message *>(event->data);
         try {
             log_handler_(QString::fromUtf8(msg->level), QString::fromUtf8(msg->prefix),
-                         QString::fromUtf8(msg->text));
+                QString::fromUtf8(msg->text));
         } catch (const std::exception &e) {
             warn(QStringLiteral("mpv log handler failed: ") + QString::fromUtf8(e.what()));
         } catch (...) {
@@ -391,8 +395,8 @@ QVariant MpvPlayer::command_ret(const QStringList &args)
 void MpvPlayer::set_property(const QString &name, const QString &value)
 {
     require_handle(handle_);
-    const int rc = mpv_set_property_string(handle_, name.toUtf8().constData(),
-                                           value.toUtf8().constData());
+    const int rc
+        = mpv_set_property_string(handle_, name.toUtf8().constData(), value.toUtf8().constData());
     if (rc < 0)
         throw make_error(rc, QStringLiteral("setting %1 failed").arg(name));
 }
@@ -426,8 +430,8 @@ QString MpvPlayer::get_property_string(const QString &name) const
     require_handle(handle_);
     char *text = mpv_get_property_string(handle_, name.toUtf8().constData());
     if (!text)
-        throw MpvError(MPV_ERROR_PROPERTY_UNAVAILABLE,
-                       QStringLiteral("reading %1 failed").arg(name));
+        throw MpvError(
+            MPV_ERROR_PROPERTY_UNAVAILABLE, QStringLiteral("reading %1 failed").arg(name));
     QString out = QString::fromUtf8(text);
     mpv_free(text);
     return out;

@@ -23,7 +23,8 @@
 #include <vector>
 
 // A libmpv call that failed; `code` is libmpv's error code.
-class MpvError : public std::runtime_error {
+class MpvError : public std::runtime_error
+{
 public:
     MpvError(int code, const QString &what);
     int code;
@@ -41,18 +42,20 @@ QVariant from_node(const mpv_node *node);
 } // namespace mpvnode
 
 // An event as handlers see it, already converted on the event thread.
-struct MpvEvent {
+struct MpvEvent
+{
     mpv_event_id id = MPV_EVENT_NONE;
     int error = 0;
     quint64 reply_userdata = 0;
-    QString name;        // libmpv's event name, e.g. "end-file"
-    QVariantMap data;    // the event's fields as libmpv's event map gives them
+    QString name; // libmpv's event name, e.g. "end-file"
+    QVariantMap data; // the event's fields as libmpv's event map gives them
 };
 
-class MpvPlayer {
+class MpvPlayer
+{
 public:
-    using LogHandler = std::function<void(const QString &level, const QString &prefix,
-                                          const QString &text)>;
+    using LogHandler
+        = std::function<void(const QString &level, const QString &prefix, const QString &text)>;
     using Observer = std::function<void(const QString &name, const QVariant &value)>;
     using EventCallback = std::function<void(const MpvEvent &event)>;
 
@@ -60,8 +63,8 @@ public:
     // text, initialises, requests log messages ("terminal-default") when a
     // handler is given and starts the event thread. A refused option makes
     // creation fail (after initialisation) with MpvError.
-    static std::unique_ptr<MpvPlayer> create(const platform::OptionSet &options,
-                                             LogHandler log_handler = {});
+    static std::unique_ptr<MpvPlayer> create(
+        const platform::OptionSet &options, LogHandler log_handler = {});
     ~MpvPlayer();
     MpvPlayer(const MpvPlayer &) = delete;
     MpvPlayer &operator=(const MpvPlayer &) = delete;
@@ -108,24 +111,22 @@ private:
     std::mutex wake_mutex_;
     std::condition_variable wake_cv_;
     bool wake_pending_ = false;
-    std::atomic<bool> stop_{false};
+    std::atomic<bool> stop_ { false };
     std::thread thread_;
 };
 
 // The libmpv names the program uses, so the binding can be checked to offer
 // all of them.
 namespace mpvnames {
-inline constexpr const char *PROPERTIES[] = {
-    "fullscreen", "volume", "mute", "pause", "time-pos", "estimated-frame-count", "duration",
-    "video-params", "eof-reached", "cache-buffering-state", "paused-for-cache", "idle-active",
-    "path", "stream-record", "demuxer-max-bytes", "demuxer-max-back-bytes", "cache-secs",
-    "current-vo", "hwdec-current", "lavfi-complex", "osd-bar", "cursor-autohide", "tls-verify",
-    "audio-device-list", "audio-device", "track-list", "vid", "aid", "sid", "deinterlace", "af",
-    "vf", "speed", "demuxer-cache-state", "demuxer-cache-time", "demuxer-cache-duration",
-    "user-agent", "width", "height", "audio-params", "demuxer-bitrate", "video-codec",
-    "video-format", "audio-codec", "audio-codec-name", "video-bitrate", "packet-video-bitrate",
-    "audio-bitrate", "packet-audio-bitrate"};
-inline constexpr const char *COMMANDS[] = {
-    "set", "loadfile", "stop", "quit", "seek", "frame-step", "frame-back-step", "screenshot",
-    "show-text", "keypress", "drop-buffers", "change-list", "af"};
+inline constexpr const char *PROPERTIES[] = { "fullscreen", "volume", "mute", "pause", "time-pos",
+    "estimated-frame-count", "duration", "video-params", "eof-reached", "cache-buffering-state",
+    "paused-for-cache", "idle-active", "path", "stream-record", "demuxer-max-bytes",
+    "demuxer-max-back-bytes", "cache-secs", "current-vo", "hwdec-current", "lavfi-complex",
+    "osd-bar", "cursor-autohide", "tls-verify", "audio-device-list", "audio-device", "track-list",
+    "vid", "aid", "sid", "deinterlace", "af", "vf", "speed", "demuxer-cache-state",
+    "demuxer-cache-time", "demuxer-cache-duration", "user-agent", "width", "height", "audio-params",
+    "demuxer-bitrate", "video-codec", "video-format", "audio-codec", "audio-codec-name",
+    "video-bitrate", "packet-video-bitrate", "audio-bitrate", "packet-audio-bitrate" };
+inline constexpr const char *COMMANDS[] = { "set", "loadfile", "stop", "quit", "seek", "frame-step",
+    "frame-back-step", "screenshot", "show-text", "keypress", "drop-buffers", "change-list", "af" };
 } // namespace mpvnames

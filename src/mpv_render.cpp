@@ -46,20 +46,22 @@ QSize target_size(int logical_w, int logical_h, double ratio)
 {
     const int w = std::max(1, int(std::trunc(double(logical_w) * ratio)));
     const int h = std::max(1, int(std::trunc(double(logical_h) * ratio)));
-    return {w, h};
+    return { w, h };
 }
 
 } // namespace mpvrender
 
 GLVideoSurface::GLVideoSurface(QWidget *parent, platform::libmpv::BindingPtr mpv_module,
-                               ReadyCallback on_ready, DebugCallback debug_cb)
-    : QOpenGLWidget(parent), _mpv(std::move(mpv_module)), _on_ready(std::move(on_ready)),
-      _debug_cb(std::move(debug_cb))
+    ReadyCallback on_ready, DebugCallback debug_cb)
+    : QOpenGLWidget(parent)
+    , _mpv(std::move(mpv_module))
+    , _on_ready(std::move(on_ready))
+    , _debug_cb(std::move(debug_cb))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     setFocusPolicy(Qt::NoFocus);
     connect(this, &GLVideoSurface::frameReady, this, &GLVideoSurface::_on_frame_ready,
-            Qt::QueuedConnection);
+        Qt::QueuedConnection);
     connect(this, &QOpenGLWidget::frameSwapped, this, &GLVideoSurface::_report_swap);
 }
 
@@ -75,8 +77,7 @@ void GLVideoSurface::_log(const QString &message) const
         return;
     try {
         _debug_cb(message);
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void GLVideoSurface::on_update(void *ctx)
@@ -90,14 +91,14 @@ void GLVideoSurface::_create_render_context()
     try {
         if (!_player || !_player->handle())
             throw std::runtime_error("no player");
-        mpv_opengl_init_params gl_init{};
+        mpv_opengl_init_params gl_init {};
         gl_init.get_proc_address = mpvrender::proc_address_fn(_mpv);
         gl_init.get_proc_address_ctx = nullptr;
         char api_type[] = MPV_RENDER_API_TYPE_OPENGL;
         mpv_render_param params[] = {
-            {MPV_RENDER_PARAM_API_TYPE, api_type},
-            {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl_init},
-            {MPV_RENDER_PARAM_INVALID, nullptr},
+            { MPV_RENDER_PARAM_API_TYPE, api_type },
+            { MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl_init },
+            { MPV_RENDER_PARAM_INVALID, nullptr },
         };
         mpv_render_context *ctx = nullptr;
         const int rc = mpv_render_context_create(&ctx, _player->handle(), params);
@@ -140,8 +141,8 @@ void GLVideoSurface::detach()
 
 void GLVideoSurface::initializeGL()
 {
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
-            &GLVideoSurface::_on_context_lost, Qt::DirectConnection);
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &GLVideoSurface::_on_context_lost,
+        Qt::DirectConnection);
     if (_player && !_ctx)
         _create_render_context();
 }
@@ -174,7 +175,7 @@ void GLVideoSurface::_on_frame_ready()
 void GLVideoSurface::_render()
 {
     const QSize size = mpvrender::target_size(width(), height(), devicePixelRatioF());
-    mpv_opengl_fbo fbo{};
+    mpv_opengl_fbo fbo {};
     fbo.fbo = int(defaultFramebufferObject());
     fbo.w = size.width();
     fbo.h = size.height();
@@ -182,10 +183,10 @@ void GLVideoSurface::_render()
     int flip_y = 1;
     int block = 0;
     mpv_render_param params[] = {
-        {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
-        {MPV_RENDER_PARAM_FLIP_Y, &flip_y},
-        {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &block},
-        {MPV_RENDER_PARAM_INVALID, nullptr},
+        { MPV_RENDER_PARAM_OPENGL_FBO, &fbo },
+        { MPV_RENDER_PARAM_FLIP_Y, &flip_y },
+        { MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &block },
+        { MPV_RENDER_PARAM_INVALID, nullptr },
     };
     const int rc = mpv_render_context_render(_ctx, params);
     if (rc < 0)

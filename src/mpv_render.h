@@ -25,7 +25,8 @@ void *_gl_proc_address(const char *name);
 QSize target_size(int logical_w, int logical_h, double ratio);
 } // namespace mpvrender
 
-class GLVideoSurface : public QOpenGLWidget {
+class GLVideoSurface : public QOpenGLWidget
+{
     Q_OBJECT
 
 public:
@@ -33,7 +34,7 @@ public:
     using DebugCallback = std::function<void(const QString &)>;
 
     GLVideoSurface(QWidget *parent, platform::libmpv::BindingPtr mpv_module,
-                   ReadyCallback on_ready = {}, DebugCallback debug_cb = {});
+        ReadyCallback on_ready = {}, DebugCallback debug_cb = {});
     ~GLVideoSurface() override;
 
     bool has_render_context() const { return _ctx != nullptr; }

@@ -141,19 +141,20 @@ bool truth(const QVariant &value)
 // ---- Construction and teardown ----------------------------------------------
 
 MPVWidget::MPVWidget(QWidget *parent, bool debug_enabled_, DebugCallback debug_cb_,
-                     bool force_window, const QString &tag, bool defer_player,
-                     bool keep_open_pause)
+    bool force_window, const QString &tag, bool defer_player, bool keep_open_pause)
     : QWidget(parent)
 {
     log_tag = tag;
     main_parent = parent;
     debug_enabled = debug_enabled_;
-    debug_cb = debug_cb_ ? std::move(debug_cb_) : DebugCallback([](const QString &prefix,
-                                                                   const QString &message) {
-        std::fputs((prefix + QLatin1Char(' ') + message + QLatin1Char('\n')).toUtf8().constData(),
-                   stdout);
-        std::fflush(stdout);
-    });
+    debug_cb = debug_cb_
+        ? std::move(debug_cb_)
+        : DebugCallback([](const QString &prefix, const QString &message) {
+              std::fputs(
+                  (prefix + QLatin1Char(' ') + message + QLatin1Char('\n')).toUtf8().constData(),
+                  stdout);
+              std::fflush(stdout);
+          });
     wall_clock = [] { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; };
 
     screenshot_dir = mpvwidget::_get_screenshots_dir();
@@ -206,8 +207,7 @@ MPVWidget::~MPVWidget()
 {
     try {
         cleanup();
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void MPVWidget::cleanup()
@@ -220,10 +220,10 @@ void MPVWidget::cleanup()
         _debug(QStringLiteral("render surface release failed: ") + QString::fromUtf8(e.what()));
     }
     try {
-        player->command({QStringLiteral("stop")});
+        player->command({ QStringLiteral("stop") });
     } catch (const std::exception &e) {
         _debug(QStringLiteral("stop() failed during cleanup, continuing: ")
-               + QString::fromUtf8(e.what()));
+            + QString::fromUtf8(e.what()));
     }
     try {
         player->terminate(); // joins the event thread, then destroys the core
@@ -277,8 +277,8 @@ void MPVWidget::create_player()
     options.set(QStringLiteral("vo"), QStringLiteral("gpu"));
     options.set(QStringLiteral("keep-open-pause"), _keep_open_pause);
     options.set(QStringLiteral("stream-lavf-o"),
-                QStringLiteral("reconnect_streamed=1,reconnect_on_network_error=1,"
-                               "reconnect_delay_max=5"));
+        QStringLiteral("reconnect_streamed=1,reconnect_on_network_error=1,"
+                       "reconnect_delay_max=5"));
     options.set(QStringLiteral("screenshot-directory"), screenshot_dir);
     options.set(QStringLiteral("volume-max"), 150.0);
     options.set(QStringLiteral("audio-client-name"), QStringLiteral("Tarkel Player"));
@@ -292,31 +292,32 @@ void MPVWidget::create_player()
         options.set(QStringLiteral("http-proxy"), proxy);
         const qsizetype at = proxy.lastIndexOf(QLatin1Char('@'));
         _debug(QStringLiteral("mpv created with http_proxy: ")
-               + (at >= 0 ? proxy.mid(at + 1) : proxy));
+            + (at >= 0 ? proxy.mid(at + 1) : proxy));
     }
 
-    player = MpvPlayer::create(options, [this](const QString &level, const QString &component,
-                                                const QString &message) {
-        _mpv_log(level, component, message);
-    });
+    player = MpvPlayer::create(
+        options, [this](const QString &level, const QString &component, const QString &message) {
+            _mpv_log(level, component, message);
+        });
 
     MpvPlayer *p = player.get();
     platform::mpv_after_create([p](const QString &name, const QString &value) {
-        p->command({QStringLiteral("set"), name, value});
+        p->command({ QStringLiteral("set"), name, value });
     });
 
     try {
         p->set_property(QStringLiteral("osc"), QStringLiteral("no"));
-        for (const char *name : {"osc", "osd-bar", "input-cursor", "cursor-autohide"})
-            p->command({QStringLiteral("set"), QString::fromLatin1(name), QStringLiteral("no")});
-    } catch (const std::exception &) {
-    }
+        for (const char *name : { "osc", "osd-bar", "input-cursor", "cursor-autohide" })
+            p->command({ QStringLiteral("set"), QString::fromLatin1(name), QStringLiteral("no") });
+    } catch (const std::exception &) { }
 
     try {
-        p->command({QStringLiteral("set"), QStringLiteral("screenshot-directory"), screenshot_dir});
+        p->command(
+            { QStringLiteral("set"), QStringLiteral("screenshot-directory"), screenshot_dir });
         _debug(QStringLiteral("Screenshot directory set to ") + screenshot_dir);
     } catch (const std::exception &e) {
-        _debug(QStringLiteral("Failed to set screenshot directory: ") + QString::fromUtf8(e.what()));
+        _debug(
+            QStringLiteral("Failed to set screenshot directory: ") + QString::fromUtf8(e.what()));
     }
 
     PlayerOwner *own = owner();
@@ -328,7 +329,7 @@ void MPVWidget::create_player()
         }
         const QString text = textrules::float_repr(volume);
         p->set_property(QStringLiteral("volume"), text);
-        p->command({QStringLiteral("set"), QStringLiteral("volume"), text});
+        p->command({ QStringLiteral("set"), QStringLiteral("volume"), text });
         _debug(QStringLiteral("Volume set to ") + text);
     } catch (const std::exception &e) {
         _debug(QStringLiteral("Failed to set initial volume: ") + QString::fromUtf8(e.what()));
@@ -337,9 +338,10 @@ void MPVWidget::create_player()
         bool muted = false;
         if (own && own->offers(PlayerOwner::GetSavedMute))
             muted = own->get_saved_mute().value_or(false);
-        p->command({QStringLiteral("set"), QStringLiteral("mute"),
-                    muted ? QStringLiteral("yes") : QStringLiteral("no")});
-        _debug(QStringLiteral("Mute set to ") + (muted ? QStringLiteral("True") : QStringLiteral("False")));
+        p->command({ QStringLiteral("set"), QStringLiteral("mute"),
+            muted ? QStringLiteral("yes") : QStringLiteral("no") });
+        _debug(QStringLiteral("Mute set to ")
+            + (muted ? QStringLiteral("True") : QStringLiteral("False")));
     } catch (const std::exception &e) {
         _debug(QStringLiteral("Failed to set initial mute: ") + QString::fromUtf8(e.what()));
     }
@@ -350,14 +352,12 @@ void MPVWidget::create_player()
             QVariantList devices;
             try {
                 devices = p->get_property(QStringLiteral("audio-device-list")).toList();
-            } catch (const MpvError &) {
-            }
+            } catch (const MpvError &) { }
             _debug(QStringLiteral("Available audio devices: ") + QString::number(devices.size()));
             QString device = QStringLiteral("unknown");
             try {
                 device = p->get_property_string(QStringLiteral("audio-device"));
-            } catch (const MpvError &) {
-            }
+            } catch (const MpvError &) { }
             _debug(QStringLiteral("Current audio device: ") + device);
         } catch (const std::exception &e) {
             _debug(QStringLiteral("Failed to query audio devices: ") + QString::fromUtf8(e.what()));
@@ -367,40 +367,38 @@ void MPVWidget::create_player()
     watermark_path.reset();
     watermark_filter_applied = false;
 
-    _event_log_fields = {QStringLiteral("event_id"), QStringLiteral("error"),
-                         QStringLiteral("reply_userdata"), QStringLiteral("reason"),
-                         QStringLiteral("error_string"), QStringLiteral("data")};
+    _event_log_fields
+        = { QStringLiteral("event_id"), QStringLiteral("error"), QStringLiteral("reply_userdata"),
+              QStringLiteral("reason"), QStringLiteral("error_string"), QStringLiteral("data") };
 
     using Handler = void (MPVWidget::*)(const QString &, const QVariant &);
     const std::pair<const char *, Handler> observers[] = {
-        {"fullscreen", &MPVWidget::on_fullscreen_change},
-        {"volume", &MPVWidget::on_volume_change},
-        {"mute", &MPVWidget::on_mute_change},
-        {"pause", &MPVWidget::on_pause_change},
-        {"time-pos", &MPVWidget::on_time_pos_change},
-        {"estimated-frame-count", &MPVWidget::on_frame_count_change},
-        {"duration", &MPVWidget::on_duration_change},
-        {"video-params", &MPVWidget::on_video_params_change},
-        {"eof-reached", &MPVWidget::on_eof_reached},
-        {"cache-buffering-state", &MPVWidget::on_buffering_change},
-        {"paused-for-cache", &MPVWidget::on_paused_for_cache},
+        { "fullscreen", &MPVWidget::on_fullscreen_change },
+        { "volume", &MPVWidget::on_volume_change },
+        { "mute", &MPVWidget::on_mute_change },
+        { "pause", &MPVWidget::on_pause_change },
+        { "time-pos", &MPVWidget::on_time_pos_change },
+        { "estimated-frame-count", &MPVWidget::on_frame_count_change },
+        { "duration", &MPVWidget::on_duration_change },
+        { "video-params", &MPVWidget::on_video_params_change },
+        { "eof-reached", &MPVWidget::on_eof_reached },
+        { "cache-buffering-state", &MPVWidget::on_buffering_change },
+        { "paused-for-cache", &MPVWidget::on_paused_for_cache },
     };
     for (const auto &[name, handler] : observers) {
         p->observe_property(QString::fromLatin1(name),
-                            [this, handler](const QString &n, const QVariant &v) {
-                                (this->*handler)(n, v);
-                            });
+            [this, handler](const QString &n, const QVariant &v) { (this->*handler)(n, v); });
     }
     // Which playlist entry is loaded: a start is confirmed only by reports of its own entry.
-    p->register_event_callback(MPV_EVENT_START_FILE,
-                               [this](const MpvEvent &e) { on_start_file(e); });
-    p->register_event_callback(MPV_EVENT_PLAYBACK_RESTART,
-                               [this](const MpvEvent &e) { on_playback_restart(e); });
+    p->register_event_callback(
+        MPV_EVENT_START_FILE, [this](const MpvEvent &e) { on_start_file(e); });
+    p->register_event_callback(
+        MPV_EVENT_PLAYBACK_RESTART, [this](const MpvEvent &e) { on_playback_restart(e); });
     p->register_event_callback(MPV_EVENT_END_FILE, [this](const MpvEvent &e) { on_end_file(e); });
     if (debug_enabled && mpvwidget::MPV_LOG_ALL_EVENTS)
         p->register_event_callback(MPV_EVENT_NONE, [this](const MpvEvent &e) { on_any_event(e); });
-    p->register_event_callback(MPV_EVENT_CLIENT_MESSAGE,
-                               [this](const MpvEvent &e) { on_client_message(e); });
+    p->register_event_callback(
+        MPV_EVENT_CLIENT_MESSAGE, [this](const MpvEvent &e) { on_client_message(e); });
 
     if (uses_render_api)
         _attach_render_surface();
@@ -408,8 +406,7 @@ void MPVWidget::create_player()
 
 // ---- Start protocol ----------------------------------------------------------
 
-void MPVWidget::play(const QString &url, const OptText &record_path,
-                     RecordPathProvider provider)
+void MPVWidget::play(const QString &url, const OptText &record_path, RecordPathProvider provider)
 {
     if (url.isEmpty())
         return;
@@ -457,8 +454,8 @@ void MPVWidget::_load_url(const QString &url)
 {
     if (!player)
         throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
-    const QVariant result =
-        player->command_ret({QStringLiteral("loadfile"), url, QStringLiteral("replace")});
+    const QVariant result
+        = player->command_ret({ QStringLiteral("loadfile"), url, QStringLiteral("replace") });
     bool ok = false;
     const qint64 entry = result.toMap().value(QStringLiteral("playlist_entry_id")).toLongLong(&ok);
     _expected_entry_id = ok ? entry : ANY_ENTRY;
@@ -490,7 +487,7 @@ void MPVWidget::_stop_and_clear_for_new_playback()
         return;
     }
     try {
-        player->command({QStringLiteral("stop")});
+        player->command({ QStringLiteral("stop") });
         _debug(QStringLiteral("Stopped playback to clear state"));
     } catch (const std::exception &e) {
         _debug(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
@@ -502,8 +499,8 @@ void MPVWidget::_check_playback_timeout()
     _starting_new_playback = false;
     if (!playback_started) {
         _debug(QStringLiteral("Playback timeout reached for url=")
-               + current_url.load().value_or(QStringLiteral("None"))
-               + QStringLiteral(" - emitting playbackFailed"));
+            + current_url.load().value_or(QStringLiteral("None"))
+            + QStringLiteral(" - emitting playbackFailed"));
         emit playbackFailed();
     }
 }
@@ -704,18 +701,18 @@ void MPVWidget::on_end_file(const MpvEvent &event)
     const QVariant reason_v = data.value(QStringLiteral("reason"));
     const QVariant file_error_v = data.value(QStringLiteral("file_error"));
     const qlonglong error = data.contains(QStringLiteral("error"))
-                                ? data.value(QStringLiteral("error")).toLongLong()
-                                : qlonglong(event.error);
+        ? data.value(QStringLiteral("error")).toLongLong()
+        : qlonglong(event.error);
     const QString reason = reason_v.isValid() ? reason_v.toString() : QStringLiteral("None");
     const QString file_error = file_error_v.isValid() ? file_error_v.toString() : QString();
     _debug(QStringLiteral("mpv event end-file reason=") + reason + QStringLiteral(" error=")
-           + QString::number(error) + QStringLiteral(" file_error=") + file_error
-           + QStringLiteral(" url=") + current_url.load().value_or(QStringLiteral("None")));
+        + QString::number(error) + QStringLiteral(" file_error=") + file_error
+        + QStringLiteral(" url=") + current_url.load().value_or(QStringLiteral("None")));
     const bool failed = error != 0 || reason.toLower() == QLatin1String("error")
-                        || file_error.toLower().contains(QLatin1String("loading failed"));
+        || file_error.toLower().contains(QLatin1String("loading failed"));
     if (failed) {
         _debug(QStringLiteral("Triggering playbackFailed from end-file: reason=") + reason
-               + QStringLiteral(" file_error=") + file_error);
+            + QStringLiteral(" file_error=") + file_error);
         emit playbackFailed();
         return;
     }
@@ -739,7 +736,8 @@ void MPVWidget::on_client_message(const MpvEvent &event)
             this, [this] { emit rightClicked(QCursor::pos()); }, Qt::QueuedConnection);
     } else if (first == QLatin1String("qt-left-dbl")) {
         _debug(QStringLiteral("Received mpv client-message: qt-left-dbl"));
-        QMetaObject::invokeMethod(this, [this] { emit doubleClicked(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit doubleClicked(); }, Qt::QueuedConnection);
     } else if (first == QLatin1String("qt-left-click")) {
         _debug(QStringLiteral("Received mpv client-message: qt-left-click"));
     }
@@ -750,7 +748,7 @@ void MPVWidget::_mpv_log(const QString &level, const QString &component, const Q
     if (!debug_enabled)
         return;
     _debug(QStringLiteral("mpv [") + level + QStringLiteral("] ") + component + QStringLiteral(": ")
-           + message);
+        + message);
     if (component == QLatin1String("stream") && level.toLower() == QLatin1String("error")) {
         _debug(QStringLiteral("mpv stream error detected -> playbackFailed"));
         emit playbackFailed();
@@ -774,12 +772,11 @@ void MPVWidget::_log_video_pipeline()
     if (!debug_enabled || !player)
         return;
     QStringList parts;
-    for (const char *name : {"current-vo", "hwdec-current"}) {
+    for (const char *name : { "current-vo", "hwdec-current" }) {
         QString text = QStringLiteral("unknown");
         try {
             text = value_text(player->get_property(QString::fromLatin1(name)));
-        } catch (const std::exception &) {
-        }
+        } catch (const std::exception &) { }
         parts << QString::fromLatin1(name) + QLatin1Char('=') + text;
     }
     _debug(QStringLiteral("video pipeline: ") + parts.join(QStringLiteral(" ")));
@@ -787,9 +784,9 @@ void MPVWidget::_log_video_pipeline()
 
 QString MPVWidget::_format_event(const MpvEvent &event) const
 {
-    QStringList parts{QStringLiteral("event_id=") + event.name,
-                      QStringLiteral("error=") + QString::number(event.error),
-                      QStringLiteral("reply_userdata=") + QString::number(event.reply_userdata)};
+    QStringList parts { QStringLiteral("event_id=") + event.name,
+        QStringLiteral("error=") + QString::number(event.error),
+        QStringLiteral("reply_userdata=") + QString::number(event.reply_userdata) };
     for (auto it = event.data.cbegin(); it != event.data.cend(); ++it) {
         if (it.key() != QLatin1String("event"))
             parts << it.key() + QLatin1Char('=') + value_text(it.value());
@@ -825,7 +822,7 @@ bool MPVWidget::_set_stream_record(const QString &path)
     try {
         if (!player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
-        player->command({QStringLiteral("set"), QStringLiteral("stream-record"), path});
+        player->command({ QStringLiteral("set"), QStringLiteral("stream-record"), path });
         _debug(QStringLiteral("Set mpv stream-record -> ") + path);
     } catch (const std::exception &e) {
         _debug(QStringLiteral("Failed to set stream-record: ") + QString::fromUtf8(e.what()));
@@ -870,26 +867,29 @@ void MPVWidget::set_record_path(const OptText &record_path, RecordPathProvider p
 
 void MPVWidget::set_recording_mode(bool enabled, bool low_latency)
 {
-    struct Profile {
+    struct Profile
+    {
         const char *max_bytes, *back_bytes, *cache_secs, *message;
     };
-    static const Profile low = {"52428800", "0", "2",
-                                "Recording mode: Low Latency (minimal buffering)"};
-    static const Profile buffered = {
-        "104857600", "0", "10", "Recording mode: Buffered (larger cache for weak connections)"};
-    static const Profile off = {"104857600", "0", "10",
-                                "Recording mode disabled: default buffered cache (10s) configured"};
+    static const Profile low
+        = { "52428800", "0", "2", "Recording mode: Low Latency (minimal buffering)" };
+    static const Profile buffered = { "104857600", "0", "10",
+        "Recording mode: Buffered (larger cache for weak connections)" };
+    static const Profile off = { "104857600", "0", "10",
+        "Recording mode disabled: default buffered cache (10s) configured" };
     const Profile &profile = !enabled ? off : (low_latency ? low : buffered);
     try {
         if (!player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
-        player->set_property(QStringLiteral("demuxer-max-bytes"), QString::fromLatin1(profile.max_bytes));
-        player->set_property(QStringLiteral("demuxer-max-back-bytes"),
-                             QString::fromLatin1(profile.back_bytes));
+        player->set_property(
+            QStringLiteral("demuxer-max-bytes"), QString::fromLatin1(profile.max_bytes));
+        player->set_property(
+            QStringLiteral("demuxer-max-back-bytes"), QString::fromLatin1(profile.back_bytes));
         player->set_property(QStringLiteral("cache-secs"), QString::fromLatin1(profile.cache_secs));
         _debug(QString::fromLatin1(profile.message));
     } catch (const std::exception &e) {
-        _debug(QStringLiteral("Failed to configure recording mode: ") + QString::fromUtf8(e.what()));
+        _debug(
+            QStringLiteral("Failed to configure recording mode: ") + QString::fromUtf8(e.what()));
     }
 }
 
@@ -906,25 +906,29 @@ void MPVWidget::_handle_pause(const QVariant &value, double position)
         }
     } else {
         if (_starting_new_playback) {
-            _debug(QStringLiteral("mpv unpaused during new playback start - skipping recording here"));
+            _debug(
+                QStringLiteral("mpv unpaused during new playback start - skipping recording here"));
             return;
         }
         if (record_path_provider) {
             try {
                 if (_is_local_playback()) {
                     _debug(QStringLiteral("Skipping drop-buffers on resume (local file)"));
-                } else if (player && !player->get_property(QStringLiteral("path")).toString().isEmpty()) {
-                    player->command({QStringLiteral("drop-buffers")});
+                } else if (player
+                    && !player->get_property(QStringLiteral("path")).toString().isEmpty()) {
+                    player->command({ QStringLiteral("drop-buffers") });
                     _debug(QStringLiteral("Dropped buffers on resume"));
                 }
             } catch (const std::exception &e) {
-                _debug(QStringLiteral("drop-buffers on resume failed: ") + QString::fromUtf8(e.what()));
+                _debug(QStringLiteral("drop-buffers on resume failed: ")
+                    + QString::fromUtf8(e.what()));
             }
             OptText next;
             try {
                 next = record_path_provider();
             } catch (const std::exception &e) {
-                _debug(QStringLiteral("record path provider failed: ") + QString::fromUtf8(e.what()));
+                _debug(
+                    QStringLiteral("record path provider failed: ") + QString::fromUtf8(e.what()));
             }
             current_record_path = next;
             if (next && !next->isEmpty()) {
@@ -985,7 +989,9 @@ void MPVWidget::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
     } else if (event->button() == Qt::RightButton) {
         const QPoint pos = event->position().toPoint();
-        _debug(QStringLiteral("mousePressEvent right-click at local (%1, %2)").arg(pos.x()).arg(pos.y()));
+        _debug(QStringLiteral("mousePressEvent right-click at local (%1, %2)")
+                   .arg(pos.x())
+                   .arg(pos.y()));
         _emit_right_click(pos);
         event->accept();
     } else {
@@ -1014,7 +1020,9 @@ void MPVWidget::_emit_right_click(const QPoint &pos)
     QPoint global = pos;
     if (pos.x() >= 0 && pos.y() >= 0 && pos.x() < width() && pos.y() < height())
         global = mapToGlobal(pos);
-    _debug(QStringLiteral("_emit_right_click -> emit at global (%1, %2)").arg(global.x()).arg(global.y()));
+    _debug(QStringLiteral("_emit_right_click -> emit at global (%1, %2)")
+               .arg(global.x())
+               .arg(global.y()));
     QTimer::singleShot(0, this, [this, global] { emit rightClicked(global); });
 }
 
@@ -1027,7 +1035,9 @@ void MPVWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-MPVWidget::_MouseOverlay::_MouseOverlay(MPVWidget *parent) : QWidget(parent), owner_(parent)
+MPVWidget::_MouseOverlay::_MouseOverlay(MPVWidget *parent)
+    : QWidget(parent)
+    , owner_(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground, true);
     setAttribute(Qt::WA_TranslucentBackground, true);
@@ -1042,8 +1052,7 @@ void MPVWidget::_MouseOverlay::mousePressEvent(QMouseEvent *event)
     } else if (event->button() == Qt::LeftButton) {
         try {
             owner_->mousePressEvent(event);
-        } catch (...) {
-        }
+        } catch (...) { }
     } else {
         QWidget::mousePressEvent(event);
     }
@@ -1054,8 +1063,7 @@ void MPVWidget::_MouseOverlay::mouseDoubleClickEvent(QMouseEvent *event)
     try {
         owner_->_debug(QStringLiteral("overlay double-click"));
         emit owner_->doubleClicked();
-    } catch (...) {
-    }
+    } catch (...) { }
     event->accept();
 }
 
@@ -1064,7 +1072,6 @@ void MPVWidget::_MouseOverlay::contextMenuEvent(QContextMenuEvent *event)
     try {
         owner_->_debug(QStringLiteral("overlay contextMenuEvent"));
         owner_->_emit_right_click(event->pos());
-    } catch (...) {
-    }
+    } catch (...) { }
     event->accept();
 }

@@ -32,7 +32,8 @@ class GLVideoSurface;
 
 // The owner operations a player widget looks up on the parent it was built
 // with. An owner may offer some and not others: `offers` answers per operation.
-class PlayerOwner {
+class PlayerOwner
+{
 public:
     enum Operation {
         GetSavedVolume = 1,
@@ -46,18 +47,20 @@ public:
     // None: no volume saved yet.
     virtual std::optional<double> get_saved_volume() { return std::nullopt; }
     virtual std::optional<bool> get_saved_mute() { return std::nullopt; }
-    virtual void save_volume(double) {}
-    virtual void save_mute(bool) {}
+    virtual void save_volume(double) { }
+    virtual void save_mute(bool) { }
     // Read from any thread: one atomic value in the owner.
     virtual bool direct_local_playback() const { return false; }
 };
 
 // A value shared between the interface thread and the event thread, replaced
 // and read as a whole.
-template <typename T>
-class SharedValue {
+template <typename T> class SharedValue
+{
 public:
-    explicit SharedValue(T v = T()) : value_(std::move(v)) {}
+    explicit SharedValue(T v = T())
+        : value_(std::move(v))
+    { }
     T load() const
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -110,15 +113,16 @@ QString _get_screenshots_dir(const platform::Env &env = platform::process_env())
 double monotonic_seconds();
 } // namespace mpvwidget
 
-class MPVWidget : public QWidget {
+class MPVWidget : public QWidget
+{
     Q_OBJECT
 
 public:
     class _MouseOverlay;
 
     MPVWidget(QWidget *parent = nullptr, bool debug_enabled = false, DebugCallback debug_cb = {},
-              bool force_window = false, const QString &tag = QString(), bool defer_player = false,
-              bool keep_open_pause = true);
+        bool force_window = false, const QString &tag = QString(), bool defer_player = false,
+        bool keep_open_pause = true);
     ~MPVWidget() override;
 
     // Player creation with the per-OS option rules; a failure to create or
@@ -130,7 +134,7 @@ public:
 
     // Starts `url`; an empty address is ignored. A failing load command throws.
     void play(const QString &url, const OptText &record_path = std::nullopt,
-              RecordPathProvider record_path_provider = {});
+        RecordPathProvider record_path_provider = {});
     bool is_starting_new_playback() const { return _starting_new_playback.load(); }
 
     // Recording through libmpv's stream recorder.
@@ -150,23 +154,23 @@ public:
     QPointer<QWidget> main_parent;
     bool debug_enabled = false;
     DebugCallback debug_cb;
-    std::atomic<bool> playback_started{false};
+    std::atomic<bool> playback_started { false };
     QTimer *error_timeout = nullptr;
     SharedValue<OptText> current_url;
     OptText current_record_path;
     bool recording_active = false;
     RecordPathProvider record_path_provider;
     OptText _pending_record_path;
-    std::atomic<bool> _starting_new_playback{false};
+    std::atomic<bool> _starting_new_playback { false };
     bool watermark_enabled = false;
     OptText watermark_path;
-    std::atomic<double> current_duration{0.0};
-    std::atomic<double> _last_position_emit{0.0};
+    std::atomic<double> current_duration { 0.0 };
+    std::atomic<double> _last_position_emit { 0.0 };
     double position_emit_interval = mpvwidget::POSITION_EMIT_INTERVAL_S;
-    std::atomic<double> _buffering_percent{NAN}; // NaN: none
-    std::atomic<bool> _paused_for_cache{false};
-    std::atomic<bool> _playback_restart_seen{false};
-    std::atomic<bool> _video_params_logged{false};
+    std::atomic<double> _buffering_percent { NAN }; // NaN: none
+    std::atomic<bool> _paused_for_cache { false };
+    std::atomic<bool> _playback_restart_seen { false };
+    std::atomic<bool> _video_params_logged { false };
     QString screenshot_dir;
     bool uses_render_api = false;
     OptText _pending_render_url;
@@ -183,10 +187,10 @@ public:
     // libmpv's playlist entry of that start's load is what its confirmation
     // must come from, so reports left over from the previous file never
     // confirm the new one.
-    std::atomic<quint64> _start_generation{0};
-    std::atomic<qint64> _expected_entry_id{NO_ENTRY};
-    std::atomic<qint64> _started_entry_id{NO_ENTRY};
-    std::atomic<qint64> _restart_entry_id{NO_ENTRY};
+    std::atomic<quint64> _start_generation { 0 };
+    std::atomic<qint64> _expected_entry_id { NO_ENTRY };
+    std::atomic<qint64> _started_entry_id { NO_ENTRY };
+    std::atomic<qint64> _restart_entry_id { NO_ENTRY };
     static constexpr qint64 NO_ENTRY = -1;
     static constexpr qint64 ANY_ENTRY = -2; // libmpv did not say which entry it loaded
 
@@ -263,7 +267,8 @@ private:
 };
 
 // Transparent child above the picture that takes the mouse for the widget.
-class MPVWidget::_MouseOverlay : public QWidget {
+class MPVWidget::_MouseOverlay : public QWidget
+{
 public:
     explicit _MouseOverlay(MPVWidget *parent);
 

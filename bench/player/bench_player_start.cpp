@@ -25,8 +25,8 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -47,16 +47,17 @@ double median(std::vector<double> v)
 }
 
 // One mpv process in idle mode, driven over its IPC socket.
-class MpvCommand {
+class MpvCommand
+{
 public:
     bool start(const QString &socket_path, const QStringList &extra = {})
     {
         proc.start(QStringLiteral("mpv"),
-                   QStringList{QStringLiteral("--idle=yes"), QStringLiteral("--vo=null"),
-                               QStringLiteral("--ao=null"), QStringLiteral("--no-config"),
-                               QStringLiteral("--keep-open=yes"), QStringLiteral("--really-quiet"),
-                               QStringLiteral("--input-ipc-server=") + socket_path}
-                       + extra);
+            QStringList { QStringLiteral("--idle=yes"), QStringLiteral("--vo=null"),
+                QStringLiteral("--ao=null"), QStringLiteral("--no-config"),
+                QStringLiteral("--keep-open=yes"), QStringLiteral("--really-quiet"),
+                QStringLiteral("--input-ipc-server=") + socket_path }
+                + extra);
         if (!proc.waitForStarted(5000))
             return false;
         for (int i = 0; i < 100; ++i) {
@@ -67,7 +68,7 @@ public:
         }
         if (sock.state() != QLocalSocket::ConnectedState)
             return false;
-        send(QJsonObject{{"command", QJsonArray{"observe_property", 1, "time-pos"}}});
+        send(QJsonObject { { "command", QJsonArray { "observe_property", 1, "time-pos" } } });
         return true;
     }
 
@@ -79,7 +80,7 @@ public:
         buffer.clear();
         sock.readAll();
         t.start();
-        send(QJsonObject{{"command", QJsonArray{"loadfile", url, "replace"}}});
+        send(QJsonObject { { "command", QJsonArray { "loadfile", url, "replace" } } });
         while (t.elapsed() < 15000) {
             if (!sock.waitForReadyRead(50))
                 continue;
@@ -94,7 +95,7 @@ public:
                 else if (event == QLatin1String("playback-restart"))
                     restarted = true;
                 else if (event == QLatin1String("property-change") && restarted
-                         && msg.value("data").toDouble() > 0)
+                    && msg.value("data").toDouble() > 0)
                     return double(t.nsecsElapsed()) / 1e6;
             }
         }
@@ -103,7 +104,7 @@ public:
 
     void stop()
     {
-        send(QJsonObject{{"command", QJsonArray{"quit"}}});
+        send(QJsonObject { { "command", QJsonArray { "quit" } } });
         proc.waitForFinished(5000);
     }
 
@@ -124,9 +125,9 @@ double cold_process_ms(const QString &url)
     QElapsedTimer t;
     t.start();
     QProcess p;
-    p.start(QStringLiteral("mpv"), {QStringLiteral("--vo=null"), QStringLiteral("--ao=null"),
-                                    QStringLiteral("--no-config"), QStringLiteral("--frames=1"),
-                                    QStringLiteral("--really-quiet"), url});
+    p.start(QStringLiteral("mpv"),
+        { QStringLiteral("--vo=null"), QStringLiteral("--ao=null"), QStringLiteral("--no-config"),
+            QStringLiteral("--frames=1"), QStringLiteral("--really-quiet"), url });
     if (!p.waitForFinished(15000) || p.exitCode() != 0)
         return -1;
     return double(t.nsecsElapsed()) / 1e6;
@@ -138,9 +139,8 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         // The widget draws through OpenGL on a real display: start one.
-        std::vector<char *> args{const_cast<char *>("xvfb-run"), const_cast<char *>("-a"),
-                                 const_cast<char *>("-s"),
-                                 const_cast<char *>("-screen 0 1280x720x24")};
+        std::vector<char *> args { const_cast<char *>("xvfb-run"), const_cast<char *>("-a"),
+            const_cast<char *>("-s"), const_cast<char *>("-screen 0 1280x720x24") };
         for (int i = 0; i < argc; ++i)
             args.push_back(argv[i]);
         args.push_back(nullptr);
@@ -176,7 +176,7 @@ int main(int argc, char *argv[])
     // The second command decodes with the player's own hwdec setting ("auto"),
     // which probes the hardware decoders at every start.
     if (!mpv.start(dir.filePath("mpv.sock"))
-        || !mpv_hwdec.start(dir.filePath("mpv-hwdec.sock"), {QStringLiteral("--hwdec=auto")})) {
+        || !mpv_hwdec.start(dir.filePath("mpv-hwdec.sock"), { QStringLiteral("--hwdec=auto") })) {
         std::fprintf(stderr, "the mpv command did not start (is the mpv package installed?)\n");
         return 1;
     }

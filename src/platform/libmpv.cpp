@@ -21,7 +21,8 @@ namespace {
 std::mutex g_mutex;
 LibraryLookup g_lookup;
 
-class BindError : public std::runtime_error {
+class BindError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
@@ -92,7 +93,9 @@ QString source_root()
     return QDir::cleanPath(QStringLiteral(TARKEL_PROJECT_ROOT));
 #else
     // This file lies in src/platform/: the root holds src.
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../.."));
+    return QFileInfo(QStringLiteral(__FILE__))
+        .absoluteDir()
+        .absoluteFilePath(QStringLiteral("../.."));
 #endif
 }
 
@@ -128,8 +131,8 @@ QString default_library_lookup(const QString &name)
 {
     if (name != QLatin1String("mpv"))
         return {};
-    for (const char *candidate : {"libmpv.so.2", "libmpv.so.1", "libmpv.so", "libmpv.2.dylib",
-                                  "libmpv.dylib"}) {
+    for (const char *candidate :
+        { "libmpv.so.2", "libmpv.so.1", "libmpv.so", "libmpv.2.dylib", "libmpv.dylib" }) {
         QLibrary lib(QString::fromLatin1(candidate));
         if (lib.load())
             return QString::fromLatin1(candidate); // stays loaded; binding reuses it
@@ -155,8 +158,8 @@ BindingPtr _import_mpv(const OsName &os_name, const Env &env)
 {
     const QString os = _platform(os_name);
     if (os == QLatin1String("win32")) {
-        const QStringList folders = env.value(QStringLiteral("PATH")).split(QLatin1Char(';'),
-                                                                           Qt::SkipEmptyParts);
+        const QStringList folders
+            = env.value(QStringLiteral("PATH")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (const char *file_name : WINDOWS_DLL_NAMES) {
             for (const QString &folder : folders) {
                 const QString path = QDir(folder).filePath(QString::fromLatin1(file_name));
@@ -164,7 +167,8 @@ BindingPtr _import_mpv(const OsName &os_name, const Env &env)
                     return bind_file(path);
             }
         }
-        fail(QStringLiteral("mpv-2.dll, libmpv-2.dll and mpv-1.dll were not found in the search path"));
+        fail(QStringLiteral(
+            "mpv-2.dll, libmpv-2.dll and mpv-1.dll were not found in the search path"));
     }
     std::setlocale(LC_NUMERIC, "C");
     const QString found = library_lookup()(QStringLiteral("mpv"));
@@ -193,8 +197,8 @@ LoadResult _load_darwin(const Importer &importer, const QString &dylib)
     return result;
 }
 
-LoadResult load(const OsName &os_name, Env *env, Importer importer,
-                const std::optional<QString> &dll_dir)
+LoadResult load(
+    const OsName &os_name, Env *env, Importer importer, const std::optional<QString> &dll_dir)
 {
     const QString os = _platform(os_name);
     Env process = process_env();
@@ -234,8 +238,8 @@ LoadResult load(const OsName &os_name, Env *env, Importer importer,
     return result;
 }
 
-std::optional<int> report_load_failure(const LoadResult &result, const OsName &os_name,
-                                       const ShowBox &show_box, std::ostream &err)
+std::optional<int> report_load_failure(
+    const LoadResult &result, const OsName &os_name, const ShowBox &show_box, std::ostream &err)
 {
     if (!result.error)
         return std::nullopt;

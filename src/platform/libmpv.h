@@ -15,20 +15,22 @@
 namespace platform::libmpv {
 
 inline constexpr const char DARWIN_DYLIB[] = "libmpv.2.dylib";
-inline constexpr const char *WINDOWS_DLL_NAMES[] = {"mpv-2.dll", "libmpv-2.dll", "mpv-1.dll"};
+inline constexpr const char *WINDOWS_DLL_NAMES[] = { "mpv-2.dll", "libmpv-2.dll", "mpv-1.dll" };
 // Oldest client API accepted: 1.108 (libmpv 0.33).
 inline constexpr unsigned long MIN_CLIENT_API = (1UL << 16) | 108UL;
 
 // The bound library: where it came from and its client API version.
-struct Binding {
+struct Binding
+{
     QString library_path;
     unsigned long client_api_version = 0;
 };
 using BindingPtr = std::shared_ptr<const Binding>;
 
-struct LoadResult {
-    BindingPtr binding;            // set on success
-    std::optional<QString> error;  // set on failure, never empty
+struct LoadResult
+{
+    BindingPtr binding; // set on success
+    std::optional<QString> error; // set on failure, never empty
 };
 
 // The importer binds libmpv and returns the binding; it throws (any
@@ -43,8 +45,8 @@ QString _DEV_DYLIB_DIR();
 // program_folder: the built program's folder (platform::program_dir), none
 // when running from the source tree.
 QString library_dir(const std::optional<QString> &program_folder);
-QString darwin_dylib_path(const std::optional<QString> &program_folder,
-                          const QString &dev_dir = _DEV_DYLIB_DIR());
+QString darwin_dylib_path(
+    const std::optional<QString> &program_folder, const QString &dev_dir = _DEV_DYLIB_DIR());
 
 // The process-wide library lookup by short name ("mpv" -> a file path, or "").
 // _load_darwin replaces it while binding and puts the previous one back.
@@ -59,16 +61,16 @@ BindingPtr _import_mpv(const OsName &os_name, const Env &env);
 
 // `env` is the environment whose PATH is narrowed to the library folder
 // on Windows while the importer runs, and restored afterwards.
-LoadResult load(const OsName &os_name = std::nullopt, Env *env = nullptr,
-                Importer importer = {}, const std::optional<QString> &dll_dir = std::nullopt);
+LoadResult load(const OsName &os_name = std::nullopt, Env *env = nullptr, Importer importer = {},
+    const std::optional<QString> &dll_dir = std::nullopt);
 LoadResult _load_darwin(const Importer &importer, const QString &dylib);
 
 // What start-up does with a failed load: on Windows and macOS the text goes to
 // the "Installation Problem" box (`show_box(title, text)`), elsewhere to
 // `err`. Returns the exit code (1), or none when libmpv loaded.
 using ShowBox = std::function<void(const QString &title, const QString &text)>;
-std::optional<int> report_load_failure(const LoadResult &result, const OsName &os_name,
-                                       const ShowBox &show_box, std::ostream &err);
+std::optional<int> report_load_failure(
+    const LoadResult &result, const OsName &os_name, const ShowBox &show_box, std::ostream &err);
 
 // The process's one load, made on first use and kept for the life of the process.
 const LoadResult &process_load_result();

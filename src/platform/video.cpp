@@ -27,14 +27,14 @@ void OptionSet::set(const QString &name, const QVariant &value)
 void OptionSet::remove(const QString &name)
 {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [&](const Entry &e) { return e.first == name; }),
-                   entries_.end());
+                       [&](const Entry &e) { return e.first == name; }),
+        entries_.end());
 }
 
 bool OptionSet::contains(const QString &name) const
 {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry &e) { return e.first == name; });
+    return std::any_of(
+        entries_.begin(), entries_.end(), [&](const Entry &e) { return e.first == name; });
 }
 
 QVariant OptionSet::value(const QString &name) const
@@ -92,8 +92,8 @@ static void move_screenshot_dir(OptionSet &opts)
     }
 }
 
-OptionSet mpv_ctor_options(const OptionSet &base, bool debug, bool placeholder,
-                           const OsName &os_name)
+OptionSet mpv_ctor_options(
+    const OptionSet &base, bool debug, bool placeholder, const OsName &os_name)
 {
     OptionSet opts = base;
     const QString os = _platform(os_name);
@@ -136,9 +136,9 @@ std::vector<SettingRow> mpv_after_create_rows(const OsName &os_name)
 {
     const QString os = _platform(os_name);
     if (os == QLatin1String("win32"))
-        return {std::begin(WINDOWS_AFTER_CREATE), std::end(WINDOWS_AFTER_CREATE)};
+        return { std::begin(WINDOWS_AFTER_CREATE), std::end(WINDOWS_AFTER_CREATE) };
     if (os == QLatin1String("darwin"))
-        return {std::begin(DARWIN_AFTER_CREATE), std::end(DARWIN_AFTER_CREATE)};
+        return { std::begin(DARWIN_AFTER_CREATE), std::end(DARWIN_AFTER_CREATE) };
     return {};
 }
 
@@ -182,7 +182,8 @@ static bool fs_exists(const QString &path)
 
 // Scheme and the rest, split the way a URL parser does: a scheme is letters,
 // digits, "+", "-", "." after a leading letter, before the first ":".
-struct UrlParts {
+struct UrlParts
+{
     QString scheme, netloc, path;
 };
 
@@ -226,7 +227,7 @@ bool is_local_path(const QString &url, const OsName &os_name, const ExistsTest &
                 if (file_drive.match(path).hasMatch())
                     path = path.mid(1);
                 else if (!parts.netloc.isEmpty()
-                         && parts.netloc.toLower() != QLatin1String("localhost"))
+                    && parts.netloc.toLower() != QLatin1String("localhost"))
                     path = QStringLiteral("//") + parts.netloc + path;
                 return test(path);
             }

@@ -21,7 +21,8 @@ namespace platform {
 // An ordered map from libmpv option name to value. Assigning a present name
 // keeps its place; a new name is appended. Values are bool (flag), int, double
 // or text; a null QVariant means "not set" and is skipped when applied.
-class OptionSet {
+class OptionSet
+{
 public:
     using Entry = std::pair<QString, QVariant>;
 
@@ -42,16 +43,16 @@ private:
 
 using SettingRow = std::pair<const char *, const char *>;
 
-inline constexpr const char *WINDOWS_NO_BUILTIN_SCRIPTS[] = {
-    "osc", "ytdl", "load-stats-overlay", "load-console", "load-commands",
-    "load-auto-profiles", "load-select", "load-context-menu", "load-positioning"};
-inline constexpr const char *DARWIN_REMOVED_OPTIONS[] = {
-    "wid", "osc", "player-operation-mode", "force-window"};
-inline constexpr SettingRow WINDOWS_AFTER_CREATE[] = {
-    {"osd-bar", "no"}, {"input-cursor", "no"}, {"cursor-autohide", "no"},
-    {"curl-enabled", "no"}, {"tls-verify", "yes"}};
-inline constexpr SettingRow DARWIN_AFTER_CREATE[] = {
-    {"osd-bar", "no"}, {"input-cursor", "no"}, {"cursor-autohide", "no"}, {"tls-verify", "yes"}};
+inline constexpr const char *WINDOWS_NO_BUILTIN_SCRIPTS[]
+    = { "osc", "ytdl", "load-stats-overlay", "load-console", "load-commands", "load-auto-profiles",
+          "load-select", "load-context-menu", "load-positioning" };
+inline constexpr const char *DARWIN_REMOVED_OPTIONS[]
+    = { "wid", "osc", "player-operation-mode", "force-window" };
+inline constexpr SettingRow WINDOWS_AFTER_CREATE[]
+    = { { "osd-bar", "no" }, { "input-cursor", "no" }, { "cursor-autohide", "no" },
+          { "curl-enabled", "no" }, { "tls-verify", "yes" } };
+inline constexpr SettingRow DARWIN_AFTER_CREATE[] = { { "osd-bar", "no" }, { "input-cursor", "no" },
+    { "cursor-autohide", "no" }, { "tls-verify", "yes" } };
 inline constexpr const char WINDOWS_DEBUG_MSG_LEVEL[] = "vo/gpu/win32=v,vo/gpu/d3d11=v,vo/gpu=v";
 inline constexpr const char DARWIN_DEBUG_MSG_LEVEL[] = "vo/libmpv=v,vo/gpu=v";
 inline constexpr const char LINUX_DEBUG_MSG_LEVEL[] = "vo/gpu/x11=v,vo/gpu=v";
@@ -67,7 +68,7 @@ QString embed_mode(const OsName &os_name = std::nullopt);
 
 // A copy of `base` with the creation rules of the system applied.
 OptionSet mpv_ctor_options(const OptionSet &base, bool debug = false, bool placeholder = false,
-                           const OsName &os_name = std::nullopt);
+    const OsName &os_name = std::nullopt);
 
 // The settings each system applies with "set" after creation (empty on Linux).
 std::vector<SettingRow> mpv_after_create_rows(const OsName &os_name = std::nullopt);
@@ -83,7 +84,7 @@ QString wid_value(unsigned long long winid, const OsName &os_name = std::nullopt
 // True when `url` names an existing local file or folder. `exists` is used on
 // Windows only (default: the file system's test). Never throws.
 using ExistsTest = std::function<bool(const QString &path)>;
-bool is_local_path(const QString &url, const OsName &os_name = std::nullopt,
-                   const ExistsTest &exists = {});
+bool is_local_path(
+    const QString &url, const OsName &os_name = std::nullopt, const ExistsTest &exists = {});
 
 } // namespace platform

@@ -16,7 +16,8 @@ using namespace platform::libmpv;
 
 namespace {
 
-struct EmptyMessageError : std::exception {
+struct EmptyMessageError : std::exception
+{
     const char *what() const noexcept override { return ""; }
 };
 
@@ -30,7 +31,8 @@ BindingPtr fake_binding()
 
 } // namespace
 
-class TestLibmpvLoad : public QObject {
+class TestLibmpvLoad : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -39,10 +41,13 @@ private slots:
         Env env;
         env.insert("PATH", "C:\\Windows;C:\\Other\\mpv");
         QString seen;
-        const LoadResult r = load(QStringLiteral("win32"), &env, [&] {
-            seen = env.value("PATH");
-            return fake_binding();
-        }, QStringLiteral("C:\\Program\\Tarkel"));
+        const LoadResult r = load(
+            QStringLiteral("win32"), &env,
+            [&] {
+                seen = env.value("PATH");
+                return fake_binding();
+            },
+            QStringLiteral("C:\\Program\\Tarkel"));
         QVERIFY(r.binding);
         QVERIFY(!r.error);
         QCOMPARE(seen, QStringLiteral("C:\\Program\\Tarkel"));
@@ -53,10 +58,13 @@ private slots:
     {
         Env env;
         bool had_path_inside = false;
-        LoadResult r = load(QStringLiteral("win32"), &env, [&]() -> BindingPtr {
-            had_path_inside = env.contains("PATH");
-            throw std::runtime_error("mpv-2.dll, libmpv-2.dll and mpv-1.dll were not found");
-        }, QStringLiteral("D:\\app"));
+        LoadResult r = load(
+            QStringLiteral("win32"), &env,
+            [&]() -> BindingPtr {
+                had_path_inside = env.contains("PATH");
+                throw std::runtime_error("mpv-2.dll, libmpv-2.dll and mpv-1.dll were not found");
+            },
+            QStringLiteral("D:\\app"));
         QVERIFY(had_path_inside);
         QVERIFY(!env.contains("PATH"));
         QVERIFY(!r.binding);
@@ -64,8 +72,9 @@ private slots:
 
         // An empty message still gives a text: the kind of failure.
         env.insert("PATH", "X");
-        r = load(QStringLiteral("win32"), &env, []() -> BindingPtr { throw EmptyMessageError(); },
-                 QStringLiteral("D:\\app"));
+        r = load(
+            QStringLiteral("win32"), &env, []() -> BindingPtr { throw EmptyMessageError(); },
+            QStringLiteral("D:\\app"));
         QVERIFY(r.error && !r.error->isEmpty());
         QCOMPARE(env.value("PATH"), QStringLiteral("X"));
     }
@@ -97,10 +106,16 @@ private slots:
         const QString dylib = darwin_dylib_path(exe_dir);
         QCOMPARE(dylib, root.filePath("Tarkel Player.app/Contents/Frameworks/libmpv.2.dylib"));
         bool called = false;
-        const LoadResult r = _load_darwin([&] { called = true; return fake_binding(); }, dylib);
+        const LoadResult r = _load_darwin(
+            [&] {
+                called = true;
+                return fake_binding();
+            },
+            dylib);
         QVERIFY(!called);
         QCOMPARE(*r.error, QStringLiteral("[Errno 2] No such file or directory: '%1'").arg(dylib));
-        QCOMPARE(darwin_dylib_path(std::nullopt, "/dev/dir"), QStringLiteral("/dev/dir/libmpv.2.dylib"));
+        QCOMPARE(
+            darwin_dylib_path(std::nullopt, "/dev/dir"), QStringLiteral("/dev/dir/libmpv.2.dylib"));
     }
 
     void macos_lookup_answers_mpv_then_is_restored()
@@ -110,11 +125,14 @@ private slots:
         QFile(dylib).open(QIODevice::WriteOnly);
         set_library_lookup([](const QString &name) { return QStringLiteral("kept:") + name; });
         QString inside_mpv, inside_other;
-        LoadResult r = load(QStringLiteral("darwin"), nullptr, [&]() -> BindingPtr {
-            inside_mpv = library_lookup()("mpv");
-            inside_other = library_lookup()("z");
-            throw std::runtime_error("bad");
-        }, dir.path());
+        LoadResult r = load(
+            QStringLiteral("darwin"), nullptr,
+            [&]() -> BindingPtr {
+                inside_mpv = library_lookup()("mpv");
+                inside_other = library_lookup()("z");
+                throw std::runtime_error("bad");
+            },
+            dir.path());
         QCOMPARE(inside_mpv, dylib);
         QCOMPARE(inside_other, QStringLiteral("kept:z"));
         QCOMPARE(*r.error, QStringLiteral("bad"));
@@ -126,9 +144,7 @@ private slots:
     {
         Env env;
         env.insert("PATH", "/usr/bin");
-        const LoadResult r = load(QStringLiteral("linux"), &env, [&] {
-            return fake_binding();
-        });
+        const LoadResult r = load(QStringLiteral("linux"), &env, [&] { return fake_binding(); });
         QVERIFY(r.binding);
         QCOMPARE(env.value("PATH"), QStringLiteral("/usr/bin"));
     }
@@ -154,13 +170,21 @@ private slots:
         QFETCH(bool, box);
         // An injected failing loader: the program must stop with exit code 1.
         Env env;
-        const LoadResult failed = load(os, &env, []() -> BindingPtr {
-            throw std::runtime_error("libmpv was not found in the usual places");
-        }, QStringLiteral("/nowhere"));
+        const LoadResult failed = load(
+            os, &env,
+            []() -> BindingPtr {
+                throw std::runtime_error("libmpv was not found in the usual places");
+            },
+            QStringLiteral("/nowhere"));
         QString title, text;
         std::ostringstream err;
         const auto code = report_load_failure(
-            failed, os, [&](const QString &t, const QString &m) { title = t; text = m; }, err);
+            failed, os,
+            [&](const QString &t, const QString &m) {
+                title = t;
+                text = m;
+            },
+            err);
         QCOMPARE(code, std::optional<int>(1));
         if (box) {
             QCOMPARE(title, QStringLiteral("Installation Problem"));

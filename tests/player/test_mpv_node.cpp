@@ -5,7 +5,8 @@
 
 #include <QTest>
 
-class TestMpvNode : public QObject {
+class TestMpvNode : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -19,9 +20,9 @@ private slots:
         QTest::newRow("text") << QVariant(QStringLiteral("ä/€ text"));
         QTest::newRow("empty list") << QVariant(QVariantList());
         QTest::newRow("empty map") << QVariant(QVariantMap());
-        QVariantMap inner{{"w", qlonglong(320)}, {"aspect", 1.333}, {"name", "x"}};
-        QTest::newRow("nested")
-            << QVariant(QVariantList{inner, QVariantList{false, QVariant(), 3.0}, "z"});
+        QVariantMap inner { { "w", qlonglong(320) }, { "aspect", 1.333 }, { "name", "x" } };
+        QTest::newRow("nested") << QVariant(
+            QVariantList { inner, QVariantList { false, QVariant(), 3.0 }, "z" });
     }
     void round_trip()
     {
@@ -41,8 +42,8 @@ private slots:
         QCOMPARE(node.format, MPV_FORMAT_INT64);
         QCOMPARE(node.u.int64, qint64(7));
         mpvnode::free_node(&node);
-        mpvnode::to_node(QVariant(QStringList{"a", "b"}), &node);
-        QCOMPARE(mpvnode::from_node(&node), QVariant(QVariantList{"a", "b"}));
+        mpvnode::to_node(QVariant(QStringList { "a", "b" }), &node);
+        QCOMPARE(mpvnode::from_node(&node), QVariant(QVariantList { "a", "b" }));
         mpvnode::free_node(&node);
         mpvnode::to_node(QVariant(QByteArray("raw")), &node);
         QCOMPARE(node.format, MPV_FORMAT_STRING);
@@ -60,15 +61,15 @@ private slots:
         QCOMPARE(player->get_property("volume").toDouble(), 42.5);
         player->set_property_node("mute", true);
         QCOMPARE(player->get_property("mute"), QVariant(true));
-        player->set_property_node("stream-lavf-o", QVariantMap{{"reconnect", "1"}});
+        player->set_property_node("stream-lavf-o", QVariantMap { { "reconnect", "1" } });
         QCOMPARE(player->get_property("stream-lavf-o").toMap().value("reconnect"), QVariant("1"));
         QVERIFY(player->get_property("audio-device-list").toList().size() >= 1);
         // Failures are MpvError, never a crash.
         QVERIFY_THROWS_EXCEPTION(MpvError, player->get_property("no-such-property"));
-        QVERIFY_THROWS_EXCEPTION(MpvError, player->command({"no-such-command"}));
+        QVERIFY_THROWS_EXCEPTION(MpvError, player->command({ "no-such-command" }));
         player->terminate();
         player->terminate(); // twice is harmless
-        QVERIFY_THROWS_EXCEPTION(MpvError, player->command({"stop"}));
+        QVERIFY_THROWS_EXCEPTION(MpvError, player->command({ "stop" }));
     }
 
     void unknown_option_fails_creation()

@@ -3,8 +3,8 @@
 // buffering, log failures, recording and pause handling, the owner hooks,
 // mouse debounce, and creating and tearing down real players.
 
-#include "mpv_widget.h"
 #include "mpv_render.h"
+#include "mpv_widget.h"
 
 #include "paths.h"
 #include "temp_home.h"
@@ -21,7 +21,8 @@
 
 namespace {
 
-class Owner : public QWidget, public PlayerOwner {
+class Owner : public QWidget, public PlayerOwner
+{
 public:
     int offered = SaveVolume | GetSavedVolume;
     std::optional<double> saved_volume;
@@ -50,13 +51,12 @@ MpvEvent start_file(qint64 entry)
 {
     MpvEvent e;
     e.id = MPV_EVENT_START_FILE;
-    e.data = {{"playlist_entry_id", entry}};
+    e.data = { { "playlist_entry_id", entry } };
     return e;
 }
 
 // Runs `fn` on a thread of its own, as libmpv's reports arrive, and waits for it.
-template <typename Fn>
-void on_event_thread(Fn fn)
+template <typename Fn> void on_event_thread(Fn fn)
 {
     std::thread t(fn);
     t.join();
@@ -68,18 +68,20 @@ void play_on(MPVWidget *w, const QString &url, const OptText &record_path = std:
 {
     try {
         w->play(url, record_path);
-    } catch (const MpvError &) {
-    }
+    } catch (const MpvError &) { }
 }
 
 int thread_count()
 {
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    return QDir(QStringLiteral("/proc/self/task"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
 }
 
 } // namespace
 
-class TestMpvWidgetSignals : public QObject {
+class TestMpvWidgetSignals : public QObject
+{
     Q_OBJECT
 
     TempHome home;
@@ -137,7 +139,8 @@ private slots:
             w->on_playback_restart({});
             w->on_time_pos_change("time-pos", 1.0); // queued for the first start ...
         });
-        play_on(w.get(), QStringLiteral("http://127.0.0.1:1/second.ts")); // ... which is replaced first
+        play_on(
+            w.get(), QStringLiteral("http://127.0.0.1:1/second.ts")); // ... which is replaced first
         // The old file's restart and positions keep arriving after the new play().
         on_event_thread([&] {
             w->on_playback_restart({});
@@ -187,23 +190,25 @@ private slots:
         w->on_time_pos_change("time-pos", 3.0);
         w->on_time_pos_change("time-pos", QVariant()); // no value: nothing
         QCOMPARE(pos.count(), 2);
-        QCOMPARE(pos[0], QVariantList({1.0, 0.0})); // live stream: no duration yet
-        QCOMPARE(pos[1], QVariantList({3.0, 60.0}));
+        QCOMPARE(pos[0], QVariantList({ 1.0, 0.0 })); // live stream: no duration yet
+        QCOMPARE(pos[1], QVariantList({ 3.0, 60.0 }));
         play_on(w.get(), QStringLiteral("/y.ts")); // every start sends its first position at once
         now += 1.0;
         w->on_time_pos_change("time-pos", 0.5);
         QCOMPARE(pos.count(), 3);
-        QCOMPARE(pos[2], QVariantList({0.5, 0.0}));
+        QCOMPARE(pos[2], QVariantList({ 0.5, 0.0 }));
     }
 
     void end_file_mapping_data()
     {
         QTest::addColumn<QVariantMap>("data");
         QTest::addColumn<QString>("ended"); // "" when playbackFailed is expected
-        QTest::newRow("load error") << QVariantMap{{"reason", "error"}, {"file_error", "loading failed"}} << "";
-        QTest::newRow("error code") << QVariantMap{{"reason", "eof"}, {"error", qlonglong(-13)}} << "";
-        QTest::newRow("stop") << QVariantMap{{"reason", "stop"}} << "stop";
-        QTest::newRow("eof") << QVariantMap{{"reason", "EOF"}} << "eof";
+        QTest::newRow("load error")
+            << QVariantMap { { "reason", "error" }, { "file_error", "loading failed" } } << "";
+        QTest::newRow("error code")
+            << QVariantMap { { "reason", "eof" }, { "error", qlonglong(-13) } } << "";
+        QTest::newRow("stop") << QVariantMap { { "reason", "stop" } } << "stop";
+        QTest::newRow("eof") << QVariantMap { { "reason", "EOF" } } << "eof";
     }
     void end_file_mapping()
     {
@@ -228,8 +233,8 @@ private slots:
         QSignalSpy failed(w.get(), &MPVWidget::playbackFailed);
         w->on_paused_for_cache("paused-for-cache", true);
         w->on_buffering_change("cache-buffering-state", qlonglong(40));
-        QCOMPARE(buf[0], QVariantList({-1.0, true}));
-        QCOMPARE(buf[1], QVariantList({40.0, true}));
+        QCOMPARE(buf[0], QVariantList({ -1.0, true }));
+        QCOMPARE(buf[1], QVariantList({ 40.0, true }));
         w->on_eof_reached("eof-reached", false);
         w->on_eof_reached("eof-reached", true);
         QCOMPARE(eof.count(), 1);
@@ -253,9 +258,10 @@ private slots:
         QStringList lines;
         auto w = bare(nullptr, &lines);
         w->_debug("hello");
-        QCOMPARE(lines, QStringList({"[MPVWidget] hello"}));
-        MPVWidget cell(nullptr, false, [&](const QString &p, const QString &m) { lines << p + m; },
-                       true, QStringLiteral(" cell 2"), true, false);
+        QCOMPARE(lines, QStringList({ "[MPVWidget] hello" }));
+        MPVWidget cell(
+            nullptr, false, [&](const QString &p, const QString &m) { lines << p + m; }, true,
+            QStringLiteral(" cell 2"), true, false);
         QCOMPARE(cell.debug_prefix(), QStringLiteral("[MPVWidget cell 2]"));
         cell._debug("quiet");
         QCOMPARE(lines.size(), 1);
@@ -288,14 +294,14 @@ private slots:
         w->_handle_pause(true, 3.5);
         QCOMPARE(off.count(), 1);
         QVERIFY(!w->current_record_path);
-        QCOMPARE(paused.last(), QVariantList({true, 3.5}));
+        QCOMPARE(paused.last(), QVariantList({ true, 3.5 }));
         w->_handle_pause(false, 3.5);
         QCOMPARE(on.last()[0].toString(), dir.filePath("second.ts"));
         w->_handle_pause(true, 4.0);
         w->_handle_pause(false, 4.0); // provider has nothing: no recording
         QVERIFY(!w->recording_active);
         QVERIFY(!w->current_record_path);
-        QCOMPARE(paused.last(), QVariantList({false, 4.0}));
+        QCOMPARE(paused.last(), QVariantList({ false, 4.0 }));
 
         // A file that cannot be opened is reported as failed, not as running.
         QFile blocker(dir.filePath("plainfile"));
@@ -334,7 +340,7 @@ private slots:
         w->on_mute_change("mute", true); // not offered: ignored
         QCOMPARE(owner.volumes.size(), 0); // never on the event thread's turn
         QCoreApplication::processEvents();
-        QCOMPARE(owner.volumes, QList<double>({35.0}));
+        QCOMPARE(owner.volumes, QList<double>({ 35.0 }));
         QCOMPARE(owner.mutes.size(), 0);
         owner.offered |= PlayerOwner::DirectLocalPlayback;
         owner.local = true;
@@ -384,7 +390,7 @@ private slots:
         // One right click: a press (ignored by the overlay) and its context-menu event.
         QTest::mousePress(w->_mouse_overlay, Qt::RightButton, {}, QPoint(20, 30));
         QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(20, 30),
-                               w->_mouse_overlay->mapToGlobal(QPoint(20, 30)));
+            w->_mouse_overlay->mapToGlobal(QPoint(20, 30)));
         QCoreApplication::sendEvent(w->_mouse_overlay, &menu);
         QTRY_COMPARE(right.count(), 1);
         QCOMPARE(right[0][0].toPoint(), w->mapToGlobal(QPoint(20, 30)));
@@ -448,7 +454,9 @@ private slots:
 
     void hundred_players_leak_no_thread()
     {
-        { MPVWidget warm; } // libmpv's process-wide threads start with the first player
+        {
+            MPVWidget warm;
+        } // libmpv's process-wide threads start with the first player
         QTest::qWait(50);
         const int threads = thread_count();
         for (int i = 0; i < 100; ++i) {

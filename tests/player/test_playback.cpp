@@ -3,8 +3,8 @@
 // file, recording a served stream, the picture on screen with a Qt label over
 // it, and teardown of playing players.
 
-#include "mpv_widget.h"
 #include "mpv_render.h"
+#include "mpv_widget.h"
 
 #include "clips.h"
 #include "loopback_server.h"
@@ -30,7 +30,8 @@ namespace {
 constexpr int START_WAIT_MS = 15000;
 
 // A shown window holding one player, as the main window holds its video area.
-struct Stage {
+struct Stage
+{
     QWidget window;
     MPVWidget *video = nullptr;
     explicit Stage(QSize size = QSize(320, 240))
@@ -50,7 +51,7 @@ struct Stage {
 quint16 closed_port()
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
+    sockaddr_in addr {};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr));
@@ -62,12 +63,15 @@ quint16 closed_port()
 
 int thread_count()
 {
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    return QDir(QStringLiteral("/proc/self/task"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
 }
 
 } // namespace
 
-class TestPlayback : public QObject {
+class TestPlayback : public QObject
+{
     Q_OBJECT
 
     TempHome home;
@@ -80,16 +84,19 @@ private slots:
         ts = testclips::ts_clip(4);
         mp4 = testclips::mp4_clip(4);
         long_ts = testclips::ts_clip(12);
-        QVERIFY2(!ts.isEmpty() && !mp4.isEmpty() && !long_ts.isEmpty(), "ffmpeg could not make clips");
+        QVERIFY2(
+            !ts.isEmpty() && !mp4.isEmpty() && !long_ts.isEmpty(), "ffmpeg could not make clips");
         server.serve_file("/clip.ts", ts, "video/MP2T");
-        server.route("/notmedia.ts", LoopbackServer::Response{.body = QByteArray(64 * 1024, 'x')});
+        server.route(
+            "/notmedia.ts", LoopbackServer::Response { .body = QByteArray(64 * 1024, 'x') });
         QFile f(long_ts);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray body = f.readAll();
         // Paced at a little over real time, as a live channel arrives.
-        server.route("/live.ts", LoopbackServer::Response{.body = body,
-                                                          .content_type = "video/MP2T",
-                                                          .bytes_per_second = int(body.size() / 10)});
+        server.route("/live.ts",
+            LoopbackServer::Response { .body = body,
+                .content_type = "video/MP2T",
+                .bytes_per_second = int(body.size() / 10) });
     }
 
     void starts_and_reports_position_and_end_data()
@@ -187,7 +194,7 @@ private slots:
         QVERIFY2(probe.format_name.contains("mpegts"), qPrintable(probe.format_name));
         // Recorded about 4 s; the demuxer reads somewhat ahead of the picture.
         QVERIFY2(probe.duration >= 2.5 && probe.duration <= 9.0,
-                 qPrintable(QString::number(probe.duration)));
+            qPrintable(QString::number(probe.duration)));
     }
 
     void picture_on_screen_with_label_above()
@@ -216,7 +223,7 @@ private slots:
         // The label's colour where the label lies ...
         const QColor in_label = shot.pixelColor(20, 35);
         QVERIFY2(in_label.red() > 200 && in_label.green() < 60 && in_label.blue() > 200,
-                 qPrintable(in_label.name()));
+            qPrintable(in_label.name()));
         // ... and a real, non-black picture elsewhere.
         int bright = 0, samples = 0;
         QSet<QRgb> colours;
@@ -229,7 +236,8 @@ private slots:
                 colours.insert(c.rgb() & 0xF0F0F0);
             }
         }
-        QVERIFY2(bright > samples / 4, qPrintable(QStringLiteral("%1/%2").arg(bright).arg(samples)));
+        QVERIFY2(
+            bright > samples / 4, qPrintable(QStringLiteral("%1/%2").arg(bright).arg(samples)));
         QVERIFY(colours.size() > 5);
     }
 

@@ -44,7 +44,8 @@ QStringList texts(const OptionSet &o)
 
 } // namespace
 
-class TestVideoRules : public QObject {
+class TestVideoRules : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -55,20 +56,24 @@ private slots:
         o.set("b", 150.0);
         o.set("c", 0);
         o.set("a", false); // replaced in place
-        QCOMPARE(texts(o), QStringList({"a=no", "b=150.0", "c=0"}));
+        QCOMPARE(texts(o), QStringList({ "a=no", "b=150.0", "c=0" }));
         o.remove("a");
-        QCOMPARE(o.names(), QStringList({"b", "c"}));
+        QCOMPARE(o.names(), QStringList({ "b", "c" }));
     }
 
     void embed_mode_per_os_data()
     {
         QTest::addColumn<QString>("os");
         QTest::addColumn<QString>("mode");
-        QTest::newRow("windows") << "win32" << "wid";
-        QTest::newRow("macos") << "darwin" << "render";
+        QTest::newRow("windows") << "win32"
+                                 << "wid";
+        QTest::newRow("macos") << "darwin"
+                               << "render";
         // Linux draws through the render API so Qt overlays stay above the video.
-        QTest::newRow("linux") << "linux" << "render";
-        QTest::newRow("other") << "freebsd" << "render";
+        QTest::newRow("linux") << "linux"
+                               << "render";
+        QTest::newRow("other") << "freebsd"
+                               << "render";
     }
     void embed_mode_per_os()
     {
@@ -82,16 +87,14 @@ private slots:
         const OptionSet base = widget_base();
         const OptionSet o = mpv_ctor_options(base, true, false, QStringLiteral("win32"));
         QCOMPARE(texts(o),
-                 QStringList({"wid=1234", "osc=no", "player-operation-mode=pseudo-gui",
-                              "input-default-bindings=no", "input-vo-keyboard=no",
-                              "input-cursor=no", "hwdec=auto-safe", "keep-open=yes",
-                              "force-window=no", "vo=gpu", "keep-open-pause=yes",
-                              "stream-lavf-o=reconnect_streamed=1", "volume-max=150.0",
-                              "audio-client-name=Tarkel Player", "ytdl=no",
-                              "load-stats-overlay=no", "load-console=no", "load-commands=no",
-                              "load-auto-profiles=no", "load-select=no", "load-context-menu=no",
-                              "load-positioning=no", "screenshot-dir=/shots", "gpu-api=d3d11",
-                              "msg-level=vo/gpu/win32=v,vo/gpu/d3d11=v,vo/gpu=v"}));
+            QStringList({ "wid=1234", "osc=no", "player-operation-mode=pseudo-gui",
+                "input-default-bindings=no", "input-vo-keyboard=no", "input-cursor=no",
+                "hwdec=auto-safe", "keep-open=yes", "force-window=no", "vo=gpu",
+                "keep-open-pause=yes", "stream-lavf-o=reconnect_streamed=1", "volume-max=150.0",
+                "audio-client-name=Tarkel Player", "ytdl=no", "load-stats-overlay=no",
+                "load-console=no", "load-commands=no", "load-auto-profiles=no", "load-select=no",
+                "load-context-menu=no", "load-positioning=no", "screenshot-dir=/shots",
+                "gpu-api=d3d11", "msg-level=vo/gpu/win32=v,vo/gpu/d3d11=v,vo/gpu=v" }));
         QCOMPARE(base, widget_base()); // the input is left alone
         // The placeholder's set also keeps the screensaver running; debug off adds no levels.
         const OptionSet p = mpv_ctor_options(base, false, true, QStringLiteral("win32"));
@@ -105,12 +108,11 @@ private slots:
     {
         const OptionSet o = mpv_ctor_options(widget_base(), true, false, QStringLiteral("darwin"));
         QCOMPARE(texts(o),
-                 QStringList({"input-default-bindings=no", "input-vo-keyboard=no",
-                              "input-cursor=no", "hwdec=auto-safe", "keep-open=yes",
-                              "vo=libmpv", "keep-open-pause=yes",
-                              "stream-lavf-o=reconnect_streamed=1", "volume-max=150.0",
-                              "audio-client-name=Tarkel Player", "video-timing-offset=0",
-                              "screenshot-dir=/shots", "msg-level=vo/libmpv=v,vo/gpu=v"}));
+            QStringList({ "input-default-bindings=no", "input-vo-keyboard=no", "input-cursor=no",
+                "hwdec=auto-safe", "keep-open=yes", "vo=libmpv", "keep-open-pause=yes",
+                "stream-lavf-o=reconnect_streamed=1", "volume-max=150.0",
+                "audio-client-name=Tarkel Player", "video-timing-offset=0", "screenshot-dir=/shots",
+                "msg-level=vo/libmpv=v,vo/gpu=v" }));
     }
 
     void ctor_options_linux()
@@ -118,13 +120,12 @@ private slots:
         // The render embedding: no wid, frames handed to us (vo libmpv).
         const OptionSet o = mpv_ctor_options(widget_base(), true, false, QStringLiteral("linux"));
         QCOMPARE(texts(o),
-                 QStringList({"osc=no", "player-operation-mode=pseudo-gui",
-                              "input-default-bindings=no", "input-vo-keyboard=no",
-                              "input-cursor=no", "hwdec=auto", "keep-open=yes",
-                              "force-window=no", "vo=libmpv", "keep-open-pause=yes",
-                              "stream-lavf-o=reconnect_streamed=1", "screenshot-directory=/shots",
-                              "volume-max=150.0", "audio-client-name=Tarkel Player",
-                              "msg-level=vo/gpu/x11=v,vo/gpu=v"}));
+            QStringList({ "osc=no", "player-operation-mode=pseudo-gui", "input-default-bindings=no",
+                "input-vo-keyboard=no", "input-cursor=no", "hwdec=auto", "keep-open=yes",
+                "force-window=no", "vo=libmpv", "keep-open-pause=yes",
+                "stream-lavf-o=reconnect_streamed=1", "screenshot-directory=/shots",
+                "volume-max=150.0", "audio-client-name=Tarkel Player",
+                "msg-level=vo/gpu/x11=v,vo/gpu=v" }));
         QVERIFY(!mpv_ctor_options(widget_base(), false, false, QStringLiteral("linux"))
                      .contains("msg-level"));
     }
@@ -138,13 +139,15 @@ private slots:
             if (name == QLatin1String("curl-enabled"))
                 throw std::runtime_error("option not found");
         };
-        QCOMPARE(mpv_after_create(set, QStringLiteral("win32")), QStringList({"curl-enabled"}));
-        QCOMPARE(sent, QStringList({"osd-bar=no", "input-cursor=no", "cursor-autohide=no",
-                                    "curl-enabled=no", "tls-verify=yes"}));
+        QCOMPARE(mpv_after_create(set, QStringLiteral("win32")), QStringList({ "curl-enabled" }));
+        QCOMPARE(sent,
+            QStringList({ "osd-bar=no", "input-cursor=no", "cursor-autohide=no", "curl-enabled=no",
+                "tls-verify=yes" }));
         sent.clear();
         QCOMPARE(mpv_after_create(set, QStringLiteral("darwin")), QStringList());
-        QCOMPARE(sent, QStringList({"osd-bar=no", "input-cursor=no", "cursor-autohide=no",
-                                    "tls-verify=yes"}));
+        QCOMPARE(sent,
+            QStringList(
+                { "osd-bar=no", "input-cursor=no", "cursor-autohide=no", "tls-verify=yes" }));
         sent.clear();
         QCOMPARE(mpv_after_create(set, QStringLiteral("linux")), QStringList());
         QVERIFY(sent.isEmpty());
@@ -162,14 +165,22 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("tested"); // "" when the file system must not be asked
-        QTest::newRow("drive") << R"(C:\Videos\a.mp4)" << R"(C:\Videos\a.mp4)";
-        QTest::newRow("file url drive") << "file:///C:/My%20Videos/a.mp4" << "C:/My Videos/a.mp4";
-        QTest::newRow("file url unc") << "file://server/share/a.ts" << "//server/share/a.ts";
-        QTest::newRow("file url localhost") << "file://localhost/C:/a.ts" << "C:/a.ts";
-        QTest::newRow("unc") << R"(\\server\share\a.ts)" << R"(\\server\share\a.ts)";
-        QTest::newRow("network") << "http://example.com/a.ts" << "";
-        QTest::newRow("rtsp") << "rtsp://cam/stream" << "";
-        QTest::newRow("empty") << "" << ".";
+        QTest::newRow("drive") << R"(C:\Videos\a.mp4)"
+                               << R"(C:\Videos\a.mp4)";
+        QTest::newRow("file url drive") << "file:///C:/My%20Videos/a.mp4"
+                                        << "C:/My Videos/a.mp4";
+        QTest::newRow("file url unc") << "file://server/share/a.ts"
+                                      << "//server/share/a.ts";
+        QTest::newRow("file url localhost") << "file://localhost/C:/a.ts"
+                                            << "C:/a.ts";
+        QTest::newRow("unc") << R"(\\server\share\a.ts)"
+                             << R"(\\server\share\a.ts)";
+        QTest::newRow("network") << "http://example.com/a.ts"
+                                 << "";
+        QTest::newRow("rtsp") << "rtsp://cam/stream"
+                              << "";
+        QTest::newRow("empty") << ""
+                               << ".";
     }
     void local_path_windows()
     {
@@ -185,7 +196,7 @@ private slots:
             QVERIFY(asked.isEmpty());
         } else {
             QVERIFY(result);
-            QCOMPARE(asked, QStringList({tested}));
+            QCOMPARE(asked, QStringList({ tested }));
         }
     }
 

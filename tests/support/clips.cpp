@@ -32,17 +32,16 @@ static QString generate(const QString &file_name, const QString &format, int sec
         return target; // another test process made it while we waited
     const QString tmp = target + QStringLiteral(".part");
     const QString secs = QString::number(seconds);
-    QStringList args{
-        QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+    QStringList args { QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
         QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-        QStringLiteral("testsrc=size=320x240:rate=25:duration=") + secs,
-        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+        QStringLiteral("testsrc=size=320x240:rate=25:duration=") + secs, QStringLiteral("-f"),
+        QStringLiteral("lavfi"), QStringLiteral("-i"),
         QStringLiteral("sine=frequency=440:sample_rate=48000:duration=") + secs,
         QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
         QStringLiteral("ultrafast"), QStringLiteral("-g"), QStringLiteral("25"),
-        QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-        QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("64k"),
-        QStringLiteral("-shortest"), QStringLiteral("-f"), format, tmp};
+        QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"),
+        QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("64k"),
+        QStringLiteral("-shortest"), QStringLiteral("-f"), format, tmp };
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), args);
     if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0) {
@@ -70,12 +69,13 @@ ProbeResult probe(const QString &path)
     ProbeResult result;
     QProcess ffprobe;
     ffprobe.start(QStringLiteral("ffprobe"),
-                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                   QStringLiteral("format=duration,format_name"), QStringLiteral("-of"),
-                   QStringLiteral("default=noprint_wrappers=1"), path});
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+            QStringLiteral("format=duration,format_name"), QStringLiteral("-of"),
+            QStringLiteral("default=noprint_wrappers=1"), path });
     if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
         return result;
-    const QStringList lines = QString::fromUtf8(ffprobe.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QStringList lines
+        = QString::fromUtf8(ffprobe.readAllStandardOutput()).split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         if (line.startsWith(QLatin1String("duration="))) {
             bool ok = false;

@@ -18,7 +18,8 @@ QString data_dir();
 
 // Duration in seconds and container names ("mpegts", "mov,mp4,...") of a
 // media file as ffprobe reads them; duration < 0 when ffprobe cannot read it.
-struct ProbeResult {
+struct ProbeResult
+{
     double duration = -1.0;
     QString format_name;
 };
