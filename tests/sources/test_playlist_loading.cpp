@@ -1,0 +1,324 @@
+// Opening playlists against the loopback server and a temporary settings
+// folder: the first open downloads into the cache, a later open reads the
+// cached copy and refreshes in the background only when the reload policy
+// says it is stale, failures of a refresh reach the header (never with the
+// password), the newest foreground load decides, local files, the user's
+// reload, and the start-up replay's decision.
+
+#include "loopback_server.h"
+#include "playlist_loader.h"
+#include "startup_replay.h"
+#include "temp_home.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace sources;
+
+namespace {
+
+QByteArray playlist(const QByteArray &prefix, int n)
+{
+    QByteArray out = "#EXTM3U\n";
+    for (int i = 0; i < n; ++i)
+        out += "#EXTINF:-1 group-title=\"G\"," + prefix + QByteArray::number(i) + "\nhttp://127.0.0.1/s/"
+               + QByteArray::number(i) + ".ts\n";
+    return out;
+}
+
+// A window stand-in that records what the loader asks of it.
+struct FakeWindow
+{
+    Json config = Json::object();
+    QString source;
+    QString key;
+    bool xtream = false;
+    bool playing = false;
+    QStringList events;
+    ChannelList channels;
+    QString header_message;
+    QString header_detail;
+    QString box;
+    bool overlay = false;
+
+    PlaylistWindowHooks hooks()
+    {
+        PlaylistWindowHooks h;
+        h.config = [this] { return config; };
+        h.store_saved_playlists = [this](const Json &m) { config["savedPlaylists"] = m; };
+        h.current_source = [this] { return source; };
+        h.current_key = [this] { return key; };
+        h.xtream_mode = [this] { return xtream; };
+        h.is_playing = [this] { return std::optional<bool>(playing); };
+        h.show_loading_overlay = [this](const QString &) { overlay = true; };
+        h.hide_loading_overlay = [this] { overlay = false; };
+        h.warning_box = [this](const QString &t, const QString &text) {
+            box = t + "|" + text;
+            events << "box";
+        };
+        h.load_playlist_data = [this](const QString &url, const std::optional<QString> &name,
+                                      const ChannelList &c) {
+            source = url;
+            key = name.value_or(url);
+            channels = c;
+            events << "load:" + url;
+        };
+        h.apply_refresh_keeping_place = [this](const QString &url, const std::optional<QString> &,
+                                               const ChannelList &c) {
+            channels = c;
+            events << "refresh:" + url;
+        };
+        h.refresh_header = [] {};
+        h.set_header_busy = [this](bool b) { events << (b ? "busy" : "idle"); };
+        h.show_header_message = [this](const QString &t, int, const QString &d) {
+            header_message = t;
+            header_detail = d;
+            events << "message";
+        };
+        return h;
+    }
+};
+
+QString first_name(const ChannelList &c)
+{
+    return c.empty() ? QString() : QString(c.front().name.value_or(QString()));
+}
+
+} // namespace
+
+class TestPlaylistLoading : public QObject
+{
+    Q_OBJECT
+
+    void wait_idle(PlaylistLoader &loader)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(loader.workers.isEmpty(), 15000);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void cache_first_opening_and_stale_refresh()
+    {
+        TempHome home;
+        LoopbackServer server;
+        server.route("/list.m3u", {.body = playlist("One ", 3), .content_type = "audio/x-mpegurl"});
+        const QString url = server.url("/list.m3u");
+        FakeWindow win;
+        win.config["savedPlaylists"] = {{"News", {{"mode", "url"}, {"value", url.toStdString()},
+                                                  {"cache_last_error", "old"}}}};
+        PlaylistLoader loader(home.configDir(), win.hooks());
+
+        // First open: one download into the cache, then the channels.
+        loader.load_playlist_from_url(url, QString("News"));
+        QVERIFY(win.overlay);
+        wait_idle(loader);
+        QCOMPARE(server.hits("/list.m3u"), 1);
+        QVERIFY(!win.overlay);
+        QCOMPARE(win.channels.size(), qsizetype(3));
+        QCOMPARE(win.source, url);
+        const QString cached = *loader.cache._playlist_cache_path(url);
+        QVERIFY(QFileInfo::exists(cached));
+        const Json &rec = win.config["savedPlaylists"]["News"];
+        QCOMPARE(rec["cache_channels"].get<int>(), 3);
+        QCOMPARE(rec["cache_size"].get<qint64>(), QFileInfo(cached).size());
+        QCOMPARE(rec["cache_last_error"].get<std::string>(), std::string());
+
+        // Second open with a fresh copy: shown from the cache, no download.
+        server.route("/list.m3u", {.body = playlist("Two ", 5), .content_type = "audio/x-mpegurl"});
+        win.events.clear();
+        loader.load_playlist_from_url(url, QString("News"));
+        wait_idle(loader);
+        QCOMPARE(server.hits("/list.m3u"), 1);
+        QCOMPARE(first_name(win.channels), QString("One 0"));
+        QVERIFY(!win.events.contains("busy"));
+
+        // Stale by the policy: cached copy at once, then a quiet refresh applied in place.
+        QFile f(cached);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-7 * 3600),
+                              QFileDevice::FileModificationTime));
+        f.close();
+        win.config["playlistReloadPolicy"] = "6h";
+        win.events.clear();
+        loader.load_playlist_from_url(url, QString("News"));
+        // Asking again while the refresh runs starts no second download.
+        QVERIFY(!loader._start_playlist_refresh(url, QString("News"), true));
+        wait_idle(loader);
+        QCOMPARE(server.hits("/list.m3u"), 2);
+        QVERIFY(win.events.contains("load:" + url));
+        QVERIFY(win.events.contains("refresh:" + url));
+        QVERIFY(!win.events.contains("busy"));
+        QCOMPARE(first_name(win.channels), QString("Two 0"));
+        QCOMPARE(win.config["savedPlaylists"]["News"]["cache_channels"].get<int>(), 5);
+
+        // Under "manual" even an old copy is never downloaded by opening.
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addDays(-30),
+                              QFileDevice::FileModificationTime));
+        f.close();
+        win.config["playlistReloadPolicy"] = "manual";
+        loader.load_playlist_from_url(url, QString("News"));
+        wait_idle(loader);
+        QCOMPARE(server.hits("/list.m3u"), 2);
+    }
+
+    void failed_refresh_shows_a_short_line_and_keeps_the_channels()
+    {
+        TempHome home;
+        LoopbackServer server;
+        server.route("/get.php", {.body = playlist("Old ", 2), .content_type = "audio/x-mpegurl"});
+        const QString url = server.url("/get.php?username=alice&password=s3cret&type=m3u");
+        FakeWindow win;
+        win.config["savedPlaylists"] = {{"P", url.toStdString()}, {"Q", {{"value", url.toStdString()}}}};
+        PlaylistLoader loader(home.configDir(), win.hooks());
+        loader.load_playlist_from_url(url, QString("Q"));
+        wait_idle(loader);
+        QCOMPARE(win.channels.size(), qsizetype(2));
+
+        server.route("/get.php", {.status = 404, .body = "gone"});
+        win.events.clear();
+        loader.reload_current_playlist();
+        QCOMPARE(win.events.value(0), QString("busy"));
+        wait_idle(loader);
+        QVERIFY(win.events.contains("idle"));
+        QCOMPARE(win.header_message, QString("Playlist not found on the server"));
+        QVERIFY2(win.header_detail.contains("404"), qPrintable(win.header_detail));
+        QVERIFY2(!win.header_detail.contains("s3cret"), qPrintable(win.header_detail));
+        QVERIFY(!win.events.contains("box"));
+        QCOMPARE(first_name(win.channels), QString("Old 0"));
+        const QString stored =
+            QString::fromStdString(win.config["savedPlaylists"]["Q"]["cache_last_error"].get<std::string>());
+        QVERIFY(stored.contains("404"));
+        QVERIFY(!stored.contains("s3cret"));
+        QVERIFY(QFileInfo::exists(*loader.cache._playlist_cache_path(url)));
+
+        // A foreground failure: a box with the masked text, no overlay left.
+        const QString other = server.url("/missing.m3u?password=hunter2");
+        loader.load_playlist_from_url(other);
+        wait_idle(loader);
+        QVERIFY(win.box.startsWith("Error|Failed to download playlist:\n"));
+        QVERIFY(!win.box.contains("hunter2"));
+        QVERIFY(!win.overlay);
+        QCOMPARE(win.source, url);
+    }
+
+    void newest_foreground_load_decides()
+    {
+        TempHome home;
+        LoopbackServer server;
+        server.route("/slow.m3u", {.body = playlist("Slow ", 2), .content_type = "audio/x-mpegurl",
+                                   .delay_ms = 700});
+        server.route("/fast.m3u", {.body = playlist("Fast ", 2), .content_type = "audio/x-mpegurl"});
+        FakeWindow win;
+        win.config["savedPlaylists"] = {{"Slow", server.url("/slow.m3u").toStdString()}};
+        PlaylistLoader loader(home.configDir(), win.hooks());
+        loader.load_playlist_from_url(server.url("/slow.m3u"), QString("Slow"));
+        loader.load_playlist_from_url(server.url("/fast.m3u"));
+        wait_idle(loader);
+        QCOMPARE(win.source, server.url("/fast.m3u"));
+        QCOMPARE(first_name(win.channels), QString("Fast 0"));
+        QCOMPARE(win.events.filter("load:").size(), 1);
+        // The older load still recorded its own status.
+        QVERIFY(win.config["savedPlaylists"]["Slow"].is_string()); // bare address: no fields
+    }
+
+    void background_result_for_a_playlist_no_longer_open()
+    {
+        TempHome home;
+        LoopbackServer server;
+        server.route("/a.m3u", {.body = playlist("A ", 1), .content_type = "audio/x-mpegurl", .delay_ms = 300});
+        FakeWindow win;
+        win.source = server.url("/other.m3u");
+        PlaylistLoader loader(home.configDir(), win.hooks());
+        QVERIFY(loader._start_playlist_refresh(server.url("/a.m3u")));
+        wait_idle(loader);
+        QVERIFY(win.events.filter("refresh:").isEmpty());
+        QVERIFY(QFileInfo::exists(*loader.cache._playlist_cache_path(server.url("/a.m3u"))));
+    }
+
+    void local_files()
+    {
+        TempHome home;
+        FakeWindow win;
+        const QString path = home.filePath("news.m3u");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(playlist("L ", 4));
+        f.close();
+        win.config["savedPlaylists"] = {{"news", {{"mode", "file"}, {"value", path.toStdString()},
+                                                  {"cache_last_error", "No such file"}}}};
+        PlaylistLoader loader(home.configDir(), win.hooks());
+        loader.load_playlist_from_file(path);
+        wait_idle(loader);
+        QCOMPARE(win.key, QString("news")); // named after the file
+        QCOMPARE(win.channels.size(), qsizetype(4));
+        // A successful read clears the stale failure but writes no cache fields.
+        QCOMPARE(win.config["savedPlaylists"]["news"]["cache_last_error"].get<std::string>(), std::string());
+        QVERIFY(!win.config["savedPlaylists"]["news"].contains("cache_size"));
+
+        // Nothing to download for a local file.
+        loader.reload_current_playlist();
+        QVERIFY(loader.workers.isEmpty());
+
+        loader.load_playlist_from_file(home.filePath("gone.m3u"));
+        QCOMPARE(win.box, "Error|Failed to read playlist file:\n" + home.filePath("gone.m3u"));
+        QVERIFY(loader.workers.isEmpty());
+    }
+
+    void startup_replay_decisions()
+    {
+        Json doc = Json::object();
+        QCOMPARE(read_startup_action(doc), QString("lastPlaylist"));
+        doc["startupAction"] = "lastStream";
+        QCOMPARE(read_startup_action(doc), QString("lastChannel"));
+        QCOMPARE(normalise_startup_action("lastStream"), QString("lastChannel"));
+        QCOMPARE(normalise_startup_action("weekly"), QString("none"));
+
+        // Single stream: its label, or "Stream"; no address does nothing.
+        doc["lastChannel"] = {{"url", "http://h/s.ts"}};
+        StartupStep s = decide_startup_step("lastChannel", doc);
+        QCOMPARE(int(s.kind), int(StartupStep::PlaySingle));
+        QCOMPARE(s.name, QString("Stream"));
+        doc["lastChannel"] = {{"name", "News"}, {"url", ""}};
+        QCOMPARE(int(decide_startup_step("lastChannel", doc).kind), int(StartupStep::Nothing));
+
+        // The playlist is found by its source; the first match wins; bare addresses too.
+        doc["lastPlaylistURL"] = "http://h/a.m3u";
+        doc["savedPlaylists"] = {{"Old", {{"value", "http://h/b.m3u"}}},
+                                 {"First", "http://h/a.m3u"},
+                                 {"Second", {{"value", "http://h/a.m3u"}}}};
+        s = decide_startup_step("lastPlaylist", doc);
+        QCOMPARE(int(s.kind), int(StartupStep::LoadUrl));
+        QCOMPARE(s.name, QString("First"));
+
+        // Xtream without a server falls through to the playlist branch.
+        doc["lastPlaylistType"] = "xtream";
+        doc["lastXtreamAccount"] = {{"name", "X"}};
+        QCOMPARE(int(decide_startup_step("lastPlaylist", doc).kind), int(StartupStep::LoadUrl));
+        doc["lastXtreamAccount"]["server"] = "http://x";
+        QCOMPARE(int(decide_startup_step("lastPlaylist", doc).kind), int(StartupStep::LoadXtream));
+        doc["lastPlaylistType"] = "playlist";
+
+        // Removed, or renamed source: "Playlist Not Found".
+        doc["lastPlaylistURL"] = "http://h/gone.m3u";
+        QCOMPARE(int(decide_startup_step("lastPlaylist", doc).kind), int(StartupStep::PlaylistNotFound));
+        doc["lastPlaylistURL"] = "";
+        QCOMPARE(int(decide_startup_step("lastPlaylist", doc).kind), int(StartupStep::Nothing));
+        QCOMPARE(int(decide_startup_step("none", doc).kind), int(StartupStep::Nothing));
+        QCOMPARE(int(decide_startup_step("bogus", doc).kind), int(StartupStep::Nothing));
+
+        // A saved local file is read from disk.
+        TempHome home;
+        const QString path = home.filePath("l.m3u");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        doc["lastPlaylistURL"] = path.toStdString();
+        doc["savedPlaylists"]["Local"] = {{"mode", "file"}, {"value", path.toStdString()}};
+        QCOMPARE(int(decide_startup_step("lastPlaylist", doc).kind), int(StartupStep::LoadFile));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlaylistLoading)
+#include "test_playlist_loading.moc"
