@@ -259,6 +259,11 @@ void PlaylistFetchThread::run()
                     out.write_all(text.data(), text.size());
                     out.close();
                 }
+                // A worker cancelled by now leaves the cache file as it was.
+                if (_cancelled) {
+                    remove_quietly(tmp_path);
+                    return;
+                }
                 platform::atomic_replace(tmp_path, *cache_path);
             } catch (...) {
                 remove_quietly(tmp_path);

@@ -315,8 +315,13 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
     int running = 1;
     CURLcode result = CURLE_OK;
     while (running) {
+        const qint64 received_before = t.received;
         if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
             break;
+        // Time the receiver spent with the data (writing, throttling) is no
+        // wait for the server.
+        if (t.received != received_before)
+            t.last_activity = Clock::now();
         if (!running)
             break;
         if (req.cancel && req.cancel->load()) {

@@ -397,7 +397,18 @@ void TestPlaylistFetch::rate_limit_followed_live()
     QTemporaryDir dir;
     const QString cache = dir.filePath(QStringLiteral("k.m3u"));
 
-    // 4 MiB at 2 MiB/s: the first chunk passes at once, the rest takes about 2 s.
+    // The same download without a limit: what the machine needs besides the
+    // limit (decoding, parsing, writing), to keep the bounds below fair on a busy host.
+    qint64 free_ms = 0;
+    {
+        PlaylistFetchThread w(server_.url(QStringLiteral("/big")), std::nullopt, DownloadTimeout(5, 5),
+                              std::nullopt, std::nullopt, std::nullopt, cache);
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(run_worker(w).results.size(), 1);
+        free_ms = t.elapsed();
+    }
+    // 4 MiB at 2 MiB/s: the first chunk passes at once, the rest takes about 1.9 s.
     {
         PlaylistFetchThread w(server_.url(QStringLiteral("/big")), std::nullopt, DownloadTimeout(5, 5),
                               std::nullopt, std::nullopt, std::nullopt, cache);
@@ -407,7 +418,7 @@ void TestPlaylistFetch::rate_limit_followed_live()
         const Outcome o = run_worker(w);
         const qint64 ms = t.elapsed();
         QCOMPARE(o.results.size(), 1);
-        QVERIFY2(ms > 1700 && ms < 3000, qPrintable(QString::number(ms)));
+        QVERIFY2(ms > 1800 && ms < 2300 + free_ms, qPrintable(QStringLiteral("%1 / %2").arg(ms).arg(free_ms)));
         QCOMPARE(read_file(cache), body);
     }
     // 256 KiB/s would take 16 s; lifting the cap after 0.3 s ends it soon after.
@@ -424,7 +435,7 @@ void TestPlaylistFetch::rate_limit_followed_live()
         const qint64 ms = t.elapsed();
         QCOMPARE(o.results.size(), 1);
         // The debt of the chunk in progress at the old cap is at most one second.
-        QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
+        QVERIFY2(ms < 1500 + free_ms, qPrintable(QStringLiteral("%1 / %2").arg(ms).arg(free_ms)));
     }
 }
 
