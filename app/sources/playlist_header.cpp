@@ -1,0 +1,217 @@
+#include "playlist_header.h"
+
+#include "debug.h"
+#include "playlist_policy.h"
+#include "playlist_status.h"
+#include "small_widgets.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+QString mw_tr(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+// Every visible pixel drawn in one colour, keeping transparency and the
+// device pixel ratio.
+QIcon tinted(const QIcon &icon, const QColor &colour, const QSize &size)
+{
+    QPixmap pm = icon.pixmap(size);
+    if (pm.isNull())
+        return icon;
+    QPainter p(&pm);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(pm.rect(), colour);
+    p.end();
+    return QIcon(pm);
+}
+
+} // namespace
+
+PlaylistHeader::PlaylistHeader(State state, QWidget *parent)
+    : QWidget(parent), state_(std::move(state))
+{
+    setObjectName(QStringLiteral("playlistHeader"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 6, 6);
+    layout->setSpacing(6);
+
+    playlistNameLabel = new ElidingButton;
+    playlistNameLabel->setObjectName(QStringLiteral("playlistNameLabel"));
+    playlistNameLabel->setFlat(true);
+    playlistNameLabel->setCursor(Qt::PointingHandCursor);
+    connect(playlistNameLabel, &QPushButton::clicked, this, &PlaylistHeader::nameClicked);
+
+    playlistAgeLabel = new QLabel(QString());
+    playlistAgeLabel->setObjectName(QStringLiteral("playlistAgeLabel"));
+
+    reloadPlaylistButton = new QPushButton;
+    reloadPlaylistButton->setObjectName(QStringLiteral("reloadPlaylistButton"));
+    reloadPlaylistButton->setFlat(true);
+    reloadPlaylistButton->setFixedSize(BUTTON_SIZE, BUTTON_SIZE);
+    reloadPlaylistButton->setCursor(Qt::PointingHandCursor);
+    reloadPlaylistButton->setToolTip(mw_tr("Reload Playlist"));
+    connect(reloadPlaylistButton, &QPushButton::clicked, this, &PlaylistHeader::reloadClicked);
+
+    layout->addWidget(playlistNameLabel, 1);
+    layout->addWidget(playlistAgeLabel);
+    layout->addWidget(reloadPlaylistButton);
+    setVisible(false);
+
+    _playlist_header_msg_timer = new QTimer(this);
+    _playlist_header_msg_timer->setSingleShot(true);
+    connect(_playlist_header_msg_timer, &QTimer::timeout, this,
+            &PlaylistHeader::_refresh_playlist_header);
+    _playlist_age_timer = new QTimer(this);
+    _playlist_age_timer->setInterval(AGE_TICK_MS);
+    connect(_playlist_age_timer, &QTimer::timeout, this, &PlaylistHeader::_tick_playlist_age);
+    _playlist_age_timer->start();
+}
+
+bool PlaylistHeader::message_showing() const
+{
+    return _playlist_header_msg_timer->isActive();
+}
+
+void PlaylistHeader::_refresh_playlist_header()
+{
+    try {
+        const QString manager_hint = mw_tr("Open the playlist manager");
+        std::optional<QString> account;
+        if (state_.xtream_mode && state_.xtream_mode() && state_.xtream_account_name)
+            account = state_.xtream_account_name();
+        if (account) {
+            _playlist_full_name = *account;
+            playlistNameLabel->setFullText(*account);
+            playlistNameLabel->setToolTip(*account + "\n" + manager_hint);
+            playlistAgeLabel->setText(QString());
+            reloadPlaylistButton->setVisible(false);
+            setVisible(true);
+            return;
+        }
+        const QString name = state_.playlist_name ? state_.playlist_name() : QString();
+        if (name.isEmpty()) {
+            setVisible(false);
+            return;
+        }
+        _playlist_full_name = name;
+        playlistNameLabel->setFullText(name);
+        playlistNameLabel->setToolTip(name + "\n" + manager_hint);
+        const QString source = state_.playlist_source ? state_.playlist_source() : QString();
+        const bool refreshing = state_.refresh_running && state_.refresh_running();
+        if (!message_showing())
+            playlistAgeLabel->setToolTip(QString());
+        const bool message = message_showing();
+        if (refreshing) {
+            if (!message)
+                playlistAgeLabel->setText(mw_tr("Refreshing..."));
+            reloadPlaylistButton->setEnabled(true);
+            reloadPlaylistButton->setVisible(true);
+            reloadPlaylistButton->setToolTip(mw_tr("Stop refreshing"));
+            _set_reload_icon(QStringLiteral("stop"));
+            setVisible(true);
+            return;
+        }
+        reloadPlaylistButton->setEnabled(true);
+        reloadPlaylistButton->setToolTip(mw_tr("Reload Playlist"));
+        _set_reload_icon(QStringLiteral("reload"));
+        const std::optional<double> age = state_.cache_age ? state_.cache_age(source) : std::nullopt;
+        if (!age) {
+            if (!message)
+                playlistAgeLabel->setText(QString());
+            reloadPlaylistButton->setVisible(!source.isEmpty() && !sources::_is_local_file(source));
+        } else {
+            if (!message)
+                playlistAgeLabel->setText(sources::_human_age(*age));
+            reloadPlaylistButton->setVisible(true);
+        }
+        setVisible(true);
+    } catch (const std::exception &e) {
+        platform::debug_print("[PLAYLIST] Header refresh failed: ", e);
+    }
+}
+
+void PlaylistHeader::_tick_playlist_age()
+{
+    try {
+        if ((state_.xtream_mode && state_.xtream_mode())
+            || !state_.playlist_source || state_.playlist_source().isEmpty() || message_showing())
+            return;
+        _refresh_playlist_header();
+    } catch (const std::exception &e) {
+        platform::debug_print("[PLAYLIST] Age tick failed: ", e);
+    }
+}
+
+void PlaylistHeader::_set_playlist_header_busy(bool busy)
+{
+    try {
+        if (busy)
+            _playlist_header_msg_timer->stop();
+        _refresh_playlist_header();
+    } catch (const std::exception &e) {
+        platform::debug_print("[PLAYLIST] Header busy state failed: ", e);
+    }
+}
+
+void PlaylistHeader::_show_playlist_header_message(const QString &text, int msecs,
+                                                   const QString &detail)
+{
+    try {
+        playlistAgeLabel->setText(text);
+        playlistAgeLabel->setToolTip(detail);
+        _playlist_header_msg_timer->start(msecs);
+    } catch (const std::exception &e) {
+        platform::debug_print("[PLAYLIST] Header message failed: ", e);
+    }
+}
+
+void PlaylistHeader::_set_reload_icon(const QString &which)
+{
+    if (_reload_icon_state == which)
+        return;
+    _reload_icon_state = which;
+    _apply_reload_button_theme(_reload_icon_colour.value_or(QStringLiteral("#1f1f1f")));
+    reloadPlaylistButton->setProperty("busy", which == QLatin1String("stop") ? "true" : "false");
+    reloadPlaylistButton->style()->unpolish(reloadPlaylistButton);
+    reloadPlaylistButton->style()->polish(reloadPlaylistButton);
+}
+
+void PlaylistHeader::_apply_reload_button_theme(const QString &color)
+{
+    try {
+        _reload_icon_colour = color;
+        const bool stop = _reload_icon_state == QLatin1String("stop");
+        const QString file = stop ? QStringLiteral("fa_stop.svg") : QStringLiteral("fa_reload.svg");
+        const QString path = state_.icon_path ? state_.icon_path(file) : QString();
+        QIcon icon;
+        if (!path.isEmpty() && QFileInfo::exists(path))
+            icon = QIcon(path);
+        const QSize size(ICON_SIZE, ICON_SIZE);
+        if (icon.isNull())
+            reloadPlaylistButton->setIcon(
+                style()->standardIcon(stop ? QStyle::SP_MediaStop : QStyle::SP_BrowserReload));
+        else
+            reloadPlaylistButton->setIcon(tinted(icon, QColor(color), size));
+        reloadPlaylistButton->setIconSize(size);
+    } catch (const std::exception &e) {
+        platform::debug_print("[PLAYLIST] Could not theme reload button: ", e);
+    }
+}
+
+void PlaylistHeader::_apply_playlist_name_elision()
+{
+    playlistNameLabel->setFullText(_playlist_full_name);
+}
