@@ -450,6 +450,11 @@ private slots:
         deferred.cleanup();
         QVERIFY(!deferred.player);
         deferred.cleanup(); // twice is harmless
+
+        MPVWidget closing;
+        QVERIFY(closing.player);
+        closing.close(); // the close handler releases the player
+        QVERIFY(!closing.player);
     }
 
     void hundred_players_leak_no_thread()
