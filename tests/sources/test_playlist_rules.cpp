@@ -1,6 +1,7 @@
 // Reload policies, the background download cap, saved-source helpers, the
 // error summaries, the age text and the status fields of saved playlists.
 
+#include "playlist_apply.h"
 #include "playlist_policy.h"
 #include "playlist_status.h"
 
@@ -38,6 +39,30 @@ private slots:
         }
         QCOMPARE(sources::_get_playlist_reload_policy(config), expected);
         QCOMPARE(sources::_get_epg_reload_policy(config), expected);
+    }
+
+    void grouping_by_category()
+    {
+        const ChannelList c = parse_m3u(QStringLiteral(
+            "#EXTM3U\nhttp://h/before.ts\n"
+            "#EXTINF:-1 group-title=\"B\",b1\nhttp://h/1\n#EXTINF:-1 group-title=\"A\",a1\nhttp://h/2\n"
+            "#EXTINF:-1,plain\nhttp://h/3\n#EXTINF:-1 group-title=\"B\",b2\nhttp://h/4\n"
+            "#EXTINF:-1 group-title=\"C\",c1\nhttp://h/5\n"));
+        const sources::ParsedPlaylist p = sources::group_playlist(c);
+        QCOMPARE(p.channels.size(), c.size());
+        QCOMPARE(p.categories, QStringList({"B", "A", "C"}));
+        QVERIFY(!p.only_default_category);
+        QCOMPARE(p.channels_by_category["B"].size(), 2);
+        QCOMPARE(*p.channels_by_category["B"][1].name, QString("b2"));
+        QCOMPARE(p.channels_by_category[""].size(), 1);
+        QCOMPARE(p.without_category.size(), 1);
+        QCOMPARE(p.category_order.first(), std::optional<QString>());
+
+        const sources::ParsedPlaylist flat =
+            sources::group_playlist(parse_m3u(QStringLiteral("#EXTM3U\n#EXTINF:-1,x\nhttp://h/x\n")));
+        QVERIFY(flat.only_default_category);
+        QCOMPARE(flat.channels_by_category.keys(), QStringList({""}));
+        QVERIFY(sources::group_playlist({}).only_default_category);
     }
 
     void reload_intervals_and_labels()
