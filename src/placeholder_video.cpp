@@ -1,0 +1,245 @@
+#include "placeholder_video.h"
+
+#include "mpv_render.h"
+#include "mpv_widget.h"
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+
+#include <clocale>
+
+using mpvwidget::_placeholder_log;
+using platform::OptionSet;
+
+namespace {
+QString error_text(const std::exception &e)
+{
+    return QString::fromUtf8(e.what());
+}
+} // namespace
+
+PlaceholderVideoWidget::PlaceholderVideoWidget(QWidget *parent,
+                                               const std::optional<QString> &path)
+    : QWidget(parent), video_path(path)
+{
+    if (video_path && video_path->isEmpty())
+        video_path.reset();
+
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    setStyleSheet(QStringLiteral("background: black;"));
+
+    uses_render_api = mpvwidget::_render_api();
+    if (uses_render_api) {
+        _pending_render_url.reset();
+        // No OpenGL on this window system (offscreen): no surface, and the
+        // clip has nowhere to be drawn.
+        if (mpvwidget::_opengl_available()) {
+            _gl_surface = new GLVideoSurface(this, mpvwidget::mpv_binding(),
+                                             [this] { _on_render_ready(); });
+            _gl_surface->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+            _gl_surface->setGeometry(rect());
+        }
+    } else {
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_NativeWindow);
+    }
+
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+PlaceholderVideoWidget::~PlaceholderVideoWidget()
+{
+    cleanup();
+}
+
+OptionSet PlaceholderVideoWidget::base_options(std::optional<quint64> wid, bool render_api)
+{
+    OptionSet options;
+    if (wid)
+        options.set(QStringLiteral("wid"), platform::wid_value(*wid));
+    options.set(QStringLiteral("osc"), false);
+    options.set(QStringLiteral("input-default-bindings"), false);
+    options.set(QStringLiteral("input-vo-keyboard"), false);
+    options.set(QStringLiteral("input-cursor"), false);
+    options.set(QStringLiteral("hwdec"), QStringLiteral("auto"));
+    options.set(QStringLiteral("keep-open"), true);
+    options.set(QStringLiteral("keepaspect"), false);
+    options.set(QStringLiteral("loop"), QStringLiteral("inf"));
+    options.set(QStringLiteral("mute"), true);
+    options.set(QStringLiteral("volume"), 0);
+    options.set(QStringLiteral("audio"), false);
+    options.set(QStringLiteral("really-quiet"), true);
+    options.set(QStringLiteral("cursor-autohide"), false);
+    // Frames handed to our render surface: without this libmpv would pick its
+    // default output and open a window of its own over the program.
+    if (render_api)
+        options.set(QStringLiteral("vo"), QStringLiteral("libmpv"));
+    return options;
+}
+
+void PlaceholderVideoWidget::_create_player()
+{
+    try {
+        const std::optional<quint64> wid =
+            uses_render_api ? std::nullopt : std::optional<quint64>(quint64(winId()));
+        const OptionSet options = platform::mpv_ctor_options(
+            base_options(wid, uses_render_api), mpvwidget::_DEBUG(), /*placeholder=*/true);
+        player = MpvPlayer::create(options);
+        MpvPlayer *p = player.get();
+        platform::mpv_after_create([p](const QString &name, const QString &value) {
+            p->command({QStringLiteral("set"), name, value});
+        });
+        try {
+            p->command({QStringLiteral("set"), QStringLiteral("cursor-autohide"),
+                        QStringLiteral("no")});
+        } catch (const std::exception &) {
+        }
+        if (uses_render_api) {
+            if (_gl_surface)
+                _gl_surface->attach(p);
+            _placeholder_log(QStringLiteral("[PlaceholderVideo] MPV created successfully (render API)"));
+        } else {
+            _placeholder_log(QStringLiteral("[PlaceholderVideo] MPV created successfully, wid=")
+                             + QString::number(quint64(winId())));
+        }
+    } catch (const std::exception &e) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to create MPV: ") + error_text(e));
+        if (player) {
+            try {
+                if (_gl_surface)
+                    _gl_surface->detach();
+                player->terminate();
+            } catch (...) {
+            }
+        }
+        player.reset();
+    }
+}
+
+void PlaceholderVideoWidget::_load(const QString &path)
+{
+    try {
+        player->command({QStringLiteral("loadfile"), path, QStringLiteral("replace")});
+    } catch (const std::exception &e) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to play: ") + error_text(e));
+    }
+}
+
+void PlaceholderVideoWidget::play(const QString &path)
+{
+    if (!path.isEmpty())
+        video_path = path;
+    if (!video_path) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] No video path set"));
+        return;
+    }
+    if (_destroyed) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Widget destroyed, not playing"));
+        return;
+    }
+    if (!_player_created) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Creating player with geometry: ")
+                         + QString::number(width()) + QLatin1Char('x')
+                         + QString::number(height()));
+        _create_player();
+        _player_created = true;
+    }
+    if (!player) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] No player available after creation"));
+        return;
+    }
+    if (_gl_surface && !_gl_surface->has_render_context()) {
+        _pending_render_url = *video_path;
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Render context not ready, playback deferred"));
+        return;
+    }
+    _placeholder_log(QStringLiteral("[PlaceholderVideo] Playing: ") + *video_path);
+    _load(*video_path);
+}
+
+void PlaceholderVideoWidget::_on_render_ready()
+{
+    const std::optional<QString> path = _pending_render_url;
+    _pending_render_url.reset();
+    if (path && player && !_destroyed)
+        _load(*path);
+}
+
+void PlaceholderVideoWidget::stop()
+{
+    _pending_render_url.reset();
+    if (!player || _destroyed)
+        return;
+    try {
+        player->command({QStringLiteral("stop")});
+    } catch (const std::exception &) {
+    }
+}
+
+void PlaceholderVideoWidget::pause()
+{
+    if (!player || _destroyed)
+        return;
+    try {
+        player->set_property(QStringLiteral("pause"), QStringLiteral("yes"));
+    } catch (const std::exception &) {
+    }
+}
+
+void PlaceholderVideoWidget::resume()
+{
+    if (!player || _destroyed)
+        return;
+    try {
+        player->set_property(QStringLiteral("pause"), QStringLiteral("no"));
+    } catch (const std::exception &) {
+    }
+}
+
+bool PlaceholderVideoWidget::is_playing() const
+{
+    if (!player || _destroyed)
+        return false;
+    try {
+        if (player->get_property(QStringLiteral("pause")).toBool())
+            return false;
+        return !player->get_property(QStringLiteral("idle-active")).toBool();
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+void PlaceholderVideoWidget::_release_render_surface()
+{
+    try {
+        if (_gl_surface)
+            _gl_surface->detach();
+    } catch (...) {
+    }
+}
+
+void PlaceholderVideoWidget::cleanup()
+{
+    _destroyed = true;
+    if (!player)
+        return;
+    _release_render_surface();
+    try {
+        player->terminate();
+    } catch (...) {
+    }
+    player.reset();
+}
+
+void PlaceholderVideoWidget::resizeEvent(QResizeEvent *event)
+{
+    if (_gl_surface)
+        _gl_surface->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+void PlaceholderVideoWidget::closeEvent(QCloseEvent *event)
+{
+    cleanup();
+    QWidget::closeEvent(event);
+}
