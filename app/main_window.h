@@ -10,6 +10,7 @@
 #include "theme.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -22,6 +23,7 @@
 #include <optional>
 
 class BackgroundWorker;
+class ChannelLogoQueue;
 class MPVWidget;
 class QEvent;
 class QLabel;
@@ -35,6 +37,10 @@ class QTimer;
 class QVBoxLayout;
 class QWidget;
 class RecordingIndicator;
+
+namespace sources {
+class PlaylistWorkers;
+}
 
 class MainWindow : public QMainWindow
 {
@@ -104,6 +110,8 @@ public:
     std::optional<QPixmap> base_placeholder_pixmap;
     QString icon_cache_dir;
     QString default_icon_path;
+    // Logo of channels without one, fitted into 48 x 28; none without the file.
+    std::optional<QIcon> default_icon;
     QString offline_video_path;
 
     // --- Channel list: view state and left pane -------------------------------
@@ -196,9 +204,11 @@ public:
     // --- Background work ------------------------------------------------------
     // Running workers; each registry drops a worker on `finished` and hands it
     // to deleteLater, so a worker is never deleted while it runs.
-    QSet<BackgroundWorker *> _playlist_workers;
+    sources::PlaylistWorkers *_playlist_workers = nullptr;
     QSet<BackgroundWorker *> _epg_workers;
     QSet<BackgroundWorker *> detail_workers;
+    // Channel logos: icon cache, download queue and its loaders.
+    ChannelLogoQueue *_logo_queue = nullptr;
     // Cancels the workers of one registry and waits up to 100 ms for each.
     static void _cancel_and_wait(const QSet<BackgroundWorker *> &workers);
 

@@ -5,6 +5,8 @@
 
 #include "background_worker.h"
 #include "debug.h"
+#include "logo_queue.h"
+#include "playlist_workers.h"
 #include "mpv_widget.h"
 #include "relaunch.h"
 
@@ -12,6 +14,7 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 
 #include <exception>
 
@@ -40,11 +43,22 @@ void MainWindow::closeEvent(QCloseEvent *event)
         debug_print("[Config] Final save failed:", e);
     }
 
+    if (_logo_queue && _logo_queue->icon_queue_timer)
+        _logo_queue->icon_queue_timer->stop();
+
     // Workers that outlive their wait keep their cancel flag and are deleted
     // by their registry only once they have finished.
-    _cancel_and_wait(_playlist_workers);
+    if (_playlist_workers)
+        _playlist_workers->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
     _cancel_and_wait(_epg_workers);
     _cancel_and_wait(detail_workers);
+
+    // Logo loaders are not cancelled: their results are dropped, and each one
+    // still running gets up to 100 ms.
+    if (_logo_queue) {
+        _logo_queue->clear_icon_queue();
+        _logo_queue->wait_abandoned(SHUTDOWN_WORKER_WAIT_MS);
+    }
 
     if (videoWidget) {
         try {

@@ -8,7 +8,9 @@
 #include "app_folders.h"
 #include "config_values.h"
 #include "debug.h"
+#include "logo_queue.h"
 #include "mpv_widget.h"
+#include "playlist_workers.h"
 #include "small_widgets.h"
 
 #include <QApplication>
@@ -42,6 +44,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     current_playlist_source.clear();
     _display_sleep_assertion = nullptr;
     _build_settings_attributes();
+    _playlist_workers = new sources::PlaylistWorkers(this);
     if (STALL_WATCHDOG)
         _start_stall_watchdog();
     _build_resources();
@@ -101,6 +104,9 @@ void MainWindow::_build_resources()
     if (!QDir().mkpath(icon_cache_dir))
         throw platform::OSError(QStringLiteral("Cannot create folder: ") + icon_cache_dir);
     default_icon_path = get_resource_path(QStringLiteral("default.png"));
+    default_icon.reset();
+    if (QFileInfo::exists(default_icon_path))
+        default_icon = ChannelLogoQueue::_make_channel_icon(default_icon_path);
     offline_video_path = get_resource_path(QStringLiteral("offline.mp4"));
 }
 
@@ -174,6 +180,10 @@ void MainWindow::_build_sidebar()
 
     _sidebar_viewport = sidebar->viewport();
     _sidebar_viewport->installEventFilter(this);
+
+    // The logo queue serves the rows of this list.
+    _logo_queue = new ChannelLogoQueue(sidebar, icon_cache_dir, this);
+    _logo_queue->default_icon = default_icon;
 
     backButton = new QPushButton(tr("Back"));
     sortButton = new QPushButton(tr("Sort"));

@@ -5,6 +5,8 @@
 #include "temp_home.h"
 
 #include "background_worker.h"
+#include "logo_queue.h"
+#include "playlist_workers.h"
 #include "config_json.h"
 #include "mpv_widget.h"
 #include "small_widgets.h"
@@ -113,6 +115,10 @@ void TestMainWindow::defaults_without_settings_file()
     QVERIFY(w._config_store->save_timer() && w._config_store->save_timer()->isActive());
     QCOMPARE(w._config_store->save_timer()->interval(), MainWindow::CONFIG_WRITE_DEBOUNCE_MS);
     QCOMPARE(w._palette, theme::palette_for("light"));
+    QVERIFY(w.default_icon && !w.default_icon->isNull());
+    QVERIFY(w._logo_queue && w._logo_queue->sidebar == w.sidebar);
+    QVERIFY(!w._logo_queue->icon_queue_timer->isActive());
+    QVERIFY(w._playlist_workers && w._playlist_workers->isEmpty());
     // The first start creates the settings folder with the logo cache in it.
     QVERIFY(QFileInfo(QDir(home_->configDir()).filePath("icon_cache")).isDir());
     // Record-all off: no recordings folder is made.
@@ -409,8 +415,8 @@ void TestMainWindow::close_cancels_and_waits_for_workers()
     auto *stubborn = new StubbornWorker;
     auto *prompt = new PromptWorker;
     QPointer<BackgroundWorker> stubborn_alive(stubborn);
-    w._playlist_workers.insert(stubborn);
-    w._epg_workers.insert(prompt);
+    w._epg_workers.insert(stubborn);
+    w.detail_workers.insert(prompt);
     stubborn->start();
     prompt->start();
 
