@@ -58,10 +58,17 @@ Run open_once(const QString &config_dir, const QString &url)
     hooks.store_saved_playlists = [&](const sources::Json &m) { config["savedPlaylists"] = m; };
     hooks.load_playlist_data = [&](const QString &, const std::optional<QString> &,
                                    const ChannelList &c) {
+        QElapsedTimer t;
+        t.start();
         const sources::ParsedPlaylist p = sources::group_playlist(c);
+        const qint64 g = t.elapsed();
         list.clear();
         fill.start(p.channels);
+        const qint64 f = t.elapsed();
         list.viewport()->repaint();
+        if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+            std::fprintf(stderr, "group %lld fill %lld paint %lld at %lld\n", (long long)g,
+                         (long long)(f - g), (long long)(t.elapsed() - f), (long long)clock.elapsed());
         run.first_rows_ms = double(clock.nsecsElapsed()) / 1e6;
         loaded = true;
     };
