@@ -167,5 +167,53 @@
         <source>Updated {n} days ago</source>
         <translation>تم التحديث قبل {n} يوم</translation>
     </message>
+    <message>
+        <source>{label} (default)</source>
+        <translation>{label} (افتراضي)</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>فتح بث</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>عنوان URL للبث:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>عنوان URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>استعراض...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>ملف محلي:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>بث</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>اختيار ملف وسائط</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>يُرجى إدخال عنوان URL للبث.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>يُرجى اختيار ملف محلي.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>ملفات الوسائط (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;كل الملفات (*)</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,53 @@
         <source>Updated {n} days ago</source>
         <translation>Vor {n} Tagen aktualisiert</translation>
     </message>
+    <message>
+        <source>{label} (default)</source>
+        <translation>{label} (Standard)</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Stream öffnen</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>Stream-URL:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>Lokale Datei:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>Stream</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Mediendatei auswählen</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Bitte geben Sie eine Stream-URL ein.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Bitte wählen Sie eine lokale Datei.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>Mediendateien (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Alle Dateien (*)</translation>
+    </message>
 </context>
 </TS>

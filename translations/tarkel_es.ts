@@ -167,5 +167,53 @@
         <source>Updated {n} days ago</source>
         <translation>Actualizado hace {n} días</translation>
     </message>
+    <message>
+        <source>{label} (default)</source>
+        <translation>{label} (predeterminado)</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Abrir emisión</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>URL de la emisión:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>Archivo local:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Seleccionar archivo multimedia</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Introduzca la URL de una emisión.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Elija un archivo local.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>Archivos multimedia (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Todos los archivos (*)</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,53 @@
         <source>Updated {n} days ago</source>
         <translation>Mis à jour il y a {n} jours</translation>
     </message>
+    <message>
+        <source>{label} (default)</source>
+        <translation>{label} (par défaut)</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Ouvrir un flux</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>URL du flux :</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>Fichier local :</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Sélectionner un fichier multimédia</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Veuillez saisir l'URL d'un flux.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Veuillez choisir un fichier local.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>Fichiers multimédias (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 </TS>

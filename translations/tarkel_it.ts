@@ -167,5 +167,53 @@
         <source>Updated {n} days ago</source>
         <translation>Aggiornato {n} giorni fa</translation>
     </message>
+    <message>
+        <source>{label} (default)</source>
+        <translation>{label} (predefinito)</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Apri stream</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>URL dello stream:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>File locale:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>Stream</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Seleziona file multimediale</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Inserisci l'URL di uno stream.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Scegli un file locale.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>File multimediali (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Tutti i file (*)</translation>
+    </message>
 </context>
 </TS>

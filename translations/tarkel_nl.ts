@@ -167,5 +167,53 @@
         <source>Updated {n} days ago</source>
         <translation>{n} dagen geleden bijgewerkt</translation>
     </message>
+    <message>
+        <source>{label} (default)</source>
+        <translation>{label} (standaard)</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Stream openen</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>Stream-URL:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Bladeren...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>Lokaal bestand:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>Stream</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Mediabestand selecteren</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Voer een stream-URL in.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Kies een lokaal bestand.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>Mediabestanden (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Alle bestanden (*)</translation>
+    </message>
 </context>
 </TS>

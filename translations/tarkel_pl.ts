@@ -167,5 +167,53 @@
         <source>Updated {n} days ago</source>
         <translation>Zaktualizowano {n} dni temu</translation>
     </message>
+    <message>
+        <source>{label} (default)</source>
+        <translation>{label} (domyślna)</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Otwórz strumień</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>Adres URL strumienia:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>Plik lokalny:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>Strumień</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Wybierz plik multimedialny</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Wprowadź adres URL strumienia.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Wybierz plik lokalny.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>Pliki multimedialne (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Wszystkie pliki (*)</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,53 @@
         <source>Updated {n} days ago</source>
         <translation>Atualizado há {n} dias</translation>
     </message>
+    <message>
+        <source>{label} (default)</source>
+        <translation>{label} (predefinido)</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Abrir emissão</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>URL da emissão:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procurar...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>Ficheiro local:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>Emissão</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Selecionar ficheiro multimédia</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Introduza o URL de uma emissão.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Escolha um ficheiro local.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>Ficheiros multimédia (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Todos os ficheiros (*)</translation>
+    </message>
 </context>
 </TS>

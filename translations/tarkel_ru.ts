@@ -167,5 +167,53 @@
         <source>Updated {n} days ago</source>
         <translation>Обновлено {n} дн. назад</translation>
     </message>
+    <message>
+        <source>{label} (default)</source>
+        <translation>{label} (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Открыть поток</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>URL потока:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>Локальный файл:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>Поток</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Выберите медиафайл</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Введите URL потока.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Выберите локальный файл.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>Медиафайлы (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Все файлы (*)</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,53 @@
         <source>Updated {n} days ago</source>
         <translation>{n} gün önce güncellendi</translation>
     </message>
+    <message>
+        <source>{label} (default)</source>
+        <translation>{label} (varsayılan)</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>Yayın Aç</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>Yayın URL'si:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Gözat...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>Yerel Dosya:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>Yayın</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Medya Dosyası Seç</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Lütfen bir yayın URL'si girin.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Lütfen yerel bir dosya seçin.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>Medya Dosyaları (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Tüm Dosyalar (*)</translation>
+    </message>
 </context>
 </TS>

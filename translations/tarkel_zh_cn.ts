@@ -167,5 +167,53 @@
         <source>Updated {n} days ago</source>
         <translation>{n} 天前更新</translation>
     </message>
+    <message>
+        <source>{label} (default)</source>
+        <translation>{label}（默认）</translation>
+    </message>
+    <message>
+        <source>Open Stream</source>
+        <translation>打开直播流</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>直播流 URL：</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>本地文件：</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>直播流</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>选择媒体文件</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>请输入直播流 URL。</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>请选择本地文件。</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>媒体文件 (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;所有文件 (*)</translation>
+    </message>
 </context>
 </TS>
