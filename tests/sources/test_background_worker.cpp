@@ -4,6 +4,7 @@
 #include "background_worker.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QEventLoop>
 #include <QTimer>
 #include <QtTest>
@@ -81,6 +82,7 @@ private slots:
     void daemon_wait_terminate_and_silence();
     void daemon_outlives_its_owner();
     void thread_cancel_silences();
+    void exit_is_not_delayed_by_a_daemon();
 };
 
 void TestBackgroundWorker::daemon_never_started()
@@ -152,5 +154,31 @@ void TestBackgroundWorker::thread_cancel_silences()
     }
 }
 
-QTEST_GUILESS_MAIN(TestBackgroundWorker)
+void TestBackgroundWorker::exit_is_not_delayed_by_a_daemon()
+{
+    // A child process starts a daemon that never ends and returns from main.
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TARKEL_TEST_DAEMON_EXIT"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    QElapsedTimer t;
+    t.start();
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(5000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("TARKEL_TEST_DAEMON_EXIT")) {
+        auto w = make_daemon_worker<GatedDaemon>(std::make_shared<Gate>());
+        w->start();
+        return w->isRunning() ? 0 : 1;
+    }
+    TestBackgroundWorker test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_background_worker.moc"
