@@ -8,6 +8,7 @@
 #include "config_store.h"
 #include "stall_watchdog.h"
 #include "theme.h"
+#include "mpv_widget.h"
 
 #include <QHash>
 #include <QIcon>
@@ -20,6 +21,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <atomic>
+#include <functional>
 #include <optional>
 
 class BackgroundWorker;
@@ -37,12 +40,22 @@ class QTimer;
 class QVBoxLayout;
 class QWidget;
 class RecordingIndicator;
+// Playback control.
+class PlaceholderVideoWidget;
+class QAction;
+class QDragEnterEvent;
+class QDropEvent;
+class QListWidgetItem;
+class QUrl;
+namespace playback {
+struct DropAction;
+}
 
 namespace sources {
 class PlaylistWorkers;
 }
 
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public PlayerOwner
 {
     Q_OBJECT
 
@@ -221,6 +234,127 @@ public:
     // passes straight through.
     static bool _filters_event_type(int type);
     bool eventFilter(QObject *obj, QEvent *event) override;
+
+    // --- Playback control (app/playback/) --------------------------------------
+    // What the main player plays now, besides current_channel_name and the
+    // channel-list fields above.
+    std::optional<QString> current_resume_key;
+    std::optional<double> pending_seek_position;
+    std::optional<double> last_paused_position;
+    bool _offline_playback_active = false;
+    QString last_local_dir;
+    QTimer *statusHideTimer = nullptr;
+    bool _use_video_placeholder = false;
+    PlaceholderVideoWidget *videoPlaceholderVideo = nullptr;
+    QAction *toggleRecordAction = nullptr;
+    QTimer *recordIndicatorTimer = nullptr;
+    bool _toolbar_buffering = false;
+    double _buffer_fill_percent = 0.0;
+    // Asked the player to load something that has not ended, failed or been
+    // stopped since: the idle test reads this instead of asking libmpv.
+    bool _player_busy = false;
+    // Failures of the offline clip in a row; past the limit it is not restarted.
+    int _offline_failures = 0;
+    static constexpr int OFFLINE_CLIP_MAX_RETRIES = 2;
+    static constexpr int RECORD_BLINK_MS = 600;
+    // record_enabled as the record-path providers read it from the player's thread.
+    std::atomic<bool> _record_enabled_flag{false};
+    bool _manual_record_request = false;
+    // Loads a dropped playlist (path or address, true for an address); set by
+    // the playlist loader.
+    std::function<void(const QString &, bool)> playlist_drop_handler;
+
+    void _setup_playback();
+    void _connect_player_signals();
+    void _on_channel_row_clicked(QListWidgetItem *item);
+    void _play_channel(const QString &url, const std::optional<QString> &channel_name = std::nullopt,
+                       const std::optional<QVariantMap> &xt_meta = std::nullopt);
+    void _play_channel_at_index(int index);
+    void play_next_channel();
+    void play_previous_channel();
+    void play_offline_video();
+    void restart_current_playback();
+    void _play_single_source(const QString &source, const QString &label,
+                             const std::optional<QString> &record_name = std::nullopt,
+                             const std::optional<QString> &resume_key = std::nullopt,
+                             const std::optional<QString> &entry_type = std::nullopt);
+    bool _is_local_file(const QString &source) const;
+    void _record_last_channel_setting(const QString &name, const QString &url);
+    RecordPathProvider _make_record_path_provider(const QString &name);
+    void show_status(const QString &text, bool error = false);
+    void clear_status();
+    void _on_playback_started();
+    void _on_buffer_state_changed(double percent, bool paused_for_cache);
+    void _on_playback_failed();
+    void _on_playback_ended(const QString &reason);
+    void _apply_deinterlace(bool enabled);
+    void _on_pause_toggled(bool paused, double position);
+    void _stop_playback();
+    void _reset_offline_playback_if_active();
+    bool _should_show_placeholder() const;
+    void _show_video_placeholder(bool visible);
+    void _update_placeholder_geometry();
+    void _start_placeholder_video();
+    // Recording.
+    QString _sanitize_filename(const std::optional<QString> &name) const;
+    bool ensure_record_dir();
+    OptText _record_path_for(const std::optional<QString> &channel_name);
+    bool _is_playback_active() const;
+    void _update_recording_menu_state();
+    bool start_recording();
+    void stop_recording();
+    void toggle_recording();
+    void on_record_toggled(bool checked);
+    void _restart_current_stream_for_recording();
+    void set_recording_buffer_mode(bool low_latency);
+    void on_record_indicator_toggled(bool enabled);
+    void _on_recording_started(const QString &path);
+    void _on_recording_stopped();
+    void _on_recording_failed(const QString &path, const QString &reason);
+    void _update_recording_indicator_visibility();
+    void _blink_record_indicator();
+    void open_recordings_folder();
+    // Volume and mute (the player widget's owner operations).
+    bool offers(PlayerOwner::Operation op) const override;
+    std::optional<double> get_saved_volume() override;
+    std::optional<bool> get_saved_mute() override;
+    void save_volume(double volume) override;
+    void save_mute(bool muted) override;
+    void _set_muted(bool muted);
+    void _toggle_mute();
+    void _adjust_volume(double delta);
+    void _adjust_volume_direct(double delta);
+    void _show_volume_osd(double value);
+    // Screenshots, seek, speed, output device.
+    void _toolbar_screenshot();
+    void open_screenshots_folder();
+    void _menu_seek(double seconds);
+    void _menu_frame_step();
+    void _menu_frame_back_step();
+    void _menu_set_speed(double speed);
+    void _menu_adjust_speed(double delta);
+    void _menu_mul_speed(double factor);
+    double _current_speed() const;
+    void _set_audio_device(const QString &device);
+    // Filters and track messages.
+    bool _is_deinterlace_enabled() const;
+    void _toggle_deinterlace(bool enabled);
+    bool _is_filter_active(const QString &prop, const QString &label) const;
+    bool _is_extrastereo_active() const;
+    void _toggle_extrastereo(bool enabled);
+    void _show_audio_osd(MpvPlayer *player);
+    void _show_subtitle_osd(MpvPlayer *player, const std::optional<QString> &label = std::nullopt);
+    void _cycle_subtitles(int direction = 1);
+    MpvPlayer *_main_player() const;
+    static void _show_text(MpvPlayer *player, const QString &text, int ms);
+    // Open Stream and drops.
+    void open_stream();
+    bool _handle_dropped_urls(const QList<QUrl> &urls);
+    bool _handle_local_drop(const QString &path);
+    bool _handle_url_drop(const QString &url);
+    bool _run_drop_action(const playback::DropAction &action);
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -56,6 +56,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     _build_right_pane();
     _build_loading_overlay();
     _build_final_steps();
+    _setup_playback();
 }
 
 MainWindow::~MainWindow() = default;

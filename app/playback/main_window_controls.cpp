@@ -1,0 +1,736 @@
+// The main window's playback controls: recording, volume and mute, screenshots,
+// seek, speed and output device, filters, track messages, the Open Stream
+// dialog and drops.
+
+#include "main_window.h"
+
+#include "app_folders.h"
+#include "debug.h"
+#include "open_stream_dialog.h"
+#include "playback_rules.h"
+#include "prompts.h"
+#include "screen_fit.h"
+#include "small_widgets.h"
+#include "text_rules.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QTimer>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+using platform::debug_print;
+
+namespace {
+QString err(const std::exception &e)
+{
+    return QString::fromUtf8(e.what());
+}
+constexpr int TRACK_OSD_MS = 2000;
+constexpr int SHORT_OSD_MS = 1500;
+} // namespace
+
+MpvPlayer *MainWindow::_main_player() const
+{
+    return videoWidget ? videoWidget->player.get() : nullptr;
+}
+
+void MainWindow::_show_text(MpvPlayer *player, const QString &text, int ms)
+{
+    if (!player)
+        return;
+    try {
+        player->command({QStringLiteral("show-text"), text, QString::number(ms)});
+    } catch (const std::exception &) {
+    }
+}
+
+// ---- Recording names, menu state ------------------------------------------------------
+
+QString MainWindow::_sanitize_filename(const std::optional<QString> &name) const
+{
+    return playback::_sanitize_filename(name);
+}
+
+bool MainWindow::ensure_record_dir()
+{
+    QString error;
+    if (playback::make_record_dir(record_dir, &error))
+        return true;
+    debug_print(QStringLiteral("Failed to create recordings dir: ") + error);
+    return false;
+}
+
+OptText MainWindow::_record_path_for(const std::optional<QString> &channel_name)
+{
+    if (!record_enabled)
+        return std::nullopt;
+    ensure_record_dir();
+    return playback::record_file_name(record_dir, channel_name, std::chrono::system_clock::now());
+}
+
+bool MainWindow::_is_playback_active() const
+{
+    return videoWidget && videoWidget->playback_started.load();
+}
+
+void MainWindow::_update_recording_menu_state()
+{
+    const auto state =
+        playback::recording_menu_state(is_recording_active, _is_playback_active(), false);
+    if (!toggleRecordAction)
+        return;
+    toggleRecordAction->setText((state.stop ? tr("Stop Recording") : tr("Start Recording"))
+                                + QStringLiteral("\tR"));
+    toggleRecordAction->setEnabled(state.enabled);
+}
+
+// ---- Recording -------------------------------------------------------------------------
+
+bool MainWindow::start_recording()
+{
+    if (!_is_playback_active()) {
+        debug_print(QStringLiteral("[Recording] Cannot start recording - no active playback"));
+        return false;
+    }
+    const QString name = current_channel_name && !current_channel_name->isEmpty()
+        ? *current_channel_name
+        : QStringLiteral("Recording");
+    // A recording that cannot be written is not shown as running: the user
+    // is told instead (the widget also refuses a file it cannot open).
+    QString error;
+    if (!playback::make_record_dir(record_dir, &error)) {
+        debug_print(QStringLiteral("Failed to create recordings dir: ") + error);
+        Prompts::current().warning(this, tr("Recording"),
+                                   tr("Could not create the recordings folder:") + "\n"
+                                       + record_dir);
+        return false;
+    }
+    const QString path =
+        playback::record_file_name(record_dir, name, std::chrono::system_clock::now());
+    _manual_record_request = true;
+    videoWidget->set_record_path(path);
+    _manual_record_request = false;
+    _update_recording_menu_state();
+    return is_recording_active;
+}
+
+void MainWindow::stop_recording()
+{
+    videoWidget->set_record_path(std::nullopt);
+    _update_recording_menu_state();
+}
+
+void MainWindow::toggle_recording()
+{
+    if (is_recording_active) {
+        stop_recording();
+        return;
+    }
+    if (!_is_playback_active()) {
+        debug_print(QStringLiteral("[Recording] Cannot start recording - no active playback"));
+        return;
+    }
+    start_recording();
+}
+
+void MainWindow::on_record_toggled(bool checked)
+{
+    record_enabled = checked;
+    _record_enabled_flag = checked;
+    _update_config_value(QStringLiteral("recordEnabled"), checked);
+    debug_print(QStringLiteral("Recording toggled -> ")
+                + (checked ? QStringLiteral("True") : QStringLiteral("False")));
+    videoWidget->set_recording_mode(checked, low_latency_recording);
+    if (checked) {
+        ensure_record_dir();
+        _restart_current_stream_for_recording();
+    } else {
+        videoWidget->set_record_path(std::nullopt);
+    }
+    _update_recording_menu_state();
+}
+
+void MainWindow::_restart_current_stream_for_recording()
+{
+    if (!videoWidget->playback_started.load())
+        return;
+    const OptText url = videoWidget->current_url.load();
+    if (!url || url->isEmpty())
+        return;
+    // The window's own record of the player's state stands in for libmpv's
+    // "idle-active" and "path": a confirmed start that has not ended.
+    if (!_player_busy)
+        return;
+    if (!offline_video_path.isEmpty() && *url == offline_video_path)
+        return;
+    QString name = current_channel_name.value_or(QString());
+    if (name.isEmpty()) {
+        const auto last = config().find("lastChannel");
+        if (last != config().end() && last->is_object() && last->contains("name")
+            && (*last)["name"].is_string())
+            name = QString::fromStdString((*last)["name"].get<std::string>());
+    }
+    if (name.isEmpty())
+        name = QStringLiteral("Stream");
+    debug_print(QStringLiteral("Recording enabled mid-playback -> restarting stream: ") + name);
+    const RecordPathProvider provider = _make_record_path_provider(name);
+    const OptText first = provider();
+    _show_video_loading_overlay(true);
+    videoWidget->play(*url, first, provider);
+}
+
+void MainWindow::set_recording_buffer_mode(bool low_latency)
+{
+    low_latency_recording = low_latency;
+    _update_config_value(QStringLiteral("lowLatencyRecording"), low_latency);
+    debug_print(QStringLiteral("Recording buffer mode -> ")
+                + (low_latency ? QStringLiteral("Low Latency") : QStringLiteral("Buffered")));
+    if (record_enabled)
+        videoWidget->set_recording_mode(true, low_latency);
+}
+
+void MainWindow::on_record_indicator_toggled(bool enabled)
+{
+    show_record_indicator = enabled;
+    _update_config_value(QStringLiteral("showRecordIndicator"), enabled);
+    _update_recording_indicator_visibility();
+}
+
+void MainWindow::_on_recording_started(const QString &path)
+{
+    debug_print(QStringLiteral("Recording started: ") + path);
+    is_recording_active = true;
+    _update_recording_menu_state();
+    _update_recording_indicator_visibility();
+}
+
+void MainWindow::_on_recording_stopped()
+{
+    debug_print(QStringLiteral("Recording stopped"));
+    is_recording_active = false;
+    _update_recording_menu_state();
+    _update_recording_indicator_visibility();
+}
+
+void MainWindow::_on_recording_failed(const QString &path, const QString &reason)
+{
+    debug_print(QStringLiteral("Recording failed: ") + path + QStringLiteral(": ") + reason);
+    is_recording_active = false;
+    _update_recording_menu_state();
+    _update_recording_indicator_visibility();
+    if (_manual_record_request) {
+        Prompts::current().warning(this, tr("Recording"),
+                                   tr("Could not open the recording file:") + "\n" + path);
+    } else {
+        // Record-all: the stream keeps playing; say so on the picture.
+        _show_text(_main_player(), tr("Recording failed"), TRACK_OSD_MS);
+    }
+}
+
+void MainWindow::_update_recording_indicator_visibility()
+{
+    if (!recordIndicator)
+        return;
+    if (!recordIndicatorTimer) {
+        recordIndicatorTimer = new QTimer(this);
+        recordIndicatorTimer->setInterval(RECORD_BLINK_MS);
+        connect(recordIndicatorTimer, &QTimer::timeout, this,
+                &MainWindow::_blink_record_indicator);
+    }
+    if (is_recording_active && !is_fullscreen && show_record_indicator) {
+        _record_indicator_on = true;
+        if (!recordIndicatorTimer->isActive())
+            recordIndicatorTimer->start();
+        recordIndicator->show();
+        recordIndicator->raise();
+    } else {
+        recordIndicatorTimer->stop();
+        recordIndicator->hide();
+    }
+}
+
+void MainWindow::_blink_record_indicator()
+{
+    if (!recordIndicator)
+        return;
+    if (!is_recording_active || is_fullscreen) {
+        recordIndicator->hide();
+        return;
+    }
+    _record_indicator_on = !_record_indicator_on;
+    recordIndicator->setVisible(_record_indicator_on);
+    if (_record_indicator_on)
+        recordIndicator->raise();
+}
+
+void MainWindow::open_recordings_folder()
+{
+    ensure_record_dir();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(record_dir));
+}
+
+// ---- Volume and mute -------------------------------------------------------------------
+
+bool MainWindow::offers(PlayerOwner::Operation op) const
+{
+    return op == GetSavedVolume || op == GetSavedMute || op == SaveVolume || op == SaveMute;
+}
+
+std::optional<double> MainWindow::get_saved_volume()
+{
+    return last_volume;
+}
+
+std::optional<bool> MainWindow::get_saved_mute()
+{
+    return _get_config_bool(QStringLiteral("muted"), false);
+}
+
+void MainWindow::save_volume(double volume)
+{
+    if (std::isnan(volume))
+        return;
+    last_volume = volume;
+    _update_config_value(QStringLiteral("volume"), volume);
+}
+
+void MainWindow::save_mute(bool muted)
+{
+    _update_config_value(QStringLiteral("muted"), muted);
+}
+
+void MainWindow::_set_muted(bool muted)
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    try {
+        p->command({QStringLiteral("set"), QStringLiteral("mute"),
+                    muted ? QStringLiteral("yes") : QStringLiteral("no")});
+        _update_config_value(QStringLiteral("muted"), muted);
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Set mute failed: ") + err(e));
+    }
+}
+
+void MainWindow::_toggle_mute()
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    try {
+        bool current = false;
+        try {
+            current = playback::value_truth(p->get_property(QStringLiteral("mute")));
+        } catch (const MpvError &) {
+        }
+        _set_muted(!current);
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Toggle mute failed: ") + err(e));
+    }
+}
+
+void MainWindow::_adjust_volume(double delta)
+{
+    _adjust_volume_direct(delta);
+}
+
+void MainWindow::_adjust_volume_direct(double delta)
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    double current = 100.0;
+    try {
+        current = playback::number_value(p->get_property(QStringLiteral("volume"))).value_or(100.0);
+    } catch (const std::exception &) {
+    }
+    const double value = playback::direct_volume_step(current, delta);
+    try {
+        p->command({QStringLiteral("set"), QStringLiteral("volume"), textrules::float_repr(value)});
+        if (value > 0 && playback::value_truth(p->get_property(QStringLiteral("mute"))))
+            p->command({QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("no")});
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Adjust volume failed: ") + err(e));
+    }
+}
+
+void MainWindow::_show_volume_osd(double value)
+{
+    _show_text(_main_player(),
+               tr("Volume: %d%%").replace(QStringLiteral("%d"),
+                                         QString::number(playback::volume_display(value)))
+                   .replace(QStringLiteral("%%"), QStringLiteral("%")),
+               playback::VOLUME_OSD_MS);
+}
+
+// ---- Screenshots -------------------------------------------------------------------------
+
+void MainWindow::_toolbar_screenshot()
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    try {
+        p->command({QStringLiteral("screenshot")});
+        if (!videoWidget->screenshot_dir.isEmpty())
+            p->command({QStringLiteral("show-text"),
+                        tr("Screenshot saved to %s")
+                            .replace(QStringLiteral("%s"), videoWidget->screenshot_dir),
+                        QString::number(TRACK_OSD_MS)});
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Toolbar screenshot failed: ") + err(e));
+        _show_text(p, tr("Screenshot failed"), SHORT_OSD_MS);
+    }
+}
+
+void MainWindow::open_screenshots_folder()
+{
+    QString folder = videoWidget ? videoWidget->screenshot_dir : QString();
+    if (folder.isEmpty())
+        folder = get_screenshots_dir();
+    if (!QDir().mkpath(folder))
+        debug_print(QStringLiteral("Failed to create screenshots dir: ") + folder);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+// ---- Seek, speed, frame step, output device ------------------------------------------------
+
+void MainWindow::_menu_seek(double seconds)
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    try {
+        p->command({QStringLiteral("seek"), textrules::float_repr(seconds),
+                    QStringLiteral("relative"), QStringLiteral("exact")});
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Seek failed (") + textrules::float_repr(seconds)
+                    + QStringLiteral("s): ") + err(e));
+    }
+}
+
+void MainWindow::_menu_frame_step()
+{
+    if (MpvPlayer *p = _main_player()) {
+        try {
+            p->command({QStringLiteral("frame-step")});
+        } catch (const std::exception &e) {
+            debug_print(QStringLiteral("Frame step failed: ") + err(e));
+        }
+    }
+}
+
+void MainWindow::_menu_frame_back_step()
+{
+    if (MpvPlayer *p = _main_player()) {
+        try {
+            p->command({QStringLiteral("frame-back-step")});
+        } catch (const std::exception &e) {
+            debug_print(QStringLiteral("Frame back step failed: ") + err(e));
+        }
+    }
+}
+
+void MainWindow::_menu_set_speed(double speed)
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    try {
+        p->command({QStringLiteral("set"), QStringLiteral("speed"), textrules::float_repr(speed)});
+        debug_print(QStringLiteral("Playback speed set to ") + textrules::float_repr(speed)
+                    + QStringLiteral("x"));
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Set speed failed: ") + err(e));
+    }
+}
+
+double MainWindow::_current_speed() const
+{
+    try {
+        return playback::speed_or_normal(_main_player()->get_property(QStringLiteral("speed")));
+    } catch (const std::exception &) {
+        return 1.0;
+    }
+}
+
+void MainWindow::_menu_adjust_speed(double delta)
+{
+    if (_main_player())
+        _menu_set_speed(playback::clamp_speed(_current_speed() + delta));
+}
+
+void MainWindow::_menu_mul_speed(double factor)
+{
+    if (_main_player())
+        _menu_set_speed(playback::clamp_speed(_current_speed() * factor));
+}
+
+void MainWindow::_set_audio_device(const QString &device)
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    try {
+        p->set_property(QStringLiteral("audio-device"), device);
+        debug_print(QStringLiteral("Audio device set to: ") + device);
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Failed to set audio device: ") + err(e));
+    }
+}
+
+// ---- Filters ---------------------------------------------------------------------------------
+
+bool MainWindow::_is_deinterlace_enabled() const
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return false;
+    try {
+        return playback::deinterlace_is_on(p->get_property(QStringLiteral("deinterlace")));
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+void MainWindow::_toggle_deinterlace(bool enabled)
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    try {
+        p->command({QStringLiteral("set"), QStringLiteral("deinterlace"),
+                    enabled ? QStringLiteral("yes") : QStringLiteral("no")});
+        p->command({QStringLiteral("show-text"),
+                    enabled ? tr("Deinterlace On") : tr("Deinterlace Off"),
+                    QString::number(TRACK_OSD_MS)});
+        _update_config_value(QStringLiteral("deinterlaceEnabled"), enabled);
+        debug_print(QStringLiteral("Deinterlace toggled and saved: ")
+                    + (enabled ? QStringLiteral("True") : QStringLiteral("False")));
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Toggle deinterlace failed: ") + err(e));
+    }
+}
+
+bool MainWindow::_is_filter_active(const QString &prop, const QString &label) const
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return false;
+    try {
+        return playback::filter_list_contains(p->get_property(prop), label);
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool MainWindow::_is_extrastereo_active() const
+{
+    return _is_filter_active(QStringLiteral("af"), QStringLiteral("extrastereo"));
+}
+
+void MainWindow::_toggle_extrastereo(bool enabled)
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    const QString entry = QString::fromLatin1(playback::EXTRASTEREO_ENTRY);
+    try {
+        const bool active = _is_extrastereo_active();
+        if (enabled && !active) {
+            try {
+                p->command({QStringLiteral("change-list"), QStringLiteral("af"),
+                            QStringLiteral("append"), entry});
+            } catch (const MpvError &) {
+                p->command({QStringLiteral("af"), QStringLiteral("add"), entry});
+            }
+        } else if (!enabled && active) {
+            try {
+                p->command({QStringLiteral("change-list"), QStringLiteral("af"),
+                            QStringLiteral("remove"), entry});
+            } catch (const MpvError &) {
+                p->command({QStringLiteral("af"), QStringLiteral("remove"),
+                            QString::fromLatin1(playback::EXTRASTEREO_LABEL)});
+            }
+        }
+        p->command({QStringLiteral("show-text"),
+                    enabled ? tr("Extrastereo On") : tr("Extrastereo Off"),
+                    QString::number(TRACK_OSD_MS)});
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Toggle extrastereo failed: ") + err(e));
+    }
+}
+
+// ---- Track messages and subtitle cycling --------------------------------------------------------
+
+void MainWindow::_show_audio_osd(MpvPlayer *player)
+{
+    if (!player)
+        return;
+    try {
+        const QVariant aid = player->get_property(QStringLiteral("aid"));
+        if (playback::track_disabled(aid)) {
+            player->command({QStringLiteral("show-text"), tr("Audio: None"),
+                             QString::number(TRACK_OSD_MS)});
+            return;
+        }
+        const QString number =
+            tr("Audio track {n}").replace(QStringLiteral("{n}"), playback::value_text(aid));
+        QVariantList tracks;
+        tracks = player->get_property(QStringLiteral("track-list")).toList();
+        const QString label = playback::osd_track_label(tracks, QStringLiteral("audio"), aid, number);
+        player->command({QStringLiteral("show-text"),
+                         tr("Audio: %s").replace(QStringLiteral("%s"), label),
+                         QString::number(TRACK_OSD_MS)});
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Audio OSD failed: ") + err(e));
+    }
+}
+
+void MainWindow::_show_subtitle_osd(MpvPlayer *player, const std::optional<QString> &label)
+{
+    if (!player)
+        return;
+    try {
+        const QVariant sid = player->get_property(QStringLiteral("sid"));
+        if (playback::track_disabled(sid)) {
+            player->command({QStringLiteral("show-text"), tr("Subtitles: None"),
+                             QString::number(TRACK_OSD_MS)});
+            return;
+        }
+        QString text;
+        if (label) {
+            text = *label;
+        } else {
+            const QString number = playback::track_number_label(QStringLiteral("sub"), sid);
+            const QVariantList tracks = player->get_property(QStringLiteral("track-list")).toList();
+            text = playback::osd_track_label(tracks, QStringLiteral("sub"), sid, number);
+        }
+        player->command({QStringLiteral("show-text"),
+                         tr("Subtitles: %s").replace(QStringLiteral("%s"), text),
+                         QString::number(TRACK_OSD_MS)});
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Subtitle OSD failed: ") + err(e));
+    }
+}
+
+void MainWindow::_cycle_subtitles(int direction)
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    QVariantList tracks;
+    try {
+        tracks = p->get_property(QStringLiteral("track-list")).toList();
+    } catch (const std::exception &) {
+    }
+    const QStringList ring = playback::subtitle_ring(tracks);
+    if (ring.size() <= 1) {
+        _show_text(p, tr("No subtitle tracks"), SHORT_OSD_MS);
+        return;
+    }
+    QVariant sid;
+    try {
+        sid = p->get_property(QStringLiteral("sid"));
+    } catch (const std::exception &) {
+    }
+    const QString choice = playback::next_subtitle_choice(ring, sid, direction);
+    try {
+        p->command({QStringLiteral("set"), QStringLiteral("sid"), choice});
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Failed to set subtitle track ") + choice + QStringLiteral(": ")
+                    + err(e));
+        return;
+    }
+    QString label;
+    if (choice == QLatin1String("no")) {
+        label = tr("None");
+    } else {
+        for (const QVariant &t : tracks) {
+            const QVariantMap track = t.toMap();
+            if (track.value(QStringLiteral("type")).toString() == QLatin1String("sub")
+                && playback::value_text(track.value(QStringLiteral("id"))) == choice) {
+                label = playback::format_track_label(track, QStringLiteral("sub"));
+                break;
+            }
+        }
+        if (label.isEmpty())
+            label = playback::track_number_label(QStringLiteral("sub"), choice);
+    }
+    _show_subtitle_osd(p, label);
+}
+
+// ---- Open Stream and drops ---------------------------------------------------------------------
+
+void MainWindow::open_stream()
+{
+    OpenStreamDialog dialog(this, last_local_dir,
+                            [this](const QString &source, const QString &label) {
+                                _play_single_source(source, label);
+                            });
+    fit_window(&dialog);
+    dialog.exec();
+}
+
+bool MainWindow::_run_drop_action(const playback::DropAction &action)
+{
+    switch (action.kind) {
+    case playback::DropKind::None:
+        return false;
+    case playback::DropKind::PlayFile:
+    case playback::DropKind::PlayAddress:
+        _play_single_source(action.source, action.label);
+        return true;
+    case playback::DropKind::LoadPlaylistFile:
+    case playback::DropKind::LoadPlaylistUrl:
+        if (playlist_drop_handler)
+            playlist_drop_handler(action.source, action.kind == playback::DropKind::LoadPlaylistUrl);
+        return true;
+    }
+    return false;
+}
+
+bool MainWindow::_handle_dropped_urls(const QList<QUrl> &urls)
+{
+    return _run_drop_action(playback::decide_dropped_urls(urls));
+}
+
+bool MainWindow::_handle_local_drop(const QString &path)
+{
+    return _run_drop_action(playback::decide_local_drop(path));
+}
+
+bool MainWindow::_handle_url_drop(const QString &url)
+{
+    return _run_drop_action(playback::decide_url_drop(url));
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QMimeData *mime = event->mimeData();
+    if (mime && (mime->hasUrls() || mime->hasText())) {
+        event->acceptProposedAction();
+        return;
+    }
+    QMainWindow::dragEnterEvent(event);
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QMimeData *mime = event->mimeData();
+    bool handled = false;
+    if (mime && mime->hasUrls())
+        handled = _handle_dropped_urls(mime->urls());
+    else if (mime && mime->hasText())
+        handled = _handle_url_drop(textrules::strip(mime->text()));
+    if (handled) {
+        event->acceptProposedAction();
+        return;
+    }
+    QMainWindow::dropEvent(event);
+}

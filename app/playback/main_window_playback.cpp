@@ -1,0 +1,563 @@
+// The main window's playback roads: playing a channel, an address or a file,
+// the reactions to the player widget, the status line, pause and stop, the
+// idle placeholder, and the channel-list click that starts a channel.
+
+#include "main_window.h"
+
+#include "app_folders.h"
+#include "debug.h"
+#include "placeholder_video.h"
+#include "playback_rules.h"
+#include "row_activation.h"
+#include "text_rules.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+using platform::debug_print;
+
+namespace {
+constexpr int STATUS_HIDE_MS = 3000;
+constexpr int PLACEHOLDER_START_DELAY_MS = 50;
+
+QString real_path(const QString &path)
+{
+    QString p = path;
+    if (p.startsWith(QLatin1Char('~')))
+        p = QDir::homePath() + p.mid(1);
+    const QFileInfo info(p);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+QString opt_text(const std::optional<QString> &v)
+{
+    return v ? *v : QStringLiteral("None");
+}
+} // namespace
+
+// ---- Set-up ------------------------------------------------------------------------
+
+void MainWindow::_setup_playback()
+{
+    statusHideTimer = new QTimer(this);
+    statusHideTimer->setSingleShot(true);
+    statusHideTimer->setInterval(STATUS_HIDE_MS);
+    connect(statusHideTimer, &QTimer::timeout, this, &MainWindow::clear_status);
+
+    last_local_dir = QDir::homePath();
+    const auto dir_value = config().find("lastLocalDir");
+    if (dir_value != config().end() && dir_value->is_string()) {
+        const QString dir = QString::fromStdString(dir_value->get<std::string>());
+        if (!dir.isEmpty() && QFileInfo(dir).isDir())
+            last_local_dir = dir;
+    }
+    _record_enabled_flag = record_enabled;
+
+    const QString clip = get_resource_path(QStringLiteral("base.mp4"));
+    _use_video_placeholder = QFileInfo(clip).isFile();
+    if (_use_video_placeholder && video_container) {
+        videoPlaceholderVideo = new PlaceholderVideoWidget(video_container, clip);
+        videoPlaceholderVideo->setObjectName(QStringLiteral("videoPlaceholderVideo"));
+        videoPlaceholderVideo->lower();
+        videoPlaceholderVideo->hide();
+        if (videoPlaceholder)
+            videoPlaceholder->hide();
+    }
+
+    _connect_player_signals();
+    if (sidebar)
+        connect(sidebar, &QListWidget::itemClicked, this, &MainWindow::_on_channel_row_clicked);
+    setAcceptDrops(true);
+
+    _update_placeholder_geometry();
+    _show_video_placeholder(true);
+}
+
+void MainWindow::_connect_player_signals()
+{
+    if (!videoWidget)
+        return;
+    connect(videoWidget, &MPVWidget::playbackStarted, this, &MainWindow::_on_playback_started);
+    connect(videoWidget, &MPVWidget::bufferingChanged, this,
+            &MainWindow::_on_buffer_state_changed, Qt::QueuedConnection);
+    connect(videoWidget, &MPVWidget::playbackFailed, this, &MainWindow::_on_playback_failed,
+            Qt::QueuedConnection);
+    connect(videoWidget, &MPVWidget::playbackEnded, this, &MainWindow::_on_playback_ended,
+            Qt::QueuedConnection);
+    connect(videoWidget, &MPVWidget::pauseToggled, this, &MainWindow::_on_pause_toggled,
+            Qt::QueuedConnection);
+    connect(videoWidget, &MPVWidget::recordingStarted, this, &MainWindow::_on_recording_started);
+    connect(videoWidget, &MPVWidget::recordingStopped, this, &MainWindow::_on_recording_stopped);
+    connect(videoWidget, &MPVWidget::recordingFailed, this, &MainWindow::_on_recording_failed);
+}
+
+// ---- Channel-list click ------------------------------------------------------------
+
+void MainWindow::_on_channel_row_clicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    channels::ClickedRow row = channels::copy_row(item);
+    row.index = sidebar ? sidebar->row(item) : -1;
+    channels::ClickView view;
+    view.showing_categories = showing_categories;
+    view.showing_favorites = showing_favorites;
+    view.showing_recent = showing_recent;
+    view.showing_watch_later = showing_watch_later;
+    view.xtream_mode = xtream_mode;
+    view.search_text = searchEdit ? searchEdit->text() : QString();
+    const channels::ClickAction action = channels::decide_click(row, view);
+    if (action.kind == channels::ClickKind::PlayChannel
+        || action.kind == channels::ClickKind::PlayXtreamLive) {
+        current_channel_index = action.row_index >= 0 ? action.row_index : row.index;
+        _play_channel(action.url, action.name, action.xt_meta);
+    } else if (action.kind == channels::ClickKind::ReplayRecent) {
+        _play_single_source(action.url, action.name, action.name, action.resume_key);
+    }
+}
+
+// ---- Playing a channel -------------------------------------------------------------
+
+RecordPathProvider MainWindow::_make_record_path_provider(const QString &name)
+{
+    // Runs on the player's event thread at a resume: it reads only the atomic
+    // flag and the folder, which never changes after construction.
+    const QString dir = record_dir;
+    std::atomic<bool> *flag = &_record_enabled_flag;
+    return [dir, flag, name]() -> OptText {
+        if (!flag->load())
+            return std::nullopt;
+        QString error;
+        if (!playback::make_record_dir(dir, &error))
+            debug_print(QStringLiteral("Failed to create recordings dir: ") + error);
+        return playback::record_file_name(dir, name, std::chrono::system_clock::now());
+    };
+}
+
+void MainWindow::_play_channel(const QString &url, const std::optional<QString> &channel_name,
+                               const std::optional<QVariantMap> &xt_meta)
+{
+    if (url.isEmpty())
+        return;
+    clear_status();
+    _show_video_placeholder(false);
+    current_resume_key.reset();
+    pending_seek_position.reset();
+    detail_return_active = false;
+    direct_local_playback = false;
+    const QString name = channel_name && !channel_name->isEmpty() ? *channel_name : url;
+    current_channel_name = name;
+    debug_print(QStringLiteral("Playing channel: ") + name + QStringLiteral(" -> ") + url);
+    (void)xt_meta; // guide context of live Xtream items: not built yet
+    const RecordPathProvider provider = _make_record_path_provider(name);
+    const OptText first = provider();
+    _offline_failures = 0;
+    _show_video_loading_overlay(true);
+    _player_busy = true;
+    videoWidget->play(url, first, provider);
+    _record_last_channel_setting(name, url);
+    _refresh_window_title(name);
+}
+
+void MainWindow::_play_channel_at_index(int index)
+{
+    if (!sidebar || index < 0 || index >= sidebar->count())
+        return;
+    QListWidgetItem *item = sidebar->item(index);
+    if (!item)
+        return;
+    const QVariant data = item->data(Qt::UserRole);
+    if (data.typeId() == QMetaType::QVariantMap) {
+        const QString type = data.toMap().value(QStringLiteral("type")).toString();
+        static const QStringList skip{"xtream-cat", "xtream-root", "xtream-fav-category",
+                                      "category", "pseudo"};
+        if (skip.contains(type)) {
+            debug_print(QStringLiteral("Skipping category at index ") + QString::number(index)
+                        + QStringLiteral(" during channel navigation"));
+            return;
+        }
+    }
+    if (data.typeId() != QMetaType::QString || data.toString().isEmpty())
+        return;
+    current_channel_index = index;
+    sidebar->setCurrentRow(index);
+    const QVariant raw = item->data(Qt::UserRole + 1);
+    const QString name = raw.typeId() == QMetaType::QString && !raw.toString().isEmpty()
+        ? raw.toString()
+        : item->text();
+    _play_channel(data.toString(), name);
+}
+
+void MainWindow::play_next_channel()
+{
+    if (showing_categories || !sidebar || sidebar->count() == 0)
+        return;
+    int next = current_channel_index + 1;
+    if (next >= sidebar->count())
+        next = 0;
+    debug_print(QStringLiteral("play_next_channel -> index ") + QString::number(next));
+    _play_channel_at_index(next);
+}
+
+void MainWindow::play_previous_channel()
+{
+    if (showing_categories || !sidebar || sidebar->count() == 0)
+        return;
+    int prev = current_channel_index - 1;
+    if (prev < 0)
+        prev = sidebar->count() - 1;
+    debug_print(QStringLiteral("play_previous_channel -> index ") + QString::number(prev));
+    _play_channel_at_index(prev);
+}
+
+void MainWindow::play_offline_video()
+{
+    _offline_playback_active = true;
+    current_channel_name.reset();
+    current_resume_key.reset();
+    pending_seek_position.reset();
+    last_paused_position.reset();
+    _show_video_placeholder(false);
+    if (QFileInfo(offline_video_path).isFile()) {
+        debug_print(QStringLiteral("Playing offline video: ") + offline_video_path);
+        _player_busy = true;
+        videoWidget->play(offline_video_path);
+    } else {
+        show_status(QStringLiteral("Channel offline"), true);
+    }
+}
+
+void MainWindow::restart_current_playback()
+{
+    if (sidebar && current_channel_index >= 0 && current_channel_index < sidebar->count()) {
+        _play_channel_at_index(current_channel_index);
+        return;
+    }
+    const OptText url = videoWidget->current_url.load();
+    if (!url || url->isEmpty())
+        return;
+    const RecordPathProvider provider = _make_record_path_provider(QStringLiteral("Stream"));
+    const OptText first = provider();
+    _show_video_loading_overlay(true);
+    _player_busy = true;
+    videoWidget->play(*url, first, provider);
+}
+
+void MainWindow::_record_last_channel_setting(const QString &name, const QString &url)
+{
+    settings::Json entry = settings::Json::object();
+    entry["name"] = name.toStdString();
+    entry["url"] = url.toStdString();
+    _update_config_value(QStringLiteral("lastChannel"), entry);
+}
+
+// ---- Playing a single address or file ----------------------------------------------
+
+bool MainWindow::_is_local_file(const QString &source) const
+{
+    if (source.isEmpty())
+        return false;
+    const QFileInfo info(source);
+    return info.exists() && info.isFile();
+}
+
+void MainWindow::_play_single_source(const QString &source, const QString &label,
+                                     const std::optional<QString> &record_name,
+                                     const std::optional<QString> &resume_key,
+                                     const std::optional<QString> &entry_type)
+{
+    // No detail page can arm the return yet: the arming is consumed unused.
+    detail_return_active = false;
+    detail_return_armed = false;
+    debug_print(QStringLiteral("Opening single source: ") + source);
+    clear_status();
+    _show_video_placeholder(false);
+    const bool is_local = _is_local_file(source);
+    direct_local_playback = is_local;
+    if (is_local) {
+        const QString parent_dir = QFileInfo(real_path(source)).absolutePath();
+        if (QFileInfo(parent_dir).isDir()) {
+            last_local_dir = parent_dir;
+            _update_config_value(QStringLiteral("lastLocalDir"), parent_dir.toStdString());
+        }
+    }
+    std::optional<QString> key = resume_key && !resume_key->isEmpty() ? resume_key : std::nullopt;
+    static const QStringList on_demand{"movie", "series", "episode", "vod"};
+    if (!key && !source.isEmpty() && !is_local && entry_type && on_demand.contains(*entry_type))
+        key = source;
+    current_resume_key = key;
+    const QString display_label = label.isEmpty() ? tr("Stream") : label;
+    const QString channel_name =
+        record_name && !record_name->isEmpty() ? *record_name : display_label;
+    current_channel_name = channel_name;
+    pending_seek_position.reset(); // the resume question belongs to saved positions
+    const RecordPathProvider provider = _make_record_path_provider(channel_name);
+    const OptText first = provider();
+    current_channel_index = -1;
+    _offline_failures = 0;
+    _show_video_loading_overlay(true);
+    _player_busy = true;
+    videoWidget->play(source, first, provider);
+    _record_last_channel_setting(channel_name, source);
+    _refresh_window_title(channel_name);
+}
+
+// ---- Status line ---------------------------------------------------------------------
+
+void MainWindow::show_status(const QString &text, bool error)
+{
+    if (text.isEmpty()) {
+        clear_status();
+        return;
+    }
+    if (!error || !statusLabel)
+        return;
+    statusLabel->setText(tr("Channel error"));
+    statusLabel->setVisible(true);
+    if (statusHideTimer) {
+        statusHideTimer->stop();
+        statusHideTimer->start(STATUS_HIDE_MS);
+    }
+}
+
+void MainWindow::clear_status()
+{
+    if (statusLabel) {
+        statusLabel->clear();
+        statusLabel->hide();
+    }
+    if (statusHideTimer && statusHideTimer->isActive())
+        statusHideTimer->stop();
+}
+
+// ---- Reactions to the player ---------------------------------------------------------
+
+void MainWindow::_on_playback_started()
+{
+    debug_print(QStringLiteral("mpv playback started"));
+    bool offline = false;
+    const OptText url = videoWidget->current_url.load();
+    if (url && !url->isEmpty())
+        offline = real_path(*url) == real_path(offline_video_path);
+    _offline_playback_active = offline;
+    if (!offline)
+        _offline_failures = 0;
+    _apply_deinterlace(_get_config_bool(QStringLiteral("deinterlaceEnabled"), true));
+    videoWidget->setFocus();
+    clear_status();
+    _show_video_loading_overlay(false);
+    _show_video_placeholder(false);
+    if (pending_seek_position && *pending_seek_position > 0) {
+        const double pos = *pending_seek_position;
+        try {
+            videoWidget->player->command({QStringLiteral("seek"), textrules::float_repr(pos),
+                                          QStringLiteral("absolute"), QStringLiteral("exact")});
+            debug_print(QStringLiteral("Seeking to resume position ") + textrules::float_repr(pos));
+        } catch (const std::exception &e) {
+            debug_print(QStringLiteral("Failed to seek to resume position: ")
+                        + QString::fromUtf8(e.what()));
+        }
+        pending_seek_position.reset();
+    }
+    _update_recording_menu_state();
+}
+
+void MainWindow::_on_buffer_state_changed(double percent, bool paused_for_cache)
+{
+    const bool counts = !std::isnan(percent) && percent >= 0;
+    _toolbar_buffering = paused_for_cache;
+    const double fill = counts ? std::clamp(percent, 0.0, 100.0) : 0.0;
+    _buffer_fill_percent = direct_local_playback ? 0.0 : fill;
+}
+
+void MainWindow::_on_playback_failed()
+{
+    debug_print(QStringLiteral("Playback failed. Current URL: ")
+                + opt_text(videoWidget->current_url.load()) + QStringLiteral(" Current channel: ")
+                + opt_text(current_channel_name));
+    _show_video_loading_overlay(false);
+    // The offline clip is a resource that normally plays; when it fails too,
+    // try it a bounded number of times, then fall back to the status line.
+    const OptText url = videoWidget->current_url.load();
+    const bool clip_failed = url && real_path(*url) == real_path(offline_video_path);
+    if (clip_failed && ++_offline_failures > OFFLINE_CLIP_MAX_RETRIES) {
+        debug_print(QStringLiteral("Offline clip keeps failing; not restarting it"));
+        _player_busy = false;
+        _offline_playback_active = false;
+        show_status(QStringLiteral("Channel offline"), true);
+        return;
+    }
+    play_offline_video();
+}
+
+void MainWindow::_on_playback_ended(const QString &reason)
+{
+    debug_print(QStringLiteral("Playback ended: reason=") + reason);
+    if (videoWidget->is_starting_new_playback()) {
+        debug_print(QStringLiteral("PlaybackEnded ignored (new playback already starting)"));
+        return;
+    }
+    _player_busy = false;
+    _show_video_loading_overlay(false);
+    if (direct_local_playback && videoWidget->player) {
+        try {
+            videoWidget->player->command({QStringLiteral("seek"), QStringLiteral("0"),
+                                          QStringLiteral("absolute"), QStringLiteral("exact")});
+            videoWidget->player->set_property(QStringLiteral("pause"), QStringLiteral("yes"));
+            current_resume_key.reset();
+            pending_seek_position.reset();
+        } catch (const std::exception &e) {
+            debug_print(QStringLiteral("Failed to reset local playback after end: ")
+                        + QString::fromUtf8(e.what()));
+        }
+    }
+    direct_local_playback = false;
+}
+
+void MainWindow::_apply_deinterlace(bool enabled)
+{
+    const QString value = enabled ? QStringLiteral("yes") : QStringLiteral("no");
+    int count = 0;
+    if (videoWidget && videoWidget->player) {
+        try {
+            videoWidget->player->command({QStringLiteral("set"), QStringLiteral("deinterlace"), value});
+            ++count;
+        } catch (const std::exception &e) {
+            debug_print(QStringLiteral("Apply deinterlace failed: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    debug_print(QStringLiteral("Deinterlace applied: ") + value + QStringLiteral(" to ")
+                + QString::number(count) + QStringLiteral(" player(s)"));
+}
+
+// ---- Pause and stop --------------------------------------------------------------------
+
+void MainWindow::_on_pause_toggled(bool paused, double position)
+{
+    if (!current_resume_key)
+        return;
+    if (paused) {
+        last_paused_position = position;
+        debug_print(QStringLiteral("Paused at ") + textrules::float_repr(position));
+        return;
+    }
+    if (!last_paused_position)
+        return;
+    const double pos = *last_paused_position;
+    try {
+        if (videoWidget->player)
+            videoWidget->player->command({QStringLiteral("seek"), textrules::float_repr(pos),
+                                          QStringLiteral("absolute"), QStringLiteral("exact")});
+        debug_print(QStringLiteral("Resuming from paused position ") + textrules::float_repr(pos));
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Failed to seek back to paused position: ")
+                    + QString::fromUtf8(e.what()));
+    }
+    last_paused_position.reset();
+}
+
+void MainWindow::_stop_playback()
+{
+    if (!videoWidget || !videoWidget->player)
+        return;
+    try {
+        videoWidget->player->command({QStringLiteral("stop")});
+        videoWidget->playback_started = false;
+        videoWidget->current_url = OptText();
+        _player_busy = false;
+        current_channel_name.reset();
+        current_resume_key.reset();
+        pending_seek_position.reset();
+        last_paused_position.reset();
+        detail_return_active = false;
+        _show_video_placeholder(true);
+        _show_video_loading_overlay(false);
+        _update_recording_menu_state();
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::_reset_offline_playback_if_active()
+{
+    if (!_offline_playback_active)
+        return;
+    _offline_playback_active = false;
+    if (videoWidget->player) {
+        try {
+            videoWidget->player->command({QStringLiteral("stop")});
+        } catch (const std::exception &) {
+        }
+    }
+    videoWidget->playback_started = false;
+    videoWidget->current_url = OptText();
+    _player_busy = false;
+    _show_video_placeholder(true);
+}
+
+// ---- Idle placeholder ------------------------------------------------------------------
+
+bool MainWindow::_should_show_placeholder() const
+{
+    // From the window's own record of what it asked the player to do, so the
+    // frequent callers never wait on libmpv.
+    const bool started = videoWidget && videoWidget->playback_started.load();
+    return !(_player_busy || started);
+}
+
+void MainWindow::_update_placeholder_geometry()
+{
+    if (!videoWidget)
+        return;
+    const QRect target = videoWidget->geometry();
+    if (_use_video_placeholder && videoPlaceholderVideo)
+        videoPlaceholderVideo->setGeometry(target);
+    else if (videoPlaceholder)
+        videoPlaceholder->setGeometry(target);
+}
+
+void MainWindow::_show_video_placeholder(bool visible)
+{
+    if (_use_video_placeholder && videoPlaceholderVideo) {
+        if (visible) {
+            _update_placeholder_geometry();
+            videoPlaceholderVideo->show();
+            videoPlaceholderVideo->raise();
+            QTimer::singleShot(PLACEHOLDER_START_DELAY_MS, this,
+                               &MainWindow::_start_placeholder_video);
+        } else {
+            videoPlaceholderVideo->stop();
+            videoPlaceholderVideo->hide();
+            debug_print(QStringLiteral("[PlaceholderVideo] Hidden"));
+        }
+    } else if (videoPlaceholder) {
+        if (visible && base_placeholder_pixmap && !base_placeholder_pixmap->isNull()) {
+            videoPlaceholder->setPixmap(*base_placeholder_pixmap);
+            _update_placeholder_geometry();
+            videoPlaceholder->raise();
+        }
+        videoPlaceholder->setVisible(visible);
+    }
+    if (visible)
+        _show_video_loading_overlay(false);
+}
+
+void MainWindow::_start_placeholder_video()
+{
+    // A hide within the delay wins: the clip does not start behind the video.
+    if (!_use_video_placeholder || !videoPlaceholderVideo || videoPlaceholderVideo->isHidden())
+        return;
+    _update_placeholder_geometry();
+    debug_print(QStringLiteral("[PlaceholderVideo] Starting with geometry: ")
+                + QStringLiteral("QRect(%1, %2, %3, %4)")
+                      .arg(videoPlaceholderVideo->x())
+                      .arg(videoPlaceholderVideo->y())
+                      .arg(videoPlaceholderVideo->width())
+                      .arg(videoPlaceholderVideo->height()));
+    videoPlaceholderVideo->play();
+}
