@@ -28,6 +28,7 @@ PlaylistLoader::PlaylistLoader(const QString &config_dir, PlaylistWindowHooks ho
     workers.current_limit = [this] { return _playlist_refresh_rate_limit(); };
     connect(&workers, &PlaylistWorkers::workerFinished, this, [this](PlaylistFetchThread *w) {
         foreground_order_.remove(w);
+        started_at_.remove(w);
         if (hooks_.refresh_header)
             hooks_.refresh_header();
     });
@@ -122,6 +123,7 @@ PlaylistFetchThread *PlaylistLoader::_start_playlist_worker(
         hooks_.show_loading_overlay(*overlay);
     if (!background)
         foreground_order_.insert(worker, ++last_foreground_);
+    started_at_.insert(worker, ++sequence_);
     connect(worker, &PlaylistFetchThread::resultReady, this, [this, worker](const QVariant &v) {
         _on_playlist_ready(worker, v.value<PlaylistLoadResult>());
     });
@@ -197,13 +199,22 @@ void PlaylistLoader::_on_playlist_ready(PlaylistFetchThread *worker, const Playl
             _record_playlist_cache_meta(result.name, result.url, result.channels.size());
             return;
         }
+        const ChannelList *channels = &result.channels;
+        const auto cache_path = cache._playlist_cache_path(result.url);
+        if (worker->local_path && cache_path && *worker->local_path == *cache_path
+            && last_refresh_.url == result.url && last_refresh_.at > started_at_.value(worker)) {
+            platform::debug_print("[PLAYLIST] cached copy of '" + label_of(result.name, result.url)
+                                  + "' was refreshed while it was read; showing the new copy");
+            channels = &last_refresh_.channels;
+        }
         if (hooks_.hide_loading_overlay)
             hooks_.hide_loading_overlay();
         if (hooks_.load_playlist_data)
-            hooks_.load_playlist_data(result.url, result.name, result.channels);
-        _record_playlist_cache_meta(result.name, result.url, result.channels.size());
+            hooks_.load_playlist_data(result.url, result.name, *channels);
+        _record_playlist_cache_meta(result.name, result.url, channels->size());
         return;
     }
+    last_refresh_ = {result.url, ++sequence_, result.channels};
     if (hooks_.set_header_busy)
         hooks_.set_header_busy(false);
     _record_playlist_cache_meta(result.name, result.url, result.channels.size());

@@ -8,7 +8,9 @@
 // drawing through the hooks below. Everything runs on the interface thread.
 //
 // Of two foreground loads the newest one the user asked for decides the open
-// playlist: an older one that ends later only updates its status fields.
+// playlist: an older one that ends later only updates its status fields. A
+// read of the cached copy never shows channels older than a background
+// refresh of the same address that finished while it ran.
 
 #include "playlist_cache.h"
 #include "playlist_workers.h"
@@ -104,6 +106,18 @@ private:
     // Order of the foreground loads the user asked for.
     QHash<PlaylistFetchThread *, quint64> foreground_order_;
     quint64 last_foreground_ = 0;
+    // When each running worker started, and the newest background result: a
+    // read of the cached copy that started before that result replaced the
+    // copy shows the newer channels instead of what it read.
+    QHash<PlaylistFetchThread *, quint64> started_at_;
+    quint64 sequence_ = 0;
+    struct Refreshed
+    {
+        QString url;
+        quint64 at = 0;
+        ChannelList channels;
+    };
+    Refreshed last_refresh_;
 };
 
 } // namespace sources
