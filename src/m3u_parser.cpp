@@ -1,7 +1,7 @@
 #include "m3u_parser.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <unordered_map>
 
@@ -14,7 +14,7 @@ struct BreakTable
     bool t[256] = {};
     constexpr BreakTable()
     {
-        for (unsigned char c : {0x0A, 0x0B, 0x0C, 0x0D, 0x1C, 0x1D, 0x1E, 0xC2, 0xE2})
+        for (unsigned char c : { 0x0A, 0x0B, 0x0C, 0x0D, 0x1C, 0x1D, 0x1E, 0xC2, 0xE2 })
             t[c] = true;
     }
 };
@@ -38,14 +38,16 @@ inline size_t space_at(const unsigned char *p, const unsigned char *end)
     if (left < 3)
         return 0;
     if (c == 0xE1)
-        return p[1] == 0x9A && p[2] == 0x80 ? 3 : 0;  // U+1680
+        return p[1] == 0x9A && p[2] == 0x80 ? 3 : 0; // U+1680
     if (c == 0xE2) {
-        if (p[1] == 0x80)  // U+2000..200A, U+2028, U+2029, U+202F
-            return (p[2] >= 0x80 && p[2] <= 0x8A) || p[2] == 0xA8 || p[2] == 0xA9 || p[2] == 0xAF ? 3 : 0;
-        return p[1] == 0x81 && p[2] == 0x9F ? 3 : 0;  // U+205F
+        if (p[1] == 0x80) // U+2000..200A, U+2028, U+2029, U+202F
+            return (p[2] >= 0x80 && p[2] <= 0x8A) || p[2] == 0xA8 || p[2] == 0xA9 || p[2] == 0xAF
+                ? 3
+                : 0;
+        return p[1] == 0x81 && p[2] == 0x9F ? 3 : 0; // U+205F
     }
     if (c == 0xE3)
-        return p[1] == 0x80 && p[2] == 0x80 ? 3 : 0;  // U+3000
+        return p[1] == 0x80 && p[2] == 0x80 ? 3 : 0; // U+3000
     return 0;
 }
 
@@ -79,7 +81,7 @@ inline std::string_view strip(std::string_view s)
             break;
         e -= n;
     }
-    return {reinterpret_cast<const char *>(b), size_t(e - b)};
+    return { reinterpret_cast<const char *>(b), size_t(e - b) };
 }
 
 // The value of an attribute: from after the first occurrence of its opener
@@ -190,7 +192,9 @@ struct Pending
 class Parser
 {
 public:
-    explicit Parser(std::string_view data) : data_(data) {}
+    explicit Parser(std::string_view data)
+        : data_(data)
+    { }
 
     void run(ChannelList &out)
     {
@@ -234,7 +238,8 @@ public:
                 next = (c == '\r' && q + 1 < end && q[1] == '\n') ? q + 2 : q + 1;
                 break;
             }
-            handle_line(std::string_view(reinterpret_cast<const char *>(p), size_t(line_end - p)), out);
+            handle_line(
+                std::string_view(reinterpret_cast<const char *>(p), size_t(line_end - p)), out);
             p = next;
         }
     }
@@ -253,8 +258,8 @@ private:
             extinf(line);
         } else if (line.size() >= 4 && line.compare(0, 4, "http") == 0) {
             pending_.convert();
-            out.append(Channel{pending_.name_text, text_of(line), pending_.category,
-                               pending_.logo_text, pending_.tvg_id_text});
+            out.append(Channel { pending_.name_text, text_of(line), pending_.category,
+                pending_.logo_text, pending_.tvg_id_text });
         }
     }
 

@@ -5,7 +5,9 @@
 
 #include <pthread.h>
 
-BackgroundWorker::BackgroundWorker(QObject *parent) : QThread(parent) {}
+BackgroundWorker::BackgroundWorker(QObject *parent)
+    : QThread(parent)
+{ }
 
 void BackgroundWorker::cancel()
 {
@@ -20,11 +22,15 @@ void BackgroundWorker::cancel()
 bool BackgroundWorker::pause_unless_cancelled(double seconds)
 {
     std::unique_lock lock(sleep_mutex_);
-    sleep_cv_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return _cancelled.load(); });
+    sleep_cv_.wait_for(
+        lock, std::chrono::duration<double>(seconds), [this] { return _cancelled.load(); });
     return !_cancelled.load();
 }
 
-_DaemonWorker::_DaemonWorker() : QObject(nullptr), state_(std::make_shared<State>()) {}
+_DaemonWorker::_DaemonWorker()
+    : QObject(nullptr)
+    , state_(std::make_shared<State>())
+{ }
 
 _DaemonWorker::~_DaemonWorker() = default;
 
@@ -33,7 +39,7 @@ void _DaemonWorker::start()
     {
         std::lock_guard lock(state_->mutex);
         if (state_->started)
-            return;  // started once only
+            return; // started once only
         state_->started = true;
     }
     // Co-own the object when an owner holds it in a shared pointer.
@@ -75,7 +81,8 @@ bool _DaemonWorker::wait(std::optional<double> msecs)
         return true;
     auto ended = [this] { return state_->done; };
     if (msecs)
-        state_->cv.wait_for(lock, std::chrono::duration<double, std::milli>(std::max(0.0, *msecs)), ended);
+        state_->cv.wait_for(
+            lock, std::chrono::duration<double, std::milli>(std::max(0.0, *msecs)), ended);
     else
         state_->cv.wait(lock, ended);
     return state_->done;

@@ -34,8 +34,7 @@ public:
 protected:
     // Runs `emission` (which emits one signal) unless cancelled; cancel() waits
     // for an emission in progress, so none starts after cancel() returned.
-    template <typename Fn>
-    bool emit_unless_cancelled(Fn &&emission)
+    template <typename Fn> bool emit_unless_cancelled(Fn &&emission)
     {
         std::lock_guard lock(emit_mutex_);
         if (_cancelled.load())
@@ -46,7 +45,7 @@ protected:
     // Sleeps up to `seconds`; a cancel wakes it at once. False when cancelled.
     bool pause_unless_cancelled(double seconds);
 
-    std::atomic<bool> _cancelled{false};
+    std::atomic<bool> _cancelled { false };
 
 private:
     std::mutex emit_mutex_;
@@ -85,7 +84,7 @@ protected:
 
     virtual void run() = 0;
 
-    std::atomic<bool> _cancelled{false};
+    std::atomic<bool> _cancelled { false };
 
 private:
     // Shared with the thread, so that it outlives the object when need be.
@@ -102,9 +101,7 @@ private:
 
 // A daemon worker owned by a shared pointer that its thread also holds while
 // it runs; the last owner hands the object to deleteLater on its own thread.
-template <typename T, typename... Args>
-std::shared_ptr<T> make_daemon_worker(Args &&...args)
+template <typename T, typename... Args> std::shared_ptr<T> make_daemon_worker(Args &&...args)
 {
-    return std::shared_ptr<T>(new T(std::forward<Args>(args)...),
-                              [](T *w) { w->deleteLater(); });
+    return std::shared_ptr<T>(new T(std::forward<Args>(args)...), [](T *w) { w->deleteLater(); });
 }

@@ -49,14 +49,15 @@ std::optional<QString> path_or_none(const std::optional<QString> &p)
     throw platform::OSError(QStringLiteral("[Errno %1] %2: '%3'")
                                 .arg(err)
                                 .arg(QString::fromLocal8Bit(std::strerror(err)), path),
-                            err);
+        err);
 }
 
 // Owns a POSIX file descriptor.
 class File
 {
 public:
-    File(const QString &path, int flags, mode_t mode = 0644) : path_(path)
+    File(const QString &path, int flags, mode_t mode = 0644)
+        : path_(path)
     {
         fd_ = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, mode);
         if (fd_ < 0)
@@ -104,11 +105,12 @@ public:
     std::string read_all()
     {
         std::string out;
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::fstat(fd_, &st) == 0 && st.st_size > 0)
             out.reserve(size_t(st.st_size));
-        while (read_some(out, 1 << 20) > 0) {
-        }
+        while (read_some(out, 1 << 20) > 0) { }
         return out;
     }
     void close()
@@ -172,12 +174,13 @@ bool looks_like_playlist(std::string_view text, const ChannelList &channels)
     for (;;) {
         if (head.starts_with("\xEF\xBB\xBF"))
             head.remove_prefix(3);
-        else if (!head.empty() && (head[0] == ' ' || head[0] == '\t' || head[0] == '\r' || head[0] == '\n'))
+        else if (!head.empty()
+            && (head[0] == ' ' || head[0] == '\t' || head[0] == '\r' || head[0] == '\n'))
             head.remove_prefix(1);
         else
             break;
     }
-    for (std::string_view refused : {"<!doctype", "<html", "<?xml", "{", "["}) {
+    for (std::string_view refused : { "<!doctype", "<html", "<?xml", "{", "[" }) {
         if (starts_with_ci(head, refused))
             return false;
     }
@@ -190,26 +193,24 @@ bool looks_like_playlist(std::string_view text, const ChannelList &channels)
 
 DownloadTimeout PlaylistFetchThread::DEFAULT_TIMEOUT()
 {
-    return {double(M3U_PLAYLIST_DOWNLOAD_TIMEOUT.first), double(M3U_PLAYLIST_DOWNLOAD_TIMEOUT.second)};
+    return { double(M3U_PLAYLIST_DOWNLOAD_TIMEOUT.first),
+        double(M3U_PLAYLIST_DOWNLOAD_TIMEOUT.second) };
 }
 
 PlaylistFetchThread::PlaylistFetchThread(const QString &url, const std::optional<QString> &name,
-                                         DownloadTimeout timeout,
-                                         const std::optional<net::HeaderMap> &headers,
-                                         const std::optional<net::ProxyMap> &proxies,
-                                         const std::optional<QString> &local_path,
-                                         const std::optional<QString> &cache_path, bool background)
-    : BackgroundWorker(nullptr),
-      url(url),
-      name(name),
-      timeout(timeout),
-      headers(headers.value_or(net::HeaderMap())),
-      proxies(proxies),
-      local_path(path_or_none(local_path)),
-      cache_path(path_or_none(cache_path)),
-      background(background)
-{
-}
+    DownloadTimeout timeout, const std::optional<net::HeaderMap> &headers,
+    const std::optional<net::ProxyMap> &proxies, const std::optional<QString> &local_path,
+    const std::optional<QString> &cache_path, bool background)
+    : BackgroundWorker(nullptr)
+    , url(url)
+    , name(name)
+    , timeout(timeout)
+    , headers(headers.value_or(net::HeaderMap()))
+    , proxies(proxies)
+    , local_path(path_or_none(local_path))
+    , cache_path(path_or_none(cache_path))
+    , background(background)
+{ }
 
 void PlaylistFetchThread::run()
 {
@@ -233,8 +234,7 @@ void PlaylistFetchThread::run()
             if (ec)
                 raise_file_error(ec.value(), folder);
             const QString tmp_path = *cache_path + QLatin1Char('.')
-                                     + QString::number(reinterpret_cast<quintptr>(this))
-                                     + QStringLiteral(".tmp");
+                + QString::number(reinterpret_cast<quintptr>(this)) + QStringLiteral(".tmp");
             try {
                 if (!_throttled_download(tmp_path)) {
                     remove_quietly(tmp_path);
@@ -270,7 +270,7 @@ void PlaylistFetchThread::run()
                 throw;
             }
         }
-        PlaylistLoadResult result{std::move(channels), url, name, from_cache, background};
+        PlaylistLoadResult result { std::move(channels), url, name, from_cache, background };
         emit_unless_cancelled([&] { emit resultReady(QVariant::fromValue(std::move(result))); });
     } catch (const std::exception &e) {
         const QString message = QString::fromUtf8(e.what());
@@ -284,9 +284,8 @@ bool PlaylistFetchThread::_throttled_download(const QString &tmp_path)
 {
     const bool proxied = proxies && !proxies->isEmpty();
     platform::debug_print(QStringLiteral("[PLAYLIST] GET ") + url + QStringLiteral(" user_agent=")
-                          + headers.value(QStringLiteral("User-Agent"))
-                          + QStringLiteral(" proxied=")
-                          + (proxied ? QStringLiteral("True") : QStringLiteral("False")));
+        + headers.value(QStringLiteral("User-Agent")) + QStringLiteral(" proxied=")
+        + (proxied ? QStringLiteral("True") : QStringLiteral("False")));
 
     net::HttpRequest request;
     request.url = url;
@@ -350,7 +349,7 @@ bool PlaylistFetchThread::_throttled_download(const QString &tmp_path)
     }
     if (cancelled || _cancelled)
         return false;
-    if (!file)  // never reached when the response was announced; kept for safety
+    if (!file) // never reached when the response was announced; kept for safety
         file.emplace(tmp_path, O_WRONLY | O_CREAT | O_TRUNC);
     file->close();
     return true;
@@ -362,7 +361,8 @@ bool PlaylistFetchThread::_already_utf8() const
     cs = cs.toLower();
     cs.remove(QLatin1Char('-'));
     cs.remove(QLatin1Char('_'));
-    return cs == QLatin1String("utf8") || cs == QLatin1String("ascii") || cs == QLatin1String("usascii");
+    return cs == QLatin1String("utf8") || cs == QLatin1String("ascii")
+        || cs == QLatin1String("usascii");
 }
 
 std::string PlaylistFetchThread::_decode(std::string raw)
@@ -387,7 +387,9 @@ std::string PlaylistFetchThread::_read_text(const QString &path)
 {
     qint64 size = -1;
     {
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::stat(QFile::encodeName(path).constData(), &st) == 0)
             size = qint64(st.st_size);
     }

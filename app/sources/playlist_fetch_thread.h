@@ -26,7 +26,7 @@ struct PlaylistLoadResult
     ChannelList channels;
     QString url;
     std::optional<QString> name;
-    bool from_cache = false;  // read from a file (a local playlist or the cached copy)
+    bool from_cache = false; // read from a file (a local playlist or the cached copy)
     bool background = false;
 };
 Q_DECLARE_METATYPE(PlaylistLoadResult)
@@ -46,13 +46,13 @@ public:
     static constexpr qint64 PARSE_SLICE = 2097152;
     static constexpr qint64 READ_SLICE = 4194304;
 
-    explicit PlaylistFetchThread(const QString &url, const std::optional<QString> &name = std::nullopt,
-                                 DownloadTimeout timeout = DEFAULT_TIMEOUT(),
-                                 const std::optional<net::HeaderMap> &headers = std::nullopt,
-                                 const std::optional<net::ProxyMap> &proxies = std::nullopt,
-                                 const std::optional<QString> &local_path = std::nullopt,
-                                 const std::optional<QString> &cache_path = std::nullopt,
-                                 bool background = false);
+    explicit PlaylistFetchThread(const QString &url,
+        const std::optional<QString> &name = std::nullopt,
+        DownloadTimeout timeout = DEFAULT_TIMEOUT(),
+        const std::optional<net::HeaderMap> &headers = std::nullopt,
+        const std::optional<net::ProxyMap> &proxies = std::nullopt,
+        const std::optional<QString> &local_path = std::nullopt,
+        const std::optional<QString> &cache_path = std::nullopt, bool background = false);
 
     static DownloadTimeout DEFAULT_TIMEOUT();
 
@@ -66,9 +66,9 @@ public:
     const std::optional<QString> cache_path;
     const bool background;
     // Written by the owner while the worker runs; read after each chunk.
-    std::atomic<qint64> rate_limit_bps{0};
+    std::atomic<qint64> rate_limit_bps { 0 };
     // The owner's mark for the workers whose rate limit it keeps up to date.
-    std::atomic<bool> throttled{true};
+    std::atomic<bool> throttled { true };
 
     // The character set the server declared, once the download has answered.
     const std::optional<QString> &charset() const { return _charset; }

@@ -25,9 +25,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <malloc.h>
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <string>
 
@@ -36,12 +36,12 @@ namespace {
 struct Fixture
 {
     QTemporaryDir dir;
-    std::map<int, QString> files;      // channels -> path
-    std::map<int, std::string> texts;  // channels -> content
+    std::map<int, QString> files; // channels -> path
+    std::map<int, std::string> texts; // channels -> content
     std::unique_ptr<LoopbackServer> server;
 };
 Fixture *fx = nullptr;
-std::map<std::string, double> best_ms;  // figure name -> best time of one run
+std::map<std::string, double> best_ms; // figure name -> best time of one run
 
 std::string generate(int channels)
 {
@@ -50,17 +50,24 @@ std::string generate(int channels)
     for (int i = 0; i < channels; ++i) {
         const std::string n = std::to_string(i);
         const std::string g = std::to_string(i % 500);
-        s += "#EXTINF:-1 tvg-id=\"channel" + n + ".de\" tvg-name=\"Канал " + n + " HD Ünïcødé\" "
-             "tvg-logo=\"https://logos.example-cdn.com/images/channels/" + n + "/logo_large.png\" "
-             "group-title=\"Группа " + g + " | Sports\",Канал " + n + " HD Ünïcødé\n"
-             "http://provider.example.com:8080/live/user123/pass456/" + n + ".ts\n";
+        s += "#EXTINF:-1 tvg-id=\"channel" + n + ".de\" tvg-name=\"Канал " + n
+            + " HD Ünïcødé\" "
+              "tvg-logo=\"https://logos.example-cdn.com/images/channels/"
+            + n
+            + "/logo_large.png\" "
+              "group-title=\"Группа "
+            + g + " | Sports\",Канал " + n
+            + " HD Ünïcødé\n"
+              "http://provider.example.com:8080/live/user123/pass456/"
+            + n + ".ts\n";
     }
     return s;
 }
 
 double elapsed_ms(std::chrono::steady_clock::time_point since)
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
+        .count();
 }
 
 void record(const std::string &name, double ms)
@@ -71,10 +78,11 @@ void record(const std::string &name, double ms)
 }
 
 // Runs one worker to its result on this thread's event loop; returns channels.
-qsizetype run_fetch(const QString &url, const std::optional<QString> &local, const std::optional<QString> &cache)
+qsizetype run_fetch(
+    const QString &url, const std::optional<QString> &local, const std::optional<QString> &cache)
 {
-    PlaylistFetchThread w(url, QStringLiteral("bench"), PlaylistFetchThread::DEFAULT_TIMEOUT(), std::nullopt,
-                          std::nullopt, local, cache);
+    PlaylistFetchThread w(url, QStringLiteral("bench"), PlaylistFetchThread::DEFAULT_TIMEOUT(),
+        std::nullopt, std::nullopt, local, cache);
     QEventLoop loop;
     qsizetype count = -1;
     QObject::connect(&w, &PlaylistFetchThread::resultReady, &loop, [&](const QVariant &v) {
@@ -181,12 +189,12 @@ int main(int argc, char **argv)
     // expensive, and without this each iteration would measure that instead of
     // the code. The fresh child process below shows the cold case.
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // glibc's largest allowed value
+    mallopt(M_MMAP_THRESHOLD, 32 << 20); // glibc's largest allowed value
 
     Fixture fixture;
     fx = &fixture;
     fixture.server = std::make_unique<LoopbackServer>();
-    for (int n : {100000, 500000}) {
+    for (int n : { 100000, 500000 }) {
         fixture.texts[n] = generate(n);
         const QString path = fixture.dir.filePath(QStringLiteral("%1.m3u").arg(n));
         QFile f(path);
@@ -194,7 +202,8 @@ int main(int argc, char **argv)
         f.write(fixture.texts[n].data(), qint64(fixture.texts[n].size()));
         f.close();
         fixture.files[n] = path;
-        fixture.server->serve_file(QStringLiteral("/%1.m3u").arg(n).toUtf8(), path, "audio/x-mpegurl");
+        fixture.server->serve_file(
+            QStringLiteral("/%1.m3u").arg(n).toUtf8(), path, "audio/x-mpegurl");
         std::printf("playlist %d channels: %.1f MB\n", n, double(fixture.texts[n].size()) / 1e6);
     }
 
@@ -207,23 +216,27 @@ int main(int argc, char **argv)
     if (best_ms.count("parse_100000") && best_ms.count("parse_500000")) {
         figure("m3u_parse_100k_throughput", mb100 / (best_ms["parse_100000"] / 1000.0), "MB/s");
         figure("m3u_parse_500k_throughput", mb500 / (best_ms["parse_500000"] / 1000.0), "MB/s");
-        figure("m3u_parse_linearity", (best_ms["parse_500000"] / mb500) / (best_ms["parse_100000"] / mb100), "x");
+        figure("m3u_parse_linearity",
+            (best_ms["parse_500000"] / mb500) / (best_ms["parse_100000"] / mb100), "x");
     }
-    for (const char *kind : {"local", "http"}) {
-        for (int n : {100000, 500000}) {
+    for (const char *kind : { "local", "http" }) {
+        for (int n : { 100000, 500000 }) {
             const std::string key = std::string(kind) + "_" + std::to_string(n);
             if (best_ms.count(key)) {
-                const std::string name = "m3u_fetch_" + std::string(kind) + (n == 100000 ? "_100k" : "_500k");
+                const std::string name
+                    = "m3u_fetch_" + std::string(kind) + (n == 100000 ? "_100k" : "_500k");
                 figure(name.c_str(), best_ms[key], "ms");
             }
         }
     }
     if (best_ms.count("local_100000") && best_ms.count("http_100000"))
-        figure("m3u_fetch_http_vs_local_100k", best_ms["http_100000"] / best_ms["local_100000"], "x");
+        figure(
+            "m3u_fetch_http_vs_local_100k", best_ms["http_100000"] / best_ms["local_100000"], "x");
 
-    for (int n : {100000, 500000}) {
+    for (int n : { 100000, 500000 }) {
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child-local"), fixture.files[n]});
+        child.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--child-local"), fixture.files[n] });
         child.waitForFinished(120000);
         const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
         if (parts.size() == 5 && parts[0] == "CHILD") {
@@ -234,7 +247,8 @@ int main(int argc, char **argv)
             figure(("m3u_fetch_local_" + tag + "_peak_rss").c_str(), peak_mb, "MiB");
             figure(("m3u_fetch_local_" + tag + "_peak_rss_ratio").c_str(), peak_mb / file_mb, "x");
             figure(("m3u_fetch_local_" + tag + "_process_base_rss").c_str(), base_mb, "MiB");
-            figure(("m3u_fetch_local_" + tag + "_fresh_process").c_str(), parts[4].toDouble(), "ms");
+            figure(
+                ("m3u_fetch_local_" + tag + "_fresh_process").c_str(), parts[4].toDouble(), "ms");
         }
     }
     return 0;

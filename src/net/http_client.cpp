@@ -49,7 +49,7 @@ struct Transfer
     bool too_large = false;
     std::exception_ptr callback_failure;
     qint64 received = 0;
-    QByteArray pending;  // partial piece while chunk_size is set
+    QByteArray pending; // partial piece while chunk_size is set
     Clock::time_point last_activity = Clock::now();
 
     void fill_final_fields()
@@ -122,7 +122,8 @@ size_t on_header(char *buffer, size_t size, size_t nitems, void *userdata)
     } else if (!line.isEmpty()) {
         const qsizetype colon = line.indexOf(':');
         if (colon > 0)
-            t->response.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+            t->response.headers.append(
+                { line.left(colon).trimmed(), line.mid(colon + 1).trimmed() });
     }
     return n;
 }
@@ -175,52 +176,51 @@ QString host_of(const QString &url)
     return QUrl(url).host();
 }
 
-[[noreturn]] void raise_for_code(CURLcode code, const char *errbuf, const HttpRequest &req,
-                                 const QString &url, bool connected)
+[[noreturn]] void raise_for_code(
+    CURLcode code, const char *errbuf, const HttpRequest &req, const QString &url, bool connected)
 {
     const QString where = platform::redact(url);
-    QString detail = platform::redact(QString::fromUtf8(errbuf && *errbuf ? errbuf
-                                                                           : curl_easy_strerror(code)));
+    QString detail = platform::redact(
+        QString::fromUtf8(errbuf && *errbuf ? errbuf : curl_easy_strerror(code)));
     switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
         if (!connected)
             throw HttpError(HttpErrorKind::Timeout,
-                            QStringLiteral("Connection to %1 timed out. (connect timeout=%2) for url: %3")
-                                .arg(host_of(url), seconds_text(req.connect_timeout), where));
+                QStringLiteral("Connection to %1 timed out. (connect timeout=%2) for url: %3")
+                    .arg(host_of(url), seconds_text(req.connect_timeout), where));
         throw HttpError(HttpErrorKind::Timeout,
-                        QStringLiteral("Read timed out. (read timeout=%1) for url: %2")
-                            .arg(seconds_text(req.read_timeout), where));
+            QStringLiteral("Read timed out. (read timeout=%1) for url: %2")
+                .arg(seconds_text(req.read_timeout), where));
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
         throw HttpError(HttpErrorKind::Resolve,
-                        QStringLiteral("Failed to resolve '%1' (%2) for url: %3")
-                            .arg(code == CURLE_COULDNT_RESOLVE_PROXY ? QStringLiteral("proxy")
-                                                                     : host_of(url),
-                                 detail, where));
+            QStringLiteral("Failed to resolve '%1' (%2) for url: %3")
+                .arg(code == CURLE_COULDNT_RESOLVE_PROXY ? QStringLiteral("proxy") : host_of(url),
+                    detail, where));
     case CURLE_COULDNT_CONNECT:
         throw HttpError(HttpErrorKind::Connection,
-                        QStringLiteral("Failed to establish a new connection: %1 for url: %2")
-                            .arg(detail, where));
+            QStringLiteral("Failed to establish a new connection: %1 for url: %2")
+                .arg(detail, where));
     case CURLE_UNSUPPORTED_PROTOCOL:
         throw HttpError(HttpErrorKind::Scheme,
-                        QStringLiteral("Refused to follow an address that is not http or https "
-                                       "(%1) for url: %2")
-                            .arg(detail, where));
+            QStringLiteral("Refused to follow an address that is not http or https "
+                           "(%1) for url: %2")
+                .arg(detail, where));
     case CURLE_TOO_MANY_REDIRECTS:
         throw HttpError(HttpErrorKind::Redirects,
-                        QStringLiteral("Exceeded %1 redirects. for url: %2").arg(MAX_REDIRECTS).arg(where));
+            QStringLiteral("Exceeded %1 redirects. for url: %2").arg(MAX_REDIRECTS).arg(where));
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CIPHER:
     case CURLE_SSL_CACERT_BADFILE:
-        throw HttpError(HttpErrorKind::Tls,
-                        QStringLiteral("SSL error: %1 for url: %2").arg(detail, where));
+        throw HttpError(
+            HttpErrorKind::Tls, QStringLiteral("SSL error: %1 for url: %2").arg(detail, where));
     case CURLE_BAD_CONTENT_ENCODING:
         throw HttpError(HttpErrorKind::Other,
-                        QStringLiteral("Received a response whose content encoding could not be "
-                                       "decoded (%1) for url: %2")
-                            .arg(detail, where));
+            QStringLiteral("Received a response whose content encoding could not be "
+                           "decoded (%1) for url: %2")
+                .arg(detail, where));
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_PARTIAL_FILE:
@@ -228,7 +228,7 @@ QString host_of(const QString &url)
     case CURLE_HTTP2:
     case CURLE_HTTP2_STREAM:
         throw HttpError(HttpErrorKind::Connection,
-                        QStringLiteral("The connection was broken: %1 for url: %2").arg(detail, where));
+            QStringLiteral("The connection was broken: %1 for url: %2").arg(detail, where));
     default:
         throw HttpError(HttpErrorKind::Other, QStringLiteral("%1 for url: %2").arg(detail, where));
     }
@@ -254,8 +254,8 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
     const QString scheme = QUrl(url).scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
         throw HttpError(HttpErrorKind::Scheme,
-                        QStringLiteral("Only http and https addresses can be fetched, not '%1': %2")
-                            .arg(scheme, platform::redact(url)));
+            QStringLiteral("Only http and https addresses can be fetched, not '%1': %2")
+                .arg(scheme, platform::redact(url)));
     }
 
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
@@ -270,7 +270,7 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
     t.on_data = on_data;
     t.easy = e;
 
-    char errbuf[CURL_ERROR_SIZE] = {0};
+    char errbuf[CURL_ERROR_SIZE] = { 0 };
     const QByteArray url_bytes = url.toUtf8();
     curl_easy_setopt(e, CURLOPT_URL, url_bytes.constData());
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errbuf);
@@ -360,13 +360,14 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
     if (cancelled || t.cancelled || (req.cancel && req.cancel->load()))
         throw HttpError(HttpErrorKind::Cancelled, QStringLiteral("The request was cancelled"));
     if (read_timed_out)
-        raise_for_code(CURLE_OPERATION_TIMEDOUT, nullptr, req, t.response.url.isEmpty() ? url : t.response.url, true);
+        raise_for_code(CURLE_OPERATION_TIMEDOUT, nullptr, req,
+            t.response.url.isEmpty() ? url : t.response.url, true);
     if (t.too_large) {
         t.fill_final_fields();
         throw HttpError(HttpErrorKind::TooLarge,
-                        QStringLiteral("Response body exceeds %1 bytes for url: %2")
-                            .arg(req.max_body)
-                            .arg(platform::redact(t.response.url)));
+            QStringLiteral("Response body exceeds %1 bytes for url: %2")
+                .arg(req.max_body)
+                .arg(platform::redact(t.response.url)));
     }
     if (result == CURLE_OK || t.error_status) {
         if (!t.announce() || t.error_status) {
@@ -374,12 +375,11 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
                 std::rethrow_exception(t.callback_failure);
             const int s = t.response.status;
             throw HttpError(HttpErrorKind::Status,
-                            QStringLiteral("%1 %2 Error: %3 for url: %4")
-                                .arg(s)
-                                .arg(s < 500 ? QStringLiteral("Client") : QStringLiteral("Server"),
-                                     QString::fromUtf8(t.response.reason),
-                                     platform::redact(t.response.url)),
-                            s);
+                QStringLiteral("%1 %2 Error: %3 for url: %4")
+                    .arg(s)
+                    .arg(s < 500 ? QStringLiteral("Client") : QStringLiteral("Server"),
+                        QString::fromUtf8(t.response.reason), platform::redact(t.response.url)),
+                s);
         }
         if (!t.pending.isEmpty()) {
             const QByteArray piece = std::move(t.pending);
@@ -387,7 +387,8 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
             if (!t.deliver(piece.constData(), piece.size())) {
                 if (t.callback_failure)
                     std::rethrow_exception(t.callback_failure);
-                throw HttpError(HttpErrorKind::Cancelled, QStringLiteral("The request was cancelled"));
+                throw HttpError(
+                    HttpErrorKind::Cancelled, QStringLiteral("The request was cancelled"));
             }
         }
         return t.response;
@@ -401,9 +402,9 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
     if (result == CURLE_UNSUPPORTED_PROTOCOL && redirects > 0) {
         // libcurl has moved on to the refused target: name it and the address asked for.
         throw HttpError(HttpErrorKind::Scheme,
-                        QStringLiteral("Refused a redirect to an address that is not http or "
-                                       "https: %1 (from url: %2)")
-                            .arg(platform::redact(answered), platform::redact(url)));
+            QStringLiteral("Refused a redirect to an address that is not http or "
+                           "https: %1 (from url: %2)")
+                .arg(platform::redact(answered), platform::redact(url)));
     }
     raise_for_code(result, errbuf, req, answered, connected);
 }
@@ -471,8 +472,8 @@ HttpResponse http_get(const HttpRequest &request)
     return perform(request, nullptr, nullptr);
 }
 
-HttpResponse http_stream(const HttpRequest &request, const ResponseFn &on_response,
-                         const DataFn &on_data)
+HttpResponse http_stream(
+    const HttpRequest &request, const ResponseFn &on_response, const DataFn &on_data)
 {
     return perform(request, &on_response, &on_data);
 }
@@ -526,41 +527,76 @@ QString url_with_params(const QString &url, const QueryParams &params)
 QByteArray reason_phrase(int status)
 {
     switch (status) {
-    case 100: return "Continue";
-    case 200: return "OK";
-    case 201: return "Created";
-    case 202: return "Accepted";
-    case 204: return "No Content";
-    case 206: return "Partial Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 303: return "See Other";
-    case 304: return "Not Modified";
-    case 307: return "Temporary Redirect";
-    case 308: return "Permanent Redirect";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 402: return "Payment Required";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 406: return "Not Acceptable";
-    case 407: return "Proxy Authentication Required";
-    case 408: return "Request Timeout";
-    case 409: return "Conflict";
-    case 410: return "Gone";
-    case 413: return "Payload Too Large";
-    case 414: return "URI Too Long";
-    case 415: return "Unsupported Media Type";
-    case 416: return "Range Not Satisfiable";
-    case 429: return "Too Many Requests";
-    case 451: return "Unavailable For Legal Reasons";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    case 504: return "Gateway Timeout";
-    default: return "";
+    case 100:
+        return "Continue";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 202:
+        return "Accepted";
+    case 204:
+        return "No Content";
+    case 206:
+        return "Partial Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 303:
+        return "See Other";
+    case 304:
+        return "Not Modified";
+    case 307:
+        return "Temporary Redirect";
+    case 308:
+        return "Permanent Redirect";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 402:
+        return "Payment Required";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 406:
+        return "Not Acceptable";
+    case 407:
+        return "Proxy Authentication Required";
+    case 408:
+        return "Request Timeout";
+    case 409:
+        return "Conflict";
+    case 410:
+        return "Gone";
+    case 413:
+        return "Payload Too Large";
+    case 414:
+        return "URI Too Long";
+    case 415:
+        return "Unsupported Media Type";
+    case 416:
+        return "Range Not Satisfiable";
+    case 429:
+        return "Too Many Requests";
+    case 451:
+        return "Unavailable For Legal Reasons";
+    case 500:
+        return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    case 504:
+        return "Gateway Timeout";
+    default:
+        return "";
     }
 }
 

@@ -41,25 +41,25 @@ using QueryParams = QList<QPair<QString, QString>>;
 struct HttpRequest
 {
     QString url;
-    QueryParams params;                  // appended to the address, form-encoded
+    QueryParams params; // appended to the address, form-encoded
     HeaderMap headers;
-    std::optional<ProxyMap> proxies;     // none or no entry for the scheme: direct
-    double connect_timeout = 15.0;       // seconds to establish the connection
-    double read_timeout = 180.0;         // seconds any single wait for data may take
-    qint64 max_body = -1;                // body size cap in bytes (-1: none)
-    int chunk_size = 0;                  // deliver the streamed body in pieces of this
-                                         // size (the last may be shorter); 0: as received
-    const std::atomic<bool> *cancel = nullptr;  // set -> the transfer ends within ~50 ms
-    bool accept_compressed = true;       // offer gzip/deflate; bodies arrive decoded
+    std::optional<ProxyMap> proxies; // none or no entry for the scheme: direct
+    double connect_timeout = 15.0; // seconds to establish the connection
+    double read_timeout = 180.0; // seconds any single wait for data may take
+    qint64 max_body = -1; // body size cap in bytes (-1: none)
+    int chunk_size = 0; // deliver the streamed body in pieces of this
+                        // size (the last may be shorter); 0: as received
+    const std::atomic<bool> *cancel = nullptr; // set -> the transfer ends within ~50 ms
+    bool accept_compressed = true; // offer gzip/deflate; bodies arrive decoded
 };
 
 struct HttpResponse
 {
     int status = 0;
-    QByteArray reason;                   // reason phrase of the status line
-    QString url;                         // the address that answered, after redirects
-    QList<QPair<QByteArray, QByteArray>> headers;  // of the final response, as received
-    QByteArray body;                     // http_get only
+    QByteArray reason; // reason phrase of the status line
+    QString url; // the address that answered, after redirects
+    QList<QPair<QByteArray, QByteArray>> headers; // of the final response, as received
+    QByteArray body; // http_get only
 
     // Value of a header (name compared without case), or empty.
     QByteArray header(const QByteArray &name) const;
@@ -73,15 +73,15 @@ struct HttpResponse
 };
 
 enum class HttpErrorKind {
-    Status,      // the server answered 400..599
-    Timeout,     // connect or read time-out
-    Connection,  // refused, reset, broken off
-    Resolve,     // name look-up failed
-    Scheme,      // not http/https, also as a redirect target
-    TooLarge,    // body over the request's cap
-    Redirects,   // too many redirects
-    Tls,         // certificate or handshake failure
-    Cancelled,   // the request's cancel flag was set or the receiver stopped
+    Status, // the server answered 400..599
+    Timeout, // connect or read time-out
+    Connection, // refused, reset, broken off
+    Resolve, // name look-up failed
+    Scheme, // not http/https, also as a redirect target
+    TooLarge, // body over the request's cap
+    Redirects, // too many redirects
+    Tls, // certificate or handshake failure
+    Cancelled, // the request's cancel flag was set or the receiver stopped
     Other,
 };
 
@@ -89,9 +89,10 @@ class HttpError : public std::runtime_error
 {
 public:
     HttpError(HttpErrorKind kind, const QString &message, int status = 0)
-        : std::runtime_error(message.toStdString()), kind(kind), status(status)
-    {
-    }
+        : std::runtime_error(message.toStdString())
+        , kind(kind)
+        , status(status)
+    { }
     QString message() const { return QString::fromUtf8(what()); }
 
     HttpErrorKind kind;
@@ -108,8 +109,8 @@ using DataFn = std::function<bool(const char *data, qsizetype size)>;
 // GET with the body collected in memory.
 HttpResponse http_get(const HttpRequest &request);
 // GET with the body handed to on_data; returns the response without body.
-HttpResponse http_stream(const HttpRequest &request, const ResponseFn &on_response,
-                         const DataFn &on_data);
+HttpResponse http_stream(
+    const HttpRequest &request, const ResponseFn &on_response, const DataFn &on_data);
 
 // The address with the parameters appended, encoded as a browser encodes a
 // form (application/x-www-form-urlencoded: blanks as "+", bytes other than

@@ -39,13 +39,13 @@ inline int sequence_at(const unsigned char *p, const unsigned char *e, int &bad)
         if (c == 0xE0)
             lo = 0xA0;
         else if (c == 0xED)
-            hi = 0x9F;  // no surrogates
+            hi = 0x9F; // no surrogates
     } else if (c < 0xF5) {
         need = 3;
         if (c == 0xF0)
             lo = 0x90;
         else if (c == 0xF4)
-            hi = 0x8F;  // nothing above U+10FFFF
+            hi = 0x8F; // nothing above U+10FFFF
     } else {
         bad = 1;
         return 0;
@@ -75,9 +75,9 @@ inline bool ascii8(const unsigned char *p)
 // Decodes [p, e) into out; returns the number of trailing bytes that form an
 // unfinished sequence and were not consumed (only when keep_tail is set).
 size_t decode_into(const unsigned char *p, const unsigned char *e, std::string &out,
-                   Utf8Errors errors, bool keep_tail)
+    Utf8Errors errors, bool keep_tail)
 {
-    const unsigned char *run = p;  // start of the valid run not yet copied
+    const unsigned char *run = p; // start of the valid run not yet copied
     while (p < e) {
         if (e - p >= 8 && ascii8(p)) {
             p += 8;
@@ -135,7 +135,7 @@ std::optional<std::string> iconv_decode(std::string_view bytes, const QByteArray
             out.resize(out.size() * 2);
             continue;
         }
-        ok = false;  // EILSEQ or EINVAL: invalid or incomplete input
+        ok = false; // EILSEQ or EINVAL: invalid or incomplete input
         break;
     }
     iconv_close(cd);
@@ -215,15 +215,13 @@ void Utf8IncrementalDecoder::finish(std::string &)
 
 std::optional<std::string> decode_strict(std::string_view bytes, const QString &name)
 {
-    static const QSet<QString> utf8_names = {QStringLiteral("utf8"), QStringLiteral("u8"),
-                                             QStringLiteral("utf"), QStringLiteral("cp65001")};
-    static const QSet<QString> ascii_names = {QStringLiteral("ascii"), QStringLiteral("usascii"),
-                                              QStringLiteral("646"), QStringLiteral("us"),
-                                              QStringLiteral("iso646us")};
-    static const QSet<QString> latin1_names = {QStringLiteral("latin1"), QStringLiteral("iso88591"),
-                                               QStringLiteral("l1"), QStringLiteral("8859"),
-                                               QStringLiteral("cp819"), QStringLiteral("latin"),
-                                               QStringLiteral("iso885911987")};
+    static const QSet<QString> utf8_names = { QStringLiteral("utf8"), QStringLiteral("u8"),
+        QStringLiteral("utf"), QStringLiteral("cp65001") };
+    static const QSet<QString> ascii_names = { QStringLiteral("ascii"), QStringLiteral("usascii"),
+        QStringLiteral("646"), QStringLiteral("us"), QStringLiteral("iso646us") };
+    static const QSet<QString> latin1_names = { QStringLiteral("latin1"),
+        QStringLiteral("iso88591"), QStringLiteral("l1"), QStringLiteral("8859"),
+        QStringLiteral("cp819"), QStringLiteral("latin"), QStringLiteral("iso885911987") };
     const QString key = charset_key(name);
     if (key.isEmpty())
         return std::nullopt;
@@ -258,7 +256,7 @@ std::optional<std::string> decode_strict(std::string_view bytes, const QString &
     const QString trimmed = name.trimmed();
     QString dashed = trimmed;
     dashed.replace(QLatin1Char('_'), QLatin1Char('-'));
-    for (const QString &candidate : {trimmed, dashed}) {
+    for (const QString &candidate : { trimmed, dashed }) {
         if (candidate.isEmpty() || candidate.contains(QLatin1Char('/')))
             continue;
         if (auto text = iconv_decode(bytes, candidate.toLatin1()))

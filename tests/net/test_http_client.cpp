@@ -7,8 +7,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
-#include <sys/socket.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <thread>
@@ -30,7 +30,7 @@ HttpRequest request_for(const QString &url)
 quint16 closed_port()
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
+    sockaddr_in a {};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof a;
@@ -76,11 +76,11 @@ private slots:
 void TestHttpClient::get_with_params_headers_and_body()
 {
     LoopbackServer server;
-    server.route("/get.php", {.body = "ok", .content_type = "text/plain; charset=utf-8"});
+    server.route("/get.php", { .body = "ok", .content_type = "text/plain; charset=utf-8" });
     HttpRequest r = request_for(server.url(QStringLiteral("/get.php?a=1")));
-    r.params = {{QStringLiteral("username"), QStringLiteral("jo hn")},
-                {QStringLiteral("q"), QStringLiteral("a&b=c/ä~*")}};
-    r.headers = {{QStringLiteral("User-Agent"), QStringLiteral("TestAgent/1.0")}};
+    r.params = { { QStringLiteral("username"), QStringLiteral("jo hn") },
+        { QStringLiteral("q"), QStringLiteral("a&b=c/ä~*") } };
+    r.headers = { { QStringLiteral("User-Agent"), QStringLiteral("TestAgent/1.0") } };
     const HttpResponse resp = http_get(r);
     QCOMPARE(resp.status, 200);
     QCOMPARE(resp.body, QByteArray("ok"));
@@ -96,19 +96,23 @@ void TestHttpClient::failures_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("starts");   // the text begins with this
+    QTest::addColumn<QString>("starts"); // the text begins with this
     QTest::addColumn<QString>("contains"); // ...and contains this
 
     QTest::newRow("404") << "/missing" << int(HttpErrorKind::Status)
-                         << "404 Client Error: Not Found for url: http://" << "/missing";
+                         << "404 Client Error: Not Found for url: http://"
+                         << "/missing";
     QTest::newRow("500") << "/boom" << int(HttpErrorKind::Status)
-                         << "500 Server Error: Internal Server Error for url: http://" << "/boom";
-    QTest::newRow("403 custom reason") << "/deny" << int(HttpErrorKind::Status)
-                                       << "403 Client Error: Forbidden for url:" << "/deny";
-    QTest::newRow("credentials redacted")
-        << "/secret?username=bob&password=hunter2" << int(HttpErrorKind::Status)
-        << "404 Client Error" << "username=***&password=***";
-    QTest::newRow("broken body") << "/cut" << int(HttpErrorKind::Connection) << "" << "connection";
+                         << "500 Server Error: Internal Server Error for url: http://"
+                         << "/boom";
+    QTest::newRow("403 custom reason")
+        << "/deny" << int(HttpErrorKind::Status) << "403 Client Error: Forbidden for url:"
+        << "/deny";
+    QTest::newRow("credentials redacted") << "/secret?username=bob&password=hunter2"
+                                          << int(HttpErrorKind::Status) << "404 Client Error"
+                                          << "username=***&password=***";
+    QTest::newRow("broken body") << "/cut" << int(HttpErrorKind::Connection) << ""
+                                 << "connection";
 }
 
 void TestHttpClient::failures()
@@ -118,9 +122,9 @@ void TestHttpClient::failures()
     QFETCH(QString, starts);
     QFETCH(QString, contains);
     LoopbackServer server;
-    server.route("/boom", {.status = 500, .body = "x"});
-    server.route("/deny", {.status = 403, .body = ""});
-    server.route("/cut", {.body = QByteArray(100000, 'x'), .close_after = 1000});
+    server.route("/boom", { .status = 500, .body = "x" });
+    server.route("/deny", { .status = 403, .body = "" });
+    server.route("/cut", { .body = QByteArray(100000, 'x'), .close_after = 1000 });
     HttpErrorKind got = HttpErrorKind::Other;
     const QString text = failure_of(request_for(server.url(path)), &got);
     QVERIFY2(text.startsWith(starts), qPrintable(text));
@@ -132,7 +136,7 @@ void TestHttpClient::failures()
 void TestHttpClient::redirects_are_followed_within_http()
 {
     LoopbackServer server;
-    server.route("/list", {.body = "#EXTM3U\n"});
+    server.route("/list", { .body = "#EXTM3U\n" });
     server.redirect("/old", server.url(QStringLiteral("/list")));
     server.redirect("/file", QStringLiteral("file:///etc/passwd"));
     server.redirect("/ftp", QStringLiteral("ftp://user:pw@127.0.0.1/x"));
@@ -151,7 +155,8 @@ void TestHttpClient::redirects_are_followed_within_http()
     QVERIFY2(!text.contains(QStringLiteral("pw@")), qPrintable(text));
 
     // Addresses that are not http(s) are refused before any transfer.
-    for (const char *bad : {"file:///etc/passwd", "ftp://127.0.0.1/", "/etc/passwd", "gopher://x"}) {
+    for (const char *bad :
+        { "file:///etc/passwd", "ftp://127.0.0.1/", "/etc/passwd", "gopher://x" }) {
         text = failure_of(request_for(QString::fromLatin1(bad)), &kind);
         QCOMPARE(kind, HttpErrorKind::Scheme);
     }
@@ -162,10 +167,10 @@ void TestHttpClient::redirects_are_followed_within_http()
 void TestHttpClient::read_timeout_on_stall()
 {
     LoopbackServer server;
-    server.route("/stall", {.body = "never", .stall = true});
-    server.route("/late", {.body = "x", .delay_ms = 5000});
-    server.route("/half", {.body = QByteArray(1000, 'x'), .stall_after = 10});
-    for (const char *path : {"/stall", "/late", "/half"}) {
+    server.route("/stall", { .body = "never", .stall = true });
+    server.route("/late", { .body = "x", .delay_ms = 5000 });
+    server.route("/half", { .body = QByteArray(1000, 'x'), .stall_after = 10 });
+    for (const char *path : { "/stall", "/late", "/half" }) {
         HttpRequest r = request_for(server.url(QString::fromLatin1(path)));
         r.read_timeout = 0.3;
         QElapsedTimer t;
@@ -183,7 +188,8 @@ void TestHttpClient::read_timeout_on_stall()
     QCOMPARE(kind, HttpErrorKind::Connection);
     QVERIFY2(refused.contains(QStringLiteral("connection")), qPrintable(refused));
     QVERIFY2(!refused.contains(QStringLiteral("pw")), qPrintable(refused));
-    const QString unresolved = failure_of(request_for(QStringLiteral("http://no-such-host.invalid/x")), &kind);
+    const QString unresolved
+        = failure_of(request_for(QStringLiteral("http://no-such-host.invalid/x")), &kind);
     QCOMPARE(kind, HttpErrorKind::Resolve);
     QVERIFY2(unresolved.contains(QStringLiteral("resolve")), qPrintable(unresolved));
 }
@@ -191,10 +197,10 @@ void TestHttpClient::read_timeout_on_stall()
 void TestHttpClient::cancel_ends_transfer_quickly()
 {
     LoopbackServer server;
-    server.route("/stall", {.body = "never", .stall = true});
-    server.route("/slow", {.body = QByteArray(10 << 20, 'x'), .bytes_per_second = 256 * 1024});
-    for (const char *path : {"/stall", "/slow"}) {
-        std::atomic<bool> cancel{false};
+    server.route("/stall", { .body = "never", .stall = true });
+    server.route("/slow", { .body = QByteArray(10 << 20, 'x'), .bytes_per_second = 256 * 1024 });
+    for (const char *path : { "/stall", "/slow" }) {
+        std::atomic<bool> cancel { false };
         HttpRequest r = request_for(server.url(QString::fromLatin1(path)));
         r.cancel = &cancel;
         QElapsedTimer t;
@@ -210,7 +216,8 @@ void TestHttpClient::cancel_ends_transfer_quickly()
         cancel = true;
         worker.join();
         QCOMPARE(kind, HttpErrorKind::Cancelled);
-        QVERIFY2(returned_at - cancelled_at < 100, qPrintable(QString::number(returned_at - cancelled_at)));
+        QVERIFY2(returned_at - cancelled_at < 100,
+            qPrintable(QString::number(returned_at - cancelled_at)));
     }
 }
 
@@ -219,11 +226,12 @@ void TestHttpClient::gzip_and_chunked_bodies_arrive_decoded()
     LoopbackServer server;
     QByteArray text;
     for (int i = 0; i < 2000; ++i)
-        text += "#EXTINF:-1,Channel " + QByteArray::number(i) + "\nhttp://x/" + QByteArray::number(i) + "\n";
-    server.route("/gz", {.body = text, .gzip = true});
-    server.route("/chunked", {.body = text, .chunked = true, .chunk_size = 777});
-    server.route("/both", {.body = text, .chunked = true, .gzip = true});
-    for (const char *path : {"/gz", "/chunked", "/both"})
+        text += "#EXTINF:-1,Channel " + QByteArray::number(i) + "\nhttp://x/"
+            + QByteArray::number(i) + "\n";
+    server.route("/gz", { .body = text, .gzip = true });
+    server.route("/chunked", { .body = text, .chunked = true, .chunk_size = 777 });
+    server.route("/both", { .body = text, .chunked = true, .gzip = true });
+    for (const char *path : { "/gz", "/chunked", "/both" })
         QCOMPARE(http_get(request_for(server.url(QString::fromLatin1(path)))).body, text);
     QCOMPARE(server.requests().first().header("accept-encoding").contains("gzip"), true);
 }
@@ -234,7 +242,7 @@ void TestHttpClient::streaming_in_fixed_pieces()
     QByteArray body(1000 * 1000 + 17, 'a');
     for (qsizetype i = 0; i < body.size(); ++i)
         body[i] = char('a' + i % 23);
-    server.route("/big", {.body = body, .content_type = "audio/x-mpegurl"});
+    server.route("/big", { .body = body, .content_type = "audio/x-mpegurl" });
     HttpRequest r = request_for(server.url(QStringLiteral("/big")));
     r.chunk_size = 262144;
     QByteArray got;
@@ -250,7 +258,7 @@ void TestHttpClient::streaming_in_fixed_pieces()
             return true;
         });
     QCOMPARE(got, body);
-    QCOMPARE(sizes, (QList<qsizetype>{262144, 262144, 262144, 213585}));
+    QCOMPARE(sizes, (QList<qsizetype> { 262144, 262144, 262144, 213585 }));
     QVERIFY(resp.body.isEmpty());
 
     // The receiver stopping the transfer is a cancel.
@@ -266,7 +274,7 @@ void TestHttpClient::streaming_in_fixed_pieces()
 void TestHttpClient::body_cap()
 {
     LoopbackServer server;
-    server.route("/big", {.body = QByteArray(100000, 'x')});
+    server.route("/big", { .body = QByteArray(100000, 'x') });
     HttpRequest r = request_for(server.url(QStringLiteral("/big")));
     r.max_body = 99999;
     HttpErrorKind kind = HttpErrorKind::Other;
@@ -279,15 +287,22 @@ void TestHttpClient::body_cap()
 void TestHttpClient::charset_rules_data()
 {
     QTest::addColumn<QByteArray>("content_type");
-    QTest::addColumn<QString>("declared");   // "-" for none
-    QTest::addColumn<QString>("encoding");   // "-" for none
-    QTest::newRow("none") << QByteArray() << "-" << "-";
-    QTest::newRow("text plain") << QByteArray("text/plain") << "-" << "ISO-8859-1";
-    QTest::newRow("quoted") << QByteArray("audio/x-mpegurl; charset=\"UTF-8\"") << "UTF-8" << "UTF-8";
-    QTest::newRow("empty charset") << QByteArray("text/plain; charset=") << "-" << "-";
-    QTest::newRow("json") << QByteArray("application/json") << "-" << "utf-8";
-    QTest::newRow("octets") << QByteArray("application/octet-stream") << "-" << "-";
-    QTest::newRow("other param") << QByteArray("text/html; boundary=x; Charset=koi8-r") << "koi8-r" << "koi8-r";
+    QTest::addColumn<QString>("declared"); // "-" for none
+    QTest::addColumn<QString>("encoding"); // "-" for none
+    QTest::newRow("none") << QByteArray() << "-"
+                          << "-";
+    QTest::newRow("text plain") << QByteArray("text/plain") << "-"
+                                << "ISO-8859-1";
+    QTest::newRow("quoted") << QByteArray("audio/x-mpegurl; charset=\"UTF-8\"") << "UTF-8"
+                            << "UTF-8";
+    QTest::newRow("empty charset") << QByteArray("text/plain; charset=") << "-"
+                                   << "-";
+    QTest::newRow("json") << QByteArray("application/json") << "-"
+                          << "utf-8";
+    QTest::newRow("octets") << QByteArray("application/octet-stream") << "-"
+                            << "-";
+    QTest::newRow("other param") << QByteArray("text/html; boundary=x; Charset=koi8-r") << "koi8-r"
+                                 << "koi8-r";
 }
 
 void TestHttpClient::charset_rules()
@@ -297,7 +312,7 @@ void TestHttpClient::charset_rules()
     QFETCH(QString, encoding);
     HttpResponse r;
     if (!content_type.isEmpty())
-        r.headers.append({"Content-Type", content_type});
+        r.headers.append({ "Content-Type", content_type });
     QCOMPARE(r.declared_charset().value_or(QStringLiteral("-")), declared);
     QCOMPARE(r.text_encoding().value_or(QStringLiteral("-")), encoding);
 }
@@ -306,15 +321,15 @@ void TestHttpClient::proxy_is_explicit()
 {
     // A proxy in the environment is never used; a named one always is.
     LoopbackServer target, proxy;
-    target.route("/direct", {.body = "direct"});
-    proxy.route("/direct", {.body = "via proxy"});
+    target.route("/direct", { .body = "direct" });
+    proxy.route("/direct", { .body = "via proxy" });
     qputenv("http_proxy", proxy.url().toUtf8());
     qputenv("HTTP_PROXY", proxy.url().toUtf8());
     HttpRequest r = request_for(QStringLiteral("http://127.0.0.1:%1/direct").arg(target.port()));
     QCOMPARE(http_get(r).body, QByteArray("direct"));
     qunsetenv("http_proxy");
     qunsetenv("HTTP_PROXY");
-    r.proxies = ProxyMap{{QStringLiteral("http"), proxy.url()}};
+    r.proxies = ProxyMap { { QStringLiteral("http"), proxy.url() } };
     QCOMPARE(http_get(r).body, QByteArray("via proxy"));
     // The proxy saw the absolute address of the target.
     QVERIFY(proxy.requests().last().target.startsWith("http://127.0.0.1:"));

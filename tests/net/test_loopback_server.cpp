@@ -51,14 +51,19 @@ void TestLoopbackServer::routes_and_404()
 {
     LoopbackServer server;
     QVERIFY(server.isListening());
-    server.route("/a", {.status = 201, .body = "hello", .content_type = "text/plain; charset=utf-8",
-                        .headers = {{"X-Test", "1"}}});
-    const QByteArray a = exchange(server.port(), "GET /a?x=1 HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n");
+    server.route("/a",
+        { .status = 201,
+            .body = "hello",
+            .content_type = "text/plain; charset=utf-8",
+            .headers = { { "X-Test", "1" } } });
+    const QByteArray a
+        = exchange(server.port(), "GET /a?x=1 HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n");
     QVERIFY(a.startsWith("HTTP/1.1 201 Created\r\n"));
     QVERIFY(a.contains("Content-Type: text/plain; charset=utf-8\r\n"));
     QVERIFY(a.contains("X-Test: 1\r\n"));
     QVERIFY(a.endsWith("\r\n\r\nhello"));
-    const QByteArray b = exchange(server.port(), "GET /nothing HTTP/1.1\r\nConnection: close\r\n\r\n");
+    const QByteArray b
+        = exchange(server.port(), "GET /nothing HTTP/1.1\r\nConnection: close\r\n\r\n");
     QVERIFY(b.startsWith("HTTP/1.1 404 Not Found"));
     const auto reqs = server.requests();
     QCOMPARE(reqs.size(), 2);
@@ -79,14 +84,20 @@ void TestLoopbackServer::file_ranges()
     LoopbackServer server;
     server.serve_file("/clip.ts", f.fileName(), "video/MP2T");
 
-    struct Case { QByteArray range; QByteArray status; QByteArray content_range; QByteArray body; };
+    struct Case
+    {
+        QByteArray range;
+        QByteArray status;
+        QByteArray content_range;
+        QByteArray body;
+    };
     const QList<Case> cases = {
-        {"", "200 OK", "", data},
-        {"bytes=10-19", "206 Partial Content", "bytes 10-19/1000", data.mid(10, 10)},
-        {"bytes=990-", "206 Partial Content", "bytes 990-999/1000", data.mid(990)},
-        {"bytes=-5", "206 Partial Content", "bytes 995-999/1000", data.right(5)},
-        {"bytes=995-5000", "206 Partial Content", "bytes 995-999/1000", data.right(5)},
-        {"bytes=1000-", "416 Range Not Satisfiable", "bytes */1000", ""},
+        { "", "200 OK", "", data },
+        { "bytes=10-19", "206 Partial Content", "bytes 10-19/1000", data.mid(10, 10) },
+        { "bytes=990-", "206 Partial Content", "bytes 990-999/1000", data.mid(990) },
+        { "bytes=-5", "206 Partial Content", "bytes 995-999/1000", data.right(5) },
+        { "bytes=995-5000", "206 Partial Content", "bytes 995-999/1000", data.right(5) },
+        { "bytes=1000-", "416 Range Not Satisfiable", "bytes */1000", "" },
     };
     for (const Case &c : cases) {
         QByteArray req = "GET /clip.ts HTTP/1.1\r\nConnection: close\r\n";
@@ -95,7 +106,8 @@ void TestLoopbackServer::file_ranges()
         const QByteArray out = exchange(server.port(), req + "\r\n");
         QVERIFY2(out.startsWith("HTTP/1.1 " + c.status), c.range.constData());
         if (!c.content_range.isEmpty())
-            QVERIFY2(out.contains("Content-Range: " + c.content_range + "\r\n"), out.left(300).constData());
+            QVERIFY2(out.contains("Content-Range: " + c.content_range + "\r\n"),
+                out.left(300).constData());
         QVERIFY(out.contains("Content-Length: " + QByteArray::number(c.body.size()) + "\r\n"));
         QCOMPARE(out.mid(out.indexOf("\r\n\r\n") + 4), c.body);
     }
@@ -104,10 +116,10 @@ void TestLoopbackServer::file_ranges()
 void TestLoopbackServer::chunked_and_keep_alive()
 {
     LoopbackServer server;
-    server.route("/c", {.body = "abcdefgh", .chunked = true, .chunk_size = 3});
+    server.route("/c", { .body = "abcdefgh", .chunked = true, .chunk_size = 3 });
     // Two requests on one connection; the second asks to close it.
-    const QByteArray out = exchange(server.port(),
-                                    "GET /c HTTP/1.1\r\n\r\nGET /c HTTP/1.1\r\nConnection: close\r\n\r\n");
+    const QByteArray out = exchange(
+        server.port(), "GET /c HTTP/1.1\r\n\r\nGET /c HTTP/1.1\r\nConnection: close\r\n\r\n");
     const QByteArray framed = "3\r\nabc\r\n3\r\ndef\r\n2\r\ngh\r\n0\r\n\r\n";
     QCOMPARE(out.count(framed), 2);
     QCOMPARE(server.connections_accepted(), 1);
@@ -124,11 +136,12 @@ void TestLoopbackServer::gzip_round_trip()
 void TestLoopbackServer::pacing_stall_and_stop()
 {
     LoopbackServer server;
-    server.route("/slow", {.body = QByteArray(100 * 1024, 'x'), .bytes_per_second = 200 * 1024});
-    server.route("/stall", {.body = "never", .stall = true});
+    server.route("/slow", { .body = QByteArray(100 * 1024, 'x'), .bytes_per_second = 200 * 1024 });
+    server.route("/stall", { .body = "never", .stall = true });
     QElapsedTimer t;
     t.start();
-    const QByteArray slow = exchange(server.port(), "GET /slow HTTP/1.1\r\nConnection: close\r\n\r\n");
+    const QByteArray slow
+        = exchange(server.port(), "GET /slow HTTP/1.1\r\nConnection: close\r\n\r\n");
     QVERIFY(slow.endsWith(QByteArray(100 * 1024, 'x')));
     QVERIFY2(t.elapsed() >= 400, QByteArray::number(t.elapsed()).constData());
 

@@ -4,8 +4,8 @@
 #include "background_worker.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTimer>
 #include <QtTest>
 
@@ -39,7 +39,9 @@ class GatedDaemon : public _DaemonWorker
 {
     Q_OBJECT
 public:
-    explicit GatedDaemon(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {}
+    explicit GatedDaemon(std::shared_ptr<Gate> gate)
+        : gate_(std::move(gate))
+    { }
 signals:
     void resultReady(const QVariant &value);
 
@@ -59,7 +61,9 @@ class GatedThread : public BackgroundWorker
 {
     Q_OBJECT
 public:
-    explicit GatedThread(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {}
+    explicit GatedThread(std::shared_ptr<Gate> gate)
+        : gate_(std::move(gate))
+    { }
 signals:
     void resultReady(const QVariant &value);
 
@@ -101,21 +105,22 @@ void TestBackgroundWorker::daemon_wait_terminate_and_silence()
     auto w = make_daemon_worker<GatedDaemon>(gate);
     QList<int> got;
     QObject ctx;
-    connect(w.get(), &GatedDaemon::resultReady, &ctx, [&](const QVariant &v) { got.append(v.toInt()); });
+    connect(w.get(), &GatedDaemon::resultReady, &ctx,
+        [&](const QVariant &v) { got.append(v.toInt()); });
     w->start();
     QVERIFY(w->isRunning());
     QElapsedTimer t;
     t.start();
     QVERIFY(!w->wait(100));
     QVERIFY2(t.elapsed() >= 95 && t.elapsed() < 400, qPrintable(QString::number(t.elapsed())));
-    QTRY_COMPARE(got, QList<int>{1});
+    QTRY_COMPARE(got, QList<int> { 1 });
     w->terminate();
-    QVERIFY(w->isRunning());  // terminate only silences
+    QVERIFY(w->isRunning()); // terminate only silences
     gate->release();
     QVERIFY(w->wait());
     QVERIFY(!w->isRunning());
     QCoreApplication::processEvents();
-    QCOMPARE(got, QList<int>{1});
+    QCOMPARE(got, QList<int> { 1 });
 }
 
 void TestBackgroundWorker::daemon_outlives_its_owner()
@@ -126,7 +131,7 @@ void TestBackgroundWorker::daemon_outlives_its_owner()
         auto w = make_daemon_worker<GatedDaemon>(gate);
         watch = w.get();
         w->start();
-    }  // the owner lets go while run() still waits
+    } // the owner lets go while run() still waits
     QVERIFY(!watch.isNull());
     gate->release();
     QTRY_VERIFY(watch.isNull());
@@ -134,7 +139,7 @@ void TestBackgroundWorker::daemon_outlives_its_owner()
 
 void TestBackgroundWorker::thread_cancel_silences()
 {
-    for (bool before_start : {true, false}) {
+    for (bool before_start : { true, false }) {
         auto gate = std::make_shared<Gate>();
         GatedThread w(gate);
         int results = 0;

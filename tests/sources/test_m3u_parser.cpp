@@ -18,7 +18,7 @@ const OptText none = std::nullopt;
 
 Channel ch(OptText name, const char *url, OptText category, OptText logo = none, OptText id = none)
 {
-    return Channel{name, QString::fromUtf8(url), category, logo, id};
+    return Channel { name, QString::fromUtf8(url), category, logo, id };
 }
 
 } // namespace
@@ -42,65 +42,85 @@ void TestM3uParser::entries_data()
     const QByteArray full = "#EXTINF:-1 tvg-id=\"ch.one\" tvg-name=\"Channel One\" "
                             "tvg-logo=\"http://logo/1.png\" group-title=\"  News \",Channel 1 HD\n"
                             "http://s/1.ts\n";
-    QTest::newRow("all attributes")
-        << full << ChannelList{ch(t("Channel One"), "http://s/1.ts", t("News"), t("http://logo/1.png"), t("ch.one"))};
+    QTest::newRow("all attributes") << full
+                                    << ChannelList { ch(t("Channel One"), "http://s/1.ts",
+                                           t("News"), t("http://logo/1.png"), t("ch.one")) };
     QTest::newRow("name after last comma keeps leading blank")
         << QByteArray("#EXTINF:-1 group-title=\"A,B\", Channel 1 HD\nhttp://s/1\n")
-        << ChannelList{ch(t(" Channel 1 HD"), "http://s/1", t("A,B"))};
-    QTest::newRow("no comma: whole line")
-        << QByteArray("#EXTINF:-1\nhttp://s/1\n") << ChannelList{ch(t("#EXTINF:-1"), "http://s/1", t(""))};
-    QTest::newRow("empty tvg-name")
-        << QByteArray("#EXTINF:-1 tvg-name=\"\",Title\nhttp://s/1\n") << ChannelList{ch(t(""), "http://s/1", t(""))};
+        << ChannelList { ch(t(" Channel 1 HD"), "http://s/1", t("A,B")) };
+    QTest::newRow("no comma: whole line") << QByteArray(
+        "#EXTINF:-1\nhttp://s/1\n") << ChannelList { ch(t("#EXTINF:-1"), "http://s/1", t("")) };
+    QTest::newRow("empty tvg-name") << QByteArray("#EXTINF:-1 tvg-name=\"\",Title\nhttp://s/1\n")
+                                    << ChannelList { ch(t(""), "http://s/1", t("")) };
     QTest::newRow("tvg-name without quote is no attribute")
-        << QByteArray("#EXTINF:-1 tvg-name=X,Title\nhttp://s/1\n") << ChannelList{ch(t("Title"), "http://s/1", t(""))};
+        << QByteArray("#EXTINF:-1 tvg-name=X,Title\nhttp://s/1\n")
+        << ChannelList { ch(t("Title"), "http://s/1", t("")) };
     QTest::newRow("TVG-ID in capitals; other attributes exact case")
         << QByteArray("#EXTINF:-1 TVG-ID=\"X1\" GROUP-TITLE=\"G\" TVG-LOGO=\"L\",N\nhttp://s/1\n")
-        << ChannelList{ch(t("N"), "http://s/1", t(""), none, t("X1"))};
+        << ChannelList { ch(t("N"), "http://s/1", t(""), none, t("X1")) };
     QTest::newRow("mixed-case id, empty value")
-        << QByteArray("#EXTINF:-1 Tvg-Id=\"\",N\nhttp://s/1\n") << ChannelList{ch(t("N"), "http://s/1", t(""), none, t(""))};
+        << QByteArray("#EXTINF:-1 Tvg-Id=\"\",N\nhttp://s/1\n")
+        << ChannelList { ch(t("N"), "http://s/1", t(""), none, t("")) };
     QTest::newRow("unterminated id is absent, unterminated logo runs to the end")
-        << QByteArray("#EXTINF:-1 tvg-logo=\"http://l/x.png,N\nhttp://s/1\n#EXTINF:-1 tvg-id=\"abc,N\nhttp://s/2\n")
-        << ChannelList{ch(t("N"), "http://s/1", t(""), t("http://l/x.png,N")), ch(t("N"), "http://s/2", t(""))};
+        << QByteArray("#EXTINF:-1 tvg-logo=\"http://l/x.png,N\nhttp://s/1\n#EXTINF:-1 "
+                      "tvg-id=\"abc,N\nhttp://s/2\n")
+        << ChannelList { ch(t("N"), "http://s/1", t(""), t("http://l/x.png,N")),
+               ch(t("N"), "http://s/2", t("")) };
     QTest::newRow("empty group after trimming")
-        << QByteArray("#EXTINF:-1 group-title=\"  \",N\nhttp://s/1\n") << ChannelList{ch(t("N"), "http://s/1", t(""))};
+        << QByteArray("#EXTINF:-1 group-title=\"  \",N\nhttp://s/1\n")
+        << ChannelList { ch(t("N"), "http://s/1", t("")) };
     QTest::newRow("attribute inside the title counts")
         << QByteArray("#EXTINF:-1,Show tvg-logo=\"L\" x\nhttp://s/1\n")
-        << ChannelList{ch(t("Show tvg-logo=\"L\" x"), "http://s/1", t(""), t("L"))};
+        << ChannelList { ch(t("Show tvg-logo=\"L\" x"), "http://s/1", t(""), t("L")) };
     QTest::newRow("dotless i matches in the id pattern once an ASCII opener exists")
-        << QByteArray("#EXTINF:-1 tvg-\xC4\xB1" "d=\"A\" tvg-id=\"B\",N\nhttp://s/1\n")
-        << ChannelList{ch(t("N"), "http://s/1", t(""), none, t("A"))};
+        << QByteArray("#EXTINF:-1 tvg-\xC4\xB1"
+                      "d=\"A\" tvg-id=\"B\",N\nhttp://s/1\n")
+        << ChannelList { ch(t("N"), "http://s/1", t(""), none, t("A")) };
     QTest::newRow("address before the first EXTINF")
         << QByteArray("#EXTM3U\nhttp://s/0\n#EXTINF:-1,N\nhttp://s/1\n")
-        << ChannelList{ch(none, "http://s/0", none), ch(t("N"), "http://s/1", t(""))};
+        << ChannelList { ch(none, "http://s/0", none), ch(t("N"), "http://s/1", t("")) };
     QTest::newRow("two addresses share one EXTINF; EXTINF then EXTINF gives nothing")
-        << QByteArray("#EXTINF:-1 tvg-logo=\"L\",A\nhttp://s/1\nhttps://s/2\n#EXTINF:-1,B\n#EXTINF:-1,C\nhttp://s/3\n")
-        << ChannelList{ch(t("A"), "http://s/1", t(""), t("L")), ch(t("A"), "https://s/2", t(""), t("L")),
-                       ch(t("C"), "http://s/3", t(""))};
-    QTest::newRow("nothing inherited from an earlier EXTINF")
-        << QByteArray("#EXTINF:-1 tvg-logo=\"L\" group-title=\"G\",A\nhttp://s/1\n#EXTINF:-1,B\nhttp://s/2\n")
-        << ChannelList{ch(t("A"), "http://s/1", t("G"), t("L")), ch(t("B"), "http://s/2", t(""))};
+        << QByteArray("#EXTINF:-1 "
+                      "tvg-logo=\"L\",A\nhttp://s/1\nhttps://s/"
+                      "2\n#EXTINF:-1,B\n#EXTINF:-1,C\nhttp://s/3\n")
+        << ChannelList { ch(t("A"), "http://s/1", t(""), t("L")),
+               ch(t("A"), "https://s/2", t(""), t("L")), ch(t("C"), "http://s/3", t("")) };
+    QTest::newRow("nothing inherited from an earlier EXTINF") << QByteArray(
+        "#EXTINF:-1 tvg-logo=\"L\" group-title=\"G\",A\nhttp://s/1\n#EXTINF:-1,B\nhttp://s/2\n")
+                                                              << ChannelList {
+                                                                     ch(t("A"), "http://s/1",
+                                                                         t("G"), t("L")),
+                                                                     ch(t("B"), "http://s/2", t(""))
+                                                                 };
     QTest::newRow("CRLF, tabs, blanks, non-http schemes, lower-case extinf")
-        << QByteArray("#EXTM3U\r\n\t #EXTINF:-1,A \r\n  http://s/1\t\r\nrtmp://s/2\r\nHTTP://s/3\r\n"
-                      "/local/file.ts\r\n#extinf:-1,B\r\nhttp://s/4\r\n")
-        << ChannelList{ch(t("A"), "http://s/1", t("")), ch(t("A"), "http://s/4", t(""))};
-    QTest::newRow("Unicode line breaks and white space")
-        << QByteArray("#EXTINF:-1,A\xE2\x80\xA8http://s/1\xC2\x85#EXTINF:-1,B\x0B" "http://s/2\x0C"
-                      "#EXTINF:-1,C\x1C\xC2\xA0http://s/3\xE3\x80\x80\x1D#EXTINF:-1,D\xE2\x80\xA9http://s/4\x1E"
-                      "\xE2\x80\x83http://s/5\xE1\x9A\x80\r")
-        << ChannelList{ch(t("A"), "http://s/1", t("")), ch(t("B"), "http://s/2", t("")),
-                       ch(t("C"), "http://s/3", t("")), ch(t("D"), "http://s/4", t("")),
-                       ch(t("D"), "http://s/5", t(""))};
+        << QByteArray(
+               "#EXTM3U\r\n\t #EXTINF:-1,A \r\n  http://s/1\t\r\nrtmp://s/2\r\nHTTP://s/3\r\n"
+               "/local/file.ts\r\n#extinf:-1,B\r\nhttp://s/4\r\n")
+        << ChannelList { ch(t("A"), "http://s/1", t("")), ch(t("A"), "http://s/4", t("")) };
+    QTest::newRow("Unicode line breaks and white space") << QByteArray(
+        "#EXTINF:-1,A\xE2\x80\xA8http://s/1\xC2\x85#EXTINF:-1,B\x0B"
+        "http://s/2\x0C"
+        "#EXTINF:-1,C\x1C\xC2\xA0http://s/3\xE3\x80\x80\x1D#EXTINF:-1,D\xE2\x80\xA9http://s/4\x1E"
+        "\xE2\x80\x83http://s/5\xE1\x9A\x80\r")
+                                                         << ChannelList { ch(t("A"), "http://s/1",
+                                                                              t("")),
+                                                                ch(t("B"), "http://s/2", t("")),
+                                                                ch(t("C"), "http://s/3", t("")),
+                                                                ch(t("D"), "http://s/4", t("")),
+                                                                ch(t("D"), "http://s/5", t("")) };
     QTest::newRow("non-breaking characters that look alike stay in the line")
         << QByteArray("#EXTINF:-1,A\xE2\x80\x8B\nhttp://s/1\xC2\xA9\n")
-        << ChannelList{ch(t("A\xE2\x80\x8B"), "http://s/1\xC2\xA9", t(""))};
-    QTest::newRow("byte-order mark before EXTINF hides that line")
-        << QByteArray("\xEF\xBB\xBF#EXTINF:-1,A\nhttp://s/1\n") << ChannelList{ch(none, "http://s/1", none)};
-    QTest::newRow("non-ASCII names and groups")
-        << QByteArray("#EXTINF:-1 tvg-name=\"Первый канал\" group-title=\"Новости\",x\nhttp://s/\xE4\xB8\xAD\n")
-        << ChannelList{ch(t("Первый канал"), "http://s/\xE4\xB8\xAD", t("Новости"))};
-    QTest::newRow("empty and garbage") << QByteArray("\n\r\n  \x01\x02 garbage\n#EXTINF") << ChannelList{};
-    QTest::newRow("last line without break")
-        << QByteArray("#EXTINF:-1,A\nhttp://s/1") << ChannelList{ch(t("A"), "http://s/1", t(""))};
+        << ChannelList { ch(t("A\xE2\x80\x8B"), "http://s/1\xC2\xA9", t("")) };
+    QTest::newRow("byte-order mark before EXTINF hides that line") << QByteArray(
+        "\xEF\xBB\xBF#EXTINF:-1,A\nhttp://s/1\n") << ChannelList { ch(none, "http://s/1", none) };
+    QTest::newRow("non-ASCII names and groups") << QByteArray(
+        "#EXTINF:-1 tvg-name=\"Первый канал\" group-title=\"Новости\",x\nhttp://s/\xE4\xB8\xAD\n")
+                                                << ChannelList { ch(t("Первый канал"),
+                                                       "http://s/\xE4\xB8\xAD", t("Новости")) };
+    QTest::newRow("empty and garbage")
+        << QByteArray("\n\r\n  \x01\x02 garbage\n#EXTINF") << ChannelList {};
+    QTest::newRow("last line without break") << QByteArray("#EXTINF:-1,A\nhttp://s/1")
+                                             << ChannelList { ch(t("A"), "http://s/1", t("")) };
 }
 
 void TestM3uParser::entries()
@@ -120,8 +140,9 @@ void TestM3uParser::entries()
 
 void TestM3uParser::categories_share_one_text()
 {
-    const QByteArray text = "#EXTINF:-1 group-title=\"Sport\",A\nhttp://a\n#EXTINF:-1 group-title=\"News\",B\n"
-                            "http://b\n#EXTINF:-1 group-title=\" Sport\",C\nhttp://c\n";
+    const QByteArray text
+        = "#EXTINF:-1 group-title=\"Sport\",A\nhttp://a\n#EXTINF:-1 group-title=\"News\",B\n"
+          "http://b\n#EXTINF:-1 group-title=\" Sport\",C\nhttp://c\n";
     const ChannelList got = parse_m3u(std::string_view(text.constData(), size_t(text.size())));
     QCOMPARE(got.size(), 3);
     QCOMPARE(*got[0].category, QStringLiteral("Sport"));
@@ -133,13 +154,14 @@ void TestM3uParser::cut_at_extinf_equals_whole()
 {
     QByteArray text = "#EXTM3U\n";
     for (int i = 0; i < 300; ++i) {
-        text += "#EXTINF:-1 tvg-id=\"id" + QByteArray::number(i) + "\" group-title=\"G" + QByteArray::number(i % 7)
-                + "\",Name " + QByteArray::number(i) + (i % 3 ? "\r\n" : "\n") + "http://s/" + QByteArray::number(i) + "\n";
+        text += "#EXTINF:-1 tvg-id=\"id" + QByteArray::number(i) + "\" group-title=\"G"
+            + QByteArray::number(i % 7) + "\",Name " + QByteArray::number(i)
+            + (i % 3 ? "\r\n" : "\n") + "http://s/" + QByteArray::number(i) + "\n";
         if (i % 5 == 0)
             text += "https://backup/" + QByteArray::number(i) + "\n";
     }
     const ChannelList whole = parse_m3u(std::string_view(text.constData(), size_t(text.size())));
-    for (int step : {1, 7, 50, 299}) {
+    for (int step : { 1, 7, 50, 299 }) {
         ChannelList joined;
         qsizetype pos = 0;
         int seen = 0;

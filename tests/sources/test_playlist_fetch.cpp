@@ -25,16 +25,16 @@ struct Outcome
 
 // Starts the worker and collects what reaches the interface thread until
 // `finished` (plus anything queued before it).
-Outcome run_worker(PlaylistFetchThread &w, int timeout_ms = 10000,
-                   const std::function<void()> &while_running = {})
+Outcome run_worker(
+    PlaylistFetchThread &w, int timeout_ms = 10000, const std::function<void()> &while_running = {})
 {
     Outcome out;
     QEventLoop loop;
     QObject ctx;
     QObject::connect(&w, &PlaylistFetchThread::resultReady, &ctx,
-                     [&](const QVariant &v) { out.results.append(v.value<PlaylistLoadResult>()); });
+        [&](const QVariant &v) { out.results.append(v.value<PlaylistLoadResult>()); });
     QObject::connect(&w, &PlaylistFetchThread::error, &ctx,
-                     [&](const QVariant &v) { out.errors.append(v.toString()); });
+        [&](const QVariant &v) { out.errors.append(v.toString()); });
     QObject::connect(&w, &QThread::finished, &ctx, [&] {
         out.finished = true;
         loop.quit();
@@ -67,15 +67,15 @@ QByteArray playlist(int entries, const QByteArray &name_prefix = "Channel")
 {
     QByteArray text = "#EXTM3U\n";
     for (int i = 0; i < entries; ++i)
-        text += "#EXTINF:-1 tvg-id=\"c" + QByteArray::number(i) + "\" group-title=\"G" + QByteArray::number(i % 9)
-                + "\"," + name_prefix + " " + QByteArray::number(i) + "\nhttp://s.example/" + QByteArray::number(i)
-                + ".ts\n";
+        text += "#EXTINF:-1 tvg-id=\"c" + QByteArray::number(i) + "\" group-title=\"G"
+            + QByteArray::number(i % 9) + "\"," + name_prefix + " " + QByteArray::number(i)
+            + "\nhttp://s.example/" + QByteArray::number(i) + ".ts\n";
     return text;
 }
 
 QStringList leftovers(const QString &dir)
 {
-    return QDir(dir).entryList({QStringLiteral("*.tmp")}, QDir::Files);
+    return QDir(dir).entryList({ QStringLiteral("*.tmp") }, QDir::Files);
 }
 
 } // namespace
@@ -120,8 +120,8 @@ void TestPlaylistFetch::construction_defaults()
     QCOMPARE(w.rate_limit_bps.load(), 0);
     QVERIFY(!w.charset());
     QVERIFY(!w.isCancelled());
-    PlaylistFetchThread e(QStringLiteral("u"), std::nullopt, DownloadTimeout(1, 2), net::HeaderMap(),
-                          net::ProxyMap(), QString(), QString(""));
+    PlaylistFetchThread e(QStringLiteral("u"), std::nullopt, DownloadTimeout(1, 2),
+        net::HeaderMap(), net::ProxyMap(), QString(), QString(""));
     QVERIFY(!e.local_path && !e.cache_path);
     QVERIFY(e.proxies && e.proxies->isEmpty());
 }
@@ -132,20 +132,25 @@ void TestPlaylistFetch::cache_key_and_playlist_test()
     QCOMPARE(playlist_cache_key(QStringLiteral("http://a/b")).size(), 16);
 
     const ChannelList none;
-    const ChannelList one{Channel{QString("n"), QString("http://x"), QString(""), {}, {}}};
-    struct Case { const char *text; bool with_channels; bool expected; };
+    const ChannelList one { Channel { QString("n"), QString("http://x"), QString(""), {}, {} } };
+    struct Case
+    {
+        const char *text;
+        bool with_channels;
+        bool expected;
+    };
     const Case cases[] = {
-        {"\xEF\xBB\xBF \r\n<!DOCTYPE html><html>#EXTINF", true, false},
-        {"<HTML><body>login</body></html>", true, false},
-        {"<?xml version=\"1.0\"?><tv/>", true, false},
-        {"{\"user_info\": {}}", true, false},
-        {"[1,2]", true, false},
-        {"\n\t#EXTM3U\n", false, true},
-        {"#extm3u", false, true},
-        {"garbage\n#ExtInf:-1,x\n", false, true},
-        {"", false, false},
-        {"http://a/1\nhttp://a/2\n", true, true},
-        {"just text", false, false},
+        { "\xEF\xBB\xBF \r\n<!DOCTYPE html><html>#EXTINF", true, false },
+        { "<HTML><body>login</body></html>", true, false },
+        { "<?xml version=\"1.0\"?><tv/>", true, false },
+        { "{\"user_info\": {}}", true, false },
+        { "[1,2]", true, false },
+        { "\n\t#EXTM3U\n", false, true },
+        { "#extm3u", false, true },
+        { "garbage\n#ExtInf:-1,x\n", false, true },
+        { "", false, false },
+        { "http://a/1\nhttp://a/2\n", true, true },
+        { "just text", false, false },
     };
     for (const Case &c : cases)
         QVERIFY2(looks_like_playlist(c.text, c.with_channels ? one : none) == c.expected, c.text);
@@ -156,7 +161,7 @@ void TestPlaylistFetch::cache_key_and_playlist_test()
     QVERIFY(looks_like_playlist(far, one));
     std::string wide;
     for (int i = 0; i < 4000; ++i)
-        wide += "\xC3\xA9";  // 4000 characters, 8000 bytes
+        wide += "\xC3\xA9"; // 4000 characters, 8000 bytes
     wide += "#EXTINF";
     QVERIFY(looks_like_playlist(wide, none));
 }
@@ -166,8 +171,9 @@ void TestPlaylistFetch::local_file_read()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("list.m3u"));
     write_file(path, "\xEF\xBB\xBF#EXTM3U\n#EXTINF:-1,Caf\xC3\xA9\xFF\nhttp://s/1\n");
-    PlaylistFetchThread w(QStringLiteral("shown-url"), QStringLiteral("Mine"), PlaylistFetchThread::DEFAULT_TIMEOUT(),
-                          std::nullopt, std::nullopt, path, std::nullopt, true);
+    PlaylistFetchThread w(QStringLiteral("shown-url"), QStringLiteral("Mine"),
+        PlaylistFetchThread::DEFAULT_TIMEOUT(), std::nullopt, std::nullopt, path, std::nullopt,
+        true);
     const Outcome o = run_worker(w);
     QVERIFY(o.finished);
     QCOMPARE(o.errors, QStringList());
@@ -177,7 +183,7 @@ void TestPlaylistFetch::local_file_read()
     QCOMPARE(r.name, std::optional<QString>(QStringLiteral("Mine")));
     QVERIFY(r.from_cache && r.background);
     QCOMPARE(r.channels.size(), 1);
-    QCOMPARE(*r.channels[0].name, QStringLiteral("Café"));  // the stray byte vanished
+    QCOMPARE(*r.channels[0].name, QStringLiteral("Café")); // the stray byte vanished
 }
 
 void TestPlaylistFetch::read_text_blocks()
@@ -185,18 +191,28 @@ void TestPlaylistFetch::read_text_blocks()
     QTemporaryDir dir;
     PlaylistFetchThread w(QStringLiteral("u"));
     const qint64 slice = PlaylistFetchThread::READ_SLICE;
-    struct Case { QByteArray data; QByteArray expected; };
+    struct Case
+    {
+        QByteArray data;
+        QByteArray expected;
+    };
     QByteArray exact(slice, 'a');
     QByteArray plus_one = exact + 'b';
     // A three-byte character across the block boundary, a two-byte one just after,
     // a stray byte, and an unfinished sequence at the very end.
     QByteArray straddle(slice - 1, 'a');
-    straddle += "\xE2\x82\xAC" "\xC3\xA9" "x\x80y" "\xE2\x82";
+    straddle += "\xE2\x82\xAC"
+                "\xC3\xA9"
+                "x\x80y"
+                "\xE2\x82";
     QByteArray straddle_expected(slice - 1, 'a');
-    straddle_expected += "\xE2\x82\xAC" "\xC3\xA9" "xy";
-    QByteArray bom = "\xEF\xBB\xBF" "#EXTM3U\r\n";
-    const QList<Case> cases = {{exact, exact}, {plus_one, plus_one}, {straddle, straddle_expected},
-                               {bom, bom}, {"ok\xF0\x9F", "ok"}};
+    straddle_expected += "\xE2\x82\xAC"
+                         "\xC3\xA9"
+                         "xy";
+    QByteArray bom = "\xEF\xBB\xBF"
+                     "#EXTM3U\r\n";
+    const QList<Case> cases = { { exact, exact }, { plus_one, plus_one },
+        { straddle, straddle_expected }, { bom, bom }, { "ok\xF0\x9F", "ok" } };
     int i = 0;
     for (const Case &c : cases) {
         const QString path = dir.filePath(QString::number(i++));
@@ -220,7 +236,8 @@ void TestPlaylistFetch::sliced_parse_equals_whole()
     // Indented "#EXTINF" lines give no cut point: one slice runs to the end, still complete.
     QByteArray indented = big;
     indented.replace("\n#EXTINF", "\n #EXTINF");
-    QCOMPARE(w._parse(std::string_view(indented.constData(), size_t(indented.size()))).size(), 60000);
+    QCOMPARE(
+        w._parse(std::string_view(indented.constData(), size_t(indented.size()))).size(), 60000);
 }
 
 void TestPlaylistFetch::download_outcomes_data()
@@ -228,30 +245,35 @@ void TestPlaylistFetch::download_outcomes_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("content_type");
     QTest::addColumn<bool>("gzip");
-    QTest::addColumn<QString>("first_name");   // of the first channel
-    QTest::addColumn<QByteArray>("cached");     // the cache file afterwards
+    QTest::addColumn<QString>("first_name"); // of the first channel
+    QTest::addColumn<QByteArray>("cached"); // the cache file afterwards
 
     const QByteArray utf8 = "#EXTM3U\n#EXTINF:-1,Caf\xC3\xA9\nhttp://s/1\n";
     const QByteArray latin = "#EXTM3U\n#EXTINF:-1,Caf\xE9\nhttp://s/1\n";
     const QByteArray broken = "#EXTM3U\n#EXTINF:-1,Caf\xE9!\nhttp://s/1\n";
-    QTest::newRow("no charset: stored as received") << utf8 << QByteArray("audio/x-mpegurl") << false
-                                                    << "Café" << utf8;
+    QTest::newRow("no charset: stored as received")
+        << utf8 << QByteArray("audio/x-mpegurl") << false << "Café" << utf8;
     QTest::newRow("no content type") << utf8 << QByteArray() << false << "Café" << utf8;
-    QTest::newRow("ISO-8859-1 re-encoded") << latin << QByteArray("audio/mpegurl; charset=ISO-8859-1") << false
-                                           << "Café" << utf8;
-    QTest::newRow("text/plain means ISO-8859-1") << latin << QByteArray("text/plain") << false << "Café" << utf8;
-    QTest::newRow("US-ASCII declared, UTF-8 inside") << utf8 << QByteArray("text/plain; charset=US-ASCII") << false
-                                                     << "Café" << utf8;
-    QTest::newRow("windows-1251") << QByteArray("#EXTM3U\n#EXTINF:-1,\xCF\xE5\xF0\xE2\xFB\xE9\nhttp://s/1\n")
-                                  << QByteArray("text/plain; charset=windows-1251") << false << "Первый"
+    QTest::newRow("ISO-8859-1 re-encoded")
+        << latin << QByteArray("audio/mpegurl; charset=ISO-8859-1") << false << "Café" << utf8;
+    QTest::newRow("text/plain means ISO-8859-1")
+        << latin << QByteArray("text/plain") << false << "Café" << utf8;
+    QTest::newRow("US-ASCII declared, UTF-8 inside")
+        << utf8 << QByteArray("text/plain; charset=US-ASCII") << false << "Café" << utf8;
+    QTest::newRow("windows-1251") << QByteArray(
+        "#EXTM3U\n#EXTINF:-1,\xCF\xE5\xF0\xE2\xFB\xE9\nhttp://s/1\n")
+                                  << QByteArray("text/plain; charset=windows-1251") << false
+                                  << "Первый"
                                   << QByteArray("#EXTM3U\n#EXTINF:-1,Первый\nhttp://s/1\n");
     QTest::newRow("invalid UTF-8 replaced, cache keeps the bytes")
-        << broken << QByteArray("audio/x-mpegurl; charset=utf-8") << false << "Caf\uFFFD!" << broken;
+        << broken << QByteArray("audio/x-mpegurl; charset=utf-8") << false << "Caf\uFFFD!"
+        << broken;
     QTest::newRow("unknown charset falls back, stored re-encoded")
         << broken << QByteArray("text/plain; charset=x-no-such-set") << false << "Caf\uFFFD!"
         << QByteArray("#EXTM3U\n#EXTINF:-1,Caf\xEF\xBF\xBD!\nhttp://s/1\n");
-    QTest::newRow("addresses only") << QByteArray("http://a/1\nhttp://a/2\n") << QByteArray("text/plain") << false
-                                    << "" << QByteArray("http://a/1\nhttp://a/2\n");
+    QTest::newRow("addresses only")
+        << QByteArray("http://a/1\nhttp://a/2\n") << QByteArray("text/plain") << false << ""
+        << QByteArray("http://a/1\nhttp://a/2\n");
     QTest::newRow("gzip") << utf8 << QByteArray("audio/x-mpegurl") << true << "Café" << utf8;
 }
 
@@ -265,10 +287,11 @@ void TestPlaylistFetch::download_outcomes()
     QTemporaryDir dir;
     const QString cache = dir.filePath(QStringLiteral("playlist_cache/abc.m3u"));
     const QByteArray route = "/" + QByteArray(QTest::currentDataTag()).toPercentEncoding();
-    server_.route(route, {.body = body, .content_type = content_type, .gzip = gzip});
-    PlaylistFetchThread w(server_.url(QString::fromLatin1(route)), QStringLiteral("N"), DownloadTimeout(5, 5),
-                          net::HeaderMap{{QStringLiteral("User-Agent"), QStringLiteral("UA/1")}}, std::nullopt,
-                          std::nullopt, cache);
+    server_.route(route, { .body = body, .content_type = content_type, .gzip = gzip });
+    PlaylistFetchThread w(server_.url(QString::fromLatin1(route)), QStringLiteral("N"),
+        DownloadTimeout(5, 5),
+        net::HeaderMap { { QStringLiteral("User-Agent"), QStringLiteral("UA/1") } }, std::nullopt,
+        std::nullopt, cache);
     const Outcome o = run_worker(w);
     QCOMPARE(o.errors, QStringList());
     QCOMPARE(o.results.size(), 1);
@@ -283,22 +306,43 @@ void TestPlaylistFetch::download_outcomes()
 
 void TestPlaylistFetch::failures_keep_cache_data()
 {
-    QTest::addColumn<QString>("address");   // relative to the server unless it has a scheme
-    QTest::addColumn<QString>("expected");  // text the failure starts with
+    QTest::addColumn<QString>("address"); // relative to the server unless it has a scheme
+    QTest::addColumn<QString>("expected"); // text the failure starts with
     QTest::addColumn<QString>("contains");
 
-    QTest::newRow("HTML login page") << "/html" << "The server did not return a playlist" << "";
-    QTest::newRow("XML document") << "/xml" << "The server did not return a playlist" << "";
-    QTest::newRow("JSON array") << "/json" << "The server did not return a playlist" << "";
-    QTest::newRow("empty body") << "/empty" << "The server did not return a playlist" << "";
+    QTest::newRow("HTML login page") << "/html"
+                                     << "The server did not return a playlist"
+                                     << "";
+    QTest::newRow("XML document") << "/xml"
+                                  << "The server did not return a playlist"
+                                  << "";
+    QTest::newRow("JSON array") << "/json"
+                                << "The server did not return a playlist"
+                                << "";
+    QTest::newRow("empty body") << "/empty"
+                                << "The server did not return a playlist"
+                                << "";
     QTest::newRow("404 redacted") << "/missing?username=bob&password=hunter2"
-                                  << "404 Client Error: Not Found for url: " << "password=***";
-    QTest::newRow("500") << "/boom" << "500 Server Error: Internal Server Error for url: " << "";
-    QTest::newRow("redirect to file") << "/to-file" << "Refused a redirect" << "file:///etc/passwd";
-    QTest::newRow("stall") << "/stall" << "Read timed out" << "timed out";
-    QTest::newRow("broken off") << "/cut" << "" << "connection";
-    QTest::newRow("refused") << "http://bob:hunter2@127.0.0.1:1/list.m3u" << "" << "connection";
-    QTest::newRow("not http") << "file:///etc/passwd" << "Only http and https" << "";
+                                  << "404 Client Error: Not Found for url: "
+                                  << "password=***";
+    QTest::newRow("500") << "/boom"
+                         << "500 Server Error: Internal Server Error for url: "
+                         << "";
+    QTest::newRow("redirect to file") << "/to-file"
+                                      << "Refused a redirect"
+                                      << "file:///etc/passwd";
+    QTest::newRow("stall") << "/stall"
+                           << "Read timed out"
+                           << "timed out";
+    QTest::newRow("broken off") << "/cut"
+                                << ""
+                                << "connection";
+    QTest::newRow("refused") << "http://bob:hunter2@127.0.0.1:1/list.m3u"
+                             << ""
+                             << "connection";
+    QTest::newRow("not http") << "file:///etc/passwd"
+                              << "Only http and https"
+                              << "";
 }
 
 void TestPlaylistFetch::failures_keep_cache()
@@ -306,23 +350,25 @@ void TestPlaylistFetch::failures_keep_cache()
     QFETCH(QString, address);
     QFETCH(QString, expected);
     QFETCH(QString, contains);
-    server_.route("/html", {.body = "<!DOCTYPE html><html><body>Login #EXTM3U</body></html>",
-                            .content_type = "text/html"});
-    server_.route("/xml", {.body = "<?xml version=\"1.0\"?><tv></tv>", .content_type = "text/xml"});
-    server_.route("/json", {.body = "[{\"a\":1}]", .content_type = "application/json"});
-    server_.route("/empty", {.body = ""});
-    server_.route("/boom", {.status = 500, .body = "oops"});
+    server_.route("/html",
+        { .body = "<!DOCTYPE html><html><body>Login #EXTM3U</body></html>",
+            .content_type = "text/html" });
+    server_.route(
+        "/xml", { .body = "<?xml version=\"1.0\"?><tv></tv>", .content_type = "text/xml" });
+    server_.route("/json", { .body = "[{\"a\":1}]", .content_type = "application/json" });
+    server_.route("/empty", { .body = "" });
+    server_.route("/boom", { .status = 500, .body = "oops" });
     server_.redirect("/to-file", QStringLiteral("file:///etc/passwd"));
-    server_.route("/stall", {.body = "#EXTM3U\n", .stall_after = 3});
-    server_.route("/cut", {.body = playlist(5000), .close_after = 50000});
+    server_.route("/stall", { .body = "#EXTM3U\n", .stall_after = 3 });
+    server_.route("/cut", { .body = playlist(5000), .close_after = 50000 });
 
     QTemporaryDir dir;
     const QString cache = dir.filePath(QStringLiteral("c/key.m3u"));
     QDir().mkpath(dir.filePath(QStringLiteral("c")));
     write_file(cache, "#EXTM3U\nold copy\n");
     const QString url = address.contains(QStringLiteral("://")) ? address : server_.url(address);
-    PlaylistFetchThread w(url, QStringLiteral("N"), DownloadTimeout(2, 0.4), std::nullopt, std::nullopt,
-                          std::nullopt, cache, true);
+    PlaylistFetchThread w(url, QStringLiteral("N"), DownloadTimeout(2, 0.4), std::nullopt,
+        std::nullopt, std::nullopt, cache, true);
     const Outcome o = run_worker(w);
     QVERIFY(o.finished);
     QCOMPARE(o.results.size(), 0);
@@ -339,25 +385,26 @@ void TestPlaylistFetch::missing_cache_path_and_file()
 {
     PlaylistFetchThread a(server_.url(QStringLiteral("/x")));
     Outcome o = run_worker(a);
-    QCOMPARE(o.errors, QStringList{QStringLiteral("playlist download requires a cache path")});
-    PlaylistFetchThread b(QStringLiteral("u"), std::nullopt, PlaylistFetchThread::DEFAULT_TIMEOUT(), std::nullopt,
-                          std::nullopt, QStringLiteral("/nonexistent/dir/list.m3u"));
+    QCOMPARE(o.errors, QStringList { QStringLiteral("playlist download requires a cache path") });
+    PlaylistFetchThread b(QStringLiteral("u"), std::nullopt, PlaylistFetchThread::DEFAULT_TIMEOUT(),
+        std::nullopt, std::nullopt, QStringLiteral("/nonexistent/dir/list.m3u"));
     o = run_worker(b);
     QCOMPARE(o.errors.size(), 1);
-    QVERIFY2(o.errors.first().contains(QStringLiteral("/nonexistent/dir/list.m3u")), qPrintable(o.errors.first()));
+    QVERIFY2(o.errors.first().contains(QStringLiteral("/nonexistent/dir/list.m3u")),
+        qPrintable(o.errors.first()));
     QVERIFY(o.results.isEmpty());
 }
 
 void TestPlaylistFetch::cancel_during_download()
 {
-    server_.route("/slow", {.body = playlist(40000), .bytes_per_second = 1 << 20});
-    server_.route("/stalled", {.body = playlist(100), .stall_after = 100});
-    for (const char *path : {"/slow", "/stalled"}) {
+    server_.route("/slow", { .body = playlist(40000), .bytes_per_second = 1 << 20 });
+    server_.route("/stalled", { .body = playlist(100), .stall_after = 100 });
+    for (const char *path : { "/slow", "/stalled" }) {
         QTemporaryDir dir;
         const QString cache = dir.filePath(QStringLiteral("key.m3u"));
         write_file(cache, "#EXTM3U\nold\n");
-        PlaylistFetchThread w(server_.url(QString::fromLatin1(path)), std::nullopt, DownloadTimeout(5, 60),
-                              std::nullopt, std::nullopt, std::nullopt, cache);
+        PlaylistFetchThread w(server_.url(QString::fromLatin1(path)), std::nullopt,
+            DownloadTimeout(5, 60), std::nullopt, std::nullopt, std::nullopt, cache);
         QElapsedTimer t;
         qint64 cancelled_at = 0;
         const Outcome o = run_worker(w, 10000, [&] {
@@ -381,8 +428,8 @@ void TestPlaylistFetch::cancel_before_start()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("l.m3u"));
     write_file(path, playlist(10));
-    PlaylistFetchThread w(QStringLiteral("u"), std::nullopt, PlaylistFetchThread::DEFAULT_TIMEOUT(), std::nullopt,
-                          std::nullopt, path);
+    PlaylistFetchThread w(QStringLiteral("u"), std::nullopt, PlaylistFetchThread::DEFAULT_TIMEOUT(),
+        std::nullopt, std::nullopt, path);
     w.cancel();
     const Outcome o = run_worker(w);
     QVERIFY(o.finished);
@@ -393,7 +440,7 @@ void TestPlaylistFetch::rate_limit_followed_live()
 {
     const QByteArray body = playlist(60000).left(4 * 1024 * 1024);
     QCOMPARE(body.size(), 4 * 1024 * 1024);
-    server_.route("/big", {.body = body});
+    server_.route("/big", { .body = body });
     QTemporaryDir dir;
     const QString cache = dir.filePath(QStringLiteral("k.m3u"));
 
@@ -401,8 +448,8 @@ void TestPlaylistFetch::rate_limit_followed_live()
     // limit (decoding, parsing, writing), to keep the bounds below fair on a busy host.
     qint64 free_ms = 0;
     {
-        PlaylistFetchThread w(server_.url(QStringLiteral("/big")), std::nullopt, DownloadTimeout(5, 5),
-                              std::nullopt, std::nullopt, std::nullopt, cache);
+        PlaylistFetchThread w(server_.url(QStringLiteral("/big")), std::nullopt,
+            DownloadTimeout(5, 5), std::nullopt, std::nullopt, std::nullopt, cache);
         QElapsedTimer t;
         t.start();
         QCOMPARE(run_worker(w).results.size(), 1);
@@ -410,21 +457,22 @@ void TestPlaylistFetch::rate_limit_followed_live()
     }
     // 4 MiB at 2 MiB/s: the first chunk passes at once, the rest takes about 1.9 s.
     {
-        PlaylistFetchThread w(server_.url(QStringLiteral("/big")), std::nullopt, DownloadTimeout(5, 5),
-                              std::nullopt, std::nullopt, std::nullopt, cache);
+        PlaylistFetchThread w(server_.url(QStringLiteral("/big")), std::nullopt,
+            DownloadTimeout(5, 5), std::nullopt, std::nullopt, std::nullopt, cache);
         w.rate_limit_bps = 2 * 1024 * 1024;
         QElapsedTimer t;
         t.start();
         const Outcome o = run_worker(w);
         const qint64 ms = t.elapsed();
         QCOMPARE(o.results.size(), 1);
-        QVERIFY2(ms > 1800 && ms < 2300 + free_ms, qPrintable(QStringLiteral("%1 / %2").arg(ms).arg(free_ms)));
+        QVERIFY2(ms > 1800 && ms < 2300 + free_ms,
+            qPrintable(QStringLiteral("%1 / %2").arg(ms).arg(free_ms)));
         QCOMPARE(read_file(cache), body);
     }
     // 256 KiB/s would take 16 s; lifting the cap after 0.3 s ends it soon after.
     {
-        PlaylistFetchThread w(server_.url(QStringLiteral("/big")), std::nullopt, DownloadTimeout(5, 5),
-                              std::nullopt, std::nullopt, std::nullopt, cache);
+        PlaylistFetchThread w(server_.url(QStringLiteral("/big")), std::nullopt,
+            DownloadTimeout(5, 5), std::nullopt, std::nullopt, std::nullopt, cache);
         w.rate_limit_bps = 256 * 1024;
         QElapsedTimer t;
         t.start();

@@ -27,27 +27,48 @@ constexpr int POLL_MS = 20;
 QByteArray reason_phrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 206: return "Partial Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 303: return "See Other";
-    case 307: return "Temporary Redirect";
-    case 308: return "Permanent Redirect";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 416: return "Range Not Satisfiable";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    case 504: return "Gateway Timeout";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 206:
+        return "Partial Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 303:
+        return "See Other";
+    case 307:
+        return "Temporary Redirect";
+    case 308:
+        return "Permanent Redirect";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 416:
+        return "Range Not Satisfiable";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    case 504:
+        return "Gateway Timeout";
+    default:
+        return "Status";
     }
 }
 
@@ -88,7 +109,8 @@ QByteArray gzip_compress(const QByteArray &data)
     z_stream zs;
     std::memset(&zs, 0, sizeof zs);
     // 15 + 16: gzip wrapper rather than zlib's own.
-    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY)
+        != Z_OK)
         return {};
     QByteArray out;
     out.resize(qsizetype(deflateBound(&zs, uLong(data.size())) + 32));
@@ -114,7 +136,7 @@ QByteArray LoopbackServer::Request::header(const QByteArray &lower_name) const
 struct LoopbackServer::Connection
 {
     int fd = -1;
-    QByteArray pending;  // bytes received beyond the last request
+    QByteArray pending; // bytes received beyond the last request
 };
 
 LoopbackServer::LoopbackServer()
@@ -124,7 +146,7 @@ LoopbackServer::LoopbackServer()
         return;
     const int one = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
+    sockaddr_in addr {};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
@@ -170,8 +192,8 @@ void LoopbackServer::redirect(const QByteArray &path, const QString &location, i
     route(path, r);
 }
 
-void LoopbackServer::serve_file(const QByteArray &path, const QString &file_path,
-                                const QByteArray &content_type)
+void LoopbackServer::serve_file(
+    const QByteArray &path, const QString &file_path, const QByteArray &content_type)
 {
     Response r;
     r.file_path = file_path;
@@ -194,8 +216,8 @@ QList<LoopbackServer::Request> LoopbackServer::requests() const
 int LoopbackServer::hits(const QByteArray &path) const
 {
     std::lock_guard lock(mutex_);
-    return int(std::count_if(requests_.begin(), requests_.end(),
-                             [&](const Request &r) { return r.path == path; }));
+    return int(std::count_if(
+        requests_.begin(), requests_.end(), [&](const Request &r) { return r.path == path; }));
 }
 
 void LoopbackServer::stop()
@@ -227,7 +249,8 @@ void LoopbackServer::stop()
 bool LoopbackServer::wait_stopped(int ms)
 {
     std::unique_lock lock(mutex_);
-    return stop_cv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_.load(); });
+    return stop_cv_.wait_for(
+        lock, std::chrono::milliseconds(ms), [this] { return stopping_.load(); });
 }
 
 void LoopbackServer::accept_loop()
@@ -289,8 +312,8 @@ void LoopbackServer::serve(std::shared_ptr<Connection> conn)
                 const QByteArray line = lines[i].trimmed();
                 const qsizetype colon = line.indexOf(':');
                 if (colon > 0)
-                    req.headers.append(Header(line.left(colon).trimmed().toLower(),
-                                        line.mid(colon + 1).trimmed()));
+                    req.headers.append(Header(
+                        line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed()));
             }
             const qint64 length = req.header("content-length").toLongLong();
             while (conn->pending.size() < length) {
@@ -314,15 +337,14 @@ void LoopbackServer::serve(std::shared_ptr<Connection> conn)
         if (close_wanted)
             break;
     }
-done:
-    {
-        std::lock_guard lock(mutex_);
-        ::shutdown(conn->fd, SHUT_RDWR);
-        ::close(conn->fd);
-        connections_.erase(std::remove(connections_.begin(), connections_.end(), conn),
-                           connections_.end());
-        --open_;
-    }
+done : {
+    std::lock_guard lock(mutex_);
+    ::shutdown(conn->fd, SHUT_RDWR);
+    ::close(conn->fd);
+    connections_.erase(
+        std::remove(connections_.begin(), connections_.end(), conn), connections_.end());
+    --open_;
+}
 }
 
 // Sends the answer to one request; false when the connection must end.
@@ -385,8 +407,8 @@ bool LoopbackServer::answer(Connection &conn, const Request &req)
                     first = a;
                     total = b - a + 1;
                     extra.append(Header("Content-Range",
-                                  QByteArray("bytes ") + QByteArray::number(a) + '-'
-                                      + QByteArray::number(b) + '/' + QByteArray::number(size)));
+                        QByteArray("bytes ") + QByteArray::number(a) + '-' + QByteArray::number(b)
+                            + '/' + QByteArray::number(size)));
                 } else {
                     status = 416;
                     total = 0;
@@ -408,7 +430,8 @@ bool LoopbackServer::answer(Connection &conn, const Request &req)
     }
     const bool head_only = req.method == "HEAD";
 
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason_phrase(status) + "\r\n";
+    QByteArray head
+        = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason_phrase(status) + "\r\n";
     if (!r.content_type.isEmpty())
         head += "Content-Type: " + r.content_type + "\r\n";
     if (r.chunked)
@@ -427,7 +450,7 @@ bool LoopbackServer::answer(Connection &conn, const Request &req)
     auto stall = [&] {
         // Silence until the peer hangs up or the server stops.
         while (!stopping_) {
-            pollfd p{conn.fd, POLLIN | POLLRDHUP, 0};
+            pollfd p { conn.fd, POLLIN | POLLRDHUP, 0 };
             const int n = ::poll(&p, 1, POLL_MS);
             if (n > 0) {
                 char c;
@@ -450,12 +473,12 @@ bool LoopbackServer::answer(Connection &conn, const Request &req)
         return stall();
 
     const qint64 limit = r.close_after >= 0 ? std::min(r.close_after, total)
-                         : r.stall_after >= 0 ? std::min(r.stall_after, total)
-                                              : total;
+        : r.stall_after >= 0                ? std::min(r.stall_after, total)
+                                            : total;
     const int rate = r.bytes_per_second;
     const qint64 piece = r.chunked ? std::max(1, r.chunk_size)
-                         : rate > 0 ? std::max<qint64>(1, rate / 50)
-                                    : FILE_PIECE;
+        : rate > 0                 ? std::max<qint64>(1, rate / 50)
+                                   : FILE_PIECE;
     const auto start = std::chrono::steady_clock::now();
     if (!r.file_path.isEmpty())
         file.seek(first);
@@ -471,7 +494,8 @@ bool LoopbackServer::answer(Connection &conn, const Request &req)
             const auto due = start + std::chrono::microseconds(sent * 1000000 / rate);
             const auto now = std::chrono::steady_clock::now();
             if (due > now) {
-                const int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count());
+                const int ms
+                    = int(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count());
                 if (ms > 0 && wait_stopped(ms))
                     return false;
             }

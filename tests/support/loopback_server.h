@@ -39,11 +39,11 @@ public:
     // One request as received.
     struct Request
     {
-        QByteArray method;  // "GET", "HEAD", ...
-        QByteArray path;    // without the query, still percent-encoded
-        QByteArray query;   // text after "?", still encoded ("" when none)
-        QByteArray target;  // exactly as on the request line (absolute when sent to a proxy)
-        QList<QPair<QByteArray, QByteArray>> headers;  // names lower-cased
+        QByteArray method; // "GET", "HEAD", ...
+        QByteArray path; // without the query, still percent-encoded
+        QByteArray query; // text after "?", still encoded ("" when none)
+        QByteArray target; // exactly as on the request line (absolute when sent to a proxy)
+        QList<QPair<QByteArray, QByteArray>> headers; // names lower-cased
         QByteArray body;
         QByteArray header(const QByteArray &lower_name) const;
     };
@@ -58,18 +58,18 @@ public:
         QByteArray content_type = "text/plain";
         // Further headers, sent as given (Location, Set-Cookie, ...).
         QList<QPair<QByteArray, QByteArray>> headers;
-        int delay_ms = 0;          // wait before the status line
-        bool stall = false;        // send the headers, then nothing until the peer or
-                                   // the server goes away
-        qint64 stall_after = -1;   // send this many body bytes, then stall
-        qint64 close_after = -1;   // send this many body bytes, then drop the connection
-                                   // (Content-Length still announces the whole body)
-        int bytes_per_second = 0;  // pace the body (0: as fast as possible)
-        bool chunked = false;      // Transfer-Encoding: chunked
+        int delay_ms = 0; // wait before the status line
+        bool stall = false; // send the headers, then nothing until the peer or
+                            // the server goes away
+        qint64 stall_after = -1; // send this many body bytes, then stall
+        qint64 close_after = -1; // send this many body bytes, then drop the connection
+                                 // (Content-Length still announces the whole body)
+        int bytes_per_second = 0; // pace the body (0: as fast as possible)
+        bool chunked = false; // Transfer-Encoding: chunked
         int chunk_size = 16 * 1024;
-        bool gzip = false;         // Content-Encoding: gzip (body compressed here)
-        bool close = false;        // Connection: close after this response
-        QString file_path;         // serve this file (Range requests answered with 206)
+        bool gzip = false; // Content-Encoding: gzip (body compressed here)
+        bool close = false; // Connection: close after this response
+        QString file_path; // serve this file (Range requests answered with 206)
     };
 
     using Handler = std::function<Response(const Request &)>;
@@ -92,7 +92,7 @@ public:
     void redirect(const QByteArray &path, const QString &location, int status = 302);
     // Serves a file from disk with Content-Length and byte ranges.
     void serve_file(const QByteArray &path, const QString &file_path,
-                    const QByteArray &content_type = "application/octet-stream");
+        const QByteArray &content_type = "application/octet-stream");
     void remove_route(const QByteArray &path);
 
     // Every request so far, oldest first.
@@ -113,14 +113,14 @@ private:
     void accept_loop();
     void serve(std::shared_ptr<Connection> conn);
     bool answer(Connection &conn, const Request &request);
-    bool wait_stopped(int ms);  // true when stopping
+    bool wait_stopped(int ms); // true when stopping
 
     int listen_fd_ = -1;
     quint16 port_ = 0;
     std::thread acceptor_;
-    std::atomic<bool> stopping_{false};
-    std::atomic<int> accepted_{0};
-    std::atomic<int> open_{0};
+    std::atomic<bool> stopping_ { false };
+    std::atomic<int> accepted_ { 0 };
+    std::atomic<int> open_ { 0 };
 
     mutable std::mutex mutex_;
     std::condition_variable stop_cv_;
