@@ -22,8 +22,11 @@ QString label_of(const std::optional<QString> &name, const QString &url)
 
 } // namespace
 
-PlaylistLoader::PlaylistLoader(const QString &config_dir, PlaylistWindowHooks hooks, QObject *parent)
-    : QObject(parent), cache(config_dir), workers(this), hooks_(std::move(hooks))
+PlaylistLoader::PlaylistLoader(const QString &config_dir, PlaylistWindowHooks hooks, QObject *parent,
+                               PlaylistWorkers *registry)
+    : QObject(parent), cache(config_dir),
+      // An own registry is a child of the loader and goes with it.
+      workers(registry ? *registry : *new PlaylistWorkers(this)), hooks_(std::move(hooks))
 {
     workers.current_limit = [this] { return _playlist_refresh_rate_limit(); };
     connect(&workers, &PlaylistWorkers::workerFinished, this, [this](PlaylistFetchThread *w) {

@@ -67,10 +67,12 @@ class PlaylistLoader : public QObject
 public:
     static constexpr int HEADER_MESSAGE_MS = 8000;
 
-    PlaylistLoader(const QString &config_dir, PlaylistWindowHooks hooks, QObject *parent = nullptr);
+    // `registry` is the window's worker registry; without one the loader keeps its own.
+    PlaylistLoader(const QString &config_dir, PlaylistWindowHooks hooks, QObject *parent = nullptr,
+                   PlaylistWorkers *registry = nullptr);
 
     PlaylistCache cache;
-    PlaylistWorkers workers;
+    PlaylistWorkers &workers;
     // Connect and read time-outs of the downloads.
     DownloadTimeout timeout = PlaylistFetchThread::DEFAULT_TIMEOUT();
 
