@@ -1,0 +1,329 @@
+// The real main window under Xvfb playing generated clips served by the
+// loopback server: a click on a channel row starts it, next and previous,
+// a dead address falls back to the offline clip (or the red status line when
+// that clip is missing), pause and resume, stop and the idle clip, volume and
+// mute kept in the settings, a recording ffprobe reads, a screenshot, a
+// dropped file and an address typed into Open Stream.
+
+#include "main_window.h"
+
+#include "clips.h"
+#include "config_json.h"
+#include "loopback_server.h"
+#include "mpv_widget.h"
+#include "open_stream_dialog.h"
+#include "placeholder_video.h"
+#include "prompts.h"
+#include "small_widgets.h"
+#include "temp_home.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+constexpr int WAIT_MS = 20000;
+
+struct AnsweringPrompts : Prompts {
+    QStringList warnings;
+    void warning(QWidget *, const QString &title, const QString &text) override
+    {
+        warnings << title + "|" + text;
+    }
+    void information(QWidget *, const QString &title, const QString &text) override
+    {
+        warnings << title + "|" + text;
+    }
+};
+
+QListWidgetItem *add_channel(QListWidget *list, const QString &name, const QString &url)
+{
+    auto *item = new QListWidgetItem(name, list);
+    item->setData(Qt::UserRole, url);
+    item->setData(Qt::UserRole + 1, name);
+    return item;
+}
+
+double time_pos(MPVWidget *w)
+{
+    try {
+        return w->player->get_property("time-pos").toDouble();
+    } catch (...) {
+        return -1;
+    }
+}
+} // namespace
+
+class TestWindowPlayback : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> home;
+    std::unique_ptr<LoopbackServer> server;
+    std::unique_ptr<MainWindow> window;
+    AnsweringPrompts prompts;
+    QString rec_dir, shot_dir, clip_ts, clip_mp4;
+
+    // Clicks the row as the user does and waits for the confirmed start.
+    bool click_and_wait(int row)
+    {
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        QListWidgetItem *item = window->sidebar->item(row);
+        window->sidebar->scrollToItem(item);
+        const QRect rect = window->sidebar->visualItemRect(item);
+        QTest::mouseClick(window->sidebar->viewport(), Qt::LeftButton, {}, rect.center());
+        return started.wait(WAIT_MS) || started.count() > 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        home = std::make_unique<TempHome>();
+        rec_dir = home->filePath("rec");
+        shot_dir = home->filePath("shots");
+        home->env().set("IPTV_RECORDINGS_DIR", rec_dir);
+        home->env().set("IPTV_SCREENSHOTS_DIR", shot_dir);
+        clip_ts = testclips::ts_clip(8);
+        clip_mp4 = testclips::mp4_clip(4);
+        QVERIFY(!clip_ts.isEmpty() && !clip_mp4.isEmpty());
+        server = std::make_unique<LoopbackServer>();
+        server->serve_file("/a.ts", clip_ts, "video/MP2T");
+        server->serve_file("/b.ts", clip_ts, "video/MP2T");
+        Prompts::install(&prompts);
+
+        window = std::make_unique<MainWindow>();
+        window->resize(1000, 640);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->videoWidget->player);
+        window->videoWidget->player->set_property("ao", "null");
+        window->showing_categories = false; // a channel view
+        window->sidebar->clear();
+        add_channel(window->sidebar, "Alpha", server->url("/a.ts"));
+        add_channel(window->sidebar, "News: 24/7", server->url("/b.ts"));
+        add_channel(window->sidebar, "Dead", server->url("/missing.ts"));
+    }
+
+    void cleanupTestCase()
+    {
+        if (window)
+            window->videoWidget->cleanup();
+        window.reset();
+        Prompts::install(nullptr);
+    }
+
+    void opens_with_the_idle_clip()
+    {
+        QVERIFY(window->_use_video_placeholder);
+        QVERIFY(window->videoPlaceholderVideo->isVisible());
+        QVERIFY(window->_should_show_placeholder());
+        QTRY_VERIFY_WITH_TIMEOUT(window->videoPlaceholderVideo->is_playing(), WAIT_MS);
+    }
+
+    void click_plays_the_channel()
+    {
+        QVERIFY(click_and_wait(0));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Alpha"));
+        QCOMPARE(window->current_channel_index, 0);
+        QCOMPARE(window->current_channel_name, std::optional<QString>("Alpha"));
+        QVERIFY(!window->videoPlaceholderVideo->isVisible());
+        QVERIFY(!window->_should_show_placeholder());
+        QVERIFY(!window->statusLabel->isVisible());
+        const auto last = window->config()["lastChannel"];
+        QCOMPARE(QString::fromStdString(last["url"].get<std::string>()), server->url("/a.ts"));
+    }
+
+    void next_and_previous_follow_the_rows()
+    {
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        window->play_next_channel();
+        QVERIFY(started.wait(WAIT_MS));
+        QCOMPARE(window->windowTitle(), QStringLiteral("News: 24/7"));
+        QCOMPARE(window->current_channel_index, 1);
+        window->play_previous_channel();
+        QVERIFY(started.wait(WAIT_MS));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Alpha"));
+        // Before the first row comes the last one.
+        window->current_channel_index = 0;
+        window->play_previous_channel();
+        QCOMPARE(window->current_channel_index, 2);
+    }
+
+    void dead_channel_plays_the_offline_clip()
+    {
+        QSignalSpy failed(window->videoWidget, &MPVWidget::playbackFailed);
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        window->current_channel_index = 2;
+        window->_play_channel_at_index(2);
+        QVERIFY(failed.wait(WAIT_MS) || failed.count() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(started.count() > 0, WAIT_MS);
+        QCOMPARE(window->videoWidget->current_url.load(),
+                 std::optional<QString>(window->offline_video_path));
+        QVERIFY(window->_offline_playback_active);
+        QVERIFY(!window->statusLabel->isVisible());
+        // Leaving the view ends the clip and brings the idle clip back, once.
+        window->_reset_offline_playback_if_active();
+        QVERIFY(!window->_offline_playback_active);
+        QVERIFY(window->videoPlaceholderVideo->isVisible());
+    }
+
+    void dead_channel_without_the_clip_shows_the_status_line()
+    {
+        const QString saved = window->offline_video_path;
+        window->offline_video_path = home->filePath("no-such-offline.mp4");
+        QSignalSpy failed(window->videoWidget, &MPVWidget::playbackFailed);
+        window->_play_channel_at_index(2);
+        QVERIFY(failed.wait(WAIT_MS) || failed.count() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(window->statusLabel->isVisible(), WAIT_MS);
+        QCOMPARE(window->statusLabel->text(), QStringLiteral("Channel error"));
+        QVERIFY(window->statusHideTimer->isActive());
+        window->offline_video_path = saved;
+        // A new channel clears the line.
+        QVERIFY(click_and_wait(0));
+        QVERIFY(!window->statusLabel->isVisible());
+    }
+
+    // A film (it has a resume key) paused and resumed goes on from exactly
+    // where it was paused, although the widget drops its buffers on resume.
+    void pause_then_resume_continues()
+    {
+        MPVWidget *w = window->videoWidget;
+        QSignalSpy started(w, &MPVWidget::playbackStarted);
+        window->_play_single_source(server->url("/b.ts"), "Film", std::nullopt, std::nullopt,
+                                    QStringLiteral("movie"));
+        QCOMPARE(window->current_resume_key, std::optional<QString>(server->url("/b.ts")));
+        QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(time_pos(w) > 1.0, WAIT_MS);
+        QSignalSpy pauses(w, &MPVWidget::pauseToggled);
+        w->player->set_property("pause", "yes");
+        QTRY_VERIFY_WITH_TIMEOUT(window->last_paused_position.has_value(), WAIT_MS);
+        const double at = *window->last_paused_position;
+        QTest::qWait(600);
+        w->player->set_property("pause", "no");
+        QTRY_VERIFY_WITH_TIMEOUT(!window->last_paused_position.has_value(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(time_pos(w) > at, WAIT_MS);
+        QVERIFY2(time_pos(w) < at + 1.5,
+                 qPrintable(QString("paused at %1, now %2").arg(at).arg(time_pos(w))));
+    }
+
+    void stop_shows_the_placeholder()
+    {
+        window->_stop_playback();
+        QVERIFY(!window->current_channel_name);
+        QVERIFY(window->_should_show_placeholder());
+        QVERIFY(window->videoPlaceholderVideo->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(window->videoPlaceholderVideo->is_playing(), WAIT_MS);
+    }
+
+    void volume_and_mute_persist()
+    {
+        QVERIFY(click_and_wait(0));
+        window->_adjust_volume(-30);
+        QTRY_COMPARE_WITH_TIMEOUT(window->last_volume, std::optional<double>(70.0), WAIT_MS);
+        window->_set_muted(true);
+        QTRY_VERIFY_WITH_TIMEOUT(window->config()["muted"] == settings::Json(true), WAIT_MS);
+        window->_flush_config_now();
+        QFile f(QDir(home->configDir()).filePath("config.json"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const settings::Json saved = settings::parse_json(f.readAll());
+        QCOMPARE(saved["volume"].get<double>(), 70.0);
+        QCOMPARE(saved["muted"].get<bool>(), true);
+        // A new player starts with what was saved.
+        MainWindow second;
+        QCOMPARE(second.videoWidget->player->get_property("volume").toDouble(), 70.0);
+        QCOMPARE(second.videoWidget->player->get_property("mute").toBool(), true);
+        second.videoWidget->cleanup();
+        window->_set_muted(false);
+    }
+
+    void recording_gives_a_transport_stream_with_a_safe_name()
+    {
+        QVERIFY(click_and_wait(1)); // "News: 24/7"
+        QSignalSpy rec(window->videoWidget, &MPVWidget::recordingStarted);
+        window->on_record_toggled(true); // restarts the stream to record it
+        QVERIFY(rec.wait(WAIT_MS) || rec.count() > 0);
+        const QString path = rec.last().at(0).toString();
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(rec_dir).absoluteFilePath());
+        QVERIFY2(QFileInfo(path).fileName().startsWith("News_24_7_"), qPrintable(path));
+        QVERIFY(path.endsWith(".ts"));
+        QVERIFY(window->is_recording_active);
+        QVERIFY(window->recordIndicatorTimer->isActive());
+        QTest::qWait(2000);
+        window->on_record_toggled(false);
+        QVERIFY(!window->is_recording_active);
+        QVERIFY(!window->recordIndicator->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, WAIT_MS);
+        const auto probe = testclips::probe(path);
+        QCOMPARE(probe.format_name, QStringLiteral("mpegts"));
+    }
+
+    void recording_that_cannot_be_written_is_not_shown_as_running()
+    {
+        QVERIFY(click_and_wait(0));
+        const QString saved = window->record_dir;
+        QFile blocker(home->filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        window->record_dir = home->filePath("blocker/rec");
+        prompts.warnings.clear();
+        QVERIFY(!window->start_recording());
+        QVERIFY(!window->is_recording_active);
+        QVERIFY(!window->recordIndicator->isVisible());
+        QCOMPARE(prompts.warnings.size(), 1);
+        QVERIFY(prompts.warnings.first().startsWith("Recording|"));
+        window->record_dir = saved;
+    }
+
+    void screenshot_lands_in_the_folder()
+    {
+        QVERIFY(window->_is_playback_active());
+        window->_toolbar_screenshot();
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(shot_dir).entryList(QDir::Files).isEmpty(), WAIT_MS);
+    }
+
+    void dropped_file_plays()
+    {
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        auto *mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(clip_mp4)});
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, mime, Qt::LeftButton, {});
+        window->dropEvent(&drop);
+        QVERIFY(drop.isAccepted());
+        QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
+        QCOMPARE(window->windowTitle(), QFileInfo(clip_mp4).completeBaseName());
+        QVERIFY(window->direct_local_playback);
+        QCOMPARE(window->current_channel_index, -1);
+        delete mime;
+    }
+
+    void address_typed_in_open_stream_plays()
+    {
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        const QString address = server->url("/a.ts");
+        QTimer::singleShot(0, this, [address] {
+            auto *d = qobject_cast<OpenStreamDialog *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            d->url_input->setText("  " + address + "  ");
+            d->button_box->button(QDialogButtonBox::Ok)->click();
+        });
+        window->open_stream();
+        QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
+        QCOMPARE(window->videoWidget->current_url.load(), std::optional<QString>(address));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Stream"));
+    }
+};
+
+QTEST_MAIN(TestWindowPlayback)
+#include "test_window_playback.moc"
