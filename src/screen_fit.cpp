@@ -29,7 +29,7 @@ GeometryProvider &geometry_provider()
 
 QSize expanded(const QSize &a, const QSize &b)
 {
-    return {std::max(a.width(), b.width()), std::max(a.height(), b.height())};
+    return { std::max(a.width(), b.width()), std::max(a.height(), b.height()) };
 }
 
 bool has_fit_area_child(QWidget *w)
@@ -54,7 +54,8 @@ _Fitter *find_fitter(QWidget *window)
 
 // ---- FitScrollArea ---------------------------------------------------------------------
 
-FitScrollArea::FitScrollArea(QWidget *content, QWidget *parent) : QScrollArea(parent)
+FitScrollArea::FitScrollArea(QWidget *content, QWidget *parent)
+    : QScrollArea(parent)
 {
     setObjectName(QLatin1String(SCROLL_NAME));
     viewport()->setObjectName(QLatin1String(VIEWPORT_NAME));
@@ -80,7 +81,7 @@ QSize FitScrollArea::_extra() const
         w += verticalScrollBar()->sizeHint().width();
     if (_squeeze.first)
         h += horizontalScrollBar()->sizeHint().height();
-    return {w, h};
+    return { w, h };
 }
 
 QSize FitScrollArea::sizeHint() const
@@ -90,7 +91,7 @@ QSize FitScrollArea::sizeHint() const
         return QScrollArea::sizeHint();
     const QSize hint = expanded(content->sizeHint(), content->minimumSizeHint());
     const QSize extra = _extra();
-    return {hint.width() + extra.width(), hint.height() + extra.height()};
+    return { hint.width() + extra.width(), hint.height() + extra.height() };
 }
 
 QSize FitScrollArea::minimumSizeHint() const
@@ -103,7 +104,7 @@ QSize FitScrollArea::minimumSizeHint() const
     const QSize extra = _extra();
     const int w = _squeeze.first ? small.width() : need.width() + extra.width();
     const int h = _squeeze.second ? small.height() : need.height() + extra.height();
-    return {w, h};
+    return { w, h };
 }
 
 bool FitScrollArea::hasHeightForWidth() const
@@ -209,14 +210,14 @@ void _wrap_layout(QWidget *dialog, QLayout *layout, const QList<QObject *> &foot
     QList<std::pair<QObject *, Qt::Alignment>> taken;
     for (QObject *entry : footer) {
         if (auto alignment = _take_out(layout, entry))
-            taken.append({entry, *alignment});
+            taken.append({ entry, *alignment });
     }
 
     auto *content = new QWidget(dialog);
     content->setObjectName(QLatin1String(CONTENT_NAME));
     content->setLayout(layout); // takes the layout away from the dialog
-    layout->setContentsMargins(margins.left(), margins.top(), margins.right(),
-                               taken.isEmpty() ? margins.bottom() : 0);
+    layout->setContentsMargins(
+        margins.left(), margins.top(), margins.right(), taken.isEmpty() ? margins.bottom() : 0);
 
     auto *area = new FitScrollArea(content, dialog);
     auto *outer = new QVBoxLayout(dialog);
@@ -267,8 +268,8 @@ QScreen *_target_screen(QWidget *window, QWidget *anchor)
 
 QRect _usable_rect(const QScreen *screen)
 {
-    return _available_geometry(screen).adjusted(SCREEN_MARGIN, SCREEN_MARGIN, -SCREEN_MARGIN,
-                                                -SCREEN_MARGIN);
+    return _available_geometry(screen).adjusted(
+        SCREEN_MARGIN, SCREEN_MARGIN, -SCREEN_MARGIN, -SCREEN_MARGIN);
 }
 
 QMargins _frame_margins(QWidget *window, QWidget *anchor)
@@ -276,8 +277,8 @@ QMargins _frame_margins(QWidget *window, QWidget *anchor)
     if (!window)
         return FALLBACK_FRAME;
     if (window->windowFlags().testFlag(Qt::FramelessWindowHint))
-        return {0, 0, 0, 0};
-    QList<QPointer<QWidget>> candidates{window};
+        return { 0, 0, 0, 0 };
+    QList<QPointer<QWidget>> candidates { window };
     if (QWidget *parent = window->parentWidget())
         candidates.append(parent->window());
     if (anchor)
@@ -301,7 +302,7 @@ QPoint _clamp_pos(const QPoint &pos, const QRect &area, const QSize &size)
     x = std::max(x, area.x());
     int y = std::min(pos.y(), area.y() + area.height() - size.height());
     y = std::max(y, area.y());
-    return {x, y};
+    return { x, y };
 }
 
 void _invalidate(QWidget *window, const QList<FitScrollArea *> &areas)
@@ -351,12 +352,12 @@ QWidget *fit_dialog(QWidget *dialog, const QList<QObject *> &footer, QWidget *an
 
 QWidget *fit_dialog(QWidget *dialog, QWidget *footer, QWidget *anchor)
 {
-    return fit_dialog(dialog, QList<QObject *>{footer}, anchor);
+    return fit_dialog(dialog, QList<QObject *> { footer }, anchor);
 }
 
 QWidget *fit_dialog(QWidget *dialog, QLayout *footer, QWidget *anchor)
 {
-    return fit_dialog(dialog, QList<QObject *>{footer}, anchor);
+    return fit_dialog(dialog, QList<QObject *> { footer }, anchor);
 }
 
 FitScrollArea *scroll_page(QWidget *page)
@@ -368,16 +369,17 @@ QSize max_client_size(QWidget *window, QWidget *anchor)
 {
     const QScreen *screen = _target_screen(window, anchor);
     if (!screen)
-        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+        return { QWIDGETSIZE_MAX, QWIDGETSIZE_MAX };
     const QRect usable = _usable_rect(screen);
     const QMargins frame = _frame_margins(window, anchor);
-    return {std::max(1, usable.width() - frame.left() - frame.right()),
-            std::max(1, usable.height() - frame.top() - frame.bottom())};
+    return { std::max(1, usable.width() - frame.left() - frame.right()),
+        std::max(1, usable.height() - frame.top() - frame.bottom()) };
 }
 
 // ---- _Fitter ---------------------------------------------------------------------------
 
-_Fitter::_Fitter(QWidget *window_, QWidget *anchor_) : QObject(window_)
+_Fitter::_Fitter(QWidget *window_, QWidget *anchor_)
+    : QObject(window_)
 {
     setObjectName(QLatin1String(_FITTER_NAME));
     window = window_;
@@ -420,11 +422,10 @@ std::pair<QSize, QSize> _Fitter::_measure(const QList<FitScrollArea *> &areas, S
         minimum = expanded(window->minimumSizeHint(), QSize(0, 0));
         hint = expanded(window->sizeHint(), minimum);
     }
-    return {minimum, hint};
+    return { minimum, hint };
 }
 
-int _Fitter::_height_for(int width, const QSize &minimum, const QSize &hint,
-                         bool preferred) const
+int _Fitter::_height_for(int width, const QSize &minimum, const QSize &hint, bool preferred) const
 {
     QLayout *layout = window ? window->layout() : nullptr;
     if (layout && layout->hasHeightForWidth()) {
@@ -465,17 +466,17 @@ void _Fitter::fit(bool grow_back)
     const QSize req = requested_min;
 
     // Squeeze only the directions that do not fit; a flag once set stays set.
-    Squeeze squeeze{false, false};
+    Squeeze squeeze { false, false };
     QSize minimum;
     QSize hint;
     while (true) {
         std::tie(minimum, hint) = _measure(areas, squeeze);
         if (!win)
             return;
-        const int width = std::max(std::min(hint.width(), max_w),
-                                   std::min(std::max(minimum.width(), req.width()), max_w));
-        const Squeeze wanted{squeeze.first || minimum.width() > max_w,
-                             squeeze.second || _height_for(width, minimum, hint, false) > max_h};
+        const int width = std::max(
+            std::min(hint.width(), max_w), std::min(std::max(minimum.width(), req.width()), max_w));
+        const Squeeze wanted { squeeze.first || minimum.width() > max_w,
+            squeeze.second || _height_for(width, minimum, hint, false) > max_h };
         if (areas.isEmpty() || wanted == squeeze)
             break;
         squeeze = wanted;
@@ -495,8 +496,8 @@ void _Fitter::fit(bool grow_back)
     if (win->isVisible()) {
         const QSize cur = win->size();
         int w = std::max(std::min(cur.width(), max_w), min_w);
-        int h = std::max({std::min(cur.height(), max_h),
-                          std::min(_height_for(w, minimum, hint, false), max_h), min_h});
+        int h = std::max({ std::min(cur.height(), max_h),
+            std::min(_height_for(w, minimum, hint, false), max_h), min_h });
         if (grow_back && last_size && size_on_entry == *last_size) {
             w = natural_w;
             h = natural_h;
@@ -534,8 +535,8 @@ void _Fitter::_cap_minimum(QWidget *win, int max_w, int max_h)
         win->setMinimumHeight(want.height());
 }
 
-void _Fitter::_place_before_show(QWidget *win, const QScreen *screen, const QMargins &frame,
-                                 const std::optional<QSize> &target)
+void _Fitter::_place_before_show(
+    QWidget *win, const QScreen *screen, const QMargins &frame, const std::optional<QSize> &target)
 {
     const bool moved = win->testAttribute(Qt::WA_Moved);
     const bool parentless = !win->parentWidget() && !anchor;
@@ -548,8 +549,8 @@ void _Fitter::_place_before_show(QWidget *win, const QScreen *screen, const QMar
         size = win->size();
     else
         size = win->sizeHint();
-    const QSize outer(size.width() + frame.left() + frame.right(),
-                      size.height() + frame.top() + frame.bottom());
+    const QSize outer(
+        size.width() + frame.left() + frame.right(), size.height() + frame.top() + frame.bottom());
     const QRect avail = _available_geometry(screen);
     QPoint pos;
     if (moved) {
@@ -558,7 +559,7 @@ void _Fitter::_place_before_show(QWidget *win, const QScreen *screen, const QMar
         // Floor division, also for a window larger than the area.
         auto half = [](int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); };
         pos = QPoint(avail.x() + half(avail.width() - outer.width()),
-                     avail.y() + half(avail.height() - outer.height()));
+            avail.y() + half(avail.height() - outer.height()));
     }
     pos = _clamp_pos(pos, avail, outer);
     if (!(moved && pos == win->pos()))

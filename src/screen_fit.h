@@ -29,18 +29,18 @@ class QTimer;
 namespace screen_fit {
 
 inline constexpr int SCREEN_MARGIN = 8;
-inline const QMargins FALLBACK_FRAME{8, 32, 8, 8};
+inline const QMargins FALLBACK_FRAME { 8, 32, 8, 8 };
 inline constexpr int LATE_CHECK_MS = 250;
 inline constexpr const char SCROLL_NAME[] = "screenFitScroll";
 inline constexpr const char VIEWPORT_NAME[] = "screenFitViewport";
 inline constexpr const char CONTENT_NAME[] = "screenFitContent";
 inline constexpr const char _FITTER_NAME[] = "screenFitter";
-inline constexpr const char _TRANSPARENT_CSS[] =
-    "QScrollArea#screenFitScroll { background: transparent; border: none; } "
-    "QWidget#screenFitViewport { background: transparent; border: none; } "
-    "QWidget#screenFitContent { background: transparent; border: none; }";
-inline constexpr Qt::WindowStates _STATE_SKIP =
-    Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+inline constexpr const char _TRANSPARENT_CSS[]
+    = "QScrollArea#screenFitScroll { background: transparent; border: none; } "
+      "QWidget#screenFitViewport { background: transparent; border: none; } "
+      "QWidget#screenFitContent { background: transparent; border: none; }";
+inline constexpr Qt::WindowStates _STATE_SKIP
+    = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
 
 // (horizontal, vertical): whether content may be narrower / lower than its minimum.
 using Squeeze = std::pair<bool, bool>;
@@ -50,8 +50,8 @@ using Squeeze = std::pair<bool, bool>;
 QWidget *fit_window(QWidget *window, QWidget *anchor = nullptr);
 // footer: the widgets and layouts that stay below the scrolled content; null entries are
 // dropped.
-QWidget *fit_dialog(QWidget *dialog, const QList<QObject *> &footer = {},
-                    QWidget *anchor = nullptr);
+QWidget *fit_dialog(
+    QWidget *dialog, const QList<QObject *> &footer = {}, QWidget *anchor = nullptr);
 QWidget *fit_dialog(QWidget *dialog, QWidget *footer, QWidget *anchor = nullptr);
 QWidget *fit_dialog(QWidget *dialog, QLayout *footer, QWidget *anchor = nullptr);
 class FitScrollArea;
@@ -75,7 +75,7 @@ public:
     QSize _extra() const;
 
     // Set only by the window fitter, the same on every area of one window.
-    Squeeze _squeeze{false, false};
+    Squeeze _squeeze { false, false };
 };
 
 // ---- Screen geometry ---------------------------------------------------------------------
@@ -132,7 +132,7 @@ private:
     int _height_for(int width, const QSize &minimum, const QSize &hint, bool preferred) const;
     void _cap_minimum(QWidget *win, int max_w, int max_h);
     void _place_before_show(QWidget *win, const QScreen *screen, const QMargins &frame,
-                            const std::optional<QSize> &target);
+        const std::optional<QSize> &target);
     void _follow_screen(QWidget *win);
     void _watch_screen(QScreen *screen);
 };

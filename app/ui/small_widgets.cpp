@@ -20,7 +20,9 @@ std::int64_t _EPG_SIZEHINT_CALLS = 0;
 
 // ---- ElidingButton -----------------------------------------------------------------------
 
-ElidingButton::ElidingButton(QWidget *parent) : QPushButton(parent) {}
+ElidingButton::ElidingButton(QWidget *parent)
+    : QPushButton(parent)
+{ }
 
 void ElidingButton::setFullText(const QString &text)
 {
@@ -49,10 +51,12 @@ void ElidingButton::_apply_elision()
 
 // ---- EpgItemDelegate ---------------------------------------------------------------------
 
-EpgItemDelegate::EpgItemDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+EpgItemDelegate::EpgItemDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{ }
 
-void EpgItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                            const QModelIndex &index) const
+void EpgItemDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
@@ -65,8 +69,7 @@ void EpgItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
 
 // Long channel lists ask for sizes constantly while they scroll; wrapped text is laid out
 // once per (text, width).
-QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                const QModelIndex &index) const
+QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     ++_EPG_SIZEHINT_CALLS;
     const QVariant explicit_size = index.data(Qt::SizeHintRole);
@@ -74,8 +77,8 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem &option,
         return explicit_size.toSize();
 
     const QVariant display = index.data(Qt::DisplayRole);
-    const Key key{display.isValid() && !display.isNull(), display.toString(),
-                  option.rect.width()};
+    const Key key { display.isValid() && !display.isNull(), display.toString(),
+        option.rect.width() };
     const auto found = _size_cache.constFind(key);
     if (found != _size_cache.constEnd())
         return *found;
@@ -95,7 +98,8 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem &option,
 
 // ---- RecordingIndicator -----------------------------------------------------------------
 
-RecordingIndicator::RecordingIndicator(QWidget *parent) : QLabel(parent)
+RecordingIndicator::RecordingIndicator(QWidget *parent)
+    : QLabel(parent)
 {
     setFixedSize(SIZE_PX, SIZE_PX);
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
@@ -116,8 +120,8 @@ RecordingIndicator::RecordingIndicator(QWidget *parent) : QLabel(parent)
         painter.setBrush(QColor(255, 0, 0));
         painter.drawEllipse(0, 0, SIZE_PX, SIZE_PX);
     }
-    const QPixmap shown = QPixmap::fromImage(image).scaled(size(), Qt::KeepAspectRatio,
-                                                           Qt::SmoothTransformation);
+    const QPixmap shown
+        = QPixmap::fromImage(image).scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     setPixmap(shown);
     // Only the dot's opaque pixels belong to the widget.
     setMask(shown.mask());
@@ -125,7 +129,8 @@ RecordingIndicator::RecordingIndicator(QWidget *parent) : QLabel(parent)
 
 // ---- _MacMenuRoleGuard -----------------------------------------------------------------
 
-_MacMenuRoleGuard::_MacMenuRoleGuard(QMenuBar *menubar) : QObject(menubar)
+_MacMenuRoleGuard::_MacMenuRoleGuard(QMenuBar *menubar)
+    : QObject(menubar)
 {
     watch(menubar);
 }

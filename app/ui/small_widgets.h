@@ -53,14 +53,15 @@ public:
     explicit EpgItemDelegate(QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
+        const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     int cache_size() const { return int(_size_cache.size()); }
 
 private:
     // (display text, null for an item without one; item width) -> size
-    struct Key {
+    struct Key
+    {
         bool has_text;
         QString text;
         int width;

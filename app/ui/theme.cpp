@@ -7,10 +7,10 @@ namespace theme {
 
 namespace {
 
-const ThemePalette LIGHT_PALETTE{"#f5f7fb", "#ffffff", "#1a1c1f", "#5a5d66",
-                                 "#2b7cff", "#d9dce3", "#dfe7f6"};
-const ThemePalette DARK_PALETTE{"#1e1f23", "#2b2d33", "#f2f4f8", "#c7c9cf",
-                                "#4da3ff", "#3a3c44", "#2f3340"};
+const ThemePalette LIGHT_PALETTE { "#f5f7fb", "#ffffff", "#1a1c1f", "#5a5d66", "#2b7cff", "#d9dce3",
+    "#dfe7f6" };
+const ThemePalette DARK_PALETTE { "#1e1f23", "#2b2d33", "#f2f4f8", "#c7c9cf", "#4da3ff", "#3a3c44",
+    "#2f3340" };
 const char LIGHT_STOP_RGB[] = "229, 72, 77";
 const char DARK_STOP_RGB[] = "255, 107, 107";
 
@@ -66,10 +66,10 @@ QString progress_bar_stylesheet(const ThemePalette &palette, const QString &them
     const bool dark = is_dark(theme);
     const QString accent = palette.accent.isEmpty() ? QStringLiteral("#2b7cff") : palette.accent;
     const QString border = !palette.border.isEmpty() ? palette.border
-                           : dark                    ? QStringLiteral("#3a3c44")
+        : dark                                       ? QStringLiteral("#3a3c44")
                                                      : QStringLiteral("#d9dce3");
     const QString track = !palette.progress_track.isEmpty() ? palette.progress_track
-                          : dark                            ? QStringLiteral("#2f3340")
+        : dark                                              ? QStringLiteral("#2f3340")
                                                             : QStringLiteral("#dfe7f6");
     return QStringLiteral("QProgressBar { background-color: %1; border: 1px solid %2; "
                           "border-radius: %3px; text-align: center; height: 10px; }\n"
@@ -98,65 +98,65 @@ QString application_stylesheet(const QString &theme)
     auto rule = [&css](const QString &selector, const QString &body) {
         css += selector + QStringLiteral(" { ") + body + QStringLiteral(" }\n");
     };
-    const QString black_box =
-        QStringLiteral("background-color: black; border: none; margin: 0; padding: 0;");
+    const QString black_box
+        = QStringLiteral("background-color: black; border: none; margin: 0; padding: 0;");
     const QString fullscreen_main = QStringLiteral("QMainWindow[fullscreenMode=\"true\"]");
 
-    rule("QWidget", QStringLiteral("background-color: %1; color: %2; font-size: 14px;")
-                        .arg(p.bg, p.text));
+    rule("QWidget",
+        QStringLiteral("background-color: %1; color: %2; font-size: 14px;").arg(p.bg, p.text));
     rule("QMenuBar",
-         QStringLiteral("background-color: %1; border: 1px solid %2;").arg(p.panel, p.border));
+        QStringLiteral("background-color: %1; border: 1px solid %2;").arg(p.panel, p.border));
     rule("QMenuBar::item", "padding: 6px 12px; background: transparent;");
     rule("QMenuBar::item:selected",
-         QStringLiteral("background: %1; border-radius: %2;").arg(tint_22, radius));
+        QStringLiteral("background: %1; border-radius: %2;").arg(tint_22, radius));
     rule("QMenu",
-         QStringLiteral("background-color: %1; border: 1px solid %2;").arg(p.panel, p.border));
+        QStringLiteral("background-color: %1; border: 1px solid %2;").arg(p.panel, p.border));
     rule("QMenu::item", "padding: 6px 14px; background: transparent;");
     rule("QMenu::item:selected",
-         QStringLiteral("background: %1; border-radius: %2;").arg(tint_22, radius));
+        QStringLiteral("background: %1; border-radius: %2;").arg(tint_22, radius));
     rule("QPushButton, QLineEdit, QListWidget, QDialog, QComboBox, QTextBrowser, QFrame",
-         QStringLiteral("background-color: %1; border: 1px solid %2; border-radius: %3;")
-             .arg(p.panel, p.border, radius));
+        QStringLiteral("background-color: %1; border: 1px solid %2; border-radius: %3;")
+            .arg(p.panel, p.border, radius));
     rule(fullscreen_main, black_box);
-    rule(QStringLiteral("#videoContainer, #videoPage, #rightContainer, #videoStack, ") +
-             fullscreen_main,
-         black_box);
+    rule(QStringLiteral("#videoContainer, #videoPage, #rightContainer, #videoStack, ")
+            + fullscreen_main,
+        black_box);
     rule("QSplitter, QSplitter::handle", "background: black; border: none;");
-    rule("QSplitter",
-         QStringLiteral("border: none; background: %1; border-radius: 0;").arg(p.bg));
+    rule("QSplitter", QStringLiteral("border: none; background: %1; border-radius: 0;").arg(p.bg));
     rule("QPushButton", "padding: 6px 12px;");
     rule("QPushButton:hover", QStringLiteral("border-color: %1;").arg(p.accent));
     rule("QLineEdit", "padding: 6px 10px;");
     rule("QListWidget::item", "padding: 6px;");
     rule("QListWidget::item:selected",
-         QStringLiteral("background: %1; color: %2; border-radius: %3; border: 1px solid %4;")
-             .arg(tint_33, p.text, radius, tint_66));
+        QStringLiteral("background: %1; color: %2; border-radius: %3; border: 1px solid %4;")
+            .arg(tint_33, p.text, radius, tint_66));
     rule("QLabel", QStringLiteral("color: %1;").arg(p.text));
     rule("#statusLabel",
-         QStringLiteral("background: transparent; color: %1; padding: 4px 8px; "
-                        "border-radius: %2;")
-             .arg(p.accent, radius));
+        QStringLiteral("background: transparent; color: %1; padding: 4px 8px; "
+                       "border-radius: %2;")
+            .arg(p.accent, radius));
     rule("#playlistNameLabel",
-         QStringLiteral("color: %1; font-weight: bold; background: %2; border: 1px solid %3; "
-                        "padding: 5px 10px; text-align: left; border-radius: %4;")
-             .arg(p.text, p.panel, p.border, radius));
+        QStringLiteral("color: %1; font-weight: bold; background: %2; border: 1px solid %3; "
+                       "padding: 5px 10px; text-align: left; border-radius: %4;")
+            .arg(p.text, p.panel, p.border, radius));
     rule("#playlistNameLabel:hover",
-         QStringLiteral("background: %1; border: 1px solid %2;").arg(accent_soft, accent_ring));
+        QStringLiteral("background: %1; border: 1px solid %2;").arg(accent_soft, accent_ring));
     rule("#playlistNameLabel:pressed",
-         QStringLiteral("background: %1; border: 1px solid %2;").arg(accent_medium, accent_ring));
+        QStringLiteral("background: %1; border: 1px solid %2;").arg(accent_medium, accent_ring));
     rule("#playlistAgeLabel", QStringLiteral("color: %1;").arg(p.subtext));
-    rule("#reloadPlaylistButton", "background: transparent; border: 1px solid transparent; "
-                                  "padding: 0px; border-radius: 14px;");
+    rule("#reloadPlaylistButton",
+        "background: transparent; border: 1px solid transparent; "
+        "padding: 0px; border-radius: 14px;");
     rule("#reloadPlaylistButton:hover",
-         QStringLiteral("background: %1; border: 1px solid %2;").arg(accent_soft, accent_ring));
+        QStringLiteral("background: %1; border: 1px solid %2;").arg(accent_soft, accent_ring));
     rule("#reloadPlaylistButton:pressed",
-         QStringLiteral("background: %1; border: 1px solid %2;").arg(accent_medium, accent_ring));
+        QStringLiteral("background: %1; border: 1px solid %2;").arg(accent_medium, accent_ring));
     rule("#reloadPlaylistButton[busy=\"true\"]",
-         QStringLiteral("background: %1; border: 1px solid %2;").arg(stop_soft, stop_ring));
+        QStringLiteral("background: %1; border: 1px solid %2;").arg(stop_soft, stop_ring));
     rule("#reloadPlaylistButton[busy=\"true\"]:hover",
-         QStringLiteral("background: %1; border: 1px solid %2;").arg(stop_ring, stop_edge));
+        QStringLiteral("background: %1; border: 1px solid %2;").arg(stop_ring, stop_edge));
     rule("QMenu::item:disabled, QPushButton:disabled, QAction:disabled",
-         QStringLiteral("color: %1; background: transparent;").arg(p.subtext));
+        QStringLiteral("color: %1; background: transparent;").arg(p.subtext));
 
     return css + progress_bar_stylesheet(p, theme);
 }

@@ -18,7 +18,8 @@ inline constexpr int PROGRESS_RADIUS_PX = 6;
 
 // The seven colours of the current theme, each "#rrggbb" in lower case. Empty until the
 // first theme is applied; readers then use colours of their own.
-struct ThemePalette {
+struct ThemePalette
+{
     QString bg;
     QString panel;
     QString text;

@@ -12,33 +12,33 @@
 namespace translations {
 
 const QList<std::pair<QString, QString>> SUPPORTED_LANGUAGES = {
-    {QStringLiteral("en"), QStringLiteral("en_GB")},
-    {QStringLiteral("es"), QStringLiteral("es_ES")},
-    {QStringLiteral("pt"), QStringLiteral("pt_PT")},
-    {QStringLiteral("fr"), QStringLiteral("fr_FR")},
-    {QStringLiteral("de"), QStringLiteral("de_DE")},
-    {QStringLiteral("it"), QStringLiteral("it_IT")},
-    {QStringLiteral("ru"), QStringLiteral("ru_RU")},
-    {QStringLiteral("ar"), QStringLiteral("ar_SA")},
-    {QStringLiteral("tr"), QStringLiteral("tr_TR")},
-    {QStringLiteral("nl"), QStringLiteral("nl_NL")},
-    {QStringLiteral("zh_cn"), QStringLiteral("zh_CN")},
-    {QStringLiteral("pl"), QStringLiteral("pl_PL")},
+    { QStringLiteral("en"), QStringLiteral("en_GB") },
+    { QStringLiteral("es"), QStringLiteral("es_ES") },
+    { QStringLiteral("pt"), QStringLiteral("pt_PT") },
+    { QStringLiteral("fr"), QStringLiteral("fr_FR") },
+    { QStringLiteral("de"), QStringLiteral("de_DE") },
+    { QStringLiteral("it"), QStringLiteral("it_IT") },
+    { QStringLiteral("ru"), QStringLiteral("ru_RU") },
+    { QStringLiteral("ar"), QStringLiteral("ar_SA") },
+    { QStringLiteral("tr"), QStringLiteral("tr_TR") },
+    { QStringLiteral("nl"), QStringLiteral("nl_NL") },
+    { QStringLiteral("zh_cn"), QStringLiteral("zh_CN") },
+    { QStringLiteral("pl"), QStringLiteral("pl_PL") },
 };
 
 const QList<std::pair<QString, QString>> LANGUAGE_NAMES = {
-    {QStringLiteral("en"), QStringLiteral("English")},
-    {QStringLiteral("es"), QStringLiteral("Español")},
-    {QStringLiteral("pt"), QStringLiteral("Português")},
-    {QStringLiteral("fr"), QStringLiteral("Français")},
-    {QStringLiteral("de"), QStringLiteral("Deutsch")},
-    {QStringLiteral("it"), QStringLiteral("Italiano")},
-    {QStringLiteral("ru"), QStringLiteral("Русский")},
-    {QStringLiteral("ar"), QStringLiteral("العربية")},
-    {QStringLiteral("tr"), QStringLiteral("Türkçe")},
-    {QStringLiteral("nl"), QStringLiteral("Nederlands")},
-    {QStringLiteral("zh_cn"), QStringLiteral("简体中文")},
-    {QStringLiteral("pl"), QStringLiteral("Polski")},
+    { QStringLiteral("en"), QStringLiteral("English") },
+    { QStringLiteral("es"), QStringLiteral("Español") },
+    { QStringLiteral("pt"), QStringLiteral("Português") },
+    { QStringLiteral("fr"), QStringLiteral("Français") },
+    { QStringLiteral("de"), QStringLiteral("Deutsch") },
+    { QStringLiteral("it"), QStringLiteral("Italiano") },
+    { QStringLiteral("ru"), QStringLiteral("Русский") },
+    { QStringLiteral("ar"), QStringLiteral("العربية") },
+    { QStringLiteral("tr"), QStringLiteral("Türkçe") },
+    { QStringLiteral("nl"), QStringLiteral("Nederlands") },
+    { QStringLiteral("zh_cn"), QStringLiteral("简体中文") },
+    { QStringLiteral("pl"), QStringLiteral("Polski") },
 };
 
 namespace {
@@ -56,8 +56,7 @@ QString path_override;
 QString qt_path_override;
 std::function<QString()> system_locale_provider;
 
-std::optional<QString> lookup(const QList<std::pair<QString, QString>> &table,
-                              const QString &code)
+std::optional<QString> lookup(const QList<std::pair<QString, QString>> &table, const QString &code)
 {
     for (const auto &[key, value] : table) {
         if (key == code) // codes are compared exactly, case included
@@ -68,8 +67,8 @@ std::optional<QString> lookup(const QList<std::pair<QString, QString>> &table,
 
 QString catalogue_file(const QString &code)
 {
-    return QDir(get_translations_path()).filePath(QStringLiteral("tarkel_") + code +
-                                                  QStringLiteral(".qm"));
+    return QDir(get_translations_path())
+        .filePath(QStringLiteral("tarkel_") + code + QStringLiteral(".qm"));
 }
 
 void remove_from(QCoreApplication *app, std::unique_ptr<QTranslator> &translator)
@@ -90,7 +89,7 @@ QString get_translations_path()
 
 QStringList get_available_languages()
 {
-    QStringList codes{QStringLiteral("en")};
+    QStringList codes { QStringLiteral("en") };
     for (const auto &[code, locale] : SUPPORTED_LANGUAGES) {
         if (code != QLatin1String("en") && QFileInfo::exists(catalogue_file(code)))
             codes << code;
@@ -113,8 +112,8 @@ bool load_translation(QCoreApplication *app, const QString &lang_code)
 
     QString code = lang_code;
     if (code.isNull()) {
-        const QString system = system_locale_provider ? system_locale_provider()
-                                                      : QLocale::system().name();
+        const QString system
+            = system_locale_provider ? system_locale_provider() : QLocale::system().name();
         code = system.left(2);
     }
     if (code == QLatin1String("en"))
@@ -133,8 +132,8 @@ bool load_translation(QCoreApplication *app, const QString &lang_code)
     // Installed last, so Qt's catalogue answers first for a context both hold.
     _qt_translator = std::make_unique<QTranslator>();
     const QString qt_dir = qt_path_override.isEmpty()
-                               ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
-                               : qt_path_override;
+        ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+        : qt_path_override;
     const QString qt_name = QStringLiteral("qtbase_") + (qt_locale->isEmpty() ? code : *qt_locale);
     if (_qt_translator->load(qt_name, qt_dir) && app)
         qt_translator_installed = app->installTranslator(_qt_translator.get());

@@ -39,7 +39,8 @@ QList<FitScrollArea *> direct_areas(QWidget *w)
 }
 
 // A dialog of `rows` labels, each `label_width` wide, above a button box.
-struct TallDialog {
+struct TallDialog
+{
     QDialog dialog;
     QVBoxLayout *layout;
     QDialogButtonBox *buttons;
@@ -64,9 +65,11 @@ struct TallDialog {
 class NegativeSpacingStyle : public QProxyStyle
 {
 public:
-    NegativeSpacingStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
-    int pixelMetric(PixelMetric metric, const QStyleOption *option,
-                    const QWidget *widget) const override
+    NegativeSpacingStyle()
+        : QProxyStyle(QStringLiteral("Fusion"))
+    { }
+    int pixelMetric(
+        PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
         if (metric == PM_LayoutVerticalSpacing || metric == PM_LayoutHorizontalSpacing)
             return -1;
@@ -95,8 +98,8 @@ private slots:
         QTest::addColumn<QPoint>("expected");
         // area (10, 20, 100 x 50)
         QTest::newRow("inside") << QPoint(30, 30) << QSize(10, 10) << QPoint(30, 30);
-        QTest::newRow("past right and bottom") << QPoint(200, 200) << QSize(40, 20)
-                                               << QPoint(70, 50);
+        QTest::newRow("past right and bottom")
+            << QPoint(200, 200) << QSize(40, 20) << QPoint(70, 50);
         QTest::newRow("before left and top") << QPoint(-5, 0) << QSize(40, 20) << QPoint(10, 20);
         QTest::newRow("larger than area") << QPoint(50, 50) << QSize(500, 500) << QPoint(10, 20);
     }
@@ -164,7 +167,7 @@ private slots:
         }
         {
             TallDialog d(3);
-            fit_dialog(&d.dialog, QList<QObject *>{nullptr, d.buttons, nullptr});
+            fit_dialog(&d.dialog, QList<QObject *> { nullptr, d.buttons, nullptr });
             shape(d);
         }
         {
@@ -237,10 +240,9 @@ private slots:
         const int bar = area->verticalScrollBar()->sizeHint().width();
         const QWidget *content = area->widget();
         QCOMPARE(area->minimumSizeHint().width(),
-                 std::max(content->minimumSizeHint().width(), content->minimumSize().width()) +
-                     bar);
+            std::max(content->minimumSizeHint().width(), content->minimumSize().width()) + bar);
         QCOMPARE(area->minimumSizeHint().height(),
-                 static_cast<const QScrollArea *>(area)->QScrollArea::minimumSizeHint().height());
+            static_cast<const QScrollArea *>(area)->QScrollArea::minimumSizeHint().height());
 
         d.dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d.dialog));

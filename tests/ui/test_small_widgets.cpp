@@ -36,8 +36,8 @@ private slots:
         button.setFullText(QStringLiteral("News"));
         QCOMPARE(button.text(), QStringLiteral("News"));
 
-        const QString long_name =
-            QStringLiteral("Alpha ") + QString(200, QLatin1Char('x')) + QStringLiteral(" Omega");
+        const QString long_name
+            = QStringLiteral("Alpha ") + QString(200, QLatin1Char('x')) + QStringLiteral(" Omega");
         button.setFullText(long_name);
         QCOMPARE(button.fullText(), long_name);
         const QString shown = button.text();

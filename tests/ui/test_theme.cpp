@@ -32,11 +32,16 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("dark") << "dark" << "dark";
-        QTest::newRow("light") << "light" << "light";
-        QTest::newRow("Dark") << "Dark" << "light";
-        QTest::newRow("blue") << "blue" << "light";
-        QTest::newRow("empty") << "" << "light";
+        QTest::newRow("dark") << "dark"
+                              << "dark";
+        QTest::newRow("light") << "light"
+                               << "light";
+        QTest::newRow("Dark") << "Dark"
+                              << "light";
+        QTest::newRow("blue") << "blue"
+                              << "light";
+        QTest::newRow("empty") << ""
+                               << "light";
         QTest::newRow("null") << QString() << "light";
     }
     void normalising()
@@ -49,8 +54,9 @@ private slots:
     void palettes_and_components()
     {
         const ThemePalette dark = palette_for(QStringLiteral("dark"));
-        QCOMPARE(dark, (ThemePalette{"#1e1f23", "#2b2d33", "#f2f4f8", "#c7c9cf", "#4da3ff",
-                                     "#3a3c44", "#2f3340"}));
+        QCOMPARE(dark,
+            (ThemePalette {
+                "#1e1f23", "#2b2d33", "#f2f4f8", "#c7c9cf", "#4da3ff", "#3a3c44", "#2f3340" }));
         QCOMPARE(palette_for(QStringLiteral("Dark")).bg, QStringLiteral("#f5f7fb"));
         QCOMPARE(_rgb_of(QStringLiteral("#2b7cff")), QStringLiteral("43, 124, 255"));
         QCOMPARE(_rgb_of(QStringLiteral("4da3ff")), QStringLiteral("77, 163, 255"));
@@ -73,11 +79,11 @@ private slots:
         QVERIFY(dark.contains(QStringLiteral("#playlistNameLabel:hover { background: "
                                              "rgba(77, 163, 255, 0.15)")));
         // The disabled rule comes after the rules it overrides.
-        QVERIFY(dark.indexOf(QStringLiteral("QMenu::item:disabled")) >
-                dark.indexOf(QStringLiteral("QPushButton:hover")));
+        QVERIFY(dark.indexOf(QStringLiteral("QMenu::item:disabled"))
+            > dark.indexOf(QStringLiteral("QPushButton:hover")));
 
         // An empty palette falls back to the theme's own colours.
-        const QString fallback = progress_bar_stylesheet(ThemePalette{}, QStringLiteral("dark"));
+        const QString fallback = progress_bar_stylesheet(ThemePalette {}, QStringLiteral("dark"));
         QVERIFY(fallback.contains(QStringLiteral("background-color: #2f3340; "
                                                  "border: 1px solid #3a3c44;")));
         QVERIFY(fallback.contains(QStringLiteral("::chunk { background-color: #2b7cff;")));
@@ -107,13 +113,13 @@ private slots:
         // Qt reports a sheet it cannot parse only as a warning while polishing.
         g_warnings.clear();
         QtMessageHandler previous = qInstallMessageHandler(collect);
-        for (const char *name : {"light", "dark"}) {
+        for (const char *name : { "light", "dark" }) {
             apply_application_theme(QString::fromLatin1(name), palette);
             window.grab();
         }
         qInstallMessageHandler(previous);
         QVERIFY2(g_warnings.filter(QStringLiteral("stylesheet")).isEmpty(),
-                 qPrintable(g_warnings.join(QLatin1Char('\n'))));
+            qPrintable(g_warnings.join(QLatin1Char('\n'))));
 
         // The same theme again is applied again.
         QVERIFY(apply_application_theme(QStringLiteral("dark"), palette));

@@ -44,13 +44,13 @@ private slots:
         QVERIFY(has_installed_translator());
         QCOMPARE(light_mode(), QStringLiteral("Heller Modus"));
         QCOMPARE(QCoreApplication::translate("MainWindow", "Installation Problem"),
-                 QStringLiteral("Installationsproblem"));
+            QStringLiteral("Installationsproblem"));
         // Placeholders survive translation and are filled afterwards.
         QCOMPARE(QCoreApplication::translate("MainWindow", "Category: {name}")
                      .replace(QStringLiteral("{name}"), QStringLiteral("News")),
-                 QStringLiteral("Kategorie: News"));
-        if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                          QStringLiteral("/qtbase_de.qm"))) {
+            QStringLiteral("Kategorie: News"));
+        if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                + QStringLiteral("/qtbase_de.qm"))) {
             QVERIFY(has_installed_qt_translator());
             QCOMPARE(qt_cancel(), QStringLiteral("Abbrechen"));
         }
@@ -119,8 +119,8 @@ private slots:
     {
         QVERIFY(load_translation(qApp, QStringLiteral("zh_cn")));
         QCOMPARE(light_mode(), QStringLiteral("浅色模式"));
-        if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                          QStringLiteral("/qtbase_zh_CN.qm")))
+        if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                + QStringLiteral("/qtbase_zh_CN.qm")))
             QVERIFY(has_installed_qt_translator());
     }
 
@@ -129,16 +129,16 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         set_translations_path_override(dir.path());
-        QCOMPARE(get_available_languages(), QStringList{QStringLiteral("en")});
+        QCOMPARE(get_available_languages(), QStringList { QStringLiteral("en") });
 
-        QVERIFY(QFile::copy(QStringLiteral(":/i18n/tarkel_de.qm"),
-                            dir.filePath(QStringLiteral("tarkel_de.qm"))));
+        QVERIFY(QFile::copy(
+            QStringLiteral(":/i18n/tarkel_de.qm"), dir.filePath(QStringLiteral("tarkel_de.qm"))));
         QFile broken(dir.filePath(QStringLiteral("tarkel_it.qm")));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("not a catalogue");
         broken.close();
         QCOMPARE(get_available_languages(),
-                 (QStringList{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("it")}));
+            (QStringList { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("it") }));
 
         QVERIFY(!load_translation(qApp, QStringLiteral("fr")));
         QVERIFY(!load_translation(qApp, QStringLiteral("it")));
