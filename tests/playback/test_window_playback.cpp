@@ -195,6 +195,28 @@ private slots:
         QVERIFY(!window->statusLabel->isVisible());
     }
 
+    // An offline clip that cannot be played is tried a bounded number of
+    // times; then the status line says so and the player is left alone.
+    void failing_offline_clip_is_not_restarted_without_bound()
+    {
+        const QString saved = window->offline_video_path;
+        const QString broken = home->filePath("broken-offline.mp4");
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        window->offline_video_path = broken;
+        QSignalSpy failed(window->videoWidget, &MPVWidget::playbackFailed);
+        window->_play_channel_at_index(2);
+        QTRY_VERIFY_WITH_TIMEOUT(window->statusLabel->isVisible(), WAIT_MS);
+        const int failures = failed.count();
+        QTest::qWait(1500);
+        QCOMPARE(failed.count(), failures);
+        QCOMPARE(failures, 1 + MainWindow::OFFLINE_CLIP_MAX_RETRIES + 1);
+        window->offline_video_path = saved;
+        QVERIFY(click_and_wait(0));
+    }
+
     // A film (it has a resume key) paused and resumed goes on from exactly
     // where it was paused, although the widget drops its buffers on resume.
     void pause_then_resume_continues()
