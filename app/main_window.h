@@ -8,9 +8,11 @@
 #include "config_store.h"
 #include "stall_watchdog.h"
 #include "theme.h"
+#include "m3u_parser.h"
 #include "mpv_widget.h"
 
 #include <QHash>
+#include <QList>
 #include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
@@ -32,6 +34,7 @@ class QEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QMovie;
 class QPushButton;
@@ -40,6 +43,12 @@ class QTimer;
 class QVBoxLayout;
 class QWidget;
 class RecordingIndicator;
+
+namespace channels {
+class CategoryScrollMemory;
+class SearchPipeline;
+class SidebarFill;
+} // namespace channels
 // Playback control.
 class PlaceholderVideoWidget;
 class QAction;
@@ -152,6 +161,50 @@ public:
     QPushButton *sortButton = nullptr;
     QMenu *sortMenu = nullptr;
     QPointer<QWidget> sidebar_container;
+
+    // Channel list
+    // The loaded playlist as the views read it (filled by playlist loading).
+    QList<Channel> channels;
+    QHash<QString, QList<Channel>> channels_by_category;
+    QStringList categories;
+    QStringList favorite_categories;
+    channels::SidebarFill *_sidebar_fill = nullptr;
+    channels::SearchPipeline *_search_pipeline = nullptr;
+    channels::CategoryScrollMemory *_category_scroll = nullptr;
+    void _init_channel_list();
+    void show_categories();
+    void show_channels_for(const QString &category);
+    void show_all_channels_flat();
+    void _clear_sidebar();
+    void _clear_channel_icons();
+    void _start_sidebar_fill(const QList<Channel> &list);
+    void _fill_sidebar_chunk(int limit = 0);
+    void _cancel_sidebar_fill();
+    void _queue_scroll_restore(int value);
+    void _apply_pending_scroll();
+    void _on_sidebar_scroll_changed(int value);
+    void _store_category_scroll(const QString &mode);
+    void _restore_category_scroll(const QString &mode);
+    void _clear_category_scroll_suppress();
+    void _scroll_sidebar_to_top();
+    void on_sidebar_clicked(QListWidgetItem *item);
+    void _set_search_state(bool enabled, const std::optional<QString> &placeholder = std::nullopt,
+                           const std::optional<QString> &tooltip = QString(),
+                           bool clear_text = false);
+    void _apply_item_tooltip(QListWidgetItem *item, const std::optional<QString> &text);
+    QString _xtream_search_placeholder(const std::optional<QString> &kind) const;
+    QString _xtream_kind_label(const std::optional<QString> &kind) const;
+    void _build_sort_menu();
+    void _set_category_sort(const QString &order);
+    void _set_channel_sort(const QString &order);
+    void on_search_text_changed(const QString &text);
+    void _execute_debounced_search();
+    void show_search_results(const QString &text);
+    void _render_next_search_chunk();
+    void _build_search_scope_menu();
+    void _set_search_scope(const QString &scope, const QString &label);
+    QSet<QString> _channel_list_protected_set() const;
+    bool _channel_list_access_allowed(const QString &category);
 
     // --- Xtream browsing and detail page --------------------------------------
     bool xtream_mode = false;

@@ -70,8 +70,6 @@ void MainWindow::_setup_playback()
     }
 
     _connect_player_signals();
-    if (sidebar)
-        connect(sidebar, &QListWidget::itemClicked, this, &MainWindow::_on_channel_row_clicked);
     setAcceptDrops(true);
 
     _update_placeholder_geometry();

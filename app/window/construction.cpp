@@ -50,6 +50,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     _build_resources();
     _build_list_state();
     _build_sidebar();
+    _init_channel_list();
     _build_main_player();
     _build_video_container();
     _build_video_overlays();
@@ -57,6 +58,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     _build_loading_overlay();
     _build_final_steps();
     _setup_playback();
+    show_categories();
 }
 
 MainWindow::~MainWindow() = default;

@@ -1,0 +1,453 @@
+// The channel list's operations of the main window: the views of a loaded
+// playlist, the chunked fill, scroll memory, row clicks, the search box and
+// the Sort menu. The logic lives in the channels:: helpers; these members
+// connect it to the window's widgets and state.
+
+#include "main_window.h"
+
+#include "channels/channel_search.h"
+#include "channels/list_sort.h"
+#include "channels/row_activation.h"
+#include "channels/scroll_memory.h"
+#include "channels/search_box.h"
+#include "channels/search_pipeline.h"
+#include "channels/sidebar_fill.h"
+#include "channels/sidebar_rows.h"
+#include "config_values.h"
+#include "platform/debug.h"
+#include "logo_queue.h"
+#include "text_rules.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+using platform::debug_print;
+
+namespace {
+
+QStringList text_list(const settings::Json &list)
+{
+    QStringList out;
+    if (!list.is_array())
+        return out;
+    for (const settings::Json &v : list)
+        if (v.is_string())
+            out << settings::to_qstring(v.get<std::string>());
+    return out;
+}
+
+} // namespace
+
+void MainWindow::_init_channel_list()
+{
+    favorite_categories = text_list(_get_config_list(QStringLiteral("favoriteCategories")));
+
+    const auto queue_icon = [this](const QString &logo, QListWidgetItem *row) {
+        if (_logo_queue)
+            _logo_queue->queue_icon(logo, row);
+    };
+    const auto start_icon_queue = [this] {
+        if (_logo_queue)
+            _logo_queue->start_icon_queue();
+    };
+
+    _sidebar_fill = new channels::SidebarFill(sidebar, this);
+    _sidebar_fill->default_icon = default_icon.value_or(QIcon());
+    _sidebar_fill->queue_icon = queue_icon;
+    _sidebar_fill->start_icon_queue = start_icon_queue;
+
+    _category_scroll = new channels::CategoryScrollMemory(this);
+
+    _search_pipeline = new channels::SearchPipeline(sidebar, this);
+    _search_pipeline->run_search = [this](const QString &text) {
+        if (xtream_mode)
+            return; // the Xtream search comes with the Xtream browser
+        show_search_results(text);
+    };
+    _search_pipeline->queue_icon = queue_icon;
+    _search_pipeline->start_icon_queue = start_icon_queue;
+    _search_pipeline->refresh_window_title = [this](const QString &extra) {
+        _refresh_window_title(extra);
+    };
+
+    connect(sidebar, &QListWidget::itemClicked, this, &MainWindow::on_sidebar_clicked);
+    connect(sidebar->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &MainWindow::_on_sidebar_scroll_changed);
+    connect(searchEdit, &QLineEdit::textChanged, this, &MainWindow::on_search_text_changed);
+    connect(sortMenu, &QMenu::aboutToShow, this, &MainWindow::_build_sort_menu);
+    connect(searchScopeMenu, &QMenu::aboutToShow, this, &MainWindow::_build_search_scope_menu);
+}
+
+// --- views ---------------------------------------------------------------------
+
+void MainWindow::show_categories()
+{
+    _reset_offline_playback_if_active();
+    _category_scroll->suppress = true;
+    showing_categories = true;
+    current_category.reset();
+    showing_favorites = showing_recent = showing_watch_later = false;
+    _clear_sidebar();
+    _clear_channel_icons();
+
+    const QSet<QString> starred(favorite_categories.begin(), favorite_categories.end());
+    const QStringList ordered
+        = channels::category_list_order(categories, starred, category_sort_order);
+    for (QListWidgetItem *row : channels::make_pseudo_rows())
+        sidebar->addItem(row);
+    const QSet<QString> locked = _channel_list_protected_set();
+    for (const QString &name : ordered)
+        sidebar->addItem(
+            channels::make_category_row(name, starred.contains(name), locked.contains(name)));
+
+    _refresh_window_title();
+    _restore_category_scroll(QStringLiteral("playlist"));
+    if (!_category_scroll->playlist_category_scroll)
+        QTimer::singleShot(0, this, [this] { _clear_category_scroll_suppress(); });
+}
+
+void MainWindow::show_channels_for(const QString &category)
+{
+    _reset_offline_playback_if_active();
+    showing_categories = false;
+    current_category = category;
+    showing_favorites = showing_recent = showing_watch_later = false;
+    _clear_sidebar();
+    _clear_channel_icons();
+    _scroll_sidebar_to_top();
+
+    QList<Channel> list;
+    const auto found = channels_by_category.constFind(category);
+    if (found != channels_by_category.cend()) {
+        list = *found;
+    } else {
+        for (const Channel &ch : std::as_const(channels))
+            if (ch.category.value_or(QString()) == category)
+                list.append(ch);
+    }
+    _start_sidebar_fill(channels::sort_list(list, channel_sort_order, [](const Channel &ch) {
+        return ch.name.value_or(QString());
+    }));
+    _refresh_window_title(category);
+    QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
+}
+
+void MainWindow::show_all_channels_flat()
+{
+    _reset_offline_playback_if_active();
+    showing_categories = false;
+    current_category.reset();
+    showing_favorites = showing_recent = showing_watch_later = false;
+    _clear_sidebar();
+    _clear_channel_icons();
+    _start_sidebar_fill(channels);
+    _refresh_window_title(tr("All Channels"));
+}
+
+void MainWindow::_clear_channel_icons()
+{
+    if (_logo_queue)
+        _logo_queue->clear_icon_queue();
+}
+
+void MainWindow::_clear_sidebar()
+{
+    _cancel_sidebar_fill();
+    _search_pipeline->drop_pending();
+    sidebar->clear();
+}
+
+// --- chunked fill --------------------------------------------------------------
+
+void MainWindow::_start_sidebar_fill(const QList<Channel> &list)
+{
+    _sidebar_fill->default_icon = default_icon.value_or(QIcon());
+    _sidebar_fill->start(list);
+}
+
+void MainWindow::_fill_sidebar_chunk(int limit)
+{
+    _sidebar_fill->fill_chunk(limit);
+}
+
+void MainWindow::_cancel_sidebar_fill()
+{
+    _sidebar_fill->cancel();
+}
+
+void MainWindow::_queue_scroll_restore(int value)
+{
+    _sidebar_fill->queue_scroll_restore(value);
+}
+
+void MainWindow::_apply_pending_scroll()
+{
+    _sidebar_fill->apply_pending_scroll();
+}
+
+// --- category scroll memory ----------------------------------------------------
+
+void MainWindow::_on_sidebar_scroll_changed(int value)
+{
+    channels::ScrollViewState view;
+    view.showing_categories = showing_categories;
+    view.search_blank = !searchEdit || textrules::strip(searchEdit->text()).isEmpty();
+    view.xtream_mode = xtream_mode;
+    view.xtream_level = xtream_level;
+    view.category_open = current_category.has_value();
+    _category_scroll->on_scroll_changed(value, view);
+}
+
+void MainWindow::_store_category_scroll(const QString &mode)
+{
+    _category_scroll->store(mode, sidebar ? sidebar->verticalScrollBar() : nullptr);
+}
+
+void MainWindow::_restore_category_scroll(const QString &mode)
+{
+    _category_scroll->restore(mode, sidebar ? sidebar->verticalScrollBar() : nullptr);
+}
+
+void MainWindow::_clear_category_scroll_suppress()
+{
+    _category_scroll->clear_suppress();
+}
+
+void MainWindow::_scroll_sidebar_to_top()
+{
+    channels::CategoryScrollMemory::scroll_to_top(showing_categories,
+                                                  sidebar ? sidebar->verticalScrollBar() : nullptr);
+}
+
+// --- row activation ------------------------------------------------------------
+
+QSet<QString> MainWindow::_channel_list_protected_set() const
+{
+    const QStringList names = text_list(_get_config_list(QStringLiteral("protectedCategories")));
+    return QSet<QString>(names.begin(), names.end());
+}
+
+bool MainWindow::_channel_list_access_allowed(const QString &category)
+{
+    if (!_channel_list_protected_set().contains(category))
+        return true;
+    // Without the PIN prompt a protected category stays closed while a PIN is
+    // set; with no PIN set the check passes, as the prompt itself would.
+    if (settings::get_text(config(), "parentalPin").isEmpty())
+        return true;
+    debug_print("[SIDEBAR] protected category kept closed:", category);
+    return false;
+}
+
+void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
+{
+    // Everything is read from the row now: a prompt below may rebuild the list.
+    const channels::ClickedRow row = channels::copy_row(item);
+    channels::ClickView view;
+    view.showing_categories = showing_categories;
+    view.showing_favorites = showing_favorites;
+    view.showing_recent = showing_recent;
+    view.showing_watch_later = showing_watch_later;
+    view.xtream_mode = xtream_mode;
+    view.search_text = searchEdit ? searchEdit->text() : QString();
+    const channels::ClickAction a = channels::decide_click(row, view);
+
+    using channels::ClickKind;
+    switch (a.kind) {
+    case ClickKind::OpenCategory:
+        _search_before_category = a.search_before_category;
+        searchEdit->clear();
+        if (!_channel_list_access_allowed(a.category))
+            return;
+        debug_print("Category selected from search:", a.category);
+        show_channels_for(a.category);
+        return;
+    case ClickKind::OpenCategoryByText:
+        if (!_channel_list_access_allowed(a.category))
+            return;
+        debug_print("Category selected:", a.category);
+        _store_category_scroll(QStringLiteral("playlist"));
+        show_channels_for(a.category);
+        return;
+    case ClickKind::OpenXtreamCategoryFromSearch:
+        _search_before_category = a.search_before_category;
+        searchEdit->clear();
+        if (!_channel_list_access_allowed(a.category))
+            return;
+        debug_print("Xtream category selected from search:", a.category);
+        return; // opening Xtream items comes with the Xtream browser
+    case ClickKind::OpenXtreamCategory:
+        if (!_channel_list_access_allowed(a.category))
+            return;
+        _store_category_scroll(QStringLiteral("xtream"));
+        return;
+    case ClickKind::OpenPseudo:
+        if (a.pseudo == QLatin1String("favorites"))
+            debug_print("Pseudo-category selected: Favorite Streams");
+        else if (a.pseudo == QLatin1String("recent"))
+            debug_print("Pseudo-category selected: Recent Streams");
+        else
+            debug_print("Pseudo-category selected: Watch Later");
+        return; // the user-list views come with favourites, recent and watch later
+    case ClickKind::PlayChannel:
+    case ClickKind::PlayXtreamLive:
+        current_channel_index = a.row_index;
+        _play_channel(a.url, a.name, a.xt_meta);
+        return;
+    case ClickKind::ReplayRecent:
+        current_channel_index = a.row_index;
+        _play_single_source(a.url, a.name, a.name, a.resume_key);
+        return;
+    default:
+        return;
+    }
+}
+
+// --- search box state and labels -----------------------------------------------
+
+void MainWindow::_set_search_state(bool enabled, const std::optional<QString> &placeholder,
+                                   const std::optional<QString> &tooltip, bool clear_text)
+{
+    channels::set_search_state(searchEdit, searchScopeButton, xtream_mode, enabled, placeholder,
+                               tooltip, clear_text);
+}
+
+void MainWindow::_apply_item_tooltip(QListWidgetItem *item, const std::optional<QString> &text)
+{
+    channels::apply_item_tooltip(item, text);
+}
+
+QString MainWindow::_xtream_search_placeholder(const std::optional<QString> &kind) const
+{
+    return channels::xtream_search_placeholder(kind);
+}
+
+QString MainWindow::_xtream_kind_label(const std::optional<QString> &kind) const
+{
+    return channels::xtream_kind_label(kind);
+}
+
+// --- sorting -------------------------------------------------------------------
+
+void MainWindow::_build_sort_menu()
+{
+    sortMenu->clear();
+    const bool category_list = xtream_mode ? (xtream_level == QLatin1String("root")
+                                              || xtream_level == QLatin1String("category_list"))
+                                           : (showing_categories && !current_category);
+    const QString current = category_list ? category_sort_order : channel_sort_order;
+    QAction *header = sortMenu->addAction(category_list ? tr("Sort Categories") : tr("Sort Channels"));
+    header->setEnabled(false);
+    sortMenu->addSeparator();
+    for (const channels::SortMenuEntry &entry : channels::SORT_MENU_ENTRIES) {
+        QAction *action = sortMenu->addAction(tr(entry.label));
+        action->setCheckable(true);
+        const QString value = QString::fromLatin1(entry.value);
+        action->setChecked(current == value);
+        // Queued: the setter rebuilds this menu, which deletes the action that
+        // is still delivering its signal.
+        connect(
+            action, &QAction::triggered, this,
+            [this, value, category_list] {
+                if (category_list)
+                    _set_category_sort(value);
+                else
+                    _set_channel_sort(value);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::_set_category_sort(const QString &order)
+{
+    category_sort_order = order;
+    _update_config_value(QStringLiteral("categorySortOrder"), settings::to_std(order));
+    if (xtream_mode) {
+        // Re-requesting the open section's categories comes with the Xtream browser.
+    } else if (showing_categories && !current_category) {
+        show_categories();
+    }
+    _build_sort_menu();
+}
+
+void MainWindow::_set_channel_sort(const QString &order)
+{
+    channel_sort_order = order;
+    _update_config_value(QStringLiteral("channelSortOrder"), settings::to_std(order));
+    if (current_category && !xtream_mode)
+        show_channels_for(*current_category);
+    _build_sort_menu();
+}
+
+// --- search --------------------------------------------------------------------
+
+void MainWindow::on_search_text_changed(const QString &text)
+{
+    _search_pipeline->on_search_text_changed(text);
+}
+
+void MainWindow::_execute_debounced_search()
+{
+    _search_pipeline->execute_debounced_search();
+}
+
+void MainWindow::show_search_results(const QString &text)
+{
+    const QString query = textrules::strip(text).toLower();
+    _clear_sidebar();
+    _clear_channel_icons();
+    if (query.isEmpty()) {
+        showing_categories = true;
+        if (current_category)
+            show_channels_for(*current_category);
+        else if (only_default_category)
+            show_all_channels_flat();
+        else
+            show_categories();
+        return;
+    }
+    showing_categories = false;
+    const channels::PlaylistSearchResult result
+        = channels::search_playlist(channels, categories, text, search_scope, current_category,
+                                    _channel_list_protected_set());
+    _search_pipeline->render_rows(channels::make_search_rows(result, channels,
+                                                                default_icon.value_or(QIcon())));
+}
+
+void MainWindow::_render_next_search_chunk()
+{
+    _search_pipeline->render_next_chunk();
+}
+
+void MainWindow::_build_search_scope_menu()
+{
+    searchScopeMenu->clear();
+    const struct {
+        const char *value;
+        const char *label;
+    } scopes[] = {{channels::SCOPE_ALL, "All"},
+                  {channels::SCOPE_CATEGORIES, "Categories"},
+                  {channels::SCOPE_CHANNELS, "Channels"}};
+    for (const auto &s : scopes) {
+        const QString label = tr(s.label);
+        QAction *action = searchScopeMenu->addAction(label);
+        action->setCheckable(true);
+        const QString value = QString::fromLatin1(s.value);
+        action->setChecked(search_scope == value);
+        connect(action, &QAction::triggered, this,
+                [this, value, label] { _set_search_scope(value, label); });
+    }
+}
+
+void MainWindow::_set_search_scope(const QString &scope, const QString &label)
+{
+    search_scope = scope;
+    searchScopeButton->setText(label);
+    if (!textrules::strip(searchEdit->text()).isEmpty())
+        on_search_text_changed(searchEdit->text());
+}
