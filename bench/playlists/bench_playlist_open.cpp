@@ -78,8 +78,21 @@ Run open_once(const QString &config_dir, const QString &url)
     QCoreApplication::processEvents();
     clock.start();
     loader.load_playlist_from_url(url, QStringLiteral("Big"));
-    while (!loaded || fill.running() || !loader.workers.isEmpty())
+    qint64 longest_turn = 0;
+    QString longest_phase;
+    while (!loaded || fill.running() || !loader.workers.isEmpty()) {
+        const QString phase = !loaded ? QStringLiteral("before result")
+                              : fill.running() ? QStringLiteral("filling") : QStringLiteral("after fill");
+        const qint64 before = clock.elapsed();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (clock.elapsed() - before > longest_turn) {
+            longest_turn = clock.elapsed() - before;
+            longest_phase = phase;
+        }
+    }
+    if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+        std::fprintf(stderr, "longest turn %lld ms (%s)\n", static_cast<long long>(longest_turn),
+                     qPrintable(longest_phase));
     meter.stop();
     run.worst_stall_ms = meter.worst_ms();
     if (list.count() != CHANNELS)
