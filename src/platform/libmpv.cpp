@@ -1,5 +1,7 @@
 #include "libmpv.h"
 
+#include "libmpv_api.h"
+
 #include "relaunch.h"
 
 #include <QDir>
@@ -35,27 +37,6 @@ public:
 QString api_text(unsigned long version)
 {
     return QStringLiteral("%1.%2").arg(version >> 16).arg(version & 0xFFFF);
-}
-
-// Loads `path`, reads its client API version and checks it.
-BindingPtr bind_file(const QString &path)
-{
-    QLibrary lib(path);
-    lib.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    if (!lib.load())
-        fail(QStringLiteral("loading libmpv from %1 failed: %2").arg(path, lib.errorString()));
-    using VersionFn = unsigned long (*)();
-    auto version_fn = reinterpret_cast<VersionFn>(lib.resolve("mpv_client_api_version"));
-    if (!version_fn)
-        fail(QStringLiteral("%1 is not a usable libmpv (no mpv_client_api_version)").arg(path));
-    const unsigned long version = version_fn();
-    if (version < MIN_CLIENT_API)
-        fail(QStringLiteral("libmpv client API %1 or newer is required, found %2")
-                 .arg(api_text(MIN_CLIENT_API), api_text(version)));
-    auto binding = std::make_shared<Binding>();
-    binding->library_path = path;
-    binding->client_api_version = version;
-    return binding;
 }
 
 QString exception_text(const std::exception &e)
@@ -153,6 +134,34 @@ void set_library_lookup(LibraryLookup lookup)
 }
 
 // ---- Binding -----------------------------------------------------------------
+
+BindingPtr bind_file(const QString &path)
+{
+    QLibrary lib(path);
+    lib.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!lib.load())
+        fail(QStringLiteral("loading libmpv from %1 failed: %2").arg(path, lib.errorString()));
+    // The library stays loaded for the life of the process: QLibrary only
+    // unloads on an explicit unload().
+    auto api = std::make_shared<Api>();
+    const QStringList missing
+        = resolve_api(*api, [&lib](const char *name) { return lib.resolve(name); });
+    if (!api->mpv_client_api_version)
+        fail(QStringLiteral("%1 is not a usable libmpv (no mpv_client_api_version)").arg(path));
+    // The version speaks first: an old library lacks newer functions.
+    const unsigned long version = api->mpv_client_api_version();
+    if (version < MIN_CLIENT_API)
+        fail(QStringLiteral("libmpv client API %1 or newer is required, found %2")
+                 .arg(api_text(MIN_CLIENT_API), api_text(version)));
+    if (!missing.isEmpty())
+        fail(QStringLiteral("%1 lacks the libmpv functions %2")
+                 .arg(path, missing.join(QStringLiteral(", "))));
+    auto binding = std::make_shared<Binding>();
+    binding->library_path = path;
+    binding->client_api_version = version;
+    binding->api = std::move(api);
+    return binding;
+}
 
 BindingPtr _import_mpv(const OsName &os_name, const Env &env)
 {

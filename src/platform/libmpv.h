@@ -19,11 +19,16 @@ inline constexpr const char *WINDOWS_DLL_NAMES[] = { "mpv-2.dll", "libmpv-2.dll"
 // Oldest client API accepted: 1.108 (libmpv 0.33).
 inline constexpr unsigned long MIN_CLIENT_API = (1UL << 16) | 108UL;
 
-// The bound library: where it came from and its client API version.
+struct Api; // libmpv_api.h
+
+// The bound library: where it came from, its client API version and the
+// client functions resolved from it (never null in a binding made by
+// _import_mpv).
 struct Binding
 {
     QString library_path;
     unsigned long client_api_version = 0;
+    std::shared_ptr<const Api> api;
 };
 using BindingPtr = std::shared_ptr<const Binding>;
 
@@ -58,6 +63,10 @@ QString default_library_lookup(const QString &name);
 // Binds libmpv by the rules of `os_name`, reading PATH from `env` on
 // Windows. Sets LC_NUMERIC to "C" on the other systems.
 BindingPtr _import_mpv(const OsName &os_name, const Env &env);
+
+// Loads the library file at `path`, resolves the client functions and checks
+// the client API version; throws with a describing text when any step fails.
+BindingPtr bind_file(const QString &path);
 
 // `env` is the environment whose PATH is narrowed to the library folder
 // on Windows while the importer runs, and restored afterwards.
