@@ -4,6 +4,7 @@
 #include "main_window.h"
 
 #include "background_worker.h"
+#include "channels/search_pipeline.h"
 #include "debug.h"
 #include "logo_queue.h"
 #include "playlist_workers.h"
@@ -45,6 +46,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
     if (_logo_queue && _logo_queue->icon_queue_timer)
         _logo_queue->icon_queue_timer->stop();
+    // No search may start once the window began to close.
+    if (_search_pipeline)
+        _search_pipeline->stop_debounce();
 
     // Workers that outlive their wait keep their cancel flag and are deleted
     // by their registry only once they have finished.
