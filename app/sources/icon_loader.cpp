@@ -16,27 +16,42 @@ namespace {
 const char *error_kind_name(net::HttpErrorKind kind)
 {
     switch (kind) {
-    case net::HttpErrorKind::Status: return "HTTPError";
-    case net::HttpErrorKind::Timeout: return "Timeout";
-    case net::HttpErrorKind::Connection: return "ConnectionError";
-    case net::HttpErrorKind::Resolve: return "ConnectionError";
-    case net::HttpErrorKind::Scheme: return "InvalidSchema";
-    case net::HttpErrorKind::TooLarge: return "TooLarge";
-    case net::HttpErrorKind::Redirects: return "TooManyRedirects";
-    case net::HttpErrorKind::Tls: return "SSLError";
-    case net::HttpErrorKind::Cancelled: return "Cancelled";
-    case net::HttpErrorKind::Other: break;
+    case net::HttpErrorKind::Status:
+        return "HTTPError";
+    case net::HttpErrorKind::Timeout:
+        return "Timeout";
+    case net::HttpErrorKind::Connection:
+        return "ConnectionError";
+    case net::HttpErrorKind::Resolve:
+        return "ConnectionError";
+    case net::HttpErrorKind::Scheme:
+        return "InvalidSchema";
+    case net::HttpErrorKind::TooLarge:
+        return "TooLarge";
+    case net::HttpErrorKind::Redirects:
+        return "TooManyRedirects";
+    case net::HttpErrorKind::Tls:
+        return "SSLError";
+    case net::HttpErrorKind::Cancelled:
+        return "Cancelled";
+    case net::HttpErrorKind::Other:
+        break;
     }
     return "RequestException";
 }
 
 int base64_value(char c)
 {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
     return -1;
 }
 
@@ -79,9 +94,12 @@ std::optional<QByteArray> decode_base64_lenient(const QByteArray &in)
 
 int hex_value(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -104,16 +122,18 @@ QByteArray percent_decode(const QByteArray &in)
 } // namespace
 
 IconLoader::IconLoader(const QString &logo_url, const QString &cache_dir,
-                       const std::optional<net::ProxyMap> &proxies, QObject *parent)
-    : BackgroundWorker(parent), logo_url(logo_url), cache_dir(cache_dir), proxies(proxies)
-{
-}
+    const std::optional<net::ProxyMap> &proxies, QObject *parent)
+    : BackgroundWorker(parent)
+    , logo_url(logo_url)
+    , cache_dir(cache_dir)
+    , proxies(proxies)
+{ }
 
 QString IconLoader::cache_file_name(const QString &logo_url)
 {
     return QString::fromLatin1(
                QCryptographicHash::hash(logo_url.toUtf8(), QCryptographicHash::Md5).toHex())
-           + QStringLiteral(".png");
+        + QStringLiteral(".png");
 }
 
 std::optional<QByteArray> IconLoader::decode_data_url(const QString &logo_url)
@@ -135,8 +155,13 @@ bool IconLoader::_is_image_payload(const QByteArray &content, const QString &con
     if (content.size() < 12)
         return false;
     static const QByteArray signatures[] = {
-        QByteArray("\x89PNG\r\n\x1a\n", 8), QByteArray("\xff\xd8\xff", 3), QByteArray("GIF87a"),
-        QByteArray("GIF89a"), QByteArray("BM"), QByteArray("II*\0", 4), QByteArray("MM\0*", 4),
+        QByteArray("\x89PNG\r\n\x1a\n", 8),
+        QByteArray("\xff\xd8\xff", 3),
+        QByteArray("GIF87a"),
+        QByteArray("GIF89a"),
+        QByteArray("BM"),
+        QByteArray("II*\0", 4),
+        QByteArray("MM\0*", 4),
     };
     for (const QByteArray &sig : signatures)
         if (content.startsWith(sig))
@@ -145,8 +170,9 @@ bool IconLoader::_is_image_payload(const QByteArray &content, const QString &con
         return true;
     QByteArray head = content.left(512);
     qsizetype i = 0;
-    while (i < head.size() && (head[i] == ' ' || head[i] == '\t' || head[i] == '\n'
-                               || head[i] == '\r' || head[i] == '\v' || head[i] == '\f'))
+    while (i < head.size()
+        && (head[i] == ' ' || head[i] == '\t' || head[i] == '\n' || head[i] == '\r'
+            || head[i] == '\v' || head[i] == '\f'))
         ++i;
     head = head.mid(i);
     if (head.startsWith("<?xml") || head.startsWith("<svg"))
@@ -236,12 +262,11 @@ void IconLoader::run()
         report(path);
     } catch (const net::HttpError &e) {
         platform::debug_print(QStringLiteral("[Icon] ") + QLatin1String(error_kind_name(e.kind))
-                              + QStringLiteral(" for ") + logo_url.left(80) + QStringLiteral(": ")
-                              + e.message());
+            + QStringLiteral(" for ") + logo_url.left(80) + QStringLiteral(": ") + e.message());
         report(QString());
     } catch (const std::exception &e) {
         platform::debug_print(QStringLiteral("[Icon] OSError for ") + logo_url.left(80)
-                              + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+            + QStringLiteral(": ") + QString::fromUtf8(e.what()));
         report(QString());
     }
 }

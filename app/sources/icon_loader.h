@@ -26,8 +26,7 @@ public:
     static constexpr qint64 MAX_BODY_BYTES = 4 * 1024 * 1024;
 
     IconLoader(const QString &logo_url, const QString &cache_dir,
-               const std::optional<net::ProxyMap> &proxies = std::nullopt,
-               QObject *parent = nullptr);
+        const std::optional<net::ProxyMap> &proxies = std::nullopt, QObject *parent = nullptr);
 
     const QString logo_url;
     const QString cache_dir;
@@ -35,7 +34,8 @@ public:
 
     // Whether the bytes are an image: known signatures, an SVG document, or
     // (failing those) an image content type other than SVG.
-    static bool _is_image_payload(const QByteArray &content, const QString &content_type = QString());
+    static bool _is_image_payload(
+        const QByteArray &content, const QString &content_type = QString());
     // The cache file name of an address: md5 hex of its UTF-8 bytes + ".png".
     static QString cache_file_name(const QString &logo_url);
     // Body of an inline "data:" address; none when it is malformed.

@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <QVariant>
 
-ChannelLogoQueue::ChannelLogoQueue(QListWidget *sidebar, const QString &icon_cache_dir,
-                                   QObject *parent)
-    : QObject(parent), sidebar(sidebar), icon_cache_dir(icon_cache_dir)
+ChannelLogoQueue::ChannelLogoQueue(
+    QListWidget *sidebar, const QString &icon_cache_dir, QObject *parent)
+    : QObject(parent)
+    , sidebar(sidebar)
+    , icon_cache_dir(icon_cache_dir)
 {
     icon_queue_timer = new QTimer(this);
     icon_queue_timer->setInterval(TICK_MS);
@@ -19,8 +21,8 @@ ChannelLogoQueue::ChannelLogoQueue(QListWidget *sidebar, const QString &icon_cac
     set_card_icon = [](QWidget *card, const QPixmap &pixmap) {
         auto *label = card->findChild<QLabel *>(QStringLiteral("iconLabel"));
         if (label)
-            label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio,
-                                           Qt::SmoothTransformation));
+            label->setPixmap(
+                pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     };
 }
 
@@ -66,14 +68,15 @@ void ChannelLogoQueue::queue_icon(const QString &logo_url, QListWidgetItem *list
         _apply_item_widget_icon(list_item, *cached);
         return;
     }
-    RowHandle row{QPersistentModelIndex(sidebar ? sidebar->indexFromItem(list_item) : QModelIndex()),
-                  list_item};
+    RowHandle row { QPersistentModelIndex(
+                        sidebar ? sidebar->indexFromItem(list_item) : QModelIndex()),
+        list_item };
     auto pending = pending_items.find(logo_url);
     if (pending != pending_items.end()) {
         pending->append(row);
         return;
     }
-    pending_items.insert(logo_url, {row});
+    pending_items.insert(logo_url, { row });
     icon_queue.append(logo_url);
 }
 
@@ -85,8 +88,8 @@ void ChannelLogoQueue::start_icon_queue()
 
 void ChannelLogoQueue::process_icon_queue()
 {
-    const std::optional<net::ProxyMap> proxies =
-        proxies_for_active_source ? proxies_for_active_source() : std::nullopt;
+    const std::optional<net::ProxyMap> proxies
+        = proxies_for_active_source ? proxies_for_active_source() : std::nullopt;
     while (!icon_queue.isEmpty() && active_loaders.size() < max_concurrent_loaders) {
         const QString address = icon_queue.takeFirst();
         auto cached = channel_icons.constFind(address);
@@ -98,11 +101,11 @@ void ChannelLogoQueue::process_icon_queue()
             continue;
         auto *loader = new IconLoader(address, icon_cache_dir, proxies);
         connect(loader, &IconLoader::iconReady, this,
-                [this, loader](const QString &url, const QString &path) {
-                    // A detached loader's report that was already on its way is dropped.
-                    if (active_loaders.value(url) == loader)
-                        on_icon_ready(url, path);
-                });
+            [this, loader](const QString &url, const QString &path) {
+                // A detached loader's report that was already on its way is dropped.
+                if (active_loaders.value(url) == loader)
+                    on_icon_ready(url, path);
+            });
         connect(loader, &QThread::finished, this, [this, loader, address] {
             if (active_loaders.value(address) != loader)
                 return; // detached meanwhile; the sweep disposes of it
@@ -117,8 +120,8 @@ void ChannelLogoQueue::process_icon_queue()
     }
 }
 
-void ChannelLogoQueue::serve_rows(const QString &logo_url, const std::optional<QIcon> &icon,
-                                  bool cards)
+void ChannelLogoQueue::serve_rows(
+    const QString &logo_url, const std::optional<QIcon> &icon, bool cards)
 {
     const QList<RowHandle> rows = pending_items.take(logo_url);
     for (const RowHandle &row : rows) {
@@ -179,8 +182,8 @@ void ChannelLogoQueue::_cleanup_abandoned_loaders()
     _abandoned_loaders = still;
 }
 
-void ChannelLogoQueue::_apply_item_widget_icon(QListWidgetItem *list_item,
-                                               const std::optional<QIcon> &icon)
+void ChannelLogoQueue::_apply_item_widget_icon(
+    QListWidgetItem *list_item, const std::optional<QIcon> &icon)
 {
     if (!sidebar || !list_item)
         return;
@@ -202,7 +205,8 @@ void ChannelLogoQueue::_apply_item_widget_icon(QListWidgetItem *list_item,
     list_item->setData(Qt::DecorationRole, QVariant());
 }
 
-std::optional<QIcon> ChannelLogoQueue::_make_channel_icon(const std::variant<QPixmap, QString> &source)
+std::optional<QIcon> ChannelLogoQueue::_make_channel_icon(
+    const std::variant<QPixmap, QString> &source)
 {
     QPixmap pixmap;
     if (const auto *given = std::get_if<QPixmap>(&source)) {

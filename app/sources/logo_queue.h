@@ -36,8 +36,8 @@ public:
     static constexpr int TICK_MS = 50;
     static constexpr int ABANDONED_SWEEP_MS = 100;
 
-    ChannelLogoQueue(QListWidget *sidebar, const QString &icon_cache_dir,
-                     QObject *parent = nullptr);
+    ChannelLogoQueue(
+        QListWidget *sidebar, const QString &icon_cache_dir, QObject *parent = nullptr);
     ~ChannelLogoQueue() override;
 
     // The proxies of the source in use, asked once per tick.

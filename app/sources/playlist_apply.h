@@ -22,9 +22,9 @@ struct ParsedPlaylist
     // Category keys in order of first appearance; ungrouped channels under "",
     // channels before the first "#EXTINF" line under none.
     QList<std::optional<QString>> category_order;
-    QHash<QString, QList<qsizetype>> channels_by_category;  // named and "" groups
-    QList<qsizetype> without_category;                      // the none group
-    QStringList categories;                                 // the non-empty names
+    QHash<QString, QList<qsizetype>> channels_by_category; // named and "" groups
+    QList<qsizetype> without_category; // the none group
+    QStringList categories; // the non-empty names
     bool only_default_category = true;
 
     // The channels of one group in file order (empty for an unknown one).

@@ -21,7 +21,7 @@ namespace sources {
 
 QString human_size(std::int64_t bytes)
 {
-    static const char *units[] = {"B", "KB", "MB", "GB", "TB"};
+    static const char *units[] = { "B", "KB", "MB", "GB", "TB" };
     double size = double(bytes);
     int unit = 0;
     while (size >= 1024 && unit < 4) {
@@ -38,16 +38,19 @@ bool _delete_cache_file(const QString &path, const QString &kind)
     QFileInfo info(path);
     QFile file(path);
     if (!info.exists() || !file.remove()) {
-        QString why = info.exists() ? file.errorString() : QStringLiteral("No such file or directory");
+        QString why
+            = info.exists() ? file.errorString() : QStringLiteral("No such file or directory");
         platform::debug_print("[CACHE] Could not remove " + path + ": " + why);
         return false;
     }
     platform::debug_print("[CACHE] Removed " + kind + " cache " + info.fileName() + " ("
-                          + human_size(info.size()) + ")");
+        + human_size(info.size()) + ")");
     return true;
 }
 
-PlaylistCache::PlaylistCache(const QString &config_dir) : config_dir_(config_dir) {}
+PlaylistCache::PlaylistCache(const QString &config_dir)
+    : config_dir_(config_dir)
+{ }
 
 QString PlaylistCache::_playlist_cache_dir() const
 {
@@ -61,7 +64,8 @@ std::optional<QString> PlaylistCache::_playlist_cache_path(const QString &url) c
     return QDir(_playlist_cache_dir()).filePath(playlist_cache_key(url) + QStringLiteral(".m3u"));
 }
 
-std::optional<double> PlaylistCache::_playlist_cache_age(const QString &url, const QDateTime &now) const
+std::optional<double> PlaylistCache::_playlist_cache_age(
+    const QString &url, const QDateTime &now) const
 {
     auto path = _playlist_cache_path(url);
     if (!path)
@@ -73,8 +77,8 @@ std::optional<double> PlaylistCache::_playlist_cache_age(const QString &url, con
     return std::max(0.0, age);
 }
 
-bool PlaylistCache::_playlist_cache_is_fresh(const QString &url, const QString &policy,
-                                             const QDateTime &now) const
+bool PlaylistCache::_playlist_cache_is_fresh(
+    const QString &url, const QString &policy, const QDateTime &now) const
 {
     auto age = _playlist_cache_age(url, now);
     if (!age)
@@ -129,11 +133,11 @@ QSet<QString> PlaylistCache::live_keys(const Json &saved_playlists)
 
 PlaylistCache::PruneLimits PlaylistCache::default_limits()
 {
-    return {PLAYLIST_CACHE_MAX_AGE_DAYS * 86400.0, PLAYLIST_CACHE_MAX_TOTAL_BYTES};
+    return { PLAYLIST_CACHE_MAX_AGE_DAYS * 86400.0, PLAYLIST_CACHE_MAX_TOTAL_BYTES };
 }
 
-void PlaylistCache::_prune_playlist_cache(const Json &saved_playlists, const PruneLimits &limits,
-                                          const QDateTime &now) const
+void PlaylistCache::_prune_playlist_cache(
+    const Json &saved_playlists, const PruneLimits &limits, const QDateTime &now) const
 {
     QDir dir(_playlist_cache_dir());
     if (!dir.exists())
@@ -147,7 +151,8 @@ void PlaylistCache::_prune_playlist_cache(const Json &saved_playlists, const Pru
             QString path;
         };
         std::vector<Survivor> survivors;
-        const auto entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+        const auto entries
+            = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
         for (QFileInfo info : entries) {
             info.refresh();
             if (!info.isFile() || info.isSymLink() || !info.exists())
@@ -157,7 +162,8 @@ void PlaylistCache::_prune_playlist_cache(const Json &saved_playlists, const Pru
                 continue;
             const double age = double(mtime.msecsTo(now)) / 1000.0;
             const QString path = info.filePath();
-            if (info.suffix() == QLatin1String("tmp") && info.fileName().endsWith(QLatin1String(".tmp"))) {
+            if (info.suffix() == QLatin1String("tmp")
+                && info.fileName().endsWith(QLatin1String(".tmp"))) {
                 if (age > PLAYLIST_CACHE_TMP_MAX_AGE_S)
                     _delete_cache_file(path, QStringLiteral("playlist"));
                 continue;
@@ -170,7 +176,7 @@ void PlaylistCache::_prune_playlist_cache(const Json &saved_playlists, const Pru
                 _delete_cache_file(path, QStringLiteral("playlist"));
                 continue;
             }
-            survivors.push_back({mtime.toMSecsSinceEpoch(), info.size(), path});
+            survivors.push_back({ mtime.toMSecsSinceEpoch(), info.size(), path });
         }
         std::int64_t total = 0;
         for (const auto &s : survivors)
@@ -195,8 +201,8 @@ void PlaylistCache::_prune_playlist_cache(const Json &saved_playlists, const Pru
     }
 }
 
-void PlaylistCache::_prune_caches_background(const QString &config_dir, Json saved_playlists,
-                                             std::function<void()> after)
+void PlaylistCache::_prune_caches_background(
+    const QString &config_dir, Json saved_playlists, std::function<void()> after)
 {
     std::thread worker([config_dir, saved = std::move(saved_playlists), after = std::move(after)] {
         try {

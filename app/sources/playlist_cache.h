@@ -39,10 +39,10 @@ public:
     QString _playlist_cache_dir() const;
     // None for an empty source or a local file.
     std::optional<QString> _playlist_cache_path(const QString &url) const;
-    std::optional<double> _playlist_cache_age(const QString &url,
-                                              const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
+    std::optional<double> _playlist_cache_age(
+        const QString &url, const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
     bool _playlist_cache_is_fresh(const QString &url, const QString &policy,
-                                  const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
+        const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
     std::int64_t _playlist_cache_size() const;
     void clear_playlist_cache() const;
 
@@ -57,13 +57,13 @@ public:
     static PruneLimits default_limits();
     // Prunes against a copy of the saved playlists.
     void _prune_playlist_cache(const Json &saved_playlists, const PruneLimits &limits,
-                               const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
+        const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
 
     // Starts the detached "cache-prune" thread: the playlist cache, then
     // `after` (the guide cache and the logs), each guarded on its own.
     // `saved_playlists` is the interface thread's copy.
-    static void _prune_caches_background(const QString &config_dir, Json saved_playlists,
-                                         std::function<void()> after = {});
+    static void _prune_caches_background(
+        const QString &config_dir, Json saved_playlists, std::function<void()> after = {});
 
 private:
     QString config_dir_;

@@ -41,7 +41,8 @@ QIcon tinted(const QIcon &icon, const QColor &colour, const QSize &size)
 } // namespace
 
 PlaylistHeader::PlaylistHeader(State state, QWidget *parent)
-    : QWidget(parent), state_(std::move(state))
+    : QWidget(parent)
+    , state_(std::move(state))
 {
     setObjectName(QStringLiteral("playlistHeader"));
     auto *layout = new QHBoxLayout(this);
@@ -73,7 +74,7 @@ PlaylistHeader::PlaylistHeader(State state, QWidget *parent)
     _playlist_header_msg_timer = new QTimer(this);
     _playlist_header_msg_timer->setSingleShot(true);
     connect(_playlist_header_msg_timer, &QTimer::timeout, this,
-            &PlaylistHeader::_refresh_playlist_header);
+        &PlaylistHeader::_refresh_playlist_header);
     _playlist_age_timer = new QTimer(this);
     _playlist_age_timer->setInterval(AGE_TICK_MS);
     connect(_playlist_age_timer, &QTimer::timeout, this, &PlaylistHeader::_tick_playlist_age);
@@ -127,7 +128,8 @@ void PlaylistHeader::_refresh_playlist_header()
         reloadPlaylistButton->setEnabled(true);
         reloadPlaylistButton->setToolTip(mw_tr("Reload Playlist"));
         _set_reload_icon(QStringLiteral("reload"));
-        const std::optional<double> age = state_.cache_age ? state_.cache_age(source) : std::nullopt;
+        const std::optional<double> age
+            = state_.cache_age ? state_.cache_age(source) : std::nullopt;
         if (!age) {
             if (!message)
                 playlistAgeLabel->setText(QString());
@@ -146,8 +148,8 @@ void PlaylistHeader::_refresh_playlist_header()
 void PlaylistHeader::_tick_playlist_age()
 {
     try {
-        if ((state_.xtream_mode && state_.xtream_mode())
-            || !state_.playlist_source || state_.playlist_source().isEmpty() || message_showing())
+        if ((state_.xtream_mode && state_.xtream_mode()) || !state_.playlist_source
+            || state_.playlist_source().isEmpty() || message_showing())
             return;
         _refresh_playlist_header();
     } catch (const std::exception &e) {
@@ -166,8 +168,8 @@ void PlaylistHeader::_set_playlist_header_busy(bool busy)
     }
 }
 
-void PlaylistHeader::_show_playlist_header_message(const QString &text, int msecs,
-                                                   const QString &detail)
+void PlaylistHeader::_show_playlist_header_message(
+    const QString &text, int msecs, const QString &detail)
 {
     try {
         playlistAgeLabel->setText(text);

@@ -54,8 +54,8 @@ public:
     void _refresh_playlist_header();
     void _tick_playlist_age();
     void _set_playlist_header_busy(bool busy);
-    void _show_playlist_header_message(const QString &text, int msecs = MESSAGE_MS,
-                                       const QString &detail = QString());
+    void _show_playlist_header_message(
+        const QString &text, int msecs = MESSAGE_MS, const QString &detail = QString());
     void _set_reload_icon(const QString &which);
     void _apply_reload_button_theme(const QString &color);
     void _apply_playlist_name_elision();

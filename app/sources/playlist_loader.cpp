@@ -22,11 +22,14 @@ QString label_of(const std::optional<QString> &name, const QString &url)
 
 } // namespace
 
-PlaylistLoader::PlaylistLoader(const QString &config_dir, PlaylistWindowHooks hooks, QObject *parent,
-                               PlaylistWorkers *registry)
-    : QObject(parent), cache(config_dir),
-      // An own registry is a child of the loader and goes with it.
-      workers(registry ? *registry : *new PlaylistWorkers(this)), hooks_(std::move(hooks))
+PlaylistLoader::PlaylistLoader(const QString &config_dir, PlaylistWindowHooks hooks,
+    QObject *parent, PlaylistWorkers *registry)
+    : QObject(parent)
+    , cache(config_dir)
+    ,
+    // An own registry is a child of the loader and goes with it.
+    workers(registry ? *registry : *new PlaylistWorkers(this))
+    , hooks_(std::move(hooks))
 {
     workers.current_limit = [this] { return _playlist_refresh_rate_limit(); };
     connect(&workers, &PlaylistWorkers::workerFinished, this, [this](PlaylistFetchThread *w) {
@@ -70,20 +73,24 @@ std::int64_t PlaylistLoader::_playlist_refresh_rate_limit() const
 void PlaylistLoader::load_playlist_from_url(const QString &url, const std::optional<QString> &name)
 {
     platform::debug_print("[PLAYLIST] load_playlist_from_url called with url='" + url + "' name='"
-                          + name.value_or(QStringLiteral("None")) + "'");
+        + name.value_or(QStringLiteral("None")) + "'");
     const auto cache_path = cache._playlist_cache_path(url);
     if (cache_path && QFileInfo::exists(*cache_path)) {
         const bool fresh = _playlist_cache_is_fresh(url);
-        platform::debug_print("[PLAYLIST] cache hit for '" + label_of(name, url) + "' fresh=", fresh);
-        _start_playlist_worker(url, name, cache_path, std::nullopt, false, mw_tr("Loading playlist..."));
+        platform::debug_print(
+            "[PLAYLIST] cache hit for '" + label_of(name, url) + "' fresh=", fresh);
+        _start_playlist_worker(
+            url, name, cache_path, std::nullopt, false, mw_tr("Loading playlist..."));
         if (!fresh)
             _start_playlist_refresh(url, name, true);
         return;
     }
-    _start_playlist_worker(url, name, std::nullopt, cache_path, false, mw_tr("Loading playlist..."));
+    _start_playlist_worker(
+        url, name, std::nullopt, cache_path, false, mw_tr("Loading playlist..."));
 }
 
-void PlaylistLoader::load_playlist_from_file(const QString &path, const std::optional<QString> &name)
+void PlaylistLoader::load_playlist_from_file(
+    const QString &path, const std::optional<QString> &name)
 {
     if (hooks_.local_file_needs_reopening && hooks_.local_file_needs_reopening(path)) {
         if (hooks_.tell_to_open_file_again)
@@ -92,7 +99,8 @@ void PlaylistLoader::load_playlist_from_file(const QString &path, const std::opt
     }
     if (!QFileInfo::exists(path)) {
         if (hooks_.warning_box)
-            hooks_.warning_box(mw_tr("Error"), mw_tr("Failed to read playlist file:") + "\n" + path);
+            hooks_.warning_box(
+                mw_tr("Error"), mw_tr("Failed to read playlist file:") + "\n" + path);
         return;
     }
     QString used = name.value_or(QString());
@@ -105,18 +113,19 @@ void PlaylistLoader::load_playlist_from_file(const QString &path, const std::opt
     _start_playlist_worker(path, used, path, std::nullopt, false, mw_tr("Loading playlist..."));
 }
 
-PlaylistFetchThread *PlaylistLoader::_start_playlist_worker(
-    const QString &url, const std::optional<QString> &name, const std::optional<QString> &local_path,
-    const std::optional<QString> &cache_path, bool background, const std::optional<QString> &overlay,
-    bool throttled)
+PlaylistFetchThread *PlaylistLoader::_start_playlist_worker(const QString &url,
+    const std::optional<QString> &name, const std::optional<QString> &local_path,
+    const std::optional<QString> &cache_path, bool background,
+    const std::optional<QString> &overlay, bool throttled)
 {
     const Json entry = saved_entry(name);
-    const net::HeaderMap headers = hooks_.playlist_headers ? hooks_.playlist_headers(entry) : net::HeaderMap();
+    const net::HeaderMap headers
+        = hooks_.playlist_headers ? hooks_.playlist_headers(entry) : net::HeaderMap();
     std::optional<net::ProxyMap> proxies;
     if (entry.is_object() && hooks_.entry_proxies)
         proxies = hooks_.entry_proxies(entry);
-    auto *worker = new PlaylistFetchThread(url, name, timeout, headers, proxies, local_path,
-                                           cache_path, background);
+    auto *worker = new PlaylistFetchThread(
+        url, name, timeout, headers, proxies, local_path, cache_path, background);
     worker->throttled = background && throttled;
     if (worker->throttled.load()) {
         worker->rate_limit_bps = _playlist_refresh_rate_limit();
@@ -130,26 +139,25 @@ PlaylistFetchThread *PlaylistLoader::_start_playlist_worker(
     connect(worker, &PlaylistFetchThread::resultReady, this, [this, worker](const QVariant &v) {
         _on_playlist_ready(worker, v.value<PlaylistLoadResult>());
     });
-    connect(worker, &PlaylistFetchThread::error, this, [this, worker](const QVariant &v) {
-        _on_playlist_error(worker, v.toString());
-    });
+    connect(worker, &PlaylistFetchThread::error, this,
+        [this, worker](const QVariant &v) { _on_playlist_error(worker, v.toString()); });
     workers.start(worker);
     return worker;
 }
 
-PlaylistFetchThread *PlaylistLoader::_start_playlist_refresh(const QString &url,
-                                                             const std::optional<QString> &name,
-                                                             bool silent, bool user_initiated)
+PlaylistFetchThread *PlaylistLoader::_start_playlist_refresh(
+    const QString &url, const std::optional<QString> &name, bool silent, bool user_initiated)
 {
     const auto cache_path = cache._playlist_cache_path(url);
     if (!cache_path)
         return nullptr;
     if (workers.live_refresh(url)) {
-        platform::debug_print("[PLAYLIST] refresh already running for '" + label_of(name, url) + "'");
+        platform::debug_print(
+            "[PLAYLIST] refresh already running for '" + label_of(name, url) + "'");
         return nullptr;
     }
-    PlaylistFetchThread *worker = _start_playlist_worker(url, name, std::nullopt, cache_path, true,
-                                                         std::nullopt, !user_initiated);
+    PlaylistFetchThread *worker = _start_playlist_worker(
+        url, name, std::nullopt, cache_path, true, std::nullopt, !user_initiated);
     if (!silent && hooks_.set_header_busy)
         hooks_.set_header_busy(true);
     return worker;
@@ -158,7 +166,8 @@ PlaylistFetchThread *PlaylistLoader::_start_playlist_refresh(const QString &url,
 void PlaylistLoader::reload_current_playlist()
 {
     const QString address = hooks_.current_source ? hooks_.current_source() : QString();
-    if ((hooks_.xtream_mode && hooks_.xtream_mode()) || address.isEmpty() || _is_local_file(address))
+    if ((hooks_.xtream_mode && hooks_.xtream_mode()) || address.isEmpty()
+        || _is_local_file(address))
         return;
     std::optional<QString> name;
     const QString key = hooks_.current_key ? hooks_.current_key() : QString();
@@ -193,12 +202,13 @@ bool PlaylistLoader::is_newest_foreground(PlaylistFetchThread *worker) const
     return foreground_order_.value(worker) == last_foreground_;
 }
 
-void PlaylistLoader::_on_playlist_ready(PlaylistFetchThread *worker, const PlaylistLoadResult &result)
+void PlaylistLoader::_on_playlist_ready(
+    PlaylistFetchThread *worker, const PlaylistLoadResult &result)
 {
     if (!result.background) {
         if (!is_newest_foreground(worker)) {
             platform::debug_print("[PLAYLIST] older load of '" + label_of(result.name, result.url)
-                                  + "' finished after a newer one; status only");
+                + "' finished after a newer one; status only");
             _record_playlist_cache_meta(result.name, result.url, result.channels.size());
             return;
         }
@@ -207,7 +217,7 @@ void PlaylistLoader::_on_playlist_ready(PlaylistFetchThread *worker, const Playl
         if (worker->local_path && cache_path && *worker->local_path == *cache_path
             && last_refresh_.url == result.url && last_refresh_.at > started_at_.value(worker)) {
             platform::debug_print("[PLAYLIST] cached copy of '" + label_of(result.name, result.url)
-                                  + "' was refreshed while it was read; showing the new copy");
+                + "' was refreshed while it was read; showing the new copy");
             channels = &last_refresh_.channels;
         }
         if (hooks_.hide_loading_overlay)
@@ -217,20 +227,20 @@ void PlaylistLoader::_on_playlist_ready(PlaylistFetchThread *worker, const Playl
         _record_playlist_cache_meta(result.name, result.url, channels->size());
         return;
     }
-    last_refresh_ = {result.url, ++sequence_, result.channels};
+    last_refresh_ = { result.url, ++sequence_, result.channels };
     if (hooks_.set_header_busy)
         hooks_.set_header_busy(false);
     _record_playlist_cache_meta(result.name, result.url, result.channels.size());
     const bool open = result.url == (hooks_.current_source ? hooks_.current_source() : QString())
-                      && !(hooks_.xtream_mode && hooks_.xtream_mode());
+        && !(hooks_.xtream_mode && hooks_.xtream_mode());
     if (open) {
         platform::debug_print("[PLAYLIST] background refresh applied for '"
-                              + label_of(result.name, result.url) + "'");
+            + label_of(result.name, result.url) + "'");
         if (hooks_.apply_refresh_keeping_place)
             hooks_.apply_refresh_keeping_place(result.url, result.name, result.channels);
     } else {
-        platform::debug_print("[PLAYLIST] refresh cached only; '" + label_of(result.name, result.url)
-                              + "' is no longer open");
+        platform::debug_print("[PLAYLIST] refresh cached only; '"
+            + label_of(result.name, result.url) + "' is no longer open");
         if (hooks_.refresh_header)
             hooks_.refresh_header();
     }
@@ -242,8 +252,8 @@ void PlaylistLoader::_on_playlist_error(PlaylistFetchThread *worker, const QStri
     const std::optional<QString> name = worker ? worker->name : std::nullopt;
     const QString safe = playlist_error_text(error);
     if (background) {
-        platform::debug_print("[PLAYLIST] background refresh failed for '" + name.value_or(QString())
-                              + "': " + error);
+        platform::debug_print("[PLAYLIST] background refresh failed for '"
+            + name.value_or(QString()) + "': " + error);
         if (hooks_.set_header_busy)
             hooks_.set_header_busy(false);
         _note_playlist_cache_error(name, error);
@@ -255,7 +265,8 @@ void PlaylistLoader::_on_playlist_error(PlaylistFetchThread *worker, const QStri
     if (!is_newest_foreground(worker)) {
         // The user has asked for another playlist since; this one's failure
         // is kept in its status fields only.
-        platform::debug_print("[PLAYLIST] older load failed after a newer one was asked for: " + error);
+        platform::debug_print(
+            "[PLAYLIST] older load failed after a newer one was asked for: " + error);
         return;
     }
     if (hooks_.hide_loading_overlay)
@@ -264,8 +275,8 @@ void PlaylistLoader::_on_playlist_error(PlaylistFetchThread *worker, const QStri
         hooks_.warning_box(mw_tr("Error"), mw_tr("Failed to download playlist:") + "\n" + safe);
 }
 
-void PlaylistLoader::_record_playlist_cache_meta(const std::optional<QString> &name,
-                                                 const QString &url, qsizetype channel_count)
+void PlaylistLoader::_record_playlist_cache_meta(
+    const std::optional<QString> &name, const QString &url, qsizetype channel_count)
 {
     try {
         if (!name || name->isEmpty() || !hooks_.config)
@@ -283,7 +294,8 @@ void PlaylistLoader::_record_playlist_cache_meta(const std::optional<QString> &n
     }
 }
 
-void PlaylistLoader::_note_playlist_cache_error(const std::optional<QString> &name, const QString &error)
+void PlaylistLoader::_note_playlist_cache_error(
+    const std::optional<QString> &name, const QString &error)
 {
     try {
         if (!name || name->isEmpty() || !hooks_.config)

@@ -69,23 +69,24 @@ public:
 
     // `registry` is the window's worker registry; without one the loader keeps its own.
     PlaylistLoader(const QString &config_dir, PlaylistWindowHooks hooks, QObject *parent = nullptr,
-                   PlaylistWorkers *registry = nullptr);
+        PlaylistWorkers *registry = nullptr);
 
     PlaylistCache cache;
     PlaylistWorkers &workers;
     // Connect and read time-outs of the downloads.
     DownloadTimeout timeout = PlaylistFetchThread::DEFAULT_TIMEOUT();
 
-    void load_playlist_from_url(const QString &url, const std::optional<QString> &name = std::nullopt);
-    void load_playlist_from_file(const QString &path, const std::optional<QString> &name = std::nullopt);
-    PlaylistFetchThread *_start_playlist_worker(const QString &url, const std::optional<QString> &name,
-                                                const std::optional<QString> &local_path,
-                                                const std::optional<QString> &cache_path,
-                                                bool background, const std::optional<QString> &overlay,
-                                                bool throttled = true);
+    void load_playlist_from_url(
+        const QString &url, const std::optional<QString> &name = std::nullopt);
+    void load_playlist_from_file(
+        const QString &path, const std::optional<QString> &name = std::nullopt);
+    PlaylistFetchThread *_start_playlist_worker(const QString &url,
+        const std::optional<QString> &name, const std::optional<QString> &local_path,
+        const std::optional<QString> &cache_path, bool background,
+        const std::optional<QString> &overlay, bool throttled = true);
     PlaylistFetchThread *_start_playlist_refresh(const QString &url,
-                                                 const std::optional<QString> &name = std::nullopt,
-                                                 bool silent = false, bool user_initiated = false);
+        const std::optional<QString> &name = std::nullopt, bool silent = false,
+        bool user_initiated = false);
     void reload_current_playlist();
     // Stops the background downloads of the open playlist; returns how many.
     int cancel_playlist_refresh();
@@ -96,8 +97,8 @@ public:
 
     void _on_playlist_ready(PlaylistFetchThread *worker, const PlaylistLoadResult &result);
     void _on_playlist_error(PlaylistFetchThread *worker, const QString &error);
-    void _record_playlist_cache_meta(const std::optional<QString> &name, const QString &url,
-                                     qsizetype channel_count);
+    void _record_playlist_cache_meta(
+        const std::optional<QString> &name, const QString &url, qsizetype channel_count);
     void _note_playlist_cache_error(const std::optional<QString> &name, const QString &error);
 
 private:

@@ -22,7 +22,7 @@ QString text_of(const Json &v)
 QString _playlist_entry_source(const Json &entry)
 {
     if (entry.is_object()) {
-        for (const char *key : {"value", "url", "path"}) {
+        for (const char *key : { "value", "url", "path" }) {
             auto it = entry.find(key);
             if (it == entry.end())
                 continue;
@@ -98,12 +98,16 @@ std::optional<int> _reload_policy_interval_seconds(const QString &policy)
 
 QString _reload_option_label(const QString &key)
 {
-    static const struct { const char *key; const char *label; } labels[] = {
-        {"startup", QT_TRANSLATE_NOOP("MainWindow", "On Startup")},
-        {"6h", QT_TRANSLATE_NOOP("MainWindow", "Every 6 Hours")},
-        {"12h", QT_TRANSLATE_NOOP("MainWindow", "Every 12 Hours")},
-        {"24h", QT_TRANSLATE_NOOP("MainWindow", "Every 24 Hours")},
-        {"manual", QT_TRANSLATE_NOOP("MainWindow", "Manual Only")},
+    static const struct
+    {
+        const char *key;
+        const char *label;
+    } labels[] = {
+        { "startup", QT_TRANSLATE_NOOP("MainWindow", "On Startup") },
+        { "6h", QT_TRANSLATE_NOOP("MainWindow", "Every 6 Hours") },
+        { "12h", QT_TRANSLATE_NOOP("MainWindow", "Every 12 Hours") },
+        { "24h", QT_TRANSLATE_NOOP("MainWindow", "Every 24 Hours") },
+        { "manual", QT_TRANSLATE_NOOP("MainWindow", "Manual Only") },
     };
     for (const auto &l : labels)
         if (key == QLatin1String(l.key))

@@ -58,7 +58,8 @@ QString _human_age(double seconds)
     if (minutes == 1)
         return tr("Updated 1 minute ago");
     if (minutes < 60)
-        return tr("Updated {n} minutes ago").replace(QLatin1String("{n}"), QString::number(minutes));
+        return tr("Updated {n} minutes ago")
+            .replace(QLatin1String("{n}"), QString::number(minutes));
     const long long hours = static_cast<long long>(seconds / 3600);
     if (hours == 1)
         return tr("Updated 1 hour ago");
@@ -69,8 +70,7 @@ QString _human_age(double seconds)
 }
 
 bool record_playlist_cache_meta(Json &saved, const QString &name,
-                                const std::optional<QString> &cache_path, qsizetype channel_count,
-                                const QDateTime &now)
+    const std::optional<QString> &cache_path, qsizetype channel_count, const QDateTime &now)
 {
     Json *rec = record_of(saved, name);
     if (!rec)
@@ -97,8 +97,9 @@ bool note_playlist_cache_error(Json &saved, const QString &name, const QString &
     Json *rec = record_of(saved, name);
     if (!rec)
         return false;
-    (*rec)["cache_last_error"] =
-        textrules::cut_codepoints(playlist_error_text(error), CACHE_ERROR_MAX_CHARS).toStdString();
+    (*rec)["cache_last_error"]
+        = textrules::cut_codepoints(playlist_error_text(error), CACHE_ERROR_MAX_CHARS)
+              .toStdString();
     return true;
 }
 

@@ -28,8 +28,8 @@ QString _human_age(double seconds);
 // "cache_last_error" is cleared. False when nothing changed (no name, no
 // record under it).
 bool record_playlist_cache_meta(Json &saved, const QString &name,
-                                const std::optional<QString> &cache_path, qsizetype channel_count,
-                                const QDateTime &now = QDateTime::currentDateTime());
+    const std::optional<QString> &cache_path, qsizetype channel_count,
+    const QDateTime &now = QDateTime::currentDateTime());
 // Writes "cache_last_error" (the safe text, cut to 300 characters). False
 // when `name` has no record.
 bool note_playlist_cache_error(Json &saved, const QString &name, const QString &error);

@@ -8,7 +8,9 @@
 
 namespace sources {
 
-PlaylistWorkers::PlaylistWorkers(QObject *parent) : QObject(parent) {}
+PlaylistWorkers::PlaylistWorkers(QObject *parent)
+    : QObject(parent)
+{ }
 
 void PlaylistWorkers::start(PlaylistFetchThread *worker)
 {
@@ -70,7 +72,7 @@ void PlaylistWorkers::_ensure_refresh_rate_timer()
         _refresh_rate_timer = new QTimer(this);
         _refresh_rate_timer->setInterval(interval_ms_);
         connect(_refresh_rate_timer, &QTimer::timeout, this,
-                &PlaylistWorkers::_update_playlist_refresh_rate_limits);
+            &PlaylistWorkers::_update_playlist_refresh_rate_limits);
     }
     if (!_refresh_rate_timer->isActive())
         _refresh_rate_timer->start();

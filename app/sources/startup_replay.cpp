@@ -23,7 +23,7 @@ QString text_at(const Json &obj, const char *key, const QString &def = QString()
 QString normalise_startup_action(const QString &mode)
 {
     const QString m = mode == QLatin1String("lastStream") ? QStringLiteral("lastChannel") : mode;
-    for (const char *ok : {"none", "lastPlaylist", "lastChannel", "lastMultiView"})
+    for (const char *ok : { "none", "lastPlaylist", "lastChannel", "lastMultiView" })
         if (m == QLatin1String(ok))
             return m;
     return QStringLiteral("none");
@@ -48,30 +48,34 @@ StartupStep decide_startup_step(const QString &action, const Json &config)
     }
     const QString type = text_at(config, "lastPlaylistType", QStringLiteral("playlist"));
     const QString last_url = text_at(config, "lastPlaylistURL");
-    const Json account = config.is_object() ? config.value("lastXtreamAccount", Json::object()) : Json::object();
-    const Json channel = config.is_object() ? config.value("lastChannel", Json::object()) : Json::object();
+    const Json account
+        = config.is_object() ? config.value("lastXtreamAccount", Json::object()) : Json::object();
+    const Json channel
+        = config.is_object() ? config.value("lastChannel", Json::object()) : Json::object();
     const QString channel_url = channel.is_object() ? text_at(channel, "url") : QString();
 
     if (action == QLatin1String("lastChannel") && !channel_url.isEmpty()) {
         QString label = text_at(channel, "name");
         if (label.isEmpty())
             label = QCoreApplication::translate("MainWindow", "Stream");
-        return {StartupStep::PlaySingle, channel_url, label, {}};
+        return { StartupStep::PlaySingle, channel_url, label, {} };
     }
     if (action == QLatin1String("lastMultiView"))
-        return {StartupStep::RestoreMultiView, {}, {}, {}};
+        return { StartupStep::RestoreMultiView, {}, {}, {} };
     if (action != QLatin1String("lastPlaylist"))
         return {};
 
     platform::debug_print("[STARTUP] lastPlaylistType: " + type + ", lastPlaylistURL: "
-                          + (last_url.isEmpty() ? QStringLiteral("empty") : last_url.left(50)) + "...");
-    if (type == QLatin1String("xtream") && account.is_object() && !text_at(account, "server").isEmpty())
-        return {StartupStep::LoadXtream, {}, text_at(account, "name"), account};
+        + (last_url.isEmpty() ? QStringLiteral("empty") : last_url.left(50)) + "...");
+    if (type == QLatin1String("xtream") && account.is_object()
+        && !text_at(account, "server").isEmpty())
+        return { StartupStep::LoadXtream, {}, text_at(account, "name"), account };
     if (last_url.isEmpty()) {
         platform::debug_print("[STARTUP] lastPlaylistURL is empty - nothing to load");
         return {};
     }
-    const Json saved = config.is_object() ? config.value("savedPlaylists", Json::object()) : Json::object();
+    const Json saved
+        = config.is_object() ? config.value("savedPlaylists", Json::object()) : Json::object();
     platform::debug_print("[STARTUP] Loading last playlist: " + last_url);
     QStringList names;
     if (saved.is_object())
@@ -84,12 +88,13 @@ StartupStep decide_startup_step(const QString &action, const Json &config)
                 continue;
             const QString name = QString::fromStdString(item.key());
             platform::debug_print("[STARTUP] Found playlist '" + name + "' - loading...");
-            return {_is_local_file(last_url) ? StartupStep::LoadFile : StartupStep::LoadUrl, last_url, name, {}};
+            return { _is_local_file(last_url) ? StartupStep::LoadFile : StartupStep::LoadUrl,
+                last_url, name, {} };
         }
     }
-    platform::debug_print("[STARTUP] Last playlist '" + last_url
-                          + "' not found in saved playlists - skipping load");
-    return {StartupStep::PlaylistNotFound, last_url, {}, {}};
+    platform::debug_print(
+        "[STARTUP] Last playlist '" + last_url + "' not found in saved playlists - skipping load");
+    return { StartupStep::PlaylistNotFound, last_url, {}, {} };
 }
 
 } // namespace sources

@@ -25,12 +25,12 @@ struct StartupStep
 {
     enum Kind {
         Nothing,
-        PlaySingle,        // source, label
-        RestoreMultiView,  // the grid decides for itself whether it has anything
-        LoadXtream,        // account: name, username, password, server
-        LoadFile,          // source, name
-        LoadUrl,           // source, name
-        PlaylistNotFound,  // box, then "lastPlaylistURL" is cleared
+        PlaySingle, // source, label
+        RestoreMultiView, // the grid decides for itself whether it has anything
+        LoadXtream, // account: name, username, password, server
+        LoadFile, // source, name
+        LoadUrl, // source, name
+        PlaylistNotFound, // box, then "lastPlaylistURL" is cleared
     };
     Kind kind = Nothing;
     QString source;

@@ -31,8 +31,8 @@ QByteArray playlist_text()
     out.reserve(CHANNELS * 110);
     for (int i = 0; i < CHANNELS; ++i)
         out += "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(i) + "\" tvg-logo=\"\",Channel "
-               + QByteArray::number(i) + " HD\nhttp://example.test:8080/live/u/p/"
-               + QByteArray::number(100000 + i) + ".ts\n";
+            + QByteArray::number(i) + " HD\nhttp://example.test:8080/live/u/p/"
+            + QByteArray::number(100000 + i) + ".ts\n";
     return out;
 }
 
@@ -48,7 +48,7 @@ Run open_once(const QString &config_dir, const QString &url)
     list.resize(320, 900);
     list.show();
     channels::SidebarFill fill(&list);
-    sources::Json config = {{"savedPlaylists", {{"Big", url.toStdString()}}}};
+    sources::Json config = { { "savedPlaylists", { { "Big", url.toStdString() } } } };
 
     QElapsedTimer clock;
     Run run;
@@ -56,22 +56,22 @@ Run open_once(const QString &config_dir, const QString &url)
     sources::PlaylistWindowHooks hooks;
     hooks.config = [&] { return config; };
     hooks.store_saved_playlists = [&](const sources::Json &m) { config["savedPlaylists"] = m; };
-    hooks.load_playlist_data = [&](const QString &, const std::optional<QString> &,
-                                   const ChannelList &c) {
-        QElapsedTimer t;
-        t.start();
-        const sources::ParsedPlaylist p = sources::group_playlist(c);
-        const qint64 g = t.elapsed();
-        list.clear();
-        fill.start(p.channels);
-        const qint64 f = t.elapsed();
-        list.viewport()->repaint();
-        if (qEnvironmentVariableIsSet("BENCH_TRACE"))
-            std::fprintf(stderr, "group %lld fill %lld paint %lld at %lld\n", (long long)g,
-                         (long long)(f - g), (long long)(t.elapsed() - f), (long long)clock.elapsed());
-        run.first_rows_ms = double(clock.nsecsElapsed()) / 1e6;
-        loaded = true;
-    };
+    hooks.load_playlist_data
+        = [&](const QString &, const std::optional<QString> &, const ChannelList &c) {
+              QElapsedTimer t;
+              t.start();
+              const sources::ParsedPlaylist p = sources::group_playlist(c);
+              const qint64 g = t.elapsed();
+              list.clear();
+              fill.start(p.channels);
+              const qint64 f = t.elapsed();
+              list.viewport()->repaint();
+              if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+                  std::fprintf(stderr, "group %lld fill %lld paint %lld at %lld\n", (long long)g,
+                      (long long)(f - g), (long long)(t.elapsed() - f), (long long)clock.elapsed());
+              run.first_rows_ms = double(clock.nsecsElapsed()) / 1e6;
+              loaded = true;
+          };
     sources::PlaylistLoader loader(config_dir, hooks);
 
     platform::StallMeter meter;
@@ -82,7 +82,8 @@ Run open_once(const QString &config_dir, const QString &url)
     QString longest_phase;
     while (!loaded || fill.running() || !loader.workers.isEmpty()) {
         const QString phase = !loaded ? QStringLiteral("before result")
-                              : fill.running() ? QStringLiteral("filling") : QStringLiteral("after fill");
+            : fill.running()          ? QStringLiteral("filling")
+                                      : QStringLiteral("after fill");
         const qint64 before = clock.elapsed();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (clock.elapsed() - before > longest_turn) {
@@ -92,7 +93,7 @@ Run open_once(const QString &config_dir, const QString &url)
     }
     if (qEnvironmentVariableIsSet("BENCH_TRACE"))
         std::fprintf(stderr, "longest turn %lld ms (%s)\n", static_cast<long long>(longest_turn),
-                     qPrintable(longest_phase));
+            qPrintable(longest_phase));
     meter.stop();
     run.worst_stall_ms = meter.worst_ms();
     if (list.count() != CHANNELS)
@@ -124,6 +125,7 @@ int main(int argc, char **argv)
     }
     std::sort(first.begin(), first.end());
     std::printf("FIGURE playlist_open_cached_100k_first_rows %.0f ms\n", first[first.size() / 2]);
-    std::printf("FIGURE playlist_open_cached_100k_worst_stall %lld ms\n", static_cast<long long>(worst));
+    std::printf(
+        "FIGURE playlist_open_cached_100k_worst_stall %lld ms\n", static_cast<long long>(worst));
     return 0;
 }

@@ -36,11 +36,12 @@ Report run_loader(IconLoader &loader)
 {
     Report r;
     QObject ctx;
-    QObject::connect(&loader, &IconLoader::iconReady, &ctx, [&](const QString &u, const QString &p) {
-        ++r.count;
-        r.url = u;
-        r.path = p;
-    });
+    QObject::connect(
+        &loader, &IconLoader::iconReady, &ctx, [&](const QString &u, const QString &p) {
+            ++r.count;
+            r.url = u;
+            r.path = p;
+        });
     loader.start();
     [&] { QTRY_VERIFY_WITH_TIMEOUT(loader.isFinished(), 15000); }();
     QCoreApplication::processEvents();
@@ -64,18 +65,23 @@ class TestIconLoader : public QObject
 private slots:
     void initTestCase()
     {
-        server.route("/logo.png", {.body = png_bytes(), .content_type = "image/png"});
-        server.route("/page", {.body = QByteArray(3000, 'h').prepend("<html>"), .content_type = "text/html"});
-        server.route("/tiny", {.body = QByteArray(11, 'x'), .content_type = "image/png"});
+        server.route("/logo.png", { .body = png_bytes(), .content_type = "image/png" });
+        server.route("/page",
+            { .body = QByteArray(3000, 'h').prepend("<html>"), .content_type = "text/html" });
+        server.route("/tiny", { .body = QByteArray(11, 'x'), .content_type = "image/png" });
         QByteArray ico("\0\0\1\0\1\0\x10\x10\0\0\1\0 \0", 16);
-        server.route("/fav.ico", {.body = ico, .content_type = "image/x-icon"});
-        server.route("/svg", {.body = "  \n<svg xmlns=\"http://www.w3.org/2000/svg\"/>",
-                              .content_type = "image/svg+xml"});
-        server.route("/svg-comment", {.body = "<!-- c --><svg xmlns=\"x\"/>", .content_type = "image/svg+xml"});
-        server.route("/xml-as-png", {.body = "<?xml version=\"1.0\"?><doc/>", .content_type = "image/png"});
-        server.route("/huge", {.body = png_bytes() + QByteArray(IconLoader::MAX_BODY_BYTES, '\0'),
-                               .content_type = "image/png"});
-        server.route("/missing.png", {.status = 404, .body = "nope"});
+        server.route("/fav.ico", { .body = ico, .content_type = "image/x-icon" });
+        server.route("/svg",
+            { .body = "  \n<svg xmlns=\"http://www.w3.org/2000/svg\"/>",
+                .content_type = "image/svg+xml" });
+        server.route("/svg-comment",
+            { .body = "<!-- c --><svg xmlns=\"x\"/>", .content_type = "image/svg+xml" });
+        server.route("/xml-as-png",
+            { .body = "<?xml version=\"1.0\"?><doc/>", .content_type = "image/png" });
+        server.route("/huge",
+            { .body = png_bytes() + QByteArray(IconLoader::MAX_BODY_BYTES, '\0'),
+                .content_type = "image/png" });
+        server.route("/missing.png", { .status = 404, .body = "nope" });
     }
 
     void downloads_and_stores_images_only_data()
@@ -127,7 +133,8 @@ private slots:
         IconLoader loader(url, cache.path());
         QCOMPARE(run_loader(loader).path, file);
         QCOMPARE(server.requests().size(), before);
-        QCOMPARE(IconLoader::cache_file_name("abc"), QString("900150983cd24fb0d6963f7d28e17f72.png"));
+        QCOMPARE(
+            IconLoader::cache_file_name("abc"), QString("900150983cd24fb0d6963f7d28e17f72.png"));
     }
 
     void inline_addresses()
@@ -141,26 +148,28 @@ private slots:
         // Base64 with stray characters is still read.
         QByteArray b64 = png_bytes().toBase64();
         b64.insert(10, "\n !");
-        QCOMPARE(*IconLoader::decode_data_url("data:;base64," + QString::fromLatin1(b64)), png_bytes());
-        QVERIFY(!IconLoader::decode_data_url("data:image/png;base64,QUJDRA"));  // incomplete group
+        QCOMPARE(
+            *IconLoader::decode_data_url("data:;base64," + QString::fromLatin1(b64)), png_bytes());
+        QVERIFY(!IconLoader::decode_data_url("data:image/png;base64,QUJDRA")); // incomplete group
         QCOMPARE(*IconLoader::decode_data_url("data:;base64,QUI=QUJD"), QByteArray("AB"));
         QVERIFY(!IconLoader::decode_data_url("data:image/png;base64,"));
         QVERIFY(!IconLoader::decode_data_url("data:image/png"));
         QCOMPARE(*IconLoader::decode_data_url("data:image/svg+xml,%3Csvg%20a%zz+b"),
-                 QByteArray("<svg a%zz+b"));
+            QByteArray("<svg a%zz+b"));
 
         IconLoader empty("data:image/png;base64,", cache.path());
         QCOMPARE(run_loader(empty).path, QString());
 
         // An icon file needs its content type, which an inline address lacks.
         QByteArray ico("\0\0\1\0\1\0\x10\x10\0\0\1\0 \0", 16);
-        IconLoader inline_ico("data:image/x-icon;base64," + QString::fromLatin1(ico.toBase64()),
-                              cache.path());
+        IconLoader inline_ico(
+            "data:image/x-icon;base64," + QString::fromLatin1(ico.toBase64()), cache.path());
         QCOMPARE(run_loader(inline_ico).path, QString());
 
         const QString svg = "data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg'/%3E";
         IconLoader inline_svg(svg, cache.path());
-        QCOMPARE(read_all(run_loader(inline_svg).path), QByteArray("<svg xmlns='http://www.w3.org/2000/svg'/>"));
+        QCOMPARE(read_all(run_loader(inline_svg).path),
+            QByteArray("<svg xmlns='http://www.w3.org/2000/svg'/>"));
     }
 
     void never_reads_local_files()
@@ -172,7 +181,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(png_bytes());
         f.close();
-        for (const QString &url : {local, "file://" + local}) {
+        for (const QString &url : { local, "file://" + local }) {
             IconLoader loader(url, cache.path());
             Report r = run_loader(loader);
             QCOMPARE(r.count, 1);

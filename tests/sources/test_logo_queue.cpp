@@ -65,20 +65,23 @@ class TestLogoQueue : public QObject
     void wait_idle(ChannelLogoQueue &queue)
     {
         QTRY_VERIFY_WITH_TIMEOUT(queue.icon_queue.isEmpty() && queue.active_loaders.isEmpty()
-                                     && !queue.icon_queue_timer->isActive(),
-                                 15000);
+                && !queue.icon_queue_timer->isActive(),
+            15000);
     }
 
 private slots:
     void initTestCase()
     {
-        server.route("/red.png", {.body = image_bytes(Qt::red), .content_type = "image/png"});
-        server.route("/page", {.body = QByteArray(200, 'x').prepend("<html>"), .content_type = "text/html"});
-        server.route("/broken.png", {.body = QByteArray(64, '\x89'), .content_type = "image/png"});
+        server.route("/red.png", { .body = image_bytes(Qt::red), .content_type = "image/png" });
+        server.route("/page",
+            { .body = QByteArray(200, 'x').prepend("<html>"), .content_type = "text/html" });
+        server.route(
+            "/broken.png", { .body = QByteArray(64, '\x89'), .content_type = "image/png" });
         for (int i = 0; i < 12; ++i)
             server.route("/n" + QByteArray::number(i) + ".png",
-                         {.body = image_bytes(Qt::green), .content_type = "image/png", .delay_ms = 150});
-        server.route("/slow.png", {.body = image_bytes(Qt::red), .content_type = "image/png", .delay_ms = 600});
+                { .body = image_bytes(Qt::green), .content_type = "image/png", .delay_ms = 150 });
+        server.route("/slow.png",
+            { .body = image_bytes(Qt::red), .content_type = "image/png", .delay_ms = 600 });
     }
 
     void one_loader_serves_every_waiting_row()
@@ -142,7 +145,8 @@ private slots:
             rows << add_row(list, queue, server.url(QString("/n%1.png").arg(i)));
         int most = 0;
         QTimer watch;
-        connect(&watch, &QTimer::timeout, this, [&] { most = std::max(most, int(queue.active_loaders.size())); });
+        connect(&watch, &QTimer::timeout, this,
+            [&] { most = std::max(most, int(queue.active_loaders.size())); });
         watch.start(5);
         queue.start_icon_queue();
         QTRY_VERIFY(!queue.active_loaders.isEmpty());

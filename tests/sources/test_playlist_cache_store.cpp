@@ -44,7 +44,7 @@ private slots:
         const QString url = "http://127.0.0.1:9/list.m3u";
         QCOMPARE(cache._playlist_cache_dir(), home.filePath("playlist_cache"));
         QCOMPARE(*cache._playlist_cache_path(url),
-                 home.filePath("playlist_cache/" + playlist_cache_key(url) + ".m3u"));
+            home.filePath("playlist_cache/" + playlist_cache_key(url) + ".m3u"));
         QVERIFY(!cache._playlist_cache_path(""));
 
         // No copy: no age, never fresh (also under "manual").
@@ -99,15 +99,15 @@ private slots:
         const QString edge_url = "http://127.0.0.1:9/edge.m3u";
         const QString local = home.filePath("local.m3u");
         write_file(local, 3, now);
-        Json saved = {{"Saved", {{"mode", "url"}, {"value", saved_url.toStdString()}}},
-                      {"Old", old_url.toStdString()},
-                      {"Edge", {{"url", edge_url.toStdString()}}},
-                      {"Local", {{"mode", "file"}, {"value", local.toStdString()}}}};
+        Json saved = { { "Saved", { { "mode", "url" }, { "value", saved_url.toStdString() } } },
+            { "Old", old_url.toStdString() }, { "Edge", { { "url", edge_url.toStdString() } } },
+            { "Local", { { "mode", "file" }, { "value", local.toStdString() } } } };
         const double week = 7 * 86400.0;
         write_file(*cache._playlist_cache_path(saved_url), 10, now.addSecs(-60));
         write_file(*cache._playlist_cache_path(old_url), 10, now.addSecs(-qint64(week) - 1));
         write_file(*cache._playlist_cache_path(edge_url), 10, now.addSecs(-qint64(week)));
-        const QString orphan = dir + "/" + playlist_cache_key("http://127.0.0.1:9/unsaved") + ".m3u";
+        const QString orphan
+            = dir + "/" + playlist_cache_key("http://127.0.0.1:9/unsaved") + ".m3u";
         write_file(orphan, 10, now);
         // A local playlist is no live key even though its key names a file here.
         const QString local_key_copy = dir + "/" + playlist_cache_key(local) + ".m3u";
@@ -118,10 +118,10 @@ private slots:
         write_file(dir + "/stale.tmp", 10, now.addSecs(-3601));
         write_file(dir + "/sub/keep.m3u", 10, now.addYears(-1));
 
-        cache._prune_playlist_cache(saved, {week, 1 << 30}, now);
+        cache._prune_playlist_cache(saved, { week, 1 << 30 }, now);
 
         QVERIFY(QFileInfo::exists(*cache._playlist_cache_path(saved_url)));
-        QVERIFY(QFileInfo::exists(*cache._playlist_cache_path(edge_url)));  // exactly 7 days stays
+        QVERIFY(QFileInfo::exists(*cache._playlist_cache_path(edge_url))); // exactly 7 days stays
         QVERIFY(!QFileInfo::exists(*cache._playlist_cache_path(old_url)));
         QVERIFY(!QFileInfo::exists(orphan));
         QVERIFY(!QFileInfo::exists(local_key_copy));
@@ -146,9 +146,9 @@ private slots:
         // A young temporary file is outside the total.
         write_file(cache._playlist_cache_dir() + "/x.tmp", 5000, now);
 
-        cache._prune_playlist_cache(saved, {7 * 86400.0, 2000}, now);
+        cache._prune_playlist_cache(saved, { 7 * 86400.0, 2000 }, now);
         QVERIFY(!QFileInfo::exists(paths[0]));
-        QVERIFY(QFileInfo::exists(paths[1]));  // 2000 is not above the cap
+        QVERIFY(QFileInfo::exists(paths[1])); // 2000 is not above the cap
         QVERIFY(QFileInfo::exists(paths[2]));
         QVERIFY(QFileInfo::exists(cache._playlist_cache_dir() + "/x.tmp"));
     }
@@ -158,10 +158,10 @@ private slots:
         QTemporaryDir home;
         PlaylistCache cache(home.path());
         const QString url = "http://127.0.0.1:9/a.m3u";
-        Json saved = {{"A", url.toStdString()}};
+        Json saved = { { "A", url.toStdString() } };
         write_file(*cache._playlist_cache_path(url), 10, now);
         write_file(cache._playlist_cache_dir() + "/orphan.m3u", 10, now);
-        std::atomic<bool> after{false};
+        std::atomic<bool> after { false };
         PlaylistCache::_prune_caches_background(home.path(), saved, [&] { after = true; });
         saved.clear(); // the caller's document changes; the thread keeps its copy
         QTRY_VERIFY(after.load());

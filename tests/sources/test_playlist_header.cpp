@@ -141,10 +141,12 @@ private slots:
     {
         TempHome home;
         LoopbackServer server;
-        server.route("/get.php", {.body = "#EXTM3U\n#EXTINF:-1,Old\nhttp://127.0.0.1/1.ts\n",
-                                  .content_type = "audio/x-mpegurl"});
+        server.route("/get.php",
+            { .body = "#EXTM3U\n#EXTINF:-1,Old\nhttp://127.0.0.1/1.ts\n",
+                .content_type = "audio/x-mpegurl" });
         const QString url = server.url("/get.php?username=alice&password=s3cret");
-        sources::Json config = {{"savedPlaylists", {{"P", {{"value", url.toStdString()}}}}}};
+        sources::Json config
+            = { { "savedPlaylists", { { "P", { { "value", url.toStdString() } } } } } };
         QString current_source;
         QString current_name;
         ChannelList channels;
@@ -165,13 +167,13 @@ private slots:
         hooks.store_saved_playlists = [&](const sources::Json &m) { config["savedPlaylists"] = m; };
         hooks.current_source = [&] { return current_source; };
         hooks.current_key = [&] { return current_name; };
-        hooks.load_playlist_data = [&](const QString &u, const std::optional<QString> &n,
-                                       const ChannelList &c) {
-            current_source = u;
-            current_name = n.value_or(u);
-            channels = c;
-            header->_refresh_playlist_header();
-        };
+        hooks.load_playlist_data
+            = [&](const QString &u, const std::optional<QString> &n, const ChannelList &c) {
+                  current_source = u;
+                  current_name = n.value_or(u);
+                  channels = c;
+                  header->_refresh_playlist_header();
+              };
         hooks.apply_refresh_keeping_place = hooks.load_playlist_data;
         hooks.refresh_header = [&] { header->_refresh_playlist_header(); };
         hooks.set_header_busy = [&](bool b) { header->_set_playlist_header_busy(b); };
@@ -184,7 +186,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(l.workers.isEmpty(), 10000);
         QTRY_COMPARE(header->playlistAgeLabel->text(), QString("Updated just now"));
 
-        server.route("/get.php", {.status = 404, .body = "no"});
+        server.route("/get.php", { .status = 404, .body = "no" });
         connect(header, &PlaylistHeader::reloadClicked, &l, [&] {
             if (l._playlist_refresh_running())
                 l.cancel_playlist_refresh();

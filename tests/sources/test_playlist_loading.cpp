@@ -22,8 +22,8 @@ QByteArray playlist(const QByteArray &prefix, int n)
 {
     QByteArray out = "#EXTM3U\n";
     for (int i = 0; i < n; ++i)
-        out += "#EXTINF:-1 group-title=\"G\"," + prefix + QByteArray::number(i) + "\nhttp://127.0.0.1/s/"
-               + QByteArray::number(i) + ".ts\n";
+        out += "#EXTINF:-1 group-title=\"G\"," + prefix + QByteArray::number(i)
+            + "\nhttp://127.0.0.1/s/" + QByteArray::number(i) + ".ts\n";
     return out;
 }
 
@@ -57,18 +57,18 @@ struct FakeWindow
             box = t + "|" + text;
             events << "box";
         };
-        h.load_playlist_data = [this](const QString &url, const std::optional<QString> &name,
-                                      const ChannelList &c) {
-            source = url;
-            key = name.value_or(url);
-            channels = c;
-            events << "load:" + url;
-        };
-        h.apply_refresh_keeping_place = [this](const QString &url, const std::optional<QString> &,
-                                               const ChannelList &c) {
-            channels = c;
-            events << "refresh:" + url;
-        };
+        h.load_playlist_data
+            = [this](const QString &url, const std::optional<QString> &name, const ChannelList &c) {
+                  source = url;
+                  key = name.value_or(url);
+                  channels = c;
+                  events << "load:" + url;
+              };
+        h.apply_refresh_keeping_place
+            = [this](const QString &url, const std::optional<QString> &, const ChannelList &c) {
+                  channels = c;
+                  events << "refresh:" + url;
+              };
         h.refresh_header = [] {};
         h.set_header_busy = [this](bool b) { events << (b ? "busy" : "idle"); };
         h.show_header_message = [this](const QString &t, int, const QString &d) {
@@ -102,11 +102,13 @@ private slots:
     {
         TempHome home;
         LoopbackServer server;
-        server.route("/list.m3u", {.body = playlist("One ", 3), .content_type = "audio/x-mpegurl"});
+        server.route(
+            "/list.m3u", { .body = playlist("One ", 3), .content_type = "audio/x-mpegurl" });
         const QString url = server.url("/list.m3u");
         FakeWindow win;
-        win.config["savedPlaylists"] = {{"News", {{"mode", "url"}, {"value", url.toStdString()},
-                                                  {"cache_last_error", "old"}}}};
+        win.config["savedPlaylists"] = { { "News",
+            { { "mode", "url" }, { "value", url.toStdString() },
+                { "cache_last_error", "old" } } } };
         PlaylistLoader loader(home.configDir(), win.hooks());
 
         // First open: one download into the cache, then the channels.
@@ -125,7 +127,8 @@ private slots:
         QCOMPARE(rec["cache_last_error"].get<std::string>(), std::string());
 
         // Second open with a fresh copy: shown from the cache, no download.
-        server.route("/list.m3u", {.body = playlist("Two ", 5), .content_type = "audio/x-mpegurl"});
+        server.route(
+            "/list.m3u", { .body = playlist("Two ", 5), .content_type = "audio/x-mpegurl" });
         win.events.clear();
         loader.load_playlist_from_url(url, QString("News"));
         wait_idle(loader);
@@ -136,8 +139,8 @@ private slots:
         // Stale by the policy: cached copy at once, then a quiet refresh applied in place.
         QFile f(cached);
         QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-7 * 3600),
-                              QFileDevice::FileModificationTime));
+        QVERIFY(f.setFileTime(
+            QDateTime::currentDateTimeUtc().addSecs(-7 * 3600), QFileDevice::FileModificationTime));
         f.close();
         win.config["playlistReloadPolicy"] = "6h";
         win.events.clear();
@@ -154,8 +157,8 @@ private slots:
 
         // Under "manual" even an old copy is never downloaded by opening.
         QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTimeUtc().addDays(-30),
-                              QFileDevice::FileModificationTime));
+        QVERIFY(f.setFileTime(
+            QDateTime::currentDateTimeUtc().addDays(-30), QFileDevice::FileModificationTime));
         f.close();
         win.config["playlistReloadPolicy"] = "manual";
         loader.load_playlist_from_url(url, QString("News"));
@@ -167,16 +170,18 @@ private slots:
     {
         TempHome home;
         LoopbackServer server;
-        server.route("/get.php", {.body = playlist("Old ", 2), .content_type = "audio/x-mpegurl"});
+        server.route(
+            "/get.php", { .body = playlist("Old ", 2), .content_type = "audio/x-mpegurl" });
         const QString url = server.url("/get.php?username=alice&password=s3cret&type=m3u");
         FakeWindow win;
-        win.config["savedPlaylists"] = {{"P", url.toStdString()}, {"Q", {{"value", url.toStdString()}}}};
+        win.config["savedPlaylists"]
+            = { { "P", url.toStdString() }, { "Q", { { "value", url.toStdString() } } } };
         PlaylistLoader loader(home.configDir(), win.hooks());
         loader.load_playlist_from_url(url, QString("Q"));
         wait_idle(loader);
         QCOMPARE(win.channels.size(), qsizetype(2));
 
-        server.route("/get.php", {.status = 404, .body = "gone"});
+        server.route("/get.php", { .status = 404, .body = "gone" });
         win.events.clear();
         loader.reload_current_playlist();
         QCOMPARE(win.events.value(0), QString("busy"));
@@ -187,8 +192,8 @@ private slots:
         QVERIFY2(!win.header_detail.contains("s3cret"), qPrintable(win.header_detail));
         QVERIFY(!win.events.contains("box"));
         QCOMPARE(first_name(win.channels), QString("Old 0"));
-        const QString stored =
-            QString::fromStdString(win.config["savedPlaylists"]["Q"]["cache_last_error"].get<std::string>());
+        const QString stored = QString::fromStdString(
+            win.config["savedPlaylists"]["Q"]["cache_last_error"].get<std::string>());
         QVERIFY(stored.contains("404"));
         QVERIFY(!stored.contains("s3cret"));
         QVERIFY(QFileInfo::exists(*loader.cache._playlist_cache_path(url)));
@@ -207,11 +212,12 @@ private slots:
     {
         TempHome home;
         LoopbackServer server;
-        server.route("/slow.m3u", {.body = playlist("Slow ", 2), .content_type = "audio/x-mpegurl",
-                                   .delay_ms = 700});
-        server.route("/fast.m3u", {.body = playlist("Fast ", 2), .content_type = "audio/x-mpegurl"});
+        server.route("/slow.m3u",
+            { .body = playlist("Slow ", 2), .content_type = "audio/x-mpegurl", .delay_ms = 700 });
+        server.route(
+            "/fast.m3u", { .body = playlist("Fast ", 2), .content_type = "audio/x-mpegurl" });
         FakeWindow win;
-        win.config["savedPlaylists"] = {{"Slow", server.url("/slow.m3u").toStdString()}};
+        win.config["savedPlaylists"] = { { "Slow", server.url("/slow.m3u").toStdString() } };
         PlaylistLoader loader(home.configDir(), win.hooks());
         loader.load_playlist_from_url(server.url("/slow.m3u"), QString("Slow"));
         loader.load_playlist_from_url(server.url("/fast.m3u"));
@@ -227,7 +233,8 @@ private slots:
     {
         TempHome home;
         LoopbackServer server;
-        server.route("/a.m3u", {.body = playlist("A ", 1), .content_type = "audio/x-mpegurl", .delay_ms = 300});
+        server.route("/a.m3u",
+            { .body = playlist("A ", 1), .content_type = "audio/x-mpegurl", .delay_ms = 300 });
         FakeWindow win;
         win.source = server.url("/other.m3u");
         PlaylistLoader loader(home.configDir(), win.hooks());
@@ -246,15 +253,17 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(playlist("L ", 4));
         f.close();
-        win.config["savedPlaylists"] = {{"news", {{"mode", "file"}, {"value", path.toStdString()},
-                                                  {"cache_last_error", "No such file"}}}};
+        win.config["savedPlaylists"] = { { "news",
+            { { "mode", "file" }, { "value", path.toStdString() },
+                { "cache_last_error", "No such file" } } } };
         PlaylistLoader loader(home.configDir(), win.hooks());
         loader.load_playlist_from_file(path);
         wait_idle(loader);
         QCOMPARE(win.key, QString("news")); // named after the file
         QCOMPARE(win.channels.size(), qsizetype(4));
         // A successful read clears the stale failure but writes no cache fields.
-        QCOMPARE(win.config["savedPlaylists"]["news"]["cache_last_error"].get<std::string>(), std::string());
+        QCOMPARE(win.config["savedPlaylists"]["news"]["cache_last_error"].get<std::string>(),
+            std::string());
         QVERIFY(!win.config["savedPlaylists"]["news"].contains("cache_size"));
 
         // Nothing to download for a local file.
@@ -276,25 +285,24 @@ private slots:
         QCOMPARE(normalise_startup_action("weekly"), QString("none"));
 
         // Single stream: its label, or "Stream"; no address does nothing.
-        doc["lastChannel"] = {{"url", "http://h/s.ts"}};
+        doc["lastChannel"] = { { "url", "http://h/s.ts" } };
         StartupStep s = decide_startup_step("lastChannel", doc);
         QCOMPARE(int(s.kind), int(StartupStep::PlaySingle));
         QCOMPARE(s.name, QString("Stream"));
-        doc["lastChannel"] = {{"name", "News"}, {"url", ""}};
+        doc["lastChannel"] = { { "name", "News" }, { "url", "" } };
         QCOMPARE(int(decide_startup_step("lastChannel", doc).kind), int(StartupStep::Nothing));
 
         // The playlist is found by its source; the first match wins; bare addresses too.
         doc["lastPlaylistURL"] = "http://h/a.m3u";
-        doc["savedPlaylists"] = {{"Old", {{"value", "http://h/b.m3u"}}},
-                                 {"First", "http://h/a.m3u"},
-                                 {"Second", {{"value", "http://h/a.m3u"}}}};
+        doc["savedPlaylists"] = { { "Old", { { "value", "http://h/b.m3u" } } },
+            { "First", "http://h/a.m3u" }, { "Second", { { "value", "http://h/a.m3u" } } } };
         s = decide_startup_step("lastPlaylist", doc);
         QCOMPARE(int(s.kind), int(StartupStep::LoadUrl));
         QCOMPARE(s.name, QString("First"));
 
         // Xtream without a server falls through to the playlist branch.
         doc["lastPlaylistType"] = "xtream";
-        doc["lastXtreamAccount"] = {{"name", "X"}};
+        doc["lastXtreamAccount"] = { { "name", "X" } };
         QCOMPARE(int(decide_startup_step("lastPlaylist", doc).kind), int(StartupStep::LoadUrl));
         doc["lastXtreamAccount"]["server"] = "http://x";
         QCOMPARE(int(decide_startup_step("lastPlaylist", doc).kind), int(StartupStep::LoadXtream));
@@ -302,7 +310,8 @@ private slots:
 
         // Removed, or renamed source: "Playlist Not Found".
         doc["lastPlaylistURL"] = "http://h/gone.m3u";
-        QCOMPARE(int(decide_startup_step("lastPlaylist", doc).kind), int(StartupStep::PlaylistNotFound));
+        QCOMPARE(
+            int(decide_startup_step("lastPlaylist", doc).kind), int(StartupStep::PlaylistNotFound));
         doc["lastPlaylistURL"] = "";
         QCOMPARE(int(decide_startup_step("lastPlaylist", doc).kind), int(StartupStep::Nothing));
         QCOMPARE(int(decide_startup_step("none", doc).kind), int(StartupStep::Nothing));
@@ -315,7 +324,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         doc["lastPlaylistURL"] = path.toStdString();
-        doc["savedPlaylists"]["Local"] = {{"mode", "file"}, {"value", path.toStdString()}};
+        doc["savedPlaylists"]["Local"] = { { "mode", "file" }, { "value", path.toStdString() } };
         QCOMPARE(int(decide_startup_step("lastPlaylist", doc).kind), int(StartupStep::LoadFile));
     }
 };

@@ -20,13 +20,20 @@ private slots:
     {
         QTest::addColumn<QString>("stored"); // JSON text of the stored value, "" = missing
         QTest::addColumn<QString>("expected");
-        QTest::newRow("missing") << "" << "24h";
-        QTest::newRow("12h") << "\"12h\"" << "12h";
-        QTest::newRow("manual") << "\"manual\"" << "manual";
-        QTest::newRow("upper case") << "\"12H\"" << "24h";
-        QTest::newRow("leading blank") << "\" 12h\"" << "24h";
-        QTest::newRow("number") << "12" << "24h";
-        QTest::newRow("null") << "null" << "24h";
+        QTest::newRow("missing") << ""
+                                 << "24h";
+        QTest::newRow("12h") << "\"12h\""
+                             << "12h";
+        QTest::newRow("manual") << "\"manual\""
+                                << "manual";
+        QTest::newRow("upper case") << "\"12H\""
+                                    << "24h";
+        QTest::newRow("leading blank") << "\" 12h\""
+                                       << "24h";
+        QTest::newRow("number") << "12"
+                                << "24h";
+        QTest::newRow("null") << "null"
+                              << "24h";
     }
     void reload_policy_reader()
     {
@@ -45,12 +52,13 @@ private slots:
     {
         const ChannelList c = parse_m3u(QStringLiteral(
             "#EXTM3U\nhttp://h/before.ts\n"
-            "#EXTINF:-1 group-title=\"B\",b1\nhttp://h/1\n#EXTINF:-1 group-title=\"A\",a1\nhttp://h/2\n"
+            "#EXTINF:-1 group-title=\"B\",b1\nhttp://h/1\n#EXTINF:-1 "
+            "group-title=\"A\",a1\nhttp://h/2\n"
             "#EXTINF:-1,plain\nhttp://h/3\n#EXTINF:-1 group-title=\"B\",b2\nhttp://h/4\n"
             "#EXTINF:-1 group-title=\"C\",c1\nhttp://h/5\n"));
         const sources::ParsedPlaylist p = sources::group_playlist(c);
         QCOMPARE(p.channels.size(), c.size());
-        QCOMPARE(p.categories, QStringList({"B", "A", "C"}));
+        QCOMPARE(p.categories, QStringList({ "B", "A", "C" }));
         QVERIFY(!p.only_default_category);
         QCOMPARE(p.channels_by_category["B"].size(), 2);
         QCOMPARE(*p.channels_in(QString("B"))[1].name, QString("b2"));
@@ -61,10 +69,10 @@ private slots:
         QCOMPARE(p.without_category.size(), 1);
         QCOMPARE(p.category_order.first(), std::optional<QString>());
 
-        const sources::ParsedPlaylist flat =
-            sources::group_playlist(parse_m3u(QStringLiteral("#EXTM3U\n#EXTINF:-1,x\nhttp://h/x\n")));
+        const sources::ParsedPlaylist flat = sources::group_playlist(
+            parse_m3u(QStringLiteral("#EXTM3U\n#EXTINF:-1,x\nhttp://h/x\n")));
         QVERIFY(flat.only_default_category);
-        QCOMPARE(flat.channels_by_category.keys(), QStringList({""}));
+        QCOMPARE(flat.channels_by_category.keys(), QStringList({ "" }));
         QVERIFY(sources::group_playlist({}).only_default_category);
     }
 
@@ -134,13 +142,15 @@ private slots:
 
     void entry_source_and_local_files()
     {
-        QCOMPARE(sources::_playlist_entry_source(Json("http://h/a.m3u")), QString("http://h/a.m3u"));
+        QCOMPARE(
+            sources::_playlist_entry_source(Json("http://h/a.m3u")), QString("http://h/a.m3u"));
         QCOMPARE(sources::_playlist_entry_source(
-                     Json{{"mode", "file"}, {"value", ""}, {"path", "C:\\data\\a.m3u"}}),
-                 QString("C:\\data\\a.m3u"));
-        QCOMPARE(sources::_playlist_entry_source(Json{{"url", "http://h/b"}, {"path", "/x"}}),
-                 QString("http://h/b"));
-        QCOMPARE(sources::_playlist_entry_source(Json{{"mode", "url"}}), QString());
+                     Json { { "mode", "file" }, { "value", "" }, { "path", "C:\\data\\a.m3u" } }),
+            QString("C:\\data\\a.m3u"));
+        QCOMPARE(
+            sources::_playlist_entry_source(Json { { "url", "http://h/b" }, { "path", "/x" } }),
+            QString("http://h/b"));
+        QCOMPARE(sources::_playlist_entry_source(Json { { "mode", "url" } }), QString());
         QCOMPARE(sources::_playlist_entry_source(Json("")), QString());
         QCOMPARE(sources::_playlist_entry_source(Json()), QString());
 
@@ -161,19 +171,28 @@ private slots:
         QTest::addColumn<QString>("summary");
         QTest::newRow("404") << "404 Client Error: Not Found for url: http://h/x"
                              << "Playlist not found on the server";
-        QTest::newRow("404 beats timeout") << "timed out after 404" << "Playlist not found on the server";
-        QTest::newRow("not found") << "File NOT FOUND" << "Playlist not found on the server";
-        QTest::newRow("401") << "401 Client Error" << "The server rejected these credentials";
-        QTest::newRow("forbidden") << "Forbidden" << "The server rejected these credentials";
+        QTest::newRow("404 beats timeout") << "timed out after 404"
+                                           << "Playlist not found on the server";
+        QTest::newRow("not found") << "File NOT FOUND"
+                                   << "Playlist not found on the server";
+        QTest::newRow("401") << "401 Client Error"
+                             << "The server rejected these credentials";
+        QTest::newRow("forbidden") << "Forbidden"
+                                   << "The server rejected these credentials";
         QTest::newRow("timeout first") << "connection pool: Read timed out."
                                        << "The server did not respond";
-        QTest::newRow("connection") << "Connection refused" << "Could not reach the server";
-        QTest::newRow("resolve") << "Could not resolve host" << "Could not reach the server";
-        QTest::newRow("name or service") << "Name or service not known" << "Could not reach the server";
+        QTest::newRow("connection") << "Connection refused"
+                                    << "Could not reach the server";
+        QTest::newRow("resolve") << "Could not resolve host"
+                                 << "Could not reach the server";
+        QTest::newRow("name or service") << "Name or service not known"
+                                         << "Could not reach the server";
         QTest::newRow("no playlist") << "The server did not return a playlist"
                                      << "The server did not return a playlist";
-        QTest::newRow("empty") << "" << "Could not refresh";
-        QTest::newRow("other") << "disk full" << "Could not refresh";
+        QTest::newRow("empty") << ""
+                               << "Could not refresh";
+        QTest::newRow("other") << "disk full"
+                               << "Could not refresh";
     }
     void error_summary()
     {
@@ -211,14 +230,16 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("#EXTM3U\n#EXTINF:-1,A\nhttp://a\n");
         f.close();
-        Json saved = {{"News", {{"mode", "url"}, {"value", "http://h/n.m3u"},
-                                {"cache_last_error", "old failure"}}},
-                      {"Bare", "http://h/bare.m3u"}};
+        Json saved = { { "News",
+                           { { "mode", "url" }, { "value", "http://h/n.m3u" },
+                               { "cache_last_error", "old failure" } } },
+            { "Bare", "http://h/bare.m3u" } };
         const QDateTime now(QDate(2026, 1, 2), QTime(3, 4, 5));
         QVERIFY(sources::record_playlist_cache_meta(saved, "News", cache, 1, now));
         QCOMPARE(saved["News"]["cache_size"].get<long long>(), QFileInfo(cache).size());
         QCOMPARE(saved["News"]["cache_channels"].get<long long>(), 1LL);
-        QCOMPARE(saved["News"]["cache_last_update"].get<std::string>(), std::string("2026-01-02 03:04:05"));
+        QCOMPARE(saved["News"]["cache_last_update"].get<std::string>(),
+            std::string("2026-01-02 03:04:05"));
         QCOMPARE(saved["News"]["cache_last_error"].get<std::string>(), std::string());
 
         // A bare address, an unnamed load and a missing record get nothing.
@@ -231,9 +252,10 @@ private slots:
 
     void local_file_success_clears_a_stale_error()
     {
-        Json saved = {{"Local", {{"mode", "file"}, {"value", "/tmp/x.m3u"}}}};
+        Json saved = { { "Local", { { "mode", "file" }, { "value", "/tmp/x.m3u" } } } };
         QVERIFY(sources::note_playlist_cache_error(saved, "Local", "No such file"));
-        QCOMPARE(saved["Local"]["cache_last_error"].get<std::string>(), std::string("No such file"));
+        QCOMPARE(
+            saved["Local"]["cache_last_error"].get<std::string>(), std::string("No such file"));
         QVERIFY(sources::record_playlist_cache_meta(saved, "Local", std::nullopt, 3));
         QCOMPARE(saved["Local"]["cache_last_error"].get<std::string>(), std::string());
         QVERIFY(!saved["Local"].contains("cache_size"));
@@ -242,18 +264,21 @@ private slots:
 
     void stored_error_is_cut_and_keeps_no_credentials()
     {
-        Json saved = {{"P", {{"value", "http://h/p"}}}};
+        Json saved = { { "P", { { "value", "http://h/p" } } } };
         QVERIFY(sources::note_playlist_cache_error(saved, "P", QString(1000, QLatin1Char('e'))));
         QCOMPARE(saved["P"]["cache_last_error"].get<std::string>().size(), size_t(300));
 
         const QString msg = "404 Client Error: Not Found for url: "
                             "http://h/get.php?username=alice&password=s3cret&type=m3u";
         QVERIFY(sources::note_playlist_cache_error(saved, "P", msg));
-        const QString stored = QString::fromStdString(saved["P"]["cache_last_error"].get<std::string>());
+        const QString stored
+            = QString::fromStdString(saved["P"]["cache_last_error"].get<std::string>());
         QVERIFY2(!stored.contains("s3cret"), qPrintable(stored));
         QVERIFY(!stored.contains("alice"));
-        QCOMPARE(sources::_playlist_error_summary(stored), QString("Playlist not found on the server"));
-        const QString shown = sources::playlist_error_text("Connection refused: http://bob:pw9@h/x.m3u");
+        QCOMPARE(
+            sources::_playlist_error_summary(stored), QString("Playlist not found on the server"));
+        const QString shown
+            = sources::playlist_error_text("Connection refused: http://bob:pw9@h/x.m3u");
         QVERIFY2(!shown.contains("pw9"), qPrintable(shown));
         QCOMPARE(sources::_playlist_error_summary(shown), QString("Could not reach the server"));
     }

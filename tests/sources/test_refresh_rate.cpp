@@ -20,7 +20,7 @@ QByteArray big_playlist(int bytes)
     QByteArray out = "#EXTM3U\n";
     for (int i = 0; out.size() < bytes; ++i)
         out += "#EXTINF:-1 group-title=\"G\",Channel " + QByteArray::number(i)
-               + "\nhttp://127.0.0.1/stream/" + QByteArray::number(i) + ".ts\n";
+            + "\nhttp://127.0.0.1/stream/" + QByteArray::number(i) + ".ts\n";
     return out;
 }
 
@@ -34,7 +34,8 @@ private slots:
     void cap_follows_playback()
     {
         LoopbackServer server;
-        server.route("/big.m3u", {.body = big_playlist(1600 * 1024), .content_type = "audio/x-mpegurl"});
+        server.route(
+            "/big.m3u", { .body = big_playlist(1600 * 1024), .content_type = "audio/x-mpegurl" });
         QTemporaryDir dir;
         const QString url = server.url("/big.m3u");
 
@@ -52,14 +53,14 @@ private slots:
             done_ms[w] = clock.elapsed();
         });
 
-        auto *capped = new PlaylistFetchThread(url, QString("P"), PlaylistFetchThread::DEFAULT_TIMEOUT(),
-                                               std::nullopt, std::nullopt, std::nullopt,
-                                               dir.filePath("a.m3u"), true);
+        auto *capped
+            = new PlaylistFetchThread(url, QString("P"), PlaylistFetchThread::DEFAULT_TIMEOUT(),
+                std::nullopt, std::nullopt, std::nullopt, dir.filePath("a.m3u"), true);
         capped->throttled = true;
         capped->rate_limit_bps = workers.current_limit();
-        auto *asked = new PlaylistFetchThread(url, QString("P"), PlaylistFetchThread::DEFAULT_TIMEOUT(),
-                                              std::nullopt, std::nullopt, std::nullopt,
-                                              dir.filePath("b.m3u"), true);
+        auto *asked
+            = new PlaylistFetchThread(url, QString("P"), PlaylistFetchThread::DEFAULT_TIMEOUT(),
+                std::nullopt, std::nullopt, std::nullopt, dir.filePath("b.m3u"), true);
         asked->throttled = false;
         workers.start(capped);
         workers.start(asked);
@@ -87,15 +88,17 @@ private slots:
     void playback_start_caps_a_running_refresh_at_once()
     {
         LoopbackServer server;
-        server.route("/slow.m3u", {.body = big_playlist(600 * 1024), .content_type = "audio/x-mpegurl",
-                                   .bytes_per_second = 300 * 1024});
+        server.route("/slow.m3u",
+            { .body = big_playlist(600 * 1024),
+                .content_type = "audio/x-mpegurl",
+                .bytes_per_second = 300 * 1024 });
         QTemporaryDir dir;
         bool playing = false;
         PlaylistWorkers workers;
         workers.current_limit = [&] { return playing ? qint64(524288) : qint64(0); };
         auto *w = new PlaylistFetchThread(server.url("/slow.m3u"), std::nullopt,
-                                          PlaylistFetchThread::DEFAULT_TIMEOUT(), std::nullopt,
-                                          std::nullopt, std::nullopt, dir.filePath("a.m3u"), true);
+            PlaylistFetchThread::DEFAULT_TIMEOUT(), std::nullopt, std::nullopt, std::nullopt,
+            dir.filePath("a.m3u"), true);
         w->throttled = true;
         w->rate_limit_bps = workers.current_limit();
         workers.start(w);
