@@ -319,7 +319,6 @@ public:
 
     void _setup_playback();
     void _connect_player_signals();
-    void _on_channel_row_clicked(QListWidgetItem *item);
     void _play_channel(const QString &url, const std::optional<QString> &channel_name = std::nullopt,
                        const std::optional<QVariantMap> &xt_meta = std::nullopt);
     void _play_channel_at_index(int index);

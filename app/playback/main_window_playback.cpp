@@ -8,7 +8,6 @@
 #include "debug.h"
 #include "placeholder_video.h"
 #include "playback_rules.h"
-#include "row_activation.h"
 #include "text_rules.h"
 
 #include <QDir>
@@ -92,31 +91,6 @@ void MainWindow::_connect_player_signals()
     connect(videoWidget, &MPVWidget::recordingStarted, this, &MainWindow::_on_recording_started);
     connect(videoWidget, &MPVWidget::recordingStopped, this, &MainWindow::_on_recording_stopped);
     connect(videoWidget, &MPVWidget::recordingFailed, this, &MainWindow::_on_recording_failed);
-}
-
-// ---- Channel-list click ------------------------------------------------------------
-
-void MainWindow::_on_channel_row_clicked(QListWidgetItem *item)
-{
-    if (!item)
-        return;
-    channels::ClickedRow row = channels::copy_row(item);
-    row.index = sidebar ? sidebar->row(item) : -1;
-    channels::ClickView view;
-    view.showing_categories = showing_categories;
-    view.showing_favorites = showing_favorites;
-    view.showing_recent = showing_recent;
-    view.showing_watch_later = showing_watch_later;
-    view.xtream_mode = xtream_mode;
-    view.search_text = searchEdit ? searchEdit->text() : QString();
-    const channels::ClickAction action = channels::decide_click(row, view);
-    if (action.kind == channels::ClickKind::PlayChannel
-        || action.kind == channels::ClickKind::PlayXtreamLive) {
-        current_channel_index = action.row_index >= 0 ? action.row_index : row.index;
-        _play_channel(action.url, action.name, action.xt_meta);
-    } else if (action.kind == channels::ClickKind::ReplayRecent) {
-        _play_single_source(action.url, action.name, action.name, action.resume_key);
-    }
 }
 
 // ---- Playing a channel -------------------------------------------------------------
@@ -378,6 +352,13 @@ void MainWindow::_on_playback_failed()
     debug_print(QStringLiteral("Playback failed. Current URL: ")
                 + opt_text(videoWidget->current_url.load()) + QStringLiteral(" Current channel: ")
                 + opt_text(current_channel_name));
+    // A report that arrives after the user stopped belongs to a stream the
+    // window has already let go: it must not start the offline clip over the
+    // idle placeholder.
+    if (!_player_busy) {
+        debug_print(QStringLiteral("Playback failure after stop ignored"));
+        return;
+    }
     _show_video_loading_overlay(false);
     // The offline clip is a resource that normally plays; when it fails too,
     // try it a bounded number of times, then fall back to the status line.
