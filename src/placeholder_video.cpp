@@ -18,9 +18,9 @@ QString error_text(const std::exception &e)
 }
 } // namespace
 
-PlaceholderVideoWidget::PlaceholderVideoWidget(QWidget *parent,
-                                               const std::optional<QString> &path)
-    : QWidget(parent), video_path(path)
+PlaceholderVideoWidget::PlaceholderVideoWidget(QWidget *parent, const std::optional<QString> &path)
+    : QWidget(parent)
+    , video_path(path)
 {
     if (video_path && video_path->isEmpty())
         video_path.reset();
@@ -34,8 +34,8 @@ PlaceholderVideoWidget::PlaceholderVideoWidget(QWidget *parent,
         // No OpenGL on this window system (offscreen): no surface, and the
         // clip has nowhere to be drawn.
         if (mpvwidget::_opengl_available()) {
-            _gl_surface = new GLVideoSurface(this, mpvwidget::mpv_binding(),
-                                             [this] { _on_render_ready(); });
+            _gl_surface = new GLVideoSurface(
+                this, mpvwidget::mpv_binding(), [this] { _on_render_ready(); });
             _gl_surface->setAttribute(Qt::WA_TransparentForMouseEvents, true);
             _gl_surface->setGeometry(rect());
         }
@@ -80,37 +80,37 @@ OptionSet PlaceholderVideoWidget::base_options(std::optional<quint64> wid, bool 
 void PlaceholderVideoWidget::_create_player()
 {
     try {
-        const std::optional<quint64> wid =
-            uses_render_api ? std::nullopt : std::optional<quint64>(quint64(winId()));
+        const std::optional<quint64> wid
+            = uses_render_api ? std::nullopt : std::optional<quint64>(quint64(winId()));
         const OptionSet options = platform::mpv_ctor_options(
             base_options(wid, uses_render_api), mpvwidget::_DEBUG(), /*placeholder=*/true);
         player = MpvPlayer::create(options);
         MpvPlayer *p = player.get();
         platform::mpv_after_create([p](const QString &name, const QString &value) {
-            p->command({QStringLiteral("set"), name, value});
+            p->command({ QStringLiteral("set"), name, value });
         });
         try {
-            p->command({QStringLiteral("set"), QStringLiteral("cursor-autohide"),
-                        QStringLiteral("no")});
-        } catch (const std::exception &) {
-        }
+            p->command(
+                { QStringLiteral("set"), QStringLiteral("cursor-autohide"), QStringLiteral("no") });
+        } catch (const std::exception &) { }
         if (uses_render_api) {
             if (_gl_surface)
                 _gl_surface->attach(p);
-            _placeholder_log(QStringLiteral("[PlaceholderVideo] MPV created successfully (render API)"));
+            _placeholder_log(
+                QStringLiteral("[PlaceholderVideo] MPV created successfully (render API)"));
         } else {
             _placeholder_log(QStringLiteral("[PlaceholderVideo] MPV created successfully, wid=")
-                             + QString::number(quint64(winId())));
+                + QString::number(quint64(winId())));
         }
     } catch (const std::exception &e) {
-        _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to create MPV: ") + error_text(e));
+        _placeholder_log(
+            QStringLiteral("[PlaceholderVideo] Failed to create MPV: ") + error_text(e));
         if (player) {
             try {
                 if (_gl_surface)
                     _gl_surface->detach();
                 player->terminate();
-            } catch (...) {
-            }
+            } catch (...) { }
         }
         player.reset();
     }
@@ -119,7 +119,7 @@ void PlaceholderVideoWidget::_create_player()
 void PlaceholderVideoWidget::_load(const QString &path)
 {
     try {
-        player->command({QStringLiteral("loadfile"), path, QStringLiteral("replace")});
+        player->command({ QStringLiteral("loadfile"), path, QStringLiteral("replace") });
     } catch (const std::exception &e) {
         _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to play: ") + error_text(e));
     }
@@ -139,8 +139,7 @@ void PlaceholderVideoWidget::play(const QString &path)
     }
     if (!_player_created) {
         _placeholder_log(QStringLiteral("[PlaceholderVideo] Creating player with geometry: ")
-                         + QString::number(width()) + QLatin1Char('x')
-                         + QString::number(height()));
+            + QString::number(width()) + QLatin1Char('x') + QString::number(height()));
         _create_player();
         _player_created = true;
     }
@@ -150,7 +149,8 @@ void PlaceholderVideoWidget::play(const QString &path)
     }
     if (_gl_surface && !_gl_surface->has_render_context()) {
         _pending_render_url = *video_path;
-        _placeholder_log(QStringLiteral("[PlaceholderVideo] Render context not ready, playback deferred"));
+        _placeholder_log(
+            QStringLiteral("[PlaceholderVideo] Render context not ready, playback deferred"));
         return;
     }
     _placeholder_log(QStringLiteral("[PlaceholderVideo] Playing: ") + *video_path);
@@ -171,9 +171,8 @@ void PlaceholderVideoWidget::stop()
     if (!player || _destroyed)
         return;
     try {
-        player->command({QStringLiteral("stop")});
-    } catch (const std::exception &) {
-    }
+        player->command({ QStringLiteral("stop") });
+    } catch (const std::exception &) { }
 }
 
 void PlaceholderVideoWidget::pause()
@@ -182,8 +181,7 @@ void PlaceholderVideoWidget::pause()
         return;
     try {
         player->set_property(QStringLiteral("pause"), QStringLiteral("yes"));
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) { }
 }
 
 void PlaceholderVideoWidget::resume()
@@ -192,8 +190,7 @@ void PlaceholderVideoWidget::resume()
         return;
     try {
         player->set_property(QStringLiteral("pause"), QStringLiteral("no"));
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) { }
 }
 
 bool PlaceholderVideoWidget::is_playing() const
@@ -214,8 +211,7 @@ void PlaceholderVideoWidget::_release_render_surface()
     try {
         if (_gl_surface)
             _gl_surface->detach();
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void PlaceholderVideoWidget::cleanup()
@@ -226,8 +222,7 @@ void PlaceholderVideoWidget::cleanup()
     _release_render_surface();
     try {
         player->terminate();
-    } catch (...) {
-    }
+    } catch (...) { }
     player.reset();
 }
 

@@ -17,12 +17,13 @@
 
 class GLVideoSurface;
 
-class PlaceholderVideoWidget : public QWidget {
+class PlaceholderVideoWidget : public QWidget
+{
     Q_OBJECT
 
 public:
-    explicit PlaceholderVideoWidget(QWidget *parent = nullptr,
-                                    const std::optional<QString> &video_path = std::nullopt);
+    explicit PlaceholderVideoWidget(
+        QWidget *parent = nullptr, const std::optional<QString> &video_path = std::nullopt);
     ~PlaceholderVideoWidget() override;
 
     // Loops the clip; a non-empty argument replaces the stored path.

@@ -15,11 +15,11 @@
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QTimer>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 using platform::debug_print;
@@ -43,9 +43,8 @@ void MainWindow::_show_text(MpvPlayer *player, const QString &text, int ms)
     if (!player)
         return;
     try {
-        player->command({QStringLiteral("show-text"), text, QString::number(ms)});
-    } catch (const std::exception &) {
-    }
+        player->command({ QStringLiteral("show-text"), text, QString::number(ms) });
+    } catch (const std::exception &) { }
 }
 
 // ---- Recording names, menu state ------------------------------------------------------
@@ -79,12 +78,12 @@ bool MainWindow::_is_playback_active() const
 
 void MainWindow::_update_recording_menu_state()
 {
-    const auto state =
-        playback::recording_menu_state(is_recording_active, _is_playback_active(), false);
+    const auto state
+        = playback::recording_menu_state(is_recording_active, _is_playback_active(), false);
     if (!toggleRecordAction)
         return;
-    toggleRecordAction->setText((state.stop ? tr("Stop Recording") : tr("Start Recording"))
-                                + QStringLiteral("\tR"));
+    toggleRecordAction->setText(
+        (state.stop ? tr("Stop Recording") : tr("Start Recording")) + QStringLiteral("\tR"));
     toggleRecordAction->setEnabled(state.enabled);
 }
 
@@ -105,12 +104,11 @@ bool MainWindow::start_recording()
     if (!playback::make_record_dir(record_dir, &error)) {
         debug_print(QStringLiteral("Failed to create recordings dir: ") + error);
         Prompts::current().warning(this, tr("Recording"),
-                                   tr("Could not create the recordings folder:") + "\n"
-                                       + record_dir);
+            tr("Could not create the recordings folder:") + "\n" + record_dir);
         return false;
     }
-    const QString path =
-        playback::record_file_name(record_dir, name, std::chrono::system_clock::now());
+    const QString path
+        = playback::record_file_name(record_dir, name, std::chrono::system_clock::now());
     _manual_record_request = true;
     videoWidget->set_record_path(path);
     _manual_record_request = false;
@@ -143,7 +141,7 @@ void MainWindow::on_record_toggled(bool checked)
     _record_enabled_flag = checked;
     _update_config_value(QStringLiteral("recordEnabled"), checked);
     debug_print(QStringLiteral("Recording toggled -> ")
-                + (checked ? QStringLiteral("True") : QStringLiteral("False")));
+        + (checked ? QStringLiteral("True") : QStringLiteral("False")));
     videoWidget->set_recording_mode(checked, low_latency_recording);
     if (checked) {
         ensure_record_dir();
@@ -188,7 +186,7 @@ void MainWindow::set_recording_buffer_mode(bool low_latency)
     low_latency_recording = low_latency;
     _update_config_value(QStringLiteral("lowLatencyRecording"), low_latency);
     debug_print(QStringLiteral("Recording buffer mode -> ")
-                + (low_latency ? QStringLiteral("Low Latency") : QStringLiteral("Buffered")));
+        + (low_latency ? QStringLiteral("Low Latency") : QStringLiteral("Buffered")));
     if (record_enabled)
         videoWidget->set_recording_mode(true, low_latency);
 }
@@ -223,8 +221,8 @@ void MainWindow::_on_recording_failed(const QString &path, const QString &reason
     _update_recording_menu_state();
     _update_recording_indicator_visibility();
     if (_manual_record_request) {
-        Prompts::current().warning(this, tr("Recording"),
-                                   tr("Could not open the recording file:") + "\n" + path);
+        Prompts::current().warning(
+            this, tr("Recording"), tr("Could not open the recording file:") + "\n" + path);
     } else {
         // Record-all: the stream keeps playing; say so on the picture.
         _show_text(_main_player(), tr("Recording failed"), TRACK_OSD_MS);
@@ -238,8 +236,7 @@ void MainWindow::_update_recording_indicator_visibility()
     if (!recordIndicatorTimer) {
         recordIndicatorTimer = new QTimer(this);
         recordIndicatorTimer->setInterval(RECORD_BLINK_MS);
-        connect(recordIndicatorTimer, &QTimer::timeout, this,
-                &MainWindow::_blink_record_indicator);
+        connect(recordIndicatorTimer, &QTimer::timeout, this, &MainWindow::_blink_record_indicator);
     }
     if (is_recording_active && !is_fullscreen && show_record_indicator) {
         _record_indicator_on = true;
@@ -309,8 +306,8 @@ void MainWindow::_set_muted(bool muted)
     if (!p)
         return;
     try {
-        p->command({QStringLiteral("set"), QStringLiteral("mute"),
-                    muted ? QStringLiteral("yes") : QStringLiteral("no")});
+        p->command({ QStringLiteral("set"), QStringLiteral("mute"),
+            muted ? QStringLiteral("yes") : QStringLiteral("no") });
         _update_config_value(QStringLiteral("muted"), muted);
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Set mute failed: ") + err(e));
@@ -326,8 +323,7 @@ void MainWindow::_toggle_mute()
         bool current = false;
         try {
             current = playback::value_truth(p->get_property(QStringLiteral("mute")));
-        } catch (const MpvError &) {
-        }
+        } catch (const MpvError &) { }
         _set_muted(!current);
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Toggle mute failed: ") + err(e));
@@ -347,13 +343,13 @@ void MainWindow::_adjust_volume_direct(double delta)
     double current = 100.0;
     try {
         current = playback::number_value(p->get_property(QStringLiteral("volume"))).value_or(100.0);
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) { }
     const double value = playback::direct_volume_step(current, delta);
     try {
-        p->command({QStringLiteral("set"), QStringLiteral("volume"), textrules::float_repr(value)});
+        p->command(
+            { QStringLiteral("set"), QStringLiteral("volume"), textrules::float_repr(value) });
         if (value > 0 && playback::value_truth(p->get_property(QStringLiteral("mute"))))
-            p->command({QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("no")});
+            p->command({ QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("no") });
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Adjust volume failed: ") + err(e));
     }
@@ -362,10 +358,10 @@ void MainWindow::_adjust_volume_direct(double delta)
 void MainWindow::_show_volume_osd(double value)
 {
     _show_text(_main_player(),
-               tr("Volume: %d%%").replace(QStringLiteral("%d"),
-                                         QString::number(playback::volume_display(value)))
-                   .replace(QStringLiteral("%%"), QStringLiteral("%")),
-               playback::VOLUME_OSD_MS);
+        tr("Volume: %d%%")
+            .replace(QStringLiteral("%d"), QString::number(playback::volume_display(value)))
+            .replace(QStringLiteral("%%"), QStringLiteral("%")),
+        playback::VOLUME_OSD_MS);
 }
 
 // ---- Screenshots -------------------------------------------------------------------------
@@ -376,12 +372,12 @@ void MainWindow::_toolbar_screenshot()
     if (!p)
         return;
     try {
-        p->command({QStringLiteral("screenshot")});
+        p->command({ QStringLiteral("screenshot") });
         if (!videoWidget->screenshot_dir.isEmpty())
-            p->command({QStringLiteral("show-text"),
-                        tr("Screenshot saved to %s")
-                            .replace(QStringLiteral("%s"), videoWidget->screenshot_dir),
-                        QString::number(TRACK_OSD_MS)});
+            p->command({ QStringLiteral("show-text"),
+                tr("Screenshot saved to %s")
+                    .replace(QStringLiteral("%s"), videoWidget->screenshot_dir),
+                QString::number(TRACK_OSD_MS) });
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Toolbar screenshot failed: ") + err(e));
         _show_text(p, tr("Screenshot failed"), SHORT_OSD_MS);
@@ -406,11 +402,11 @@ void MainWindow::_menu_seek(double seconds)
     if (!p)
         return;
     try {
-        p->command({QStringLiteral("seek"), textrules::float_repr(seconds),
-                    QStringLiteral("relative"), QStringLiteral("exact")});
+        p->command({ QStringLiteral("seek"), textrules::float_repr(seconds),
+            QStringLiteral("relative"), QStringLiteral("exact") });
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Seek failed (") + textrules::float_repr(seconds)
-                    + QStringLiteral("s): ") + err(e));
+            + QStringLiteral("s): ") + err(e));
     }
 }
 
@@ -418,7 +414,7 @@ void MainWindow::_menu_frame_step()
 {
     if (MpvPlayer *p = _main_player()) {
         try {
-            p->command({QStringLiteral("frame-step")});
+            p->command({ QStringLiteral("frame-step") });
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("Frame step failed: ") + err(e));
         }
@@ -429,7 +425,7 @@ void MainWindow::_menu_frame_back_step()
 {
     if (MpvPlayer *p = _main_player()) {
         try {
-            p->command({QStringLiteral("frame-back-step")});
+            p->command({ QStringLiteral("frame-back-step") });
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("Frame back step failed: ") + err(e));
         }
@@ -442,9 +438,10 @@ void MainWindow::_menu_set_speed(double speed)
     if (!p)
         return;
     try {
-        p->command({QStringLiteral("set"), QStringLiteral("speed"), textrules::float_repr(speed)});
+        p->command(
+            { QStringLiteral("set"), QStringLiteral("speed"), textrules::float_repr(speed) });
         debug_print(QStringLiteral("Playback speed set to ") + textrules::float_repr(speed)
-                    + QStringLiteral("x"));
+            + QStringLiteral("x"));
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Set speed failed: ") + err(e));
     }
@@ -504,14 +501,14 @@ void MainWindow::_toggle_deinterlace(bool enabled)
     if (!p)
         return;
     try {
-        p->command({QStringLiteral("set"), QStringLiteral("deinterlace"),
-                    enabled ? QStringLiteral("yes") : QStringLiteral("no")});
-        p->command({QStringLiteral("show-text"),
-                    enabled ? tr("Deinterlace On") : tr("Deinterlace Off"),
-                    QString::number(TRACK_OSD_MS)});
+        p->command({ QStringLiteral("set"), QStringLiteral("deinterlace"),
+            enabled ? QStringLiteral("yes") : QStringLiteral("no") });
+        p->command(
+            { QStringLiteral("show-text"), enabled ? tr("Deinterlace On") : tr("Deinterlace Off"),
+                QString::number(TRACK_OSD_MS) });
         _update_config_value(QStringLiteral("deinterlaceEnabled"), enabled);
         debug_print(QStringLiteral("Deinterlace toggled and saved: ")
-                    + (enabled ? QStringLiteral("True") : QStringLiteral("False")));
+            + (enabled ? QStringLiteral("True") : QStringLiteral("False")));
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Toggle deinterlace failed: ") + err(e));
     }
@@ -544,23 +541,23 @@ void MainWindow::_toggle_extrastereo(bool enabled)
         const bool active = _is_extrastereo_active();
         if (enabled && !active) {
             try {
-                p->command({QStringLiteral("change-list"), QStringLiteral("af"),
-                            QStringLiteral("append"), entry});
+                p->command({ QStringLiteral("change-list"), QStringLiteral("af"),
+                    QStringLiteral("append"), entry });
             } catch (const MpvError &) {
-                p->command({QStringLiteral("af"), QStringLiteral("add"), entry});
+                p->command({ QStringLiteral("af"), QStringLiteral("add"), entry });
             }
         } else if (!enabled && active) {
             try {
-                p->command({QStringLiteral("change-list"), QStringLiteral("af"),
-                            QStringLiteral("remove"), entry});
+                p->command({ QStringLiteral("change-list"), QStringLiteral("af"),
+                    QStringLiteral("remove"), entry });
             } catch (const MpvError &) {
-                p->command({QStringLiteral("af"), QStringLiteral("remove"),
-                            QString::fromLatin1(playback::EXTRASTEREO_LABEL)});
+                p->command({ QStringLiteral("af"), QStringLiteral("remove"),
+                    QString::fromLatin1(playback::EXTRASTEREO_LABEL) });
             }
         }
-        p->command({QStringLiteral("show-text"),
-                    enabled ? tr("Extrastereo On") : tr("Extrastereo Off"),
-                    QString::number(TRACK_OSD_MS)});
+        p->command(
+            { QStringLiteral("show-text"), enabled ? tr("Extrastereo On") : tr("Extrastereo Off"),
+                QString::number(TRACK_OSD_MS) });
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Toggle extrastereo failed: ") + err(e));
     }
@@ -575,18 +572,18 @@ void MainWindow::_show_audio_osd(MpvPlayer *player)
     try {
         const QVariant aid = player->get_property(QStringLiteral("aid"));
         if (playback::track_disabled(aid)) {
-            player->command({QStringLiteral("show-text"), tr("Audio: None"),
-                             QString::number(TRACK_OSD_MS)});
+            player->command(
+                { QStringLiteral("show-text"), tr("Audio: None"), QString::number(TRACK_OSD_MS) });
             return;
         }
-        const QString number =
-            tr("Audio track {n}").replace(QStringLiteral("{n}"), playback::value_text(aid));
+        const QString number
+            = tr("Audio track {n}").replace(QStringLiteral("{n}"), playback::value_text(aid));
         QVariantList tracks;
         tracks = player->get_property(QStringLiteral("track-list")).toList();
-        const QString label = playback::osd_track_label(tracks, QStringLiteral("audio"), aid, number);
-        player->command({QStringLiteral("show-text"),
-                         tr("Audio: %s").replace(QStringLiteral("%s"), label),
-                         QString::number(TRACK_OSD_MS)});
+        const QString label
+            = playback::osd_track_label(tracks, QStringLiteral("audio"), aid, number);
+        player->command({ QStringLiteral("show-text"),
+            tr("Audio: %s").replace(QStringLiteral("%s"), label), QString::number(TRACK_OSD_MS) });
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Audio OSD failed: ") + err(e));
     }
@@ -599,8 +596,8 @@ void MainWindow::_show_subtitle_osd(MpvPlayer *player, const std::optional<QStri
     try {
         const QVariant sid = player->get_property(QStringLiteral("sid"));
         if (playback::track_disabled(sid)) {
-            player->command({QStringLiteral("show-text"), tr("Subtitles: None"),
-                             QString::number(TRACK_OSD_MS)});
+            player->command({ QStringLiteral("show-text"), tr("Subtitles: None"),
+                QString::number(TRACK_OSD_MS) });
             return;
         }
         QString text;
@@ -611,9 +608,9 @@ void MainWindow::_show_subtitle_osd(MpvPlayer *player, const std::optional<QStri
             const QVariantList tracks = player->get_property(QStringLiteral("track-list")).toList();
             text = playback::osd_track_label(tracks, QStringLiteral("sub"), sid, number);
         }
-        player->command({QStringLiteral("show-text"),
-                         tr("Subtitles: %s").replace(QStringLiteral("%s"), text),
-                         QString::number(TRACK_OSD_MS)});
+        player->command(
+            { QStringLiteral("show-text"), tr("Subtitles: %s").replace(QStringLiteral("%s"), text),
+                QString::number(TRACK_OSD_MS) });
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Subtitle OSD failed: ") + err(e));
     }
@@ -627,8 +624,7 @@ void MainWindow::_cycle_subtitles(int direction)
     QVariantList tracks;
     try {
         tracks = p->get_property(QStringLiteral("track-list")).toList();
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) { }
     const QStringList ring = playback::subtitle_ring(tracks);
     if (ring.size() <= 1) {
         _show_text(p, tr("No subtitle tracks"), SHORT_OSD_MS);
@@ -637,14 +633,13 @@ void MainWindow::_cycle_subtitles(int direction)
     QVariant sid;
     try {
         sid = p->get_property(QStringLiteral("sid"));
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) { }
     const QString choice = playback::next_subtitle_choice(ring, sid, direction);
     try {
-        p->command({QStringLiteral("set"), QStringLiteral("sid"), choice});
+        p->command({ QStringLiteral("set"), QStringLiteral("sid"), choice });
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Failed to set subtitle track ") + choice + QStringLiteral(": ")
-                    + err(e));
+            + err(e));
         return;
     }
     QString label;
@@ -669,10 +664,10 @@ void MainWindow::_cycle_subtitles(int direction)
 
 void MainWindow::open_stream()
 {
-    OpenStreamDialog dialog(this, last_local_dir,
-                            [this](const QString &source, const QString &label) {
-                                _play_single_source(source, label);
-                            });
+    OpenStreamDialog dialog(
+        this, last_local_dir, [this](const QString &source, const QString &label) {
+            _play_single_source(source, label);
+        });
     fit_window(&dialog);
     dialog.exec();
 }
@@ -689,7 +684,8 @@ bool MainWindow::_run_drop_action(const playback::DropAction &action)
     case playback::DropKind::LoadPlaylistFile:
     case playback::DropKind::LoadPlaylistUrl:
         if (playlist_drop_handler)
-            playlist_drop_handler(action.source, action.kind == playback::DropKind::LoadPlaylistUrl);
+            playlist_drop_handler(
+                action.source, action.kind == playback::DropKind::LoadPlaylistUrl);
         return true;
     }
     return false;

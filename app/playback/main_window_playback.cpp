@@ -80,14 +80,14 @@ void MainWindow::_connect_player_signals()
     if (!videoWidget)
         return;
     connect(videoWidget, &MPVWidget::playbackStarted, this, &MainWindow::_on_playback_started);
-    connect(videoWidget, &MPVWidget::bufferingChanged, this,
-            &MainWindow::_on_buffer_state_changed, Qt::QueuedConnection);
+    connect(videoWidget, &MPVWidget::bufferingChanged, this, &MainWindow::_on_buffer_state_changed,
+        Qt::QueuedConnection);
     connect(videoWidget, &MPVWidget::playbackFailed, this, &MainWindow::_on_playback_failed,
-            Qt::QueuedConnection);
+        Qt::QueuedConnection);
     connect(videoWidget, &MPVWidget::playbackEnded, this, &MainWindow::_on_playback_ended,
-            Qt::QueuedConnection);
+        Qt::QueuedConnection);
     connect(videoWidget, &MPVWidget::pauseToggled, this, &MainWindow::_on_pause_toggled,
-            Qt::QueuedConnection);
+        Qt::QueuedConnection);
     connect(videoWidget, &MPVWidget::recordingStarted, this, &MainWindow::_on_recording_started);
     connect(videoWidget, &MPVWidget::recordingStopped, this, &MainWindow::_on_recording_stopped);
     connect(videoWidget, &MPVWidget::recordingFailed, this, &MainWindow::_on_recording_failed);
@@ -112,7 +112,7 @@ RecordPathProvider MainWindow::_make_record_path_provider(const QString &name)
 }
 
 void MainWindow::_play_channel(const QString &url, const std::optional<QString> &channel_name,
-                               const std::optional<QVariantMap> &xt_meta)
+    const std::optional<QVariantMap> &xt_meta)
 {
     if (url.isEmpty())
         return;
@@ -146,11 +146,11 @@ void MainWindow::_play_channel_at_index(int index)
     const QVariant data = item->data(Qt::UserRole);
     if (data.typeId() == QMetaType::QVariantMap) {
         const QString type = data.toMap().value(QStringLiteral("type")).toString();
-        static const QStringList skip{"xtream-cat", "xtream-root", "xtream-fav-category",
-                                      "category", "pseudo"};
+        static const QStringList skip { "xtream-cat", "xtream-root", "xtream-fav-category",
+            "category", "pseudo" };
         if (skip.contains(type)) {
             debug_print(QStringLiteral("Skipping category at index ") + QString::number(index)
-                        + QStringLiteral(" during channel navigation"));
+                + QStringLiteral(" during channel navigation"));
             return;
         }
     }
@@ -239,9 +239,8 @@ bool MainWindow::_is_local_file(const QString &source) const
 }
 
 void MainWindow::_play_single_source(const QString &source, const QString &label,
-                                     const std::optional<QString> &record_name,
-                                     const std::optional<QString> &resume_key,
-                                     const std::optional<QString> &entry_type)
+    const std::optional<QString> &record_name, const std::optional<QString> &resume_key,
+    const std::optional<QString> &entry_type)
 {
     // No detail page can arm the return yet: the arming is consumed unused.
     detail_return_active = false;
@@ -259,13 +258,13 @@ void MainWindow::_play_single_source(const QString &source, const QString &label
         }
     }
     std::optional<QString> key = resume_key && !resume_key->isEmpty() ? resume_key : std::nullopt;
-    static const QStringList on_demand{"movie", "series", "episode", "vod"};
+    static const QStringList on_demand { "movie", "series", "episode", "vod" };
     if (!key && !source.isEmpty() && !is_local && entry_type && on_demand.contains(*entry_type))
         key = source;
     current_resume_key = key;
     const QString display_label = label.isEmpty() ? tr("Stream") : label;
-    const QString channel_name =
-        record_name && !record_name->isEmpty() ? *record_name : display_label;
+    const QString channel_name
+        = record_name && !record_name->isEmpty() ? *record_name : display_label;
     current_channel_name = channel_name;
     pending_seek_position.reset(); // the resume question belongs to saved positions
     const RecordPathProvider provider = _make_record_path_provider(channel_name);
@@ -327,12 +326,12 @@ void MainWindow::_on_playback_started()
     if (pending_seek_position && *pending_seek_position > 0) {
         const double pos = *pending_seek_position;
         try {
-            videoWidget->player->command({QStringLiteral("seek"), textrules::float_repr(pos),
-                                          QStringLiteral("absolute"), QStringLiteral("exact")});
+            videoWidget->player->command({ QStringLiteral("seek"), textrules::float_repr(pos),
+                QStringLiteral("absolute"), QStringLiteral("exact") });
             debug_print(QStringLiteral("Seeking to resume position ") + textrules::float_repr(pos));
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("Failed to seek to resume position: ")
-                        + QString::fromUtf8(e.what()));
+                + QString::fromUtf8(e.what()));
         }
         pending_seek_position.reset();
     }
@@ -350,8 +349,8 @@ void MainWindow::_on_buffer_state_changed(double percent, bool paused_for_cache)
 void MainWindow::_on_playback_failed()
 {
     debug_print(QStringLiteral("Playback failed. Current URL: ")
-                + opt_text(videoWidget->current_url.load()) + QStringLiteral(" Current channel: ")
-                + opt_text(current_channel_name));
+        + opt_text(videoWidget->current_url.load()) + QStringLiteral(" Current channel: ")
+        + opt_text(current_channel_name));
     // A report that arrives after the user stopped belongs to a stream the
     // window has already let go: it must not start the offline clip over the
     // idle placeholder.
@@ -385,14 +384,14 @@ void MainWindow::_on_playback_ended(const QString &reason)
     _show_video_loading_overlay(false);
     if (direct_local_playback && videoWidget->player) {
         try {
-            videoWidget->player->command({QStringLiteral("seek"), QStringLiteral("0"),
-                                          QStringLiteral("absolute"), QStringLiteral("exact")});
+            videoWidget->player->command({ QStringLiteral("seek"), QStringLiteral("0"),
+                QStringLiteral("absolute"), QStringLiteral("exact") });
             videoWidget->player->set_property(QStringLiteral("pause"), QStringLiteral("yes"));
             current_resume_key.reset();
             pending_seek_position.reset();
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("Failed to reset local playback after end: ")
-                        + QString::fromUtf8(e.what()));
+                + QString::fromUtf8(e.what()));
         }
     }
     direct_local_playback = false;
@@ -404,14 +403,15 @@ void MainWindow::_apply_deinterlace(bool enabled)
     int count = 0;
     if (videoWidget && videoWidget->player) {
         try {
-            videoWidget->player->command({QStringLiteral("set"), QStringLiteral("deinterlace"), value});
+            videoWidget->player->command(
+                { QStringLiteral("set"), QStringLiteral("deinterlace"), value });
             ++count;
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("Apply deinterlace failed: ") + QString::fromUtf8(e.what()));
         }
     }
     debug_print(QStringLiteral("Deinterlace applied: ") + value + QStringLiteral(" to ")
-                + QString::number(count) + QStringLiteral(" player(s)"));
+        + QString::number(count) + QStringLiteral(" player(s)"));
 }
 
 // ---- Pause and stop --------------------------------------------------------------------
@@ -430,12 +430,12 @@ void MainWindow::_on_pause_toggled(bool paused, double position)
     const double pos = *last_paused_position;
     try {
         if (videoWidget->player)
-            videoWidget->player->command({QStringLiteral("seek"), textrules::float_repr(pos),
-                                          QStringLiteral("absolute"), QStringLiteral("exact")});
+            videoWidget->player->command({ QStringLiteral("seek"), textrules::float_repr(pos),
+                QStringLiteral("absolute"), QStringLiteral("exact") });
         debug_print(QStringLiteral("Resuming from paused position ") + textrules::float_repr(pos));
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Failed to seek back to paused position: ")
-                    + QString::fromUtf8(e.what()));
+            + QString::fromUtf8(e.what()));
     }
     last_paused_position.reset();
 }
@@ -445,7 +445,7 @@ void MainWindow::_stop_playback()
     if (!videoWidget || !videoWidget->player)
         return;
     try {
-        videoWidget->player->command({QStringLiteral("stop")});
+        videoWidget->player->command({ QStringLiteral("stop") });
         videoWidget->playback_started = false;
         videoWidget->current_url = OptText();
         _player_busy = false;
@@ -469,9 +469,8 @@ void MainWindow::_reset_offline_playback_if_active()
     _offline_playback_active = false;
     if (videoWidget->player) {
         try {
-            videoWidget->player->command({QStringLiteral("stop")});
-        } catch (const std::exception &) {
-        }
+            videoWidget->player->command({ QStringLiteral("stop") });
+        } catch (const std::exception &) { }
     }
     videoWidget->playback_started = false;
     videoWidget->current_url = OptText();
@@ -507,8 +506,8 @@ void MainWindow::_show_video_placeholder(bool visible)
             _update_placeholder_geometry();
             videoPlaceholderVideo->show();
             videoPlaceholderVideo->raise();
-            QTimer::singleShot(PLACEHOLDER_START_DELAY_MS, this,
-                               &MainWindow::_start_placeholder_video);
+            QTimer::singleShot(
+                PLACEHOLDER_START_DELAY_MS, this, &MainWindow::_start_placeholder_video);
         } else {
             videoPlaceholderVideo->stop();
             videoPlaceholderVideo->hide();
@@ -533,10 +532,10 @@ void MainWindow::_start_placeholder_video()
         return;
     _update_placeholder_geometry();
     debug_print(QStringLiteral("[PlaceholderVideo] Starting with geometry: ")
-                + QStringLiteral("QRect(%1, %2, %3, %4)")
-                      .arg(videoPlaceholderVideo->x())
-                      .arg(videoPlaceholderVideo->y())
-                      .arg(videoPlaceholderVideo->width())
-                      .arg(videoPlaceholderVideo->height()));
+        + QStringLiteral("QRect(%1, %2, %3, %4)")
+              .arg(videoPlaceholderVideo->x())
+              .arg(videoPlaceholderVideo->y())
+              .arg(videoPlaceholderVideo->width())
+              .arg(videoPlaceholderVideo->height()));
     videoPlaceholderVideo->play();
 }

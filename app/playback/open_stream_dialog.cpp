@@ -22,7 +22,9 @@ QString tr_mw(const char *text)
 } // namespace
 
 OpenStreamDialog::OpenStreamDialog(QWidget *parent, const QString &start_dir, PlayFn play)
-    : QDialog(parent), start_dir_(start_dir), play_(std::move(play))
+    : QDialog(parent)
+    , start_dir_(start_dir)
+    , play_(std::move(play))
 {
     setWindowTitle(tr_mw("Open Stream"));
     setMinimumSize(520, 200);
@@ -83,8 +85,8 @@ void OpenStreamDialog::_on_accept()
     if (tabs->currentIndex() == 0) {
         const QString text = textrules::strip(url_input->text());
         if (text.isEmpty()) {
-            Prompts::current().warning(this, tr_mw("Open Stream"),
-                                       tr_mw("Please enter a stream URL."));
+            Prompts::current().warning(
+                this, tr_mw("Open Stream"), tr_mw("Please enter a stream URL."));
             return;
         }
         if (play_)
@@ -94,8 +96,8 @@ void OpenStreamDialog::_on_accept()
     }
     const QString path = textrules::strip(file_input->text());
     if (path.isEmpty()) {
-        Prompts::current().warning(this, tr_mw("Open Stream"),
-                                   tr_mw("Please choose a local file."));
+        Prompts::current().warning(
+            this, tr_mw("Open Stream"), tr_mw("Please choose a local file."));
         return;
     }
     _play_file(path);

@@ -14,7 +14,8 @@ class QPushButton;
 class QTabWidget;
 class QDialogButtonBox;
 
-class OpenStreamDialog : public QDialog {
+class OpenStreamDialog : public QDialog
+{
     Q_OBJECT
 
 public:

@@ -22,8 +22,8 @@ QString tr(const char *text)
 bool safe_name_char(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
-        || u == '.' || u == '_' || u == '-';
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '.'
+        || u == '_' || u == '-';
 }
 
 // The last path component.
@@ -38,12 +38,12 @@ std::pair<QString, QString> split_ext(const QString &name)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot <= 0)
-        return {name, QString()};
+        return { name, QString() };
     for (qsizetype i = 0; i < dot; ++i) {
         if (name.at(i) != QLatin1Char('.'))
-            return {name.left(dot), name.mid(dot)};
+            return { name.left(dot), name.mid(dot) };
     }
-    return {name, QString()};
+    return { name, QString() };
 }
 
 bool ends_with_playlist_ext(const QString &text)
@@ -117,7 +117,7 @@ QString record_timestamp(std::chrono::system_clock::time_point when)
         secs -= 1;
     }
     const std::time_t t = static_cast<std::time_t>(secs);
-    std::tm local{};
+    std::tm local {};
     localtime_r(&t, &local);
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d_%H%M%S", &local);
@@ -126,8 +126,7 @@ QString record_timestamp(std::chrono::system_clock::time_point when)
 }
 
 QString record_file_name(const QString &record_dir, const std::optional<QString> &channel_name,
-                         std::chrono::system_clock::time_point when,
-                         const platform::OsName &os_name)
+    std::chrono::system_clock::time_point when, const platform::OsName &os_name)
 {
     const QString file = _sanitize_filename(channel_name) + QLatin1Char('_')
         + record_timestamp(when) + QLatin1String(RECORD_EXTENSION);
@@ -157,12 +156,12 @@ bool make_record_dir(const QString &dir, QString *error)
     return true;
 }
 
-RecordingMenuState recording_menu_state(bool recording_active, bool playback_active,
-                                        bool multiview_active)
+RecordingMenuState recording_menu_state(
+    bool recording_active, bool playback_active, bool multiview_active)
 {
     if (recording_active)
-        return {true, true};
-    return {false, playback_active && !multiview_active};
+        return { true, true };
+    return { false, playback_active && !multiview_active };
 }
 
 // ---- Open Stream and drops -------------------------------------------------------
@@ -188,11 +187,11 @@ DropAction decide_local_drop(const QString &path)
     if (path.isEmpty())
         return {};
     if (is_playlist_file(path))
-        return {DropKind::LoadPlaylistFile, path, QString()};
+        return { DropKind::LoadPlaylistFile, path, QString() };
     QString label = dropped_file_label(path);
     if (label.isEmpty())
         label = QStringLiteral("File");
-    return {DropKind::PlayFile, path, label};
+    return { DropKind::PlayFile, path, label };
 }
 
 DropAction decide_url_drop(const QString &text)
@@ -204,8 +203,8 @@ DropAction decide_url_drop(const QString &text)
     if (line.isEmpty())
         return {};
     if (ends_with_playlist_ext(line))
-        return {DropKind::LoadPlaylistUrl, line, QString()};
-    return {DropKind::PlayAddress, line, QStringLiteral("Stream")};
+        return { DropKind::LoadPlaylistUrl, line, QString() };
+    return { DropKind::PlayAddress, line, QStringLiteral("Stream") };
 }
 
 DropAction decide_dropped_urls(const QList<QUrl> &urls)
@@ -220,8 +219,7 @@ DropAction decide_dropped_urls(const QList<QUrl> &urls)
     return {};
 }
 
-DropAction decide_drop(bool has_urls, const QList<QUrl> &urls, bool has_text,
-                       const QString &text)
+DropAction decide_drop(bool has_urls, const QList<QUrl> &urls, bool has_text, const QString &text)
 {
     if (has_urls)
         return decide_dropped_urls(urls);
@@ -329,8 +327,8 @@ QString value_text(const QVariant &value)
 
 bool deinterlace_is_on(const QVariant &value)
 {
-    const QString text =
-        (!value.isValid() || value.isNull()) ? QStringLiteral("no") : value_text(value).toLower();
+    const QString text
+        = (!value.isValid() || value.isNull()) ? QStringLiteral("no") : value_text(value).toLower();
     return text == QLatin1String("yes") || text == QLatin1String("on")
         || text == QLatin1String("true") || text == QLatin1String("1");
 }
@@ -354,7 +352,7 @@ QStringList filter_entries(const QVariant &value)
         }
         return out;
     }
-    return {node_text(value)};
+    return { node_text(value) };
 }
 
 bool filter_list_contains(const QVariant &value, const QString &label)
@@ -396,7 +394,7 @@ QString field_text(const QVariantMap &track, const char *key)
 QString title_lang(const QVariantMap &track)
 {
     QStringList parts;
-    for (const char *key : {"title", "lang"}) {
+    for (const char *key : { "title", "lang" }) {
         const QString t = field_text(track, key);
         if (!t.isEmpty())
             parts << t;
@@ -418,7 +416,7 @@ QString format_track_label(const QVariantMap &track, const QString &kind)
 }
 
 QString osd_track_label(const QVariantList &tracks, const QString &type, const QVariant &id,
-                        const QString &number_label)
+    const QString &number_label)
 {
     const QString id_text = value_text(id);
     for (const QVariant &t : tracks) {
@@ -440,7 +438,7 @@ bool track_disabled(const QVariant &id)
 
 QStringList subtitle_ring(const QVariantList &tracks)
 {
-    QStringList ring{QStringLiteral("no")};
+    QStringList ring { QStringLiteral("no") };
     for (const QVariant &t : tracks) {
         const QVariantMap track = t.toMap();
         if (field_text(track, "type") == QLatin1String("sub"))

@@ -33,23 +33,23 @@ QString record_timestamp(std::chrono::system_clock::time_point when);
 // record_dir/<safe name>_<timestamp>.ts. The file name also passes the
 // platform's device-name rule, so it is one plain entry of record_dir.
 QString record_file_name(const QString &record_dir, const std::optional<QString> &channel_name,
-                         std::chrono::system_clock::time_point when,
-                         const platform::OsName &os_name = std::nullopt);
+    std::chrono::system_clock::time_point when, const platform::OsName &os_name = std::nullopt);
 // Creates `dir` with its parents; false and the reason when it cannot.
 bool make_record_dir(const QString &dir, QString *error = nullptr);
 
-struct RecordingMenuState {
+struct RecordingMenuState
+{
     bool stop = false; // "Stop Recording" rather than "Start Recording"
     bool enabled = false;
 };
-RecordingMenuState recording_menu_state(bool recording_active, bool playback_active,
-                                        bool multiview_active);
+RecordingMenuState recording_menu_state(
+    bool recording_active, bool playback_active, bool multiview_active);
 
 // ---- Open Stream and drops -------------------------------------------------------
 
-inline constexpr char MEDIA_FILE_FILTER[] =
-    "Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v "
-    "*.aac *.mp3 *.opus *.flac *.wav);;All Files (*)";
+inline constexpr char MEDIA_FILE_FILTER[]
+    = "Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v "
+      "*.aac *.mp3 *.opus *.flac *.wav);;All Files (*)";
 
 // ".m3u" or ".m3u8" as the last extension, in any letter case.
 bool is_playlist_file(const QString &path);
@@ -59,18 +59,18 @@ QString chosen_file_label(const QString &path);
 QString dropped_file_label(const QString &path);
 
 enum class DropKind { None, PlayFile, LoadPlaylistFile, PlayAddress, LoadPlaylistUrl };
-struct DropAction {
+struct DropAction
+{
     DropKind kind = DropKind::None;
     QString source; // path or address
-    QString label;  // for the two playing kinds (untranslated "File"/"Stream" fallbacks)
+    QString label; // for the two playing kinds (untranslated "File"/"Stream" fallbacks)
 };
 DropAction decide_local_drop(const QString &path);
 DropAction decide_url_drop(const QString &text);
 // The first local file or the first URL with a non-empty text form.
 DropAction decide_dropped_urls(const QList<QUrl> &urls);
 // Drop with URLs, else with text (trimmed first), else nothing.
-DropAction decide_drop(bool has_urls, const QList<QUrl> &urls, bool has_text,
-                       const QString &text);
+DropAction decide_drop(bool has_urls, const QList<QUrl> &urls, bool has_text, const QString &text);
 
 // ---- Volume and speed -----------------------------------------------------------
 
@@ -123,7 +123,7 @@ QString format_track_label(const QVariantMap &track, const QString &kind);
 // The label of a track-list record for the on-screen messages: title / lang,
 // else codec, else `number_label`.
 QString osd_track_label(const QVariantList &tracks, const QString &type, const QVariant &id,
-                        const QString &number_label);
+    const QString &number_label);
 // A track id that means "disabled": absent, false, 0, "" or "no".
 bool track_disabled(const QVariant &id);
 

@@ -22,15 +22,14 @@ void Prompts::critical(QWidget *parent, const QString &title, const QString &tex
 }
 
 QMessageBox::StandardButton Prompts::question(QWidget *parent, const QString &title,
-                                              const QString &text,
-                                              QMessageBox::StandardButtons buttons,
-                                              QMessageBox::StandardButton default_button)
+    const QString &text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton default_button)
 {
     return QMessageBox::question(parent, title, text, buttons, default_button);
 }
 
-QString Prompts::get_open_file_name(QWidget *parent, const QString &caption, const QString &dir,
-                                    const QString &filter)
+QString Prompts::get_open_file_name(
+    QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }

@@ -9,20 +9,21 @@
 
 class QWidget;
 
-class Prompts {
+class Prompts
+{
 public:
     virtual ~Prompts() = default;
 
     virtual void information(QWidget *parent, const QString &title, const QString &text);
     virtual void warning(QWidget *parent, const QString &title, const QString &text);
     virtual void critical(QWidget *parent, const QString &title, const QString &text);
-    virtual QMessageBox::StandardButton question(
-        QWidget *parent, const QString &title, const QString &text,
+    virtual QMessageBox::StandardButton question(QWidget *parent, const QString &title,
+        const QString &text,
         QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
         QMessageBox::StandardButton default_button = QMessageBox::NoButton);
     // "" when the user cancels.
-    virtual QString get_open_file_name(QWidget *parent, const QString &caption,
-                                       const QString &dir, const QString &filter);
+    virtual QString get_open_file_name(
+        QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 
     // The installed instance (the default one unless a test installed its own).
     static Prompts &current();

@@ -47,7 +47,7 @@ double raw_switch(MpvPlayer &p, std::atomic<int> &phase, const QString &url)
     phase = 1; // waiting for playback-restart
     QElapsedTimer t;
     t.start();
-    p.command({"loadfile", url, "replace"});
+    p.command({ "loadfile", url, "replace" });
     while (phase.load() != 3) {
         if (t.elapsed() > WAIT_MS)
             return -1;
@@ -61,9 +61,8 @@ double raw_switch(MpvPlayer &p, std::atomic<int> &phase, const QString &url)
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::vector<char *> args{const_cast<char *>("xvfb-run"), const_cast<char *>("-a"),
-                                 const_cast<char *>("-s"),
-                                 const_cast<char *>("-screen 0 1280x720x24")};
+        std::vector<char *> args { const_cast<char *>("xvfb-run"), const_cast<char *>("-a"),
+            const_cast<char *>("-s"), const_cast<char *>("-screen 0 1280x720x24") };
         for (int i = 0; i < argc; ++i)
             args.push_back(argv[i]);
         args.push_back(nullptr);
@@ -84,7 +83,7 @@ int main(int argc, char *argv[])
     LoopbackServer server;
     server.serve_file("/a.ts", clip, "video/MP2T");
     server.serve_file("/b.ts", clip, "video/MP2T");
-    const QString urls[2] = {server.url("/a.ts"), server.url("/b.ts")};
+    const QString urls[2] = { server.url("/a.ts"), server.url("/b.ts") };
 
     // The window.
     std::vector<double> window_ms;
@@ -156,7 +155,7 @@ int main(int argc, char *argv[])
         options.set("keep-open", true);
         options.set("hwdec", "auto");
         auto player = MpvPlayer::create(options);
-        std::atomic<int> phase{0};
+        std::atomic<int> phase { 0 };
         player->register_event_callback(MPV_EVENT_PLAYBACK_RESTART, [&](const MpvEvent &) {
             if (phase.load() == 1)
                 phase = 2;

@@ -12,7 +12,8 @@
 #include <QtTest>
 
 namespace {
-struct AnsweringPrompts : Prompts {
+struct AnsweringPrompts : Prompts
+{
     QStringList warnings;
     QString file_answer;
     QString asked_dir;
@@ -20,8 +21,8 @@ struct AnsweringPrompts : Prompts {
     {
         warnings << title + "|" + text;
     }
-    QString get_open_file_name(QWidget *, const QString &, const QString &dir,
-                               const QString &) override
+    QString get_open_file_name(
+        QWidget *, const QString &, const QString &dir, const QString &) override
     {
         asked_dir = dir;
         return file_answer;
@@ -29,7 +30,8 @@ struct AnsweringPrompts : Prompts {
 };
 } // namespace
 
-class TestOpenStream : public QObject {
+class TestOpenStream : public QObject
+{
     Q_OBJECT
 
     AnsweringPrompts prompts;
@@ -37,9 +39,10 @@ class TestOpenStream : public QObject {
 
     OpenStreamDialog *make()
     {
-        return new OpenStreamDialog(nullptr, "/start/here", [this](const QString &s, const QString &l) {
-            played.append({s, l});
-        });
+        return new OpenStreamDialog(
+            nullptr, "/start/here", [this](const QString &s, const QString &l) {
+                played.append({ s, l });
+            });
     }
 
 private slots:
@@ -68,7 +71,7 @@ private slots:
         std::unique_ptr<OpenStreamDialog> d(make());
         d->url_input->setText("   ");
         d->button_box->button(QDialogButtonBox::Ok)->click();
-        QCOMPARE(prompts.warnings, QStringList{"Open Stream|Please enter a stream URL."});
+        QCOMPARE(prompts.warnings, QStringList { "Open Stream|Please enter a stream URL." });
         QVERIFY(played.isEmpty());
         QCOMPARE(d->result(), int(QDialog::Rejected));
         QCOMPARE(d->url_input->text(), QStringLiteral("   "));
@@ -94,7 +97,7 @@ private slots:
         QCOMPARE(prompts.asked_dir, QStringLiteral("/start/here"));
         QVERIFY(d->file_input->text().isEmpty());
         d->button_box->button(QDialogButtonBox::Ok)->click();
-        QCOMPARE(prompts.warnings, QStringList{"Open Stream|Please choose a local file."});
+        QCOMPARE(prompts.warnings, QStringList { "Open Stream|Please choose a local file." });
         QVERIFY(played.isEmpty());
     }
 

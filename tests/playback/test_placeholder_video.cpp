@@ -1,8 +1,8 @@
 // The idle clip widget on the real resource clip under Xvfb: lazy player,
 // deferred start until the render context exists, looping, stop, cleanup.
 
-#include "placeholder_video.h"
 #include "mpv_render.h"
+#include "placeholder_video.h"
 
 #include "app_folders.h"
 
@@ -15,13 +15,14 @@ namespace {
 constexpr int WAIT_MS = 15000;
 }
 
-class TestPlaceholderVideo : public QObject {
+class TestPlaceholderVideo : public QObject
+{
     Q_OBJECT
 
 private slots:
     void the_resource_clips_exist()
     {
-        for (const char *name : {"base.mp4", "offline.mp4"}) {
+        for (const char *name : { "base.mp4", "offline.mp4" }) {
             const QFileInfo info(get_resource_path(QString::fromLatin1(name)));
             QVERIFY2(info.isFile(), name);
             QVERIFY(info.size() < 500 * 1024);

@@ -17,7 +17,7 @@ using Clock = std::chrono::system_clock;
 namespace {
 Clock::time_point local_time(int y, int mo, int d, int h, int mi, int s, int us)
 {
-    std::tm tm{};
+    std::tm tm {};
     tm.tm_year = y - 1900;
     tm.tm_mon = mo - 1;
     tm.tm_mday = d;
@@ -29,7 +29,8 @@ Clock::time_point local_time(int y, int mo, int d, int h, int mi, int s, int us)
 }
 } // namespace
 
-class TestPlaybackRules : public QObject {
+class TestPlaybackRules : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -47,18 +48,16 @@ private slots:
         QTest::newRow("absent") << QVariant() << "channel";
         QTest::newRow("asterisks") << QVariant("***") << "channel";
         QTest::newRow("parent path") << QVariant("../../etc/passwd") << ".._.._etc_passwd";
-        QTest::newRow("NUL and backslash")
-            << QVariant(QString::fromUtf8("a\0b\\c", 5)) << "a_b_c";
-        QTest::newRow("cut after strip")
-            << QVariant(QString(79, QLatin1Char('x')) + " yyyy")
-            << QString(79, QLatin1Char('x')) + "_";
+        QTest::newRow("NUL and backslash") << QVariant(QString::fromUtf8("a\0b\\c", 5)) << "a_b_c";
+        QTest::newRow("cut after strip") << QVariant(QString(79, QLatin1Char('x')) + " yyyy")
+                                         << QString(79, QLatin1Char('x')) + "_";
     }
     void safe_names()
     {
         QFETCH(QVariant, name);
         QFETCH(QString, safe);
-        const std::optional<QString> n =
-            name.isValid() ? std::optional<QString>(name.toString()) : std::nullopt;
+        const std::optional<QString> n
+            = name.isValid() ? std::optional<QString>(name.toString()) : std::nullopt;
         QCOMPARE(_sanitize_filename(n), safe);
     }
 
@@ -69,7 +68,7 @@ private slots:
         QCOMPARE(record_timestamp(local_time(2026, 1, 31, 20, 15, 7, 42)).size(), 22);
         // Two names in the same second still differ.
         QVERIFY(record_file_name("/r", QString("A"), t)
-                != record_file_name("/r", QString("A"), t + std::chrono::microseconds(1)));
+            != record_file_name("/r", QString("A"), t + std::chrono::microseconds(1)));
     }
 
     // Whatever the channel name holds, the file is one plain entry of the folder.
@@ -78,12 +77,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("os");
         QTest::addColumn<QString>("expected_prefix");
-        QTest::newRow("plain") << "Sport 1 (HD)" << "linux" << "Sport_1_HD_";
-        QTest::newRow("dotdot") << ".." << "linux" << ".._";
-        QTest::newRow("slashes") << "/a/../../b" << "linux" << "a_.._.._b_";
-        QTest::newRow("device name joined to the time is no device") << "CON" << "win32" << "CON_";
-        QTest::newRow("device with dot on Windows") << "nul.x" << "win32" << "_nul.x_";
-        QTest::newRow("device elsewhere unchanged") << "CON" << "linux" << "CON_";
+        QTest::newRow("plain") << "Sport 1 (HD)"
+                               << "linux"
+                               << "Sport_1_HD_";
+        QTest::newRow("dotdot") << ".."
+                                << "linux"
+                                << ".._";
+        QTest::newRow("slashes") << "/a/../../b"
+                                 << "linux"
+                                 << "a_.._.._b_";
+        QTest::newRow("device name joined to the time is no device") << "CON"
+                                                                     << "win32"
+                                                                     << "CON_";
+        QTest::newRow("device with dot on Windows") << "nul.x"
+                                                    << "win32"
+                                                    << "_nul.x_";
+        QTest::newRow("device elsewhere unchanged") << "CON"
+                                                    << "linux"
+                                                    << "CON_";
     }
     void record_file_stays_in_folder()
     {
@@ -143,27 +154,35 @@ private slots:
         const auto PU = int(DropKind::LoadPlaylistUrl);
         const auto N = int(DropKind::None);
         QTest::newRow("file label without last ext")
-            << 1 << QStringList{"file:///v/Evening.News.MKV"} << F << "/v/Evening.News.MKV"
+            << 1 << QStringList { "file:///v/Evening.News.MKV" } << F << "/v/Evening.News.MKV"
             << "Evening.News";
         QTest::newRow("playlist file in capitals")
-            << 1 << QStringList{"file:///v/Channels.M3U8"} << PF << "/v/Channels.M3U8" << "";
+            << 1 << QStringList { "file:///v/Channels.M3U8" } << PF << "/v/Channels.M3U8"
+            << "";
         QTest::newRow("hidden file keeps its name")
-            << 1 << QStringList{"file:///v/.hidden"} << F << "/v/.hidden" << ".hidden";
+            << 1 << QStringList { "file:///v/.hidden" } << F << "/v/.hidden"
+            << ".hidden";
         QTest::newRow("first of three files")
-            << 1 << QStringList{"file:///a.ts", "file:///b.ts", "file:///c.ts"} << F << "/a.ts"
+            << 1 << QStringList { "file:///a.ts", "file:///b.ts", "file:///c.ts" } << F << "/a.ts"
             << "a";
         QTest::newRow("link to playlist")
-            << 1 << QStringList{"http://h/list.m3u"} << PU << "http://h/list.m3u" << "";
+            << 1 << QStringList { "http://h/list.m3u" } << PU << "http://h/list.m3u"
+            << "";
         QTest::newRow("link in capitals keeps its case")
-            << 1 << QStringList{"http://h/LIST.M3U"} << PU << "http://h/LIST.M3U" << "";
+            << 1 << QStringList { "http://h/LIST.M3U" } << PU << "http://h/LIST.M3U"
+            << "";
         QTest::newRow("query after extension plays")
-            << 1 << QStringList{"http://h/get.php?type=m3u"} << A << "http://h/get.php?type=m3u"
+            << 1 << QStringList { "http://h/get.php?type=m3u" } << A << "http://h/get.php?type=m3u"
             << "Stream";
-        QTest::newRow("text first line") << 0 << QStringList{"\n\n  http://h/a.ts \nsecond"} << A
-                                         << "http://h/a.ts" << "Stream";
-        QTest::newRow("blank text") << 0 << QStringList{"   \n\t "} << N << "" << "";
-        QTest::newRow("single word") << 0 << QStringList{"hello"} << A << "hello" << "Stream";
-        QTest::newRow("no urls") << 1 << QStringList{} << N << "" << "";
+        QTest::newRow("text first line")
+            << 0 << QStringList { "\n\n  http://h/a.ts \nsecond" } << A << "http://h/a.ts"
+            << "Stream";
+        QTest::newRow("blank text") << 0 << QStringList { "   \n\t " } << N << ""
+                                    << "";
+        QTest::newRow("single word") << 0 << QStringList { "hello" } << A << "hello"
+                                     << "Stream";
+        QTest::newRow("no urls") << 1 << QStringList {} << N << ""
+                                 << "";
     }
     void drops()
     {
@@ -212,34 +231,33 @@ private slots:
         QVERIFY(!deinterlace_is_on(QVariant(false)));
         QVERIFY(!deinterlace_is_on(QVariant()));
         const QVariant text("lavfi=[x], @extrastereo:extrastereo");
-        QCOMPARE(filter_entries(text),
-                 (QStringList{"lavfi=[x]", "@extrastereo:extrastereo"}));
+        QCOMPARE(filter_entries(text), (QStringList { "lavfi=[x]", "@extrastereo:extrastereo" }));
         QVERIFY(filter_list_contains(text, "extrastereo"));
-        QVariantMap entry{{"name", "extrastereo"}, {"label", "extrastereo"},
-                          {"enabled", true}, {"params", QVariantMap()}};
-        QVERIFY(filter_list_contains(QVariantList{entry}, "extrastereo"));
-        QVERIFY(!filter_list_contains(QVariantList{QVariantMap{{"name", "volume"}}},
-                                      "extrastereo"));
+        QVariantMap entry { { "name", "extrastereo" }, { "label", "extrastereo" },
+            { "enabled", true }, { "params", QVariantMap() } };
+        QVERIFY(filter_list_contains(QVariantList { entry }, "extrastereo"));
+        QVERIFY(!filter_list_contains(
+            QVariantList { QVariantMap { { "name", "volume" } } }, "extrastereo"));
         QVERIFY(!filter_list_contains(QVariant(), "extrastereo"));
         QVERIFY(!filter_list_contains(QVariant("ExtraStereo"), "extrastereo"));
     }
 
     void track_labels()
     {
-        const QVariantMap full{{"type", "audio"}, {"id", 2LL}, {"title", "Main"},
-                               {"lang", "eng"}, {"codec", "aac"}};
+        const QVariantMap full { { "type", "audio" }, { "id", 2LL }, { "title", "Main" },
+            { "lang", "eng" }, { "codec", "aac" } };
         QCOMPARE(format_track_label(full, "audio"), QStringLiteral("Main / eng"));
-        QCOMPARE(format_track_label({{"id", 3LL}, {"codec", "ac3"}}, "audio"),
-                 QStringLiteral("ac3"));
-        QCOMPARE(format_track_label({{"id", 4LL}}, "sub"), QStringLiteral("Subtitle 4"));
-        QCOMPARE(format_track_label({{"id", 4LL}, {"default", true}}, "sub"),
-                 QStringLiteral("Subtitle 4 (default)"));
+        QCOMPARE(format_track_label({ { "id", 3LL }, { "codec", "ac3" } }, "audio"),
+            QStringLiteral("ac3"));
+        QCOMPARE(format_track_label({ { "id", 4LL } }, "sub"), QStringLiteral("Subtitle 4"));
+        QCOMPARE(format_track_label({ { "id", 4LL }, { "default", true } }, "sub"),
+            QStringLiteral("Subtitle 4 (default)"));
         QCOMPARE(format_track_label({}, "weird"), QStringLiteral("None"));
-        const QVariantList tracks{full, QVariantMap{{"type", "audio"}, {"id", 5LL}}};
+        const QVariantList tracks { full, QVariantMap { { "type", "audio" }, { "id", 5LL } } };
         QCOMPARE(osd_track_label(tracks, "audio", QVariant("2"), "Audio track 2"),
-                 QStringLiteral("Main / eng"));
+            QStringLiteral("Main / eng"));
         QCOMPARE(osd_track_label(tracks, "audio", QVariant(5LL), "Audio track 5"),
-                 QStringLiteral("Audio track 5"));
+            QStringLiteral("Audio track 5"));
         QVERIFY(track_disabled(QVariant(false)));
         QVERIFY(track_disabled(QVariant("no")));
         QVERIFY(track_disabled(QVariant(0LL)));
@@ -248,18 +266,18 @@ private slots:
 
     void subtitle_cycling()
     {
-        const QVariantList one{QVariantMap{{"type", "sub"}, {"id", 1LL}}};
+        const QVariantList one { QVariantMap { { "type", "sub" }, { "id", 1LL } } };
         const QStringList ring1 = subtitle_ring(one);
-        QCOMPARE(ring1, (QStringList{"no", "1"}));
+        QCOMPARE(ring1, (QStringList { "no", "1" }));
         QCOMPARE(next_subtitle_choice(ring1, QVariant(false), 1), QStringLiteral("1"));
         QCOMPARE(next_subtitle_choice(ring1, QVariant(1LL), 1), QStringLiteral("no"));
         QCOMPARE(next_subtitle_choice(ring1, QVariant("no"), -1), QStringLiteral("1"));
         QCOMPARE(next_subtitle_choice(ring1, QVariant("0"), 1), QStringLiteral("1"));
-        const QVariantList two{QVariantMap{{"type", "audio"}, {"id", 1LL}},
-                               QVariantMap{{"type", "sub"}, {"id", 3LL}},
-                               QVariantMap{{"type", "sub"}, {"id", 7LL}}};
+        const QVariantList two { QVariantMap { { "type", "audio" }, { "id", 1LL } },
+            QVariantMap { { "type", "sub" }, { "id", 3LL } },
+            QVariantMap { { "type", "sub" }, { "id", 7LL } } };
         const QStringList ring2 = subtitle_ring(two);
-        QCOMPARE(ring2, (QStringList{"no", "3", "7"}));
+        QCOMPARE(ring2, (QStringList { "no", "3", "7" }));
         QCOMPARE(next_subtitle_choice(ring2, QVariant("auto"), 1), QStringLiteral("3"));
         QCOMPARE(next_subtitle_choice(ring2, QVariant("auto"), -1), QStringLiteral("7"));
         QCOMPARE(next_subtitle_choice(ring2, QVariant("3"), 1), QStringLiteral("7"));

@@ -37,7 +37,8 @@
 namespace {
 constexpr int WAIT_MS = 20000;
 
-struct AnsweringPrompts : Prompts {
+struct AnsweringPrompts : Prompts
+{
     QStringList warnings;
     void warning(QWidget *, const QString &title, const QString &text) override
     {
@@ -67,7 +68,8 @@ double time_pos(MPVWidget *w)
 }
 } // namespace
 
-class TestWindowPlayback : public QObject {
+class TestWindowPlayback : public QObject
+{
     Q_OBJECT
 
     std::unique_ptr<TempHome> home;
@@ -170,7 +172,7 @@ private slots:
         QVERIFY(failed.wait(WAIT_MS) || failed.count() > 0);
         QTRY_VERIFY_WITH_TIMEOUT(started.count() > 0, WAIT_MS);
         QCOMPARE(window->videoWidget->current_url.load(),
-                 std::optional<QString>(window->offline_video_path));
+            std::optional<QString>(window->offline_video_path));
         QVERIFY(window->_offline_playback_active);
         QVERIFY(!window->statusLabel->isVisible());
         // Leaving the view ends the clip and brings the idle clip back, once.
@@ -223,8 +225,8 @@ private slots:
     {
         MPVWidget *w = window->videoWidget;
         QSignalSpy started(w, &MPVWidget::playbackStarted);
-        window->_play_single_source(server->url("/b.ts"), "Film", std::nullopt, std::nullopt,
-                                    QStringLiteral("movie"));
+        window->_play_single_source(
+            server->url("/b.ts"), "Film", std::nullopt, std::nullopt, QStringLiteral("movie"));
         QCOMPARE(window->current_resume_key, std::optional<QString>(server->url("/b.ts")));
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(w) > 1.0, WAIT_MS);
@@ -237,7 +239,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window->last_paused_position.has_value(), WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(w) > at, WAIT_MS);
         QVERIFY2(time_pos(w) < at + 1.5,
-                 qPrintable(QString("paused at %1, now %2").arg(at).arg(time_pos(w))));
+            qPrintable(QString("paused at %1, now %2").arg(at).arg(time_pos(w))));
     }
 
     void stop_shows_the_placeholder()
@@ -319,7 +321,7 @@ private slots:
     {
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
         auto *mime = new QMimeData;
-        mime->setUrls({QUrl::fromLocalFile(clip_mp4)});
+        mime->setUrls({ QUrl::fromLocalFile(clip_mp4) });
         QDropEvent drop(QPointF(100, 100), Qt::CopyAction, mime, Qt::LeftButton, {});
         window->dropEvent(&drop);
         QVERIFY(drop.isAccepted());
