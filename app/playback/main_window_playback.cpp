@@ -509,7 +509,10 @@ void MainWindow::_show_video_placeholder(bool visible)
             QTimer::singleShot(
                 PLACEHOLDER_START_DELAY_MS, this, &MainWindow::_start_placeholder_video);
         } else {
-            videoPlaceholderVideo->stop();
+            // A hidden clip is already stopped (a deferred start never runs
+            // hidden), so only a visible one costs a libmpv call here.
+            if (!videoPlaceholderVideo->isHidden())
+                videoPlaceholderVideo->stop();
             videoPlaceholderVideo->hide();
             debug_print(QStringLiteral("[PlaceholderVideo] Hidden"));
         }
