@@ -353,45 +353,6 @@ std::optional<double> parse_float(const QString &s)
     return neg ? -v : v;
 }
 
-int compare_natural(const QString &a, const QString &b)
-{
-    const std::u32string x = to_u32(a), y = to_u32(b);
-    size_t i = 0, j = 0;
-    while (i < x.size() && j < y.size()) {
-        const bool dx = digit_value(x[i]) >= 0, dy = digit_value(y[j]) >= 0;
-        if (dx && dy) {
-            size_t ie = i, je = j;
-            while (ie < x.size() && digit_value(x[ie]) >= 0)
-                ++ie;
-            while (je < y.size() && digit_value(y[je]) >= 0)
-                ++je;
-            size_t is = i, js = j;
-            while (is < ie && digit_value(x[is]) == 0)
-                ++is;
-            while (js < je && digit_value(y[js]) == 0)
-                ++js;
-            if (ie - is != je - js)
-                return ie - is < je - js ? -1 : 1;
-            for (; is < ie; ++is, ++js) {
-                const int p = digit_value(x[is]), q = digit_value(y[js]);
-                if (p != q)
-                    return p < q ? -1 : 1;
-            }
-            i = ie;
-            j = je;
-            continue;
-        }
-        // A digit run sorts against text as its first character would.
-        if (x[i] != y[j])
-            return x[i] < y[j] ? -1 : 1;
-        ++i;
-        ++j;
-    }
-    if (i == x.size() && j == y.size())
-        return 0;
-    return i == x.size() ? -1 : 1;
-}
-
 std::u32string codepoints(const QString &s)
 {
     return to_u32(s);

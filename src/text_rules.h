@@ -55,14 +55,6 @@ std::optional<long long> parse_int(const QString &s);
 // float(text): blanks stripped, "inf"/"nan" words, decimal and exponent forms.
 std::optional<double> parse_float(const QString &s);
 
-// Natural order: texts compared by runs, a run of digits (any length, Unicode
-// decimal digits included) by its numeric value, other runs by code point.
-int compare_natural(const QString &a, const QString &b);
-inline bool natural_less(const QString &a, const QString &b)
-{
-    return compare_natural(a, b) < 0;
-}
-
 // The code points of s, surrogate pairs combined; two of these compared with <
 // order as Python orders str.
 std::u32string codepoints(const QString &s);

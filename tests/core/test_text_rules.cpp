@@ -93,12 +93,14 @@ private slots:
 
     void natural_order()
     {
-        QVERIFY(natural_less(QStringLiteral("ch2"), QStringLiteral("ch10")));
-        QVERIFY(natural_less(QStringLiteral("a99999999999999999999999"),
-                             QStringLiteral("a100000000000000000000000")));
-        QCOMPARE(compare_natural(QStringLiteral("x01"), QStringLiteral("x1")), 0);
+        auto less = [](const char *a, const char *b) {
+            return natural_key(QString::fromUtf8(a)) < natural_key(QString::fromUtf8(b));
+        };
+        QVERIFY(less("ch2", "ch10"));
+        QVERIFY(less("a99999999999999999999999", "a100000000000000000000000"));
+        QCOMPARE(natural_key(QStringLiteral("x01")), natural_key(QStringLiteral("x1")));
         // Arabic-Indic digits count by value.
-        QVERIFY(natural_less(QString::fromUtf8("c\u0662"), QStringLiteral("c10")));
+        QVERIFY(less("c\u0662", "c10"));
     }
 };
 
