@@ -80,6 +80,7 @@ int run(int argc, char *argv[], const platform::libmpv::LoadResult &mpv)
         window.setGeometry(screen->availableGeometry());
     window.show();
     window.setWindowState(Qt::WindowMaximized);
+    window.schedule_startup_action();
 
     return app.exec();
 }

@@ -64,6 +64,12 @@ namespace sources {
 class PlaylistWorkers;
 }
 
+// Playlist loading
+class PlaylistHeader;
+namespace sources {
+class PlaylistLoader;
+}
+
 class MainWindow : public QMainWindow, public PlayerOwner
 {
     Q_OBJECT
@@ -407,6 +413,31 @@ public:
     bool _run_drop_action(const playback::DropAction &action);
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+
+    // Playlist loading
+    // The loader opens playlists and decides; the header above the list shows
+    // the open source and its cached copy's age.
+    sources::PlaylistLoader *_playlist_loader = nullptr;
+    PlaylistHeader *playlistHeader = nullptr;
+    QString current_playlist_key;
+    void _init_playlist_loading();
+    void load_playlist_from_url(const QString &url,
+                                const std::optional<QString> &name = std::nullopt);
+    void load_playlist_from_file(const QString &path,
+                                 const std::optional<QString> &name = std::nullopt);
+    void reload_current_playlist();
+    int cancel_playlist_refresh();
+    void _on_reload_button_clicked();
+    void _refresh_playlist_header();
+    void _load_playlist_data(const QString &data, const QString &source,
+                             const std::optional<QString> &name,
+                             const std::optional<QList<Channel>> &channel_list);
+    void _apply_refresh_keeping_place(const QString &data, const QString &url,
+                                      const std::optional<QString> &name,
+                                      const QList<Channel> &channel_list);
+    void schedule_startup_action();
+    void _run_startup_action();
+    void set_startup_action(const QString &mode);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -51,6 +51,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     _build_list_state();
     _build_sidebar();
     _init_channel_list();
+    _init_playlist_loading();
     _build_main_player();
     _build_video_container();
     _build_video_overlays();

@@ -6,6 +6,7 @@
 
 #include "background_worker.h"
 #include "logo_queue.h"
+#include "playlist_header.h"
 #include "playlist_workers.h"
 #include "config_json.h"
 #include "mpv_widget.h"
@@ -175,14 +176,15 @@ void TestMainWindow::left_pane()
     QCOMPARE(w.sidebar->contextMenuPolicy(), Qt::CustomContextMenu);
     QCOMPARE(w._sidebar_viewport, w.sidebar->viewport());
 
-    // Top to bottom: search row, Back/Sort row, list; the rows keep 6 px free
-    // at their right edge.
+    // Top to bottom: playlist header, search row, Back/Sort row, list; the
+    // rows keep 6 px free at their right edge.
     auto *layout = qobject_cast<QVBoxLayout *>(w.sidebar_container->layout());
     QVERIFY(layout);
-    QCOMPARE(layout->count(), 3);
-    QCOMPARE(layout->itemAt(0)->widget(), w.searchEdit->parentWidget());
-    QCOMPARE(layout->itemAt(1)->widget(), w.backButton->parentWidget());
-    QCOMPARE(layout->itemAt(2)->widget(), w.sidebar);
+    QCOMPARE(layout->count(), 4);
+    QCOMPARE(layout->itemAt(0)->widget(), static_cast<QWidget *>(w.playlistHeader));
+    QCOMPARE(layout->itemAt(1)->widget(), w.searchEdit->parentWidget());
+    QCOMPARE(layout->itemAt(2)->widget(), w.backButton->parentWidget());
+    QCOMPARE(layout->itemAt(3)->widget(), w.sidebar);
     auto *back_row = qobject_cast<QHBoxLayout *>(w.backButton->parentWidget()->layout());
     QCOMPARE(back_row->contentsMargins(), QMargins(0, 0, 6, 0));
     QCOMPARE(back_row->stretch(0), 1); // Back takes the rest of the row

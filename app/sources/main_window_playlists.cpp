@@ -1,0 +1,239 @@
+// The main window's side of playlist loading: the loader's hooks, the header
+// above the channel list, making a loaded playlist the open one, and the
+// start-up replay of the last source.
+
+#include "main_window.h"
+
+#include "app_folders.h"
+#include "debug.h"
+#include "playlist_apply.h"
+#include "playlist_header.h"
+#include "playlist_loader.h"
+#include "playlist_workers.h"
+#include "startup_replay.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using platform::debug_print;
+
+namespace {
+
+// The saved name when there is one, else the address's host, else the file
+// name, else "Playlist".
+QString friendly_source_label(const QString &source, const std::optional<QString> &name)
+{
+    if (name && !name->isEmpty())
+        return *name;
+    const QUrl url(source);
+    if (!url.host().isEmpty())
+        return url.host();
+    const QString file = QFileInfo(source).fileName();
+    if (!file.isEmpty())
+        return file;
+    return QObject::tr("Playlist");
+}
+
+} // namespace
+
+void MainWindow::_init_playlist_loading()
+{
+    PlaylistHeader::State state;
+    state.xtream_mode = [this] { return xtream_mode; };
+    state.xtream_account_name = [] { return std::optional<QString>(); };
+    state.playlist_name = [this] { return current_playlist_name; };
+    state.playlist_source = [this] { return current_playlist_source; };
+    state.refresh_running
+        = [this] { return _playlist_loader && _playlist_loader->_playlist_refresh_running(); };
+    state.cache_age = [this](const QString &source) -> std::optional<double> {
+        if (!_playlist_loader)
+            return std::nullopt;
+        return _playlist_loader->cache._playlist_cache_age(source);
+    };
+    state.icon_path = [](const QString &file) { return get_icon_path(file); };
+    playlistHeader = new PlaylistHeader(std::move(state));
+    // The header sits above the search row.
+    if (sidebar_container)
+        if (auto *layout = qobject_cast<QVBoxLayout *>(sidebar_container->layout()))
+            layout->insertWidget(0, playlistHeader);
+    connect(playlistHeader, &PlaylistHeader::reloadClicked, this,
+        &MainWindow::_on_reload_button_clicked);
+
+    sources::PlaylistWindowHooks hooks;
+    hooks.config = [this] { return config(); };
+    hooks.store_saved_playlists = [this](const sources::Json &saved) {
+        _update_config_value(QStringLiteral("savedPlaylists"), saved);
+    };
+    hooks.current_source = [this] { return current_playlist_source; };
+    hooks.current_key = [this] { return current_playlist_key; };
+    hooks.xtream_mode = [this] { return xtream_mode; };
+    hooks.is_playing = [this] { return std::optional<bool>(_is_playback_active()); };
+    hooks.show_loading_overlay = [this](const QString &text) { show_loading_overlay(text); };
+    hooks.hide_loading_overlay = [this] { hide_loading_overlay(); };
+    hooks.warning_box = [this](const QString &title, const QString &text) {
+        QMessageBox::warning(this, title, text);
+    };
+    hooks.load_playlist_data
+        = [this](const QString &url, const std::optional<QString> &name, const ChannelList &list) {
+              _load_playlist_data(QString(), url, name, list);
+          };
+    hooks.apply_refresh_keeping_place
+        = [this](const QString &url, const std::optional<QString> &name, const ChannelList &list) {
+              _apply_refresh_keeping_place(QString(), url, name, list);
+          };
+    hooks.refresh_header = [this] { _refresh_playlist_header(); };
+    hooks.set_header_busy = [this](bool busy) { playlistHeader->_set_playlist_header_busy(busy); };
+    hooks.show_header_message = [this](const QString &text, int msecs, const QString &detail) {
+        playlistHeader->_show_playlist_header_message(text, msecs, detail);
+    };
+    _playlist_loader
+        = new sources::PlaylistLoader(config_dir, std::move(hooks), this, _playlist_workers);
+    playlist_drop_handler = [this](const QString &source, bool is_url) {
+        if (is_url)
+            load_playlist_from_url(source);
+        else
+            load_playlist_from_file(source);
+    };
+    _refresh_playlist_header();
+}
+
+void MainWindow::load_playlist_from_url(const QString &url, const std::optional<QString> &name)
+{
+    _playlist_loader->load_playlist_from_url(url, name);
+}
+
+void MainWindow::load_playlist_from_file(const QString &path, const std::optional<QString> &name)
+{
+    _playlist_loader->load_playlist_from_file(path, name);
+}
+
+void MainWindow::reload_current_playlist()
+{
+    _playlist_loader->reload_current_playlist();
+}
+
+int MainWindow::cancel_playlist_refresh()
+{
+    return _playlist_loader->cancel_playlist_refresh();
+}
+
+void MainWindow::_on_reload_button_clicked()
+{
+    if (_playlist_loader->_playlist_refresh_running())
+        cancel_playlist_refresh();
+    else
+        reload_current_playlist();
+}
+
+void MainWindow::_refresh_playlist_header()
+{
+    if (playlistHeader)
+        playlistHeader->_refresh_playlist_header();
+}
+
+void MainWindow::_load_playlist_data(const QString &data, const QString &source,
+    const std::optional<QString> &name, const std::optional<QList<Channel>> &channel_list)
+{
+    // An open account and its detail page end here.
+    xtream_mode = false;
+    xtream_level = QStringLiteral("root");
+    _search_before_category.reset();
+    xtream_current_kind.reset();
+    showing_detail = false;
+    if (rightStack)
+        rightStack->setCurrentIndex(0);
+
+    // Grouped by positions: a large playlist is held once, and only the
+    // category being opened is copied out (the list falls back to a scan).
+    sources::ParsedPlaylist parsed
+        = sources::group_playlist(channel_list ? *channel_list : parse_m3u(data));
+    current_playlist_key = (name && !name->isEmpty()) ? *name : source;
+    current_playlist_name = friendly_source_label(source, name);
+    current_playlist_source = source;
+    _refresh_playlist_header();
+    _update_config_value(QStringLiteral("lastPlaylistType"), "playlist");
+
+    channels = std::move(parsed.channels);
+    channels_by_category.clear();
+    categories = parsed.categories;
+    only_default_category = parsed.only_default_category;
+    _update_config_value(QStringLiteral("lastPlaylistURL"), source.toStdString());
+
+    _set_search_state(true, tr("Search streams..."), QString(), true);
+    searchEdit->clear();
+    if (only_default_category)
+        show_all_channels_flat();
+    else
+        show_categories();
+    clear_status();
+    _refresh_window_title();
+    _refresh_playlist_header();
+}
+
+void MainWindow::_apply_refresh_keeping_place(const QString &data, const QString &url,
+    const std::optional<QString> &name, const QList<Channel> &channel_list)
+{
+    const bool inside_list
+        = !showing_categories && !showing_favorites && !showing_watch_later && !showing_recent;
+    const std::optional<QString> previous = inside_list ? current_category : std::nullopt;
+    const int scroll = sidebar->verticalScrollBar()->value();
+    _load_playlist_data(data, url, name, channel_list);
+    if (previous && !previous->isEmpty() && categories.contains(*previous)) {
+        show_channels_for(*previous);
+        _queue_scroll_restore(scroll);
+    }
+}
+
+// --- start-up replay ----------------------------------------------------------
+
+void MainWindow::set_startup_action(const QString &mode)
+{
+    startup_action = sources::normalise_startup_action(mode);
+    _update_config_value(QStringLiteral("startupAction"), startup_action.toStdString());
+}
+
+void MainWindow::schedule_startup_action()
+{
+    QTimer::singleShot(sources::CACHE_PRUNE_DELAY_MS, this, [this] {
+        sources::PlaylistCache::_prune_caches_background(
+            config_dir, _get_config_dict(QStringLiteral("savedPlaylists")));
+    });
+    QTimer::singleShot(sources::STARTUP_ACTION_DELAY_MS, this, [this] { _run_startup_action(); });
+}
+
+void MainWindow::_run_startup_action()
+{
+    const sources::StartupStep step
+        = sources::decide_startup_step(sources::normalise_startup_action(startup_action), config());
+    switch (step.kind) {
+    case sources::StartupStep::PlaySingle:
+        _play_single_source(step.source, step.name);
+        break;
+    case sources::StartupStep::LoadFile:
+        load_playlist_from_file(step.source, step.name);
+        break;
+    case sources::StartupStep::LoadUrl:
+        load_playlist_from_url(step.source, step.name);
+        break;
+    case sources::StartupStep::PlaylistNotFound:
+        QMessageBox::information(this, tr("Playlist Not Found"),
+            tr("The last loaded playlist has been removed. Please select a "
+               "new playlist from Manage Playlists."));
+        _update_config_value(QStringLiteral("lastPlaylistURL"), "");
+        break;
+    case sources::StartupStep::LoadXtream:
+    case sources::StartupStep::RestoreMultiView:
+        // Accounts and the multi-view grid replay themselves once they exist.
+        debug_print("[STARTUP] nothing to replay for this source yet");
+        break;
+    case sources::StartupStep::Nothing:
+        break;
+    }
+}

@@ -1,0 +1,113 @@
+// Opening a served playlist in the real main window: its categories in the
+// channel list, the cached copy on the second open, the header's name, and
+// the start-up replay of the last playlist.
+
+#include "main_window.h"
+#include "temp_home.h"
+
+#include "config_json.h"
+#include "loopback_server.h"
+#include "playlist_header.h"
+#include "small_widgets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QtTest>
+
+namespace {
+
+const QByteArray PLAYLIST_A = "#EXTM3U\n"
+                              "#EXTINF:-1 group-title=\"News\",One\nhttp://127.0.0.1:9/1\n"
+                              "#EXTINF:-1 group-title=\"Sport\",Two\nhttp://127.0.0.1:9/2\n"
+                              "#EXTINF:-1 group-title=\"News\",Three\nhttp://127.0.0.1:9/3\n";
+const QByteArray PLAYLIST_B = "#EXTM3U\n"
+                              "#EXTINF:-1 group-title=\"Movies\",Four\nhttp://127.0.0.1:9/4\n";
+
+void write_settings(const TempHome &home, const settings::Json &doc)
+{
+    QDir().mkpath(home.configDir());
+    QFile f(QDir(home.configDir()).filePath("config.json"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(doc.dump()));
+}
+
+QStringList row_texts(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+class TestPlaylistWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opens_served_playlist_then_cached_copy();
+    void startup_reopens_last_playlist();
+};
+
+void TestPlaylistWindow::opens_served_playlist_then_cached_copy()
+{
+    TempHome home;
+    LoopbackServer server;
+    server.route("/list.m3u", { .body = PLAYLIST_A });
+    const QString url = server.url("/list.m3u");
+    settings::Json doc = settings::Json::object();
+    doc["savedPlaylists"]["Served"]["url"] = url.toStdString();
+    doc["playlistReloadPolicy"] = "24h";
+    write_settings(home, doc);
+
+    MainWindow window;
+    window.show();
+    QVERIFY(window.playlistHeader);
+    QCOMPARE(window.playlistHeader->parentWidget(), window.sidebar_container.data());
+
+    window.load_playlist_from_url(url, QStringLiteral("Served"));
+    QTRY_COMPARE(window.categories, QStringList({ "News", "Sport" }));
+    QCOMPARE(window.channels.size(), 3);
+    QTRY_VERIFY(row_texts(window.sidebar).join('|').contains("Sport"));
+    QCOMPARE(window.current_playlist_name, QStringLiteral("Served"));
+    QCOMPARE(window.config().value("lastPlaylistURL", ""), url.toStdString());
+    QCOMPARE(window.config().value("lastPlaylistType", ""), "playlist");
+    QCOMPARE(window.playlistHeader->_playlist_full_name, QStringLiteral("Served"));
+
+    // A fresh cached copy is shown without asking the server again.
+    const int hits = server.hits("/list.m3u");
+    server.route("/list.m3u", { .body = PLAYLIST_B });
+    window.show_channels_for(QStringLiteral("News"));
+    window.load_playlist_from_url(url, QStringLiteral("Served"));
+    QTRY_VERIFY(window.showing_categories);
+    QCOMPARE(window.categories, QStringList({ "News", "Sport" }));
+    QTest::qWait(200);
+    QCOMPARE(server.hits("/list.m3u"), hits);
+    QCOMPARE(window.categories, QStringList({ "News", "Sport" }));
+}
+
+void TestPlaylistWindow::startup_reopens_last_playlist()
+{
+    TempHome home;
+    LoopbackServer server;
+    server.route("/list.m3u", { .body = PLAYLIST_B });
+    const QString url = server.url("/list.m3u");
+    settings::Json doc = settings::Json::object();
+    doc["savedPlaylists"]["Served"]["url"] = url.toStdString();
+    doc["lastPlaylistType"] = "playlist";
+    doc["lastPlaylistURL"] = url.toStdString();
+    write_settings(home, doc);
+
+    MainWindow window;
+    window.show();
+    window.schedule_startup_action();
+    QVERIFY(window.categories.isEmpty());
+    QTRY_COMPARE(window.categories, QStringList({ "Movies" }));
+    QCOMPARE(window.current_playlist_key, QStringLiteral("Served"));
+}
+
+QTEST_MAIN(TestPlaylistWindow)
+#include "test_playlist_window.moc"
