@@ -49,6 +49,7 @@ class TestPlaylistWindow : public QObject
 
 private slots:
     void opens_served_playlist_then_cached_copy();
+    void reload_keeps_open_category();
     void startup_reopens_last_playlist();
 };
 
@@ -87,6 +88,33 @@ void TestPlaylistWindow::opens_served_playlist_then_cached_copy()
     QTest::qWait(200);
     QCOMPARE(server.hits("/list.m3u"), hits);
     QCOMPARE(window.categories, QStringList({ "News", "Sport" }));
+}
+
+void TestPlaylistWindow::reload_keeps_open_category()
+{
+    TempHome home;
+    LoopbackServer server;
+    server.route("/list.m3u", { .body = PLAYLIST_A });
+    const QString url = server.url("/list.m3u");
+    settings::Json doc = settings::Json::object();
+    doc["savedPlaylists"]["Served"]["url"] = url.toStdString();
+    write_settings(home, doc);
+
+    MainWindow window;
+    window.show();
+    window.load_playlist_from_url(url, QStringLiteral("Served"));
+    QTRY_COMPARE(window.channels.size(), 3);
+    window.show_channels_for(QStringLiteral("News"));
+    QTRY_COMPARE(window.sidebar->count(), 2);
+
+    // The refreshed list gains a News channel; the user stays inside News.
+    server.route("/list.m3u",
+        { .body = PLAYLIST_A + "#EXTINF:-1 group-title=\"News\",Five\nhttp://127.0.0.1:9/5\n" });
+    window.reload_current_playlist();
+    QTRY_COMPARE(window.channels.size(), 4);
+    QCOMPARE(window.current_category, std::optional<QString>("News"));
+    QVERIFY(!window.showing_categories);
+    QTRY_COMPARE(window.sidebar->count(), 3);
 }
 
 void TestPlaylistWindow::startup_reopens_last_playlist()
