@@ -2,6 +2,7 @@
 
 #include "main_window.h"
 
+#include "playlist_header.h"
 #include "theme.h"
 
 void MainWindow::set_theme(const QString &theme_name)
@@ -15,4 +16,7 @@ void MainWindow::set_theme(const QString &theme_name)
 void MainWindow::apply_theme_palette()
 {
     theme::apply_application_theme(current_theme, _palette);
+    // The reload icon is drawn in the theme's text colour.
+    if (playlistHeader)
+        playlistHeader->_apply_reload_button_theme(_palette.text);
 }

@@ -68,6 +68,7 @@ void TestPlaylistWindow::opens_served_playlist_then_cached_copy()
     window.show();
     QVERIFY(window.playlistHeader);
     QCOMPARE(window.playlistHeader->parentWidget(), window.sidebar_container.data());
+    QCOMPARE(window.playlistHeader->_reload_icon_colour, std::optional(window._palette.text));
 
     window.load_playlist_from_url(url, QStringLiteral("Served"));
     QTRY_COMPARE(window.categories, QStringList({ "News", "Sport" }));
