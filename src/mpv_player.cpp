@@ -355,17 +355,34 @@ static void require_handle(mpv_handle *h)
         throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("the player was terminated"));
 }
 
+namespace {
+
+// A command's words as the null-terminated UTF-8 array libmpv takes.
+class CommandArgv
+{
+public:
+    explicit CommandArgv(const QStringList &args)
+    {
+        storage_.reserve(size_t(args.size()));
+        for (const QString &arg : args) {
+            storage_.push_back(arg.toUtf8());
+            argv_.push_back(storage_.back().constData());
+        }
+        argv_.push_back(nullptr);
+    }
+    const char **data() { return argv_.data(); }
+
+private:
+    std::vector<QByteArray> storage_;
+    std::vector<const char *> argv_;
+};
+
+} // namespace
+
 void MpvPlayer::command(const QStringList &args)
 {
     require_handle(handle_);
-    std::vector<QByteArray> storage;
-    storage.reserve(size_t(args.size()));
-    std::vector<const char *> argv;
-    for (const QString &arg : args) {
-        storage.push_back(arg.toUtf8());
-        argv.push_back(storage.back().constData());
-    }
-    argv.push_back(nullptr);
+    CommandArgv argv(args);
     const int rc = mpv_command(handle_, argv.data());
     if (rc < 0)
         throw make_error(rc, QStringLiteral("command %1 failed").arg(args.value(0)));
@@ -374,14 +391,7 @@ void MpvPlayer::command(const QStringList &args)
 QVariant MpvPlayer::command_ret(const QStringList &args)
 {
     require_handle(handle_);
-    std::vector<QByteArray> storage;
-    storage.reserve(size_t(args.size()));
-    std::vector<const char *> argv;
-    for (const QString &arg : args) {
-        storage.push_back(arg.toUtf8());
-        argv.push_back(storage.back().constData());
-    }
-    argv.push_back(nullptr);
+    CommandArgv argv(args);
     mpv_node result;
     std::memset(&result, 0, sizeof(result));
     const int rc = mpv_command_ret(handle_, argv.data(), &result);
