@@ -29,6 +29,9 @@ void global_init()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+std::mutex default_proxies_mutex;
+std::optional<ProxyMap> default_proxies_value;
+
 QString seconds_text(double s)
 {
     return QString::number(s, 'g', 6);
@@ -290,12 +293,13 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, on_body);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
 
-    // Exactly the proxy the request names; "" keeps libcurl from reading the
-    // environment's proxy variables, and an empty no-proxy list keeps it from
-    // reading NO_PROXY.
+    // Exactly the proxy the request names, else the process-wide default; ""
+    // keeps libcurl from reading the environment's proxy variables, and an
+    // empty no-proxy list keeps it from reading NO_PROXY.
     QByteArray proxy;
-    if (req.proxies)
-        proxy = req.proxies->value(scheme).toUtf8();
+    const std::optional<ProxyMap> proxies = req.proxies ? req.proxies : default_proxies();
+    if (proxies)
+        proxy = proxies->value(scheme).toUtf8();
     curl_easy_setopt(e, CURLOPT_PROXY, proxy.constData());
     curl_easy_setopt(e, CURLOPT_NOPROXY, "");
 
@@ -498,6 +502,18 @@ QByteArray form_encode(const QString &text)
         }
     }
     return out;
+}
+
+void set_default_proxies(const std::optional<ProxyMap> &proxies)
+{
+    const std::lock_guard<std::mutex> lock(default_proxies_mutex);
+    default_proxies_value = proxies;
+}
+
+std::optional<ProxyMap> default_proxies()
+{
+    const std::lock_guard<std::mutex> lock(default_proxies_mutex);
+    return default_proxies_value;
 }
 
 QString url_with_params(const QString &url, const QueryParams &params)

@@ -6,13 +6,15 @@
 //   req.url = "https://example.com/get.php";
 //   req.params = {{"username", user}, {"action", "get_live_streams"}};
 //   req.headers = {{"User-Agent", ua}};
-//   req.proxies = proxies;                 // scheme -> proxy address, or none: no proxy
+//   req.proxies = proxies;                 // scheme -> proxy address, or none: the default
 //   net::HttpResponse r = net::http_get(req);          // body in memory
 //   net::http_stream(req, on_response, on_data);       // body streamed
 //
 // Only http and https addresses are fetched, redirects included. Certificates
-// are verified. The process environment's proxy variables are never used: a
-// request goes through exactly the proxy it names, or none.
+// are verified. The process environment's proxy variables are never read: a
+// request goes through the proxy it names, else through the process-wide
+// default proxy (the program's global proxy, set along with those variables),
+// else none.
 //
 // Failures are thrown as HttpError, whose text keeps the words that callers
 // classify on ("404 Client Error: Not Found for url: ...", "... timed out",
@@ -43,7 +45,7 @@ struct HttpRequest
     QString url;
     QueryParams params; // appended to the address, form-encoded
     HeaderMap headers;
-    std::optional<ProxyMap> proxies; // none or no entry for the scheme: direct
+    std::optional<ProxyMap> proxies; // none: default_proxies(); no entry for the scheme: direct
     double connect_timeout = 15.0; // seconds to establish the connection
     double read_timeout = 180.0; // seconds any single wait for data may take
     qint64 max_body = -1; // body size cap in bytes (-1: none)
@@ -105,6 +107,11 @@ using ResponseFn = std::function<void(const HttpResponse &)>;
 // Called for each piece of the body; return false to stop the transfer (the
 // call then throws HttpError with kind Cancelled).
 using DataFn = std::function<bool(const char *data, qsizetype size)>;
+
+// The proxies of requests that name none; none: direct. Safe from any
+// thread; a request that has started keeps the proxy it started with.
+void set_default_proxies(const std::optional<ProxyMap> &proxies);
+std::optional<ProxyMap> default_proxies();
 
 // GET with the body collected in memory.
 HttpResponse http_get(const HttpRequest &request);

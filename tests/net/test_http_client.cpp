@@ -333,6 +333,21 @@ void TestHttpClient::proxy_is_explicit()
     QCOMPARE(http_get(r).body, QByteArray("via proxy"));
     // The proxy saw the absolute address of the target.
     QVERIFY(proxy.requests().last().target.startsWith("http://127.0.0.1:"));
+
+    // The process-wide default serves requests that name no proxy of their
+    // own; a request's own map, even one without the scheme, still decides.
+    LoopbackServer fallback;
+    fallback.route("/direct", { .body = "via default" });
+    set_default_proxies(ProxyMap { { QStringLiteral("http"), fallback.url() },
+        { QStringLiteral("https"), fallback.url() } });
+    QCOMPARE(http_get(r).body, QByteArray("via proxy"));
+    r.proxies = ProxyMap { { QStringLiteral("https"), proxy.url() } };
+    QCOMPARE(http_get(r).body, QByteArray("direct"));
+    r.proxies.reset();
+    QCOMPARE(http_get(r).body, QByteArray("via default"));
+    QVERIFY(fallback.requests().last().target.startsWith("http://127.0.0.1:"));
+    set_default_proxies(std::nullopt);
+    QCOMPARE(http_get(r).body, QByteArray("direct"));
 }
 
 void TestHttpClient::json_body()
