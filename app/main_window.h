@@ -6,6 +6,7 @@
 
 #include "config_json.h"
 #include "config_store.h"
+#include "http_client.h"
 #include "stall_watchdog.h"
 #include "theme.h"
 #include "m3u_parser.h"
@@ -438,6 +439,29 @@ public:
     void schedule_startup_action();
     void _run_startup_action();
     void set_startup_action(const QString &mode);
+
+    // Network settings of the source in use
+    // The User-Agent and proxy of a saved source (playlist entry or account),
+    // the global proxy handed to the process, and the players' copies of
+    // them. A source is a JSON record; null stands for none.
+    QString _get_default_playlist_user_agent() const;
+    QString _entry_user_agent(const settings::Json &entry = settings::Json()) const;
+    net::HeaderMap _build_playlist_headers(const settings::Json &entry = settings::Json()) const;
+    settings::Json _get_proxy_settings() const;
+    std::optional<QString> _build_proxy_url() const;
+    static std::optional<QString> _proxy_config_to_url(const settings::Json &cfg);
+    std::optional<QString> _saved_proxy_url(const QString &name) const;
+    std::optional<QString> _entry_has_own_proxy(const settings::Json &entry) const;
+    std::optional<net::ProxyMap> _entry_proxies(const settings::Json &entry) const;
+    std::optional<QString> _entry_effective_proxy_url(const settings::Json &entry) const;
+    settings::Json _active_entry() const;
+    void _set_proxy_env_vars();
+    // The source last handed to the players (none until the first load).
+    std::optional<settings::Json> _network_entry;
+    QList<MpvPlayer *> _all_players() const;
+    static void _apply_network_to_player(MpvPlayer *player, const QString &proxy_url,
+                                         const QString &ua);
+    void _apply_entry_network_to_player(const settings::Json &entry = settings::Json());
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -75,6 +75,10 @@ void MainWindow::_init_playlist_loading()
     hooks.current_key = [this] { return current_playlist_key; };
     hooks.xtream_mode = [this] { return xtream_mode; };
     hooks.is_playing = [this] { return std::optional<bool>(_is_playback_active()); };
+    hooks.playlist_headers = [this](const sources::Json &entry) {
+        return _build_playlist_headers(entry);
+    };
+    hooks.entry_proxies = [this](const sources::Json &entry) { return _entry_proxies(entry); };
     hooks.show_loading_overlay = [this](const QString &text) { show_loading_overlay(text); };
     hooks.hide_loading_overlay = [this] { hide_loading_overlay(); };
     hooks.warning_box = [this](const QString &title, const QString &text) {
@@ -159,6 +163,15 @@ void MainWindow::_load_playlist_data(const QString &data, const QString &source,
     current_playlist_source = source;
     _refresh_playlist_header();
     _update_config_value(QStringLiteral("lastPlaylistType"), "playlist");
+    // The players open this source's streams with its proxy and User-Agent.
+    settings::Json entry;
+    if (name && !name->isEmpty()) {
+        const settings::Json saved = _get_config_dict(QStringLiteral("savedPlaylists"));
+        const auto it = saved.find(name->toStdString());
+        if (it != saved.end())
+            entry = *it;
+    }
+    _apply_entry_network_to_player(entry);
 
     channels = std::move(parsed.channels);
     channels_by_category.clear();

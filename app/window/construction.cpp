@@ -52,6 +52,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     _build_sidebar();
     _init_channel_list();
     _init_playlist_loading();
+    // The main player takes the global proxy from the environment when it is made.
+    _set_proxy_env_vars();
     _build_main_player();
     _build_video_container();
     _build_video_overlays();
@@ -188,6 +190,7 @@ void MainWindow::_build_sidebar()
     // The logo queue serves the rows of this list.
     _logo_queue = new ChannelLogoQueue(sidebar, icon_cache_dir, this);
     _logo_queue->default_icon = default_icon;
+    _logo_queue->proxies_for_active_source = [this] { return _entry_proxies(_active_entry()); };
 
     backButton = new QPushButton(tr("Back"));
     sortButton = new QPushButton(tr("Sort"));

@@ -1,0 +1,115 @@
+// The main window's network operations: each reads the settings document as
+// it is now through the rules of network_model.h, so a change made in the
+// settings applies to the next request, player update or environment update.
+
+#include "main_window.h"
+
+#include "config_keys.h"
+#include "debug.h"
+#include "network_model.h"
+
+using platform::debug_print;
+
+QString MainWindow::_get_default_playlist_user_agent() const
+{
+    return network::default_playlist_user_agent(config());
+}
+
+QString MainWindow::_entry_user_agent(const settings::Json &entry) const
+{
+    return network::entry_user_agent(config(), entry);
+}
+
+net::HeaderMap MainWindow::_build_playlist_headers(const settings::Json &entry) const
+{
+    return network::playlist_headers(config(), entry);
+}
+
+settings::Json MainWindow::_get_proxy_settings() const
+{
+    return settings::read_proxy_settings(config());
+}
+
+std::optional<QString> MainWindow::_build_proxy_url() const
+{
+    return network::global_proxy_url(config());
+}
+
+std::optional<QString> MainWindow::_proxy_config_to_url(const settings::Json &cfg)
+{
+    return network::proxy_config_to_url(cfg);
+}
+
+std::optional<QString> MainWindow::_saved_proxy_url(const QString &name) const
+{
+    return network::saved_proxy_url(config(), name);
+}
+
+std::optional<QString> MainWindow::_entry_has_own_proxy(const settings::Json &entry) const
+{
+    return network::entry_own_proxy_url(config(), entry);
+}
+
+std::optional<net::ProxyMap> MainWindow::_entry_proxies(const settings::Json &entry) const
+{
+    return network::entry_proxies(config(), entry);
+}
+
+std::optional<QString> MainWindow::_entry_effective_proxy_url(const settings::Json &entry) const
+{
+    return network::entry_effective_proxy_url(config(), entry);
+}
+
+settings::Json MainWindow::_active_entry() const
+{
+    // No account record is held while Xtream accounts cannot be opened, so
+    // the saved playlist under the current key decides.
+    return network::active_entry(config(), xtream_mode, settings::Json(), current_playlist_key);
+}
+
+void MainWindow::_set_proxy_env_vars()
+{
+    if (const auto line = network::apply_proxy_environment(network::proxy_env_url(config())))
+        debug_print(*line);
+}
+
+// --- the players --------------------------------------------------------------
+
+QList<MpvPlayer *> MainWindow::_all_players() const
+{
+    // The multi-view cells join this list once the grid exists.
+    QList<MpvPlayer *> players;
+    if (videoWidget && videoWidget->player)
+        players.append(videoWidget->player.get());
+    return players;
+}
+
+void MainWindow::_apply_network_to_player(
+    MpvPlayer *player, const QString &proxy_url, const QString &ua)
+{
+    if (!player)
+        return;
+    // Each property on its own; the log carries the error, never the address.
+    try {
+        player->command({ QStringLiteral("set"), QStringLiteral("http-proxy"), proxy_url });
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Failed to set mpv http-proxy: ") + QString::fromUtf8(e.what()));
+    }
+    try {
+        player->command({ QStringLiteral("set"), QStringLiteral("user-agent"), ua });
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Failed to set mpv user-agent: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::_apply_entry_network_to_player(const settings::Json &entry)
+{
+    if (entry.is_null())
+        _network_entry.reset();
+    else
+        _network_entry = entry;
+    const QString proxy_url = _entry_effective_proxy_url(entry).value_or(QString());
+    const QString ua = _entry_user_agent(entry);
+    for (MpvPlayer *player : _all_players())
+        _apply_network_to_player(player, proxy_url, ua);
+}

@@ -1,0 +1,171 @@
+// The network choices of a source in the real main window: the User-Agent and
+// proxy of its playlist download, the logo queue's proxies, the main player's
+// "http-proxy" and "user-agent", and the global proxy handed over at start.
+
+#include "main_window.h"
+#include "temp_home.h"
+
+#include "config_json.h"
+#include "logo_queue.h"
+#include "loopback_server.h"
+#include "network_model.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+const QByteArray PLAYLIST = "#EXTM3U\n"
+                            "#EXTINF:-1 group-title=\"News\",One\nhttp://127.0.0.1:9/1\n";
+const QString BUILTIN_UA = QStringLiteral("IPTV Smarters/1.8.5 (iPad; iOS 16.2; Scale/2.00)");
+
+void write_settings(const TempHome &home, const settings::Json &doc)
+{
+    QDir().mkpath(home.configDir());
+    QFile f(QDir(home.configDir()).filePath("config.json"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(doc.dump()));
+}
+
+// The last request a server saw for a path.
+LoopbackServer::Request last_request(const LoopbackServer &server, const QByteArray &path)
+{
+    LoopbackServer::Request found;
+    for (const LoopbackServer::Request &r : server.requests())
+        if (r.path == path)
+            found = r;
+    return found;
+}
+
+QString player_property(MainWindow &window, const char *name)
+{
+    return window.videoWidget->player->get_property_string(QString::fromLatin1(name));
+}
+
+// Removes the four proxy variables and the client's default proxy, and puts
+// both back as they were afterwards.
+class ProxyEnvironmentGuard
+{
+public:
+    ProxyEnvironmentGuard()
+    {
+        for (const char *name : network::PROXY_ENV_VARIABLES)
+            env.unset(name);
+        net::set_default_proxies(std::nullopt);
+    }
+    ~ProxyEnvironmentGuard() { net::set_default_proxies(std::nullopt); }
+    EnvGuard env;
+};
+
+} // namespace
+
+class TestNetworkWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saved_sources_use_their_own_network();
+    void global_proxy_reaches_unsaved_playlist_and_player();
+};
+
+void TestNetworkWindow::saved_sources_use_their_own_network()
+{
+    ProxyEnvironmentGuard proxy_env;
+    TempHome home;
+    LoopbackServer server, proxy;
+    for (const char *path : { "/own.m3u", "/proxied.m3u", "/plain.m3u" })
+        server.route(path, { .body = PLAYLIST });
+    proxy.route("/proxied.m3u", { .body = PLAYLIST });
+    const QString proxy_url = QStringLiteral("http://127.0.0.1:%1").arg(proxy.port());
+
+    settings::Json doc = settings::Json::object();
+    doc["savedProxies"]["lan"]
+        = { { "type", "http" }, { "host", " 127.0.0.1 " }, { "port", proxy.port() } };
+    doc["savedPlaylists"]["Own"] = { { "url", server.url("/own.m3u").toStdString() },
+        { "userAgent", { { "enabled", true }, { "value", " OwnAgent/3 " } } } };
+    doc["savedPlaylists"]["Proxied"] = { { "url", server.url("/proxied.m3u").toStdString() },
+        { "proxy", { { "enabled", true }, { "name", "lan" } } } };
+    doc["savedPlaylists"]["Plain"] = { { "url", server.url("/plain.m3u").toStdString() },
+        { "proxy", { { "enabled", false }, { "name", "lan" } } } };
+    write_settings(home, doc);
+
+    MainWindow window;
+    window.show();
+    QVERIFY(window.videoWidget->player);
+
+    // Own User-Agent, direct.
+    window.load_playlist_from_url(server.url("/own.m3u"), QStringLiteral("Own"));
+    QTRY_COMPARE(server.hits("/own.m3u"), 1);
+    QCOMPARE(last_request(server, "/own.m3u").header("user-agent"), QByteArray("OwnAgent/3"));
+    QTRY_COMPARE(window.current_playlist_key, QStringLiteral("Own"));
+    QCOMPARE(player_property(window, "user-agent"), QStringLiteral("OwnAgent/3"));
+    QCOMPARE(player_property(window, "http-proxy"), QString());
+    QVERIFY(!window._logo_queue->proxies_for_active_source());
+
+    // Own proxy: the download goes to the proxy with the absolute address.
+    window.load_playlist_from_url(server.url("/proxied.m3u"), QStringLiteral("Proxied"));
+    QTRY_COMPARE(proxy.hits("/proxied.m3u"), 1);
+    const LoopbackServer::Request via = last_request(proxy, "/proxied.m3u");
+    QCOMPARE(QString::fromUtf8(via.target), server.url("/proxied.m3u"));
+    QCOMPARE(QString::fromUtf8(via.header("user-agent")), BUILTIN_UA);
+    QCOMPARE(server.hits("/proxied.m3u"), 0);
+    QTRY_COMPARE(window.current_playlist_key, QStringLiteral("Proxied"));
+    QCOMPARE(player_property(window, "http-proxy"), proxy_url);
+    QCOMPARE(player_property(window, "user-agent"), BUILTIN_UA);
+    QCOMPARE(window._logo_queue->proxies_for_active_source(),
+        std::optional(network::proxy_map(proxy_url)));
+    QCOMPARE(window._network_entry, std::optional(doc["savedPlaylists"]["Proxied"]));
+
+    // Proxy choice off: direct, default User-Agent, and the player's proxy cleared.
+    window.load_playlist_from_url(server.url("/plain.m3u"), QStringLiteral("Plain"));
+    QTRY_COMPARE(server.hits("/plain.m3u"), 1);
+    QCOMPARE(
+        QString::fromUtf8(last_request(server, "/plain.m3u").header("user-agent")), BUILTIN_UA);
+    QTRY_COMPARE(window.current_playlist_key, QStringLiteral("Plain"));
+    QCOMPARE(player_property(window, "http-proxy"), QString());
+    QVERIFY(!window._logo_queue->proxies_for_active_source());
+}
+
+void TestNetworkWindow::global_proxy_reaches_unsaved_playlist_and_player()
+{
+    ProxyEnvironmentGuard proxy_env;
+    TempHome home;
+    LoopbackServer server, proxy;
+    server.route("/list.m3u", { .body = PLAYLIST });
+    proxy.route("/list.m3u", { .body = PLAYLIST });
+    const QString proxy_url = QStringLiteral("http://gate@127.0.0.1:%1").arg(proxy.port());
+
+    settings::Json doc = settings::Json::object();
+    doc["proxySettings"] = { { "enabled", true }, { "type", "http" }, { "host", "127.0.0.1" },
+        { "port", proxy.port() }, { "username", "gate" }, { "password", "" } };
+    doc["defaultPlaylistUserAgent"] = "  HomeBox/1  ";
+    write_settings(home, doc);
+
+    MainWindow window;
+    window.show();
+    QVERIFY(window.videoWidget->player);
+    // Handed over before the player was made, so the player starts with it.
+    QCOMPARE(qEnvironmentVariable("HTTP_PROXY"), proxy_url);
+    QCOMPARE(qEnvironmentVariable("https_proxy"), proxy_url);
+    QCOMPARE(player_property(window, "http-proxy"), proxy_url);
+
+    // A playlist opened by address only: no own choices, so the global proxy
+    // and the default User-Agent.
+    window.load_playlist_from_url(server.url("/list.m3u"));
+    QTRY_COMPARE(proxy.hits("/list.m3u"), 1);
+    const LoopbackServer::Request via = last_request(proxy, "/list.m3u");
+    QCOMPARE(QString::fromUtf8(via.target), server.url("/list.m3u"));
+    QCOMPARE(via.header("user-agent"), QByteArray("HomeBox/1"));
+    QVERIFY(via.header("proxy-authorization").startsWith("Basic "));
+    QCOMPARE(server.hits("/list.m3u"), 0);
+    QTRY_COMPARE(window.channels.size(), 1);
+    QCOMPARE(window._network_entry, std::nullopt);
+    QCOMPARE(player_property(window, "http-proxy"), proxy_url);
+    QCOMPARE(player_property(window, "user-agent"), QStringLiteral("HomeBox/1"));
+    // The logo downloads carry no mapping of their own: the default applies.
+    QVERIFY(!window._logo_queue->proxies_for_active_source());
+}
+
+QTEST_MAIN(TestNetworkWindow)
+#include "test_network_window.moc"
