@@ -338,7 +338,6 @@ public:
                              const std::optional<QString> &resume_key = std::nullopt,
                              const std::optional<QString> &entry_type = std::nullopt);
     bool _is_local_file(const QString &source) const;
-    void _record_last_channel_setting(const QString &name, const QString &url);
     RecordPathProvider _make_record_path_provider(const QString &name);
     void show_status(const QString &text, bool error = false);
     void clear_status();
@@ -414,6 +413,17 @@ public:
     bool _run_drop_action(const playback::DropAction &action);
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+
+    // --- Recent channels and last channel (app/channels/) ---------------------
+    // Newest first, at most ten, one per address; "epg_ctx" stays in memory.
+    settings::Json recent_channels = settings::Json::array();
+    settings::Json load_recent_channels() const;
+    void save_recent_channels();
+    void add_recent_channel(const QString &name, const QString &url,
+                            const std::optional<QString> &resume_key = std::nullopt,
+                            const std::optional<QString> &entry_type = std::nullopt,
+                            const settings::Json &epg_ctx = settings::Json());
+    void _record_last_channel(const QString &name, const QString &url);
 
     // Playlist loading
     // The loader opens playlists and decides; the header above the list shows

@@ -8,6 +8,7 @@
 #include "debug.h"
 #include "placeholder_video.h"
 #include "playback_rules.h"
+#include "playlist_workers.h"
 #include "text_rules.h"
 
 #include <QDir>
@@ -56,6 +57,7 @@ void MainWindow::_setup_playback()
             last_local_dir = dir;
     }
     _record_enabled_flag = record_enabled;
+    recent_channels = load_recent_channels();
 
     const QString clip = get_resource_path(QStringLiteral("base.mp4"));
     _use_video_placeholder = QFileInfo(clip).isFile();
@@ -125,14 +127,22 @@ void MainWindow::_play_channel(const QString &url, const std::optional<QString> 
     const QString name = channel_name && !channel_name->isEmpty() ? *channel_name : url;
     current_channel_name = name;
     debug_print(QStringLiteral("Playing channel: ") + name + QStringLiteral(" -> ") + url);
-    (void)xt_meta; // guide context of live Xtream items: not built yet
+    // Live Xtream items get their guide context with the guide display; the
+    // item's kind is remembered with the recent entry below.
     const RecordPathProvider provider = _make_record_path_provider(name);
     const OptText first = provider();
     _offline_failures = 0;
     _show_video_loading_overlay(true);
     _player_busy = true;
     videoWidget->play(url, first, provider);
-    _record_last_channel_setting(name, url);
+    _record_last_channel(name, url);
+    std::optional<QString> entry_type;
+    if (xt_meta) {
+        const QString kind = xt_meta->value(QStringLiteral("kind")).toString();
+        if (!kind.isEmpty())
+            entry_type = kind;
+    }
+    add_recent_channel(name, url, std::nullopt, entry_type);
     _refresh_window_title(name);
 }
 
@@ -220,14 +230,6 @@ void MainWindow::restart_current_playback()
     videoWidget->play(*url, first, provider);
 }
 
-void MainWindow::_record_last_channel_setting(const QString &name, const QString &url)
-{
-    settings::Json entry = settings::Json::object();
-    entry["name"] = name.toStdString();
-    entry["url"] = url.toStdString();
-    _update_config_value(QStringLiteral("lastChannel"), entry);
-}
-
 // ---- Playing a single address or file ----------------------------------------------
 
 bool MainWindow::_is_local_file(const QString &source) const
@@ -274,7 +276,8 @@ void MainWindow::_play_single_source(const QString &source, const QString &label
     _show_video_loading_overlay(true);
     _player_busy = true;
     videoWidget->play(source, first, provider);
-    _record_last_channel_setting(channel_name, source);
+    _record_last_channel(channel_name, source);
+    add_recent_channel(channel_name, source, key, entry_type);
     _refresh_window_title(channel_name);
 }
 
@@ -322,6 +325,9 @@ void MainWindow::_on_playback_started()
     videoWidget->setFocus();
     clear_status();
     _show_video_loading_overlay(false);
+    // Background playlist downloads fall to the background rate while playing.
+    if (_playlist_workers)
+        _playlist_workers->_update_playlist_refresh_rate_limits();
     _show_video_placeholder(false);
     if (pending_seek_position && *pending_seek_position > 0) {
         const double pos = *pending_seek_position;
@@ -401,9 +407,10 @@ void MainWindow::_apply_deinterlace(bool enabled)
 {
     const QString value = enabled ? QStringLiteral("yes") : QStringLiteral("no");
     int count = 0;
-    for (MpvPlayer *player : _all_players()) {
+    if (videoWidget && videoWidget->player) {
         try {
-            player->command({ QStringLiteral("set"), QStringLiteral("deinterlace"), value });
+            videoWidget->player->command(
+                { QStringLiteral("set"), QStringLiteral("deinterlace"), value });
             ++count;
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("Apply deinterlace failed: ") + QString::fromUtf8(e.what()));

@@ -13,6 +13,7 @@
 #include "mpv_widget.h"
 #include "open_stream_dialog.h"
 #include "placeholder_video.h"
+#include "playlist_workers.h"
 #include "prompts.h"
 #include "small_widgets.h"
 #include "temp_home.h"
@@ -145,6 +146,32 @@ private slots:
         QVERIFY(!window->statusLabel->isVisible());
         const auto last = window->config()["lastChannel"];
         QCOMPARE(QString::fromStdString(last["url"].get<std::string>()), server->url("/a.ts"));
+        QCOMPARE(QString::fromStdString(last["name"].get<std::string>()), QStringLiteral("Alpha"));
+    }
+
+    // Every start remembers the stream in front of the stored recent list,
+    // once per address, and re-applies the background download cap.
+    void starts_update_the_recent_list_and_the_download_cap()
+    {
+        std::optional<std::int64_t> cap;
+        window->_playlist_workers->other_rate_worker_count = [] { return qsizetype(1); };
+        window->_playlist_workers->set_other_rate_limit = [&](std::int64_t v) { cap = v; };
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        window->play_next_channel();
+        QVERIFY(started.wait(WAIT_MS));
+        window->play_previous_channel();
+        QVERIFY(started.wait(WAIT_MS));
+        window->_playlist_workers->other_rate_worker_count = nullptr;
+        window->_playlist_workers->set_other_rate_limit = nullptr;
+        QVERIFY(cap && *cap > 0);
+
+        const auto stored = window->config()["recentChannels"];
+        QCOMPARE(stored.size(), size_t(2));
+        QCOMPARE(QString::fromStdString(stored[0]["url"].get<std::string>()), server->url("/a.ts"));
+        QCOMPARE(QString::fromStdString(stored[0]["name"].get<std::string>()), QStringLiteral("Alpha"));
+        QCOMPARE(QString::fromStdString(stored[1]["name"].get<std::string>()),
+            QStringLiteral("News: 24/7"));
+        QCOMPARE(window->recent_channels.size(), size_t(2));
     }
 
     void next_and_previous_follow_the_rows()

@@ -1,0 +1,120 @@
+#include "recent_channels.h"
+
+#include <set>
+#include <string>
+
+namespace channels {
+
+namespace {
+
+// The text of member `key`, or nothing when it is missing or not a text.
+std::optional<std::string> text_member(const Json &obj, const char *key)
+{
+    const auto it = obj.find(key);
+    if (it == obj.end() || !it->is_string())
+        return std::nullopt;
+    return it->get<std::string>();
+}
+
+Json entry(const std::string &name, const std::string &url)
+{
+    Json e = Json::object();
+    e["name"] = name;
+    e["url"] = url;
+    return e;
+}
+
+} // namespace
+
+Json load_recent_channels(const Json &stored)
+{
+    Json kept = Json::array();
+    if (!stored.is_array())
+        return kept;
+    for (const Json &item : stored) {
+        if (item.is_object()) {
+            // Hand-edited members of the wrong type make the element unusable.
+            const auto url_it = item.find("url");
+            if (url_it != item.end() && !url_it->is_string())
+                continue;
+            const auto name_it = item.find("name");
+            if (name_it != item.end() && !name_it->is_string())
+                continue;
+            const std::string url = text_member(item, "url").value_or(std::string());
+            if (url.empty())
+                continue;
+            kept.push_back(entry(text_member(item, "name").value_or(url), url));
+        } else if (item.is_string()) {
+            const std::string url = item.get<std::string>();
+            kept.push_back(entry(url, url));
+        }
+    }
+    Json result = Json::array();
+    std::set<std::string> seen;
+    for (const Json &e : kept) {
+        const std::string url = e["url"].get<std::string>();
+        if (url.empty() || !seen.insert(url).second)
+            continue;
+        result.push_back(e);
+        if (int(result.size()) == RECENT_CHANNELS_MAX)
+            break;
+    }
+    return result;
+}
+
+Json add_recent_entry(const Json &list, const QString &name, const QString &url,
+                      const std::optional<QString> &resume_key,
+                      const std::optional<QString> &entry_type, const Json &epg_ctx)
+{
+    if (url.isEmpty())
+        return list;
+    const std::string u = url.toStdString();
+    Json e = entry((name.isEmpty() ? url : name).toStdString(), u);
+    if (resume_key && !resume_key->isEmpty())
+        e["resume_key"] = resume_key->toStdString();
+    if (entry_type && !entry_type->isEmpty())
+        e["type"] = entry_type->toStdString();
+    if (epg_ctx.is_object() && !epg_ctx.empty())
+        e["epg_ctx"] = epg_ctx;
+
+    Json result = Json::array();
+    result.push_back(std::move(e));
+    if (list.is_array()) {
+        for (const Json &old : list) {
+            if (int(result.size()) == RECENT_CHANNELS_MAX)
+                break;
+            if (old.is_object() && text_member(old, "url") == u)
+                continue;
+            result.push_back(old);
+        }
+    }
+    return result;
+}
+
+Json recent_channels_stored_form(const Json &list)
+{
+    Json stored = Json::array();
+    if (!list.is_array())
+        return stored;
+    for (const Json &e : list) {
+        if (!e.is_object())
+            continue;
+        Json out = entry(text_member(e, "name").value_or(std::string()),
+                         text_member(e, "url").value_or(std::string()));
+        if (const auto key = text_member(e, "resume_key"))
+            out["resume_key"] = *key;
+        if (const auto type = text_member(e, "type"))
+            out["type"] = *type;
+        stored.push_back(std::move(out));
+    }
+    return stored;
+}
+
+std::optional<Json> last_channel_record(const QString &name, const QString &url)
+{
+    if (url.isEmpty())
+        return std::nullopt;
+    return entry((name.isEmpty() ? url : name).toStdString(), url.toStdString());
+}
+
+} // namespace channels
