@@ -407,10 +407,9 @@ void MainWindow::_apply_deinterlace(bool enabled)
 {
     const QString value = enabled ? QStringLiteral("yes") : QStringLiteral("no");
     int count = 0;
-    if (videoWidget && videoWidget->player) {
+    for (MpvPlayer *player : _all_players()) {
         try {
-            videoWidget->player->command(
-                { QStringLiteral("set"), QStringLiteral("deinterlace"), value });
+            player->command({ QStringLiteral("set"), QStringLiteral("deinterlace"), value });
             ++count;
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("Apply deinterlace failed: ") + QString::fromUtf8(e.what()));
