@@ -9,6 +9,9 @@
 #include "logo_queue.h"
 #include "loopback_server.h"
 #include "network_model.h"
+#include "stdout_capture.h"
+
+#include "debug.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +70,7 @@ class TestNetworkWindow : public QObject
 private slots:
     void saved_sources_use_their_own_network();
     void global_proxy_reaches_unsaved_playlist_and_player();
+    void refused_commands_are_logged_without_the_address();
 };
 
 void TestNetworkWindow::saved_sources_use_their_own_network()
@@ -165,6 +169,30 @@ void TestNetworkWindow::global_proxy_reaches_unsaved_playlist_and_player()
     QCOMPARE(player_property(window, "user-agent"), QStringLiteral("HomeBox/1"));
     // The logo downloads carry no mapping of their own: the default applies.
     QVERIFY(!window._logo_queue->proxies_for_active_source());
+}
+
+void TestNetworkWindow::refused_commands_are_logged_without_the_address()
+{
+    platform::OptionSet options;
+    options.set("vo", QStringLiteral("null"));
+    options.set("ao", QStringLiteral("null"));
+    std::unique_ptr<MpvPlayer> player = MpvPlayer::create(options);
+    const QString url = QStringLiteral("http://ann:hunter2@10.9.8.7:3128");
+    MainWindow::_apply_network_to_player(player.get(), url, QStringLiteral("Agent/1"));
+    QCOMPARE(player->get_property_string("http-proxy"), url);
+    QCOMPARE(player->get_property_string("user-agent"), QStringLiteral("Agent/1"));
+
+    // A player that refuses the first command still gets the second.
+    player->terminate();
+    const bool was_debug = platform::DEBUG;
+    platform::DEBUG = true;
+    StdoutCapture out;
+    MainWindow::_apply_network_to_player(player.get(), url, QStringLiteral("Agent/2"));
+    const QByteArray log = out.take();
+    platform::DEBUG = was_debug;
+    QVERIFY2(log.contains("Failed to set mpv http-proxy: "), log.constData());
+    QVERIFY2(log.contains("Failed to set mpv user-agent: "), log.constData());
+    QVERIFY(!log.contains("hunter2") && !log.contains("10.9.8.7"));
 }
 
 QTEST_MAIN(TestNetworkWindow)
