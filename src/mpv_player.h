@@ -126,7 +126,8 @@ inline constexpr const char *PROPERTIES[] = { "fullscreen", "volume", "mute", "p
     "vid", "aid", "sid", "deinterlace", "af", "vf", "speed", "demuxer-cache-state",
     "demuxer-cache-time", "demuxer-cache-duration", "user-agent", "http-proxy", "width", "height",
     "audio-params", "demuxer-bitrate", "video-codec", "video-format", "audio-codec",
-    "audio-codec-name", "video-bitrate", "packet-video-bitrate", "audio-bitrate", "packet-audio-bitrate" };
+    "audio-codec-name", "video-bitrate", "packet-video-bitrate", "audio-bitrate",
+    "packet-audio-bitrate" };
 inline constexpr const char *COMMANDS[] = { "set", "loadfile", "stop", "quit", "seek", "frame-step",
     "frame-back-step", "screenshot", "show-text", "keypress", "drop-buffers", "change-list", "af" };
 } // namespace mpvnames
