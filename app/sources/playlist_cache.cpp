@@ -3,6 +3,7 @@
 #include "app_constants.h"
 #include "debug.h"
 #include "fsutil.h"
+#include "logrotate.h"
 #include "playlist_fetch_thread.h"
 
 #include <QDir>
@@ -201,25 +202,48 @@ void PlaylistCache::_prune_playlist_cache(
     }
 }
 
-void PlaylistCache::_prune_caches_background(
-    const QString &config_dir, Json saved_playlists, std::function<void()> after)
+void PlaylistCache::_prune_caches_background(const QString &config_dir, Json saved_playlists,
+    std::function<void()> after, std::function<void()> logs)
 {
-    std::thread worker([config_dir, saved = std::move(saved_playlists), after = std::move(after)] {
+    std::thread worker([config_dir, saved = std::move(saved_playlists), after = std::move(after),
+                           logs = std::move(logs)] {
         try {
             PlaylistCache(config_dir)._prune_playlist_cache(saved, default_limits());
             if (after)
                 after();
         } catch (const std::exception &e) {
-            platform::debug_print("[CACHE] Prune thread failed: ", e);
+            platform::debug_print(
+                QStringLiteral("[CACHE] Prune thread failed: ") + QString::fromUtf8(e.what()));
         } catch (...) {
             platform::debug_print("[CACHE] Prune thread failed: unknown error");
         }
+        if (logs)
+            logs();
     });
     // Name it for debuggers; nothing waits for it.
 #ifdef __linux__
     pthread_setname_np(worker.native_handle(), "cache-prune");
 #endif
     worker.detach();
+}
+
+void rotate_stderr_logs_after_prune(bool standalone, const std::function<int()> &rotate)
+{
+    if (!standalone)
+        return;
+    try {
+        const int removed = rotate ? rotate() : platform::rotate_stderr_logs();
+        if (removed != 0)
+            platform::debug_print(
+                QStringLiteral("[LOGS] Removed %1 stderr log(s) older than %2 days")
+                    .arg(removed)
+                    .arg(platform::STDERR_LOG_MAX_AGE_DAYS));
+    } catch (const std::exception &e) {
+        platform::debug_print(
+            QStringLiteral("[LOGS] Rotation failed: ") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        platform::debug_print("[LOGS] Rotation failed: unknown error");
+    }
 }
 
 } // namespace sources

@@ -60,13 +60,19 @@ public:
         const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
 
     // Starts the detached "cache-prune" thread: the playlist cache, then
-    // `after` (the guide cache and the logs), each guarded on its own.
+    // `after` (the guide cache), guarded together; then `logs` (the log
+    // rotation), which runs even when the pruning failed.
     // `saved_playlists` is the interface thread's copy.
-    static void _prune_caches_background(
-        const QString &config_dir, Json saved_playlists, std::function<void()> after = {});
+    static void _prune_caches_background(const QString &config_dir, Json saved_playlists,
+        std::function<void()> after = {}, std::function<void()> logs = {});
 
 private:
     QString config_dir_;
 };
+
+// The last step of the "cache-prune" thread: in a standalone packaged build
+// only, removes the standard-error logs of other runs older than a week and
+// logs how many went. `rotate` stands for the platform's rotation (tests).
+void rotate_stderr_logs_after_prune(bool standalone, const std::function<int()> &rotate = {});
 
 } // namespace sources

@@ -2,8 +2,10 @@
 // clearing, and the pruning of orphans, old copies, left-over temporary files
 // and copies above the size cap.
 
+#include "debug.h"
 #include "playlist_cache.h"
 #include "playlist_fetch_thread.h"
+#include "stdout_capture.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <stdexcept>
 
 using sources::Json;
 using sources::PlaylistCache;
@@ -167,6 +170,35 @@ private slots:
         QTRY_VERIFY(after.load());
         QVERIFY(QFileInfo::exists(*cache._playlist_cache_path(url)));
         QVERIFY(!QFileInfo::exists(cache._playlist_cache_dir() + "/orphan.m3u"));
+    }
+
+    // The log step runs after the pruning even when that failed; it rotates
+    // only in a standalone build and says what it removed or why it could not.
+    void log_rotation_after_the_pruning()
+    {
+        const bool debug = platform::DEBUG;
+        platform::DEBUG = true;
+        QTemporaryDir home;
+        StdoutCapture out;
+        std::atomic<bool> logs { false };
+        PlaylistCache::_prune_caches_background(
+            home.path(), Json::object(), [] { throw std::runtime_error("guide prune broke"); },
+            [&] { logs = true; });
+        QTRY_VERIFY(logs.load());
+
+        int calls = 0;
+        sources::rotate_stderr_logs_after_prune(false, [&] { return ++calls; });
+        QCOMPARE(calls, 0);
+        sources::rotate_stderr_logs_after_prune(true, [] { return 3; });
+        sources::rotate_stderr_logs_after_prune(true, [] { return 0; });
+        sources::rotate_stderr_logs_after_prune(
+            true, []() -> int { throw std::runtime_error("folder gone"); });
+        const QByteArray text = out.take();
+        platform::DEBUG = debug;
+        QCOMPARE(text,
+            QByteArray("[DEBUG] [CACHE] Prune thread failed: guide prune broke\n"
+                       "[DEBUG] [LOGS] Removed 3 stderr log(s) older than 7 days\n"
+                       "[DEBUG] [LOGS] Rotation failed: folder gone\n"));
     }
 };
 
