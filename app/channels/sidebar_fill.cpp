@@ -29,6 +29,9 @@ SidebarFill::SidebarFill(QListWidget *list, QObject *parent) : QObject(parent), 
     // each turn lays out a bounded number of rows.
     list_->setLayoutMode(QListView::Batched);
     list_->setBatchSize(LAYOUT_BATCH_SIZE);
+    // The range reaches its full size only when the last batch is laid out.
+    connect(list_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+        &SidebarFill::on_scroll_range_changed);
 }
 
 void SidebarFill::start(const QList<Channel> &channels)
@@ -104,6 +107,7 @@ void SidebarFill::cancel()
     items.clear();
     pos = 0;
     pending_scroll_restore.reset();
+    growing_scroll_target.reset();
 }
 
 std::optional<QSize> SidebarFill::measure_plain_row_hint()
@@ -143,9 +147,29 @@ void SidebarFill::apply_pending_scroll()
     try {
         QScrollBar *bar = list_->verticalScrollBar();
         bar->setValue(std::min(value, bar->maximum()));
+        // The range may still be the old list's, or only the first batch's:
+        // keep following it until a layout shows the value fits.
+        growing_scroll_target = value;
+        growing_scroll_set_ = bar->value();
     } catch (const std::exception &e) {
         platform::debug_print("[PLAYLIST] could not restore scroll:", e);
     }
+}
+
+void SidebarFill::on_scroll_range_changed(int, int max)
+{
+    if (!growing_scroll_target)
+        return;
+    QScrollBar *bar = list_->verticalScrollBar();
+    if (bar->value() != growing_scroll_set_) { // the user scrolled meanwhile
+        growing_scroll_target.reset();
+        return;
+    }
+    const int target = *growing_scroll_target;
+    bar->setValue(std::min(target, max));
+    growing_scroll_set_ = bar->value();
+    if (max >= target)
+        growing_scroll_target.reset();
 }
 
 } // namespace channels

@@ -59,16 +59,22 @@ public:
     std::optional<QFontMetrics> row_fm;
     int text_room = 0;
     std::optional<int> pending_scroll_restore;
+    // The last restored value: the rows are laid out in batches after the
+    // restore, so the bar follows the range until the value fits, unless
+    // the user moves it first or another view starts.
+    std::optional<int> growing_scroll_target;
     // Bumped by every start and cancel; a timer tick of an older fill adds
     // nothing.
     quint64 generation = 0;
 
 private:
     void on_timer();
+    void on_scroll_range_changed(int min, int max);
 
     QListWidget *list_;
     QTimer *timer_ = nullptr;
     quint64 timer_generation_ = 0;
+    int growing_scroll_set_ = 0;
 };
 
 } // namespace channels
