@@ -4,6 +4,7 @@
 // features meet. Each feature defines its own members in its folder under
 // app/; this header declares every member once, grouped by feature.
 
+#include "channels/playlist_history.h"
 #include "config_json.h"
 #include "config_store.h"
 #include "http_client.h"
@@ -472,6 +473,21 @@ public:
     static void _apply_network_to_player(MpvPlayer *player, const QString &proxy_url,
                                          const QString &ua);
     void _apply_entry_network_to_player(const settings::Json &entry = settings::Json());
+
+    // Playlist history
+    // The sources loaded most recently, newest first, and the "History" menu
+    // that reopens them. The menu is owned by the window and not yet placed
+    // in a menu bar.
+    channels::PlaylistHistory history;
+    QMenu *historyMenu = nullptr;
+    channels::PlaylistHistory _normalize_history_entries(const settings::Json &raw_list) const;
+    QString _resolve_playlist_name(const QString &source,
+                                   const std::optional<QString> &provided_name) const;
+    channels::PlaylistHistory load_history() const;
+    void save_history();
+    void add_to_history(const QString &url, const std::optional<QString> &name = std::nullopt);
+    void update_history_menu();
+    void on_history_selected();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -7,9 +7,12 @@
 #include "app_folders.h"
 #include "debug.h"
 #include "playlist_apply.h"
+#include "playlist_cache.h"
 #include "playlist_header.h"
 #include "playlist_loader.h"
 #include "playlist_workers.h"
+#include "prompts.h"
+#include "relaunch.h"
 #include "startup_replay.h"
 
 #include <QFileInfo>
@@ -82,7 +85,7 @@ void MainWindow::_init_playlist_loading()
     hooks.show_loading_overlay = [this](const QString &text) { show_loading_overlay(text); };
     hooks.hide_loading_overlay = [this] { hide_loading_overlay(); };
     hooks.warning_box = [this](const QString &title, const QString &text) {
-        QMessageBox::warning(this, title, text);
+        Prompts::current().warning(this, title, text);
     };
     hooks.load_playlist_data
         = [this](const QString &url, const std::optional<QString> &name, const ChannelList &list) {
@@ -177,6 +180,7 @@ void MainWindow::_load_playlist_data(const QString &data, const QString &source,
     channels_by_category.clear();
     categories = parsed.categories;
     only_default_category = parsed.only_default_category;
+    add_to_history(source, name);
     _update_config_value(QStringLiteral("lastPlaylistURL"), source.toStdString());
 
     _set_search_state(true, tr("Search streams..."), QString(), true);
@@ -215,8 +219,11 @@ void MainWindow::set_startup_action(const QString &mode)
 void MainWindow::schedule_startup_action()
 {
     QTimer::singleShot(sources::CACHE_PRUNE_DELAY_MS, this, [this] {
-        sources::PlaylistCache::_prune_caches_background(
-            config_dir, _get_config_dict(QStringLiteral("savedPlaylists")));
+        // Decided here: the thread reads nothing of the window.
+        const bool standalone = platform::is_standalone();
+        sources::PlaylistCache::_prune_caches_background(config_dir,
+            _get_config_dict(QStringLiteral("savedPlaylists")), {},
+            [standalone] { sources::rotate_stderr_logs_after_prune(standalone); });
     });
     QTimer::singleShot(sources::STARTUP_ACTION_DELAY_MS, this, [this] { _run_startup_action(); });
 }
@@ -236,7 +243,7 @@ void MainWindow::_run_startup_action()
         load_playlist_from_url(step.source, step.name);
         break;
     case sources::StartupStep::PlaylistNotFound:
-        QMessageBox::information(this, tr("Playlist Not Found"),
+        Prompts::current().information(this, tr("Playlist Not Found"),
             tr("The last loaded playlist has been removed. Please select a "
                "new playlist from Manage Playlists."));
         _update_config_value(QStringLiteral("lastPlaylistURL"), "");

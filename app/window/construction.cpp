@@ -52,6 +52,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     _build_sidebar();
     _init_channel_list();
     _init_playlist_loading();
+    // Filled now; the File menu will take it in once the menu bar exists.
+    historyMenu = new QMenu(tr("History"), this);
+    update_history_menu();
     // The main player takes the global proxy from the environment when it is made.
     _set_proxy_env_vars();
     _build_main_player();
@@ -102,6 +105,7 @@ void MainWindow::_build_resources()
     if (QFileInfo::exists(base_placeholder_path))
         base_placeholder_pixmap = QPixmap(base_placeholder_path);
 
+    history = load_history();
     record_enabled = _get_config_bool(QStringLiteral("recordEnabled"), false);
     low_latency_recording = _get_config_bool(QStringLiteral("lowLatencyRecording"), true);
 

@@ -1,0 +1,129 @@
+// Channel logos on the real main window's channel list, fetched from the
+// loopback server: a good logo replaces the default icon, a missing or
+// non-image one leaves it, and a view switched while a logo is still on its
+// way never gets that logo on the rows that replaced the old ones.
+
+#include "main_window.h"
+#include "temp_home.h"
+
+#include "logo_queue.h"
+#include "loopback_server.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QListWidget>
+#include <QtTest>
+
+namespace {
+
+QByteArray png(QColor colour)
+{
+    QImage img(64, 40, QImage::Format_RGB32);
+    img.fill(colour);
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return out;
+}
+
+// What a row shows, as an image (null without an icon).
+QImage shown(const QListWidgetItem *item)
+{
+    return item->icon().isNull() ? QImage() : item->icon().pixmap(48, 28).toImage();
+}
+
+bool is_red(const QListWidgetItem *item)
+{
+    const QImage img = shown(item);
+    return !img.isNull() && img.pixelColor(img.width() / 2, img.height() / 2) == QColor(Qt::red);
+}
+
+QListWidgetItem *row_named(const QListWidget *list, const QString &text)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == text)
+            return list->item(i);
+    return nullptr;
+}
+
+QByteArray entry(const QByteArray &attrs, const QByteArray &name)
+{
+    return "#EXTINF:-1 " + attrs + "," + name + "\nhttp://127.0.0.1:9/" + name + "\n";
+}
+
+} // namespace
+
+class TestSidebarLogosWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void logos_replace_the_default_icon_only_when_good();
+    void switching_view_mid_download_leaves_new_rows_alone();
+};
+
+void TestSidebarLogosWindow::logos_replace_the_default_icon_only_when_good()
+{
+    TempHome home;
+    LoopbackServer server;
+    server.route("/red.png", { .body = png(Qt::red), .content_type = "image/png" });
+    server.route("/page.png", { .body = "<html>not an image</html>", .content_type = "text/html" });
+    const QByteArray list = "#EXTM3U\n"
+        + entry("tvg-logo=\"" + server.url("/red.png").toUtf8() + "\"", "Good")
+        + entry("tvg-logo=\"" + server.url("/missing.png").toUtf8() + "\"", "Missing")
+        + entry("tvg-logo=\"" + server.url("/page.png").toUtf8() + "\"", "Page")
+        + entry("", "None");
+    server.route("/list.m3u", { .body = list });
+
+    MainWindow window;
+    window.show();
+    window.load_playlist_from_url(server.url("/list.m3u"));
+    QTRY_COMPARE(window.sidebar->count(), 4); // no groups: the flat list
+    const QImage before = shown(row_named(window.sidebar, "Missing"));
+
+    QTRY_VERIFY(is_red(row_named(window.sidebar, "Good")));
+    QTRY_VERIFY(server.hits("/missing.png") == 1 && server.hits("/page.png") == 1);
+    QTRY_VERIFY(window._logo_queue->active_loaders.isEmpty());
+    for (const char *name : { "Missing", "Page", "None" }) {
+        const QListWidgetItem *row = row_named(window.sidebar, name);
+        QVERIFY2(!is_red(row), name);
+        QVERIFY2(shown(row) == before, name); // still the default icon
+    }
+}
+
+void TestSidebarLogosWindow::switching_view_mid_download_leaves_new_rows_alone()
+{
+    TempHome home;
+    LoopbackServer server;
+    server.route(
+        "/slow.png", { .body = png(Qt::red), .content_type = "image/png", .delay_ms = 700 });
+    const QString slow = server.url("/slow.png");
+    server.route("/list.m3u",
+        { .body = "#EXTM3U\n"
+                + entry("group-title=\"A\" tvg-logo=\"" + slow.toUtf8() + "\"", "Slow")
+                + entry("group-title=\"B\"", "Plain") + entry("group-title=\"B\"", "Other") });
+
+    MainWindow window;
+    window.show();
+    window.load_playlist_from_url(server.url("/list.m3u"));
+    QTRY_COMPARE(window.categories, QStringList({ "A", "B" }));
+    window.show_channels_for(QStringLiteral("A"));
+    QTRY_VERIFY(window._logo_queue->active_loaders.contains(slow));
+
+    // The A rows go while their logo is on its way; B's rows take their place.
+    window.show_channels_for(QStringLiteral("B"));
+    QTRY_COMPARE(window.sidebar->count(), 2);
+    QTRY_COMPARE(server.hits("/slow.png"), 1);
+    QTRY_VERIFY(window._logo_queue->active_loaders.isEmpty());
+    QTest::qWait(100); // the queue's late notifications have run
+    QVERIFY(!is_red(row_named(window.sidebar, "Plain")));
+    QVERIFY(!is_red(row_named(window.sidebar, "Other")));
+
+    // Back in A the logo is there: the download was kept for the next view.
+    window.show_channels_for(QStringLiteral("A"));
+    QTRY_VERIFY(is_red(row_named(window.sidebar, "Slow")));
+}
+
+QTEST_MAIN(TestSidebarLogosWindow)
+#include "test_sidebar_logos_window.moc"
