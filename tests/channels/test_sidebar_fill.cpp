@@ -177,6 +177,42 @@ private slots:
         one_turn();
         QCOMPARE(bar->value(), 5);
     }
+
+    // The batched layout gives the bar its full range only after the restore
+    // ran: the bar follows the range until the value fits, unless the user
+    // moved it meanwhile or another view started.
+    void scroll_restore_follows_a_range_that_grows_later()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.list));
+        w.fill.start(make_channels(300, "g"));
+        QScrollBar *bar = w.list.verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 200);
+        QTest::qWait(50); // the layout has settled
+        const int full = bar->maximum();
+
+        bar->setRange(0, 40); // as after the first batch
+        w.fill.queue_scroll_restore(150);
+        one_turn();
+        QCOMPARE(bar->value(), 40);
+        bar->setRange(0, full);
+        QCOMPARE(bar->value(), 150);
+
+        w.fill.queue_scroll_restore(180);
+        one_turn();
+        bar->setRange(0, 40);
+        QCOMPARE(bar->value(), 40);
+        bar->setValue(10); // the user
+        bar->setRange(0, full);
+        QCOMPARE(bar->value(), 10);
+
+        bar->setRange(0, 40);
+        w.fill.queue_scroll_restore(150);
+        one_turn();
+        w.fill.cancel();
+        bar->setRange(0, full);
+        QCOMPARE(bar->value(), 40);
+    }
 };
 
 QTEST_MAIN(TestSidebarFill)
