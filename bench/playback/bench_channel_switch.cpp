@@ -4,6 +4,8 @@
 // libmpv player driven directly with loadfile (vo=null, ao=null), timed to
 // the first time-pos above 0 after libmpv's playback-restart, the criterion
 // the widget confirms a start by. Runs on an X display (Xvfb when none).
+// A second window run with deinterlacing off shows what the default
+// deinterlace filter costs; it is reported apart from the headline figures.
 
 #include "main_window.h"
 
@@ -85,15 +87,18 @@ int main(int argc, char *argv[])
     server.serve_file("/b.ts", clip, "video/MP2T");
     const QString urls[2] = { server.url("/a.ts"), server.url("/b.ts") };
 
-    // The window.
-    std::vector<double> window_ms;
-    {
+    // The window, with the settings as a new user has them, then once more
+    // with deinterlacing switched off: on by default, it puts a deinterlace
+    // filter into the new stream's chain, which the two other players lack.
+    auto window_switches = [&](bool deinterlace, std::vector<double> &out) -> bool {
         MainWindow window;
         window.resize(1000, 640);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
-            return 1;
+            return false;
         window.videoWidget->player->set_property("ao", "null");
+        if (!deinterlace)
+            window._update_config_value(QStringLiteral("deinterlaceEnabled"), false);
         window.showing_categories = false;
         window.sidebar->clear();
         for (int i = 0; i < 2; ++i) {
@@ -110,15 +115,20 @@ int main(int argc, char *argv[])
             QTest::mouseClick(window.sidebar->viewport(), Qt::LeftButton, {}, at);
             if (started.isEmpty() && !started.wait(WAIT_MS)) {
                 std::fprintf(stderr, "window switch %d did not start\n", i);
-                return 1;
+                return false;
             }
             const double ms = double(t.nsecsElapsed()) / 1e6;
             if (i >= WARMUP)
-                window_ms.push_back(ms);
+                out.push_back(ms);
             QTest::qWait(300); // let the picture run a moment, as a viewer would
         }
         window.videoWidget->cleanup();
-    }
+        return true;
+    };
+    std::vector<double> window_ms;
+    std::vector<double> window_no_deint_ms;
+    if (!window_switches(true, window_ms) || !window_switches(false, window_no_deint_ms))
+        return 1;
 
     // The player widget alone in a plain window of the same size: what the
     // render surface and the start protocol cost without the main window.
@@ -184,5 +194,9 @@ int main(int argc, char *argv[])
     std::printf("FIGURE channel_switch_ratio %.2f x\n", a / b);
     std::printf("FIGURE channel_switch_player_widget_alone_median %.1f ms\n", median(widget_ms));
     std::printf("FIGURE channel_switch_window_over_widget_ratio %.2f x\n", a / median(widget_ms));
+    // Diagnostic only: the headline figures above keep the default settings.
+    const double c = median(window_no_deint_ms);
+    std::printf("FIGURE channel_switch_no_deinterlace_click_to_started_median %.1f ms\n", c);
+    std::printf("FIGURE channel_switch_no_deinterlace_ratio %.2f x\n", c / b);
     return 0;
 }
