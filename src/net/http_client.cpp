@@ -29,6 +29,32 @@ void global_init()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// A proxy address with its credentials apart. Credentials are written into
+// the address as they are, not percent-encoded, so they end at the last "@"
+// (a password may hold one); libcurl would split at the first.
+struct ProxyAddress
+{
+    QByteArray address;
+    QByteArray user;
+    QByteArray password;
+};
+
+ProxyAddress split_proxy(const QString &proxy)
+{
+    const qsizetype scheme_end = proxy.indexOf(QLatin1String("://"));
+    const qsizetype start = scheme_end < 0 ? 0 : scheme_end + 3;
+    const qsizetype at = proxy.lastIndexOf(QLatin1Char('@'));
+    if (at < start)
+        return { proxy.toUtf8(), {}, {} };
+    const QString credentials = proxy.mid(start, at - start);
+    const qsizetype colon = credentials.indexOf(QLatin1Char(':'));
+    ProxyAddress out;
+    out.address = (proxy.left(start) + proxy.mid(at + 1)).toUtf8();
+    out.user = (colon < 0 ? credentials : credentials.left(colon)).toUtf8();
+    out.password = colon < 0 ? QByteArray() : credentials.mid(colon + 1).toUtf8();
+    return out;
+}
+
 std::mutex default_proxies_mutex;
 std::optional<ProxyMap> default_proxies_value;
 
@@ -296,12 +322,14 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
     // Exactly the proxy the request names, else the process-wide default; ""
     // keeps libcurl from reading the environment's proxy variables, and an
     // empty no-proxy list keeps it from reading NO_PROXY.
-    QByteArray proxy;
     const std::optional<ProxyMap> proxies = req.proxies ? req.proxies : default_proxies();
-    if (proxies)
-        proxy = proxies->value(scheme).toUtf8();
-    curl_easy_setopt(e, CURLOPT_PROXY, proxy.constData());
+    const ProxyAddress proxy = split_proxy(proxies ? proxies->value(scheme) : QString());
+    curl_easy_setopt(e, CURLOPT_PROXY, proxy.address.constData());
     curl_easy_setopt(e, CURLOPT_NOPROXY, "");
+    if (!proxy.user.isEmpty()) {
+        curl_easy_setopt(e, CURLOPT_PROXYUSERNAME, proxy.user.constData());
+        curl_easy_setopt(e, CURLOPT_PROXYPASSWORD, proxy.password.constData());
+    }
 
     std::unique_ptr<curl_slist, SlistDeleter> header_list;
     for (auto it = req.headers.cbegin(); it != req.headers.cend(); ++it) {

@@ -348,6 +348,19 @@ void TestHttpClient::proxy_is_explicit()
     QVERIFY(fallback.requests().last().target.startsWith("http://127.0.0.1:"));
     set_default_proxies(std::nullopt);
     QCOMPARE(http_get(r).body, QByteArray("direct"));
+
+    // Credentials written into the address as they are: the host follows
+    // the last "@", and user and password reach the proxy whole.
+    r.proxies = ProxyMap { { QStringLiteral("http"),
+        QStringLiteral("http://ann:p@ss:w@127.0.0.1:%1").arg(proxy.port()) } };
+    QCOMPARE(http_get(r).body, QByteArray("via proxy"));
+    QCOMPARE(proxy.requests().last().header("proxy-authorization"),
+        "Basic " + QByteArray("ann:p@ss:w").toBase64());
+    r.proxies = ProxyMap { { QStringLiteral("http"),
+        QStringLiteral("http://bob@127.0.0.1:%1").arg(proxy.port()) } };
+    QCOMPARE(http_get(r).body, QByteArray("via proxy"));
+    QCOMPARE(proxy.requests().last().header("proxy-authorization"),
+        "Basic " + QByteArray("bob:").toBase64());
 }
 
 void TestHttpClient::json_body()

@@ -77,7 +77,8 @@ void TestNetworkModel::proxy_resolution_data()
         << "null"
         << "http://gw.lan:3128" << none << "http://gw.lan:3128";
     QTest::newRow("null members count as empty")
-        << R"({"enabled": true, "host": "gw.lan", "port": 3128, "username": null, "password": null})"
+        << R"({"enabled": true, "host": "gw.lan", "port": 3128,
+              "username": null, "password": null})"
         << "null"
         << "http://gw.lan:3128" << none << "http://gw.lan:3128";
     QTest::newRow("user trimmed, password as typed")
