@@ -172,6 +172,24 @@ private slots:
         QCOMPARE(QString::fromStdString(stored[1]["name"].get<std::string>()),
             QStringLiteral("News: 24/7"));
         QCOMPARE(window->recent_channels.size(), size_t(2));
+
+        // A film without a key is remembered under its address as the key;
+        // an Xtream item's kind becomes the entry type.
+        window->_play_single_source(server->url("/b.ts"), "Film", std::nullopt, std::nullopt,
+            QStringLiteral("movie"));
+        QVERIFY(started.wait(WAIT_MS));
+        const auto film = window->config()["recentChannels"][0];
+        QCOMPARE(QString::fromStdString(film["resume_key"].get<std::string>()),
+            server->url("/b.ts"));
+        QCOMPARE(film["type"], settings::Json("movie"));
+        window->current_channel_index = 0;
+        window->_play_channel(server->url("/a.ts"), QStringLiteral("Alpha"),
+            QVariantMap { { QStringLiteral("kind"), QStringLiteral("live") } });
+        QVERIFY(started.wait(WAIT_MS));
+        const auto live = window->config()["recentChannels"][0];
+        QCOMPARE(live["type"], settings::Json("live"));
+        QVERIFY(!live.contains("resume_key"));
+        QCOMPARE(window->config()["recentChannels"].size(), size_t(2));
     }
 
     void next_and_previous_follow_the_rows()
