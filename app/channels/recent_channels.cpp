@@ -63,8 +63,8 @@ Json load_recent_channels(const Json &stored)
 }
 
 Json add_recent_entry(const Json &list, const QString &name, const QString &url,
-                      const std::optional<QString> &resume_key,
-                      const std::optional<QString> &entry_type, const Json &epg_ctx)
+    const std::optional<QString> &resume_key, const std::optional<QString> &entry_type,
+    const Json &epg_ctx)
 {
     if (url.isEmpty())
         return list;
@@ -100,7 +100,7 @@ Json recent_channels_stored_form(const Json &list)
         if (!e.is_object())
             continue;
         Json out = entry(text_member(e, "name").value_or(std::string()),
-                         text_member(e, "url").value_or(std::string()));
+            text_member(e, "url").value_or(std::string()));
         if (const auto key = text_member(e, "resume_key"))
             out["resume_key"] = *key;
         if (const auto type = text_member(e, "type"))

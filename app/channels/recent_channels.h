@@ -32,9 +32,8 @@ Json load_recent_channels(const Json &stored);
 // is. The name defaults to the url; the optional members are added only
 // when non-empty. Older entries with the same url go; ten are kept.
 Json add_recent_entry(const Json &list, const QString &name, const QString &url,
-                      const std::optional<QString> &resume_key = std::nullopt,
-                      const std::optional<QString> &entry_type = std::nullopt,
-                      const Json &epg_ctx = Json());
+    const std::optional<QString> &resume_key = std::nullopt,
+    const std::optional<QString> &entry_type = std::nullopt, const Json &epg_ctx = Json());
 
 // The list as the settings file holds it: "name", "url" and, when present,
 // "resume_key" and "type". The guide context stays in memory only.

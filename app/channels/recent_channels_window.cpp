@@ -16,14 +16,13 @@ settings::Json MainWindow::load_recent_channels() const
 
 void MainWindow::save_recent_channels()
 {
-    _update_config_value(QStringLiteral("recentChannels"),
-                         channels::recent_channels_stored_form(recent_channels));
+    _update_config_value(
+        QStringLiteral("recentChannels"), channels::recent_channels_stored_form(recent_channels));
 }
 
 void MainWindow::add_recent_channel(const QString &name, const QString &url,
-                                    const std::optional<QString> &resume_key,
-                                    const std::optional<QString> &entry_type,
-                                    const settings::Json &epg_ctx)
+    const std::optional<QString> &resume_key, const std::optional<QString> &entry_type,
+    const settings::Json &epg_ctx)
 {
     if (url.isEmpty())
         return;

@@ -18,8 +18,8 @@ QStringList urls_names(const Json &list)
 {
     QStringList out;
     for (const Json &e : list)
-        out << QString::fromStdString(e["url"].get<std::string>() + "|"
-                                      + e["name"].get<std::string>());
+        out << QString::fromStdString(
+            e["url"].get<std::string>() + "|" + e["name"].get<std::string>());
     return out;
 }
 } // namespace
@@ -35,14 +35,15 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("not an array") << R"({"url": "A"})" << QStringList();
         QTest::newRow("string, same url as object, object without url")
-            << R"(["A", {"url": "A", "name": "B"}, {"name": "C"}])" << QStringList{"A|A"};
+            << R"(["A", {"url": "A", "name": "B"}, {"name": "C"}])" << QStringList { "A|A" };
         QTest::newRow("empty name stays empty, missing name is the url")
-            << R"([{"url": "A", "name": ""}, {"url": "B"}])" << QStringList{"A|", "B|B"};
+            << R"([{"url": "A", "name": ""}, {"url": "B"}])" << QStringList { "A|", "B|B" };
         QTest::newRow("letter case makes two entries")
-            << R"(["http://x/A", "http://x/a"])" << QStringList{"http://x/A|http://x/A", "http://x/a|http://x/a"};
+            << R"(["http://x/A", "http://x/a"])"
+            << QStringList { "http://x/A|http://x/A", "http://x/a|http://x/a" };
         QTest::newRow("wrong types and other elements skipped")
             << R"([{"url": 5}, {"url": "A", "name": 7}, 3, null, [], {"url": ""}, {"url": "B"}])"
-            << QStringList{"B|B"};
+            << QStringList { "B|B" };
         QString fifteen = "[";
         QStringList ten;
         for (int i = 0; i < 15; ++i) {
@@ -83,11 +84,11 @@ private slots:
     void replay_moves_to_front_without_duplicate()
     {
         Json list = Json::array();
-        list = channels::add_recent_entry(list, "Film", "A", QString("key"), QString("movie"),
-                                          Json{{"stream_id", "1"}});
+        list = channels::add_recent_entry(
+            list, "Film", "A", QString("key"), QString("movie"), Json { { "stream_id", "1" } });
         list = channels::add_recent_entry(list, "B", "B");
         list = channels::add_recent_entry(list, "", "A");
-        QCOMPARE(urls_names(list), (QStringList{"A|A", "B|B"}));
+        QCOMPARE(urls_names(list), (QStringList { "A|A", "B|B" }));
         QCOMPARE(list[0].dump(), std::string(R"({"name":"A","url":"A"})"));
     }
 
@@ -97,22 +98,22 @@ private slots:
         QCOMPARE(channels::add_recent_entry(list, "X", ""), list);
         QVERIFY(!channels::last_channel_record("X", ""));
         QCOMPARE(channels::last_channel_record("", "A")->dump(),
-                 std::string(R"({"name":"A","url":"A"})"));
+            std::string(R"({"name":"A","url":"A"})"));
     }
 
     // Empty optional members are not added; the guide context never reaches the file.
     void stored_form_keeps_guide_context_in_memory()
     {
         Json list = channels::add_recent_entry(Json::array(), "Live", "L", QString(""),
-                                               QString("live"), Json{{"stream_id", "7"}});
-        list = channels::add_recent_entry(list, "Film", "F", QString("k"), std::nullopt,
-                                          Json::object());
-        QCOMPARE(list[1]["epg_ctx"], (Json{{"stream_id", "7"}}));
+            QString("live"), Json { { "stream_id", "7" } });
+        list = channels::add_recent_entry(
+            list, "Film", "F", QString("k"), std::nullopt, Json::object());
+        QCOMPARE(list[1]["epg_ctx"], (Json { { "stream_id", "7" } }));
         QVERIFY(!list[1].contains("resume_key"));
         QVERIFY(!list[0].contains("epg_ctx"));
         QCOMPARE(channels::recent_channels_stored_form(list).dump(),
-                 std::string(R"([{"name":"Film","url":"F","resume_key":"k"},)"
-                             R"({"name":"Live","url":"L","type":"live"}])"));
+            std::string(R"([{"name":"Film","url":"F","resume_key":"k"},)"
+                        R"({"name":"Live","url":"L","type":"live"}])"));
     }
 };
 

@@ -168,19 +168,20 @@ private slots:
         const auto stored = window->config()["recentChannels"];
         QCOMPARE(stored.size(), size_t(2));
         QCOMPARE(QString::fromStdString(stored[0]["url"].get<std::string>()), server->url("/a.ts"));
-        QCOMPARE(QString::fromStdString(stored[0]["name"].get<std::string>()), QStringLiteral("Alpha"));
+        QCOMPARE(
+            QString::fromStdString(stored[0]["name"].get<std::string>()), QStringLiteral("Alpha"));
         QCOMPARE(QString::fromStdString(stored[1]["name"].get<std::string>()),
             QStringLiteral("News: 24/7"));
         QCOMPARE(window->recent_channels.size(), size_t(2));
 
         // A film without a key is remembered under its address as the key;
         // an Xtream item's kind becomes the entry type.
-        window->_play_single_source(server->url("/b.ts"), "Film", std::nullopt, std::nullopt,
-            QStringLiteral("movie"));
+        window->_play_single_source(
+            server->url("/b.ts"), "Film", std::nullopt, std::nullopt, QStringLiteral("movie"));
         QVERIFY(started.wait(WAIT_MS));
         const auto film = window->config()["recentChannels"][0];
-        QCOMPARE(QString::fromStdString(film["resume_key"].get<std::string>()),
-            server->url("/b.ts"));
+        QCOMPARE(
+            QString::fromStdString(film["resume_key"].get<std::string>()), server->url("/b.ts"));
         QCOMPARE(film["type"], settings::Json("movie"));
         window->current_channel_index = 0;
         window->_play_channel(server->url("/a.ts"), QStringLiteral("Alpha"),
