@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -156,13 +157,16 @@ private slots:
         std::optional<std::int64_t> cap;
         window->_playlist_workers->other_rate_worker_count = [] { return qsizetype(1); };
         window->_playlist_workers->set_other_rate_limit = [&](std::int64_t v) { cap = v; };
+        // A failing check below must not leave the window calling into this frame.
+        const auto unhook = qScopeGuard([this] {
+            window->_playlist_workers->other_rate_worker_count = nullptr;
+            window->_playlist_workers->set_other_rate_limit = nullptr;
+        });
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
         window->play_next_channel();
         QVERIFY(started.wait(WAIT_MS));
         window->play_previous_channel();
         QVERIFY(started.wait(WAIT_MS));
-        window->_playlist_workers->other_rate_worker_count = nullptr;
-        window->_playlist_workers->set_other_rate_limit = nullptr;
         QVERIFY(cap && *cap > 0);
 
         const auto stored = window->config()["recentChannels"];
