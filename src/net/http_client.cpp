@@ -56,7 +56,14 @@ ProxyAddress split_proxy(const QString &proxy)
 }
 
 std::mutex default_proxies_mutex;
-std::optional<ProxyMap> default_proxies_value;
+
+// Never freed: a worker still running while the process exits may read it
+// after static destructors have run.
+std::optional<ProxyMap> &default_proxies_value()
+{
+    static auto *value = new std::optional<ProxyMap>();
+    return *value;
+}
 
 QString seconds_text(double s)
 {
@@ -535,13 +542,13 @@ QByteArray form_encode(const QString &text)
 void set_default_proxies(const std::optional<ProxyMap> &proxies)
 {
     const std::lock_guard<std::mutex> lock(default_proxies_mutex);
-    default_proxies_value = proxies;
+    default_proxies_value() = proxies;
 }
 
 std::optional<ProxyMap> default_proxies()
 {
     const std::lock_guard<std::mutex> lock(default_proxies_mutex);
-    return default_proxies_value;
+    return default_proxies_value();
 }
 
 QString url_with_params(const QString &url, const QueryParams &params)

@@ -5,6 +5,7 @@
 #include "loopback_server.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <netinet/in.h>
@@ -340,6 +341,8 @@ void TestHttpClient::proxy_is_explicit()
     fallback.route("/direct", { .body = "via default" });
     set_default_proxies(ProxyMap { { QStringLiteral("http"), fallback.url() },
         { QStringLiteral("https"), fallback.url() } });
+    // A failed check must not leave later tests behind a dead proxy.
+    const auto reset_default = qScopeGuard([] { set_default_proxies(std::nullopt); });
     QCOMPARE(http_get(r).body, QByteArray("via proxy"));
     r.proxies = ProxyMap { { QStringLiteral("https"), proxy.url() } };
     QCOMPARE(http_get(r).body, QByteArray("direct"));

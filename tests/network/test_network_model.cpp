@@ -5,6 +5,7 @@
 #include "network_model.h"
 #include "temp_home.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 using network::Json;
@@ -224,6 +225,8 @@ void TestNetworkModel::active_entry()
 void TestNetworkModel::environment_hand_over()
 {
     EnvGuard env;
+    // A failed check must not leave later tests behind a dead proxy.
+    const auto reset_default = qScopeGuard([] { net::set_default_proxies(std::nullopt); });
     for (const char *name : network::PROXY_ENV_VARIABLES)
         env.set(name, QStringLiteral("http://inherited:1"));
 
