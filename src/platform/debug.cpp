@@ -40,7 +40,9 @@ const std::vector<RedactRule> &redact_patterns()
         {QRegularExpression(QStringLiteral(
              R"((?i)/(live|movie|movies|series|timeshift)/([^/\s'"]+)/([^/\s'"]+)/)")),
          QStringLiteral("/\\1/***/***/")},
-        {QRegularExpression(QStringLiteral(R"((?i)\b([a-z][a-z0-9+.-]*://)([^/@\s'"]+)@)")),
+        // Up to the last "@" before the path: credentials are not always
+        // percent-encoded, and a password may hold an "@" of its own.
+        {QRegularExpression(QStringLiteral(R"((?i)\b([a-z][a-z0-9+.-]*://)([^/\s'"]+)@)")),
          QStringLiteral("\\1***@")},
     };
     return rules;

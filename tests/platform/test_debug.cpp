@@ -123,6 +123,12 @@ void TestDebug::redact_data()
     QTest::newRow("other kind word") << "http://h/vod/bob/pw/1.ts" << "http://h/vod/bob/pw/1.ts";
     QTest::newRow("proxy user-info") << "socks5://alice:pw@proxy.example:1080"
                                      << "socks5://***@proxy.example:1080";
+    // Proxy credentials are written into the address as they are, so a
+    // password may hold "@": everything up to the last one is masked.
+    QTest::newRow("password holding @") << "http://ann:p@ss:w@rd@gw.lan:3128"
+                                        << "http://***@gw.lan:3128";
+    QTest::newRow("two addresses") << "http://a:b@h1/x http://c:d@h2/y"
+                                   << "http://***@h1/x http://***@h2/y";
     QTest::newRow("user-info needs no slash before @") << "http://h/path@x" << "http://h/path@x";
     QTest::newRow("both at once") << "http://bob:pw@h/get.php?username=bob&password=pw"
                                   << "http://***@h/get.php?username=***&password=***";
