@@ -162,11 +162,19 @@ private slots:
             window->_playlist_workers->other_rate_worker_count = nullptr;
             window->_playlist_workers->set_other_rate_limit = nullptr;
         });
+        // From Alpha with nothing remembered, whatever ran before; the dead
+        // row's offline clip also reports a start, so each wait checks it was
+        // not that.
+        window->current_channel_index = 0;
+        window->recent_channels = settings::Json::array();
+        window->save_recent_channels();
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
         window->play_next_channel();
         QVERIFY(started.wait(WAIT_MS));
+        QVERIFY(!window->_offline_playback_active);
         window->play_previous_channel();
         QVERIFY(started.wait(WAIT_MS));
+        QVERIFY(!window->_offline_playback_active);
         QVERIFY(cap && *cap > 0);
 
         const auto stored = window->config()["recentChannels"];
@@ -183,6 +191,7 @@ private slots:
         window->_play_single_source(
             server->url("/b.ts"), "Film", std::nullopt, std::nullopt, QStringLiteral("movie"));
         QVERIFY(started.wait(WAIT_MS));
+        QVERIFY(!window->_offline_playback_active);
         const auto film = window->config()["recentChannels"][0];
         QCOMPARE(
             QString::fromStdString(film["resume_key"].get<std::string>()), server->url("/b.ts"));
@@ -191,6 +200,7 @@ private slots:
         window->_play_channel(server->url("/a.ts"), QStringLiteral("Alpha"),
             QVariantMap { { QStringLiteral("kind"), QStringLiteral("live") } });
         QVERIFY(started.wait(WAIT_MS));
+        QVERIFY(!window->_offline_playback_active);
         const auto live = window->config()["recentChannels"][0];
         QCOMPARE(live["type"], settings::Json("live"));
         QVERIFY(!live.contains("resume_key"));
