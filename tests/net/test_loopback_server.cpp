@@ -45,6 +45,7 @@ private slots:
     void chunked_and_keep_alive();
     void gzip_round_trip();
     void pacing_stall_and_stop();
+    void held_answer_waits_for_release_or_stop();
 };
 
 void TestLoopbackServer::routes_and_404()
@@ -154,6 +155,38 @@ void TestLoopbackServer::pacing_stall_and_stop()
     QVERIFY(s.readAll().endsWith("Content-Length: 5\r\n\r\n"));
     QVERIFY(!s.waitForReadyRead(200));
     t.restart();
+    server.stop();
+    QVERIFY(t.elapsed() < 500);
+    QCOMPARE(server.connections_open(), 0);
+}
+
+void TestLoopbackServer::held_answer_waits_for_release_or_stop()
+{
+    LoopbackServer server;
+    server.route("/list", { .body = "late" });
+    server.hold("/list");
+    QTcpSocket first;
+    first.connectToHost(QStringLiteral("127.0.0.1"), server.port());
+    QVERIFY(first.waitForConnected(2000));
+    first.write("GET /list HTTP/1.1\r\n\r\n");
+    QTRY_COMPARE(server.hits("/list"), 1); // recorded while held
+    QVERIFY(!first.waitForReadyRead(200));
+    server.release("/list");
+    QByteArray answer;
+    while (!answer.endsWith("late") && first.waitForReadyRead(2000))
+        answer += first.readAll();
+    QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\n"), answer.constData());
+    QVERIFY(answer.endsWith("\r\n\r\nlate"));
+
+    // A request still held when the server stops does not keep it waiting.
+    server.hold("/list");
+    QTcpSocket second;
+    second.connectToHost(QStringLiteral("127.0.0.1"), server.port());
+    QVERIFY(second.waitForConnected(2000));
+    second.write("GET /list HTTP/1.1\r\n\r\n");
+    QTRY_COMPARE(server.hits("/list"), 2);
+    QElapsedTimer t;
+    t.start();
     server.stop();
     QVERIFY(t.elapsed() < 500);
     QCOMPARE(server.connections_open(), 0);

@@ -207,6 +207,19 @@ void LoopbackServer::remove_route(const QByteArray &path)
     routes_.erase(path);
 }
 
+void LoopbackServer::hold(const QByteArray &path)
+{
+    std::lock_guard lock(mutex_);
+    held_.insert(path);
+}
+
+void LoopbackServer::release(const QByteArray &path)
+{
+    std::lock_guard lock(mutex_);
+    held_.erase(path);
+    stop_cv_.notify_all();
+}
+
 QList<LoopbackServer::Request> LoopbackServer::requests() const
 {
     std::lock_guard lock(mutex_);
@@ -352,7 +365,10 @@ bool LoopbackServer::answer(Connection &conn, const Request &req)
 {
     Handler handler;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        stop_cv_.wait(lock, [&] { return stopping_.load() || !held_.count(req.path); });
+        if (stopping_)
+            return false;
         auto it = routes_.find(req.path);
         if (it != routes_.end())
             handler = it->second;

@@ -14,6 +14,8 @@
 //   server.redirect("/old", server.url("/list.m3u"));
 //   server.redirect("/evil", "file:///etc/passwd");
 //   server.serve_file("/clip.ts", "/tmp/clip.ts", "video/MP2T");  // Range -> 206
+//   server.hold("/list.m3u");                    // answers wait ...
+//   server.release("/list.m3u");                 // ... until the test lets them go
 //   QString address = server.url("/list.m3u");   // "http://127.0.0.1:<port>/list.m3u"
 //
 // Unknown paths answer 404. The query string is not part of the route path;
@@ -30,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -94,6 +97,11 @@ public:
     void serve_file(const QByteArray &path, const QString &file_path,
         const QByteArray &content_type = "application/octet-stream");
     void remove_route(const QByteArray &path);
+    // Requests for a path are recorded (hits() counts them) but not answered
+    // until release(path) or stop(), so a test decides when a response lands
+    // instead of trusting a delay.
+    void hold(const QByteArray &path);
+    void release(const QByteArray &path);
 
     // Every request so far, oldest first.
     QList<Request> requests() const;
@@ -125,6 +133,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable stop_cv_;
     std::map<QByteArray, Handler> routes_;
+    std::set<QByteArray> held_;
     QList<Request> requests_;
     std::vector<std::shared_ptr<Connection>> connections_;
     std::vector<std::thread> workers_;
