@@ -74,8 +74,9 @@ void TestPlaylistRefreshWindow::background_refresh_keeps_category_and_scroll()
 {
     TempHome home;
     LoopbackServer server;
-    // The refresh answers late, so the user is inside News when it lands.
-    server.route("/list.m3u", { .body = news_playlist(301), .delay_ms = 1200 });
+    // The refresh is held until the user is inside News and has scrolled.
+    server.route("/list.m3u", { .body = news_playlist(301) });
+    server.hold("/list.m3u");
     const QString url = server.url("/list.m3u");
     settings::Json doc = settings::Json::object();
     doc["savedPlaylists"]["Served"]["url"] = url.toStdString();
@@ -108,7 +109,9 @@ void TestPlaylistRefreshWindow::background_refresh_keeps_category_and_scroll()
     bar->setValue(bar->maximum() / 2);
     const int scrolled = bar->value();
     QVERIFY(scrolled > 0);
-    QCOMPARE(window.channels.size(), 301); // the refresh has not landed yet
+    QTRY_COMPARE(server.hits("/list.m3u"), 1); // the refresh is on its way
+    QCOMPARE(window.channels.size(), 301);
+    server.release("/list.m3u");
 
     QTRY_COMPARE_WITH_TIMEOUT(window.channels.size(), 302, 8000);
     QCOMPARE(window.current_category, std::optional<QString>("News"));
