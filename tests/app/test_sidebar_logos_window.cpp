@@ -6,12 +6,14 @@
 #include "main_window.h"
 #include "temp_home.h"
 
+#include "icon_loader.h"
 #include "logo_queue.h"
 #include "loopback_server.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QListWidget>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -96,8 +98,9 @@ void TestSidebarLogosWindow::switching_view_mid_download_leaves_new_rows_alone()
 {
     TempHome home;
     LoopbackServer server;
-    server.route(
-        "/slow.png", { .body = png(Qt::red), .content_type = "image/png", .delay_ms = 700 });
+    // Held until B's rows are in, so the logo is surely still on its way.
+    server.route("/slow.png", { .body = png(Qt::red), .content_type = "image/png" });
+    server.hold("/slow.png");
     const QString slow = server.url("/slow.png");
     server.route("/list.m3u",
         { .body = "#EXTM3U\n"
@@ -115,8 +118,13 @@ void TestSidebarLogosWindow::switching_view_mid_download_leaves_new_rows_alone()
     window.show_channels_for(QStringLiteral("B"));
     QTRY_COMPARE(window.sidebar->count(), 2);
     QTRY_COMPARE(server.hits("/slow.png"), 1);
-    QTRY_VERIFY(window._logo_queue->active_loaders.isEmpty());
-    QTest::qWait(100); // the queue's late notifications have run
+    QCOMPARE(window._logo_queue->_abandoned_loaders.size(), 1); // A's, still waiting
+    // The queue's sweep may delete it as soon as it has ended.
+    const QPointer<IconLoader> detached = *window._logo_queue->_abandoned_loaders.begin();
+    server.release("/slow.png");
+    QTRY_VERIFY(!detached || detached->isFinished());
+    QVERIFY(window._logo_queue->active_loaders.isEmpty());
+    QTest::qWait(100); // the loader's late notifications have run
     QVERIFY(!is_red(row_named(window.sidebar, "Plain")));
     QVERIFY(!is_red(row_named(window.sidebar, "Other")));
 
