@@ -187,8 +187,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w.list));
         w.fill.start(make_channels(300, "g"));
         QScrollBar *bar = w.list.verticalScrollBar();
-        QTRY_VERIFY(bar->maximum() > 200);
-        QTest::qWait(50); // the layout has settled
+        // The batched layout is done once the range holds over a few turns;
+        // a batch still to come would reset the ranges set by hand below.
+        const auto settled = [bar] {
+            const int before = bar->maximum();
+            for (int i = 0; i < 3; ++i)
+                one_turn();
+            return before > 200 && bar->maximum() == before;
+        };
+        QTRY_VERIFY(settled());
         const int full = bar->maximum();
 
         bar->setRange(0, 40); // as after the first batch
