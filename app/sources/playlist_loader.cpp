@@ -278,37 +278,36 @@ void PlaylistLoader::_on_playlist_error(PlaylistFetchThread *worker, const QStri
 void PlaylistLoader::_record_playlist_cache_meta(
     const std::optional<QString> &name, const QString &url, qsizetype channel_count)
 {
-    try {
-        if (!name || name->isEmpty() || !hooks_.config)
-            return;
-        Json saved = hooks_.config().value("savedPlaylists", Json::object());
-        const auto cache_path = cache._playlist_cache_path(url);
-        if (!record_playlist_cache_meta(saved, *name, cache_path, channel_count))
-            return;
-        if (hooks_.store_saved_playlists)
-            hooks_.store_saved_playlists(saved);
-        if (hooks_.status_fields_changed)
-            hooks_.status_fields_changed();
-    } catch (const std::exception &e) {
-        platform::debug_print("[PLAYLIST] Could not record cache metadata: ", e);
-    }
+    edit_saved_playlist_status(name, "metadata", [&](Json &saved, const QString &key) {
+        return record_playlist_cache_meta(
+            saved, key, cache._playlist_cache_path(url), channel_count);
+    });
 }
 
 void PlaylistLoader::_note_playlist_cache_error(
     const std::optional<QString> &name, const QString &error)
 {
+    edit_saved_playlist_status(name, "error", [&](Json &saved, const QString &key) {
+        return note_playlist_cache_error(saved, key, error);
+    });
+}
+
+void PlaylistLoader::edit_saved_playlist_status(const std::optional<QString> &name,
+    const char *what, const std::function<bool(Json &, const QString &)> &edit)
+{
     try {
         if (!name || name->isEmpty() || !hooks_.config)
             return;
         Json saved = hooks_.config().value("savedPlaylists", Json::object());
-        if (!note_playlist_cache_error(saved, *name, error))
+        if (!edit(saved, *name))
             return;
         if (hooks_.store_saved_playlists)
             hooks_.store_saved_playlists(saved);
         if (hooks_.status_fields_changed)
             hooks_.status_fields_changed();
     } catch (const std::exception &e) {
-        platform::debug_print("[PLAYLIST] Could not record cache error: ", e);
+        platform::debug_print(
+            QStringLiteral("[PLAYLIST] Could not record cache %1: ").arg(QLatin1String(what)), e);
     }
 }
 

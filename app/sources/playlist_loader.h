@@ -104,6 +104,11 @@ public:
 private:
     Json saved_entry(const std::optional<QString> &name) const;
     bool is_newest_foreground(PlaylistFetchThread *worker) const;
+    // Lets `edit` change the saved playlist `name`'s status fields in a copy
+    // of "savedPlaylists"; stores the copy when it reports a change. A
+    // failure is logged as a failure to record the cache `what`.
+    void edit_saved_playlist_status(const std::optional<QString> &name, const char *what,
+        const std::function<bool(Json &, const QString &)> &edit);
 
     PlaylistWindowHooks hooks_;
     // Order of the foreground loads the user asked for.
