@@ -1,5 +1,6 @@
 #include "channels/playlist_history.h"
 
+#include "config_values.h"
 #include "playlist_policy.h"
 #include "text_rules.h"
 
@@ -10,15 +11,6 @@
 namespace channels {
 
 namespace {
-
-// A member's text, "" when it is absent or not a text (hand-edited files).
-QString text_member(const Json &obj, const char *key)
-{
-    const auto it = obj.find(key);
-    if (it == obj.end() || !it->is_string())
-        return QString();
-    return QString::fromStdString(it->get<std::string>());
-}
 
 // The last component of a path without its final extension; the whole
 // component when that leaves nothing.
@@ -37,21 +29,14 @@ PlaylistHistory _normalize_history_entries(const Json &raw_list)
     PlaylistHistory out;
     if (!raw_list.is_array())
         return out;
-    QSet<QString> seen;
+    // Members of the wrong type (hand-edited files) read as "".
     for (const Json &item : raw_list) {
-        PlaylistHistoryEntry entry;
-        if (item.is_object()) {
-            entry.url = text_member(item, "url");
-            entry.name = text_member(item, "name");
-        } else if (item.is_string()) {
-            entry.url = QString::fromStdString(item.get<std::string>());
-        }
-        if (entry.url.isEmpty() || seen.contains(entry.url))
-            continue;
-        seen.insert(entry.url);
-        out.append(entry);
+        if (item.is_object())
+            out.append({ settings::get_text(item, "url"), settings::get_text(item, "name") });
+        else if (item.is_string())
+            out.append({ QString::fromStdString(item.get<std::string>()), QString() });
     }
-    return out;
+    return dedupe_history(out);
 }
 
 Json history_to_json(const PlaylistHistory &history)
