@@ -14,19 +14,6 @@ namespace {
 const char USER_AGENT_HEADER[] = "User-Agent";
 const char PROXY_LOG_PREFIX[] = "[Proxy] Environment set early: ";
 
-// Text under key; a missing, null or non-text value reads as empty.
-QString text_member(const Json &obj, std::string_view key)
-{
-    return settings::get_text(obj, key);
-}
-
-// A switch member ("enabled"); missing reads as off.
-bool switch_member(const Json &obj, std::string_view key)
-{
-    const Json *v = settings::find_value(obj, key);
-    return v && settings::bool_of(*v);
-}
-
 // The port as stored: a whole number (also written as a whole float or as
 // digits in text); anything else, missing included, is the default port.
 int port_member(const Json &cfg)
@@ -65,8 +52,8 @@ QString default_playlist_user_agent(const Json &doc)
 QString entry_user_agent(const Json &doc, const Json &entry)
 {
     const Json *choice = settings::find_value(entry, "userAgent");
-    if (choice && choice->is_object() && switch_member(*choice, "enabled")) {
-        const QString own = textrules::strip(text_member(*choice, "value"));
+    if (choice && choice->is_object() && settings::get_bool(*choice, "enabled")) {
+        const QString own = textrules::strip(settings::get_text(*choice, "value"));
         if (!own.isEmpty())
             return own;
     }
@@ -99,17 +86,17 @@ std::optional<QString> proxy_config_to_url(const Json &cfg)
 {
     if (!cfg.is_object())
         return std::nullopt;
-    const QString host = textrules::strip(text_member(cfg, "host"));
+    const QString host = textrules::strip(settings::get_text(cfg, "host"));
     if (host.isEmpty())
         return std::nullopt;
-    return proxy_url(host, port_member(cfg), textrules::strip(text_member(cfg, "username")),
-        text_member(cfg, "password"));
+    const QString username = textrules::strip(settings::get_text(cfg, "username"));
+    return proxy_url(host, port_member(cfg), username, settings::get_text(cfg, "password"));
 }
 
 std::optional<QString> global_proxy_url(const Json &doc)
 {
     const Json cfg = settings::read_proxy_settings(doc);
-    if (!switch_member(cfg, "enabled"))
+    if (!settings::get_bool(cfg, "enabled"))
         return std::nullopt;
     return proxy_config_to_url(cfg);
 }
@@ -128,9 +115,9 @@ std::optional<QString> saved_proxy_url(const Json &doc, const QString &name)
 std::optional<QString> entry_own_proxy_url(const Json &doc, const Json &entry)
 {
     const Json *choice = settings::find_value(entry, "proxy");
-    if (!choice || !choice->is_object() || !switch_member(*choice, "enabled"))
+    if (!choice || !choice->is_object() || !settings::get_bool(*choice, "enabled"))
         return std::nullopt;
-    return saved_proxy_url(doc, text_member(*choice, "name"));
+    return saved_proxy_url(doc, settings::get_text(*choice, "name"));
 }
 
 std::optional<net::ProxyMap> entry_proxies(const Json &doc, const Json &entry)
@@ -170,7 +157,9 @@ Json active_entry(const Json &doc, bool xtream_mode, const Json &xtream_account,
 std::optional<QString> proxy_env_url(const Json &doc)
 {
     const std::optional<QString> url = global_proxy_url(doc);
-    if (!url || url->isEmpty() || !switch_member(settings::read_proxy_settings(doc), "enabled"))
+    if (!url || url->isEmpty())
+        return std::nullopt;
+    if (!settings::get_bool(settings::read_proxy_settings(doc), "enabled"))
         return std::nullopt;
     return url;
 }
