@@ -28,10 +28,13 @@ Json entry(const std::string &name, const std::string &url)
 
 Json load_recent_channels(const Json &stored)
 {
-    Json kept = Json::array();
+    Json result = Json::array();
     if (!stored.is_array())
-        return kept;
+        return result;
+    std::set<std::string> seen;
     for (const Json &item : stored) {
+        std::string name;
+        std::string url;
         if (item.is_object()) {
             // Hand-edited members of the wrong type make the element unusable.
             const auto url_it = item.find("url");
@@ -40,22 +43,16 @@ Json load_recent_channels(const Json &stored)
             const auto name_it = item.find("name");
             if (name_it != item.end() && !name_it->is_string())
                 continue;
-            const std::string url = text_member(item, "url").value_or(std::string());
-            if (url.empty())
-                continue;
-            kept.push_back(entry(text_member(item, "name").value_or(url), url));
+            url = text_member(item, "url").value_or(std::string());
+            name = text_member(item, "name").value_or(url);
         } else if (item.is_string()) {
-            const std::string url = item.get<std::string>();
-            kept.push_back(entry(url, url));
+            url = name = item.get<std::string>();
+        } else {
+            continue;
         }
-    }
-    Json result = Json::array();
-    std::set<std::string> seen;
-    for (const Json &e : kept) {
-        const std::string url = e["url"].get<std::string>();
         if (url.empty() || !seen.insert(url).second)
             continue;
-        result.push_back(e);
+        result.push_back(entry(name, url));
         if (int(result.size()) == RECENT_CHANNELS_MAX)
             break;
     }
