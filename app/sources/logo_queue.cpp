@@ -124,19 +124,16 @@ void ChannelLogoQueue::serve_rows(
     const QString &logo_url, const std::optional<QIcon> &icon, bool cards)
 {
     const QList<RowHandle> rows = pending_items.take(logo_url);
+    const std::optional<QIcon> &use = icon ? icon : default_icon;
+    if (!use)
+        return;
     for (const RowHandle &row : rows) {
         QListWidgetItem *item = resolve(row);
         if (!item)
             continue; // removed from the list meanwhile
-        if (icon) {
-            item->setIcon(*icon);
-            if (cards)
-                _apply_item_widget_icon(item, *icon);
-        } else if (default_icon) {
-            item->setIcon(*default_icon);
-            if (cards)
-                _apply_item_widget_icon(item, *default_icon);
-        }
+        item->setIcon(*use);
+        if (cards)
+            _apply_item_widget_icon(item, *use);
     }
 }
 
