@@ -132,7 +132,8 @@ public:
     bool show_record_indicator = true;
     QString current_theme;
     QString xtream_live_extension;
-    bool record_enabled = false;
+    // Read by the record-path providers from the player's thread as well.
+    std::atomic<bool> record_enabled{false};
     bool low_latency_recording = true;
 
     // --- Resources ------------------------------------------------------------
@@ -318,8 +319,6 @@ public:
     int _offline_failures = 0;
     static constexpr int OFFLINE_CLIP_MAX_RETRIES = 2;
     static constexpr int RECORD_BLINK_MS = 600;
-    // record_enabled as the record-path providers read it from the player's thread.
-    std::atomic<bool> _record_enabled_flag{false};
     bool _manual_record_request = false;
     // Loads a dropped playlist (path or address, true for an address); set by
     // the playlist loader.

@@ -138,7 +138,6 @@ void MainWindow::toggle_recording()
 void MainWindow::on_record_toggled(bool checked)
 {
     record_enabled = checked;
-    _record_enabled_flag = checked;
     _update_config_value(QStringLiteral("recordEnabled"), checked);
     debug_print(QStringLiteral("Recording toggled -> ")
         + (checked ? QStringLiteral("True") : QStringLiteral("False")));

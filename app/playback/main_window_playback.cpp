@@ -56,7 +56,6 @@ void MainWindow::_setup_playback()
         if (!dir.isEmpty() && QFileInfo(dir).isDir())
             last_local_dir = dir;
     }
-    _record_enabled_flag = record_enabled;
     recent_channels = load_recent_channels();
 
     const QString clip = get_resource_path(QStringLiteral("base.mp4"));
@@ -102,7 +101,7 @@ RecordPathProvider MainWindow::_make_record_path_provider(const QString &name)
     // Runs on the player's event thread at a resume: it reads only the atomic
     // flag and the folder, which never changes after construction.
     const QString dir = record_dir;
-    std::atomic<bool> *flag = &_record_enabled_flag;
+    const std::atomic<bool> *flag = &record_enabled;
     return [dir, flag, name]() -> OptText {
         if (!flag->load())
             return std::nullopt;
