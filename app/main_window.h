@@ -339,6 +339,7 @@ public:
                              const std::optional<QString> &entry_type = std::nullopt);
     bool _is_local_file(const QString &source) const;
     RecordPathProvider _make_record_path_provider(const QString &name);
+    void _play_recordable(const QString &url, const QString &record_name);
     void show_status(const QString &text, bool error = false);
     void clear_status();
     void _on_playback_started();

@@ -174,10 +174,7 @@ void MainWindow::_restart_current_stream_for_recording()
     if (name.isEmpty())
         name = QStringLiteral("Stream");
     debug_print(QStringLiteral("Recording enabled mid-playback -> restarting stream: ") + name);
-    const RecordPathProvider provider = _make_record_path_provider(name);
-    const OptText first = provider();
-    _show_video_loading_overlay(true);
-    videoWidget->play(*url, first, provider);
+    _play_recordable(*url, name);
 }
 
 void MainWindow::set_recording_buffer_mode(bool low_latency)

@@ -112,6 +112,17 @@ RecordPathProvider MainWindow::_make_record_path_provider(const QString &name)
     };
 }
 
+// Every channel or address is played with a record path taken now and the
+// provider for the later ones, so record-all covers it from the first byte.
+void MainWindow::_play_recordable(const QString &url, const QString &record_name)
+{
+    const RecordPathProvider provider = _make_record_path_provider(record_name);
+    const OptText first = provider();
+    _show_video_loading_overlay(true);
+    _player_busy = true;
+    videoWidget->play(url, first, provider);
+}
+
 void MainWindow::_play_channel(const QString &url, const std::optional<QString> &channel_name,
     const std::optional<QVariantMap> &xt_meta)
 {
@@ -128,12 +139,8 @@ void MainWindow::_play_channel(const QString &url, const std::optional<QString> 
     debug_print(QStringLiteral("Playing channel: ") + name + QStringLiteral(" -> ") + url);
     // Live Xtream items get their guide context with the guide display; the
     // item's kind is remembered with the recent entry below.
-    const RecordPathProvider provider = _make_record_path_provider(name);
-    const OptText first = provider();
     _offline_failures = 0;
-    _show_video_loading_overlay(true);
-    _player_busy = true;
-    videoWidget->play(url, first, provider);
+    _play_recordable(url, name);
     _record_last_channel(name, url);
     std::optional<QString> entry_type;
     if (xt_meta) {
@@ -222,11 +229,7 @@ void MainWindow::restart_current_playback()
     const OptText url = videoWidget->current_url.load();
     if (!url || url->isEmpty())
         return;
-    const RecordPathProvider provider = _make_record_path_provider(QStringLiteral("Stream"));
-    const OptText first = provider();
-    _show_video_loading_overlay(true);
-    _player_busy = true;
-    videoWidget->play(*url, first, provider);
+    _play_recordable(*url, QStringLiteral("Stream"));
 }
 
 // ---- Playing a single address or file ----------------------------------------------
@@ -268,13 +271,9 @@ void MainWindow::_play_single_source(const QString &source, const QString &label
         = record_name && !record_name->isEmpty() ? *record_name : display_label;
     current_channel_name = channel_name;
     pending_seek_position.reset(); // the resume question belongs to saved positions
-    const RecordPathProvider provider = _make_record_path_provider(channel_name);
-    const OptText first = provider();
     current_channel_index = -1;
     _offline_failures = 0;
-    _show_video_loading_overlay(true);
-    _player_busy = true;
-    videoWidget->play(source, first, provider);
+    _play_recordable(source, channel_name);
     _record_last_channel(channel_name, source);
     add_recent_channel(channel_name, source, key, entry_type);
     _refresh_window_title(channel_name);
