@@ -124,15 +124,11 @@ void MainWindow::stop_recording()
 
 void MainWindow::toggle_recording()
 {
-    if (is_recording_active) {
+    // start_recording itself refuses (and logs) when nothing is playing.
+    if (is_recording_active)
         stop_recording();
-        return;
-    }
-    if (!_is_playback_active()) {
-        debug_print(QStringLiteral("[Recording] Cannot start recording - no active playback"));
-        return;
-    }
-    start_recording();
+    else
+        start_recording();
 }
 
 void MainWindow::on_record_toggled(bool checked)
@@ -315,15 +311,11 @@ void MainWindow::_toggle_mute()
     MpvPlayer *p = _main_player();
     if (!p)
         return;
+    bool current = false;
     try {
-        bool current = false;
-        try {
-            current = playback::value_truth(p->get_property(QStringLiteral("mute")));
-        } catch (const MpvError &) { }
-        _set_muted(!current);
-    } catch (const std::exception &e) {
-        debug_print(QStringLiteral("Toggle mute failed: ") + err(e));
-    }
+        current = playback::value_truth(p->get_property(QStringLiteral("mute")));
+    } catch (const MpvError &) { }
+    _set_muted(!current); // reports its own failure
 }
 
 void MainWindow::_adjust_volume(double delta)
