@@ -5,6 +5,7 @@
 #include "main_window.h"
 
 #include "app_folders.h"
+#include "config_values.h"
 #include "debug.h"
 #include "open_stream_dialog.h"
 #include "playback_rules.h"
@@ -162,10 +163,8 @@ void MainWindow::_restart_current_stream_for_recording()
         return;
     QString name = current_channel_name.value_or(QString());
     if (name.isEmpty()) {
-        const auto last = config().find("lastChannel");
-        if (last != config().end() && last->is_object() && last->contains("name")
-            && (*last)["name"].is_string())
-            name = QString::fromStdString((*last)["name"].get<std::string>());
+        if (const settings::Json *last = settings::find_value(config(), "lastChannel"))
+            name = settings::get_text(*last, "name");
     }
     if (name.isEmpty())
         name = QStringLiteral("Stream");

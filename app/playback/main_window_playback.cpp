@@ -5,6 +5,7 @@
 #include "main_window.h"
 
 #include "app_folders.h"
+#include "config_values.h"
 #include "debug.h"
 #include "placeholder_video.h"
 #include "playback_rules.h"
@@ -50,12 +51,9 @@ void MainWindow::_setup_playback()
     connect(statusHideTimer, &QTimer::timeout, this, &MainWindow::clear_status);
 
     last_local_dir = QDir::homePath();
-    const auto dir_value = config().find("lastLocalDir");
-    if (dir_value != config().end() && dir_value->is_string()) {
-        const QString dir = QString::fromStdString(dir_value->get<std::string>());
-        if (!dir.isEmpty() && QFileInfo(dir).isDir())
-            last_local_dir = dir;
-    }
+    const QString dir = settings::get_text(config(), "lastLocalDir");
+    if (!dir.isEmpty() && QFileInfo(dir).isDir())
+        last_local_dir = dir;
     recent_channels = load_recent_channels();
 
     const QString clip = get_resource_path(QStringLiteral("base.mp4"));

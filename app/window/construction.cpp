@@ -71,6 +71,21 @@ MainWindow::~MainWindow() = default;
 
 // --- settings store state -----------------------------------------------------
 
+namespace {
+
+// A plain key lookup: the stored value unchanged when it is text, the default
+// only when the key is absent.
+QString stored_text(const settings::Json &config, const char *key, const QString &def)
+{
+    const settings::Json *v = settings::find_value(config, key);
+    if (!v)
+        return def;
+    return v->is_string() ? settings::to_qstring(v->get<std::string>())
+                          : QString::fromStdString(v->dump());
+}
+
+} // namespace
+
 void MainWindow::_build_settings_state()
 {
     config_dir = get_config_dir();
@@ -87,10 +102,7 @@ void MainWindow::_build_settings_attributes()
     watermark_enabled = _get_config_bool(QStringLiteral("watermarkEnabled"), true);
     show_record_indicator = _get_config_bool(QStringLiteral("showRecordIndicator"), true);
     // Taken as stored; the final phase maps anything but "dark" to "light".
-    const settings::Json *theme = settings::find_value(config(), "theme");
-    current_theme = theme ? (theme->is_string() ? settings::to_qstring(theme->get<std::string>())
-                                                : QString::fromStdString(theme->dump()))
-                          : QStringLiteral("light");
+    current_theme = stored_text(config(), "theme", QStringLiteral("light"));
     const settings::Json *ext = settings::find_value(config(), "xtreamLiveExtension");
     xtream_live_extension = (ext && ext->is_string() && settings::truth(*ext))
                                 ? settings::to_qstring(ext->get<std::string>())
@@ -121,21 +133,6 @@ void MainWindow::_build_resources()
 }
 
 // --- list and view state, left pane -------------------------------------------
-
-namespace {
-
-// A plain key lookup: the stored value unchanged when it is text, the default
-// only when the key is absent.
-QString stored_text(const settings::Json &config, const char *key, const QString &def)
-{
-    const settings::Json *v = settings::find_value(config, key);
-    if (!v)
-        return def;
-    return v->is_string() ? settings::to_qstring(v->get<std::string>())
-                          : QString::fromStdString(v->dump());
-}
-
-} // namespace
 
 void MainWindow::_build_list_state()
 {
