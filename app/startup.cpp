@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "config_json.h"
+#include "config_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,7 @@ void remove_proxy_variables()
 StartLanguage read_start_language(const QString &config_dir)
 {
     StartLanguage result{QStringLiteral("en")};
-    QFile file(QDir(config_dir).filePath(QStringLiteral("config.json")));
+    QFile file(QDir(config_dir).filePath(QLatin1String(settings::CONFIG_FILE_NAME)));
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return result;
     try {

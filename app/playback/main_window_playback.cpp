@@ -9,6 +9,7 @@
 #include "debug.h"
 #include "placeholder_video.h"
 #include "playback_rules.h"
+#include "playlist_policy.h"
 #include "playlist_workers.h"
 #include "text_rules.h"
 
@@ -234,10 +235,7 @@ void MainWindow::restart_current_playback()
 
 bool MainWindow::_is_local_file(const QString &source) const
 {
-    if (source.isEmpty())
-        return false;
-    const QFileInfo info(source);
-    return info.exists() && info.isFile();
+    return sources::_is_local_file(source);
 }
 
 void MainWindow::_play_single_source(const QString &source, const QString &label,

@@ -404,8 +404,7 @@ void MainWindow::_build_final_steps()
     get_screenshots_dir(); // may move a legacy media folder's entries
     if (record_enabled) {
         // Record-all needs its folder before the first stream starts.
-        if (!QDir().mkpath(record_dir))
-            debug_print("Failed to create recordings dir:", record_dir);
+        ensure_record_dir();
         videoWidget->set_recording_mode(true, low_latency_recording);
     } else {
         videoWidget->set_recording_mode(false, false);
