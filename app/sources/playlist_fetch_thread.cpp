@@ -127,6 +127,12 @@ private:
     int fd_ = -1;
 };
 
+// A character set name as compared here: lower case, without "-" and "_".
+QString charset_key(const QString &name)
+{
+    return name.toLower().remove(QLatin1Char('-')).remove(QLatin1Char('_'));
+}
+
 void remove_quietly(const QString &path)
 {
     ::unlink(QFile::encodeName(path).constData());
@@ -357,10 +363,8 @@ bool PlaylistFetchThread::_throttled_download(const QString &tmp_path)
 
 bool PlaylistFetchThread::_already_utf8() const
 {
-    QString cs = (_charset && !_charset->isEmpty()) ? *_charset : QStringLiteral("utf-8");
-    cs = cs.toLower();
-    cs.remove(QLatin1Char('-'));
-    cs.remove(QLatin1Char('_'));
+    const QString cs
+        = charset_key((_charset && !_charset->isEmpty()) ? *_charset : QStringLiteral("utf-8"));
     return cs == QLatin1String("utf8") || cs == QLatin1String("ascii")
         || cs == QLatin1String("usascii");
 }
@@ -369,8 +373,7 @@ std::string PlaylistFetchThread::_decode(std::string raw)
 {
     const std::string_view bytes(raw);
     if (_charset && !_charset->isEmpty()) {
-        const QString key = _charset->toLower().remove(QLatin1Char('-')).remove(QLatin1Char('_'));
-        if (key == QLatin1String("utf8")) {
+        if (charset_key(*_charset) == QLatin1String("utf8")) {
             // Already the text: no copy.
             if (net::is_valid_utf8(bytes))
                 return raw;
