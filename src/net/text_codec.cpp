@@ -72,12 +72,10 @@ inline bool ascii8(const unsigned char *p)
     return (v & 0x8080808080808080ULL) == 0;
 }
 
-// Decodes [p, e) into out; returns the number of trailing bytes that form an
-// unfinished sequence and were not consumed (only when keep_tail is set).
-size_t decode_into(const unsigned char *p, const unsigned char *e, std::string &out,
-    Utf8Errors errors, bool keep_tail)
+// End of the valid UTF-8 run that starts at p: e when all of [p, e) is valid,
+// otherwise the start of the first invalid or unfinished sequence.
+inline const unsigned char *valid_run_end(const unsigned char *p, const unsigned char *e)
 {
-    const unsigned char *run = p; // start of the valid run not yet copied
     while (p < e) {
         if (e - p >= 8 && ascii8(p)) {
             p += 8;
@@ -85,19 +83,31 @@ size_t decode_into(const unsigned char *p, const unsigned char *e, std::string &
         }
         int bad = 0;
         const int n = sequence_at(p, e, bad);
-        if (n > 0) {
-            p += n;
-            continue;
-        }
-        out.append(reinterpret_cast<const char *>(run), size_t(p - run));
+        if (n <= 0)
+            return p;
+        p += n;
+    }
+    return p;
+}
+
+// Decodes [p, e) into out; returns the number of trailing bytes that form an
+// unfinished sequence and were not consumed (only when keep_tail is set).
+size_t decode_into(const unsigned char *p, const unsigned char *e, std::string &out,
+    Utf8Errors errors, bool keep_tail)
+{
+    while (p < e) {
+        const unsigned char *stop = valid_run_end(p, e);
+        out.append(reinterpret_cast<const char *>(p), size_t(stop - p));
+        if (stop == e)
+            break;
+        int bad = 0;
+        const int n = sequence_at(stop, e, bad);
         if (n == TRUNCATED && keep_tail)
-            return size_t(e - p);
+            return size_t(e - stop);
         if (errors == Utf8Errors::Replace)
             out.append("\xEF\xBF\xBD");
-        p += bad;
-        run = p;
+        p = stop + bad;
     }
-    out.append(reinterpret_cast<const char *>(run), size_t(p - run));
     return 0;
 }
 
@@ -154,18 +164,7 @@ bool is_valid_utf8(std::string_view bytes)
 {
     auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     auto *e = p + bytes.size();
-    while (p < e) {
-        if (e - p >= 8 && ascii8(p)) {
-            p += 8;
-            continue;
-        }
-        int bad = 0;
-        const int n = sequence_at(p, e, bad);
-        if (n <= 0)
-            return false;
-        p += n;
-    }
-    return true;
+    return valid_run_end(p, e) == e;
 }
 
 std::string clean_utf8(std::string_view bytes, Utf8Errors errors)
