@@ -9,6 +9,7 @@
 
 #include "main_window.h"
 
+#include "bench_common.h"
 #include "clips.h"
 #include "loopback_server.h"
 #include "mpv_player.h"
@@ -21,7 +22,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <unistd.h>
@@ -29,18 +29,11 @@
 
 namespace {
 
+using bench::median;
+
 constexpr int SWITCHES = 10;
 constexpr int WARMUP = 2;
 constexpr int WAIT_MS = 20000;
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // One switch on the bare player: loadfile, then the first time-pos > 0 after
 // the restart of the new entry.
@@ -62,18 +55,8 @@ double raw_switch(MpvPlayer &p, std::atomic<int> &phase, const QString &url)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::vector<char *> args { const_cast<char *>("xvfb-run"), const_cast<char *>("-a"),
-            const_cast<char *>("-s"), const_cast<char *>("-screen 0 1280x720x24") };
-        for (int i = 0; i < argc; ++i)
-            args.push_back(argv[i]);
-        args.push_back(nullptr);
-        execvp("xvfb-run", args.data());
-        std::perror("xvfb-run");
+    if (!bench::ensure_x_display(argc, argv))
         return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
     QApplication app(argc, argv);
     TempHome home;
 

@@ -11,6 +11,7 @@
 
 #include "mpv_widget.h"
 
+#include "bench_common.h"
 #include "clips.h"
 #include "loopback_server.h"
 
@@ -29,22 +30,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
+using bench::median;
+
 constexpr int ROUNDS = 20;
 constexpr int WARMUP = 2;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
 
 // One mpv process in idle mode, driven over its IPC socket.
 class MpvCommand
@@ -137,19 +131,8 @@ double cold_process_ms(const QString &url)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        // The widget draws through OpenGL on a real display: start one.
-        std::vector<char *> args { const_cast<char *>("xvfb-run"), const_cast<char *>("-a"),
-            const_cast<char *>("-s"), const_cast<char *>("-screen 0 1280x720x24") };
-        for (int i = 0; i < argc; ++i)
-            args.push_back(argv[i]);
-        args.push_back(nullptr);
-        execvp("xvfb-run", args.data());
-        std::perror("xvfb-run");
+    if (!bench::ensure_x_display(argc, argv))
         return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
     QApplication app(argc, argv);
 
     const QString clip = testclips::ts_clip(4);

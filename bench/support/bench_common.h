@@ -1,0 +1,47 @@
+#pragma once
+
+// Small pieces the benchmarks share: the median of the timed rounds, and the
+// X display that the benchmarks drawing through OpenGL need.
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace bench {
+
+// Median of the values (mean of the two middle ones for an even count); -1
+// when there are none.
+inline double median(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+// Puts the process on an X display with software GL. Without a display the
+// program runs itself again under xvfb-run and this returns only when that
+// could not be started (false).
+inline bool ensure_x_display(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::vector<char *> args { const_cast<char *>("xvfb-run"), const_cast<char *>("-a"),
+            const_cast<char *>("-s"), const_cast<char *>("-screen 0 1280x720x24") };
+        for (int i = 0; i < argc; ++i)
+            args.push_back(argv[i]);
+        args.push_back(nullptr);
+        execvp("xvfb-run", args.data());
+        std::perror("xvfb-run");
+        return false;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+    return true;
+}
+
+} // namespace bench
