@@ -502,11 +502,12 @@ void TestMenuBar::shared_entries_carry_their_values()
 
 void TestMenuBar::recent_streams_menu_lists_the_stored_list()
 {
-    QVERIFY(home_->write_settings(R"({"recentChannels": [
+    const QByteArray stored = R"({"recentChannels": [
         {"name": " Rock & Pop ", "url": "http://h/1"},
         {"name": "", "url": "http://h/2"},
         "http://h/3",
-        {"name": "no address"}]})"));
+        {"name": "no address"}]})";
+    QVERIFY(home_->write_settings(stored));
     MainWindow w;
     QCOMPARE(entries(w.recentMenu),
         QStringList({ "Rock && Pop (Last played)", "http://h/2", "http://h/3" }));
