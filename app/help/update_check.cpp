@@ -19,9 +19,9 @@ void install_update_check_seam(const UpdateCheckSeam &s)
     seam() = s;
 }
 
-void reset_update_check_seam()
+const UpdateCheckSeam &update_check_seam()
 {
-    seam() = UpdateCheckSeam();
+    return seam();
 }
 
 dist::UpdatePolicy update_policy()

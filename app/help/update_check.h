@@ -4,7 +4,8 @@
 // the policy of the running copy, the verifier with its keys, the store-build
 // answer and the delay after construction. Tests install their own, so a
 // test window never reaches the real feed; an empty member stands for the
-// program's own.
+// program's own. Every test that links the application starts with a seam
+// without feed (tests/support/app/no_update_feed.cpp).
 
 #include "dist_channel.h"
 #include "manifest_verify.h"
@@ -29,7 +30,7 @@ struct UpdateCheckSeam
 };
 
 void install_update_check_seam(const UpdateCheckSeam &seam);
-void reset_update_check_seam();
+const UpdateCheckSeam &update_check_seam();
 
 dist::UpdatePolicy update_policy();
 const manifest_verify::ManifestVerifier &verifier();

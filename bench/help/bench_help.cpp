@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QMenu>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
@@ -116,9 +115,6 @@ int main(int argc, char **argv)
     std::vector<double> open_ms;
     {
         MainWindow window;
-        QMenu help_menu;
-        window._build_help_menu(&help_menu);
-        window.addActions(help_menu.actions());
         window.resize(1280, 720);
         window.show();
         GuideWatch watch;

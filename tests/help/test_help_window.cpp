@@ -12,13 +12,13 @@
 #include "modal_helpers.h"
 #include "recording_prompts.h"
 #include "temp_home.h"
-#include "update_check.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -87,6 +87,16 @@ QList<QDialog *> visible_dialogs(QWidget *parent, const char *object_name)
     return out;
 }
 
+// The Help menu of the window's menu bar.
+QMenu *help_menu(MainWindow &w)
+{
+    for (QAction *a : w.menuBar()->actions()) {
+        if (a->text() == QLatin1String("Help"))
+            return a->menu<QMenu *>();
+    }
+    return nullptr;
+}
+
 QString file_text(const QString &path)
 {
     QFile f(path);
@@ -127,11 +137,6 @@ void TestHelpWindow::init()
 {
     home_ = std::make_unique<TempHome>();
     QVERIFY(home_->isValid());
-    // This window never fetches a feed.
-    help::UpdateCheckSeam seam;
-    seam.policy = [] { return dist::UpdatePolicy {}; };
-    seam.is_mac_appstore = [] { return false; };
-    help::install_update_check_seam(seam);
     Prompts::install(&prompts_);
     prompts_.seen.clear();
     opened_.clear();
@@ -147,28 +152,26 @@ void TestHelpWindow::cleanup()
     window_.reset();
     help::set_url_opener({});
     Prompts::install(nullptr);
-    help::reset_update_check_seam();
     home_.reset();
 }
 
 void TestHelpWindow::help_menu_and_f1()
 {
     MainWindow &w = *window_;
-    QMenu help_menu(tr("Help"));
-    w._build_help_menu(&help_menu);
+    QMenu *menu = help_menu(w);
+    QVERIFY(menu);
+    QCOMPARE(w.menuBar()->actions().last()->menu<QMenu *>(), menu);
     QStringList texts;
-    for (QAction *a : help_menu.actions())
+    for (QAction *a : menu->actions())
         texts << (a->isSeparator() ? QStringLiteral("--") : a->text());
     QCOMPARE(texts,
         (QStringList { "View Help (F1)", "Keyboard Shortcuts", "--", "Send Feedback",
             "Privacy Policy", "--", "About" }));
-    QAction *view_help = help_menu.actions().at(0);
+    QAction *view_help = menu->actions().at(0);
     QCOMPARE(view_help->shortcut(), QKeySequence(Qt::Key_F1));
-    for (QAction *a : help_menu.actions())
+    for (QAction *a : menu->actions())
         QVERIFY(a->isEnabled() && a->isVisible() && !a->isCheckable());
 
-    // As in the menu bar: the window carries the menu's shortcuts.
-    w.addActions(help_menu.actions());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
 
@@ -254,9 +257,7 @@ void TestHelpWindow::guide_and_tables_translate_words_not_keys()
 void TestHelpWindow::shortcut_dialogs_stay_open_beside_the_window()
 {
     MainWindow &w = *window_;
-    QMenu help_menu;
-    w._build_help_menu(&help_menu);
-    QAction *shortcuts = help_menu.actions().at(1);
+    QAction *shortcuts = help_menu(w)->actions().at(1);
     shortcuts->trigger();
     shortcuts->trigger();
     const QList<QDialog *> open = visible_dialogs(&w, "shortcutsDialog");
@@ -354,8 +355,6 @@ void TestHelpWindow::about_dialog()
 void TestHelpWindow::about_opens_the_licences_from_the_menu()
 {
     MainWindow &w = *window_;
-    QMenu help_menu;
-    w._build_help_menu(&help_menu);
     QStringList seen;
     QWidget *licences_parent = nullptr;
     expect_modal(
@@ -375,7 +374,7 @@ void TestHelpWindow::about_opens_the_licences_from_the_menu()
             QCOMPARE(licences_parent, about);
         },
         &seen);
-    help_menu.actions().last()->trigger();
+    help_menu(w)->actions().last()->trigger();
     QCOMPARE(seen, (QStringList { "About Tarkel Player", "Third-Party Licenses" }));
     QTRY_VERIFY(w.findChildren<QDialog *>().isEmpty());
 }
@@ -558,10 +557,8 @@ void TestHelpWindow::help_dot_follows_its_group_box()
 void TestHelpWindow::pages_fall_back_to_the_clipboard()
 {
     MainWindow &w = *window_;
-    QMenu help_menu;
-    w._build_help_menu(&help_menu);
-    QAction *feedback = help_menu.actions().at(3);
-    QAction *privacy = help_menu.actions().at(4);
+    QAction *feedback = help_menu(w)->actions().at(3);
+    QAction *privacy = help_menu(w)->actions().at(4);
 
     // The browser opens it: clipboard untouched, no box.
     QApplication::clipboard()->setText("before");

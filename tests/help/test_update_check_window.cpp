@@ -73,6 +73,7 @@ private:
     void check_once(MainWindow &w);
 
     std::unique_ptr<TempHome> home_;
+    help::UpdateCheckSeam saved_seam_;
     LoopbackServer server_;
     TestSigner key_;
     UrlCatcher catcher_;
@@ -82,6 +83,7 @@ void TestUpdateCheckWindow::init()
 {
     home_ = std::make_unique<TempHome>();
     QVERIFY(home_->isValid());
+    saved_seam_ = help::update_check_seam();
     catcher_.urls.clear();
     QDesktopServices::setUrlHandler("https", &catcher_, "open");
 }
@@ -89,7 +91,7 @@ void TestUpdateCheckWindow::init()
 void TestUpdateCheckWindow::cleanup()
 {
     QDesktopServices::unsetUrlHandler("https");
-    help::reset_update_check_seam();
+    help::install_update_check_seam(saved_seam_);
     home_.reset();
 }
 
