@@ -39,14 +39,6 @@
 
 namespace {
 
-void write_settings(const TempHome &home, const QByteArray &json)
-{
-    QDir().mkpath(home.configDir());
-    QFile f(QDir(home.configDir()).filePath("config.json"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(json);
-}
-
 settings::Json read_settings(const TempHome &home)
 {
     QFile f(QDir(home.configDir()).filePath("config.json"));
@@ -145,10 +137,11 @@ void TestMainWindow::defaults_without_settings_file()
 
 void TestMainWindow::stored_settings_taken_over()
 {
-    write_settings(*home_, R"({"volume": "55", "watermarkEnabled": null,
+    const QByteArray stored = R"({"volume": "55", "watermarkEnabled": null,
         "showRecordIndicator": "Yes", "theme": "blue", "xtreamLiveExtension": "",
         "categorySortOrder": "natural_desc", "channelSortOrder": "sideways",
-        "startupAction": "none", "recordEnabled": true, "lowLatencyRecording": false})");
+        "startupAction": "none", "recordEnabled": true, "lowLatencyRecording": false})";
+    QVERIFY(home_->write_settings(stored));
     MainWindow w;
     QCOMPARE(w.last_volume, std::optional<double>(55.0));
     QVERIFY(!w.watermark_enabled); // null is false; only an absent key gives the default
@@ -168,7 +161,7 @@ void TestMainWindow::stored_settings_taken_over()
     // A volume that is no number reads as none.
     home_.reset();
     home_ = std::make_unique<TempHome>();
-    write_settings(*home_, R"({"volume": "abc", "xtreamLiveExtension": "m3u8"})");
+    QVERIFY(home_->write_settings(R"({"volume": "abc", "xtreamLiveExtension": "m3u8"})"));
     MainWindow w2;
     QVERIFY(!w2.last_volume);
     QCOMPARE(w2.xtream_live_extension, QString("m3u8"));
@@ -195,7 +188,7 @@ void TestMainWindow::damaged_settings_file()
     QFETCH(QByteArray, backup);
     QFETCH(bool, restored);
     WarningRecorder prompts;
-    write_settings(*home_, content);
+    QVERIFY(home_->write_settings(content));
     const QString bak = QDir(home_->configDir()).filePath("config.bak");
     if (!backup.isEmpty()) {
         QFile f(bak);
@@ -319,8 +312,8 @@ void TestMainWindow::video_area_and_overlays()
     MainWindow w;
     QCOMPARE(w.video_container->objectName(), QString("videoContainer"));
     QCOMPARE(w.video_container->layout()->count(), 1);
-    QCOMPARE(w.video_container->layout()->itemAt(0)->widget(),
-             static_cast<QWidget *>(w.videoWidget));
+    QCOMPARE(
+        w.video_container->layout()->itemAt(0)->widget(), static_cast<QWidget *>(w.videoWidget));
     QVERIFY(w.video_container->hasMouseTracking());
 
     QCOMPARE(w.recordIndicator->pos(), QPoint(12, 12));
@@ -349,7 +342,7 @@ void TestMainWindow::video_area_and_overlays()
     QCOMPARE(w.buffer_fill->geometry(), QRect(3, 3, 0, 18));
     const QObjectList kids = w.buffer_bar->children();
     QVERIFY(kids.indexOf(w.buffer_fill) > kids.indexOf(w.buffer_progress_fill));
-    for (QLabel *label : {w.buffer_time_left, w.buffer_cache_label, w.buffer_time_right}) {
+    for (QLabel *label : { w.buffer_time_left, w.buffer_cache_label, w.buffer_time_right }) {
         QVERIFY(label->isHidden());
         QVERIFY(label->text().isEmpty());
         QCOMPARE(label->parentWidget(), w.video_container);
@@ -447,12 +440,12 @@ void TestMainWindow::title_precedence()
 
 void TestMainWindow::event_filter_passes_other_types()
 {
-    for (QEvent::Type t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                           QEvent::MouseButtonDblClick, QEvent::Wheel, QEvent::ContextMenu,
-                           QEvent::Enter, QEvent::Leave, QEvent::Resize})
+    for (QEvent::Type t : { QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+             QEvent::MouseButtonDblClick, QEvent::Wheel, QEvent::ContextMenu, QEvent::Enter,
+             QEvent::Leave, QEvent::Resize })
         QVERIFY(MainWindow::_filters_event_type(t));
-    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease, QEvent::Paint, QEvent::Timer,
-                           QEvent::MetaCall, QEvent::UpdateRequest, QEvent::Show})
+    for (QEvent::Type t : { QEvent::KeyPress, QEvent::KeyRelease, QEvent::Paint, QEvent::Timer,
+             QEvent::MetaCall, QEvent::UpdateRequest, QEvent::Show })
         QVERIFY(!MainWindow::_filters_event_type(t));
 
     // Installed on the application: every object's events reach it.
