@@ -30,6 +30,8 @@ QString kind_name(net::HttpErrorKind kind)
         return QStringLiteral("Scheme");
     case net::HttpErrorKind::TooLarge:
         return QStringLiteral("TooLarge");
+    case net::HttpErrorKind::HeadersTooLarge:
+        return QStringLiteral("HeadersTooLarge");
     case net::HttpErrorKind::Redirects:
         return QStringLiteral("Redirects");
     case net::HttpErrorKind::Tls:
