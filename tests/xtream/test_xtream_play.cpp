@@ -65,16 +65,10 @@ void TestXtreamPlay::click_plays_with_the_accounts_user_agent()
     const Json account { { "name", "Acc" }, { "username", "joe" },
         { "password", password.toStdString() }, { "server", fake.server_url().toStdString() },
         { "userAgent", Json { { "enabled", true }, { "value", "AccountAgent/2" } } } };
-    QDir().mkpath(home.configDir());
+    QVERIFY(home.write_settings(QByteArray::fromStdString(Json { { "lastPlaylistType", "xtream" },
+        { "lastXtreamAccount", account },
+        { "xtreamAccounts", Json::array({ account }) } }.dump())));
     const QString config_file = QDir(home.configDir()).filePath("config.json");
-    {
-        QFile f(config_file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray::fromStdString(Json { { "lastPlaylistType", "xtream" },
-            { "lastXtreamAccount", account },
-            { "xtreamAccounts",
-                Json::array({ account }) } }.dump()));
-    }
 
     platform::DEBUG = true;
     StdoutCapture log;

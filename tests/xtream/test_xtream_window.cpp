@@ -63,10 +63,7 @@ class TestXtreamWindow : public QObject
 
     void write_settings(const Json &doc)
     {
-        QDir().mkpath(home_->configDir());
-        QFile f(QDir(home_->configDir()).filePath("config.json"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray::fromStdString(doc.dump()));
+        QVERIFY(home_->write_settings(QByteArray::fromStdString(doc.dump())));
     }
     QString config_file() const { return QDir(home_->configDir()).filePath("config.json"); }
 
