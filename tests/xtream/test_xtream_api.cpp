@@ -247,10 +247,12 @@ void TestXtreamApi::worker_signals()
             return action == "null" ? QVariant() : QVariant(action);
         },
         "null");
+    // The spies record on the worker's thread: its end is the moment to look.
     QSignalSpy result(&plain, &XtreamRequestThread::resultReady);
     QSignalSpy finished(&plain, &QThread::finished);
     plain.start();
-    QVERIFY(finished.wait(5000));
+    QVERIFY(plain.wait(5000));
+    QCOMPARE(finished.size(), 1);
     QCOMPARE(result.size(), 1);
     QVERIFY(!result.first().first().isValid());
     QVERIFY(seen_params.isEmpty());
@@ -270,9 +272,9 @@ void TestXtreamApi::worker_signals()
     QSignalSpy error(&failing, &XtreamRequestThread::error);
     QSignalSpy failing_result(&failing, &XtreamRequestThread::resultReady);
     failing.start();
-    QVERIFY(error.wait(5000));
-    QVERIFY(error.first().first().toString().contains("404"));
     QVERIFY(failing.wait(5000));
+    QCOMPARE(error.size(), 1);
+    QVERIFY(error.first().first().toString().contains("404"));
     QCOMPARE(failing_result.size(), 0);
     QCOMPARE(fake.hits("get_series_info", "9"), 1);
 
@@ -289,7 +291,8 @@ void TestXtreamApi::worker_signals()
     QSignalSpy early_finished(&early, &QThread::finished);
     early.cancel();
     early.start();
-    QVERIFY(early_finished.wait(5000));
+    QVERIFY(early.wait(5000));
+    QCOMPARE(early_finished.size(), 1);
     QCOMPARE(calls, 1);
     QCOMPARE(early_result.size(), 0);
 }
