@@ -114,10 +114,10 @@ void TestUpdateCheckWindow::check_once(MainWindow &w)
 {
     w._check_for_update();
     QVERIFY(w._appcast_fetcher);
-    QSignalSpy results(w._appcast_fetcher.get(), &JsonObjectFetcher::resultReady);
-    QSignalSpy errors(w._appcast_fetcher.get(), &JsonObjectFetcher::error);
-    QTRY_COMPARE_WITH_TIMEOUT(results.count() + errors.count(), 1, 15000);
-    // The window's slot was connected first, so it has run as well.
+    // The fetcher has posted its one result to the window before its thread
+    // ends; handling the posted events delivers it.
+    QVERIFY(w._appcast_fetcher->wait(15000));
+    QCoreApplication::processEvents();
 }
 
 void TestUpdateCheckWindow::newer_release_offered_once()
