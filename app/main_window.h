@@ -34,6 +34,10 @@
 #include <utility>
 
 class BackgroundWorker;
+class StreamInfoDialog;
+namespace playermenus {
+struct ReportColors;
+}
 class ChannelLogoQueue;
 class JsonObjectFetcher;
 class QGroupBox;
@@ -396,7 +400,8 @@ public:
     void _play_single_source(const QString &source, const QString &label,
                              const std::optional<QString> &record_name = std::nullopt,
                              const std::optional<QString> &resume_key = std::nullopt,
-                             const std::optional<QString> &entry_type = std::nullopt);
+                             const std::optional<QString> &entry_type = std::nullopt,
+                             const settings::Json &epg_ctx = settings::Json());
     bool _is_local_file(const QString &source) const;
     RecordPathProvider _make_record_path_provider(const QString &name);
     void _play_recordable(const QString &url, const QString &record_name);
@@ -552,6 +557,7 @@ public:
     void save_history();
     void add_to_history(const QString &url, const std::optional<QString> &name = std::nullopt);
     void update_history_menu();
+    void _fill_history_menu(QMenu *menu);
     void on_history_selected();
 
     // --- Menu bar (app/menus/) -------------------------------------------------
@@ -602,6 +608,58 @@ public:
     // clears it only while it still names that menu.
     QPointer<QMenu> _active_video_menu;
     void _clear_active(QMenu *menu);
+
+    // --- Player menus and stream information (app/player_menus/) -------------
+    // Track names, track menus and switching, the filter toggles (their state
+    // lives on the player widget), the video's right-click menu with Recent
+    // Streams, and the Stream Information window (at most one, refreshing).
+    struct FilterSwitch
+    {
+        bool video = true; // the "vf" list, else "af"
+        QString label;
+        QString vf_name;
+        QString state_key;
+        QString filter_string;
+    };
+    QAction *streamInfoAction = nullptr;
+    QPointer<StreamInfoDialog> _stream_info_dialog;
+    QString _format_track_label(const QVariantMap &track, const QString &kind) const;
+    QString _track_number_label(const QString &kind, const QVariant &track_id) const;
+    static QVariant mpv_prop(const MpvPlayer *player, const QString &name,
+                             const QVariant &def = QVariant());
+    QVariant _mpv_prop(const QString &name, const QVariant &def = QVariant()) const;
+    static std::optional<int> _estimate_bpp_from_pixfmt(const QVariant &pixfmt);
+    // The main player's vid, aid or sid as text ("" when off or unreadable).
+    QString _current_track_text(const QString &property) const;
+    // A track submenu owned by `parent`; `on_select` gets the track's id or "no".
+    QMenu *_build_track_menu(QWidget *parent, const QString &title, const QString &track_type,
+                             const QString &current_id,
+                             const std::function<void(const QVariant &)> &on_select,
+                             bool include_disable = false, bool scrollable = false,
+                             const QString &label_kind = QString(),
+                             bool allow_single_toggle = true);
+    void _set_track(const QString &property, const QVariant &track_id,
+                    const std::function<void(MpvPlayer *)> &show, const QString &failure);
+    void _set_video_track(const QVariant &track_id);
+    void _set_audio_track(const QVariant &track_id);
+    void _set_subtitle_track(const QVariant &track_id);
+    void _show_video_osd(MpvPlayer *player);
+    QAction *_build_vf_toggle(QMenu *menu, const QString &label, const QString &vf_name,
+                              const QString &state_key, const QString &filter_string);
+    QAction *_build_af_toggle(QMenu *menu, const QString &label, const QString &state_key,
+                              const QString &filter_string);
+    QAction *_build_filter_toggle(QMenu *menu, const FilterSwitch &what);
+    void _on_filter_toggled(QAction *action, const FilterSwitch &what, bool on);
+    void _add_video_filter_toggles(QMenu *menu);
+    void _add_audio_filter_toggles(QMenu *menu);
+    QMenu *_build_recent_streams_menu(QMenu *parent_menu);
+    // True when a menu was shown; runs it modally at the position (or the pointer).
+    bool _show_video_context_menu(const std::optional<QPoint> &global_pos = std::nullopt);
+    void _fill_video_context_menu(QMenu *menu);
+    std::pair<MpvPlayer *, std::optional<QString>> get_current_player_info() const;
+    QString _build_stream_info_html(const playermenus::ReportColors &colors) const;
+    void _show_stream_info_dialog();
+    void _cleanup_stream_info(QObject *dialog);
 
     // Guide colours (app/guide/): the colour set of guide-coloured panels in
     // the current theme.

@@ -14,6 +14,8 @@
 #include "mpv_player.h"
 
 #include <QElapsedTimer>
+#include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -55,6 +57,9 @@ public:
 
 // A value shared between the interface thread and the event thread, replaced
 // and read as a whole.
+// Filters that are on: (state key, filter string) pairs in insertion order.
+using FilterFlags = QList<QPair<QString, QString>>;
+
 template <typename T> class SharedValue
 {
 public:
@@ -164,6 +169,11 @@ public:
     std::atomic<bool> _starting_new_playback { false };
     bool watermark_enabled = false;
     OptText watermark_path;
+    // Filters switched on from the menus, in the order they were switched on
+    // (state key, filter string). They outlive a change of stream, as
+    // libmpv keeps its filter lists from one file to the next.
+    FilterFlags _vf_flags;
+    FilterFlags _af_flags;
     std::atomic<double> current_duration { 0.0 };
     std::atomic<double> _last_position_emit { 0.0 };
     double position_emit_interval = mpvwidget::POSITION_EMIT_INTERVAL_S;

@@ -53,20 +53,24 @@ void MainWindow::update_history_menu()
     // The entries belong to the menu; the ones replaced here go with the
     // rebuild, once the signal of the chosen one has been delivered.
     menus::clear_menu(historyMenu);
+    _fill_history_menu(historyMenu);
+}
 
+void MainWindow::_fill_history_menu(QMenu *menu)
+{
     if (history.isEmpty()) {
-        auto *empty = new QAction(tr("(empty)"), historyMenu);
+        auto *empty = new QAction(tr("(empty)"), menu);
         empty->setEnabled(false);
-        historyMenu->addAction(empty);
+        menu->addAction(empty);
         return;
     }
     for (const channels::PlaylistHistoryEntry &entry : std::as_const(history)) {
         if (entry.url.isEmpty())
             continue;
-        auto *action = new QAction(channels::history_menu_label(entry), historyMenu);
+        auto *action = new QAction(channels::history_menu_label(entry), menu);
         action->setData(channels::history_action_data(entry));
         connect(action, &QAction::triggered, this, &MainWindow::on_history_selected);
-        historyMenu->addAction(action);
+        menu->addAction(action);
     }
 }
 

@@ -63,7 +63,11 @@ void MainWindow::_build_view_menu(QMenuBar *menubar)
     update_recent_menu();
     viewMenu->addSeparator();
 
-    // Places of "Stream Info", "TV Guide" and "Global TV Guide" (Ctrl+G).
+    // Shared with the video's right-click menu.
+    streamInfoAction = new QAction(tr("Stream Info"), this);
+    connect(streamInfoAction, &QAction::triggered, this, &MainWindow::_show_stream_info_dialog);
+    viewMenu->addAction(streamInfoAction);
+    // Places of "TV Guide" and "Global TV Guide" (Ctrl+G).
     viewMenu->addSeparator();
 
     // Left as stored here; set_theme checks the theme in use at the end of

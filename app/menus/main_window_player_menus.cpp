@@ -116,11 +116,15 @@ void MainWindow::_fill_play_menu(QMenu *menu)
 
 void MainWindow::_fill_video_menu(QMenu *menu)
 {
-    // Place of the "Track" submenu, first.
+    menu->addMenu(_build_track_menu(
+        menu, tr("Track"), QStringLiteral("video"), _current_track_text(QStringLiteral("vid")),
+        [this](const QVariant &id) { _set_video_track(id); }, false, false, QStringLiteral("video"),
+        false));
     QMenu *filters = menu->addMenu(tr("Filters"));
     QAction *deinterlace = add_check(filters, tr("Deinterlace"), _is_deinterlace_enabled());
     connect(deinterlace, &QAction::toggled, this, &MainWindow::_toggle_deinterlace);
-    // Place of a separator and the eight video filter toggles.
+    filters->addSeparator();
+    _add_video_filter_toggles(filters);
     menu->addSeparator();
     // Place of "Fullscreen" (F / F11 / ESC).
     connect(add_entry(menu, _format_menu_label(tr("Screenshot"), QStringLiteral("S"))),
@@ -129,11 +133,15 @@ void MainWindow::_fill_video_menu(QMenu *menu)
 
 void MainWindow::_fill_audio_menu(QMenu *menu)
 {
-    // Place of the "Track" submenu (# / Shift+3), first.
+    menu->addMenu(_build_track_menu(
+        menu, _format_menu_label(tr("Track"), QStringLiteral("# / Shift+3")),
+        QStringLiteral("audio"), _current_track_text(QStringLiteral("aid")),
+        [this](const QVariant &id) { _set_audio_track(id); }, false, true, QStringLiteral("audio"),
+        false));
     QMenu *filters = menu->addMenu(tr("Filters"));
     QAction *extrastereo = add_check(filters, tr("Extrastereo"), _is_extrastereo_active());
     connect(extrastereo, &QAction::toggled, this, &MainWindow::_toggle_extrastereo);
-    // Place of the three audio filter toggles.
+    _add_audio_filter_toggles(filters);
     menu->addSeparator();
 
     bool muted = false;

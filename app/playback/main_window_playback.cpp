@@ -241,7 +241,7 @@ bool MainWindow::_is_local_file(const QString &source) const
 
 void MainWindow::_play_single_source(const QString &source, const QString &label,
     const std::optional<QString> &record_name, const std::optional<QString> &resume_key,
-    const std::optional<QString> &entry_type)
+    const std::optional<QString> &entry_type, const settings::Json &epg_ctx)
 {
     // No detail page can arm the return yet: the arming is consumed unused.
     detail_return_active = false;
@@ -272,7 +272,9 @@ void MainWindow::_play_single_source(const QString &source, const QString &label
     _offline_failures = 0;
     _play_recordable(source, channel_name);
     _record_last_channel(channel_name, source);
-    add_recent_channel(channel_name, source, key, entry_type);
+    // The guide context rides along in the recent list; the guide panel
+    // that shows it is not part of this window yet.
+    add_recent_channel(channel_name, source, key, entry_type, epg_ctx);
     _refresh_window_title(channel_name);
 }
 

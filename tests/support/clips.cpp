@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <functional>
+
 namespace testclips {
 
 QString data_dir()
@@ -18,7 +20,9 @@ QString data_dir()
     return dir;
 }
 
-static QString generate(const QString &file_name, const QString &format, int seconds)
+// Makes `file_name` in the data folder once: `make` writes it to the
+// temporary path it is given, which is renamed into place when it succeeds.
+static QString make_once(const QString &file_name, const std::function<bool(const QString &)> &make)
 {
     const QDir dir(data_dir());
     const QString target = dir.filePath(file_name);
@@ -31,20 +35,7 @@ static QString generate(const QString &file_name, const QString &format, int sec
     if (QFileInfo(target).size() > 0)
         return target; // another test process made it while we waited
     const QString tmp = target + QStringLiteral(".part");
-    const QString secs = QString::number(seconds);
-    QStringList args { QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-        QStringLiteral("testsrc=size=320x240:rate=25:duration=") + secs, QStringLiteral("-f"),
-        QStringLiteral("lavfi"), QStringLiteral("-i"),
-        QStringLiteral("sine=frequency=440:sample_rate=48000:duration=") + secs,
-        QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
-        QStringLiteral("ultrafast"), QStringLiteral("-g"), QStringLiteral("25"),
-        QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"),
-        QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("64k"),
-        QStringLiteral("-shortest"), QStringLiteral("-f"), format, tmp };
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), args);
-    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0) {
+    if (!make(tmp)) {
         QFile::remove(tmp);
         return {};
     }
@@ -52,6 +43,76 @@ static QString generate(const QString &file_name, const QString &format, int sec
     if (!QFile::rename(tmp, target))
         return {};
     return target;
+}
+
+static bool run_ffmpeg(const QStringList &args)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), args);
+    return ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0;
+}
+
+// The picture and tone inputs every clip starts from.
+static QStringList sources(const QString &secs)
+{
+    return { QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+        QStringLiteral("testsrc=size=320x240:rate=25:duration=") + secs, QStringLiteral("-f"),
+        QStringLiteral("lavfi"), QStringLiteral("-i"),
+        QStringLiteral("sine=frequency=440:sample_rate=48000:duration=") + secs };
+}
+
+static const QStringList CODECS { QStringLiteral("-c:v"), QStringLiteral("libx264"),
+    QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-g"),
+    QStringLiteral("25"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+    QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("64k") };
+
+static QString generate(const QString &file_name, const QString &format, int seconds)
+{
+    return make_once(file_name, [&](const QString &tmp) {
+        return run_ffmpeg(sources(QString::number(seconds)) + CODECS
+            + QStringList { QStringLiteral("-shortest"), QStringLiteral("-f"), format, tmp });
+    });
+}
+
+QString mkv_tracks_clip(int seconds, bool hostile_title)
+{
+    const QString name = QStringLiteral("tracks-%1s%2.mkv")
+                             .arg(seconds)
+                             .arg(hostile_title ? QStringLiteral("-hostile") : QString());
+    return make_once(name, [&](const QString &tmp) {
+        const QString srt = tmp + QStringLiteral(".srt");
+        QFile subs(srt);
+        if (!subs.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        subs.write(QStringLiteral("1\n00:00:00,000 --> 00:00:%1,000\nHello\n\n")
+                       .arg(seconds, 2, 10, QLatin1Char('0'))
+                       .toUtf8());
+        subs.close();
+        const QString secs = QString::number(seconds);
+        const QString title
+            = hostile_title ? QString::fromUtf8(HOSTILE_TRACK_TITLE) : QStringLiteral("Stereo");
+        const QStringList args = sources(secs)
+            + QStringList { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                  QStringLiteral("sine=frequency=660:sample_rate=48000:duration=") + secs,
+                  QStringLiteral("-i"), srt, QStringLiteral("-map"), QStringLiteral("0:v"),
+                  QStringLiteral("-map"), QStringLiteral("1:a"), QStringLiteral("-map"),
+                  QStringLiteral("2:a"), QStringLiteral("-map"), QStringLiteral("3:s") }
+            + CODECS
+            + QStringList { QStringLiteral("-c:s"), QStringLiteral("srt"),
+                  QStringLiteral("-metadata:s:a:0"), QStringLiteral("title=") + title,
+                  QStringLiteral("-metadata:s:a:0"), QStringLiteral("language=eng"),
+                  QStringLiteral("-metadata:s:a:1"), QStringLiteral("language=deu"),
+                  QStringLiteral("-metadata:s:s:0"), QStringLiteral("title=English"),
+                  QStringLiteral("-metadata:s:s:0"), QStringLiteral("language=eng"),
+                  QStringLiteral("-disposition:a:0"), QStringLiteral("default"),
+                  QStringLiteral("-disposition:a:1"), QStringLiteral("0"),
+                  QStringLiteral("-disposition:s:0"), QStringLiteral("0"), QStringLiteral("-f"),
+                  QStringLiteral("matroska"), tmp };
+        const bool made = run_ffmpeg(args);
+        QFile::remove(srt);
+        return made;
+    });
 }
 
 QString ts_clip(int seconds)

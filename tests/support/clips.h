@@ -13,6 +13,11 @@ namespace testclips {
 QString ts_clip(int seconds = 4);
 // The same picture and tone as MP4.
 QString mp4_clip(int seconds = 4);
+// A Matroska clip with one video track, two audio tracks ("Stereo"/eng,
+// default; an untitled deu) and one SRT subtitle ("English"/eng). With
+// `hostile_title` the first audio title is markup with a file link.
+QString mkv_tracks_clip(int seconds = 6, bool hostile_title = false);
+inline constexpr char HOSTILE_TRACK_TITLE[] = "<img src=x><a href=\"file:///etc/passwd\">x</a>";
 // The folder the clips live in ($TARKEL_TEST_DATA, else a temp folder).
 QString data_dir();
 

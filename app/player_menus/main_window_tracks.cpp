@@ -1,0 +1,283 @@
+// Track names, track menus and switching, the video and audio filter
+// toggles, and tolerant reads of the main player's properties. Every menu
+// here is made for one opening: its entries belong to it, and a check mark is
+// set before its handler is connected, so building a menu switches nothing.
+
+#include "main_window.h"
+
+#include "debug.h"
+#include "menu_rules.h"
+#include "playback_rules.h"
+#include "player_menu_rules.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+using platform::debug_print;
+
+namespace {
+QString err(const std::exception &e)
+{
+    return QString::fromUtf8(e.what());
+}
+constexpr int TRACK_OSD_MS = 2000;
+constexpr int FILTER_OSD_MS = 1500;
+constexpr int FILTER_FAILED_OSD_MS = 2000;
+constexpr int TRACK_MENU_MAX_HEIGHT = 360;
+} // namespace
+
+// ---- Labels ---------------------------------------------------------------------------
+
+QString MainWindow::_format_track_label(const QVariantMap &track, const QString &kind) const
+{
+    return playback::format_track_label(track, kind);
+}
+
+QString MainWindow::_track_number_label(const QString &kind, const QVariant &track_id) const
+{
+    return playback::track_number_label(kind, track_id);
+}
+
+// ---- Property reads -------------------------------------------------------------------
+
+QVariant MainWindow::mpv_prop(const MpvPlayer *player, const QString &name, const QVariant &def)
+{
+    if (!player)
+        return def;
+    QString hyphens = name;
+    QString underscores = name;
+    hyphens.replace(QLatin1Char('_'), QLatin1Char('-'));
+    underscores.replace(QLatin1Char('-'), QLatin1Char('_'));
+    for (const QString &variant : { name, hyphens, underscores }) {
+        try {
+            QVariant value = player->get_property(variant);
+            if (value.isValid() && !value.isNull())
+                return value;
+        } catch (const std::exception &) {
+            // Not available now, or no such property: the next spelling.
+        }
+    }
+    return def;
+}
+
+QVariant MainWindow::_mpv_prop(const QString &name, const QVariant &def) const
+{
+    return mpv_prop(_main_player(), name, def);
+}
+
+std::optional<int> MainWindow::_estimate_bpp_from_pixfmt(const QVariant &pixfmt)
+{
+    return playermenus::estimate_bpp_from_pixfmt(pixfmt);
+}
+
+QString MainWindow::_current_track_text(const QString &property) const
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return QString();
+    try {
+        return playermenus::selection_text(p->get_property(property));
+    } catch (const std::exception &) {
+        return QString();
+    }
+}
+
+// ---- Track menus ----------------------------------------------------------------------
+
+QMenu *MainWindow::_build_track_menu(QWidget *parent, const QString &title,
+    const QString &track_type, const QString &current_id,
+    const std::function<void(const QVariant &)> &on_select, bool include_disable, bool scrollable,
+    const QString &label_kind, bool allow_single_toggle)
+{
+    auto *menu = new QMenu(title, parent);
+    if (scrollable) {
+        menu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
+        menu->setMaximumHeight(TRACK_MENU_MAX_HEIGHT);
+    }
+    QVariantList tracks;
+    if (MpvPlayer *p = _main_player()) {
+        try {
+            tracks = p->get_property(QStringLiteral("track-list")).toList();
+        } catch (const std::exception &) {
+            tracks.clear();
+        }
+    }
+    const playermenus::TrackMenuModel model = playermenus::track_menu_model(
+        tracks, track_type, current_id, include_disable, label_kind, allow_single_toggle);
+    auto *group = new QActionGroup(menu);
+    group->setExclusive(true);
+    const auto add = [&](const QString &text, bool checked, bool enabled, const QVariant &value) {
+        auto *action = new QAction(text, menu);
+        action->setCheckable(true);
+        action->setChecked(checked);
+        action->setEnabled(enabled);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [on_select, value] { on_select(value); });
+        menu->addAction(action);
+    };
+    if (model.disable_entry) {
+        add(tr("Disable Subtitles"), model.disable_checked, true, QStringLiteral("no"));
+        menu->addSeparator();
+    }
+    if (model.tracks.isEmpty()) {
+        auto *placeholder = new QAction(model.placeholder, menu);
+        placeholder->setEnabled(false);
+        menu->addAction(placeholder);
+        return menu;
+    }
+    // Track titles come from the stream: an "&" in one stays an "&".
+    for (const playermenus::TrackEntry &entry : model.tracks)
+        add(menus::literal_menu_text(entry.label), entry.checked, entry.enabled, entry.id);
+    return menu;
+}
+
+// ---- Track switching ------------------------------------------------------------------
+
+void MainWindow::_set_track(const QString &property, const QVariant &track_id,
+    const std::function<void(MpvPlayer *)> &show, const QString &failure)
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    try {
+        p->command({ QStringLiteral("set"), property, playback::value_text(track_id) });
+        show(p);
+    } catch (const std::exception &e) {
+        debug_print(failure + err(e));
+    }
+}
+
+void MainWindow::_set_video_track(const QVariant &track_id)
+{
+    _set_track(
+        QStringLiteral("vid"), track_id, [this](MpvPlayer *p) { _show_video_osd(p); },
+        QStringLiteral("Failed to set video track: "));
+}
+
+void MainWindow::_set_audio_track(const QVariant &track_id)
+{
+    _set_track(
+        QStringLiteral("aid"), track_id, [this](MpvPlayer *p) { _show_audio_osd(p); },
+        QStringLiteral("Failed to set audio track: "));
+}
+
+void MainWindow::_set_subtitle_track(const QVariant &track_id)
+{
+    _set_track(
+        QStringLiteral("sid"), track_id, [this](MpvPlayer *p) { _show_subtitle_osd(p); },
+        QStringLiteral("Failed to set subtitle track: "));
+}
+
+void MainWindow::_show_video_osd(MpvPlayer *player)
+{
+    if (!player)
+        return;
+    try {
+        QVariant vid;
+        try {
+            vid = player->get_property(QStringLiteral("vid"));
+        } catch (const std::exception &) {
+            vid = QVariant();
+        }
+        const QVariantList tracks = player->get_property(QStringLiteral("track-list")).toList();
+        const QString vid_text = playback::value_text(vid);
+        QString label = tr("Video track {n}").replace(QStringLiteral("{n}"), vid_text);
+        for (const QVariant &item : tracks) {
+            const QVariantMap track = item.toMap();
+            if (track.value(QStringLiteral("type")).toString() != QLatin1String("video")
+                || playback::value_text(track.value(QStringLiteral("id"))) != vid_text)
+                continue;
+            const QString title = track.value(QStringLiteral("title")).toString();
+            const QString codec = track.value(QStringLiteral("codec")).toString();
+            if (!title.isEmpty())
+                label = title;
+            else if (!codec.isEmpty())
+                label = codec;
+            break;
+        }
+        player->command({ QStringLiteral("show-text"),
+            tr("Video: %s").replace(QStringLiteral("%s"), label), QString::number(TRACK_OSD_MS) });
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Video OSD failed: ") + err(e));
+    }
+}
+
+// ---- Filter toggles -------------------------------------------------------------------
+
+QAction *MainWindow::_build_filter_toggle(QMenu *menu, const FilterSwitch &what)
+{
+    auto *action = new QAction(what.label, menu);
+    action->setCheckable(true);
+    if (videoWidget)
+        action->setChecked(playermenus::filter_is_on(
+            what.video ? videoWidget->_vf_flags : videoWidget->_af_flags, what.state_key));
+    connect(action, &QAction::toggled, this,
+        [this, action, what](bool on) { _on_filter_toggled(action, what, on); });
+    return action;
+}
+
+QAction *MainWindow::_build_vf_toggle(QMenu *menu, const QString &label, const QString &vf_name,
+    const QString &state_key, const QString &filter_string)
+{
+    return _build_filter_toggle(menu, { true, label, vf_name, state_key, filter_string });
+}
+
+QAction *MainWindow::_build_af_toggle(
+    QMenu *menu, const QString &label, const QString &state_key, const QString &filter_string)
+{
+    return _build_filter_toggle(menu, { false, label, QString(), state_key, filter_string });
+}
+
+void MainWindow::_on_filter_toggled(QAction *action, const FilterSwitch &what, bool on)
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    FilterFlags &flags = what.video ? videoWidget->_vf_flags : videoWidget->_af_flags;
+    const QString property = what.video ? QStringLiteral("vf") : QStringLiteral("af");
+    const FilterFlags previous = flags;
+    try {
+        flags = playermenus::switch_filter(previous, what.state_key, what.filter_string, on);
+        const QString joined = playermenus::filter_list_text(flags);
+        p->command({ QStringLiteral("set"), property, joined });
+        const QString shown = joined.isEmpty() ? tr("off") : joined;
+        _show_text(p,
+            (what.video ? tr("Filters: %s") : tr("Audio filters: %s"))
+                .replace(QStringLiteral("%s"), shown),
+            FILTER_OSD_MS);
+        debug_print(QStringLiteral("Set ") + property + QStringLiteral(" -> '") + joined
+            + QLatin1Char('\''));
+    } catch (const std::exception &e) {
+        debug_print((what.video ? QStringLiteral("Toggle filter ") + what.vf_name
+                                : QStringLiteral("Toggle audio filter ") + what.state_key)
+            + QStringLiteral(" failed: ") + err(e));
+        flags = previous;
+        try {
+            p->command(
+                { QStringLiteral("set"), property, playermenus::filter_list_text(previous) });
+        } catch (const std::exception &) {
+            // The player keeps whatever it still has.
+        }
+        _show_text(p,
+            (what.video ? tr("Filter failed: %s") : tr("Audio filter failed: %s"))
+                .replace(QStringLiteral("%s"), what.label),
+            FILTER_FAILED_OSD_MS);
+        const QSignalBlocker quiet(action);
+        action->setChecked(false);
+    }
+}
+
+void MainWindow::_add_video_filter_toggles(QMenu *menu)
+{
+    for (const playermenus::FilterToggle &row : playermenus::VIDEO_FILTERS)
+        menu->addAction(_build_vf_toggle(menu, tr(row.label), QString::fromLatin1(row.vf_name),
+            QString::fromLatin1(row.state_key), QString::fromLatin1(row.filter_string)));
+}
+
+void MainWindow::_add_audio_filter_toggles(QMenu *menu)
+{
+    for (const playermenus::FilterToggle &row : playermenus::AUDIO_FILTERS)
+        menu->addAction(_build_af_toggle(menu, tr(row.label), QString::fromLatin1(row.state_key),
+            QString::fromLatin1(row.filter_string)));
+}

@@ -1,0 +1,324 @@
+// The player menus in the real window under Xvfb, on real libmpv playing a
+// Matroska clip with two audio tracks and a subtitle from the loopback
+// server: the right-click menu's structure, tracks and filters chosen by
+// mouse, one open menu at a time, Recent Streams, and the Stream
+// Information window opened from the menu bar.
+
+#include "main_window.h"
+
+#include "clips.h"
+#include "loopback_server.h"
+#include "menu_clicks.h"
+#include "mpv_widget.h"
+#include "player_menu_rules.h"
+#include "prompts.h"
+#include "stream_info_dialog.h"
+#include "temp_home.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <memory>
+
+using menuclicks::choose;
+using menuclicks::find_entry;
+
+namespace {
+constexpr int WAIT_MS = 20000;
+
+struct RecordingPrompts : Prompts
+{
+    QStringList infos;
+    void information(QWidget *, const QString &title, const QString &text) override
+    {
+        infos << title + ": " + text;
+    }
+    void warning(QWidget *, const QString &, const QString &) override { }
+};
+
+QStringList titles(const QMenu *menu)
+{
+    QStringList out;
+    for (const QAction *a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-")
+                                 : a->text() + (a->isCheckable() && a->isChecked() ? " [x]" : "")
+                    + (a->isEnabled() ? "" : " off"));
+    return out;
+}
+
+QMenu *sub(const QMenu *menu, const QString &text)
+{
+    QAction *a = find_entry(menu, text);
+    return a ? a->menu<QMenu *>() : nullptr;
+}
+
+} // namespace
+
+class TestPlayerMenusWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> home;
+    std::unique_ptr<LoopbackServer> server;
+    std::unique_ptr<MainWindow> window;
+    RecordingPrompts prompts;
+    QString tracks_url;
+    QString hostile_url;
+
+    MpvPlayer *player() const { return window->videoWidget->player.get(); }
+    QVariant prop(const char *name) const { return MainWindow::mpv_prop(player(), name); }
+
+    bool play(const QString &url, const QString &name, const QString &type = QString(),
+        const settings::Json &ctx = settings::Json())
+    {
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        window->_play_single_source(url, name, name, std::nullopt,
+            type.isEmpty() ? std::nullopt : std::optional<QString>(type), ctx);
+        return (started.count() > 0 || started.wait(WAIT_MS))
+            && QTest::qWaitFor([this] { return prop("track-list").toList().size() >= 4; }, WAIT_MS);
+    }
+
+    // Right-clicks the video and runs `act` on the menu while it is open.
+    bool right_click(std::function<void(QMenu *)> act)
+    {
+        menuclicks::when_popup_shown(this, std::move(act));
+        return window->_show_video_context_menu(
+            window->videoWidget->mapToGlobal(window->videoWidget->rect().center()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        home = std::make_unique<TempHome>();
+        const QString clip = testclips::mkv_tracks_clip(30);
+        const QString hostile = testclips::mkv_tracks_clip(30, true);
+        QVERIFY(!clip.isEmpty() && !hostile.isEmpty());
+        server = std::make_unique<LoopbackServer>();
+        server->serve_file("/tracks.mkv", clip, "video/x-matroska");
+        server->serve_file("/hostile.mkv", hostile, "video/x-matroska");
+        tracks_url = server->url("/tracks.mkv");
+        hostile_url = server->url("/hostile.mkv");
+        Prompts::install(&prompts);
+        window = std::make_unique<MainWindow>();
+        window->resize(1000, 640);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(player());
+        player()->set_property("ao", "null");
+    }
+
+    void cleanupTestCase()
+    {
+        if (window)
+            window->videoWidget->cleanup();
+        window.reset();
+        Prompts::install(nullptr);
+    }
+
+    void no_menu_over_the_idle_clip()
+    {
+        QVERIFY(window->_should_show_placeholder());
+        QVERIFY(!window->_show_video_context_menu(QPoint(10, 10)));
+        QVERIFY(!window->_active_video_menu);
+        // The recent list is empty too.
+        QMenu holder;
+        QCOMPARE(titles(window->_build_recent_streams_menu(&holder)),
+            QStringList({ "No recent streams off" }));
+    }
+
+    void menu_structure_and_tracks()
+    {
+        QVERIFY(play(tracks_url, "Tracks"));
+        QStringList top, audio_tracks, subtitles, view;
+        QVERIFY(right_click([&](QMenu *menu) {
+            QVERIFY(menu);
+            top = titles(menu);
+            view = titles(sub(menu, "View"));
+            audio_tracks = titles(sub(sub(menu, "Audio"), "Track"));
+            subtitles = titles(sub(sub(menu, "Subtitles"), "Track"));
+            QVERIFY(choose(menu, { "Audio", "Track", "deu" }));
+        }));
+        QCOMPARE(top,
+            QStringList(
+                { "File", "View", "Play", "Video", "Audio", "Subtitles", "Recording", "Help" }));
+        QCOMPARE(view,
+            QStringList({ "-", "Recent Streams", "-", "Stream Info", "-", "Light Mode [x]",
+                "Dark Mode", "-" }));
+        QCOMPARE(audio_tracks, QStringList({ "Stereo / eng (default) [x]", "deu" }));
+        // Not marked default, the subtitle starts off.
+        QCOMPARE(subtitles, QStringList({ "Disable Subtitles [x]", "-", "English / eng" }));
+        QTRY_COMPARE_WITH_TIMEOUT(prop("aid").toLongLong(), 2LL, WAIT_MS);
+        QVERIFY(!window->_active_video_menu);
+
+        // The menu bar's Audio menu shows the same choice.
+        QMenu *audio = menuclicks::open_bar_menu(*window, "Audio");
+        QVERIFY(audio);
+        QCOMPARE(titles(sub(audio, "Track")), QStringList({ "Stereo / eng (default)", "deu [x]" }));
+        audio->close();
+
+        QVERIFY(right_click([](QMenu *menu) {
+            QVERIFY(choose(menu, { "Subtitles", "Track", "English / eng" }));
+        }));
+        QTRY_COMPARE_WITH_TIMEOUT(prop("sid").toLongLong(), 1LL, WAIT_MS);
+        QVERIFY(right_click([](QMenu *menu) {
+            QVERIFY(choose(menu, { "Subtitles", "Track", "Disable Subtitles" }));
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(!playermenus::present(prop("sid")), WAIT_MS);
+    }
+
+    void filters_switch_in_order_and_roll_back()
+    {
+        // Every catalogue entry is one the real libmpv accepts.
+        for (const auto *list : { "vf", "af" }) {
+            const bool video = QByteArray(list) == "vf";
+            const auto rows = video
+                ? QList<playermenus::FilterToggle>(
+                    std::begin(playermenus::VIDEO_FILTERS), std::end(playermenus::VIDEO_FILTERS))
+                : QList<playermenus::FilterToggle>(
+                    std::begin(playermenus::AUDIO_FILTERS), std::end(playermenus::AUDIO_FILTERS));
+            for (const auto &row : rows) {
+                try {
+                    player()->command({ "set", list, row.filter_string });
+                } catch (const std::exception &e) {
+                    QFAIL(qPrintable(QString(row.label) + ": " + e.what()));
+                }
+            }
+            player()->command({ "set", list, "" });
+        }
+
+        QVERIFY(right_click([](QMenu *menu) {
+            QVERIFY(choose(menu, { "Video", "Filters", "Deblock" }));
+        }));
+        QVERIFY(right_click([](QMenu *menu) {
+            QVERIFY(choose(menu, { "Video", "Filters", "Debanding (gradfun)" }));
+        }));
+        QCOMPARE(prop("vf").toList().size(), 2);
+        QCOMPARE(playermenus::filter_list_text(window->videoWidget->_vf_flags),
+            QStringLiteral("lavfi=[deblock],lavfi=[gradfun]"));
+
+        // A filter the player refuses: the old list stays, the entry unchecked.
+        QMenu holder;
+        QAction *bad = window->_build_vf_toggle(
+            &holder, "Broken", "broken", "broken", "no_such_filter_here");
+        bad->setChecked(true);
+        QVERIFY(!bad->isChecked());
+        QCOMPARE(playermenus::filter_list_text(window->videoWidget->_vf_flags),
+            QStringLiteral("lavfi=[deblock],lavfi=[gradfun]"));
+        QCOMPARE(prop("vf").toList().size(), 2);
+
+        // Another stream in the same player keeps them, and the menu shows them.
+        QVERIFY(play(hostile_url, "Other"));
+        QCOMPARE(prop("vf").toList().size(), 2);
+        QStringList filters;
+        QVERIFY(right_click([&](QMenu *menu) {
+            filters = titles(sub(sub(menu, "Video"), "Filters"));
+            menu->close();
+        }));
+        QVERIFY(filters.contains("Deblock [x]"));
+        QVERIFY(filters.contains("Debanding (gradfun) [x]"));
+        QVERIFY(filters.contains("Dering"));
+        window->videoWidget->_vf_flags.clear();
+        player()->command({ "set", "vf", "" });
+    }
+
+    void one_open_menu_and_a_flat_window()
+    {
+        QPointer<QMenu> first;
+        QPointer<QMenu> second;
+        bool first_open_at_second = true;
+        QVERIFY(right_click([&](QMenu *menu) {
+            first = menu;
+            // A second right-click while this menu is open replaces it.
+            QVERIFY(right_click([&](QMenu *newer) {
+                second = newer;
+                first_open_at_second = first && first->isVisible();
+                QCOMPARE(window->_active_video_menu.data(), newer);
+                newer->close();
+            }));
+        }));
+        QVERIFY(!first_open_at_second);
+        QVERIFY(first != second);
+        QVERIFY(!window->_active_video_menu);
+
+        const auto children = [this] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return window->findChildren<QObject *>().size();
+        };
+        const auto before = children();
+        for (int i = 0; i < 1000; ++i) {
+            auto *menu = new QMenu(window.get());
+            window->_fill_video_context_menu(menu);
+            menu->deleteLater();
+        }
+        QCOMPARE(children(), before);
+    }
+
+    void recent_streams_replay_with_their_context()
+    {
+        const settings::Json ctx = { { "stream_id", 42 } };
+        QVERIFY(play(tracks_url, "Live & Loud", "live", ctx));
+        QVERIFY(play(hostile_url, "Film", "movie"));
+        QStringList shown;
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        QVERIFY(right_click([&](QMenu *menu) {
+            shown = titles(sub(sub(menu, "View"), "Recent Streams"));
+            QVERIFY(choose(menu, { "View", "Recent Streams", "Live && Loud" }));
+        }));
+        QCOMPARE(shown.mid(0, 2), QStringList({ "Film", "Live && Loud" }));
+        QVERIFY(started.count() > 0 || started.wait(WAIT_MS));
+        QCOMPARE(window->current_channel_name, std::optional<QString>("Live & Loud"));
+        QCOMPARE(window->videoWidget->current_url.load(), std::optional<QString>(tracks_url));
+        const settings::Json &newest = window->recent_channels.at(0);
+        QCOMPARE(QString::fromStdString(newest["type"].get<std::string>()), QStringLiteral("live"));
+        QCOMPARE(newest["epg_ctx"], ctx);
+    }
+
+    void stream_information_window()
+    {
+        QVERIFY(play(hostile_url, "Hostile"));
+        QVERIFY(menuclicks::choose_in_bar(*window, "View", { "Stream Info" }));
+        QTRY_VERIFY(window->_stream_info_dialog);
+        StreamInfoDialog *dialog = window->_stream_info_dialog.data();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QString text = dialog->browser->toPlainText();
+        for (const char *expected : { "320x240", "h264", "aac", "deu", "English / eng" })
+            QVERIFY2(text.contains(QLatin1String(expected)), expected);
+        // The stream's markup is text, shown as it stands.
+        QVERIFY(text.contains(QString::fromUtf8(testclips::HOSTILE_TRACK_TITLE) + " / eng, deu"));
+        QVERIFY(!dialog->browser->toHtml().contains("<img"));
+
+        // A refresh keeps the place the user scrolled to.
+        dialog->resize(dialog->width(), 300);
+        QScrollBar *bar = dialog->browser->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 40);
+        bar->setValue(bar->maximum() / 2);
+        const int place = bar->value();
+        dialog->refresh();
+        QTRY_COMPARE(bar->value(), place);
+
+        // Asked again: the same window comes to the front.
+        dialog->showMinimized();
+        QVERIFY(right_click([](QMenu *menu) { QVERIFY(choose(menu, { "View", "Stream Info" })); }));
+        QCOMPARE(window->_stream_info_dialog.data(), dialog);
+        QVERIFY(!(dialog->windowState() & Qt::WindowMinimized));
+
+        dialog->copy_all();
+        QVERIFY(dialog->copied_label->isVisible());
+        dialog->close();
+        QTRY_VERIFY(!window->_stream_info_dialog);
+
+        // Without a player there is nothing to report.
+        window->videoWidget->cleanup();
+        window->_show_stream_info_dialog();
+        QCOMPARE(prompts.infos, QStringList({ "Stream Info: No active stream." }));
+        QVERIFY(!window->_stream_info_dialog);
+    }
+};
+
+QTEST_MAIN(TestPlayerMenusWindow)
+#include "test_player_menus_window.moc"
