@@ -1,0 +1,115 @@
+#pragma once
+
+// Menus driven the way a user drives them: a click on a title of the menu
+// bar, clicks on the entries of the menus that open, submenus opened by a
+// click on their entry. What a test reaches this way is what the user
+// reaches: a hidden, disabled or missing entry cannot be chosen.
+//
+// Header only: every window test links the widgets already.
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace menuclicks {
+
+inline constexpr int WAIT_MS = 5000;
+
+// The entry of `menu` whose text, or whose text before the key hint, is `text`.
+inline QAction *find_entry(const QMenu *menu, const QString &text)
+{
+    if (!menu)
+        return nullptr;
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        if (a->text() == text || a->text().section(QLatin1Char('\t'), 0, 0) == text)
+            return a;
+    }
+    return nullptr;
+}
+
+inline bool wait_shown(QWidget *w)
+{
+    return w && QTest::qWaitFor([w] { return w->isVisible(); }, WAIT_MS);
+}
+
+// Clicks the title `title` of the window's menu bar; the menu once shown,
+// or null when there is no such title or it did not open.
+inline QMenu *open_bar_menu(QMainWindow &window, const QString &title)
+{
+    QMenuBar *bar = window.menuBar();
+    for (QAction *a : bar->actions()) {
+        if (a->text() != title || !a->menu<QMenu *>())
+            continue;
+        QMenu *menu = a->menu<QMenu *>();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(a).center());
+        return wait_shown(menu) ? menu : nullptr;
+    }
+    return nullptr;
+}
+
+// In the open `menu`, clicks through `path`: every text but the last names a
+// submenu entry, the last the entry to choose. False when an entry is
+// missing, hidden or disabled, or a submenu did not open; every menu
+// opened on the way is closed then.
+inline bool choose(QMenu *menu, const QStringList &path)
+{
+    QMenu *at = menu;
+    for (int i = 0; i < path.size(); ++i) {
+        QAction *a = find_entry(at, path.at(i));
+        if (!a || !a->isVisible() || !a->isEnabled() || !at->isVisible()) {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            menu->close();
+            return false;
+        }
+        const QRect where = at->actionGeometry(a);
+        if (i + 1 < path.size()) {
+            QMenu *sub = a->menu<QMenu *>();
+            QTest::mouseMove(at, where.center());
+            QTest::mouseClick(at, Qt::LeftButton, {}, where.center());
+            if (!sub || !wait_shown(sub)) {
+                menu->close();
+                return false;
+            }
+            at = sub;
+        } else {
+            QTest::mouseMove(at, where.center());
+            QTest::mouseClick(at, Qt::LeftButton, {}, where.center());
+        }
+    }
+    return true;
+}
+
+// Opens the menu-bar menu `title` and chooses `path` in it.
+inline bool choose_in_bar(QMainWindow &window, const QString &title, const QStringList &path)
+{
+    QMenu *menu = open_bar_menu(window, title);
+    return menu && choose(menu, path);
+}
+
+// For a menu that runs modally (exec): `act` runs once a popup menu is
+// shown, from inside its event loop. Call before what opens the menu.
+inline void when_popup_shown(QObject *context, std::function<void(QMenu *)> act)
+{
+    QTimer::singleShot(0, context, [act = std::move(act)] {
+        QMenu *shown = nullptr;
+        const bool up = QTest::qWaitFor(
+            [&shown] {
+                shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                return shown && shown->isVisible();
+            },
+            WAIT_MS);
+        act(up ? shown : nullptr);
+    });
+}
+
+} // namespace menuclicks
