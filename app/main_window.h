@@ -264,6 +264,12 @@ public:
     void _show_video_loading_overlay(bool visible);
     void _update_video_loading_geometry();
 
+    // Spinner over the video: it animates once a start has lasted longer
+    // than a glance; until then it shows its first frame (every animation
+    // frame recomposes the whole window over the video surface).
+    static constexpr int VIDEO_LOADING_ANIMATION_DELAY_MS = 250;
+    QTimer *_video_loading_animation_timer = nullptr;
+
     // --- Themes ---------------------------------------------------------------
     ThemePalette _palette;
     void set_theme(const QString &theme);

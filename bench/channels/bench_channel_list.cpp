@@ -152,6 +152,16 @@ void BM_search_100k(benchmark::State &state)
 }
 BENCHMARK(BM_search_100k)->Unit(benchmark::kMillisecond);
 
+// Picking the big category out of the playlist's natural order, as an open does.
+void BM_category_50k_natural_positions(benchmark::State &state)
+{
+    const Playlist &p = playlist();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            p.parsed.positions_in(p.categories.at(0), QStringLiteral("natural_asc")));
+}
+BENCHMARK(BM_category_50k_natural_positions)->Unit(benchmark::kMillisecond);
+
 void BM_natural_sort_100k(benchmark::State &state)
 {
     QStringList names;

@@ -23,11 +23,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QListWidget>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <mpv/render_gl.h>
 
@@ -240,7 +242,12 @@ int main(int argc, char *argv[])
         std::atomic<int> phase { 0 };
         QElapsedTimer t;
         double started_ms = -1;
-        QObject receiver;
+        // Waited for in an event loop, so frames are drawn and reported while
+        // it waits (QTest::qWaitFor would sleep between its turns).
+        QEventLoop loop;
+        QTimer give_up;
+        give_up.setSingleShot(true);
+        QObject::connect(&give_up, &QTimer::timeout, &loop, &QEventLoop::quit);
         player->register_event_callback(MPV_EVENT_PLAYBACK_RESTART, [&](const MpvEvent &) {
             if (phase.load() == 1)
                 phase = 2;
@@ -250,7 +257,11 @@ int main(int argc, char *argv[])
                 phase = 3;
                 // Handed to the interface thread, as the widget hands its confirmation.
                 QMetaObject::invokeMethod(
-                    &receiver, [&] { started_ms = double(t.nsecsElapsed()) / 1e6; },
+                    &loop,
+                    [&] {
+                        started_ms = double(t.nsecsElapsed()) / 1e6;
+                        loop.quit();
+                    },
                     Qt::QueuedConnection);
             }
         });
@@ -264,7 +275,10 @@ int main(int argc, char *argv[])
             phase = 1;
             t.start();
             player->command({ "loadfile", urls[i % 2], "replace" });
-            if (!QTest::qWaitFor([&] { return started_ms >= 0; }, WAIT_MS)) {
+            give_up.start(WAIT_MS);
+            loop.exec();
+            give_up.stop();
+            if (started_ms < 0) {
                 std::fprintf(stderr, "render floor switch %d did not start\n", i);
                 return 1;
             }
