@@ -8,6 +8,7 @@
 
 #include "clips.h"
 #include "loopback_server.h"
+#include "menu_clicks.h"
 #include "mpv_widget.h"
 #include "prompts.h"
 #include "temp_home.h"
@@ -56,6 +57,8 @@ QMenu *bar_menu(MainWindow &w, const QString &title)
     return nullptr;
 }
 
+using menuclicks::choose_in_bar;
+
 // Opens a menu as far as its contents go: they are made before it is drawn.
 QMenu *opened(QMenu *menu)
 {
@@ -98,10 +101,7 @@ class TestMenuBarPlayback : public QObject
         auto *item = new QListWidgetItem(name, window->sidebar);
         item->setData(Qt::UserRole, url);
         item->setData(Qt::UserRole + 1, name);
-        Channel channel;
-        channel.name = name;
-        channel.url = url;
-        window->channels << channel;
+        window->channels << Channel(name, url, std::nullopt);
     }
 
     // Waits for the confirmed start of whatever `start` asks the player for.
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(window->toggleRecordAction->isEnabled());
 
         QSignalSpy rec(window->videoWidget, &MPVWidget::recordingStarted);
-        window->toggleRecordAction->trigger();
+        QVERIFY(choose_in_bar(*window, "Recording", { "Start Recording" }));
         QVERIFY(rec.count() > 0 || rec.wait(WAIT_MS)); // reported as it starts
         const QString path = rec.last().at(0).toString();
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(rec_dir).absoluteFilePath());
@@ -181,7 +181,7 @@ private slots:
         const double from = prop("time-pos").toDouble();
         QTRY_VERIFY_WITH_TIMEOUT(prop("time-pos").toDouble() > from + 1, WAIT_MS);
 
-        window->toggleRecordAction->trigger();
+        QVERIFY(choose_in_bar(*window, "Recording", { "Stop Recording" }));
         QVERIFY(!window->is_recording_active);
         opened(recording);
         QCOMPARE(window->toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
@@ -196,20 +196,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(prop("time-pos").isValid(), WAIT_MS);
         const double start = prop("time-pos").toDouble();
 
-        opened(window->playMenu);
-        entry(window->playMenu, "+1 minute\tCtrl+Up")->trigger();
+        QVERIFY(choose_in_bar(*window, "Play", { "+1 minute" }));
         QTRY_VERIFY_WITH_TIMEOUT(
             std::abs(prop("time-pos").toDouble() - (start + 60)) < 0.05, WAIT_MS);
-        opened(window->playMenu); // an entry of this opening, not of the last
-        entry(window->playMenu, "-10 seconds\tCtrl+Left")->trigger();
+        QVERIFY(choose_in_bar(*window, "Play", { "-10 seconds" }));
         QTRY_VERIFY_WITH_TIMEOUT(
             std::abs(prop("time-pos").toDouble() - (start + 50)) < 0.05, WAIT_MS);
 
-        QMenu *speed = submenu(opened(window->playMenu), "Speed");
-        entry(speed, "1.5x")->trigger();
+        QVERIFY(choose_in_bar(*window, "Play", { "Speed", "1.5x" }));
         QCOMPARE(prop("speed").toDouble(), 1.5);
-        QVERIFY(!entry(speed, "1.5x")->isCheckable());
-        entry(speed, "Normal speed\tBackspace")->trigger();
+        QVERIFY(!entry(submenu(window->playMenu, "Speed"), "1.5x")->isCheckable());
+        QVERIFY(choose_in_bar(*window, "Play", { "Speed", "Normal speed" }));
         QCOMPARE(prop("speed").toDouble(), 1.0);
         player()->set_property("pause", "no");
     }
@@ -218,26 +215,25 @@ private slots:
     {
         opened(window->audioMenu);
         QVERIFY(!entry(window->audioMenu, "Mute")->isChecked());
-        entry(window->audioMenu, "Mute")->trigger();
+        QVERIFY(choose_in_bar(*window, "Audio", { "Mute" }));
         QCOMPARE(prop("mute").toBool(), true);
         QCOMPARE(window->config()["muted"], settings::Json(true));
         // Opening shows the state and changes nothing.
         opened(window->audioMenu);
         QVERIFY(entry(window->audioMenu, "Mute")->isChecked());
         QCOMPARE(prop("mute").toBool(), true);
-        entry(window->audioMenu, "Mute")->trigger();
+        QVERIFY(choose_in_bar(*window, "Audio", { "Mute" }));
         QCOMPARE(prop("mute").toBool(), false);
         QCOMPARE(window->config()["muted"], settings::Json(false));
 
-        QMenu *filters = submenu(opened(window->audioMenu), "Filters");
-        entry(filters, "Extrastereo")->trigger();
+        QVERIFY(choose_in_bar(*window, "Audio", { "Filters", "Extrastereo" }));
         QVERIFY(window->_is_extrastereo_active());
         QVERIFY(entry(submenu(opened(window->audioMenu), "Filters"), "Extrastereo")->isChecked());
-        entry(submenu(window->audioMenu, "Filters"), "Extrastereo")->trigger();
+        QVERIFY(choose_in_bar(*window, "Audio", { "Filters", "Extrastereo" }));
         QVERIFY(!window->_is_extrastereo_active());
 
         const double volume = prop("volume").toDouble();
-        entry(opened(window->audioMenu), "Volume Down\t9")->trigger();
+        QVERIFY(choose_in_bar(*window, "Audio", { "Volume Down" }));
         QCOMPARE(prop("volume").toDouble(), volume - 5);
 
         // The player's own list; with no device chosen the "auto" entry is checked.
@@ -256,10 +252,10 @@ private slots:
                      .toString(),
             QStringLiteral("auto"));
         // Choosing an entry sets the device by its name, not its text.
-        QAction *last = devices->actions().last();
+        const QString last = devices->actions().last()->text();
         const QString name
             = list.at(devices->actions().size() - 1).toMap().value("name").toString();
-        last->trigger();
+        QVERIFY(choose_in_bar(*window, "Audio", { "Output Device", last }));
         QCOMPARE(prop("audio-device").toString(), name);
         player()->set_property("audio-device", "auto");
     }
@@ -267,10 +263,9 @@ private slots:
     void video_menu_switches_deinterlacing()
     {
         QMenu *filters = submenu(opened(window->videoMenu), "Filters");
-        QAction *deinterlace = entry(filters, "Deinterlace");
-        const bool was = deinterlace->isChecked();
+        const bool was = entry(filters, "Deinterlace")->isChecked();
         QCOMPARE(was, window->_is_deinterlace_enabled());
-        deinterlace->trigger();
+        QVERIFY(choose_in_bar(*window, "Video", { "Filters", "Deinterlace" }));
         QCOMPARE(window->_is_deinterlace_enabled(), !was);
         QCOMPARE(window->config()["deinterlaceEnabled"], settings::Json(!was));
         QCOMPARE(
@@ -287,14 +282,18 @@ private slots:
             QStringList({ "Extra (Last played)", "Film", "Live" }));
 
         // A stream of the open list plays as its row.
-        QVERIFY(started_by([this] { entry(window->recentMenu, "Live")->trigger(); }));
+        QVERIFY(started_by([this] {
+            QVERIFY(choose_in_bar(*window, "View", { "Recent Streams", "Live" }));
+        }));
         QCOMPARE(window->current_channel_index, 0);
         QCOMPARE(window->windowTitle(), QStringLiteral("Live"));
         QCOMPARE(texts(window->recentMenu).mid(0, 3),
             QStringList({ "Live (Last played)", "Extra", "Film" }));
 
         // Another plays by its address under the entry's name.
-        QVERIFY(started_by([this] { entry(window->recentMenu, "Extra")->trigger(); }));
+        QVERIFY(started_by([this] {
+            QVERIFY(choose_in_bar(*window, "View", { "Recent Streams", "Extra" }));
+        }));
         QCOMPARE(window->current_channel_index, -1);
         QCOMPARE(window->current_channel_name, std::optional<QString>("Extra"));
         QCOMPARE(window->videoWidget->current_url.load(), std::optional<QString>(extra));
