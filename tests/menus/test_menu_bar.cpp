@@ -145,8 +145,8 @@ void TestMenuBar::every_menu_against_the_table()
     QStringList titles;
     for (const QAction *a : w.menuBar()->actions())
         titles << a->text();
-    QCOMPARE(titles,
-        QStringList({ "File", "View", "Play", "Video", "Audio", "Recording", "Help" }));
+    QCOMPARE(
+        titles, QStringList({ "File", "View", "Play", "Video", "Audio", "Recording", "Help" }));
 
     QMenu *file = bar_menu(w, "File");
     QCOMPARE(entries(file),
@@ -158,8 +158,8 @@ void TestMenuBar::every_menu_against_the_table()
 
     QMenu *view = bar_menu(w, "View");
     QCOMPARE(entries(view),
-        QStringList({ "-", "-", "Recent Streams >", "-", "-", "Light Mode [x]", "Dark Mode [ ]",
-            "-", "-", "Show Floating Player Toolbar [x] off hidden", "-" }));
+        QStringList({ "-", "-", "Recent Streams >", "-", "Stream Info", "-", "Light Mode [x]",
+            "Dark Mode [ ]", "-", "-", "Show Floating Player Toolbar [x] off hidden", "-" }));
     QCOMPARE(submenu(view, "Recent Streams"), w.recentMenu);
     QCOMPARE(entries(w.recentMenu), QStringList({ "(no recent streams) off" }));
     // The switch of Preferences is in no menu.
@@ -186,14 +186,23 @@ void TestMenuBar::every_menu_against_the_table()
             { "Normal speed\tBackspace", "0.25x", "0.5x", "0.75x", "1.25x", "1.5x", "1.75x" }));
 
     open(w.videoMenu);
-    QCOMPARE(entries(w.videoMenu), QStringList({ "Filters >", "-", "Screenshot\tS" }));
-    QCOMPARE(entries(submenu(w.videoMenu, "Filters")), QStringList({ "Deinterlace [ ]" }));
+    QCOMPARE(entries(w.videoMenu), QStringList({ "Track >", "Filters >", "-", "Screenshot\tS" }));
+    QCOMPARE(entries(submenu(w.videoMenu, "Track")), QStringList({ "No video tracks off" }));
+    QCOMPARE(entries(submenu(w.videoMenu, "Filters")),
+        QStringList({ "Deinterlace [ ]", "-", "Postprocessing [ ]", "Deblock [ ]", "Dering [ ]",
+            "Debanding (gradfun) [ ]", "Add noise [ ]", "Add black borders [ ]",
+            "Software scaling [ ]", "Autodetect phase [ ]" }));
 
     open(w.audioMenu);
     QCOMPARE(entries(w.audioMenu),
-        QStringList({ "Filters >", "-", "Mute [ ]", "-", "Volume Up\t0", "Volume Down\t9", "-",
-            "Output Device >" }));
-    QCOMPARE(entries(submenu(w.audioMenu, "Filters")), QStringList({ "Extrastereo [ ]" }));
+        QStringList({ "Track\t# / Shift+3 >", "Filters >", "-", "Mute [ ]", "-", "Volume Up\t0",
+            "Volume Down\t9", "-", "Output Device >" }));
+    QCOMPARE(entries(submenu(w.audioMenu, "Track\t# / Shift+3")),
+        QStringList({ "No audio tracks off" }));
+    QCOMPARE(submenu(w.audioMenu, "Track\t# / Shift+3")->maximumHeight(), 360);
+    QCOMPARE(entries(submenu(w.audioMenu, "Filters")),
+        QStringList({ "Extrastereo [ ]", "Karaoke [ ]", "Headphone optimization [ ]",
+            "Volume normalization [ ]" }));
     QVERIFY(submenu(w.audioMenu, "Output Device")->actions().isEmpty());
 
     QMenu *recording = bar_menu(w, "Recording");
@@ -443,6 +452,8 @@ void TestMenuBar::audio_without_a_player()
     QMenu *devices = submenu(w.audioMenu, "Output Device");
     open(devices);
     QCOMPARE(entries(devices), QStringList({ "(no player) off" }));
+    QCOMPARE(entries(submenu(w.audioMenu, "Track\t# / Shift+3")),
+        QStringList({ "No audio tracks off" }));
     QVERIFY(!entry(w.audioMenu, "Mute")->isChecked());
     // Choosing Mute or Extrastereo reaches no player and stores nothing.
     entry(w.audioMenu, "Mute")->trigger();

@@ -159,7 +159,8 @@ private slots:
         QMenu *audio = menuclicks::open_bar_menu(*window, "Audio");
         QVERIFY(audio);
         QCOMPARE(titles(sub(audio, "Track")), QStringList({ "Stereo / eng (default)", "deu [x]" }));
-        audio->close();
+        QVERIFY(choose(audio, { "Track", "Stereo / eng (default)" }));
+        QTRY_COMPARE_WITH_TIMEOUT(prop("aid").toLongLong(), 1LL, WAIT_MS);
 
         QVERIFY(right_click([](QMenu *menu) {
             QVERIFY(choose(menu, { "Subtitles", "Track", "English / eng" }));
