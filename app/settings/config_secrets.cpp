@@ -91,27 +91,30 @@ void for_each_secret_record(Json &doc, const SecretVisitor &visit)
             visit_proxy(keys::SAVED_PROXIES, it.value(), visit);
 }
 
-std::set<std::string> fill_secrets(Json &doc, CredentialStore &store)
+SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store)
 {
-    std::set<std::string> in_clear;
+    SecretsInClear in_clear;
     for_each_secret_record(doc, [&](const std::string &top, Json &record, const QString &name) {
         Json *pw = member(record, PASSWORD);
         if (!pw || !pw->is_string())
             return;
         if (!pw->get_ref<const std::string &>().empty()) {
-            in_clear.insert(top);
+            in_clear.keys.insert(top);
+            if (!name.isEmpty())
+                in_clear.by_name.insert(name, to_qstring(pw->get_ref<const std::string &>()));
             return;
         }
         if (name.isEmpty())
             return;
-        const CredentialStore::Result r = store.read_secret(name);
-        if (r.ok() && !r.secret.isEmpty())
-            *pw = to_std(r.secret);
+        const std::optional<QString> secret = store.secret(name);
+        if (secret && !secret->isEmpty())
+            *pw = to_std(*secret);
     });
     return in_clear;
 }
 
-Json strip_secrets(const Json &doc, CredentialStore &store, std::set<std::string> &unsaved)
+Json strip_secrets(const Json &doc, CachedCredentialStore &store,
+    const QHash<QString, QString> &in_file, std::set<std::string> &unsaved)
 {
     Json out = doc;
     for_each_secret_record(out, [&](const std::string &top, Json &record, const QString &name) {
@@ -119,10 +122,14 @@ Json strip_secrets(const Json &doc, CredentialStore &store, std::set<std::string
         if (!pw || !pw->is_string() || pw->get_ref<const std::string &>().empty())
             return;
         const QString secret = to_qstring(pw->get_ref<const std::string &>());
-        // Never written in clear, whether the store took it or not.
-        *pw = "";
-        if (name.isEmpty() || !store.write_secret(name, secret).ok())
-            unsaved.insert(top);
+        if (!name.isEmpty() && store.holds(name, secret)) {
+            *pw = "";
+            return;
+        }
+        unsaved.insert(top);
+        if (!name.isEmpty())
+            store.store(name, secret);
+        *pw = to_std(in_file.value(name));
     });
     return out;
 }

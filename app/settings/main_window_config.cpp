@@ -6,6 +6,7 @@
 #include "app_constants.h"
 #include "config_values.h"
 #include "keychain_store.h"
+#include "prompts.h"
 
 #include <memory>
 
@@ -29,6 +30,17 @@ void MainWindow::_load_config()
     _config_store->load();
     connect(_config_store, &settings::ConfigStore::restartRequested, this,
             &MainWindow::_restart_application);
+    connect(_config_store, &settings::ConfigStore::credentialStoreFailed, this,
+        &MainWindow::_on_credential_store_failed, Qt::QueuedConnection);
+}
+
+void MainWindow::_on_credential_store_failed(const QString &reason)
+{
+    Prompts::current().warning(this, tr("Passwords Not Stored"),
+        tr("The system's credential store could not store passwords:") + QStringLiteral("\n")
+            + reason + QStringLiteral("\n\n")
+            + tr("Passwords already in the settings file stay there. A password entered now is "
+                 "kept only until Tarkel Player closes."));
 }
 
 settings::Json MainWindow::_get_config_dict(const QString &key) const
