@@ -4,6 +4,7 @@
 // stays in the settings file; an unlocked one takes the password and the file
 // gets "".
 
+#include "file_contents.h"
 #include "main_window.h"
 #include "prompts.h"
 #include "temp_home.h"
@@ -36,8 +37,7 @@ public:
 
 settings::Json read_settings(const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? settings::parse_json(f.readAll()) : settings::Json();
+    return settings::parse_json(read_file_bytes(path));
 }
 
 } // namespace
@@ -59,18 +59,14 @@ private slots:
         TempHome home;
         QVERIFY(home.isValid());
         const QString path = QDir(home.configDir()).filePath("config.json");
-        QDir().mkpath(home.configDir());
-        {
-            // As an older version wrote it: the account password in clear,
-            // the proxy password already in the (unreachable) store.
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("{\"startupAction\": \"none\", \"xtreamAccounts\": [{\"name\": \"Home\", "
-                    "\"server\": \"http://tv.example:8080\", \"username\": \"alice\", "
-                    "\"password\": \"open sesame\"}], \"proxySettings\": {\"enabled\": false, "
-                    "\"host\": \"gw.lan\", \"port\": 3128, \"username\": \"bob\", "
-                    "\"password\": \"\"}}");
-        }
+        // As an older version wrote it: the account password in clear, the
+        // proxy password already in the (unreachable) store.
+        QVERIFY(home.write_settings(
+            "{\"startupAction\": \"none\", \"xtreamAccounts\": [{\"name\": \"Home\", "
+            "\"server\": \"http://tv.example:8080\", \"username\": \"alice\", "
+            "\"password\": \"open sesame\"}], \"proxySettings\": {\"enabled\": false, "
+            "\"host\": \"gw.lan\", \"port\": 3128, \"username\": \"bob\", "
+            "\"password\": \"\"}}"));
         RecordingPrompts prompts;
         Prompts::install(&prompts);
         {
