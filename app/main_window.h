@@ -116,6 +116,9 @@ public:
     void _start_config_save_timer();
     void save_config();
     void _flush_config_now();
+    // Damaged settings found at start and failed saves, told through Prompts
+    void _show_config_recovery();
+    void _show_config_save_failed(const QString &path, const QString &error);
 
     // --- Passwords and the credential store -----------------------------------
     // The store is asked off the interface thread; its first failure of the
