@@ -1,7 +1,10 @@
 #include "config_secrets.h"
 
 #include "config_keys.h"
+#include "config_stream_urls.h"
 #include "config_values.h"
+
+#include <QHash>
 
 namespace settings {
 
@@ -91,17 +94,87 @@ void for_each_secret_record(Json &doc, const SecretVisitor &visit)
             visit_proxy(keys::SAVED_PROXIES, it.value(), visit);
 }
 
+namespace {
+
+void visit_url_entry(const std::string &top, Json &entry, const StreamUrlVisitor &visit)
+{
+    if (entry.is_string())
+        visit(top, entry);
+    else if (Json *url = member(entry, "url"); url && url->is_string())
+        visit(top, *url);
+}
+
+// The address with its password segment and the store name of that
+// password, or none for an address of another form.
+struct AddressSecret
+{
+    StreamUrlParts parts;
+    QString name;
+};
+
+std::optional<AddressSecret> address_secret(const Json &url)
+{
+    auto parts = split_stream_url(to_qstring(url.get_ref<const std::string &>()));
+    if (!parts)
+        return std::nullopt;
+    const QString name = account_secret_name(parts->server, parts->username);
+    return AddressSecret { std::move(*parts), name };
+}
+
+bool is_masked(const StreamUrlParts &parts)
+{
+    return parts.password_segment == QLatin1String(STREAM_PASSWORD_MARK);
+}
+
+// Where a secret stands in the document: its top-level key and its address,
+// or its record's store name.
+QString place(const std::string &top, const QString &what)
+{
+    return QString::fromStdString(top) + QLatin1Char('\n') + what;
+}
+
+// Records by their top-level key, store name and their rank among records of
+// both in document order: the second account with the same server and user
+// name never gets the first one's password.
+class RecordPlaces
+{
+public:
+    QString next(const std::string &top, const QString &name)
+    {
+        const QString at = place(top, name);
+        return at + QLatin1Char('\n') + QString::number(seen_[at]++);
+    }
+
+private:
+    QHash<QString, int> seen_;
+};
+
+} // namespace
+
+void for_each_stream_url(Json &doc, const StreamUrlVisitor &visit)
+{
+    if (!doc.is_object())
+        return;
+    if (Json *last = member(doc, keys::LAST_CHANNEL); last && last->is_object())
+        visit_url_entry(keys::LAST_CHANNEL, *last, visit);
+    for (const char *key : { keys::RECENT_CHANNELS, keys::FAVORITES })
+        if (Json *list = member(doc, key); list && list->is_array())
+            for (Json &entry : *list)
+                visit_url_entry(key, entry, visit);
+}
+
 SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store)
 {
     SecretsInClear in_clear;
+    RecordPlaces places;
     for_each_secret_record(doc, [&](const std::string &top, Json &record, const QString &name) {
         Json *pw = member(record, PASSWORD);
         if (!pw || !pw->is_string())
             return;
+        const QString at = places.next(top, name);
         if (!pw->get_ref<const std::string &>().empty()) {
             in_clear.keys.insert(top);
-            if (!name.isEmpty())
-                in_clear.by_name.insert(name, to_qstring(pw->get_ref<const std::string &>()));
+            in_clear.passwords.insert(at, to_qstring(pw->get_ref<const std::string &>()));
             return;
         }
         if (name.isEmpty())
@@ -110,26 +183,66 @@ SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store)
         if (secret && !secret->isEmpty())
             *pw = to_std(*secret);
     });
+    for_each_stream_url(doc, [&](const std::string &top, Json &url) {
+        const auto secret = address_secret(url);
+        if (!secret)
+            return;
+        if (!is_masked(secret->parts)) {
+            in_clear.keys.insert(top);
+            in_clear.addresses.insert(place(top, to_qstring(url.get_ref<const std::string &>())));
+            return;
+        }
+        const std::optional<QString> known = store.secret(secret->name);
+        if (known && !known->isEmpty())
+            url = to_std(secret->parts.with_password_segment(stream_path_segment(*known)));
+    });
     return in_clear;
 }
 
-Json strip_secrets(const Json &doc, CachedCredentialStore &store,
-    const QHash<QString, QString> &in_file, std::set<std::string> &unsaved)
+Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsInClear &in_file,
+    std::set<std::string> &unsaved)
 {
     Json out = doc;
-    for_each_secret_record(out, [&](const std::string &top, Json &record, const QString &name) {
-        Json *pw = member(record, PASSWORD);
-        if (!pw || !pw->is_string() || pw->get_ref<const std::string &>().empty())
-            return;
-        const QString secret = to_qstring(pw->get_ref<const std::string &>());
-        if (!name.isEmpty() && store.holds(name, secret)) {
-            *pw = "";
-            return;
+    // The password filed first in this pass under each name: the account
+    // records come first, so a copy of an account never overwrites the
+    // account's own password, and a copy goes out of the file together with
+    // its account's password. What the store has not confirmed yet is handed
+    // to it, and the file keeps what it held in clear under that name, or
+    // gets nothing in clear.
+    QHash<QString, QString> filed;
+    const auto confirmed = [&](const std::string &top, const QString &name, const QString &secret) {
+        if (!name.isEmpty()) {
+            auto it = filed.constFind(name);
+            if (it == filed.cend()) {
+                it = filed.insert(name, secret);
+                store.store(name, secret);
+            }
+            if (store.holds(name, *it))
+                return true;
         }
         unsaved.insert(top);
-        if (!name.isEmpty())
-            store.store(name, secret);
-        *pw = to_std(in_file.value(name));
+        return false;
+    };
+    RecordPlaces places;
+    for_each_secret_record(out, [&](const std::string &top, Json &record, const QString &name) {
+        Json *pw = member(record, PASSWORD);
+        if (!pw || !pw->is_string())
+            return;
+        const QString at = places.next(top, name);
+        if (pw->get_ref<const std::string &>().empty())
+            return;
+        const QString secret = to_qstring(pw->get_ref<const std::string &>());
+        *pw = confirmed(top, name, secret) ? std::string() : to_std(in_file.passwords.value(at));
+    });
+    for_each_stream_url(out, [&](const std::string &top, Json &url) {
+        const auto secret = address_secret(url);
+        if (!secret || is_masked(secret->parts))
+            return;
+        const QString password = decode_stream_path_segment(secret->parts.password_segment);
+        const bool kept_in_clear = in_file.addresses.contains(
+            place(top, to_qstring(url.get_ref<const std::string &>())));
+        if (confirmed(top, secret->name, password) || !kept_in_clear)
+            url = to_std(secret->parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK)));
     });
     return out;
 }
@@ -140,6 +253,10 @@ Json without_secrets(const Json &doc)
     for_each_secret_record(out, [](const std::string &, Json &record, const QString &) {
         if (Json *pw = member(record, PASSWORD); pw && pw->is_string())
             *pw = "";
+    });
+    for_each_stream_url(out, [](const std::string &, Json &url) {
+        if (const auto secret = address_secret(url))
+            url = to_std(secret->parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK)));
     });
     return out;
 }

@@ -4,11 +4,19 @@
 // every Xtream account record (xtreamAccounts, lastXtreamAccount, the account
 // copy in each watchLater entry and in the guide context of each
 // recentChannels entry) and of every proxy record (proxySettings and each
-// savedProxies value).
+// savedProxies value); and the password segment of every stored stream
+// address of the form .../live|movie|series/<user>/<password>/<file>.
+//
+// One password per store entry: a copy of an account (lastXtreamAccount, a
+// watch-later or recent entry, a stream address) never overwrites what the
+// account's own record in xtreamAccounts files under the same name, so a
+// stale copy cannot undo a changed password.
 
 #include "config_json.h"
 #include "credential_store.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -23,29 +31,40 @@ namespace settings {
 using SecretVisitor = std::function<void(const std::string &top_key, Json &record, const QString &name)>;
 void for_each_secret_record(Json &doc, const SecretVisitor &visit);
 
+// Visits every stored stream address (lastChannel, recentChannels,
+// favorites) with the top-level key it sits under.
+using StreamUrlVisitor = std::function<void(const std::string &top_key, Json &url)>;
+void for_each_stream_url(Json &doc, const StreamUrlVisitor &visit);
+
 // The passwords a settings file holds in clear (written by an older version,
-// or kept because no store took them yet).
+// or kept because no store took them yet), by where they stand.
 struct SecretsInClear
 {
     std::set<std::string> keys; // the top-level keys that hold them
-    QHash<QString, QString> by_name; // credential store name -> password
+    // "<top-level key>\n<store name>\n<rank among those>" -> the password of
+    // such a record.
+    QHash<QString, QString> passwords;
+    // "<top-level key>\n<address>" of each address with its password.
+    QSet<QString> addresses;
 };
 
-// Fills every empty password field with what the store is known to hold
-// (a name not known yet is asked for in the background). Returns the
-// passwords the document holds in clear.
+// Fills every empty password field and every masked address with what the
+// store is known to hold (a name not known yet is asked for in the
+// background). Returns the passwords the document holds in clear.
 SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store);
 
-// The document as the file gets it. A password is written as "" once the
-// store confirmed that it holds it; until then it is handed to the store, and
-// the file keeps the password it held in clear for that entry (`in_file`), or
-// gets "" for one it never held: nothing is newly written in clear and
-// nothing the file held is lost. `unsaved` receives the top-level keys with a
-// password the store has not confirmed (the password stays in `doc`).
-Json strip_secrets(const Json &doc, CachedCredentialStore &store,
-    const QHash<QString, QString> &in_file, std::set<std::string> &unsaved);
+// The document as the file gets it. A password is written as "" (an
+// address's password segment masked) once the store confirmed that it holds
+// it; until then it is handed to the store, and the file keeps what it held
+// in clear at that place (`in_file`), or gets it masked: nothing is newly
+// written in clear and nothing the file held is lost. `unsaved` receives the
+// top-level keys with a password the store has not confirmed (the password
+// stays in `doc`).
+Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsInClear &in_file,
+    std::set<std::string> &unsaved);
 
-// The document with every password field emptied and the store untouched.
+// The document with every password field emptied, every address masked and
+// the store untouched.
 Json without_secrets(const Json &doc);
 
 } // namespace settings

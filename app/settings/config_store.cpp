@@ -377,16 +377,9 @@ Json ConfigStore::load_config_from(FileRead &r, SecretsInClear *in_clear)
 
 void ConfigStore::on_credentials_answered()
 {
-    // Passwords the store gave back fill the fields still empty in memory.
-    for_each_secret_record(config_, [this](const std::string &, Json &record, const QString &name) {
-        auto pw = record.find("password");
-        if (name.isEmpty() || pw == record.end() || !pw->is_string()
-            || !pw->get_ref<const std::string &>().empty())
-            return;
-        const std::optional<QString> secret = credentials_->secret(name);
-        if (secret && !secret->isEmpty())
-            *pw = to_std(*secret);
-    });
+    // Passwords the store gave back fill the fields still empty in memory
+    // and the addresses still masked there.
+    fill_secrets(config_, *credentials_);
     // Keys left changed by a save hold passwords the store had not taken
     // yet; once it has, the next save takes them out of the file.
     if (!dirty_keys_.empty())
@@ -559,8 +552,8 @@ bool ConfigStore::save_locked(bool full_replace, QString &failure)
         tmp_path = temp_path();
         std::set<std::string> unsaved_secrets;
         const bool crlf = platform::_platform(options_.os_name) == QLatin1String("win32");
-        const QByteArray text = dump_json(
-            strip_secrets(merged, *credentials_, in_file.by_name, unsaved_secrets), crlf);
+        const QByteArray text
+            = dump_json(strip_secrets(merged, *credentials_, in_file, unsaved_secrets), crlf);
 
         write_new_file(tmp_path, text);
 

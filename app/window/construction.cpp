@@ -49,6 +49,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
         _start_stall_watchdog();
     _build_resources();
     _build_list_state();
+    _init_xtream();
     _build_sidebar();
     _init_channel_list();
     _init_playlist_loading();

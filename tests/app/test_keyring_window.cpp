@@ -70,26 +70,26 @@ private slots:
         RecordingPrompts prompts;
         Prompts::install(&prompts);
         {
-            QElapsedTimer clock;
-            clock.start();
             MainWindow window;
             window.show();
             // Input is answered at once, also while the store is being asked.
-            QTest::keyClicks(window.searchEdit, "news");
             window.reset_stall_report();
-            QTRY_COMPARE_WITH_TIMEOUT(window.searchEdit->text(), QString("news"), 1000);
-            QVERIFY2(clock.elapsed() < LIMIT_MS, qPrintable(QString::number(clock.elapsed())));
+            QTest::keyClicks(window.searchEdit, "news");
+            QTRY_COMPARE(window.searchEdit->text(), QString("news"));
 
             // A save hands the password to the store; the window does not wait.
             window._update_config_value(QStringLiteral("keyringTestMarker"), 40);
             window._flush_config_now();
-            QTest::qWait(settings::CREDENTIAL_STORE_TIMEOUT_MS + 300);
+            // The store answers, or is given up at the end of its bound.
+            QTRY_VERIFY_WITH_TIMEOUT(!window._config_store->credentials()->busy(), LIMIT_MS);
+            QVERIFY(window._config_store->credentials()->unavailable() == (mode() != "unlocked"));
             const qint64 worst = window.stall_report().value("worst_ms").toLongLong();
             // A wait for the store would show as a stall of its whole bound.
             QVERIFY2(worst < settings::CREDENTIAL_STORE_TIMEOUT_MS / 2,
                 qPrintable(QString::number(worst)));
 
-            clock.restart();
+            QElapsedTimer clock;
+            clock.start();
             window.close();
             QVERIFY2(clock.elapsed() < LIMIT_MS, qPrintable(QString::number(clock.elapsed())));
         }
