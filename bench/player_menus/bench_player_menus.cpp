@@ -144,6 +144,14 @@ int main(int argc, char *argv[])
 
     // The worst stall while a channel switch, menu openings and refreshes overlap.
     window._show_stream_info_dialog();
+    {
+        // For comparison: the same wait with nothing but the report's own refresh.
+        QTest::qWait(100);
+        platform::StallMeter idle;
+        QTest::qWait(1500);
+        idle.stop();
+        std::printf("(while idle, the longest gap was %lld ms)\n", (long long)idle.worst_ms());
+    }
     QTest::qWait(100);
     platform::StallMeter meter;
     std::vector<double> ignored;
