@@ -7,8 +7,8 @@
 #include "channels/search_pipeline.h"
 #include "debug.h"
 #include "logo_queue.h"
-#include "playlist_workers.h"
 #include "mpv_widget.h"
+#include "playlist_workers.h"
 #include "relaunch.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // by their registry only once they have finished.
     if (_playlist_workers)
         _playlist_workers->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
-    _cancel_and_wait(_epg_workers);
+    _cancel_and_wait(_epg_workers());
     _cancel_and_wait(detail_workers);
 
     // Logo loaders are not cancelled: their results are dropped, and each one
@@ -128,5 +128,5 @@ void MainWindow::open_new_player()
     }
     debug_print("[NewPlayer] Failed to launch:", error);
     QMessageBox::warning(this, tr("New Player"),
-                         tr("Could not open a new player window:") + QStringLiteral("\n") + error);
+        tr("Could not open a new player window:") + QStringLiteral("\n") + error);
 }

@@ -6,6 +6,7 @@
 
 #include "app_folders.h"
 #include "debug.h"
+#include "guide_sources.h"
 #include "playlist_apply.h"
 #include "playlist_cache.h"
 #include "playlist_header.h"
@@ -78,9 +79,8 @@ void MainWindow::_init_playlist_loading()
     hooks.current_key = [this] { return current_playlist_key; };
     hooks.xtream_mode = [this] { return xtream_mode; };
     hooks.is_playing = [this] { return std::optional<bool>(_is_playback_active()); };
-    hooks.playlist_headers = [this](const sources::Json &entry) {
-        return _build_playlist_headers(entry);
-    };
+    hooks.playlist_headers
+        = [this](const sources::Json &entry) { return _build_playlist_headers(entry); };
     hooks.entry_proxies = [this](const sources::Json &entry) { return _entry_proxies(entry); };
     hooks.show_loading_overlay = [this](const QString &text) { show_loading_overlay(text); };
     hooks.hide_loading_overlay = [this] { hide_loading_overlay(); };
@@ -190,6 +190,13 @@ void MainWindow::_load_playlist_data(const QString &data, const QString &source,
     else
         show_categories();
     clear_status();
+    // The guide index of the source: in memory, read from its cache file, or
+    // on its way from the indexer.
+    std::optional<QString> guide_key = _current_epg_key();
+    if (!guide_key)
+        guide_key = guide::source_key(QStringLiteral("playlist"),
+            !current_playlist_key.isEmpty() ? current_playlist_key : current_playlist_name);
+    _ensure_epg_index_loaded(*guide_key);
     _refresh_window_title();
     _refresh_playlist_header();
 }

@@ -5,15 +5,16 @@
 #include "temp_home.h"
 
 #include "background_worker.h"
+#include "config_json.h"
 #include "logo_queue.h"
+#include "mpv_widget.h"
 #include "playlist_header.h"
 #include "playlist_workers.h"
-#include "config_json.h"
-#include "mpv_widget.h"
 #include "small_widgets.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
@@ -22,15 +23,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMovie>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QElapsedTimer>
-#include <QPointer>
-#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -235,8 +235,8 @@ void TestMainWindow::video_area_and_overlays()
     MainWindow w;
     QCOMPARE(w.video_container->objectName(), QString("videoContainer"));
     QCOMPARE(w.video_container->layout()->count(), 1);
-    QCOMPARE(w.video_container->layout()->itemAt(0)->widget(),
-             static_cast<QWidget *>(w.videoWidget));
+    QCOMPARE(
+        w.video_container->layout()->itemAt(0)->widget(), static_cast<QWidget *>(w.videoWidget));
     QVERIFY(w.video_container->hasMouseTracking());
 
     QCOMPARE(w.recordIndicator->pos(), QPoint(12, 12));
@@ -265,7 +265,7 @@ void TestMainWindow::video_area_and_overlays()
     QCOMPARE(w.buffer_fill->geometry(), QRect(3, 3, 0, 18));
     const QObjectList kids = w.buffer_bar->children();
     QVERIFY(kids.indexOf(w.buffer_fill) > kids.indexOf(w.buffer_progress_fill));
-    for (QLabel *label : {w.buffer_time_left, w.buffer_cache_label, w.buffer_time_right}) {
+    for (QLabel *label : { w.buffer_time_left, w.buffer_cache_label, w.buffer_time_right }) {
         QVERIFY(label->isHidden());
         QVERIFY(label->text().isEmpty());
         QCOMPARE(label->parentWidget(), w.video_container);
@@ -363,12 +363,12 @@ void TestMainWindow::title_precedence()
 
 void TestMainWindow::event_filter_passes_other_types()
 {
-    for (QEvent::Type t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                           QEvent::MouseButtonDblClick, QEvent::Wheel, QEvent::ContextMenu,
-                           QEvent::Enter, QEvent::Leave, QEvent::Resize})
+    for (QEvent::Type t : { QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+             QEvent::MouseButtonDblClick, QEvent::Wheel, QEvent::ContextMenu, QEvent::Enter,
+             QEvent::Leave, QEvent::Resize })
         QVERIFY(MainWindow::_filters_event_type(t));
-    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease, QEvent::Paint, QEvent::Timer,
-                           QEvent::MetaCall, QEvent::UpdateRequest, QEvent::Show})
+    for (QEvent::Type t : { QEvent::KeyPress, QEvent::KeyRelease, QEvent::Paint, QEvent::Timer,
+             QEvent::MetaCall, QEvent::UpdateRequest, QEvent::Show })
         QVERIFY(!MainWindow::_filters_event_type(t));
 
     // Installed on the application: every object's events reach it.
@@ -417,7 +417,7 @@ void TestMainWindow::close_cancels_and_waits_for_workers()
     auto *stubborn = new StubbornWorker;
     auto *prompt = new PromptWorker;
     QPointer<BackgroundWorker> stubborn_alive(stubborn);
-    w._epg_workers.insert(stubborn);
+    w._epg_workers().insert(stubborn);
     w.detail_workers.insert(prompt);
     stubborn->start();
     prompt->start();

@@ -1,0 +1,106 @@
+// Opening a playlist in the real window brings its guide index: built in the
+// background from the guide file the source already has, found by the
+// address derived from the playlist's own address, and read from the index
+// cache file when the playlist is opened again in a new window.
+
+#include "main_window.h"
+#include "temp_home.h"
+
+#include "config_json.h"
+#include "guide_engine.h"
+#include "guide_gen.h"
+#include "loopback_server.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+void write_settings(const TempHome &home, const settings::Json &doc)
+{
+    QDir().mkpath(home.configDir());
+    QFile f(QDir(home.configDir()).filePath("config.json"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(doc.dump()));
+}
+
+} // namespace
+
+class TestGuideWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void playlist_brings_its_guide_index();
+};
+
+void TestGuideWindow::playlist_brings_its_guide_index()
+{
+    TempHome home;
+    LoopbackServer server;
+    const QByteArray playlist = "#EXTM3U\n"
+                                "#EXTINF:-1 tvg-id=\" CH0.example \" group-title=\"News\",Zero\n"
+                                "http://127.0.0.1:9/0\n"
+                                "#EXTINF:-1 group-title=\"News\",Channel 1\nhttp://127.0.0.1:9/1\n";
+    server.route("/get.php", { .body = playlist });
+    const QString url = server.url("/get.php?username=ann&password=p%26w");
+    settings::Json doc = settings::Json::object();
+    doc["savedPlaylists"]["News"] = { { "mode", "url" }, { "value", url.toStdString() } };
+    write_settings(home, doc);
+
+    // The guide the source already has, under the derived address.
+    const QString derived = guide::compute_autodetect_epg_url(url);
+    QVERIFY(derived.endsWith("/xmltv.php?username=ann&password=p%26w"));
+    const QString cache_dir = guide::epg_cache_dir(home.configDir());
+    QVERIFY(QDir().mkpath(cache_dir));
+    const QString xml = cache_dir + "/" + guide::guide_cache_file_name(derived);
+    guidegen::GuideSpec spec;
+    spec.channels = 2;
+    spec.days = 2;
+    spec.first_day = QDate::currentDate().addDays(-1);
+    QVERIFY(guidegen::write_guide(xml, spec));
+    // The slot running now (asked again at each check: an hour may turn).
+    auto serial = [&spec] {
+        const double now = double(QDateTime::currentSecsSinceEpoch());
+        return qint64(std::floor((now - guidegen::slot_start(spec, 0)) / 3600));
+    };
+    const QString key = QStringLiteral("playlist::News");
+
+    {
+        MainWindow window;
+        window.show();
+        window.load_playlist_from_url(url, QStringLiteral("News"));
+        QTRY_COMPARE(window.channels.size(), 2);
+        QCOMPARE(window._current_epg_key(), std::optional<QString>(key));
+        // Built in the background, then installed.
+        QTRY_VERIFY_WITH_TIMEOUT(window._epg_indices().contains(key), 30000);
+        QVERIFY(window.config()["savedPlaylists"]["News"]["epg_path"] == xml.toStdString());
+        const auto by_id = window._epg_now_info("Zero", QStringLiteral(" CH0.example "));
+        QVERIFY(by_id);
+        QCOMPARE(by_id->title, guidegen::programme_title(0, serial()));
+        const auto by_name = window._epg_now_info("Channel 1");
+        QVERIFY(by_name);
+        QCOMPARE(by_name->title, guidegen::programme_title(1, serial()));
+        QTRY_VERIFY(window._epg_workers().isEmpty());
+        QVERIFY(QFile::exists(guide::index_cache_path(xml)));
+        window.close();
+    }
+
+    // A new window reads the index cache file while the playlist is applied.
+    MainWindow again;
+    again.show();
+    again.load_playlist_from_url(url, QStringLiteral("News"));
+    QTRY_COMPARE(again.channels.size(), 2);
+    QVERIFY(again._epg_indices().contains(key));
+    QVERIFY(again._epg_workers().isEmpty());
+    QCOMPARE(again._epg_now_info("Zero", QStringLiteral("ch0.example"))->title,
+        guidegen::programme_title(0, serial()));
+    again.close();
+}
+
+QTEST_MAIN(TestGuideWindow)
+#include "test_guide_window.moc"
