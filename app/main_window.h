@@ -29,6 +29,7 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class BackgroundWorker;
 class ChannelLogoQueue;
@@ -39,6 +40,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QMenuBar;
 class QMovie;
 class QPushButton;
 class QStackedWidget;
@@ -126,6 +128,9 @@ public:
     std::optional<QString> active_language;
     void _restart_application();
     void open_new_player();
+    // Starts a program detached ({program, args...}); false and the reason
+    // when it could not. Tests replace it to see a launch without one.
+    std::function<bool(const QStringList &command, QString *error)> _start_detached;
 
     // --- Current source -------------------------------------------------------
     QString current_playlist_name;
@@ -430,6 +435,12 @@ public:
                             const std::optional<QString> &entry_type = std::nullopt,
                             const settings::Json &epg_ctx = settings::Json());
     void _record_last_channel(const QString &name, const QString &url);
+    // The "Recent Streams" submenu of View; its entries replay a stream.
+    QMenu *recentMenu = nullptr;
+    void update_recent_menu();
+    void on_recent_channel_selected();
+    // The first channel of the loaded playlist with this address.
+    std::optional<Channel> _find_channel_by_url(const QString &url) const;
 
     // Programme guide engine (app/guide/)
     // Indices in memory, the index queue, loading on demand and lookups live
@@ -505,9 +516,8 @@ public:
     void _apply_entry_network_to_player(const settings::Json &entry = settings::Json());
 
     // Playlist history
-    // The sources loaded most recently, newest first, and the "History" menu
-    // that reopens them. The menu is owned by the window and not yet placed
-    // in a menu bar.
+    // The sources loaded most recently, newest first, and the "History"
+    // submenu of File that reopens them.
     channels::PlaylistHistory history;
     QMenu *historyMenu = nullptr;
     channels::PlaylistHistory _normalize_history_entries(const settings::Json &raw_list) const;
@@ -518,6 +528,55 @@ public:
     void add_to_history(const QString &url, const std::optional<QString> &name = std::nullopt);
     void update_history_menu();
     void on_history_selected();
+
+    // --- Menu bar (app/menus/) -------------------------------------------------
+    // File, View, Play, Video, Audio, Recording and Help, in that order. An
+    // entry is added only once the operation it calls exists. Play, Video and
+    // Audio are refilled from the main player each time they open; what a
+    // rebuild makes belongs to the menu that shows it.
+    QMenu *playMenu = nullptr;
+    QMenu *videoMenu = nullptr;
+    QMenu *audioMenu = nullptr;
+    // Checked by set_theme.
+    QAction *lightModeAction = nullptr;
+    QAction *darkModeAction = nullptr;
+    // Hidden switches in no menu, driven by Preferences and the settings import.
+    QAction *recordIndicatorAction = nullptr;
+    QAction *showFloatingToolbarAction = nullptr;
+    // Recording: toggleRecordAction (above) and these three.
+    QAction *recordAction = nullptr;
+    QAction *lowLatencyAction = nullptr;
+    QAction *bufferedRecordingAction = nullptr;
+    void _build_menu_bar();
+    void _build_file_menu(QMenuBar *menubar);
+    void _build_view_menu(QMenuBar *menubar);
+    void _build_player_menus(QMenuBar *menubar);
+    void _build_recording_menu(QMenuBar *menubar);
+    void _on_light_mode_triggered();
+    void _on_dark_mode_triggered();
+    void _on_low_latency_recording_triggered();
+    void _on_buffered_recording_triggered();
+    // The Play, Video and Audio menus of the bar, rebuilt on aboutToShow.
+    static QString _format_menu_label(const QString &title, const QString &shortcut = QString());
+    void _build_play_menu();
+    void _build_video_menu();
+    void _build_audio_menu();
+    void _build_audio_devices_menu(QMenu *menu);
+    // Fillers and value-bound entries shared by the bar and the video's
+    // right-click menu. Each entry of a list carries its own value.
+    void _fill_play_menu(QMenu *menu);
+    void _fill_video_menu(QMenu *menu);
+    void _fill_audio_menu(QMenu *menu);
+    void _add_seek_entries(QMenu *menu);
+    QMenu *_add_speed_menu(QMenu *menu);
+    void _add_volume_entries(QMenu *menu);
+    void _add_audio_device_entries(QMenu *menu, const QVariant &devices, const QVariant &current);
+    std::pair<QAction *, QAction *> _add_theme_entries(QMenu *menu);
+    std::pair<QAction *, QAction *> _add_recording_mode_entries(QMenu *menu);
+    // The video's right-click menu that is open, or null; a menu's hide
+    // clears it only while it still names that menu.
+    QPointer<QMenu> _active_video_menu;
+    void _clear_active(QMenu *menu);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -56,6 +56,7 @@ void MainWindow::_setup_playback()
     if (!dir.isEmpty() && QFileInfo(dir).isDir())
         last_local_dir = dir;
     recent_channels = load_recent_channels();
+    update_recent_menu();
 
     const QString clip = get_resource_path(QStringLiteral("base.mp4"));
     _use_video_placeholder = QFileInfo(clip).isFile();

@@ -9,11 +9,11 @@
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "playlist_workers.h"
+#include "prompts.h"
 #include "relaunch.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
 
@@ -30,6 +30,21 @@ constexpr int SHUTDOWN_WORKER_WAIT_MS = 100;
 QString main_program_file()
 {
     return QCoreApplication::applicationFilePath();
+}
+
+// Another copy of the program with no console of its own.
+bool start_detached(const QStringList &cmd, QString *error)
+{
+    QProcess process;
+    process.setProgram(cmd.first());
+    process.setArguments(cmd.mid(1));
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    if (process.startDetached())
+        return true;
+    *error = process.errorString();
+    return false;
 }
 
 } // namespace
@@ -112,21 +127,15 @@ void MainWindow::open_new_player()
     QString error;
     try {
         const QStringList cmd = platform::relaunch_command(main_program_file());
-        QProcess process;
-        process.setProgram(cmd.first());
-        process.setArguments(cmd.mid(1));
-        process.setStandardInputFile(QProcess::nullDevice());
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        if (process.startDetached()) {
+        const auto launch = _start_detached ? _start_detached : start_detached;
+        if (launch(cmd, &error)) {
             debug_print("[NewPlayer] Launched new instance:", cmd);
             return;
         }
-        error = process.errorString();
     } catch (const std::exception &e) {
         error = QString::fromUtf8(e.what());
     }
     debug_print("[NewPlayer] Failed to launch:", error);
-    QMessageBox::warning(this, tr("New Player"),
+    Prompts::current().warning(this, tr("New Player"),
         tr("Could not open a new player window:") + QStringLiteral("\n") + error);
 }

@@ -37,14 +37,6 @@
 
 namespace {
 
-void write_settings(const TempHome &home, const QByteArray &json)
-{
-    QDir().mkpath(home.configDir());
-    QFile f(QDir(home.configDir()).filePath("config.json"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(json);
-}
-
 settings::Json read_settings(const TempHome &home)
 {
     QFile f(QDir(home.configDir()).filePath("config.json"));
@@ -128,10 +120,11 @@ void TestMainWindow::defaults_without_settings_file()
 
 void TestMainWindow::stored_settings_taken_over()
 {
-    write_settings(*home_, R"({"volume": "55", "watermarkEnabled": null,
+    const QByteArray stored = R"({"volume": "55", "watermarkEnabled": null,
         "showRecordIndicator": "Yes", "theme": "blue", "xtreamLiveExtension": "",
         "categorySortOrder": "natural_desc", "channelSortOrder": "sideways",
-        "startupAction": "none", "recordEnabled": true, "lowLatencyRecording": false})");
+        "startupAction": "none", "recordEnabled": true, "lowLatencyRecording": false})";
+    QVERIFY(home_->write_settings(stored));
     MainWindow w;
     QCOMPARE(w.last_volume, std::optional<double>(55.0));
     QVERIFY(!w.watermark_enabled); // null is false; only an absent key gives the default
@@ -151,7 +144,7 @@ void TestMainWindow::stored_settings_taken_over()
     // A volume that is no number reads as none.
     home_.reset();
     home_ = std::make_unique<TempHome>();
-    write_settings(*home_, R"({"volume": "abc", "xtreamLiveExtension": "m3u8"})");
+    QVERIFY(home_->write_settings(R"({"volume": "abc", "xtreamLiveExtension": "m3u8"})"));
     MainWindow w2;
     QVERIFY(!w2.last_volume);
     QCOMPARE(w2.xtream_live_extension, QString("m3u8"));

@@ -18,17 +18,6 @@
 
 #include <cmath>
 
-namespace {
-
-void write_settings(const TempHome &home, const settings::Json &doc)
-{
-    QDir().mkpath(home.configDir());
-    QFile f(QDir(home.configDir()).filePath("config.json"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::fromStdString(doc.dump()));
-}
-
-} // namespace
 
 class TestGuideWindow : public QObject
 {
@@ -50,7 +39,7 @@ void TestGuideWindow::playlist_brings_its_guide_index()
     const QString url = server.url("/get.php?username=ann&password=p%26w");
     settings::Json doc = settings::Json::object();
     doc["savedPlaylists"]["News"] = { { "mode", "url" }, { "value", url.toStdString() } };
-    write_settings(home, doc);
+    QVERIFY(home.write_settings(QByteArray::fromStdString(doc.dump())));
 
     // The guide the source already has, under the derived address.
     const QString derived = guide::compute_autodetect_epg_url(url);
