@@ -2,17 +2,20 @@
 
 #include "text_rules.h"
 
-#include <nlohmann/json.hpp>
-
 #include <QFile>
 #include <QFileInfo>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace guide {
 
@@ -128,8 +131,9 @@ void append_number(std::string &out, double v)
 {
     if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e16) {
         char tmp[32];
-        const int n = std::snprintf(tmp, sizeof tmp, "%lld.0", static_cast<long long>(v));
-        out.append(tmp, size_t(n));
+        const auto end = std::to_chars(tmp, tmp + sizeof tmp, static_cast<long long>(v)).ptr;
+        out.append(tmp, size_t(end - tmp));
+        out += ".0";
     } else {
         out += textrules::float_repr(v).toStdString();
     }
@@ -307,273 +311,63 @@ void write_index_cache_file(const QString &path, const GuideIndex &index,
 
 namespace {
 
-class CacheReader : public nlohmann::json_sax<nlohmann::json>
+std::runtime_error shape_error(const char *why)
+{
+    return std::runtime_error(std::string("not an index cache file: ") + why);
+}
+
+// Builds the index from the lists as they are read. Texts equal to the ones
+// at the same place in the previous list are not stored again, and a list
+// equal to the previous one is that list: a channel's id and display names
+// hold the same programmes.
+class IndexAssembler
 {
 public:
-    CacheReader()
-        : arena_(std::make_shared<TextArena>())
-        , index_(std::make_shared<GuideIndex>())
-    { }
-
-    std::string failure;
-    bool seen_top = false;
-    bool has_index = false;
-    bool has_names = false;
-    bool has_logos = false;
-
-    IndexCacheContent finish()
+    void begin_list(std::string_view key)
     {
-        unshare_id_keys();
-        IndexCacheContent out;
-        if (has_index)
-            out.index = index_;
-        if (has_names)
-            out.channel_names = std::make_shared<TextMap>(std::move(names_));
-        if (has_logos)
-            out.channel_logos = std::make_shared<TextMap>(std::move(logos_));
-        return out;
+        key_ = QString::fromUtf8(key.data(), qsizetype(key.size()));
+        entries_.clear();
+        equal_so_far_ = bool(prev_list_);
     }
-
-    bool null() override { return scalar(Kind::Other); }
-    bool boolean(bool) override { return scalar(Kind::Other); }
-    bool number_integer(number_integer_t v) override { return number(double(v)); }
-    bool number_unsigned(number_unsigned_t v) override { return number(double(v)); }
-    bool number_float(number_float_t v, const string_t &) override { return number(v); }
-    bool string(string_t &v) override
+    // desc is null for a record of three values.
+    void add(double start, double stop, std::string_view title, const std::string_view *desc)
     {
-        if (stack_.empty())
-            return fail("the document is not an object");
-        switch (top()) {
-        case Ctx::Prog:
-            return prog_text(v);
-        case Ctx::Names:
-        case Ctx::Logos:
-            (top() == Ctx::Names ? names_ : logos_)
-                .insert(current_key_, QString::fromUtf8(v.data(), qsizetype(v.size())));
-            return true;
-        default:
-            return scalar(Kind::Other);
-        }
-    }
-    bool binary(binary_t &) override { return fail("unexpected binary value"); }
-
-    bool start_object(std::size_t) override
-    {
-        if (stack_.empty()) {
-            seen_top = true;
-            stack_.push_back(Ctx::Top);
-            return true;
-        }
-        switch (top()) {
-        case Ctx::Top:
-            switch (member_) {
-            case Member::Index:
-                has_index = true;
-                stack_.push_back(Ctx::Index);
-                return true;
-            case Member::Names:
-                has_names = true;
-                names_ = TextMap();
-                stack_.push_back(Ctx::Names);
-                return true;
-            case Member::Logos:
-                has_logos = true;
-                logos_ = TextMap();
-                stack_.push_back(Ctx::Logos);
-                return true;
-            case Member::Other:
-                stack_.push_back(Ctx::Skip);
-                return true;
-            }
-            return true;
-        case Ctx::Skip:
-            stack_.push_back(Ctx::Skip);
-            return true;
-        default:
-            return fail("unexpected object");
-        }
-    }
-    bool key(string_t &k) override
-    {
-        switch (top()) {
-        case Ctx::Top:
-            member_ = k == "index"     ? Member::Index
-                : k == "channel_names" ? Member::Names
-                : k == "channel_logos" ? Member::Logos
-                                       : Member::Other;
-            return true;
-        case Ctx::Index:
-        case Ctx::Names:
-        case Ctx::Logos:
-            current_key_ = QString::fromUtf8(k.data(), qsizetype(k.size()));
-            return true;
-        default:
-            return true;
-        }
-    }
-    bool end_object() override
-    {
-        stack_.pop_back();
-        return true;
-    }
-    bool start_array(std::size_t) override
-    {
-        if (stack_.empty())
-            return fail("the document is not an object");
-        switch (top()) {
-        case Ctx::Top:
-            if (member_ != Member::Other)
-                return fail("a member is not an object");
-            stack_.push_back(Ctx::Skip);
-            return true;
-        case Ctx::Index:
-            entries_.clear();
-            equal_so_far_ = bool(prev_list_);
-            stack_.push_back(Ctx::List);
-            return true;
-        case Ctx::List:
-            field_ = 0;
-            entry_ = { 0, 0, nullptr, nullptr };
-            stack_.push_back(Ctx::Prog);
-            return true;
-        case Ctx::Skip:
-            stack_.push_back(Ctx::Skip);
-            return true;
-        default:
-            return fail("unexpected array");
-        }
-    }
-    bool end_array() override
-    {
-        const Ctx done = top();
-        stack_.pop_back();
-        if (done == Ctx::Prog) {
-            if (field_ < 3)
-                return fail("a programme has fewer than three values");
-            // Texts equal to the previous list's were given its pointers, so
-            // comparing pointers compares texts.
-            const size_t i = entries_.size();
-            if (equal_so_far_ && i < size_t(prev_list_->size())) {
-                const ProgrammeEntry &p = prev_list_->entry(qsizetype(i));
-                equal_so_far_ = p.start == entry_.start && p.stop == entry_.stop
-                    && p.title == entry_.title && p.desc == entry_.desc;
-            } else {
-                equal_so_far_ = false;
-            }
-            entries_.push_back(entry_);
-        } else if (done == Ctx::List) {
-            finish_list();
-        }
-        return true;
-    }
-    bool parse_error(
-        std::size_t, const std::string &, const nlohmann::detail::exception &ex) override
-    {
-        if (failure.empty())
-            failure = ex.what();
-        return false;
-    }
-
-private:
-    enum class Ctx { Top, Index, List, Prog, Names, Logos, Skip };
-    enum class Member { Index, Names, Logos, Other };
-    enum class Kind { Number, Other };
-
-    Ctx top() const { return stack_.back(); }
-
-    bool fail(const char *why)
-    {
-        if (failure.empty())
-            failure = std::string("not an index cache file: ") + why;
-        return false;
-    }
-
-    bool scalar(Kind)
-    {
-        if (stack_.empty())
-            return fail("the document is not an object");
-        switch (top()) {
-        case Ctx::Top:
-            return member_ == Member::Other ? true : fail("a member is not an object");
-        case Ctx::Skip:
-            return true;
-        case Ctx::Prog:
-            if (field_ >= 4) {
-                ++field_;
-                return true;
-            }
-            return fail("a programme value has the wrong type");
-        case Ctx::Names:
-        case Ctx::Logos:
-            return fail("a channel name or logo is not text");
-        default:
-            return fail("a programme list is not a list of programmes");
-        }
-    }
-
-    bool number(double v)
-    {
-        if (!stack_.empty() && top() == Ctx::Prog && field_ < 2) {
-            (field_ == 0 ? entry_.start : entry_.stop) = v;
-            ++field_;
-            return true;
-        }
-        return scalar(Kind::Number);
-    }
-
-    // Texts equal to the ones at the same place in the previous list are not
-    // stored again: a channel's id and display names hold the same programmes.
-    bool prog_text(const std::string &v)
-    {
-        if (field_ >= 4) {
-            ++field_;
-            return true;
-        }
-        if (field_ < 2)
-            return fail("a programme time is not a number");
-        const char *text = nullptr;
+        ProgrammeEntry e { start, stop, nullptr, nullptr };
         const size_t i = entries_.size();
-        if (prev_list_ && i < size_t(prev_list_->size())) {
-            const ProgrammeEntry &p = prev_list_->entry(qsizetype(i));
-            const char *cand = field_ == 2 ? p.title : p.desc;
-            if (cand && v.size() == std::strlen(cand) && std::memcmp(cand, v.data(), v.size()) == 0)
-                text = cand;
-        }
-        if (!text && field_ == 3 && v == entry_.title)
-            text = entry_.title;
-        if (!text)
-            text = arena_->add(v);
-        (field_ == 2 ? entry_.title : entry_.desc) = text;
-        ++field_;
-        return true;
+        const ProgrammeEntry *prev = prev_list_ && i < size_t(prev_list_->size())
+            ? &prev_list_->entry(qsizetype(i))
+            : nullptr;
+        e.title = stored(title, prev ? prev->title : nullptr, nullptr);
+        if (desc)
+            e.desc = stored(*desc, prev ? prev->desc : nullptr, e.title);
+        equal_so_far_ = equal_so_far_ && prev && prev->start == start && prev->stop == stop
+            && prev->title == e.title && prev->desc == e.desc;
+        entries_.push_back(e);
     }
-
-    void finish_list()
+    void end_list()
     {
         const bool shared
             = equal_so_far_ && prev_list_ && entries_.size() == size_t(prev_list_->size());
-        ProgrammeListPtr list;
-        if (shared) {
-            list = prev_list_;
-        } else {
-            std::vector<ProgrammeEntry> exact(entries_.begin(), entries_.end());
-            list = std::make_shared<ProgrammeList>(std::move(exact), arena_);
-        }
+        ProgrammeListPtr list = shared
+            ? prev_list_
+            : std::make_shared<ProgrammeList>(
+                std::vector<ProgrammeEntry>(entries_.begin(), entries_.end()), arena_);
         shared_with_prev_.push_back(shared);
-        index_->lists.insert(current_key_, list);
-        order_.push_back(current_key_);
+        order_.push_back(key_);
+        index_->lists.insert(key_, list);
         prev_list_ = list;
     }
 
-    // Sharing is right for a channel's display names, which follow its id;
-    // an id key of a channel with names, or a key after a channel without
-    // names, gets a list of its own as a freshly built index would have.
-    void unshare_id_keys()
+    std::shared_ptr<GuideIndex> finish(const TextMap *names)
     {
+        // Sharing is right for a channel's display names, which follow its
+        // id; an id key of a channel with names, or a key after a channel
+        // without names, gets a list of its own as a freshly built index
+        // would have.
         bool owner_has_names = false;
         for (size_t i = 0; i < order_.size(); ++i) {
             const QString &key = order_[i];
-            const bool is_named_id = names_.contains(key);
+            const bool is_named_id = names && names->contains(key);
             if (shared_with_prev_[i] && (is_named_id || !owner_has_names)) {
                 const ProgrammeListPtr *cur = index_->lists.find(key);
                 if (cur && *cur)
@@ -585,22 +379,432 @@ private:
             else if (!shared_with_prev_[i])
                 owner_has_names = false;
         }
+        return index_;
     }
 
-    std::vector<Ctx> stack_;
-    Member member_ = Member::Other;
-    QString current_key_;
-    std::shared_ptr<TextArena> arena_;
-    std::shared_ptr<GuideIndex> index_;
-    TextMap names_;
-    TextMap logos_;
+private:
+    const char *stored(std::string_view text, const char *prev, const char *same_entry)
+    {
+        if (prev && text.size() == std::strlen(prev)
+            && std::memcmp(prev, text.data(), text.size()) == 0)
+            return prev;
+        if (same_entry && text.size() == std::strlen(same_entry)
+            && std::memcmp(same_entry, text.data(), text.size()) == 0)
+            return same_entry;
+        return arena_->add(text);
+    }
+
+    std::shared_ptr<TextArena> arena_ = std::make_shared<TextArena>();
+    std::shared_ptr<GuideIndex> index_ = std::make_shared<GuideIndex>();
+    QString key_;
     std::vector<ProgrammeEntry> entries_;
-    ProgrammeEntry entry_ { 0, 0, nullptr, nullptr };
-    int field_ = 0;
     ProgrammeListPtr prev_list_;
     bool equal_so_far_ = false;
     std::vector<QString> order_;
     std::vector<bool> shared_with_prev_;
+};
+
+// A strict JSON reader for the index cache file's shape, over the file's
+// bytes; members it does not know are read past whatever they hold.
+class CacheParser
+{
+public:
+    CacheParser(const char *begin, const char *end, std::function<void(const char *)> consumed)
+        : p_(begin)
+        , end_(end)
+        , consumed_(std::move(consumed))
+    { }
+
+    IndexCacheContent parse()
+    {
+        IndexAssembler assembler;
+        std::shared_ptr<TextMap> names, logos;
+        bool has_index = false;
+        ws();
+        if (peek() != '{')
+            throw shape_error("the document is not an object");
+        members([&](std::string_view member) {
+            if (member == "index") {
+                has_index = true;
+                object_of("the index is not an object", [&](std::string_view key) {
+                    assembler.begin_list(key);
+                    list_of_programmes(assembler);
+                    assembler.end_list();
+                });
+            } else if (member == "channel_names" || member == "channel_logos") {
+                auto map = std::make_shared<TextMap>();
+                object_of("a member is not an object", [&](std::string_view key) {
+                    const QString k = QString::fromUtf8(key.data(), qsizetype(key.size()));
+                    if (peek() != '"')
+                        throw shape_error("a channel name or logo is not text");
+                    const std::string_view value = string(scratch_value_);
+                    map->insert(k, QString::fromUtf8(value.data(), qsizetype(value.size())));
+                });
+                (member == "channel_names" ? names : logos) = std::move(map);
+            } else {
+                skip_value();
+            }
+        });
+        ws();
+        if (p_ != end_)
+            fail("extra data after the document");
+        IndexCacheContent out;
+        if (has_index)
+            out.index = assembler.finish(names.get());
+        out.channel_names = std::move(names);
+        out.channel_logos = std::move(logos);
+        return out;
+    }
+
+private:
+    [[noreturn]] void fail(const char *what) const
+    {
+        throw std::runtime_error(
+            std::string("invalid JSON at byte ") + std::to_string(offset()) + ": " + what);
+    }
+    size_t offset() const { return size_t(p_ - begin_); }
+    char peek() const { return p_ < end_ ? *p_ : '\0'; }
+    void ws()
+    {
+        while (p_ < end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r'))
+            ++p_;
+    }
+    void expect(char c)
+    {
+        ws();
+        if (peek() != c)
+            fail("unexpected character");
+        ++p_;
+        // The bytes behind can leave memory now and then.
+        if (p_ - released_ > (16 << 20)) {
+            consumed_(p_);
+            released_ = p_;
+        }
+    }
+
+    // Calls f(key) for each member of the object at hand, positioned at the value.
+    template <typename F> void members(F &&f)
+    {
+        expect('{');
+        ws();
+        if (peek() == '}') {
+            ++p_;
+            return;
+        }
+        for (;;) {
+            ws();
+            if (peek() != '"')
+                fail("a member name is missing");
+            const std::string key(string(scratch_key_));
+            expect(':');
+            ws();
+            f(std::string_view(key));
+            ws();
+            if (peek() == ',') {
+                ++p_;
+                continue;
+            }
+            expect('}');
+            return;
+        }
+    }
+    template <typename F> void object_of(const char *not_object, F &&f)
+    {
+        if (peek() != '{')
+            throw shape_error(not_object);
+        members(std::forward<F>(f));
+    }
+
+    void list_of_programmes(IndexAssembler &assembler)
+    {
+        if (peek() != '[')
+            throw shape_error("a programme list is not a list");
+        ++p_;
+        ws();
+        if (peek() == ']') {
+            ++p_;
+            return;
+        }
+        for (;;) {
+            ws();
+            programme(assembler);
+            ws();
+            if (peek() == ',') {
+                ++p_;
+                continue;
+            }
+            expect(']');
+            return;
+        }
+    }
+
+    void programme(IndexAssembler &assembler)
+    {
+        if (peek() != '[')
+            throw shape_error("a programme is not a list");
+        ++p_;
+        ws();
+        double times[2] = { 0, 0 };
+        std::string_view title, desc;
+        int field = 0;
+        if (peek() == ']') {
+            ++p_;
+        } else {
+            for (;;) {
+                ws();
+                if (field < 2) {
+                    if (peek() != '-' && !(peek() >= '0' && peek() <= '9'))
+                        throw shape_error("a programme time is not a number");
+                    times[field] = number();
+                } else if (field < 4) {
+                    if (peek() != '"')
+                        throw shape_error("a programme text is not text");
+                    (field == 2 ? title : desc)
+                        = string(field == 2 ? scratch_key_ : scratch_value_);
+                } else {
+                    skip_value();
+                }
+                ++field;
+                ws();
+                if (peek() == ',') {
+                    ++p_;
+                    continue;
+                }
+                expect(']');
+                break;
+            }
+        }
+        if (field < 3)
+            throw shape_error("a programme has fewer than three values");
+        assembler.add(times[0], times[1], title, field > 3 ? &desc : nullptr);
+    }
+
+    double number()
+    {
+        const char *start = p_;
+        if (peek() == '-')
+            ++p_;
+        if (peek() == '0') {
+            ++p_;
+        } else if (peek() >= '1' && peek() <= '9') {
+            while (peek() >= '0' && peek() <= '9')
+                ++p_;
+        } else {
+            fail("a number is malformed");
+        }
+        if (peek() == '.') {
+            ++p_;
+            if (!(peek() >= '0' && peek() <= '9'))
+                fail("a number is malformed");
+            while (peek() >= '0' && peek() <= '9')
+                ++p_;
+        }
+        if (peek() == 'e' || peek() == 'E') {
+            ++p_;
+            if (peek() == '+' || peek() == '-')
+                ++p_;
+            if (!(peek() >= '0' && peek() <= '9'))
+                fail("a number is malformed");
+            while (peek() >= '0' && peek() <= '9')
+                ++p_;
+        }
+        double v = 0;
+        std::from_chars(start, p_, v);
+        return v;
+    }
+
+    // The text of the string at hand, escapes resolved: a view of the file
+    // when it has none, else of `scratch`.
+    std::string_view string(std::string &scratch)
+    {
+        ++p_; // the opening quote
+        const char *run = p_;
+        // Plain printable ASCII runs are taken as they stand.
+        while (p_ < end_ && *p_ != '"' && *p_ != '\\' && uchar(*p_) >= 0x20 && uchar(*p_) < 0x80)
+            ++p_;
+        if (p_ < end_ && *p_ == '"') {
+            ++p_;
+            return std::string_view(run, size_t(p_ - 1 - run));
+        }
+        scratch.assign(run, size_t(p_ - run));
+        for (;;) {
+            if (p_ >= end_)
+                fail("a string does not end");
+            const uchar c = uchar(*p_);
+            if (c == '"') {
+                ++p_;
+                return scratch;
+            }
+            if (c < 0x20)
+                fail("a control character in a string");
+            if (c == '\\') {
+                escape(scratch);
+                continue;
+            }
+            if (c >= 0x80) {
+                utf8_sequence(scratch);
+                continue;
+            }
+            scratch.push_back(char(c));
+            ++p_;
+        }
+    }
+
+    void utf8_sequence(std::string &out)
+    {
+        const uchar c = uchar(*p_);
+        const int extra = (c & 0xE0) == 0xC0 ? 1
+            : (c & 0xF0) == 0xE0             ? 2
+            : (c & 0xF8) == 0xF0             ? 3
+                                             : -1;
+        if (extra < 0 || end_ - p_ <= extra)
+            fail("invalid UTF-8");
+        char32_t cp = c & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const uchar d = uchar(p_[k]);
+            if ((d & 0xC0) != 0x80)
+                fail("invalid UTF-8");
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        static const char32_t least[] = { 0, 0x80, 0x800, 0x10000 };
+        if (cp < least[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            fail("invalid UTF-8");
+        out.append(p_, size_t(extra + 1));
+        p_ += extra + 1;
+    }
+
+    unsigned hex4()
+    {
+        if (end_ - p_ < 4)
+            fail("a \\u escape is cut short");
+        unsigned v = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char h = *p_++;
+            v <<= 4;
+            if (h >= '0' && h <= '9')
+                v |= unsigned(h - '0');
+            else if (h >= 'a' && h <= 'f')
+                v |= unsigned(h - 'a' + 10);
+            else if (h >= 'A' && h <= 'F')
+                v |= unsigned(h - 'A' + 10);
+            else
+                fail("a \\u escape is malformed");
+        }
+        return v;
+    }
+
+    void escape(std::string &out)
+    {
+        ++p_; // the backslash
+        if (p_ >= end_)
+            fail("a string does not end");
+        const char e = *p_++;
+        switch (e) {
+        case '"':
+            out.push_back('"');
+            return;
+        case '\\':
+            out.push_back('\\');
+            return;
+        case '/':
+            out.push_back('/');
+            return;
+        case 'b':
+            out.push_back('\b');
+            return;
+        case 'f':
+            out.push_back('\f');
+            return;
+        case 'n':
+            out.push_back('\n');
+            return;
+        case 'r':
+            out.push_back('\r');
+            return;
+        case 't':
+            out.push_back('\t');
+            return;
+        case 'u':
+            break;
+        default:
+            fail("an unknown escape");
+        }
+        char32_t cp = hex4();
+        if (cp >= 0xD800 && cp <= 0xDBFF && end_ - p_ >= 6 && p_[0] == '\\' && p_[1] == 'u') {
+            const char *save = p_;
+            p_ += 2;
+            const unsigned low = hex4();
+            if (low >= 0xDC00 && low <= 0xDFFF)
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            else
+                p_ = save;
+        }
+        // A lone surrogate cannot be written as UTF-8: it becomes U+FFFD.
+        if (cp >= 0xD800 && cp <= 0xDFFF)
+            cp = 0xFFFD;
+        if (cp < 0x80) {
+            out.push_back(char(cp));
+        } else if (cp < 0x800) {
+            out.push_back(char(0xC0 | (cp >> 6)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(char(0xE0 | (cp >> 12)));
+            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(char(0xF0 | (cp >> 18)));
+            out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        }
+    }
+
+    void skip_value()
+    {
+        ws();
+        const char c = peek();
+        if (c == '{') {
+            members([this](std::string_view) { skip_value(); });
+        } else if (c == '[') {
+            ++p_;
+            ws();
+            if (peek() == ']') {
+                ++p_;
+                return;
+            }
+            for (;;) {
+                skip_value();
+                ws();
+                if (peek() == ',') {
+                    ++p_;
+                    continue;
+                }
+                expect(']');
+                return;
+            }
+        } else if (c == '"') {
+            string(scratch_value_);
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            number();
+        } else {
+            for (const char *word : { "true", "false", "null" }) {
+                const size_t n = std::strlen(word);
+                if (size_t(end_ - p_) >= n && std::memcmp(p_, word, n) == 0) {
+                    p_ += n;
+                    return;
+                }
+            }
+            fail("unexpected value");
+        }
+    }
+
+    const char *p_;
+    const char *const end_;
+    const char *const begin_ = p_;
+    const char *released_ = p_;
+    std::function<void(const char *)> consumed_;
+    std::string scratch_key_;
+    std::string scratch_value_;
 };
 
 } // namespace
@@ -611,26 +815,43 @@ IndexCacheContent read_index_cache_file(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw file_error(file, path);
     const qint64 size = file.size();
+    if (size == 0)
+        throw std::runtime_error("invalid JSON at byte 0: the file is empty");
+    uchar *mapped = file.map(0, size);
     QByteArray whole;
     const char *begin = nullptr;
-    const char *end = nullptr;
-    uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
     if (mapped) {
         begin = reinterpret_cast<const char *>(mapped);
-        end = begin + size;
+        madvise(mapped, size_t(size), MADV_SEQUENTIAL);
     } else {
         whole = file.readAll();
         begin = whole.constData();
-        end = begin + whole.size();
     }
-    CacheReader reader;
-    const bool ok = nlohmann::json::sax_parse(begin, end, &reader);
-    if (mapped)
-        file.unmap(mapped);
-    if (!ok || !reader.seen_top)
-        throw std::runtime_error(
-            reader.failure.empty() ? "the document is not an object" : reader.failure);
-    return reader.finish();
+    const char *end = begin + (mapped ? size : whole.size());
+    // Pages already read leave the process's memory as the reader moves on,
+    // so a large file costs its index, not its size.
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const char *released = begin;
+    auto consumed = [&](const char *upto) {
+        if (!mapped)
+            return;
+        const char *until = reinterpret_cast<const char *>(uintptr_t(upto) & ~(page - 1));
+        if (until > released) {
+            madvise(const_cast<char *>(released), size_t(until - released), MADV_DONTNEED);
+            released = until;
+        }
+    };
+    struct Unmap
+    {
+        QFile &file;
+        uchar *mapped;
+        ~Unmap()
+        {
+            if (mapped)
+                file.unmap(mapped);
+        }
+    } unmap { file, mapped };
+    return CacheParser(begin, end, consumed).parse();
 }
 
 } // namespace guide

@@ -489,6 +489,9 @@ private slots:
         QTest::newRow("programme too short") << QByteArray("{\"index\":{\"a\":[[1.0,2.0]]}}");
         QTest::newRow("title not text") << QByteArray("{\"index\":{\"a\":[[1.0,2.0,3]]}}");
         QTest::newRow("time not a number") << QByteArray("{\"index\":{\"a\":[[\"1\",2.0,\"t\"]]}}");
+        QTest::newRow("data after the document") << QByteArray("{\"index\":{}} {}");
+        QTest::newRow("invalid UTF-8") << QByteArray("{\"index\":{\"a\":[[1,2,\"\xff\"]]}}");
+        QTest::newRow("empty file") << QByteArray();
     }
     void damaged_cache_files()
     {
@@ -509,6 +512,16 @@ private slots:
         QCOMPARE(p[0].desc, QString());
         QCOMPARE(p[1].desc, QStringLiteral("d"));
         QVERIFY(!guide::read_index_cache_file(write("{\"channel_names\":{}}")).index);
+        // Written by hand: blanks, escapes, members of other kinds.
+        const guide::IndexCacheContent hand = guide::read_index_cache_file(
+            write(" {\n \"x\": [true, null, {\"y\": [1e3, -0.5]}],\n \"index\" : {\n"
+                  "  \"b\" : [ [ 1 , 2 , \"\\u00e9\\ud83c\\udfac\\/\\\"\" , \"\\ud800\" ] ]\n"
+                  " }, \"channel_names\": {\"b\": \"B\\n\"} }\n"));
+        const auto q = programmes(*hand.index, "b");
+        QCOMPARE(int(q.size()), 1);
+        QCOMPARE(q[0].title, QStringLiteral("\u00e9\U0001F3AC/\""));
+        QCOMPARE(q[0].desc, QStringLiteral("\uFFFD"));
+        QCOMPARE(*hand.channel_names->find("b"), QStringLiteral("B\n"));
     }
 
     void worker_reports_and_writes_its_cache_file()
