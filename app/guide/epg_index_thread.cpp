@@ -598,8 +598,13 @@ const char PROGRAMME_END[] = "</programme>";
 // is then read in one piece.
 std::optional<SplitPlan> plan_split(const QString &path, int parts, qint64 min_bytes)
 {
+    // Only a regular file can be read at several places; nothing else is
+    // opened here, so a pipe is left to the one reader.
+    const QFileInfo info(path);
+    if (parts < 2 || !info.isFile() || info.size() < min_bytes)
+        return std::nullopt;
     QFile file(path);
-    if (parts < 2 || !file.open(QIODevice::ReadOnly) || file.size() < min_bytes)
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     SplitPlan plan;
     plan.size = file.size();
