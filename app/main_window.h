@@ -122,6 +122,9 @@ public:
     void _start_config_save_timer();
     void save_config();
     void _flush_config_now();
+    // Damaged settings found at start and failed saves, told through Prompts
+    void _show_config_recovery();
+    void _show_config_save_failed(const QString &path, const QString &error);
 
     // --- Start-up, shut-down and restart --------------------------------------
     // The language the running instance was started with (null: system language).

@@ -447,6 +447,10 @@ void MainWindow::_stop_playback()
     try {
         videoWidget->player->command({ QStringLiteral("stop") });
         videoWidget->playback_started = false;
+        // A report of the stopped stream still on its way (a busy event
+        // thread) must not confirm it again and hide the idle clip.
+        videoWidget->_expected_entry_id = MPVWidget::NO_ENTRY;
+        videoWidget->_start_generation.fetch_add(1);
         videoWidget->current_url = OptText();
         _player_busy = false;
         current_channel_name.reset();

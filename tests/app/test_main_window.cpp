@@ -10,6 +10,7 @@
 #include "mpv_widget.h"
 #include "playlist_header.h"
 #include "playlist_workers.h"
+#include "prompts.h"
 #include "small_widgets.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QThread>
@@ -45,6 +47,18 @@ settings::Json read_settings(const TempHome &home)
     return settings::parse_json(f.readAll());
 }
 
+// Installed for its life: keeps the boxes' titles and texts instead of showing them.
+struct WarningRecorder : Prompts
+{
+    QStringList seen;
+    WarningRecorder() { Prompts::install(this); }
+    ~WarningRecorder() override { Prompts::install(nullptr); }
+    void warning(QWidget *, const QString &title, const QString &text) override
+    {
+        seen << title + "|" + text;
+    }
+};
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -57,6 +71,9 @@ private slots:
 
     void defaults_without_settings_file();
     void stored_settings_taken_over();
+    void damaged_settings_file_data();
+    void damaged_settings_file();
+    void failed_save_is_told();
     void left_pane();
     void right_pane_and_splitter();
     void video_area_and_overlays();
@@ -148,6 +165,73 @@ void TestMainWindow::stored_settings_taken_over()
     MainWindow w2;
     QVERIFY(!w2.last_volume);
     QCOMPARE(w2.xtream_live_extension, QString("m3u8"));
+}
+
+void TestMainWindow::damaged_settings_file_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("backup"); // empty: none
+    QTest::addColumn<bool>("restored");
+    const QByteArray good = R"({"volume": 30, "theme": "dark", "favorites": [{"name": "A"}]})";
+    QTest::newRow("truncated") << QByteArray(R"({"volume": 30, "the)") << good << true;
+    QTest::newRow("invalid UTF-8") << QByteArray("{\"theme\": \"\xc3\"}") << good << true;
+    QTest::newRow("an array") << QByteArray("[]") << good << true;
+    QTest::newRow("empty") << QByteArray() << good << true;
+    QTest::newRow("100000 nested [") << QByteArray(100000, '[') << good << true;
+    QTest::newRow("backup damaged too") << QByteArray("{") << QByteArray("[1") << false;
+    QTest::newRow("no backup") << QByteArray("\"text\"") << QByteArray() << false;
+}
+
+void TestMainWindow::damaged_settings_file()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, backup);
+    QFETCH(bool, restored);
+    WarningRecorder prompts;
+    QVERIFY(home_->write_settings(content));
+    const QString bak = QDir(home_->configDir()).filePath("config.bak");
+    if (!backup.isEmpty()) {
+        QFile f(bak);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(backup);
+    }
+
+    MainWindow w;
+    QCOMPARE(w.last_volume, restored ? std::optional<double>(30.0) : std::nullopt);
+    QCOMPARE(w.current_theme, QString(restored ? "dark" : "light"));
+    // Told once, after the window is built, with where the damaged file went.
+    QVERIFY(prompts.seen.isEmpty());
+    QTRY_COMPARE(prompts.seen.size(), 1);
+    QVERIFY2(prompts.seen[0].startsWith(restored ? "Settings Restored|" : "Settings Reset|"),
+        qPrintable(prompts.seen[0]));
+    const QString kept = w._config_store->recovery()->kept_path;
+    QVERIFY(prompts.seen[0].contains(kept));
+    QFile damaged(kept);
+    QVERIFY(damaged.open(QIODevice::ReadOnly));
+    QCOMPARE(damaged.readAll(), content);
+
+    // Two saves later the restored keys and the damaged file are still there.
+    w._update_config_value("muted", true);
+    w._flush_config_now();
+    w._update_config_value("muted", false);
+    w._flush_config_now();
+    const settings::Json saved = read_settings(*home_);
+    QCOMPARE(saved.contains("favorites"), restored);
+    QCOMPARE(saved.value("muted", true), false);
+    QVERIFY(QFileInfo::exists(kept));
+    QCOMPARE(prompts.seen.size(), 1);
+}
+
+void TestMainWindow::failed_save_is_told()
+{
+    WarningRecorder prompts;
+    MainWindow w;
+    // The store emits this once per run, on the interface thread.
+    emit w._config_store->saveFailedWarning(w.config_path, "No space left on device");
+    QCOMPARE(prompts.seen,
+             QStringList{"Config Save Failed|Could not save settings to:\n" + w.config_path
+                         + "\n\nReason: No space left on device\n"
+                           "Favorites/recents may not persist until this is fixed."});
 }
 
 void TestMainWindow::left_pane()
