@@ -13,6 +13,7 @@
 #include "theme.h"
 #include "m3u_parser.h"
 #include "mpv_widget.h"
+#include "xtream_catalog.h"
 
 #include <QHash>
 #include <QList>
@@ -72,6 +73,10 @@ class PlaylistWorkers;
 // Programme guide engine
 namespace guide {
 class GuideEngine;
+}
+
+namespace xtream {
+class XtreamBrowser;
 }
 
 // Playlist loading
@@ -228,6 +233,7 @@ public:
     void _set_search_scope(const QString &scope, const QString &label);
     QSet<QString> _channel_list_protected_set() const;
     bool _channel_list_access_allowed(const QString &category);
+    QStringList _get_protected_categories() const;
 
     // --- Xtream browsing and detail page --------------------------------------
     bool xtream_mode = false;
@@ -238,6 +244,48 @@ public:
     bool detail_return_armed = false;
     bool detail_return_active = false;
     QLabel *detailTitle = nullptr;
+
+    // --- Xtream accounts and catalogue browser (app/xtream/) -------------------
+    // The open account, its categories and items and the catalogue requests in
+    // flight live in the browser; these members are the window's side of it.
+    xtream::XtreamBrowser *_xtream = nullptr;
+    // The activated account record; none while no account is open.
+    const std::optional<settings::Json> &xtream_account() const;
+    const QHash<QString, xtream::CategoryList> &xtream_categories_cache() const;
+    const xtream::ItemList &xtream_current_items() const;
+    void _init_xtream();
+    static QString _normalize_xtream_server(const QString &server);
+    // The open account's connection data, copied for a request.
+    std::optional<xtream::AccountConnection> _xtream_connection() const;
+    xtream::XtreamRequest _prepare_xtream_request(const QString &action,
+        const xtream::ExtraParams &extra_params = {},
+        double timeout = xtream::XTREAM_REQUEST_TIMEOUT) const;
+    // One request, waited for on the calling thread.
+    settings::Json _xtream_request(const QString &action,
+        const xtream::ExtraParams &extra_params = {},
+        double timeout = xtream::XTREAM_REQUEST_TIMEOUT) const;
+    QString _xtream_build_url(
+        const QString &kind, const QString &stream_id, const QString &extension = QString()) const;
+    settings::Json _get_xtream_accounts() const;
+    settings::Json _get_xtream_favorite_categories() const;
+    void load_xtream_account(const QString &name, const QString &username, const QString &password,
+        const QString &server, bool show_root = true);
+    void show_xtream_root(bool keep_video_page = false);
+    void load_xtream_categories(const QString &kind);
+    void show_xtream_categories(const QString &kind, const xtream::CategoryList &categories,
+        bool keep_video_page = false, bool from_search = false);
+    void load_xtream_items_for_category(
+        const QString &kind, const QString &category_id, const QString &category_name);
+    void _render_xtream_items(const xtream::ItemList &items);
+    void _redisplay_xtream_items();
+    void show_xtream_search_results(const QString &text);
+    void _show_video_page();
+    // Runs a catalogue request off the interface thread behind the loading
+    // overlay; `parse` runs on the worker, `apply` here if still wanted.
+    void _start_xtream_catalogue_request(const QString &action,
+        const xtream::ExtraParams &extra_params, double timeout, const QString &overlay_text,
+        const QString &failure_title, std::function<QVariant(const settings::Json &)> parse,
+        std::function<void(const QVariant &)> apply);
 
     // --- Main player and video area -------------------------------------------
     MPVWidget *videoWidget = nullptr;

@@ -5,6 +5,7 @@
 #include "debug.h"
 #include "playlist_policy.h"
 #include "text_rules.h"
+#include "xtream_accounts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -239,7 +240,7 @@ QString GuideEngine::_source_guide_path(const QString &key)
             hooks_.update_config_value(change->key, change->value);
     };
     if (key.startsWith(QLatin1String(XTREAM_KEY_PREFIX))) {
-        for (const Json &account : sources::_get_xtream_accounts(config)) {
+        for (const Json &account : xtream::get_xtream_accounts(config)) {
             if (member_text(account, "name") != name)
                 continue;
             QString path = member_text(account, "epg_path");
@@ -279,7 +280,7 @@ void GuideEngine::_warm_epg_indices()
         for (const auto &[name, entry] : saved->items())
             if (entry.is_object())
                 keys.append(QLatin1String(PLAYLIST_KEY_PREFIX) + QString::fromStdString(name));
-    for (const Json &account : sources::_get_xtream_accounts(config))
+    for (const Json &account : xtream::get_xtream_accounts(config))
         keys.append(QLatin1String(XTREAM_KEY_PREFIX) + member_text(account, "name"));
     for (const QString &key : std::as_const(keys)) {
         const QString path = _source_guide_path(key);

@@ -3,6 +3,7 @@
 #include "config_values.h"
 #include "playlist_fetch_thread.h"
 #include "playlist_policy.h"
+#include "xtream_accounts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -197,13 +198,17 @@ std::optional<ConfigChange> guide_status_change(
         return ConfigChange { QStringLiteral("savedPlaylists"), std::move(saved) };
     }
     if (type == QLatin1String("xtream")) {
-        Json accounts = sources::_get_xtream_accounts(config);
-        for (Json &account : accounts) {
-            if (member_text(account, "name") != name)
+        // The stored list is patched in place: elements the account reader
+        // leaves out stay as they are.
+        Json stored = settings::get_list(config, "xtreamAccounts");
+        for (Json &account : stored) {
+            // The first element that counts as an account of that name.
+            const Json alone { { "xtreamAccounts", Json::array({ account }) } };
+            if (!xtream::find_xtream_account(alone, name).is_object())
                 continue;
             for (const auto &[field, value] : fields.items())
                 account[field] = value;
-            return ConfigChange { QStringLiteral("xtreamAccounts"), std::move(accounts) };
+            return ConfigChange { QStringLiteral("xtreamAccounts"), std::move(stored) };
         }
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 
+#include "config_values.h"
 #include "guide_engine.h"
 
 void MainWindow::_init_guide_engine()
@@ -20,8 +21,8 @@ std::optional<QString> MainWindow::_current_epg_key() const
 {
     guide::OpenSource open;
     open.xtream_mode = xtream_mode;
-    // No account can be open before the Xtream browser keeps one.
-    open.xtream_account_name = std::nullopt;
+    if (const std::optional<settings::Json> &account = xtream_account())
+        open.xtream_account_name = settings::get_text(*account, "name");
     open.xtream_current_kind = xtream_current_kind;
     open.current_playlist_key = current_playlist_key;
     open.current_playlist_name = current_playlist_name;

@@ -51,47 +51,6 @@ GuideSourceSettings _playlist_entry_epg_settings(const Json &entry)
     return out;
 }
 
-Json _get_xtream_accounts(const Json &config)
-{
-    Json out = Json::array();
-    const Json *stored = settings::find_value(config, "xtreamAccounts");
-    if (!stored || !stored->is_array())
-        return out;
-    // Members in this order, with their defaults when absent.
-    static const std::pair<const char *, Json> members[] = {
-        { "name", "" },
-        { "username", nullptr },
-        { "password", nullptr },
-        { "server", nullptr },
-        { "epg_url", "" },
-        { "epg_auto", true },
-        { "epg_offset", 0 },
-        { "epg_path", "" },
-        { "epg_size", 0 },
-        { "epg_channels", 0 },
-        { "epg_programmes", 0 },
-        { "epg_last_update", "" },
-        { "epg_last_error", "" },
-    };
-    for (const Json &account : *stored) {
-        if (!account.is_object())
-            continue;
-        bool complete = true;
-        for (const char *key : { "server", "username", "password" })
-            complete = complete && settings::truth(account.value(key, Json()));
-        if (!complete)
-            continue;
-        Json copy = Json::object();
-        for (const auto &[key, def] : members)
-            copy[key] = account.contains(key) ? account[key] : def;
-        for (const char *key : { "userAgent", "proxy" })
-            if (account.contains(key))
-                copy[key] = account[key];
-        out.push_back(std::move(copy));
-    }
-    return out;
-}
-
 bool _is_local_file(const QString &source)
 {
     if (source.isEmpty())

@@ -30,10 +30,6 @@ struct GuideSourceSettings
     long long epg_offset = 0;
 };
 GuideSourceSettings _playlist_entry_epg_settings(const Json &entry);
-// Copies of the saved Xtream accounts that have a server, a user name and a
-// password, in stored order, each with the account members and guide status
-// filled in with their defaults (and "userAgent"/"proxy" when stored).
-Json _get_xtream_accounts(const Json &config);
 // True exactly when a regular file exists at `source`.
 bool _is_local_file(const QString &source);
 

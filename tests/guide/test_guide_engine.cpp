@@ -368,7 +368,7 @@ private slots:
         QVERIFY(config_["xtreamAccounts"][0]["proxy"]["name"] == "office");
         QVERIFY(config_["xtreamAccounts"][0]["userAgent"]["value"] == "UA");
         QVERIFY(config_["xtreamAccounts"][1]["name"] == "Other");
-        QVERIFY(config_["xtreamAccounts"][1]["epg_path"] == "");
+        QVERIFY(!config_["xtreamAccounts"][1].contains("epg_path"));
         // In memory and current: no file is read (the cache file may be gone).
         QVERIFY(QFile::remove(guide::index_cache_path(xml)));
         const guide::GuideIndexPtr held = engine_->_epg_indices[key];

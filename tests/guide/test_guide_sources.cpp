@@ -1,6 +1,7 @@
 // Guide sources: the key of the open source, guide addresses derived from a
 // source and its credentials, the playlist and account rules, the guide
-// cache file name, the saved-source readers and the guide status writer.
+// cache file name, the guide settings of a saved playlist and the guide
+// status writer.
 
 #include "guide_sources.h"
 #include "playlist_policy.h"
@@ -224,27 +225,6 @@ private slots:
         QCOMPARE(int(s.epg_offset), offset);
     }
 
-    void saved_accounts()
-    {
-        const Json config = Json::parse(R"({"xtreamAccounts": [
-            {"name": "A", "server": "http:\/\/a", "username": "u", "password": "p",
-             "userAgent": {"enabled": true, "value": "UA"}, "extra": 1},
-            {"name": "B", "server": "", "username": "u", "password": "p"},
-            "not a record",
-            {"server": "http:\/\/c", "username": "u", "password": "p", "epg_auto": false}
-        ]})");
-        const Json accounts = sources::_get_xtream_accounts(config);
-        QVERIFY(accounts.size() == size_t(2));
-        QVERIFY(accounts[0]["userAgent"]["value"] == "UA");
-        QVERIFY(!accounts[0].contains("extra"));
-        QVERIFY(!accounts[0].contains("proxy"));
-        QVERIFY(accounts[0]["epg_auto"] == true);
-        QVERIFY(accounts[1]["name"] == "");
-        QVERIFY(accounts[1]["epg_auto"] == false);
-        QVERIFY(accounts[1]["epg_path"] == "");
-        QVERIFY(sources::_get_xtream_accounts(Json::parse(R"({"xtreamAccounts": {}})")).empty());
-    }
-
     void cache_file_names()
     {
         QTemporaryDir dir;
@@ -291,10 +271,12 @@ private slots:
         auto acc = guide::guide_status_change(config, "xtream", "X", fields);
         QVERIFY(acc);
         QVERIFY(acc->key == "xtreamAccounts");
-        QVERIFY(acc->value.size() == size_t(2));
+        QVERIFY(acc->value.size() == size_t(3));
         QVERIFY(acc->value[0]["epg_last_error"] == "bad");
         QVERIFY(acc->value[0]["proxy"]["name"] == "office");
-        QVERIFY(acc->value[1]["epg_last_error"] == "");
+        QVERIFY(!acc->value[1].contains("epg_last_error"));
+        // An element that does not count as an account stays as stored.
+        QVERIFY(acc->value[2] == config["xtreamAccounts"][2]);
         QVERIFY(!guide::guide_status_change(config, "xtream", "Y", fields));
         QVERIFY(!guide::guide_status_change(config, "other", "X", fields));
     }

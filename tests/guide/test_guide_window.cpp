@@ -7,6 +7,8 @@
 #include "temp_home.h"
 
 #include "config_json.h"
+#include "credential_store.h"
+#include "fake_xtream.h"
 #include "guide_engine.h"
 #include "guide_gen.h"
 #include "loopback_server.h"
@@ -14,10 +16,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QtTest>
 
 #include <cmath>
-
 
 class TestGuideWindow : public QObject
 {
@@ -25,7 +27,34 @@ class TestGuideWindow : public QObject
 
 private slots:
     void playlist_brings_its_guide_index();
+    void account_brings_its_guide_index();
 };
+
+namespace {
+
+// A guide of two channels from yesterday on, stored as the cache file of `address`.
+guidegen::GuideSpec put_cached_guide(
+    const QString &config_dir, const QString &address, QString *xml)
+{
+    const QString cache_dir = guide::epg_cache_dir(config_dir);
+    QDir().mkpath(cache_dir);
+    *xml = cache_dir + "/" + guide::guide_cache_file_name(address);
+    guidegen::GuideSpec spec;
+    spec.channels = 2;
+    spec.days = 2;
+    spec.first_day = QDate::currentDate().addDays(-1);
+    guidegen::write_guide(*xml, spec);
+    return spec;
+}
+
+// The slot running now.
+qint64 serial_now(const guidegen::GuideSpec &spec)
+{
+    const double now = double(QDateTime::currentSecsSinceEpoch());
+    return qint64(std::floor((now - guidegen::slot_start(spec, 0)) / 3600));
+}
+
+} // namespace
 
 void TestGuideWindow::playlist_brings_its_guide_index()
 {
@@ -44,19 +73,11 @@ void TestGuideWindow::playlist_brings_its_guide_index()
     // The guide the source already has, under the derived address.
     const QString derived = guide::compute_autodetect_epg_url(url);
     QVERIFY(derived.endsWith("/xmltv.php?username=ann&password=p%26w"));
-    const QString cache_dir = guide::epg_cache_dir(home.configDir());
-    QVERIFY(QDir().mkpath(cache_dir));
-    const QString xml = cache_dir + "/" + guide::guide_cache_file_name(derived);
-    guidegen::GuideSpec spec;
-    spec.channels = 2;
-    spec.days = 2;
-    spec.first_day = QDate::currentDate().addDays(-1);
-    QVERIFY(guidegen::write_guide(xml, spec));
+    QString xml;
+    const guidegen::GuideSpec spec = put_cached_guide(home.configDir(), derived, &xml);
+    QVERIFY(QFile::exists(xml));
     // The slot running now (asked again at each check: an hour may turn).
-    auto serial = [&spec] {
-        const double now = double(QDateTime::currentSecsSinceEpoch());
-        return qint64(std::floor((now - guidegen::slot_start(spec, 0)) / 3600));
-    };
+    auto serial = [&spec] { return serial_now(spec); };
     const QString key = QStringLiteral("playlist::News");
 
     {
@@ -89,6 +110,45 @@ void TestGuideWindow::playlist_brings_its_guide_index()
     QCOMPARE(again._epg_now_info("Zero", QStringLiteral("ch0.example"))->title,
         guidegen::programme_title(0, serial()));
     again.close();
+}
+
+void TestGuideWindow::account_brings_its_guide_index()
+{
+    TempHome home;
+    LoopbackServer server;
+    FakeXtreamServer fake(server);
+    // A password that would break a guide address put together unencoded.
+    fake.add_account("joe", "s&cret word");
+    fake.set_categories("live", "[{\"category_id\":\"1\",\"category_name\":\"News\"}]");
+    auto creds = std::make_shared<settings::MemoryCredentialStore>();
+    settings::install_credential_store(creds);
+    const QString derived
+        = guide::compute_autodetect_epg_url(fake.server_url(), "joe", "s&cret word");
+    QVERIFY(derived.endsWith("/xmltv.php?username=joe&password=s%26cret%20word"));
+    QString xml;
+    const guidegen::GuideSpec spec = put_cached_guide(home.configDir(), derived, &xml);
+    const QString key = QStringLiteral("xtream::Home");
+    {
+        MainWindow window;
+        window.show();
+        window.load_xtream_account("Home", "joe", "s&cret word", fake.server_url());
+        // The activation finds the guide file and asks for its index.
+        QVERIFY(window.config()["xtreamAccounts"][0]["epg_path"] == xml.toStdString());
+        QTRY_VERIFY_WITH_TIMEOUT(window._epg_indices().contains(key), 30000);
+        // Not the open guide source until its live section is shown.
+        QVERIFY(!window._current_epg_key());
+        QVERIFY(!window._epg_now_info("Channel 0", QStringLiteral("ch0.example")));
+        const auto live = window.sidebar->findItems("LIVE TV", Qt::MatchExactly);
+        QVERIFY(!live.isEmpty());
+        emit window.sidebar->itemClicked(live.first());
+        QTRY_COMPARE(window._current_epg_key(), std::optional<QString>(key));
+        const auto info = window._epg_now_info("Channel 0", QStringLiteral("ch0.example"));
+        QVERIFY(info);
+        QCOMPARE(info->title, guidegen::programme_title(0, serial_now(spec)));
+        QTRY_VERIFY(window._epg_workers().isEmpty());
+        window.close();
+    }
+    settings::install_credential_store(nullptr);
 }
 
 QTEST_MAIN(TestGuideWindow)
