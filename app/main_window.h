@@ -521,6 +521,20 @@ public:
     std::optional<guide::NowPlayingInfo>
     _epg_now_info(const QString &channel_name, const std::optional<QString> &tvg_id = std::nullopt,
                   const std::optional<QString> &tvg_name = std::nullopt, int offset_hours = 0);
+    // Guide downloads, update requests and the reload policy; the engine holds
+    // the download queue, the in-flight marks and the reload timer.
+    qint64 _epg_cache_size() const;
+    QSet<QPair<QString, QString>> &_epg_inflight();
+    void trigger_playlist_epg_update(const QString &playlist_name);
+    void trigger_xtream_epg_update(const QString &account_name);
+    void _trigger_playlist_epg_background(const QString &playlist_name);
+    void _trigger_xtream_epg_background(const QString &account_name);
+    QString _get_epg_reload_policy() const;
+    void _configure_epg_auto_reload(bool reset_startup = false);
+    void _maybe_run_startup_epg_reload();
+    // Runs _maybe_run_startup_epg_reload EPG_STARTUP_SWEEP_DELAY_MS after a
+    // source has loaded.
+    void _schedule_startup_epg_reload();
 
     // Playlist loading
     // The loader opens playlists and decides; the header above the list shows

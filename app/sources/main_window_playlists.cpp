@@ -7,6 +7,7 @@
 #include "app_folders.h"
 #include "config_values.h"
 #include "debug.h"
+#include "guide_engine.h"
 #include "guide_sources.h"
 #include "playlist_apply.h"
 #include "playlist_cache.h"
@@ -18,6 +19,7 @@
 #include "startup_replay.h"
 #include "xtream_browser.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -205,6 +207,7 @@ void MainWindow::_load_playlist_data(const QString &data, const QString &source,
         guide_key = guide::source_key(QStringLiteral("playlist"),
             !current_playlist_key.isEmpty() ? current_playlist_key : current_playlist_name);
     _ensure_epg_index_loaded(*guide_key);
+    _schedule_startup_epg_reload();
     _refresh_window_title();
     _refresh_playlist_header();
 }
@@ -236,8 +239,18 @@ void MainWindow::schedule_startup_action()
     QTimer::singleShot(sources::CACHE_PRUNE_DELAY_MS, this, [this] {
         // Decided here: the thread reads nothing of the window.
         const bool standalone = platform::is_standalone();
+        // The guide cache is pruned after the playlist cache, against a copy
+        // of the saved sources taken here.
+        const settings::Json sources_copy {
+            { "savedPlaylists", _get_config_dict(QStringLiteral("savedPlaylists")) },
+            { "xtreamAccounts", _get_config_list(QStringLiteral("xtreamAccounts")) }
+        };
+        auto prune_guides = [dir = config_dir, sources_copy] {
+            guide::_prune_epg_cache(
+                dir, sources_copy, double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
+        };
         sources::PlaylistCache::_prune_caches_background(config_dir,
-            _get_config_dict(QStringLiteral("savedPlaylists")), {},
+            _get_config_dict(QStringLiteral("savedPlaylists")), prune_guides,
             [standalone] { sources::rotate_stderr_logs_after_prune(standalone); });
     });
     QTimer::singleShot(sources::STARTUP_ACTION_DELAY_MS, this, [this] { _run_startup_action(); });

@@ -165,6 +165,7 @@ void MainWindow::load_xtream_account(const QString &name, const QString &usernam
     _update_config_value(QStringLiteral("lastPlaylistType"), "xtream");
     _update_config_value(QStringLiteral("lastXtreamAccount"), record);
     _ensure_epg_index_loaded(guide::source_key(QStringLiteral("xtream"), account_name));
+    _schedule_startup_epg_reload();
 
     _apply_entry_network_to_player(record);
 

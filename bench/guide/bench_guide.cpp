@@ -38,17 +38,6 @@
 
 namespace {
 
-long status_kib(const char *field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(in, line))
-        if (line.rfind(prefix, 0) == 0)
-            return std::stol(line.substr(prefix.size()));
-    return -1;
-}
-
 // The peak counter starts again from the current size.
 void reset_peak()
 {
@@ -91,7 +80,7 @@ guidegen::GuideSpec spec_1gb()
 int child_index(const QString &xml)
 {
     malloc_trim(0);
-    const long base = status_kib("VmRSS");
+    const long base = bench::status_kib("VmRSS");
     reset_peak();
     EPGIndexThread worker(xml, QStringLiteral("playlist::bench"));
     guide::GuideIndexPayloadPtr payload;
@@ -112,9 +101,9 @@ int child_index(const QString &xml)
     worker.wait();
     if (!payload)
         return 1;
-    const long peak = status_kib("VmHWM");
+    const long peak = bench::status_kib("VmHWM");
     malloc_trim(0);
-    const long held = status_kib("VmRSS");
+    const long held = bench::status_kib("VmRSS");
     result("ms", ms);
     result("stall_ms", double(stalls.worst_ms()));
     result("base_mb", mb(base));
@@ -149,7 +138,7 @@ int child_phases(const QString &xml)
 int child_cache(const QString &xml)
 {
     malloc_trim(0);
-    const long base = status_kib("VmRSS");
+    const long base = bench::status_kib("VmRSS");
     reset_peak();
     guide::Json config = guide::Json::object();
     guide::GuideWindowHooks hooks;
@@ -164,10 +153,10 @@ int child_cache(const QString &xml)
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     if (!content || !content->index)
         return 1;
-    const long peak = status_kib("VmHWM");
+    const long peak = bench::status_kib("VmHWM");
     malloc_trim(0);
     result("ms", ms);
-    result("added_mb", mb(status_kib("VmRSS") - base));
+    result("added_mb", mb(bench::status_kib("VmRSS") - base));
     result("peak_mb", mb(peak - base));
     engine._epg_indices.insert(QStringLiteral("playlist::bench"), content->index);
 
@@ -207,12 +196,6 @@ std::map<std::string, double> run_child(const QString &mode, const QString &xml)
     if (child.exitCode() != 0)
         std::fprintf(stderr, "child %s failed\n", qPrintable(mode));
     return out;
-}
-
-void figure(const char *name, double value, const char *unit)
-{
-    std::printf("FIGURE %s %.*f %s\n", name, value < 10 ? 2 : 0, value, unit);
-    std::fflush(stdout);
 }
 
 } // namespace
@@ -258,12 +241,12 @@ int main(int argc, char **argv)
     std::printf("cache load: peak %.0f MB above base; %.0f of 100 rows have a programme now\n",
         cache["peak_mb"], cache["lookup_found"]);
 
-    figure("guide_index_200mb_throughput", size200 / (bench::median(ms) / 1000.0), "MB/s");
-    figure("guide_index_peak_rss_ratio", bench::median(ratio), "x");
-    figure("guide_index_worst_stall", *std::max_element(stall.begin(), stall.end()), "ms");
-    figure("guide_index_cache_load_ms", cache["ms"], "ms");
-    figure("guide_index_cache_load_rss_mb", cache["added_mb"], "MB");
-    figure("guide_lookup_100_rows_ms", cache["lookup_ms"], "ms");
+    bench::figure("guide_index_200mb_throughput", size200 / (bench::median(ms) / 1000.0), "MB/s");
+    bench::figure("guide_index_peak_rss_ratio", bench::median(ratio), "x");
+    bench::figure("guide_index_worst_stall", *std::max_element(stall.begin(), stall.end()), "ms");
+    bench::figure("guide_index_cache_load_ms", cache["ms"], "ms");
+    bench::figure("guide_index_cache_load_rss_mb", cache["added_mb"], "MB");
+    bench::figure("guide_lookup_100_rows_ms", cache["lookup_ms"], "ms");
 
     QFile::remove(xml200);
     QFile::remove(guide::index_cache_path(xml200));
@@ -274,6 +257,6 @@ int main(int argc, char **argv)
     auto big = run_child(QStringLiteral("--child-index"), xml1g);
     std::printf("1G: %.0f ms, base %.0f MB, holding the index %.0f MB\n", big["ms"], big["base_mb"],
         big["held_mb"]);
-    figure("guide_index_1gb_peak_rss_mb", big["peak_mb"], "MB");
+    bench::figure("guide_index_1gb_peak_rss_mb", big["peak_mb"], "MB");
     return 0;
 }
