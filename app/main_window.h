@@ -6,6 +6,7 @@
 
 #include "channels/playlist_history.h"
 #include "config_json.h"
+#include "guide/guide_index.h"
 #include "config_store.h"
 #include "guide_theme_colors.h"
 #include "http_client.h"
@@ -76,6 +77,11 @@ struct DropAction;
 
 namespace sources {
 class PlaylistWorkers;
+}
+
+// Programme guide engine
+namespace guide {
+class GuideEngine;
 }
 
 namespace xtream {
@@ -360,7 +366,6 @@ public:
     // Running workers; each registry drops a worker on `finished` and hands it
     // to deleteLater, so a worker is never deleted while it runs.
     sources::PlaylistWorkers *_playlist_workers = nullptr;
-    QSet<BackgroundWorker *> _epg_workers;
     QSet<BackgroundWorker *> detail_workers;
     // Channel logos: icon cache, download queue and its loaders.
     ChannelLogoQueue *_logo_queue = nullptr;
@@ -513,6 +518,45 @@ public:
     void on_recent_channel_selected();
     // The first channel of the loaded playlist with this address.
     std::optional<Channel> _find_channel_by_url(const QString &url) const;
+
+    // Programme guide engine (app/guide/)
+    // Indices in memory, the index queue, loading on demand and lookups live
+    // in the engine; these members forward to it.
+    guide::GuideEngine *_guide = nullptr;
+    void _init_guide_engine();
+    std::optional<QString> _current_epg_key() const;
+    QString _compute_autodetect_epg_url(const QString &source_url,
+                                        const QString &username = QString(),
+                                        const QString &password = QString()) const;
+    QString _epg_cache_dir() const;
+    std::optional<QString> _epg_cached_path_for_url(const QString &epg_url) const;
+    QSet<BackgroundWorker *> &_epg_workers();
+    QHash<QString, guide::GuideIndexPtr> &_epg_indices();
+    QHash<QString, guide::TextMapPtr> &_epg_channel_names();
+    QHash<QString, guide::TextMapPtr> &_epg_channel_logos();
+    void _ensure_epg_index_loaded(const QString &key);
+    void _start_epg_index(const QString &path, const QString &key);
+    void _on_epg_index_ready(const guide::GuideIndexPayloadPtr &payload);
+    guide::ProgrammeListPtr _match_epg_programmes(const QString &channel_name,
+                                                  const std::optional<QString> &tvg_id = std::nullopt,
+                                                  const std::optional<QString> &tvg_name = std::nullopt);
+    std::optional<guide::NowPlayingInfo>
+    _epg_now_info(const QString &channel_name, const std::optional<QString> &tvg_id = std::nullopt,
+                  const std::optional<QString> &tvg_name = std::nullopt, int offset_hours = 0);
+    // Guide downloads, update requests and the reload policy; the engine holds
+    // the download queue, the in-flight marks and the reload timer.
+    qint64 _epg_cache_size() const;
+    QSet<QPair<QString, QString>> &_epg_inflight();
+    void trigger_playlist_epg_update(const QString &playlist_name);
+    void trigger_xtream_epg_update(const QString &account_name);
+    void _trigger_playlist_epg_background(const QString &playlist_name);
+    void _trigger_xtream_epg_background(const QString &account_name);
+    QString _get_epg_reload_policy() const;
+    void _configure_epg_auto_reload(bool reset_startup = false);
+    void _maybe_run_startup_epg_reload();
+    // Runs _maybe_run_startup_epg_reload EPG_STARTUP_SWEEP_DELAY_MS after a
+    // source has loaded.
+    void _schedule_startup_epg_reload();
 
     // Playlist loading
     // The loader opens playlists and decides; the header above the list shows

@@ -73,7 +73,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // by their registry only once they have finished.
     if (_playlist_workers)
         _playlist_workers->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
-    _cancel_and_wait(_epg_workers);
+    _cancel_and_wait(_epg_workers());
     _cancel_and_wait(detail_workers);
     if (_xtream)
         _xtream->cancel_all(SHUTDOWN_WORKER_WAIT_MS);

@@ -19,6 +19,44 @@ void BackgroundWorker::cancel()
     sleep_cv_.notify_all();
 }
 
+namespace {
+
+// Throttle waits are cut into slices this long so that a cancel is seen soon.
+constexpr double MAX_THROTTLE_SLEEP = 0.25;
+
+double monotonic_seconds()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+void BackgroundWorker::RateWindow::open(qint64 limit)
+{
+    cap = limit;
+    start = monotonic_seconds();
+    bytes = 0;
+}
+
+bool BackgroundWorker::throttle_chunk(RateWindow &window, qint64 size, qint64 limit)
+{
+    if (limit != window.cap) {
+        window.open(limit);
+        return true;
+    }
+    if (window.cap <= 0)
+        return true;
+    window.bytes += size;
+    auto owed = [&] {
+        return double(window.bytes) / double(window.cap) - (monotonic_seconds() - window.start);
+    };
+    for (double wait = owed(); wait > 0; wait = owed())
+        if (!pause_unless_cancelled(std::min(wait, MAX_THROTTLE_SLEEP)))
+            return false;
+    return true;
+}
+
 bool BackgroundWorker::pause_unless_cancelled(double seconds)
 {
     std::unique_lock lock(sleep_mutex_);

@@ -45,6 +45,23 @@ protected:
     // Sleeps up to `seconds`; a cancel wakes it at once. False when cancelled.
     bool pause_unless_cancelled(double seconds);
 
+    // The average-rate window of a throttled download. It opens when the
+    // response status has been tested and opens anew whenever the limit
+    // changes, so time spent waiting for data counts and a burst after a slow
+    // stretch passes at full speed until the average reaches the limit.
+    struct RateWindow
+    {
+        qint64 cap = 0; // bytes per second; 0 or less: no limit
+        double start = 0; // monotonic seconds
+        qint64 bytes = 0;
+        void open(qint64 limit);
+    };
+    // Called after a chunk of `size` bytes has been written, with the limit
+    // in force now: a changed limit opens a fresh window (the chunk is not
+    // counted), else the worker waits, in slices of at most 0.25 s, while the
+    // window is ahead of its cap. False when cancelled while waiting.
+    bool throttle_chunk(RateWindow &window, qint64 size, qint64 limit);
+
     std::atomic<bool> _cancelled { false };
 
 private:

@@ -7,6 +7,8 @@
 #include "app_folders.h"
 #include "config_values.h"
 #include "debug.h"
+#include "guide_engine.h"
+#include "guide_sources.h"
 #include "playlist_apply.h"
 #include "playlist_cache.h"
 #include "playlist_header.h"
@@ -17,6 +19,7 @@
 #include "startup_replay.h"
 #include "xtream_browser.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -205,6 +208,14 @@ void MainWindow::_load_playlist_data(const QString &source, const std::optional<
     else
         show_categories();
     clear_status();
+    // The guide index of the source: in memory, read from its cache file, or
+    // on its way from the indexer.
+    std::optional<QString> guide_key = _current_epg_key();
+    if (!guide_key)
+        guide_key = guide::source_key(QStringLiteral("playlist"),
+            !current_playlist_key.isEmpty() ? current_playlist_key : current_playlist_name);
+    _ensure_epg_index_loaded(*guide_key);
+    _schedule_startup_epg_reload();
     _refresh_window_title();
     _refresh_playlist_header();
 }
@@ -244,8 +255,18 @@ void MainWindow::schedule_startup_action()
     QTimer::singleShot(sources::CACHE_PRUNE_DELAY_MS, this, [this] {
         // Decided here: the thread reads nothing of the window.
         const bool standalone = platform::is_standalone();
+        // The guide cache is pruned after the playlist cache, against a copy
+        // of the saved sources taken here.
+        const settings::Json sources_copy {
+            { "savedPlaylists", _get_config_dict(QStringLiteral("savedPlaylists")) },
+            { "xtreamAccounts", _get_config_list(QStringLiteral("xtreamAccounts")) }
+        };
+        auto prune_guides = [dir = config_dir, sources_copy] {
+            guide::_prune_epg_cache(
+                dir, sources_copy, double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
+        };
         sources::PlaylistCache::_prune_caches_background(config_dir,
-            _get_config_dict(QStringLiteral("savedPlaylists")), {},
+            _get_config_dict(QStringLiteral("savedPlaylists")), prune_guides,
             [standalone] { sources::rotate_stderr_logs_after_prune(standalone); });
     });
     // A source's proxy password may still be on its way from the credential

@@ -38,14 +38,16 @@ bool _delete_cache_file(const QString &path, const QString &kind)
 {
     QFileInfo info(path);
     QFile file(path);
+    // Read before the removal: afterwards the file has no size to tell.
+    const qint64 size = info.exists() ? info.size() : 0;
     if (!info.exists() || !file.remove()) {
         QString why
             = info.exists() ? file.errorString() : QStringLiteral("No such file or directory");
         platform::debug_print("[CACHE] Could not remove " + path + ": " + why);
         return false;
     }
-    platform::debug_print("[CACHE] Removed " + kind + " cache " + info.fileName() + " ("
-        + human_size(info.size()) + ")");
+    platform::debug_print(
+        "[CACHE] Removed " + kind + " cache " + info.fileName() + " (" + human_size(size) + ")");
     return true;
 }
 

@@ -24,17 +24,10 @@ namespace {
 
 constexpr int HEAD_CHARS = 2048;
 constexpr int EXTINF_SCAN_CHARS = 8192;
-constexpr double MAX_THROTTLE_SLEEP = 0.25;
 constexpr auto SLICE_PAUSE = std::chrono::milliseconds(1);
 
 const QString NOT_A_PLAYLIST = QStringLiteral("The server did not return a playlist");
 const QString NO_CACHE_PATH = QStringLiteral("playlist download requires a cache path");
-
-double monotonic_seconds()
-{
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 
 std::optional<QString> path_or_none(const std::optional<QString> &p)
 {
@@ -318,18 +311,14 @@ bool PlaylistFetchThread::_throttled_download(const QString &tmp_path)
     request.min_bytes_per_read_timeout = M3U_PLAYLIST_MIN_BYTES_PER_READ_TIMEOUT;
 
     std::optional<File> file;
-    qint64 cap = 0;
-    double window_start = 0;
-    qint64 window_bytes = 0;
+    RateWindow window;
     bool cancelled = false;
 
     auto on_response = [&](const net::HttpResponse &response) {
         _charset = response.text_encoding();
         if (_charset && _charset->isEmpty())
             _charset.reset();
-        cap = rate_limit_bps.load();
-        window_start = monotonic_seconds();
-        window_bytes = 0;
+        window.open(rate_limit_bps.load());
         file.emplace(tmp_path, O_WRONLY | O_CREAT | O_TRUNC);
     };
     auto on_data = [&](const char *data, qsizetype size) -> bool {
@@ -340,24 +329,9 @@ bool PlaylistFetchThread::_throttled_download(const QString &tmp_path)
         if (size == 0)
             return true;
         file->write_all(data, size_t(size));
-        const qint64 limit = rate_limit_bps.load();
-        if (limit != cap) {
-            // A new limit starts a fresh window; the chunk just written is not counted.
-            cap = limit;
-            window_start = monotonic_seconds();
-            window_bytes = 0;
-            return true;
-        }
-        if (cap <= 0)
-            return true;
-        window_bytes += size;
-        double owed = double(window_bytes) / double(cap) - (monotonic_seconds() - window_start);
-        while (owed > 0) {
-            if (!pause_unless_cancelled(std::min(owed, MAX_THROTTLE_SLEEP))) {
-                cancelled = true;
-                return false;
-            }
-            owed = double(window_bytes) / double(cap) - (monotonic_seconds() - window_start);
+        if (!throttle_chunk(window, size, rate_limit_bps.load())) {
+            cancelled = true;
+            return false;
         }
         return true;
     };

@@ -1,6 +1,7 @@
 #include "playlist_policy.h"
 
 #include "app_constants.h"
+#include "config_values.h"
 #include "text_rules.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,20 @@ QString _playlist_entry_source(const Json &entry)
         return QString();
     }
     return text_of(entry);
+}
+
+GuideSourceSettings _playlist_entry_epg_settings(const Json &entry)
+{
+    GuideSourceSettings out;
+    if (!entry.is_object())
+        return out;
+    if (const auto it = entry.find("epg_url"); it != entry.end())
+        out.epg_url = textrules::strip(text_of(*it));
+    if (const auto it = entry.find("epg_auto"); it != entry.end())
+        out.epg_auto = settings::truth(*it);
+    if (const auto it = entry.find("epg_offset"); it != entry.end())
+        out.epg_offset = whole_number_of(*it).value_or(0);
+    return out;
 }
 
 bool _is_local_file(const QString &source)

@@ -19,6 +19,17 @@ using Json = nlohmann::ordered_json;
 // The source address or path of a saved playlist in any of its stored forms
 // (a record with "value", "url" or "path", or a bare address); "" when none.
 QString _playlist_entry_source(const Json &entry);
+// The guide settings of a saved playlist: the guide address (trimmed), the
+// automatic detection switch (on when absent) and the offset in whole hours
+// (0 when absent, empty or unreadable). Entries that are not records give
+// ("", true, 0).
+struct GuideSourceSettings
+{
+    QString epg_url;
+    bool epg_auto = true;
+    long long epg_offset = 0;
+};
+GuideSourceSettings _playlist_entry_epg_settings(const Json &entry);
 // True exactly when a regular file exists at `source`.
 bool _is_local_file(const QString &source);
 

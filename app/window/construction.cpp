@@ -33,7 +33,8 @@
 
 using platform::debug_print;
 
-MainWindow::MainWindow() : QMainWindow(nullptr)
+MainWindow::MainWindow()
+    : QMainWindow(nullptr)
 {
     // Every settings change, from any thread, ends in a timer of this thread.
     connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
@@ -55,6 +56,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     _init_xtream();
     _build_sidebar();
     _init_channel_list();
+    _init_guide_engine();
     _init_playlist_loading();
     // The main player takes the global proxy from the environment when it is made.
     _set_proxy_env_vars();
@@ -107,8 +109,8 @@ void MainWindow::_build_settings_attributes()
     current_theme = stored_text(config(), "theme", QStringLiteral("light"));
     const settings::Json *ext = settings::find_value(config(), "xtreamLiveExtension");
     xtream_live_extension = (ext && ext->is_string() && settings::truth(*ext))
-                                ? settings::to_qstring(ext->get<std::string>())
-                                : QStringLiteral("ts");
+        ? settings::to_qstring(ext->get<std::string>())
+        : QStringLiteral("ts");
 }
 
 void MainWindow::_build_resources()
@@ -222,9 +224,7 @@ void MainWindow::_build_sidebar()
 void MainWindow::_build_main_player()
 {
     videoWidget = new MPVWidget(this, platform::DEBUG,
-                                [](const QString &prefix, const QString &message) {
-                                    debug_print(prefix, message);
-                                });
+        [](const QString &prefix, const QString &message) { debug_print(prefix, message); });
     videoWidget->setStyleSheet(
         QStringLiteral("background: black; border: none; margin: 0; padding: 0;"));
     videoWidget->setAttribute(Qt::WA_StyledBackground, true);
@@ -391,7 +391,8 @@ void MainWindow::_build_loading_overlay()
     }
 
     loadingLabel = new QLabel(tr("Loading..."));
-    loadingLabel->setStyleSheet(QStringLiteral("color: white; font-size: 16px; padding: 15px 30px;"));
+    loadingLabel->setStyleSheet(
+        QStringLiteral("color: white; font-size: 16px; padding: 15px 30px;"));
     loadingLabel->setAlignment(Qt::AlignCenter);
 
     layout->addWidget(loadingSpinner);

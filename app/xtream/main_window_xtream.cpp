@@ -12,6 +12,7 @@
 #include "channels/sidebar_rows.h"
 #include "config_values.h"
 #include "debug.h"
+#include "guide_sources.h"
 #include "json_variant.h"
 #include "logo_queue.h"
 #include "prompts.h"
@@ -145,12 +146,14 @@ void MainWindow::load_xtream_account(const QString &name, const QString &usernam
     }
 
     Json record = xtream::activated_record(account_name, user, pass, server_n, stored);
+    // The guide file the account already has travels with the record.
+    if (text_of(record, "epg_path").isEmpty())
+        if (const auto found = _epg_cached_path_for_url(guide::xtream_guide_url(record)))
+            record["epg_path"] = found->toStdString();
     // A request still running for the previous account is dropped with its
     // overlay.
     if (_xtream->reset(record))
         hide_loading_overlay();
-    // The guide file of the account, its index and the start-up guide sweep
-    // are looked up here once the guide engine exists.
 
     xtream_mode = true;
     xtream_level = QStringLiteral("root");
@@ -161,6 +164,8 @@ void MainWindow::load_xtream_account(const QString &name, const QString &usernam
         xtream::store_account_by_name(_get_config_list(QStringLiteral("xtreamAccounts")), record));
     _update_config_value(QStringLiteral("lastPlaylistType"), "xtream");
     _update_config_value(QStringLiteral("lastXtreamAccount"), record);
+    _ensure_epg_index_loaded(guide::source_key(QStringLiteral("xtream"), account_name));
+    _schedule_startup_epg_reload();
 
     _apply_entry_network_to_player(record);
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -22,6 +24,25 @@ inline double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+// A field of /proc/self/status in KiB ("VmRSS", "VmHWM"); -1 when absent.
+inline long status_kib(const char *field)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(in, line))
+        if (line.rfind(prefix, 0) == 0)
+            return std::stol(line.substr(prefix.size()));
+    return -1;
+}
+
+// One "FIGURE <name> <value> <unit>" line; two decimals below 10.
+inline void figure(const char *name, double value, const char *unit)
+{
+    std::printf("FIGURE %s %.*f %s\n", name, value < 10 ? 2 : 0, value, unit);
+    std::fflush(stdout);
 }
 
 // Puts the process on an X display with software GL. Without a display the

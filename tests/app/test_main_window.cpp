@@ -508,7 +508,7 @@ void TestMainWindow::close_cancels_and_waits_for_workers()
     auto *stubborn = new StubbornWorker;
     auto *prompt = new PromptWorker;
     QPointer<BackgroundWorker> stubborn_alive(stubborn);
-    w._epg_workers.insert(stubborn);
+    w._epg_workers().insert(stubborn);
     w.detail_workers.insert(prompt);
     stubborn->start();
     prompt->start();

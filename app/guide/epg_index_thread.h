@@ -1,0 +1,97 @@
+#pragma once
+
+// Indexing a stored XMLTV guide into per-channel programme lists.
+//
+// The guide is read as a stream (QXmlStreamReader fed in chunks; a gzip file
+// is inflated on the way), keeping only what the element being read needs:
+// memory follows the programmes kept, not the size of the document. No DTD
+// or external entity is ever fetched: a guide that declares an external
+// entity, or refers to one that cannot be resolved, is refused.
+// Programmes that ended before yesterday's local midnight are dropped while
+// reading. Channel elements may stand anywhere: names and logos are attached
+// once the whole document has been read.
+//
+// EPGIndexThread runs the builder on a worker thread, writes the index cache
+// file beside the guide and reports the payload. A cancel while the document
+// is read ends the run silently; a cancel after that still lets the result
+// out (without writing the cache file when it came before the write).
+
+#include "background_worker.h"
+#include "guide_index.h"
+
+#include <QMetaType>
+#include <QString>
+
+#include <atomic>
+#include <optional>
+#include <stdexcept>
+
+namespace guide {
+
+// Input the reader may take in before handing out a token; a longer text,
+// comment or tag is refused, which bounds the memory a hostile guide costs.
+inline constexpr qint64 MAX_XML_TOKEN_BYTES = 16 * 1024 * 1024;
+
+// What one reading of a guide gives.
+struct BuiltIndex
+{
+    std::shared_ptr<GuideIndex> index;
+    std::shared_ptr<TextMap> channel_names; // lower-cased id -> first display name
+    std::shared_ptr<TextMap> channel_logos; // lower-cased id -> logo address
+    qint64 elements = 0;
+};
+
+// A plain guide of this size or more is read in parts at once.
+inline constexpr qint64 SPLIT_READ_MIN_BYTES = 16 * 1024 * 1024;
+
+struct BuildOptions
+{
+    int threads = 0; // parts read at once; 0: as many as the cores allow
+    qint64 min_split_bytes = SPLIT_READ_MIN_BYTES;
+};
+
+// Threads a guide is read with by default: the cores but one, at most four.
+int default_read_threads();
+
+// Reads the guide file and builds its index. Programmes whose stop is before
+// `history_cutoff` are dropped. Returns none when `cancelled` was seen while
+// reading; throws std::runtime_error with the reader's or the file system's
+// message for an unreadable or malformed guide.
+//
+// A large plain guide is cut before children of its root element and the
+// parts are read at once, each as a document of its own (the guide's head,
+// the part, the root's end tag), then joined in document order: the result
+// is the one of reading it whole. When a part fails, the guide is read
+// again in one piece, so that an error names its real place.
+std::optional<BuiltIndex> build_guide_index(const QString &path, double history_cutoff,
+    const std::atomic<bool> &cancelled, const BuildOptions &options = {});
+
+} // namespace guide
+
+class EPGIndexThread : public BackgroundWorker
+{
+    Q_OBJECT
+public:
+    EPGIndexThread(const QString &path, const QString &key, QObject *parent = nullptr);
+
+    // The guide file, and the source it is indexed for (read by the owner
+    // while the worker runs).
+    const QString path;
+    const QString key;
+
+    // The time of one guide attribute, or none.
+    static std::optional<double> _parse_ts(const QString &value);
+
+signals:
+    void resultReady(const guide::GuideIndexPayloadPtr &payload);
+    void error(const QString &message);
+
+protected:
+    void run() override;
+
+private:
+    void _write_index_cache(const guide::GuideIndex &index, const guide::TextMap &channel_names,
+        const guide::TextMap &channel_logos);
+};
+
+Q_DECLARE_METATYPE(guide::GuideIndexPayloadPtr)

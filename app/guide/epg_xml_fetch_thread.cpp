@@ -1,0 +1,324 @@
+#include "epg_xml_fetch_thread.h"
+
+#include "app_constants.h"
+#include "debug.h"
+#include "fsutil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <zlib.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+namespace guide {
+
+namespace {
+
+constexpr auto YIELD_PAUSE = std::chrono::milliseconds(1);
+// Pieces the counting pass reads the file in.
+constexpr qint64 COUNT_READ_CHUNK = 1 << 20;
+
+// The temporary name of a guide cache file: its extension replaced by ".tmp".
+QString temporary_path(const QString &dest)
+{
+    const QFileInfo info(dest);
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? name.left(dot) : name;
+    return info.dir().filePath(stem + QStringLiteral(".tmp"));
+}
+
+void remove_quietly(const QString &path)
+{
+    QFile::remove(path);
+}
+
+[[noreturn]] void raise_file_error(const QFile &file)
+{
+    throw std::runtime_error(
+        QStringLiteral("%1: '%2'").arg(file.errorString(), file.fileName()).toStdString());
+}
+
+// Inflates a gzip body as it arrives; several members follow one another.
+class GzipInflater
+{
+public:
+    explicit GzipInflater(qint64 max_out)
+        : max_out_(max_out)
+    {
+        if (inflateInit2(&zs_, 15 + 16) != Z_OK)
+            throw std::runtime_error("could not start the gzip decoder");
+    }
+    ~GzipInflater() { inflateEnd(&zs_); }
+    GzipInflater(const GzipInflater &) = delete;
+    GzipInflater &operator=(const GzipInflater &) = delete;
+
+    void feed(
+        const char *data, qsizetype size, const std::function<void(const char *, qsizetype)> &out)
+    {
+        zs_.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
+        zs_.avail_in = uInt(size);
+        while (zs_.avail_in > 0) {
+            if (ended_) {
+                // Another gzip member follows the one that ended.
+                inflateReset(&zs_);
+                ended_ = false;
+            }
+            zs_.next_out = reinterpret_cast<Bytef *>(buffer_);
+            zs_.avail_out = sizeof(buffer_);
+            const int rc = inflate(&zs_, Z_NO_FLUSH);
+            if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
+                throw std::runtime_error(std::string("The TV guide could not be unpacked: ")
+                    + (zs_.msg ? zs_.msg : "damaged gzip data"));
+            const qsizetype produced = qsizetype(sizeof(buffer_) - zs_.avail_out);
+            total_ += produced;
+            if (total_ > max_out_)
+                throw std::runtime_error(
+                    QStringLiteral("The TV guide is larger than %1 MB once unpacked")
+                        .arg(max_out_ / (1024 * 1024))
+                        .toStdString());
+            if (produced > 0)
+                out(buffer_, produced);
+            if (rc == Z_STREAM_END)
+                ended_ = true;
+            else if (rc == Z_BUF_ERROR && produced == 0)
+                break;
+        }
+    }
+
+private:
+    z_stream zs_ {};
+    qint64 max_out_;
+    qint64 total_ = 0;
+    bool ended_ = false;
+    char buffer_[256 * 1024];
+};
+
+} // namespace
+
+bool _looks_like_xmltv(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists() || file.size() < XMLTV_MIN_BYTES || !file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray head = file.read(XMLTV_HEAD_BYTES);
+    qsizetype skip = 0;
+    while (skip < head.size()) {
+        const uchar c = uchar(head[skip]);
+        if (c != 0xEF && c != 0xBB && c != 0xBF && c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            break;
+        ++skip;
+    }
+    head = head.mid(skip).toLower();
+    for (const char *refused : { "<!doctype html", "<html", "{", "[" })
+        if (head.startsWith(refused))
+            return false;
+    if (head.startsWith("<?xml"))
+        return true;
+    return head.contains("<tv");
+}
+
+std::pair<qint64, qint64> _quick_parse(const QString &path, const std::atomic<bool> *cancelled)
+{
+    qint64 channels = 0;
+    qint64 programmes = 0;
+    qint64 elements = 0;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return { 0, 0 };
+    QXmlStreamReader reader;
+    // Fed by hand so that the reader never waits on the file, and a
+    // document that ends early simply stops the pass.
+    bool at_end = false;
+    while (true) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Invalid) {
+            if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && !at_end) {
+                const QByteArray chunk = file.read(COUNT_READ_CHUNK);
+                if (chunk.isEmpty())
+                    at_end = true;
+                else
+                    reader.addData(chunk);
+                continue;
+            }
+            break;
+        }
+        if (token == QXmlStreamReader::EndDocument)
+            break;
+        if (token != QXmlStreamReader::EndElement)
+            continue;
+        if (++elements % EPG_INDEX_YIELD_EVERY == 0)
+            std::this_thread::sleep_for(YIELD_PAUSE);
+        // The qualified name: a namespace prefix stays in front.
+        const QStringView name = reader.qualifiedName();
+        if (name.endsWith(u"channel", Qt::CaseInsensitive))
+            ++channels;
+        else if (name.endsWith(u"programme", Qt::CaseInsensitive))
+            ++programmes;
+        if (cancelled && cancelled->load())
+            break;
+    }
+    return { channels, programmes };
+}
+
+} // namespace guide
+
+using guide::GuideFetchResult;
+
+EPGXmlFetchThread::EPGXmlFetchThread(const QString &url, const QString &dest,
+    const guide::Json &context, double timeout, const std::optional<net::HeaderMap> &headers,
+    const std::optional<net::ProxyMap> &proxies)
+    : url(url)
+    , dest(dest)
+    , context((context.is_object() && !context.empty()) ? context : guide::Json::object())
+    , timeout(timeout)
+    , headers(headers.value_or(net::HeaderMap()))
+    , proxies(proxies)
+{ }
+
+void EPGXmlFetchThread::run()
+{
+    try {
+        if (!QDir().mkpath(QFileInfo(dest).absolutePath()))
+            throw std::runtime_error(QStringLiteral("could not create the folder '%1'")
+                                         .arg(QFileInfo(dest).absolutePath())
+                                         .toStdString());
+        const QString tmp = guide::temporary_path(dest);
+        const qint64 size = _download(tmp);
+        if (_cancelled) {
+            guide::remove_quietly(tmp);
+            return;
+        }
+        if (!guide::_looks_like_xmltv(tmp)) {
+            QFile leftover(tmp);
+            if (leftover.exists() && !leftover.remove())
+                guide::raise_file_error(leftover);
+            throw std::runtime_error(guide::NOT_A_GUIDE_TEXT);
+        }
+        platform::atomic_replace(tmp, dest);
+        const auto [channels, programmes] = guide::_quick_parse(dest, &_cancelled);
+        // Once the guide is in place its result goes out, cancelled or not.
+        GuideFetchResult result { dest, size, channels, programmes, context };
+        emit resultReady(result);
+    } catch (const std::exception &e) {
+        const QString message = platform::redact(QString::fromUtf8(e.what()));
+        emit_unless_cancelled([&] { emit error(message); });
+    }
+}
+
+qint64 EPGXmlFetchThread::_download(const QString &tmp_path)
+{
+    net::HttpRequest request;
+    request.url = url;
+    request.headers = headers;
+    request.proxies = proxies;
+    request.connect_timeout = timeout;
+    request.read_timeout = timeout;
+    request.chunk_size = int(guide::EPG_DOWNLOAD_CHUNK);
+    request.cancel = &_cancelled;
+
+    QFile file(tmp_path);
+    RateWindow window;
+    qint64 total = 0;
+    bool cancelled = false;
+    // Decided by the body's first two bytes: gzip data that the server sent
+    // without naming a content coding is inflated.
+    std::optional<guide::GzipInflater> inflater;
+    QByteArray head;
+    bool decided = false;
+
+    auto write = [&](const char *data, qsizetype size) {
+        if (file.write(data, size) != size)
+            guide::raise_file_error(file);
+        total += size;
+    };
+    auto store = [&](const char *data, qsizetype size) {
+        if (inflater)
+            inflater->feed(data, size, write);
+        else
+            write(data, size);
+    };
+    auto on_response = [&](const net::HttpResponse &) {
+        window.open(rate_limit_bps.load());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            guide::raise_file_error(file);
+    };
+    auto on_data = [&](const char *data, qsizetype size) -> bool {
+        if (_cancelled) {
+            cancelled = true;
+            return false;
+        }
+        if (size == 0)
+            return true;
+        if (!decided) {
+            head.append(data, size);
+            if (head.size() >= 2) {
+                decided = true;
+                if (uchar(head[0]) == 0x1f && uchar(head[1]) == 0x8b)
+                    inflater.emplace(guide::EPG_MAX_INFLATED_BYTES);
+                store(head.constData(), head.size());
+                head.clear();
+            }
+        } else {
+            store(data, size);
+        }
+        if (!throttle_chunk(window, size, rate_limit_bps.load())) {
+            cancelled = true;
+            return false;
+        }
+        return true;
+    };
+    try {
+        net::http_stream(request, on_response, on_data);
+    } catch (const net::HttpError &e) {
+        if (e.kind == net::HttpErrorKind::Cancelled || _cancelled) {
+            file.close();
+            return -1;
+        }
+        throw;
+    }
+    if (cancelled || _cancelled) {
+        file.close();
+        return -1;
+    }
+    if (!file.isOpen() && !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        guide::raise_file_error(file);
+    if (!head.isEmpty())
+        write(head.constData(), head.size());
+    if (!file.flush())
+        guide::raise_file_error(file);
+    file.close();
+    return total;
+}
+
+EPGFetchThread::EPGFetchThread(const QString &url)
+    : url(url)
+{ }
+
+void EPGFetchThread::run()
+{
+    try {
+        net::HttpRequest request;
+        request.url = url;
+        request.connect_timeout = TIMEOUT;
+        request.read_timeout = TIMEOUT;
+        const net::HttpResponse response = net::http_get(request);
+        const guide::Json doc = net::decode_json(response.body);
+        guide::Json listings = guide::Json::array();
+        if (doc.is_object()) {
+            const auto it = doc.find("epg_listings");
+            if (it != doc.end())
+                listings = *it;
+        }
+        emit_unless_cancelled([&] { emit resultReady(listings); });
+    } catch (const std::exception &e) {
+        const QString message = platform::redact(QString::fromUtf8(e.what()));
+        emit_unless_cancelled([&] { emit error(message); });
+    }
+}

@@ -1,0 +1,857 @@
+#include "guide_index.h"
+
+#include "text_rules.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace guide {
+
+namespace {
+
+// Texts longer than this get a block of their own instead of a fresh shared one.
+constexpr size_t MAX_ARENA_BLOCK = 1024 * 1024;
+// Output is handed to the file in pieces of about this size.
+constexpr size_t WRITE_CHUNK = 1024 * 1024;
+
+std::runtime_error file_error(const QFile &file, const QString &path)
+{
+    return std::runtime_error(
+        (file.errorString() + QStringLiteral(": '") + path + QLatin1Char('\'')).toStdString());
+}
+
+} // namespace
+
+// --- storage ----------------------------------------------------------------------
+
+const char *TextArena::add(std::string_view text)
+{
+    const size_t need = text.size() + 1;
+    if (need > left_) {
+        if (need > next_block_ / 2) {
+            // A long text alone in a block: the current block stays in use.
+            std::unique_ptr<char[]> block(new char[need]);
+            char *p = block.get();
+            std::memcpy(p, text.data(), text.size());
+            p[text.size()] = '\0';
+            blocks_.push_back(std::move(block));
+            allocated_ += need;
+            return p;
+        }
+        // Not zeroed: every byte is written before it is read.
+        std::unique_ptr<char[]> block(new char[next_block_]);
+        cursor_ = block.get();
+        left_ = next_block_;
+        allocated_ += next_block_;
+        blocks_.push_back(std::move(block));
+        next_block_ = std::min(next_block_ * 2, MAX_ARENA_BLOCK);
+    }
+    char *p = cursor_;
+    std::memcpy(p, text.data(), text.size());
+    p[text.size()] = '\0';
+    cursor_ += need;
+    left_ -= need;
+    return p;
+}
+
+void TextArena::adopt(TextArena &&other)
+{
+    for (auto &block : other.blocks_)
+        blocks_.push_back(std::move(block));
+    allocated_ += other.allocated_;
+    other.blocks_.clear();
+    other.cursor_ = nullptr;
+    other.left_ = 0;
+    other.allocated_ = 0;
+}
+
+QString ProgrammeList::title(qsizetype i) const
+{
+    return QString::fromUtf8(entries_[size_t(i)].title);
+}
+
+QString ProgrammeList::desc(qsizetype i) const
+{
+    const char *d = entries_[size_t(i)].desc;
+    return d ? QString::fromUtf8(d) : QString();
+}
+
+GuideProgramme ProgrammeList::at(qsizetype i) const
+{
+    return { start(i), stop(i), title(i), desc(i) };
+}
+
+size_t GuideIndex::memory_bytes() const
+{
+    std::unordered_set<const void *> seen_lists;
+    std::unordered_set<const void *> seen_arenas;
+    size_t total = 0;
+    for (qsizetype i = 0; i < lists.size(); ++i) {
+        total += size_t(lists.key_at(i).size()) * 2 + 64;
+        const ProgrammeListPtr &list = lists.value_at(i);
+        if (!list || !seen_lists.insert(list.get()).second)
+            continue;
+        total += sizeof(ProgrammeList) + list->entry_bytes();
+        if (list->arena() && seen_arenas.insert(list->arena().get()).second)
+            total += list->arena()->allocated();
+    }
+    return total;
+}
+
+QString index_cache_path(const QString &xml_path)
+{
+    const QFileInfo info(xml_path);
+    const QString name = info.fileName();
+    // The last suffix only; a name without one gains the ending.
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? name.left(dot) : name;
+    const QString dir = xml_path.left(xml_path.size() - name.size());
+    return dir + stem + QStringLiteral(".index.json");
+}
+
+// --- writing ----------------------------------------------------------------------
+
+namespace {
+
+// Compact JSON with every character outside printable ASCII escaped, as the
+// index cache file has always been written.
+void append_number(std::string &out, double v)
+{
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e16) {
+        char tmp[32];
+        const auto end = std::to_chars(tmp, tmp + sizeof tmp, static_cast<long long>(v)).ptr;
+        out.append(tmp, size_t(end - tmp));
+        out += ".0";
+    } else {
+        out += textrules::float_repr(v).toStdString();
+    }
+}
+
+void append_escaped(std::string &out, std::string_view s)
+{
+    static const char hex[] = "0123456789abcdef";
+    auto u_escape = [&out](unsigned cp) {
+        const char esc[6] = { '\\', 'u', hex[(cp >> 12) & 0xF], hex[(cp >> 8) & 0xF],
+            hex[(cp >> 4) & 0xF], hex[cp & 0xF] };
+        out.append(esc, 6);
+    };
+    const auto *p = reinterpret_cast<const unsigned char *>(s.data());
+    const auto *end = p + s.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+            // A run of plain characters in one go.
+            const auto *run = p;
+            while (p < end && *p >= 0x20 && *p < 0x7F && *p != '"' && *p != '\\')
+                ++p;
+            out.append(reinterpret_cast<const char *>(run), size_t(p - run));
+            continue;
+        }
+        if (c < 0x80) {
+            switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            default:
+                u_escape(c);
+                break;
+            }
+            ++p;
+            continue;
+        }
+        // Texts come from QString::toUtf8 and are valid UTF-8.
+        unsigned cp;
+        int extra;
+        if ((c & 0xE0) == 0xC0) {
+            cp = c & 0x1F;
+            extra = 1;
+        } else if ((c & 0xF0) == 0xE0) {
+            cp = c & 0x0F;
+            extra = 2;
+        } else {
+            cp = c & 0x07;
+            extra = 3;
+        }
+        ++p;
+        for (int k = 0; k < extra && p < end; ++k, ++p)
+            cp = (cp << 6) | (*p & 0x3F);
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            u_escape(0xD800 + (cp >> 10));
+            u_escape(0xDC00 + (cp & 0x3FF));
+        } else {
+            u_escape(cp);
+        }
+    }
+}
+
+void append_string(std::string &out, std::string_view utf8)
+{
+    out.push_back('"');
+    append_escaped(out, utf8);
+    out.push_back('"');
+}
+
+void append_string(std::string &out, const QString &s)
+{
+    const QByteArray utf8 = s.toUtf8();
+    append_string(out, std::string_view(utf8.constData(), size_t(utf8.size())));
+}
+
+void append_list(std::string &out, const ProgrammeList *list)
+{
+    out.push_back('[');
+    if (list) {
+        for (qsizetype i = 0; i < list->size(); ++i) {
+            const ProgrammeEntry &e = list->entry(i);
+            out += i ? ",[" : "[";
+            append_number(out, e.start);
+            out.push_back(',');
+            append_number(out, e.stop);
+            out.push_back(',');
+            append_string(out, std::string_view(e.title));
+            out.push_back(',');
+            append_string(out, std::string_view(e.desc ? e.desc : ""));
+            out.push_back(']');
+        }
+    }
+    out.push_back(']');
+}
+
+void append_text_map(std::string &out, const TextMap &map)
+{
+    out.push_back('{');
+    for (qsizetype i = 0; i < map.size(); ++i) {
+        if (i)
+            out.push_back(',');
+        append_string(out, map.key_at(i));
+        out.push_back(':');
+        append_string(out, map.value_at(i));
+    }
+    out.push_back('}');
+}
+
+} // namespace
+
+void write_index_cache_file(const QString &path, const GuideIndex &index,
+    const TextMap &channel_names, const TextMap &channel_logos)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw file_error(file, path);
+    std::string buf;
+    buf.reserve(WRITE_CHUNK + 64 * 1024);
+    auto flush = [&] {
+        if (!buf.empty() && file.write(buf.data(), qint64(buf.size())) != qint64(buf.size()))
+            throw file_error(file, path);
+        buf.clear();
+    };
+    buf += "{\"index\":{";
+    // The keys of one channel follow each other and share a list: its text is
+    // made once and written again for each of them.
+    const ProgrammeList *last_list = nullptr;
+    std::string list_text;
+    for (qsizetype k = 0; k < index.lists.size(); ++k) {
+        if (k)
+            buf.push_back(',');
+        append_string(buf, index.lists.key_at(k));
+        buf.push_back(':');
+        const ProgrammeList *list = index.lists.value_at(k).get();
+        if (k == 0 || list != last_list) {
+            last_list = list;
+            list_text.clear();
+            append_list(list_text, list);
+        }
+        buf += list_text;
+        if (buf.size() >= WRITE_CHUNK)
+            flush();
+    }
+    buf += "},\"channel_names\":";
+    append_text_map(buf, channel_names);
+    buf += ",\"channel_logos\":";
+    append_text_map(buf, channel_logos);
+    buf.push_back('}');
+    flush();
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw file_error(file, path);
+}
+
+// --- reading ----------------------------------------------------------------------
+
+namespace {
+
+std::runtime_error shape_error(const char *why)
+{
+    return std::runtime_error(std::string("not an index cache file: ") + why);
+}
+
+// Builds the index from the lists as they are read. Texts equal to the ones
+// at the same place in the previous list are not stored again, and a list
+// equal to the previous one is that list: a channel's id and display names
+// hold the same programmes.
+class IndexAssembler
+{
+public:
+    void begin_list(std::string_view key)
+    {
+        key_ = QString::fromUtf8(key.data(), qsizetype(key.size()));
+        entries_.clear();
+        equal_so_far_ = bool(prev_list_);
+    }
+    // desc is null for a record of three values.
+    void add(double start, double stop, std::string_view title, const std::string_view *desc)
+    {
+        ProgrammeEntry e { start, stop, nullptr, nullptr };
+        const size_t i = entries_.size();
+        const ProgrammeEntry *prev = prev_list_ && i < size_t(prev_list_->size())
+            ? &prev_list_->entry(qsizetype(i))
+            : nullptr;
+        e.title = stored(title, prev ? prev->title : nullptr, nullptr);
+        if (desc)
+            e.desc = stored(*desc, prev ? prev->desc : nullptr, e.title);
+        equal_so_far_ = equal_so_far_ && prev && prev->start == start && prev->stop == stop
+            && prev->title == e.title && prev->desc == e.desc;
+        entries_.push_back(e);
+    }
+    void end_list()
+    {
+        const bool shared
+            = equal_so_far_ && prev_list_ && entries_.size() == size_t(prev_list_->size());
+        ProgrammeListPtr list = shared
+            ? prev_list_
+            : std::make_shared<ProgrammeList>(
+                std::vector<ProgrammeEntry>(entries_.begin(), entries_.end()), arena_);
+        shared_with_prev_.push_back(shared);
+        order_.push_back(key_);
+        index_->lists.insert(key_, list);
+        prev_list_ = list;
+    }
+
+    std::shared_ptr<GuideIndex> finish(const TextMap *names)
+    {
+        // Sharing is right for a channel's display names, which follow its
+        // id; an id key of a channel with names, or a key after a channel
+        // without names, gets a list of its own as a freshly built index
+        // would have.
+        bool owner_has_names = false;
+        for (size_t i = 0; i < order_.size(); ++i) {
+            const QString &key = order_[i];
+            const bool is_named_id = names && names->contains(key);
+            if (shared_with_prev_[i] && (is_named_id || !owner_has_names)) {
+                const ProgrammeListPtr *cur = index_->lists.find(key);
+                if (cur && *cur)
+                    index_->lists.insert(
+                        key, std::make_shared<ProgrammeList>((*cur)->entries(), (*cur)->arena()));
+            }
+            if (is_named_id)
+                owner_has_names = true;
+            else if (!shared_with_prev_[i])
+                owner_has_names = false;
+        }
+        return index_;
+    }
+
+private:
+    const char *stored(std::string_view text, const char *prev, const char *same_entry)
+    {
+        if (prev && text.size() == std::strlen(prev)
+            && std::memcmp(prev, text.data(), text.size()) == 0)
+            return prev;
+        if (same_entry && text.size() == std::strlen(same_entry)
+            && std::memcmp(same_entry, text.data(), text.size()) == 0)
+            return same_entry;
+        return arena_->add(text);
+    }
+
+    std::shared_ptr<TextArena> arena_ = std::make_shared<TextArena>();
+    std::shared_ptr<GuideIndex> index_ = std::make_shared<GuideIndex>();
+    QString key_;
+    std::vector<ProgrammeEntry> entries_;
+    ProgrammeListPtr prev_list_;
+    bool equal_so_far_ = false;
+    std::vector<QString> order_;
+    std::vector<bool> shared_with_prev_;
+};
+
+// A strict JSON reader for the index cache file's shape, over the file's
+// bytes; members it does not know are read past whatever they hold.
+class CacheParser
+{
+public:
+    CacheParser(const char *begin, const char *end, std::function<void(const char *)> consumed)
+        : p_(begin)
+        , end_(end)
+        , consumed_(std::move(consumed))
+    { }
+
+    IndexCacheContent parse()
+    {
+        IndexAssembler assembler;
+        std::shared_ptr<TextMap> names, logos;
+        bool has_index = false;
+        ws();
+        if (peek() != '{')
+            throw shape_error("the document is not an object");
+        members([&](std::string_view member) {
+            if (member == "index") {
+                has_index = true;
+                object_of("the index is not an object", [&](std::string_view key) {
+                    assembler.begin_list(key);
+                    list_of_programmes(assembler);
+                    assembler.end_list();
+                });
+            } else if (member == "channel_names" || member == "channel_logos") {
+                auto map = std::make_shared<TextMap>();
+                object_of("a member is not an object", [&](std::string_view key) {
+                    const QString k = QString::fromUtf8(key.data(), qsizetype(key.size()));
+                    if (peek() != '"')
+                        throw shape_error("a channel name or logo is not text");
+                    const std::string_view value = string(scratch_value_);
+                    map->insert(k, QString::fromUtf8(value.data(), qsizetype(value.size())));
+                });
+                (member == "channel_names" ? names : logos) = std::move(map);
+            } else {
+                skip_value();
+            }
+        });
+        ws();
+        if (p_ != end_)
+            fail("extra data after the document");
+        IndexCacheContent out;
+        if (has_index)
+            out.index = assembler.finish(names.get());
+        out.channel_names = std::move(names);
+        out.channel_logos = std::move(logos);
+        return out;
+    }
+
+private:
+    [[noreturn]] void fail(const char *what) const
+    {
+        throw std::runtime_error(
+            std::string("invalid JSON at byte ") + std::to_string(offset()) + ": " + what);
+    }
+    size_t offset() const { return size_t(p_ - begin_); }
+    char peek() const { return p_ < end_ ? *p_ : '\0'; }
+    void ws()
+    {
+        while (p_ < end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r'))
+            ++p_;
+    }
+    void expect(char c)
+    {
+        ws();
+        if (peek() != c)
+            fail("unexpected character");
+        ++p_;
+        // The bytes behind can leave memory now and then.
+        if (p_ - released_ > (16 << 20)) {
+            consumed_(p_);
+            released_ = p_;
+        }
+    }
+
+    // Calls f(key) for each member of the object at hand, positioned at the value.
+    template <typename F> void members(F &&f)
+    {
+        expect('{');
+        ws();
+        if (peek() == '}') {
+            ++p_;
+            return;
+        }
+        for (;;) {
+            ws();
+            if (peek() != '"')
+                fail("a member name is missing");
+            const std::string key(string(scratch_key_));
+            expect(':');
+            ws();
+            f(std::string_view(key));
+            ws();
+            if (peek() == ',') {
+                ++p_;
+                continue;
+            }
+            expect('}');
+            return;
+        }
+    }
+    template <typename F> void object_of(const char *not_object, F &&f)
+    {
+        if (peek() != '{')
+            throw shape_error(not_object);
+        members(std::forward<F>(f));
+    }
+
+    void list_of_programmes(IndexAssembler &assembler)
+    {
+        if (peek() != '[')
+            throw shape_error("a programme list is not a list");
+        ++p_;
+        ws();
+        if (peek() == ']') {
+            ++p_;
+            return;
+        }
+        for (;;) {
+            ws();
+            programme(assembler);
+            ws();
+            if (peek() == ',') {
+                ++p_;
+                continue;
+            }
+            expect(']');
+            return;
+        }
+    }
+
+    void programme(IndexAssembler &assembler)
+    {
+        if (peek() != '[')
+            throw shape_error("a programme is not a list");
+        ++p_;
+        ws();
+        double times[2] = { 0, 0 };
+        std::string_view title, desc;
+        int field = 0;
+        if (peek() == ']') {
+            ++p_;
+        } else {
+            for (;;) {
+                ws();
+                if (field < 2) {
+                    if (peek() != '-' && !(peek() >= '0' && peek() <= '9'))
+                        throw shape_error("a programme time is not a number");
+                    times[field] = number();
+                } else if (field < 4) {
+                    if (peek() != '"')
+                        throw shape_error("a programme text is not text");
+                    (field == 2 ? title : desc)
+                        = string(field == 2 ? scratch_key_ : scratch_value_);
+                } else {
+                    skip_value();
+                }
+                ++field;
+                ws();
+                if (peek() == ',') {
+                    ++p_;
+                    continue;
+                }
+                expect(']');
+                break;
+            }
+        }
+        if (field < 3)
+            throw shape_error("a programme has fewer than three values");
+        assembler.add(times[0], times[1], title, field > 3 ? &desc : nullptr);
+    }
+
+    double number()
+    {
+        const char *start = p_;
+        if (peek() == '-')
+            ++p_;
+        if (peek() == '0') {
+            ++p_;
+        } else if (peek() >= '1' && peek() <= '9') {
+            while (peek() >= '0' && peek() <= '9')
+                ++p_;
+        } else {
+            fail("a number is malformed");
+        }
+        if (peek() == '.') {
+            ++p_;
+            if (!(peek() >= '0' && peek() <= '9'))
+                fail("a number is malformed");
+            while (peek() >= '0' && peek() <= '9')
+                ++p_;
+        }
+        if (peek() == 'e' || peek() == 'E') {
+            ++p_;
+            if (peek() == '+' || peek() == '-')
+                ++p_;
+            if (!(peek() >= '0' && peek() <= '9'))
+                fail("a number is malformed");
+            while (peek() >= '0' && peek() <= '9')
+                ++p_;
+        }
+        double v = 0;
+        std::from_chars(start, p_, v);
+        return v;
+    }
+
+    // The text of the string at hand, escapes resolved: a view of the file
+    // when it has none, else of `scratch`.
+    std::string_view string(std::string &scratch)
+    {
+        ++p_; // the opening quote
+        const char *run = p_;
+        // Plain printable ASCII runs are taken as they stand.
+        while (p_ < end_ && *p_ != '"' && *p_ != '\\' && uchar(*p_) >= 0x20 && uchar(*p_) < 0x80)
+            ++p_;
+        if (p_ < end_ && *p_ == '"') {
+            ++p_;
+            return std::string_view(run, size_t(p_ - 1 - run));
+        }
+        scratch.assign(run, size_t(p_ - run));
+        for (;;) {
+            if (p_ >= end_)
+                fail("a string does not end");
+            const uchar c = uchar(*p_);
+            if (c == '"') {
+                ++p_;
+                return scratch;
+            }
+            if (c < 0x20)
+                fail("a control character in a string");
+            if (c == '\\') {
+                escape(scratch);
+                continue;
+            }
+            if (c >= 0x80) {
+                utf8_sequence(scratch);
+                continue;
+            }
+            scratch.push_back(char(c));
+            ++p_;
+        }
+    }
+
+    void utf8_sequence(std::string &out)
+    {
+        const uchar c = uchar(*p_);
+        const int extra = (c & 0xE0) == 0xC0 ? 1
+            : (c & 0xF0) == 0xE0             ? 2
+            : (c & 0xF8) == 0xF0             ? 3
+                                             : -1;
+        if (extra < 0 || end_ - p_ <= extra)
+            fail("invalid UTF-8");
+        char32_t cp = c & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const uchar d = uchar(p_[k]);
+            if ((d & 0xC0) != 0x80)
+                fail("invalid UTF-8");
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        static const char32_t least[] = { 0, 0x80, 0x800, 0x10000 };
+        if (cp < least[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            fail("invalid UTF-8");
+        out.append(p_, size_t(extra + 1));
+        p_ += extra + 1;
+    }
+
+    unsigned hex4()
+    {
+        if (end_ - p_ < 4)
+            fail("a \\u escape is cut short");
+        unsigned v = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char h = *p_++;
+            v <<= 4;
+            if (h >= '0' && h <= '9')
+                v |= unsigned(h - '0');
+            else if (h >= 'a' && h <= 'f')
+                v |= unsigned(h - 'a' + 10);
+            else if (h >= 'A' && h <= 'F')
+                v |= unsigned(h - 'A' + 10);
+            else
+                fail("a \\u escape is malformed");
+        }
+        return v;
+    }
+
+    void escape(std::string &out)
+    {
+        ++p_; // the backslash
+        if (p_ >= end_)
+            fail("a string does not end");
+        const char e = *p_++;
+        switch (e) {
+        case '"':
+            out.push_back('"');
+            return;
+        case '\\':
+            out.push_back('\\');
+            return;
+        case '/':
+            out.push_back('/');
+            return;
+        case 'b':
+            out.push_back('\b');
+            return;
+        case 'f':
+            out.push_back('\f');
+            return;
+        case 'n':
+            out.push_back('\n');
+            return;
+        case 'r':
+            out.push_back('\r');
+            return;
+        case 't':
+            out.push_back('\t');
+            return;
+        case 'u':
+            break;
+        default:
+            fail("an unknown escape");
+        }
+        char32_t cp = hex4();
+        if (cp >= 0xD800 && cp <= 0xDBFF && end_ - p_ >= 6 && p_[0] == '\\' && p_[1] == 'u') {
+            const char *save = p_;
+            p_ += 2;
+            const unsigned low = hex4();
+            if (low >= 0xDC00 && low <= 0xDFFF)
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            else
+                p_ = save;
+        }
+        // A lone surrogate cannot be written as UTF-8: it becomes U+FFFD.
+        if (cp >= 0xD800 && cp <= 0xDFFF)
+            cp = 0xFFFD;
+        if (cp < 0x80) {
+            out.push_back(char(cp));
+        } else if (cp < 0x800) {
+            out.push_back(char(0xC0 | (cp >> 6)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(char(0xE0 | (cp >> 12)));
+            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(char(0xF0 | (cp >> 18)));
+            out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        }
+    }
+
+    void skip_value()
+    {
+        ws();
+        const char c = peek();
+        if (c == '{') {
+            members([this](std::string_view) { skip_value(); });
+        } else if (c == '[') {
+            ++p_;
+            ws();
+            if (peek() == ']') {
+                ++p_;
+                return;
+            }
+            for (;;) {
+                skip_value();
+                ws();
+                if (peek() == ',') {
+                    ++p_;
+                    continue;
+                }
+                expect(']');
+                return;
+            }
+        } else if (c == '"') {
+            string(scratch_value_);
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            number();
+        } else {
+            for (const char *word : { "true", "false", "null" }) {
+                const size_t n = std::strlen(word);
+                if (size_t(end_ - p_) >= n && std::memcmp(p_, word, n) == 0) {
+                    p_ += n;
+                    return;
+                }
+            }
+            fail("unexpected value");
+        }
+    }
+
+    const char *p_;
+    const char *const end_;
+    const char *const begin_ = p_;
+    const char *released_ = p_;
+    std::function<void(const char *)> consumed_;
+    std::string scratch_key_;
+    std::string scratch_value_;
+};
+
+} // namespace
+
+IndexCacheContent read_index_cache_file(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw file_error(file, path);
+    const qint64 size = file.size();
+    if (size == 0)
+        throw std::runtime_error("invalid JSON at byte 0: the file is empty");
+    uchar *mapped = file.map(0, size);
+    QByteArray whole;
+    const char *begin = nullptr;
+    if (mapped) {
+        begin = reinterpret_cast<const char *>(mapped);
+        madvise(mapped, size_t(size), MADV_SEQUENTIAL);
+    } else {
+        whole = file.readAll();
+        begin = whole.constData();
+    }
+    const char *end = begin + (mapped ? size : whole.size());
+    // Pages already read leave the process's memory as the reader moves on,
+    // so a large file costs its index, not its size.
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const char *released = begin;
+    auto consumed = [&](const char *upto) {
+        if (!mapped)
+            return;
+        const char *until = reinterpret_cast<const char *>(uintptr_t(upto) & ~(page - 1));
+        if (until > released) {
+            madvise(const_cast<char *>(released), size_t(until - released), MADV_DONTNEED);
+            released = until;
+        }
+    };
+    struct Unmap
+    {
+        QFile &file;
+        uchar *mapped;
+        ~Unmap()
+        {
+            if (mapped)
+                file.unmap(mapped);
+        }
+    } unmap { file, mapped };
+    return CacheParser(begin, end, consumed).parse();
+}
+
+} // namespace guide
