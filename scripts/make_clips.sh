@@ -14,7 +14,7 @@ X264=(-c:v libx264 -preset veryslow -tune stillimage -pix_fmt yuv420p -movflags 
 
 ffmpeg -v error -y -f lavfi \
     -i "gradients=s=320x180:r=5:d=4:c0=0x0b1628:c1=0x1d3a66:x0=0:y0=0:x1=320:y1=180:speed=0.02" \
-    "${X264[@]}" -crf 30 -g 20 "$OUT/base.mp4"
+    "${X264[@]}" -crf 16 -g 20 "$OUT/base.mp4"
 
 ffmpeg -v error -y -f lavfi -i "color=c=0x2a0a0a:s=640x360:r=5:d=3" \
     -vf "drawtext=fontfile=$BOLD:text='This channel cannot be played right now':fontcolor=white:fontsize=26:x=(w-text_w)/2:y=(h/2)-34,\

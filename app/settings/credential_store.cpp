@@ -54,22 +54,23 @@ CredentialStore::Result MemoryCredentialStore::read_secret(const QString &name)
     ++reads_;
     wait_while_silent(lock);
     if (unavailable_)
-        return {Status::Unavailable, {}, QStringLiteral("no credential store")};
+        return { Status::Unavailable, {}, QStringLiteral("no credential store") };
     auto it = entries_.constFind(name);
     if (it == entries_.cend())
-        return {Status::NotFound, {}, QStringLiteral("entry not found")};
-    return {Status::Ok, *it, {}};
+        return { Status::NotFound, {}, QStringLiteral("entry not found") };
+    return { Status::Ok, *it, {} };
 }
 
-CredentialStore::Result MemoryCredentialStore::write_secret(const QString &name, const QString &secret)
+CredentialStore::Result MemoryCredentialStore::write_secret(
+    const QString &name, const QString &secret)
 {
     QMutexLocker lock(&mutex_);
     ++writes_;
     wait_while_silent(lock);
     if (unavailable_)
-        return {Status::Unavailable, {}, QStringLiteral("no credential store")};
+        return { Status::Unavailable, {}, QStringLiteral("no credential store") };
     if (fail_writes_)
-        return {Status::Failed, {}, QStringLiteral("write refused")};
+        return { Status::Failed, {}, QStringLiteral("write refused") };
     entries_.insert(name, secret);
     return {};
 }
@@ -156,15 +157,28 @@ struct CachedCredentialStore::State
     bool unavailable = false;
     bool failure_reported = false;
     QSet<QString> logged_failures; // "read", "write"
+    // answered() signals posted to the owner's thread and not delivered yet:
+    // until then what the store said has not reached the settings.
+    int undelivered = 0;
 
     bool idle() const { return unavailable || (queue.empty() && !in_flight); }
 
     // Called with the mutex held.
     void post_answered()
     {
-        if (owner)
-            QMetaObject::invokeMethod(
-                owner, [o = owner] { emit o->answered(); }, Qt::QueuedConnection);
+        if (!owner)
+            return;
+        ++undelivered;
+        QMetaObject::invokeMethod(
+            owner,
+            [o = owner] {
+                {
+                    std::lock_guard<std::mutex> g(o->state_->mutex);
+                    --o->state_->undelivered;
+                }
+                emit o->answered();
+            },
+            Qt::QueuedConnection);
     }
 
     // Called with the mutex held. One log line per kind of failure, one
@@ -355,7 +369,7 @@ bool CachedCredentialStore::wait_idle(int ms)
 bool CachedCredentialStore::busy() const
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
-    return !state_->idle();
+    return !state_->idle() || state_->undelivered > 0;
 }
 
 bool CachedCredentialStore::unavailable() const

@@ -21,15 +21,15 @@ class CredentialStore
 public:
     enum class Status {
         Ok,
-        NotFound,    // the store works but holds no entry of that name
+        NotFound, // the store works but holds no entry of that name
         Unavailable, // no store on this system (no Secret Service, no backend)
-        Failed,      // the store is there but the call failed
+        Failed, // the store is there but the call failed
     };
     struct Result
     {
         Status status = Status::Ok;
         QString secret; // of a successful read
-        QString error;  // of a failure
+        QString error; // of a failure
         bool ok() const { return status == Status::Ok; }
     };
 
@@ -119,6 +119,8 @@ public:
     // Waits at most `ms` for every call asked so far; true when none is left.
     // Never longer than the time-out of the call in progress.
     bool wait_idle(int ms);
+    // A call is waiting or running, or its answer has not been delivered
+    // on this object's thread yet.
     bool busy() const;
     bool unavailable() const;
 

@@ -1,7 +1,8 @@
 // Processor time of the whole process while the real main window (1280x720,
 // X display with software GL) stays idle on its loop clip, plays a 640x360
 // clip, and plays it minimised; against mpv itself (--vo=gpu --hwdec=no) on
-// the same clips in the same run, in a window of the same size. Also the
+// the same clips in the same run, in a window of the same size (--gpu-sw=yes:
+// mpv refuses a software renderer without it). Also the
 // longest interface-thread stall while playing, and how many frames each
 // phase drew into the player's surface.
 //
@@ -81,9 +82,10 @@ double measure_mpv(const QString &clip, int ms)
     mpv.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     mpv.setStandardOutputFile(QProcess::nullDevice());
     mpv.start(QStringLiteral("mpv"),
-        { QStringLiteral("--vo=gpu"), QStringLiteral("--hwdec=no"), QStringLiteral("--ao=null"),
-            QStringLiteral("--loop-file=inf"), QStringLiteral("--geometry=1280x720"),
-            QStringLiteral("--no-config"), QStringLiteral("--really-quiet"), clip });
+        { QStringLiteral("--vo=gpu"), QStringLiteral("--gpu-sw=yes"), QStringLiteral("--hwdec=no"),
+            QStringLiteral("--ao=null"), QStringLiteral("--loop-file=inf"),
+            QStringLiteral("--geometry=1280x720"), QStringLiteral("--no-config"),
+            QStringLiteral("--really-quiet"), clip });
     if (!mpv.waitForStarted(5000))
         return -1;
     QTest::qWait(WARMUP_MS);

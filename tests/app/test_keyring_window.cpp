@@ -83,6 +83,9 @@ private slots:
             // The store answers, or is given up at the end of its bound.
             QTRY_VERIFY_WITH_TIMEOUT(!window._config_store->credentials()->busy(), LIMIT_MS);
             QVERIFY(window._config_store->credentials()->unavailable() == (mode() != "unlocked"));
+            // The notice comes through the event loop; the close must not outrun it.
+            if (mode() != "unlocked")
+                QTRY_COMPARE(prompts.seen.size(), 1);
             const qint64 worst = window.stall_report().value("worst_ms").toLongLong();
             // A wait for the store would show as a stall of its whole bound.
             QVERIFY2(worst < settings::CREDENTIAL_STORE_TIMEOUT_MS / 2,

@@ -1,7 +1,8 @@
 // Channel logos on the real main window's channel list, fetched from the
 // loopback server: a good logo replaces the default icon, a missing or
-// non-image one leaves it, and a view switched while a logo is still on its
-// way never gets that logo on the rows that replaced the old ones.
+// non-image one leaves it, a view switched while a logo is still on its way
+// never gets that logo on the rows that replaced the old ones, and a category
+// of 50,000 rows with logo addresses shows its rows before any logo work.
 
 #include "main_window.h"
 #include "temp_home.h"
@@ -63,6 +64,7 @@ class TestSidebarLogosWindow : public QObject
 private slots:
     void logos_replace_the_default_icon_only_when_good();
     void switching_view_mid_download_leaves_new_rows_alone();
+    void rows_of_a_big_category_come_before_their_logos();
 };
 
 void TestSidebarLogosWindow::logos_replace_the_default_icon_only_when_good()
@@ -131,6 +133,51 @@ void TestSidebarLogosWindow::switching_view_mid_download_leaves_new_rows_alone()
     // Back in A the logo is there: the download was kept for the next view.
     window.show_channels_for(QStringLiteral("A"));
     QTRY_VERIFY(is_red(row_named(window.sidebar, "Slow")));
+}
+
+void TestSidebarLogosWindow::rows_of_a_big_category_come_before_their_logos()
+{
+    constexpr int ROWS = 50000;
+    constexpr int LOGOS = 20;
+    TempHome home;
+    LoopbackServer server;
+    for (int i = 0; i < LOGOS; ++i) {
+        const QByteArray path = "/logo/" + QByteArray::number(i) + ".png";
+        server.route(path, { .body = png(Qt::red), .content_type = "image/png" });
+        server.hold(path); // no logo lands before the test says so
+    }
+    QByteArray list = "#EXTM3U\n";
+    const QByteArray base = server.url("/logo/").toUtf8();
+    for (int i = 0; i < ROWS; ++i)
+        list += entry(
+            "group-title=\"Big\" tvg-logo=\"" + base + QByteArray::number(i % LOGOS) + ".png\"",
+            "Channel" + QByteArray::number(i));
+    list += entry("group-title=\"Other\"", "Plain");
+    server.route("/list.m3u", { .body = list });
+
+    MainWindow window;
+    window.resize(1000, 640);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.load_playlist_from_url(server.url("/list.m3u"));
+    QTRY_VERIFY_WITH_TIMEOUT(window.categories.contains("Big"), 60000);
+
+    window.show_channels_for(QStringLiteral("Big"));
+    // The first rows are in, and nothing was asked of the logo queue yet.
+    QVERIFY(window.sidebar->count() > 0);
+    QCOMPARE(window._logo_queue->pending_count(server.url("/logo/0.png")), 0);
+    QVERIFY(window._logo_queue->active_loaders.isEmpty());
+    QCOMPARE(window.sidebar->item(0)->text(), QStringLiteral("Channel0"));
+
+    // Then the logos are asked for (released at once: a loader waits only so
+    // long for an answer), they land on the rows, and the rows fill up.
+    QTRY_VERIFY(server.hits("/logo/0.png") == 1);
+    QVERIFY(!is_red(window.sidebar->item(0)));
+    for (int i = 0; i < LOGOS; ++i)
+        server.release("/logo/" + QByteArray::number(i) + ".png");
+    QTRY_VERIFY_WITH_TIMEOUT(is_red(window.sidebar->item(0)), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.sidebar->count(), ROWS, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(is_red(window.sidebar->item(ROWS - 1)), 20000);
 }
 
 QTEST_MAIN(TestSidebarLogosWindow)
