@@ -299,10 +299,11 @@ public:
     void show_xtream_search_results(const QString &text);
     void _show_video_page();
     // Runs a catalogue request off the interface thread behind the loading
-    // overlay; `parse` runs on the worker, `apply` here if still wanted.
+    // overlay; `read` turns the answer into the result on the worker, `apply`
+    // takes the result here if it is still wanted.
     void _start_xtream_catalogue_request(const QString &action,
         const xtream::ExtraParams &extra_params, double timeout, const QString &overlay_text,
-        const QString &failure_title, std::function<QVariant(const settings::Json &)> parse,
+        const QString &failure_title, std::function<QVariant(const net::HttpResponse &)> read,
         std::function<void(const QVariant &)> apply);
 
     // --- Main player and video area -------------------------------------------

@@ -239,7 +239,7 @@ void MainWindow::_show_video_page()
 
 void MainWindow::_start_xtream_catalogue_request(const QString &action,
     const xtream::ExtraParams &extra_params, double timeout, const QString &overlay_text,
-    const QString &failure_title, std::function<QVariant(const settings::Json &)> parse,
+    const QString &failure_title, std::function<QVariant(const net::HttpResponse &)> read,
     std::function<void(const QVariant &)> apply)
 {
     // Earlier requests go silent before the overlay lets events through.
@@ -259,8 +259,8 @@ void MainWindow::_start_xtream_catalogue_request(const QString &action,
     }
     _xtream->start(
         token, action,
-        [request, parse = std::move(parse)](const std::atomic<bool> &cancelled) {
-            return parse(xtream::perform_request(request, &cancelled));
+        [request, read = std::move(read)](const std::atomic<bool> &cancelled) {
+            return read(xtream::fetch_answer(request, &cancelled));
         },
         [this, apply = std::move(apply)](const QVariant &result) {
             apply(result);
@@ -282,7 +282,8 @@ void MainWindow::load_xtream_categories(const QString &kind)
         tr("Loading {kind} categories...")
             .replace(QStringLiteral("{kind}"), _xtream_kind_label(kind)),
         tr("Failed to load categories:"),
-        [](const Json &answer) {
+        [](const net::HttpResponse &response) {
+            const Json answer = xtream::decode_answer(response);
             xtream::check_refusal(answer);
             return QVariant::fromValue(xtream::parse_categories(answer));
         },
@@ -373,9 +374,9 @@ void MainWindow::load_xtream_items_for_category(
     _start_xtream_catalogue_request(
         action, { { QStringLiteral("category_id"), category_id } }, _xtream->items_timeout, overlay,
         tr("Failed to load items:"),
-        [kind, addressing](const Json &answer) {
-            xtream::check_refusal(answer);
-            return QVariant::fromValue(xtream::parse_items(answer, kind, addressing));
+        [kind, addressing](const net::HttpResponse &response) {
+            return QVariant::fromValue(
+                xtream::read_items_answer(response.body, response.url, kind, addressing));
         },
         [this, kind, category_name](const QVariant &result) {
             const auto items = result.value<xtream::ItemList>();
@@ -384,11 +385,13 @@ void MainWindow::load_xtream_items_for_category(
                     this, tr("Xtream API"), tr("No items in this category."));
                 return;
             }
-            _xtream->current_items = items;
+            xtream::ItemList previous = std::exchange(_xtream->current_items, items);
             current_category = category_name;
             _render_xtream_items(items);
             xtream_level = QStringLiteral("items");
             _set_search_state(true, _xtream_search_placeholder(kind), QString(), true);
+            // Its rows are gone now; what they shared goes with the list.
+            xtream::release_later(std::move(previous));
         });
 }
 
@@ -413,7 +416,12 @@ void MainWindow::_render_xtream_items(const xtream::ItemList &items)
         auto *row = new QListWidgetItem(name);
         row->setData(channels::ROLE_DATA, item.url);
         row->setData(channels::ROLE_RAW_NAME, name);
-        row->setData(channels::ROLE_META, xtream::item_row_meta(item, category, account));
+        // The items of one load share their category and account, so the
+        // metadata made for a row stays right for every redraw of them.
+        QVariant &meta = *item.row_meta;
+        if (!meta.isValid())
+            meta = xtream::item_row_meta(item, category, account);
+        row->setData(channels::ROLE_META, meta);
         if (!icon.isNull())
             row->setIcon(icon);
         _apply_item_tooltip(row, name);

@@ -83,23 +83,36 @@ XtreamRequest prepare_request(const std::optional<AccountConnection> &account,
     return r;
 }
 
-Json perform_request(const XtreamRequest &request, const std::atomic<bool> *cancel)
+net::HttpResponse fetch_answer(const XtreamRequest &request, const std::atomic<bool> *cancel)
 {
     platform::debug_print(request_log_line(request.http.url, request.http.params));
     net::HttpRequest http = request.http;
     http.cancel = cancel;
-    net::HttpResponse response;
     try {
-        response = net::http_get(http);
+        return net::http_get(http);
     } catch (const net::HttpError &e) {
         throw XtreamError(platform::redact(e.message()));
     }
+}
+
+XtreamError invalid_answer(const QString &url, const QString &detail)
+{
+    return XtreamError(
+        platform::redact(QStringLiteral("Invalid JSON answer from %1: %2").arg(url, detail)));
+}
+
+Json decode_answer(const net::HttpResponse &response)
+{
     try {
         return net::decode_json(response.body);
     } catch (const std::exception &e) {
-        throw XtreamError(platform::redact(QStringLiteral("Invalid JSON answer from %1: %2")
-                                               .arg(response.url, QString::fromUtf8(e.what()))));
+        throw invalid_answer(response.url, QString::fromUtf8(e.what()));
     }
+}
+
+Json perform_request(const XtreamRequest &request, const std::atomic<bool> *cancel)
+{
+    return decode_answer(fetch_answer(request, cancel));
 }
 
 const SectionNames *section_names(const QString &kind)

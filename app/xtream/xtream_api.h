@@ -79,6 +79,13 @@ XtreamRequest prepare_request(const std::optional<AccountConnection> &account,
 // The exchange: GET, status test, JSON decoding. Throws XtreamError with the
 // credentials masked. `cancel` ends a transfer early (the call then throws).
 Json perform_request(const XtreamRequest &request, const std::atomic<bool> *cancel = nullptr);
+// The same without the decoding: the answer as received.
+net::HttpResponse fetch_answer(
+    const XtreamRequest &request, const std::atomic<bool> *cancel = nullptr);
+// The JSON document of an answer as received.
+Json decode_answer(const net::HttpResponse &response);
+// The failure of an answer from `url` that could not be read as JSON.
+XtreamError invalid_answer(const QString &url, const QString &detail);
 
 // The three catalogue sections: their kind, the section of their stream
 // addresses and the player API actions that list them.

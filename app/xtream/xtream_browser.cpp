@@ -26,7 +26,7 @@ bool XtreamBrowser::reset(std::optional<Json> account)
     supersede();
     account_ = std::move(account);
     categories_cache.clear();
-    current_items.clear();
+    release_later(std::exchange(current_items, {}));
     return was_in_flight;
 }
 

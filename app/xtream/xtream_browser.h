@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 #include <QVariant>
 
 #include <atomic>
@@ -76,6 +77,14 @@ private:
     bool in_flight_ = false;
     QSet<XtreamRequestThread *> workers_;
 };
+
+// Destroys a large value (a replaced item list) on a pool thread, so the
+// interface thread does not spend its time freeing it.
+template <typename T> void release_later(T value)
+{
+    QThreadPool::globalInstance()->start(
+        [value = std::move(value)]() mutable { T gone = std::move(value); });
+}
 
 } // namespace xtream
 

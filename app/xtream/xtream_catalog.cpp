@@ -5,6 +5,9 @@
 #include "json_variant.h"
 #include "text_rules.h"
 
+#include <array>
+#include <memory>
+
 namespace xtream {
 
 namespace {
@@ -13,17 +16,6 @@ const Json *member(const Json &obj, const char *key)
 {
     const auto it = obj.find(key);
     return it == obj.end() ? nullptr : &*it;
-}
-
-// The first value of the chain that is not missing, or null.
-const Json *first_present(const Json &obj, std::initializer_list<const char *> keys)
-{
-    for (const char *k : keys) {
-        const Json *v = member(obj, k);
-        if (!is_missing(v))
-            return v;
-    }
-    return nullptr;
 }
 
 // "live" -> "Live", as Python's str.capitalize() does.
@@ -161,51 +153,290 @@ QVariantMap XtreamItem::meta() const
     return m;
 }
 
+namespace {
+
+// The entry fields an item is made of, in the order of ITEM_FIELDS.
+enum ItemField {
+    F_STREAM_ID,
+    F_SERIES_ID,
+    F_NAME,
+    F_STREAM_ICON,
+    F_COVER,
+    F_CONTAINER_EXTENSION,
+    F_EXT,
+    F_EPG_CHANNEL_ID,
+    F_EPG_CHANNEL_ID_UPPER,
+    F_TVG_ID,
+    F_COUNT
+};
+constexpr const char *ITEM_FIELDS[F_COUNT] = { "stream_id", "series_id", "name", "stream_icon",
+    "cover", "container_extension", "ext", "epg_channel_id", "EPG_CHANNEL_ID", "tvg_id" };
+
+constexpr std::array<size_t, F_COUNT> FIELD_LENGTHS = [] {
+    std::array<size_t, F_COUNT> lengths {};
+    for (size_t i = 0; i < F_COUNT; ++i)
+        lengths[i] = std::char_traits<char>::length(ITEM_FIELDS[i]);
+    return lengths;
+}();
+
+// The entry's value of each field, or null when it lacks it.
+using EntryFields = std::array<const Json *, F_COUNT>;
+
+const Json *first_of(const EntryFields &f, std::initializer_list<ItemField> chain)
+{
+    for (const ItemField k : chain)
+        if (!is_missing(f[k]))
+            return f[k];
+    return nullptr;
+}
+
+// Builds the items of one answer; the stream addresses share one prefix.
+class ItemBuilder
+{
+public:
+    ItemBuilder(const QString &kind, const StreamAddressing &addressing)
+        : kind_(kind)
+        , kind_word_(capitalized(kind))
+        , live_(kind == QLatin1String("live"))
+        , series_(kind == QLatin1String("series"))
+    {
+        if (live_) {
+            // build_stream_url with the stream id left open.
+            const QString probe = build_stream_url(addressing.server, addressing.username,
+                addressing.password, kind, QStringLiteral("0"), QStringLiteral("x"));
+            url_prefix_ = probe.left(probe.size() - 3);
+            default_ext_ = addressing.live_extension.isEmpty() ? QStringLiteral("ts")
+                                                               : addressing.live_extension;
+        }
+    }
+
+    void add(const EntryFields &f, ItemList &out) const
+    {
+        const Json *id_value = first_of(f, { F_STREAM_ID, F_SERIES_ID });
+        if (!id_value)
+            return;
+        XtreamItem item;
+        item.kind = kind_;
+        item.id = scalar_variant(*id_value);
+        const QString id_text = item.id_text();
+
+        const Json *name_value = f[F_NAME];
+        if (name_value && (name_value->is_string() || name_value->is_number()))
+            item.name = textrules::strip(value_text(*name_value));
+        if (item.name.isEmpty())
+            item.name = kind_word_ + QLatin1Char(' ') + id_text;
+        item.name_lower = item.name.toLower();
+
+        if (const Json *logo = first_of(f, { F_STREAM_ICON, F_COVER }))
+            item.logo = value_text(*logo);
+        if (const Json *ext = first_of(f, { F_CONTAINER_EXTENSION, F_EXT }))
+            item.ext = value_text(*ext);
+        if (!series_)
+            item.stream_id = item.id;
+        if (live_) {
+            item.url = url_prefix_ + id_text + QLatin1Char('.')
+                + (item.ext.isEmpty() ? default_ext_ : item.ext);
+            const Json *upper = f[F_EPG_CHANNEL_ID_UPPER];
+            const QVariant upper_value = upper ? scalar_variant(*upper) : QVariant(QString());
+            const Json *epg = f[F_EPG_CHANNEL_ID];
+            item.epg_channel_id = !is_missing(epg) ? scalar_variant(*epg) : upper_value;
+            const Json *tvg = first_of(f, { F_TVG_ID, F_EPG_CHANNEL_ID });
+            item.tvg_id = tvg ? scalar_variant(*tvg) : upper_value;
+        }
+        out.append(std::move(item));
+    }
+
+private:
+    QString kind_;
+    QString kind_word_;
+    bool live_;
+    bool series_;
+    QString url_prefix_;
+    QString default_ext_;
+};
+
+// The items of a list answer read as its text streams by: only the fields an
+// item is made of are kept, one entry at a time, so a catalogue of tens of
+// megabytes never stands in memory as a document. An answer that is not a
+// list is kept whole (it is small) for the refusal test.
+class ItemsReader : public nlohmann::json_sax<Json>
+{
+public:
+    using DomParser = nlohmann::detail::json_sax_dom_parser<Json>;
+
+    ItemsReader(const ItemBuilder &builder, ItemList &out)
+        : builder_(builder)
+        , out_(out)
+    { }
+
+    Json top_object; // the whole answer when it is an object
+    QString error;
+
+    // Values nobody reads (most fields of an entry) are never made.
+    bool null() override { return !keeps() || scalar(Json()); }
+    bool boolean(bool v) override { return !keeps() || scalar(Json(v)); }
+    bool number_integer(number_integer_t v) override { return !keeps() || scalar(Json(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return !keeps() || scalar(Json(v)); }
+    bool number_float(number_float_t v, const string_t &) override
+    {
+        return !keeps() || scalar(Json(v));
+    }
+    bool string(string_t &v) override { return !keeps() || scalar(Json(std::move(v))); }
+    bool binary(binary_t &) override { return true; }
+
+    bool start_object(std::size_t n) override { return open(true, n); }
+    bool end_object() override { return close(true); }
+    bool start_array(std::size_t n) override { return open(false, n); }
+    bool end_array() override { return close(false); }
+    bool key(string_t &k) override
+    {
+        if (sub_)
+            return sub_->key(k);
+        if (in_entry_ && depth_ == 2) {
+            field_ = -1;
+            for (int i = 0; i < F_COUNT; ++i)
+                if (k.size() == FIELD_LENGTHS[i] && k == ITEM_FIELDS[i])
+                    field_ = i;
+        }
+        return true;
+    }
+    bool parse_error(
+        std::size_t, const std::string &, const nlohmann::detail::exception &e) override
+    {
+        error = QString::fromUtf8(e.what());
+        return false;
+    }
+
+private:
+    // The whole answer when it is an object, an entry of a list, or a
+    // structured value of an entry's field; all else is only counted.
+    bool open(bool object, std::size_t n)
+    {
+        if (!sub_) {
+            if (depth_ == 0 && object)
+                begin_capture(top_object);
+            else if (depth_ == 0)
+                list_ = true;
+            else if (object && list_ && depth_ == 1)
+                begin_entry();
+            else if (in_entry_ && depth_ == 2 && field_ >= 0)
+                begin_capture(values_[size_t(field_)]);
+        }
+        ++depth_;
+        if (!sub_)
+            return true;
+        return object ? sub_->start_object(n) : sub_->start_array(n);
+    }
+    bool close(bool object)
+    {
+        --depth_;
+        if (sub_)
+            return end_nested([&] { return object ? sub_->end_object() : sub_->end_array(); });
+        if (object && in_entry_ && depth_ == 1)
+            finish_entry();
+        return true;
+    }
+    // Inside a structure being captured, or at a field items are made of.
+    bool keeps() const { return sub_ || (in_entry_ && depth_ == 2 && field_ >= 0); }
+    bool scalar(Json v)
+    {
+        if (sub_)
+            return forward_scalar(std::move(v));
+        values_[size_t(field_)] = std::move(v);
+        present_[size_t(field_)] = true;
+        field_ = -1;
+        return true;
+    }
+    bool forward_scalar(Json v)
+    {
+        switch (v.type()) {
+        case Json::value_t::null:
+            return sub_->null();
+        case Json::value_t::boolean:
+            return sub_->boolean(v.get<bool>());
+        case Json::value_t::number_integer:
+            return sub_->number_integer(v.get<number_integer_t>());
+        case Json::value_t::number_unsigned:
+            return sub_->number_unsigned(v.get<number_unsigned_t>());
+        case Json::value_t::number_float:
+            return sub_->number_float(v.get<number_float_t>(), {});
+        default:
+            return sub_->string(v.get_ref<string_t &>());
+        }
+    }
+    // A structured value is built whole by the library's own document parser.
+    void begin_capture(Json &target)
+    {
+        if (&target != &top_object) {
+            present_[size_t(field_)] = true;
+            field_ = -1;
+        }
+        sub_ = std::make_unique<DomParser>(target, false);
+        sub_end_depth_ = depth_;
+    }
+    template <typename Fn> bool end_nested(Fn &&close)
+    {
+        const bool ok = close();
+        if (depth_ == sub_end_depth_)
+            sub_.reset();
+        return ok;
+    }
+    void begin_entry()
+    {
+        in_entry_ = true;
+        field_ = -1;
+        present_.fill(false);
+    }
+    void finish_entry()
+    {
+        in_entry_ = false;
+        EntryFields fields {};
+        for (size_t i = 0; i < F_COUNT; ++i)
+            fields[i] = present_[i] ? &values_[i] : nullptr;
+        builder_.add(fields, out_);
+    }
+
+    const ItemBuilder &builder_;
+    ItemList &out_;
+    int depth_ = 0;
+    bool list_ = false;
+    bool in_entry_ = false;
+    int field_ = -1;
+    std::array<Json, F_COUNT> values_;
+    std::array<bool, F_COUNT> present_ {};
+    std::unique_ptr<DomParser> sub_;
+    int sub_end_depth_ = 0;
+};
+
+} // namespace
+
 ItemList parse_items(const Json &answer, const QString &kind, const StreamAddressing &addressing)
 {
     ItemList out;
     if (!answer.is_array())
         return out;
     out.reserve(qsizetype(answer.size()));
-    const bool live = kind == QLatin1String("live");
-    const QString kind_word = capitalized(kind);
+    const ItemBuilder builder(kind, addressing);
     for (const Json &entry : answer) {
         if (!entry.is_object())
             continue;
-        const Json *id_value = first_present(entry, { "stream_id", "series_id" });
-        if (!id_value)
-            continue;
-        XtreamItem item;
-        item.kind = kind;
-        item.id = scalar_variant(*id_value);
-        const QString id_text = item.id_text();
-
-        const Json *name_value = member(entry, "name");
-        if (name_value && (name_value->is_string() || name_value->is_number()))
-            item.name = textrules::strip(value_text(*name_value));
-        if (item.name.isEmpty())
-            item.name = kind_word + QLatin1Char(' ') + id_text;
-        item.name_lower = item.name.toLower();
-
-        if (const Json *logo = first_present(entry, { "stream_icon", "cover" }))
-            item.logo = value_text(*logo);
-        if (const Json *ext = first_present(entry, { "container_extension", "ext" }))
-            item.ext = value_text(*ext);
-        if (live)
-            item.url = build_stream_url(addressing.server, addressing.username, addressing.password,
-                kind, id_text, item.ext, addressing.live_extension);
-        if (kind != QLatin1String("series"))
-            item.stream_id = item.id;
-        if (live) {
-            const Json *upper = member(entry, "EPG_CHANNEL_ID");
-            const QVariant upper_value = upper ? scalar_variant(*upper) : QVariant(QString());
-            const Json *epg = member(entry, "epg_channel_id");
-            item.epg_channel_id = !is_missing(epg) ? scalar_variant(*epg) : upper_value;
-            const Json *tvg = first_present(entry, { "tvg_id", "epg_channel_id" });
-            item.tvg_id = tvg ? scalar_variant(*tvg) : upper_value;
-        }
-        out.append(std::move(item));
+        EntryFields fields {};
+        for (size_t i = 0; i < F_COUNT; ++i)
+            fields[i] = member(entry, ITEM_FIELDS[i]);
+        builder.add(fields, out);
     }
+    return out;
+}
+
+ItemList read_items_answer(const QByteArray &body, const QString &url, const QString &kind,
+    const StreamAddressing &addressing)
+{
+    ItemList out;
+    const ItemBuilder builder(kind, addressing);
+    ItemsReader reader(builder, out);
+    if (!Json::sax_parse(body.constData(), body.constData() + body.size(), &reader))
+        throw invalid_answer(url, QStringLiteral("Invalid JSON document: ") + reader.error);
+    check_refusal(reader.top_object);
     return out;
 }
 

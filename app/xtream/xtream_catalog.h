@@ -16,6 +16,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 
 namespace xtream {
@@ -63,6 +64,9 @@ struct XtreamItem
     QVariant tvg_id;
     // The name lower-cased, for the search.
     QString name_lower;
+    // The metadata of the item's row once it was first made, shared by every
+    // copy of the item: a redraw reuses it, and clearing rows frees none.
+    std::shared_ptr<QVariant> row_meta = std::make_shared<QVariant>();
 
     // The per-kind payload: {stream_id, ext, epg_channel_id, tvg_id, tvg_name}
     // for live channels, {stream_id, ext} for films, {series_id} for series.
@@ -70,6 +74,15 @@ struct XtreamItem
     QString id_text() const;
 };
 using ItemList = QList<XtreamItem>;
+
+} // namespace xtream
+
+// Texts and variants move in memory as they are: a long list grows without
+// copying its items.
+Q_DECLARE_TYPEINFO(xtream::XtreamItem, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(xtream::XtreamCategory, Q_RELOCATABLE_TYPE);
+
+namespace xtream {
 
 // What the live stream addresses of the items are built from.
 struct StreamAddressing
@@ -82,6 +95,11 @@ struct StreamAddressing
 
 // The items of a category answer in the server's order; not a list: none.
 ItemList parse_items(const Json &answer, const QString &kind, const StreamAddressing &addressing);
+// The same read from the text of an answer from `url` as it streams by,
+// without building the document. Throws XtreamError for text that is not
+// JSON, and for an answer that refuses the account.
+ItemList read_items_answer(const QByteArray &body, const QString &url, const QString &kind,
+    const StreamAddressing &addressing);
 
 // The search text as matched: trimmed and lower-cased.
 QString search_needle(const QString &text);

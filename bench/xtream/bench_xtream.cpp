@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QTimer>
 
 #include <cstdio>
 #include <thread>
@@ -84,7 +85,7 @@ Open open_category(MainWindow &w)
     w.sidebar->viewport()->removeEventFilter(&watch);
     if (w.sidebar->count() != STREAMS)
         std::fprintf(stderr, "unexpected row count %d\n", w.sidebar->count());
-    return {double(watch.first_paint_ns) / 1e6, meter.worst_ms()};
+    return { double(watch.first_paint_ns) / 1e6, meter.worst_ms() };
 }
 
 } // namespace
@@ -110,15 +111,16 @@ int main(int argc, char **argv)
     // The worker's part, on a thread of its own as in the window.
     std::vector<double> decode;
     {
-        xtream::AccountConnection c{fake.server_url(), "joe", "pw", "Bench", net::ProxyMap()};
+        xtream::AccountConnection c { fake.server_url(), "joe", "pw", "Bench", net::ProxyMap() };
         const xtream::XtreamRequest r
-            = xtream::prepare_request(c, "get_live_streams", {{"category_id", "1"}}, 30);
+            = xtream::prepare_request(c, "get_live_streams", { { "category_id", "1" } }, 30);
         for (int i = 0; i < RUNS; ++i) {
             std::thread worker([&] {
                 QElapsedTimer t;
                 t.start();
-                const auto items = xtream::parse_items(xtream::perform_request(r), "live",
-                                                       {c.server, c.username, c.password, "ts"});
+                const net::HttpResponse answer = xtream::fetch_answer(r);
+                const auto items = xtream::read_items_answer(
+                    answer.body, answer.url, "live", { c.server, c.username, c.password, "ts" });
                 decode.push_back(double(t.nsecsElapsed()) / 1e6);
                 if (items.size() != STREAMS)
                     std::fprintf(stderr, "unexpected item count %lld\n", (long long)items.size());
@@ -135,9 +137,25 @@ int main(int argc, char **argv)
     while (w.xtream_level != QLatin1String("category_list"))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 
+    // For comparison: the same window doing nothing but repaint its list every
+    // 10 ms for as long as a fill takes, on this machine at this moment.
+    qint64 repaint_floor = 0;
+    {
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] { w.sidebar->viewport()->update(); });
+        tick.start(10);
+        platform::StallMeter meter;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        meter.stop();
+        repaint_floor = meter.worst_ms();
+    }
+
     std::vector<double> first_playlist, first_natural;
     qint64 worst = 0;
-    for (const char *order : {"playlist", "natural_asc"}) {
+    for (const char *order : { "playlist", "natural_asc" }) {
         w.channel_sort_order = QString::fromLatin1(order);
         for (int i = 0; i < RUNS; ++i) {
             const Open o = open_category(w);
@@ -151,7 +169,7 @@ int main(int argc, char **argv)
     w.channel_sort_order = QStringLiteral("playlist");
     std::vector<double> search;
     for (int i = 0; i < RUNS; ++i) {
-        for (const char *text : {"channel 4999", ""}) {
+        for (const char *text : { "channel 4999", "" }) {
             QElapsedTimer t;
             t.start();
             w.show_xtream_search_results(QString::fromLatin1(text));
@@ -167,10 +185,12 @@ int main(int argc, char **argv)
 
     std::printf("FIGURE xtream_items_50k_decode %.0f ms\n", bench::median(decode));
     std::printf("FIGURE xtream_items_50k_first_rows %.1f ms\n", bench::median(first_playlist));
-    std::printf("FIGURE xtream_items_50k_first_rows_natural %.1f ms\n",
-                bench::median(first_natural));
+    std::printf(
+        "FIGURE xtream_items_50k_first_rows_natural %.1f ms\n", bench::median(first_natural));
     std::printf("FIGURE xtream_items_50k_worst_stall %lld ms\n", static_cast<long long>(worst));
     std::printf("FIGURE xtream_search_50k %.1f ms\n", bench::median(search));
+    std::printf("FIGURE xtream_window_repaint_floor_worst_stall %lld ms\n",
+        static_cast<long long>(repaint_floor));
     Prompts::install(nullptr);
     settings::install_credential_store(nullptr);
     return 0;

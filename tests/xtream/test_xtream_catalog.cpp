@@ -2,6 +2,7 @@
 // the display order and the search filter; and the saved accounts: the
 // reader, the activated record and the writer that patches by name.
 
+#include "fake_xtream.h"
 #include "json_variant.h"
 #include "xtream_accounts.h"
 #include "xtream_catalog.h"
@@ -44,6 +45,9 @@ private slots:
     void categories_from_answers();
     void refusal_is_named();
     void items_from_answers();
+    void streamed_reading_matches_the_document_data();
+    void streamed_reading_matches_the_document();
+    void streamed_reading_failures();
     void row_metadata();
     void display_order_and_search();
     void saved_accounts();
@@ -124,6 +128,69 @@ void TestXtreamCatalog::items_from_answers()
     QCOMPARE(live[1].meta().value("epg_channel_id"), QVariant("e"));
 
     QVERIFY(parse_items(parse(R"({"user_info": {}})"), "live", ADDRESSING).isEmpty());
+}
+
+namespace {
+// Everything an item holds, as one comparable text.
+QStringList dump(const ItemList &items)
+{
+    QStringList out;
+    for (const XtreamItem &i : items)
+        out << QStringList({ i.name, i.url, i.logo, i.kind, i.stream_id.toString(), i.id.toString(),
+                               QString::number(i.id.typeId()), i.ext, i.epg_channel_id.toString(),
+                               i.tvg_id.toString(), i.name_lower })
+                   .join('|');
+    return out;
+}
+} // namespace
+
+void TestXtreamCatalog::streamed_reading_matches_the_document_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("live") << QByteArray(R"([{"stream_id": 1, "name": "A", "epg_channel_id": "",
+        "EPG_CHANNEL_ID": "up", "category_ids": [1, {"x": 2}], "extra": {"name": "inner"}},
+        {"stream_id": "2", "name": 3.5, "tvg_id": "t", "stream_icon": "", "cover": "c"}])")
+                          << "live";
+    QTest::newRow("odd shapes") << QByteArray(R"([7, "x", [1, 2], null, {"series_id": 0},
+        {"stream_id": 5, "name": {"a": 1}, "stream_icon": {"u": "l"}, "ext": ["mkv"]},
+        {"stream_id": 6, "name": "first", "name": "second"}])")
+                                << "vod";
+    QTest::newRow("series") << QByteArray(R"([{"series_id": 9, "cover": "c.jpg", "name": " S "}])")
+                            << "series";
+    QTest::newRow("object") << QByteArray(R"({"user_info": {"auth": 1}})") << "live";
+    QTest::newRow("scalar") << QByteArray("42") << "live";
+    QTest::newRow("generated") << FakeXtreamServer::live_streams(50) << "live";
+}
+
+void TestXtreamCatalog::streamed_reading_matches_the_document()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, kind);
+    const ItemList document = parse_items(Json::parse(answer.toStdString()), kind, ADDRESSING);
+    const ItemList streamed
+        = read_items_answer(answer, "http://h/player_api.php", kind, ADDRESSING);
+    QCOMPARE(dump(streamed), dump(document));
+}
+
+void TestXtreamCatalog::streamed_reading_failures()
+{
+    const auto failure = [](const QByteArray &answer) {
+        try {
+            read_items_answer(
+                answer, "http://h/player_api.php?username=joe&password=pw", "live", ADDRESSING);
+        } catch (const XtreamError &e) {
+            return e.message();
+        }
+        return QString();
+    };
+    QVERIFY(failure(R"({"user_info": {"auth": 0}})").contains("refused"));
+    const QString truncated = failure(R"([{"stream_id": 1, "na)");
+    QVERIFY2(truncated.startsWith("Invalid JSON answer from http://h/player_api.php?"),
+        qPrintable(truncated));
+    QVERIFY(!truncated.contains("password=pw"));
+    QVERIFY(failure("<html></html>").contains("Invalid JSON"));
+    QVERIFY(failure("[1] x").contains("Invalid JSON"));
 }
 
 void TestXtreamCatalog::row_metadata()
