@@ -56,7 +56,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     LoopbackServer server;
     server.route("/bomb.m3u",
-        { .body = QByteArray("#EXTM3U\n") + QByteArray(4096, ' '), .gzip = true,
+        { .body = QByteArray("#EXTM3U\n") + QByteArray(4096, ' '),
+            .gzip = true,
             .repeat_to = 2 * M3U_PLAYLIST_MAX_BYTES });
     QTemporaryDir dir;
     const QString cache_dir = dir.filePath(QStringLiteral("playlist_cache"));
