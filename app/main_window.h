@@ -7,11 +7,13 @@
 #include "channels/playlist_history.h"
 #include "config_json.h"
 #include "config_store.h"
+#include "guide_theme_colors.h"
 #include "http_client.h"
 #include "stall_watchdog.h"
 #include "theme.h"
 #include "m3u_parser.h"
 #include "mpv_widget.h"
+#include "xtream_catalog.h"
 
 #include <QHash>
 #include <QList>
@@ -27,11 +29,14 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
 class BackgroundWorker;
 class ChannelLogoQueue;
+class JsonObjectFetcher;
+class QGroupBox;
 class MPVWidget;
 class QEvent;
 class QLabel;
@@ -66,6 +71,10 @@ struct DropAction;
 
 namespace sources {
 class PlaylistWorkers;
+}
+
+namespace xtream {
+class XtreamBrowser;
 }
 
 // Playlist loading
@@ -222,6 +231,7 @@ public:
     void _set_search_scope(const QString &scope, const QString &label);
     QSet<QString> _channel_list_protected_set() const;
     bool _channel_list_access_allowed(const QString &category);
+    QStringList _get_protected_categories() const;
 
     // --- Xtream browsing and detail page --------------------------------------
     bool xtream_mode = false;
@@ -232,6 +242,48 @@ public:
     bool detail_return_armed = false;
     bool detail_return_active = false;
     QLabel *detailTitle = nullptr;
+
+    // --- Xtream accounts and catalogue browser (app/xtream/) -------------------
+    // The open account, its categories and items and the catalogue requests in
+    // flight live in the browser; these members are the window's side of it.
+    xtream::XtreamBrowser *_xtream = nullptr;
+    // The activated account record; none while no account is open.
+    const std::optional<settings::Json> &xtream_account() const;
+    const QHash<QString, xtream::CategoryList> &xtream_categories_cache() const;
+    const xtream::ItemList &xtream_current_items() const;
+    void _init_xtream();
+    static QString _normalize_xtream_server(const QString &server);
+    // The open account's connection data, copied for a request.
+    std::optional<xtream::AccountConnection> _xtream_connection() const;
+    xtream::XtreamRequest _prepare_xtream_request(const QString &action,
+        const xtream::ExtraParams &extra_params = {},
+        double timeout = xtream::XTREAM_REQUEST_TIMEOUT) const;
+    // One request, waited for on the calling thread.
+    settings::Json _xtream_request(const QString &action,
+        const xtream::ExtraParams &extra_params = {},
+        double timeout = xtream::XTREAM_REQUEST_TIMEOUT) const;
+    QString _xtream_build_url(
+        const QString &kind, const QString &stream_id, const QString &extension = QString()) const;
+    settings::Json _get_xtream_accounts() const;
+    settings::Json _get_xtream_favorite_categories() const;
+    void load_xtream_account(const QString &name, const QString &username, const QString &password,
+        const QString &server, bool show_root = true);
+    void show_xtream_root(bool keep_video_page = false);
+    void load_xtream_categories(const QString &kind);
+    void show_xtream_categories(const QString &kind, const xtream::CategoryList &categories,
+        bool keep_video_page = false, bool from_search = false);
+    void load_xtream_items_for_category(
+        const QString &kind, const QString &category_id, const QString &category_name);
+    void _render_xtream_items(const xtream::ItemList &items);
+    void _redisplay_xtream_items();
+    void show_xtream_search_results(const QString &text);
+    void _show_video_page();
+    // Runs a catalogue request off the interface thread behind the loading
+    // overlay; `parse` runs on the worker, `apply` here if still wanted.
+    void _start_xtream_catalogue_request(const QString &action,
+        const xtream::ExtraParams &extra_params, double timeout, const QString &overlay_text,
+        const QString &failure_title, std::function<QVariant(const settings::Json &)> parse,
+        std::function<void(const QVariant &)> apply);
 
     // --- Main player and video area -------------------------------------------
     MPVWidget *videoWidget = nullptr;
@@ -550,6 +602,30 @@ public:
     // clears it only while it still names that menu.
     QPointer<QMenu> _active_video_menu;
     void _clear_active(QMenu *menu);
+
+    // Guide colours (app/guide/): the colour set of guide-coloured panels in
+    // the current theme.
+    GuideThemeColors _get_epg_theme_colors() const;
+
+    // Help, About, licences, manual links and the update check (app/help/)
+    // The store build marks links to the maker's pages and checks for no
+    // updates; the check runs once, the new-version box shows at most once.
+    bool _store_build = false;
+    std::shared_ptr<JsonObjectFetcher> _appcast_fetcher;
+    bool _update_notified = false;
+    void _build_help_menu(QMenu *menu);
+    void show_help();
+    void show_keyboard_shortcuts();
+    void show_about();
+    void _show_third_party_licenses(QWidget *parent);
+    void _show_license_text(QWidget *parent, const QString &key);
+    QGroupBox *_add_help_dot(QGroupBox *group, const QString &anchor);
+    void open_privacy_policy();
+    void open_feedback_page();
+    void _schedule_update_check();
+    void _check_for_update();
+    void _on_appcast_fetched(const settings::Json &block);
+    void _notify_update(const QString &version, const QString &url);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -26,8 +26,10 @@ void MainWindow::_load_config()
 {
     settings::ConfigStore::Options options;
     options.config_dir = config_dir;
-    options.credentials =
-        std::make_shared<settings::KeychainCredentialStore>(QString::fromUtf8(PLAYER_NAME));
+    options.credentials = settings::installed_credential_store();
+    if (!options.credentials)
+        options.credentials
+            = std::make_shared<settings::KeychainCredentialStore>(QString::fromUtf8(PLAYER_NAME));
     _config_store = new settings::ConfigStore(std::move(options), this);
     _config_store->load();
     connect(_config_store, &settings::ConfigStore::restartRequested, this,

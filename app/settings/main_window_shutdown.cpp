@@ -11,6 +11,7 @@
 #include "playlist_workers.h"
 #include "prompts.h"
 #include "relaunch.h"
+#include "xtream_browser.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,6 +72,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         _playlist_workers->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
     _cancel_and_wait(_epg_workers);
     _cancel_and_wait(detail_workers);
+    if (_xtream)
+        _xtream->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
 
     // Logo loaders are not cancelled: their results are dropped, and each one
     // still running gets up to 100 ms.
