@@ -1,15 +1,19 @@
 // One save of a realistic settings document (20 sources, 500 resume entries,
 // 50 watch-later entries, 10 recent streams, about 200 KB) on the calling
 // thread, and how often a save where no password changed asks the credential
-// store.
+// store; a save that finds the empty lock file a crash left; and the keys lost
+// when two copies save back to back for 30 s.
 
+#include "bench_common.h"
 #include "config_store.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -119,6 +123,60 @@ void BM_SaveRealisticDocument(benchmark::State &state)
 }
 BENCHMARK(BM_SaveRealisticDocument)->Unit(benchmark::kMillisecond);
 
+// Median milliseconds of a save that finds an empty lock file, as a copy that
+// died between creating the lock and writing its owner leaves it.
+double save_with_empty_lock_ms()
+{
+    QTemporaryDir dir;
+    ConfigStore::Options o;
+    o.config_dir = dir.path();
+    ConfigStore store(o);
+    store.load();
+    std::vector<double> ms;
+    for (int i = 0; i < 20; ++i) {
+        QFile lock(store.lock_path());
+        lock.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        lock.close();
+        store.update_value("volume", 40.0 + i);
+        const auto t0 = std::chrono::steady_clock::now();
+        store.save();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return bench::median(ms);
+}
+
+// Two copies each write a new key with every save for `seconds`; the keys
+// either wrote that the file lacks afterwards are lost. -1 without the helper.
+int two_copies_keys_lost(int seconds)
+{
+#ifdef SETTINGS_SAVER
+    QTemporaryDir dir;
+    QProcess a, b;
+    const QString ms = QString::number(seconds * 1000);
+    a.start(QStringLiteral(SETTINGS_SAVER), {dir.path(), "a", ms});
+    b.start(QStringLiteral(SETTINGS_SAVER), {dir.path(), "b", ms});
+    if (!a.waitForFinished(seconds * 1000 + 60000) || !b.waitForFinished(60000))
+        return -1;
+    QFile f(QDir(dir.path()).filePath("config.json"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const Json doc = settings::parse_json(f.readAll());
+    int lost = 0;
+    for (QProcess *p : {&a, &b}) {
+        const QByteArray out = p->readAllStandardOutput();
+        const int n = out.mid(out.indexOf("saved ") + 6).trimmed().toInt();
+        const std::string prefix = p == &a ? "a" : "b";
+        for (int i = 0; i < n; ++i)
+            lost += doc.contains(prefix + std::to_string(i)) ? 0 : 1;
+        std::printf("copy %s: %d saves\n", prefix.c_str(), n);
+    }
+    return lost;
+#else
+    (void)seconds;
+    return -1;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -127,6 +185,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::printf("FIGURE settings_save_with_empty_lock_ms %.2f ms\n", save_with_empty_lock_ms());
+    std::printf("FIGURE settings_two_copies_keys_lost %d keys\n", two_copies_keys_lost(30));
     std::printf("FIGURE settings_save_200kb %.2f ms\n", g_save_ms);
     std::printf("FIGURE settings_save_file_size %.0f KB\n", double(g_file_bytes) / 1024.0);
     std::printf("FIGURE settings_save_credential_calls_unchanged %d calls\n", g_store_calls);

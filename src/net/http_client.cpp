@@ -174,8 +174,8 @@ struct Transfer
         blocks.back().append(data, size);
     }
 
-    // The first block grows in place to the whole body and each other block
-    // is freed once copied, so the join needs little more than the body.
+    // Once the transfer has ended: the first block grows to the whole body
+    // and each other block is freed as soon as it is copied.
     void join_body()
     {
         if (blocks.empty())

@@ -221,7 +221,8 @@ void TestLoopbackServer::generated_bodies()
         got += s.readAll();
     // Two bytes a piece at this rate, framed as chunks.
     QVERIFY2(got.contains("\r\n2\r\nxx\r\n2\r\nxx\r\n"), got.constData());
-    // The connections closed above leave the count on the server's threads.
+    // The connections of the two exchanges above end on the server's threads a
+    // moment after their peers have read everything.
     QTRY_COMPARE(server.connections_open(), 1);
 }
 

@@ -2,9 +2,9 @@
 // one new key after another, each at once, the way copies do when settings
 // change quickly.
 //   settings_saver <settings dir> <key prefix> <milliseconds> [ballast bytes]
-// The ballast (the key "ballast", written first) makes every save move that many bytes, so
-// a kill is likely to land inside a write. Prints "ready" after the first
-// save and "saved <n>" (keys written) at the end.
+// The ballast (the key "ballast", written first unless already there) makes
+// every save move that many bytes, so a kill is likely to land inside a
+// write. Prints "ready" once loaded and "saved <n>" (keys written) at the end.
 
 #include "config_store.h"
 
@@ -26,8 +26,9 @@ int main(int argc, char **argv)
     const std::size_t ballast = argc > 4 ? std::stoul(argv[4]) : 0;
     settings::ConfigStore store(std::move(options));
     store.load();
-    if (ballast > 0)
-        store.update_value("ballast", std::string(ballast, 'b'), true);
+    const std::string padding(ballast, 'b');
+    if (ballast > 0 && store.config().value("ballast", "") != padding)
+        store.update_value("ballast", padding, true);
     std::puts("ready");
     std::fflush(stdout);
     QElapsedTimer clock;

@@ -373,7 +373,7 @@ private slots:
                 SETTINGS_SAVER, { dir_, QStringLiteral("r%1_").arg(round), "60000", "300000" });
             QVERIFY(saver.waitForReadyRead(10000));
             // A moment somewhere in the middle of the next saves.
-            QThread::usleep(random.bounded(40000));
+            QThread::usleep(random.bounded(60000));
             saver.kill();
             QVERIFY(saver.waitForFinished(10000));
             QVERIFY2(file_doc(path()).is_object(), qPrintable(QString::number(round)));
