@@ -45,6 +45,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     _display_sleep_assertion = nullptr;
     _build_settings_attributes();
     _playlist_workers = new sources::PlaylistWorkers(this);
+    _build_overlay_timers();
     if (STALL_WATCHDOG)
         _start_stall_watchdog();
     _build_resources();
@@ -410,6 +411,9 @@ void MainWindow::_build_final_steps()
         videoWidget->set_recording_mode(false, false);
     }
     is_fullscreen = false;
+    _init_floating_toolbar();
+    _hover_poll_timer->start();
+    _buffer_info_timer->start();
     set_theme(current_theme);
 }
 

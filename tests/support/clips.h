@@ -13,6 +13,9 @@ namespace testclips {
 QString ts_clip(int seconds = 4);
 // The same picture and tone as MP4.
 QString mp4_clip(int seconds = 4);
+// The same as Matroska with two subtitle tracks ("eng" and "deu"), each a
+// line a second.
+QString subtitled_clip(int seconds = 10);
 // The folder the clips live in ($TARKEL_TEST_DATA, else a temp folder).
 QString data_dir();
 
