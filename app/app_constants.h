@@ -28,6 +28,13 @@ inline constexpr const char *XTREAM_USER_AGENT = platform::XTREAM_USER_AGENT;
 inline constexpr const char *DEFAULT_PLAYLIST_USER_AGENT = XTREAM_USER_AGENT;
 // Connect and read time-outs of a playlist download, in seconds.
 inline constexpr std::pair<int, int> M3U_PLAYLIST_DOWNLOAD_TIMEOUT{15, 180};
+// Largest playlist a download takes, counted after any content decoding, so a
+// server sending without end (or a small gzip body that inflates without end)
+// cannot fill the disk.
+inline constexpr std::int64_t M3U_PLAYLIST_MAX_BYTES = std::int64_t(1) << 30;
+// Less than this within one read time-out is a time-out too: a body
+// trickling a few bytes per wait would otherwise never end.
+inline constexpr std::int64_t M3U_PLAYLIST_MIN_BYTES_PER_READ_TIMEOUT = 1024;
 inline constexpr int XTREAM_CATEGORY_ITEMS_TIMEOUT = 30;
 
 // --- background download rate -------------------------------------------------

@@ -14,6 +14,7 @@
 #include "overlay_state.h"
 #include "stall_watchdog.h"
 #include "theme.h"
+#include "xtream_catalog.h"
 
 #include <QHash>
 #include <QList>
@@ -31,6 +32,7 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class BackgroundWorker;
 class ChannelLogoQueue;
@@ -44,6 +46,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QMenuBar;
 class QMovie;
 class QPushButton;
 class QStackedWidget;
@@ -70,6 +73,10 @@ struct DropAction;
 
 namespace sources {
 class PlaylistWorkers;
+}
+
+namespace xtream {
+class XtreamBrowser;
 }
 
 // Playlist loading
@@ -120,12 +127,18 @@ public:
     void _start_config_save_timer();
     void save_config();
     void _flush_config_now();
+    // Damaged settings found at start and failed saves, told through Prompts
+    void _show_config_recovery();
+    void _show_config_save_failed(const QString &path, const QString &error);
 
     // --- Start-up, shut-down and restart --------------------------------------
     // The language the running instance was started with (null: system language).
     std::optional<QString> active_language;
     void _restart_application();
     void open_new_player();
+    // Starts a program detached ({program, args...}); false and the reason
+    // when it could not. Tests replace it to see a launch without one.
+    std::function<bool(const QStringList &command, QString *error)> _start_detached;
 
     // --- Current source -------------------------------------------------------
     QString current_playlist_name;
@@ -220,6 +233,7 @@ public:
     void _set_search_scope(const QString &scope, const QString &label);
     QSet<QString> _channel_list_protected_set() const;
     bool _channel_list_access_allowed(const QString &category);
+    QStringList _get_protected_categories() const;
 
     // --- Xtream browsing and detail page --------------------------------------
     bool xtream_mode = false;
@@ -230,6 +244,48 @@ public:
     bool detail_return_armed = false;
     bool detail_return_active = false;
     QLabel *detailTitle = nullptr;
+
+    // --- Xtream accounts and catalogue browser (app/xtream/) -------------------
+    // The open account, its categories and items and the catalogue requests in
+    // flight live in the browser; these members are the window's side of it.
+    xtream::XtreamBrowser *_xtream = nullptr;
+    // The activated account record; none while no account is open.
+    const std::optional<settings::Json> &xtream_account() const;
+    const QHash<QString, xtream::CategoryList> &xtream_categories_cache() const;
+    const xtream::ItemList &xtream_current_items() const;
+    void _init_xtream();
+    static QString _normalize_xtream_server(const QString &server);
+    // The open account's connection data, copied for a request.
+    std::optional<xtream::AccountConnection> _xtream_connection() const;
+    xtream::XtreamRequest _prepare_xtream_request(const QString &action,
+        const xtream::ExtraParams &extra_params = {},
+        double timeout = xtream::XTREAM_REQUEST_TIMEOUT) const;
+    // One request, waited for on the calling thread.
+    settings::Json _xtream_request(const QString &action,
+        const xtream::ExtraParams &extra_params = {},
+        double timeout = xtream::XTREAM_REQUEST_TIMEOUT) const;
+    QString _xtream_build_url(
+        const QString &kind, const QString &stream_id, const QString &extension = QString()) const;
+    settings::Json _get_xtream_accounts() const;
+    settings::Json _get_xtream_favorite_categories() const;
+    void load_xtream_account(const QString &name, const QString &username, const QString &password,
+        const QString &server, bool show_root = true);
+    void show_xtream_root(bool keep_video_page = false);
+    void load_xtream_categories(const QString &kind);
+    void show_xtream_categories(const QString &kind, const xtream::CategoryList &categories,
+        bool keep_video_page = false, bool from_search = false);
+    void load_xtream_items_for_category(
+        const QString &kind, const QString &category_id, const QString &category_name);
+    void _render_xtream_items(const xtream::ItemList &items);
+    void _redisplay_xtream_items();
+    void show_xtream_search_results(const QString &text);
+    void _show_video_page();
+    // Runs a catalogue request off the interface thread behind the loading
+    // overlay; `parse` runs on the worker, `apply` here if still wanted.
+    void _start_xtream_catalogue_request(const QString &action,
+        const xtream::ExtraParams &extra_params, double timeout, const QString &overlay_text,
+        const QString &failure_title, std::function<QVariant(const settings::Json &)> parse,
+        std::function<void(const QVariant &)> apply);
 
     // --- Main player and video area -------------------------------------------
     MPVWidget *videoWidget = nullptr;
@@ -567,6 +623,12 @@ public:
                             const std::optional<QString> &entry_type = std::nullopt,
                             const settings::Json &epg_ctx = settings::Json());
     void _record_last_channel(const QString &name, const QString &url);
+    // The "Recent Streams" submenu of View; its entries replay a stream.
+    QMenu *recentMenu = nullptr;
+    void update_recent_menu();
+    void on_recent_channel_selected();
+    // The first channel of the loaded playlist with this address.
+    std::optional<Channel> _find_channel_by_url(const QString &url) const;
 
     // Playlist loading
     // The loader opens playlists and decides; the header above the list shows
@@ -617,9 +679,8 @@ public:
     void _apply_entry_network_to_player(const settings::Json &entry = settings::Json());
 
     // Playlist history
-    // The sources loaded most recently, newest first, and the "History" menu
-    // that reopens them. The menu is owned by the window and not yet placed
-    // in a menu bar.
+    // The sources loaded most recently, newest first, and the "History"
+    // submenu of File that reopens them.
     channels::PlaylistHistory history;
     QMenu *historyMenu = nullptr;
     channels::PlaylistHistory _normalize_history_entries(const settings::Json &raw_list) const;
@@ -630,6 +691,55 @@ public:
     void add_to_history(const QString &url, const std::optional<QString> &name = std::nullopt);
     void update_history_menu();
     void on_history_selected();
+
+    // --- Menu bar (app/menus/) -------------------------------------------------
+    // File, View, Play, Video, Audio, Recording and Help, in that order. An
+    // entry is added only once the operation it calls exists. Play, Video and
+    // Audio are refilled from the main player each time they open; what a
+    // rebuild makes belongs to the menu that shows it.
+    QMenu *playMenu = nullptr;
+    QMenu *videoMenu = nullptr;
+    QMenu *audioMenu = nullptr;
+    // Checked by set_theme.
+    QAction *lightModeAction = nullptr;
+    QAction *darkModeAction = nullptr;
+    // Hidden switches in no menu, driven by Preferences and the settings import.
+    QAction *recordIndicatorAction = nullptr;
+    QAction *showFloatingToolbarAction = nullptr;
+    // Recording: toggleRecordAction (above) and these three.
+    QAction *recordAction = nullptr;
+    QAction *lowLatencyAction = nullptr;
+    QAction *bufferedRecordingAction = nullptr;
+    void _build_menu_bar();
+    void _build_file_menu(QMenuBar *menubar);
+    void _build_view_menu(QMenuBar *menubar);
+    void _build_player_menus(QMenuBar *menubar);
+    void _build_recording_menu(QMenuBar *menubar);
+    void _on_light_mode_triggered();
+    void _on_dark_mode_triggered();
+    void _on_low_latency_recording_triggered();
+    void _on_buffered_recording_triggered();
+    // The Play, Video and Audio menus of the bar, rebuilt on aboutToShow.
+    static QString _format_menu_label(const QString &title, const QString &shortcut = QString());
+    void _build_play_menu();
+    void _build_video_menu();
+    void _build_audio_menu();
+    void _build_audio_devices_menu(QMenu *menu);
+    // Fillers and value-bound entries shared by the bar and the video's
+    // right-click menu. Each entry of a list carries its own value.
+    void _fill_play_menu(QMenu *menu);
+    void _fill_video_menu(QMenu *menu);
+    void _fill_audio_menu(QMenu *menu);
+    void _add_seek_entries(QMenu *menu);
+    QMenu *_add_speed_menu(QMenu *menu);
+    void _add_volume_entries(QMenu *menu);
+    void _add_audio_device_entries(QMenu *menu, const QVariant &devices, const QVariant &current);
+    std::pair<QAction *, QAction *> _add_theme_entries(QMenu *menu);
+    std::pair<QAction *, QAction *> _add_recording_mode_entries(QMenu *menu);
+    // The video's right-click menu that is open, or null; a menu's hide
+    // clears it only while it still names that menu.
+    QPointer<QMenu> _active_video_menu;
+    void _clear_active(QMenu *menu);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

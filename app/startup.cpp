@@ -4,7 +4,6 @@
 #include "config_store.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace startup {
 
@@ -16,26 +15,26 @@ void remove_proxy_variables()
 
 StartLanguage read_start_language(const QString &config_dir)
 {
-    StartLanguage result{QStringLiteral("en")};
-    QFile file(QDir(config_dir).filePath(QLatin1String(settings::CONFIG_FILE_NAME)));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    StartLanguage result { QStringLiteral("en") };
+    const QString path = QDir(config_dir).filePath(QLatin1String(settings::CONFIG_FILE_NAME));
+    settings::FileRead read = settings::read_config_file(path);
+    // A damaged file is replaced by its backup when the window loads the
+    // settings; the language comes from where the settings will.
+    if (read.state == settings::FileState::Unreadable
+        || read.state == settings::FileState::NotObject)
+        read = settings::read_config_file(settings::backup_path_of(path));
+    if (read.state != settings::FileState::Ok)
         return result;
-    try {
-        const settings::Json doc = settings::parse_json(file.readAll());
-        if (!doc.is_object())
-            return result;
-        const auto it = doc.find("language");
-        if (it == doc.end())
-            return result;
-        if (it->is_null())
-            result.code.reset();
-        else if (it->is_string())
-            result.code = QString::fromStdString(it->get<std::string>());
-        else
-            result.code = QString::fromStdString(it->dump());
-    } catch (...) {
-        // Unreadable or not JSON: English, silently.
-    }
+    const settings::Json &doc = read.doc;
+    const auto it = doc.find("language");
+    if (it == doc.end())
+        return result;
+    if (it->is_null())
+        result.code.reset();
+    else if (it->is_string())
+        result.code = QString::fromStdString(it->get<std::string>());
+    else
+        result.code = QString::fromStdString(it->dump());
     return result;
 }
 

@@ -67,6 +67,11 @@ GLVideoSurface::GLVideoSurface(QWidget *parent, platform::libmpv::BindingPtr mpv
 
 GLVideoSurface::~GLVideoSurface()
 {
+    // ~QOpenGLWidget destroys the GL context after this body has run; its
+    // aboutToBeDestroyed must not reach _on_context_lost on what is left of
+    // this object by then.
+    if (QOpenGLContext *ctx = context())
+        disconnect(ctx, nullptr, this, nullptr);
     // The owner frees the context before the player goes; this is the last guard.
     _free_render_context();
 }

@@ -17,6 +17,7 @@
 #include "platform/debug.h"
 #include "logo_queue.h"
 #include "text_rules.h"
+#include "xtream_accounts.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -66,8 +67,9 @@ void MainWindow::_init_channel_list()
     _search_pipeline = new channels::SearchPipeline(sidebar, this);
     _search_pipeline->run_search = [this](const QString &text) {
         if (xtream_mode)
-            return; // the Xtream search comes with the Xtream browser
-        show_search_results(text);
+            show_xtream_search_results(text);
+        else
+            show_search_results(text);
     };
     _search_pipeline->queue_icon = queue_icon;
     _search_pipeline->start_icon_queue = start_icon_queue;
@@ -226,9 +228,14 @@ void MainWindow::_scroll_sidebar_to_top()
 
 // --- row activation ------------------------------------------------------------
 
+QStringList MainWindow::_get_protected_categories() const
+{
+    return xtream::get_protected_categories(config());
+}
+
 QSet<QString> MainWindow::_channel_list_protected_set() const
 {
-    const QStringList names = text_list(_get_config_list(QStringLiteral("protectedCategories")));
+    const QStringList names = _get_protected_categories();
     return QSet<QString>(names.begin(), names.end());
 }
 
@@ -280,11 +287,22 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
         if (!_channel_list_access_allowed(a.category))
             return;
         debug_print("Xtream category selected from search:", a.category);
-        return; // opening Xtream items comes with the Xtream browser
+        load_xtream_items_for_category(a.xtream_kind, a.xtream_id, a.xtream_name);
+        return;
     case ClickKind::OpenXtreamCategory:
+        _store_category_scroll(QStringLiteral("xtream"));
         if (!_channel_list_access_allowed(a.category))
             return;
-        _store_category_scroll(QStringLiteral("xtream"));
+        load_xtream_items_for_category(a.xtream_kind, a.xtream_id, a.xtream_name);
+        return;
+    case ClickKind::OpenXtreamFavCategory:
+    case ClickKind::XtreamCategoryFallthrough:
+        if (!_channel_list_access_allowed(a.category))
+            return;
+        load_xtream_items_for_category(a.xtream_kind, a.xtream_id, a.xtream_name);
+        return;
+    case ClickKind::LoadXtreamSection:
+        load_xtream_categories(a.xtream_kind);
         return;
     case ClickKind::OpenPseudo:
         if (a.pseudo == QLatin1String("favorites"))
@@ -368,7 +386,8 @@ void MainWindow::_set_category_sort(const QString &order)
     category_sort_order = order;
     _update_config_value(QStringLiteral("categorySortOrder"), settings::to_std(order));
     if (xtream_mode) {
-        // Re-requesting the open section's categories comes with the Xtream browser.
+        if (xtream_level == QLatin1String("category_list") && xtream_current_kind)
+            load_xtream_categories(*xtream_current_kind);
     } else if (showing_categories && !current_category) {
         show_categories();
     }
@@ -379,8 +398,12 @@ void MainWindow::_set_channel_sort(const QString &order)
 {
     channel_sort_order = order;
     _update_config_value(QStringLiteral("channelSortOrder"), settings::to_std(order));
-    if (current_category && !xtream_mode)
-        show_channels_for(*current_category);
+    if (current_category) {
+        if (xtream_mode)
+            _redisplay_xtream_items();
+        else
+            show_channels_for(*current_category);
+    }
     _build_sort_menu();
 }
 

@@ -5,6 +5,7 @@
 #include "main_window.h"
 
 #include "channels/playlist_history.h"
+#include "menus/menu_rules.h"
 
 #include <QAction>
 #include <QMenu>
@@ -49,16 +50,12 @@ void MainWindow::update_history_menu()
 {
     if (!historyMenu)
         return;
-    // The entry actions belong to the window; the ones replaced here go with
-    // the rebuild instead of piling up for the life of the window.
-    const QList<QAction *> old = historyMenu->actions();
-    historyMenu->clear();
-    for (QAction *action : old)
-        if (action->parent() == this)
-            action->deleteLater();
+    // The entries belong to the menu; the ones replaced here go with the
+    // rebuild, once the signal of the chosen one has been delivered.
+    menus::clear_menu(historyMenu);
 
     if (history.isEmpty()) {
-        auto *empty = new QAction(tr("(empty)"), this);
+        auto *empty = new QAction(tr("(empty)"), historyMenu);
         empty->setEnabled(false);
         historyMenu->addAction(empty);
         return;
@@ -66,7 +63,7 @@ void MainWindow::update_history_menu()
     for (const channels::PlaylistHistoryEntry &entry : std::as_const(history)) {
         if (entry.url.isEmpty())
             continue;
-        auto *action = new QAction(channels::history_menu_label(entry), this);
+        auto *action = new QAction(channels::history_menu_label(entry), historyMenu);
         action->setData(channels::history_action_data(entry));
         connect(action, &QAction::triggered, this, &MainWindow::on_history_selected);
         historyMenu->addAction(action);

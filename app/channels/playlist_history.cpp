@@ -1,6 +1,7 @@
 #include "channels/playlist_history.h"
 
 #include "config_values.h"
+#include "menus/menu_rules.h"
 #include "playlist_policy.h"
 #include "text_rules.h"
 
@@ -100,8 +101,7 @@ PlaylistHistory history_with(
 
 QString history_menu_label(const PlaylistHistoryEntry &entry)
 {
-    QString label = entry.name.isEmpty() ? entry.url : entry.name;
-    return label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return menus::literal_menu_text(entry.name.isEmpty() ? entry.url : entry.name);
 }
 
 QVariantMap history_action_data(const PlaylistHistoryEntry &entry)

@@ -1,5 +1,11 @@
 #include "recent_channels.h"
 
+#include "config_values.h"
+#include "menus/menu_rules.h"
+#include "text_rules.h"
+
+#include <QVariantMap>
+
 #include <set>
 #include <string>
 
@@ -112,6 +118,52 @@ std::optional<Json> last_channel_record(const QString &name, const QString &url)
     if (url.isEmpty())
         return std::nullopt;
     return entry((name.isEmpty() ? url : name).toStdString(), url.toStdString());
+}
+
+QList<RecentMenuEntry> recent_menu_entries(const Json &list, const QString &last_played)
+{
+    QList<RecentMenuEntry> entries;
+    if (!list.is_array())
+        return entries;
+    for (std::size_t pos = 0; pos < list.size(); ++pos) {
+        const Json &e = list[pos];
+        if (!e.is_object())
+            continue;
+        const QString url = settings::get_text(e, "url");
+        if (url.isEmpty())
+            continue;
+        QString name = settings::get_text(e, "name");
+        if (name.isEmpty())
+            name = url;
+        name = textrules::strip(name);
+        QString label = menus::literal_menu_text(name);
+        if (pos == 0)
+            label += QStringLiteral(" (") + last_played + QLatin1Char(')');
+        entries << RecentMenuEntry { label, url, name };
+    }
+    return entries;
+}
+
+QVariantMap recent_action_data(const RecentMenuEntry &entry)
+{
+    return { { QStringLiteral("url"), entry.url }, { QStringLiteral("name"), entry.name } };
+}
+
+std::optional<RecentMenuEntry> recent_choice_from_data(const QVariant &data)
+{
+    RecentMenuEntry choice;
+    if (data.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap map = data.toMap();
+        choice.url = map.value(QStringLiteral("url")).toString();
+        choice.name = map.value(QStringLiteral("name")).toString();
+        if (choice.name.isEmpty())
+            choice.name = choice.url;
+    } else if (data.typeId() == QMetaType::QString) {
+        choice.url = choice.name = data.toString();
+    }
+    if (choice.url.isEmpty())
+        return std::nullopt;
+    return choice;
 }
 
 } // namespace channels

@@ -10,7 +10,9 @@
 
 #include "config_json.h"
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -42,5 +44,23 @@ Json recent_channels_stored_form(const Json &list);
 // The "lastChannel" record for a playback (the url stands in for an empty
 // name); nothing for an empty url.
 std::optional<Json> last_channel_record(const QString &name, const QString &url);
+
+// One entry of the "Recent Streams" menu: its label, and the address and
+// cleaned name its action carries.
+struct RecentMenuEntry
+{
+    QString label;
+    QString url;
+    QString name;
+};
+// The menu's entries in list order: the name (else the address) without
+// surrounding blanks, "&" shown literally, and on the newest entry the
+// suffix " (<last_played>)"; entries without an address are left out.
+QList<RecentMenuEntry> recent_menu_entries(const Json &list, const QString &last_played);
+// An action's data as {"url", "name"}.
+QVariantMap recent_action_data(const RecentMenuEntry &entry);
+// What a chosen entry replays: a map gives its "url" and its "name" (the
+// url when empty), a text is both; nothing without an address.
+std::optional<RecentMenuEntry> recent_choice_from_data(const QVariant &data);
 
 } // namespace channels

@@ -1,13 +1,16 @@
 // The main window's memory of what it played: the recent channels and the
 // last channel, both kept in the settings document and written with the
-// debounced save.
-//
-// The "Recent Streams" submenu that lists and replays the entries belongs to
-// the View menu, which does not exist yet, so an add rebuilds no menu.
+// debounced save, and the "Recent Streams" submenu of View that replays them.
 
 #include "main_window.h"
 
+#include "config_values.h"
+#include "menus/menu_rules.h"
 #include "recent_channels.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
 
 settings::Json MainWindow::load_recent_channels() const
 {
@@ -29,10 +32,67 @@ void MainWindow::add_recent_channel(const QString &name, const QString &url,
     recent_channels
         = channels::add_recent_entry(recent_channels, name, url, resume_key, entry_type, epg_ctx);
     save_recent_channels();
+    update_recent_menu();
 }
 
 void MainWindow::_record_last_channel(const QString &name, const QString &url)
 {
     if (const auto record = channels::last_channel_record(name, url))
         _update_config_value(QStringLiteral("lastChannel"), *record);
+}
+
+void MainWindow::update_recent_menu()
+{
+    if (!recentMenu)
+        return;
+    // A replay rebuilds this menu from inside the chosen entry's signal: the
+    // old entries are released later, not under their handler.
+    menus::clear_menu(recentMenu);
+    if (recent_channels.empty()) {
+        auto *empty = new QAction(tr("(no recent streams)"), recentMenu);
+        empty->setEnabled(false);
+        recentMenu->addAction(empty);
+        return;
+    }
+    for (const channels::RecentMenuEntry &entry :
+        channels::recent_menu_entries(recent_channels, tr("Last played"))) {
+        auto *action = new QAction(entry.label, recentMenu);
+        action->setData(channels::recent_action_data(entry));
+        connect(action, &QAction::triggered, this, &MainWindow::on_recent_channel_selected);
+        recentMenu->addAction(action);
+    }
+}
+
+void MainWindow::on_recent_channel_selected()
+{
+    const auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    const std::optional<channels::RecentMenuEntry> choice
+        = channels::recent_choice_from_data(action->data());
+    if (!choice)
+        return;
+    // A channel of the open list plays as that row, under the row's name.
+    if (sidebar && _find_channel_by_url(choice->url)) {
+        for (int row = 0; row < sidebar->count(); ++row) {
+            const QVariant data = sidebar->item(row)->data(Qt::UserRole);
+            if (data.typeId() == QMetaType::QString && data.toString() == choice->url) {
+                _play_channel_at_index(row);
+                return;
+            }
+        }
+    }
+    QString label = choice->name;
+    if (!recent_channels.empty()
+        && settings::get_text(recent_channels.front(), "url") == choice->url)
+        label = tr("{name} (Last played)").replace(QStringLiteral("{name}"), choice->name);
+    _play_single_source(choice->url, label, choice->name);
+}
+
+std::optional<Channel> MainWindow::_find_channel_by_url(const QString &url) const
+{
+    for (const Channel &channel : channels)
+        if (channel.url == url)
+            return channel;
+    return std::nullopt;
 }

@@ -42,6 +42,13 @@ void SearchPipeline::discard_items()
         delete pending_search_items[i].item;
     pending_search_items.clear();
     pending_search_index = 0;
+    make_row_ = nullptr;
+    made_count_ = 0;
+}
+
+qsizetype SearchPipeline::pending_count() const
+{
+    return make_row_ ? made_count_ : pending_search_items.size();
 }
 
 void SearchPipeline::drop_pending()
@@ -60,21 +67,32 @@ void SearchPipeline::render_rows(QList<PendingSidebarRow> rows, const QString &t
     render_next_chunk();
 }
 
+void SearchPipeline::render_made_rows(
+    qsizetype count, RowMaker make_row, const QString &title_refresh)
+{
+    discard_items();
+    make_row_ = std::move(make_row);
+    made_count_ = count;
+    pending_search_id = current_search_id;
+    pending_title_refresh = title_refresh;
+    render_next_chunk();
+}
+
 void SearchPipeline::render_next_chunk()
 {
     if (pending_search_id != current_search_id)
         return;
     const qsizetype start = pending_search_index;
-    const qsizetype end
-        = std::min(start + qsizetype(search_chunk_size), pending_search_items.size());
+    const qsizetype total = pending_count();
+    const qsizetype end = std::min(start + qsizetype(search_chunk_size), total);
     for (qsizetype i = start; i < end; ++i) {
-        const PendingSidebarRow &row = pending_search_items.at(i);
+        const PendingSidebarRow row = make_row_ ? make_row_(i) : pending_search_items.at(i);
         list_->addItem(row.item);
         if (row.logo && !row.logo->isEmpty() && queue_icon)
             queue_icon(*row.logo, row.item);
     }
     pending_search_index = end;
-    if (end < pending_search_items.size()) {
+    if (end < total) {
         chunk_timer.start(chunk_interval_ms);
         return;
     }

@@ -50,6 +50,11 @@ public:
     // the first step at once. With no rows: starts the logo queue and applies
     // the title.
     void render_rows(QList<PendingSidebarRow> rows, const QString &title_refresh = QString());
+    // The same for rows made only when their step comes, so a long list costs
+    // a step's worth of row building at a time.
+    using RowMaker = std::function<PendingSidebarRow(qsizetype index)>;
+    void render_made_rows(
+        qsizetype count, RowMaker make_row, const QString &title_refresh = QString());
     // Slot of the chunk timer.
     void render_next_chunk();
     // Stops the chunk timer and discards the rows not yet added.
@@ -70,6 +75,10 @@ public:
 
 private:
     void discard_items();
+    qsizetype pending_count() const;
+
+    RowMaker make_row_;
+    qsizetype made_count_ = 0;
 
     QListWidget *list_;
 };

@@ -62,9 +62,8 @@ std::optional<QString> MainWindow::_entry_effective_proxy_url(const settings::Js
 
 settings::Json MainWindow::_active_entry() const
 {
-    // No account record is held while Xtream accounts cannot be opened, so
-    // the saved playlist under the current key decides.
-    return network::active_entry(config(), xtream_mode, settings::Json(), current_playlist_key);
+    return network::active_entry(
+        config(), xtream_mode, xtream_account().value_or(settings::Json()), current_playlist_key);
 }
 
 void MainWindow::_set_proxy_env_vars()

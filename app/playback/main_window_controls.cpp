@@ -181,6 +181,12 @@ void MainWindow::set_recording_buffer_mode(bool low_latency)
 {
     low_latency_recording = low_latency;
     _update_config_value(QStringLiteral("lowLatencyRecording"), low_latency);
+    // Both checks again: the chosen entry stays checked even when the toolkit
+    // had just cleared it.
+    if (lowLatencyAction)
+        lowLatencyAction->setChecked(low_latency);
+    if (bufferedRecordingAction)
+        bufferedRecordingAction->setChecked(!low_latency);
     debug_print(QStringLiteral("Recording buffer mode -> ")
         + (low_latency ? QStringLiteral("Low Latency") : QStringLiteral("Buffered")));
     if (record_enabled)

@@ -56,6 +56,7 @@ void MainWindow::_setup_playback()
     if (!dir.isEmpty() && QFileInfo(dir).isDir())
         last_local_dir = dir;
     recent_channels = load_recent_channels();
+    update_recent_menu();
 
     const QString clip = get_resource_path(QStringLiteral("base.mp4"));
     _use_video_placeholder = QFileInfo(clip).isFile();
@@ -476,6 +477,10 @@ void MainWindow::_stop_playback()
     try {
         videoWidget->player->command({ QStringLiteral("stop") });
         videoWidget->playback_started = false;
+        // A report of the stopped stream still on its way (a busy event
+        // thread) must not confirm it again and hide the idle clip.
+        videoWidget->_expected_entry_id = MPVWidget::NO_ENTRY;
+        videoWidget->_start_generation.fetch_add(1);
         videoWidget->current_url = OptText();
         _player_busy = false;
         current_channel_name.reset();

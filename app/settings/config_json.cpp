@@ -87,13 +87,23 @@ private:
         fail("Expecting value");
     }
 
+    // Each nested object or array costs a stack frame: a file of nothing but
+    // brackets must fail as unusable, not overflow the stack.
+    void enter()
+    {
+        if (++depth_ > JSON_MAX_DEPTH)
+            fail("Too deeply nested");
+    }
+
     Json parse_object()
     {
+        enter();
         ++i_; // {
         Json obj = Json::object();
         skip_ws();
         if (i_ < n_ && s_[i_] == '}') {
             ++i_;
+            --depth_;
             return obj;
         }
         for (;;) {
@@ -114,6 +124,7 @@ private:
             }
             if (i_ < n_ && s_[i_] == '}') {
                 ++i_;
+                --depth_;
                 return obj;
             }
             fail("Expecting ',' delimiter");
@@ -122,11 +133,13 @@ private:
 
     Json parse_array()
     {
+        enter();
         ++i_; // [
         Json arr = Json::array();
         skip_ws();
         if (i_ < n_ && s_[i_] == ']') {
             ++i_;
+            --depth_;
             return arr;
         }
         for (;;) {
@@ -139,6 +152,7 @@ private:
             }
             if (i_ < n_ && s_[i_] == ']') {
                 ++i_;
+                --depth_;
                 return arr;
             }
             fail("Expecting ',' delimiter");
@@ -291,16 +305,56 @@ private:
         }
         double d = 0;
         auto r = std::from_chars(b, e, d);
-        if (r.ec == std::errc::result_out_of_range)
-            d = (*b == '-') ? -HUGE_VAL : HUGE_VAL;
-        else if (r.ec != std::errc())
+        if (r.ec == std::errc::result_out_of_range) {
+            // Too large is infinite; too small (1e-400) is zero, keeping its sign.
+            const bool negative = *b == '-';
+            if (too_small(b, e))
+                d = negative ? -0.0 : 0.0;
+            else
+                d = negative ? -HUGE_VAL : HUGE_VAL;
+        } else if (r.ec != std::errc()) {
             fail("Expecting value");
+        }
         return Json(d);
+    }
+
+    // For a number out of the double range: whether its first significant
+    // digit lies right of the decimal point once the exponent is applied.
+    static bool too_small(const char *b, const char *e)
+    {
+        const char *p = b + (*b == '-' ? 1 : 0);
+        long long place = 0; // decimal place of the first significant digit
+        bool found = false, after_point = false;
+        long long zeros_after_point = 0;
+        for (; p < e && *p != 'e' && *p != 'E'; ++p) {
+            if (*p == '.') {
+                after_point = true;
+            } else if (!found && *p == '0') {
+                zeros_after_point += after_point ? 1 : 0;
+            } else if (!found) {
+                found = true;
+                place = after_point ? -zeros_after_point : 1;
+            } else if (!after_point) {
+                ++place;
+            }
+        }
+        long long exponent = 0;
+        if (p < e) {
+            const char *x = p + 1;
+            const bool minus = *x == '-';
+            if (*x == '+' || *x == '-')
+                ++x;
+            if (std::from_chars(x, e, exponent).ec == std::errc::result_out_of_range)
+                return minus;
+            exponent = minus ? -exponent : exponent;
+        }
+        return place + exponent <= 0;
     }
 
     const char *s_;
     size_t n_;
     size_t i_ = 0;
+    int depth_ = 0;
 };
 
 // Decodes one UTF-8 sequence at s[i]; returns the code point or -1.

@@ -22,6 +22,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Objects and arrays nested deeper than this make a text unreadable.
+inline constexpr int JSON_MAX_DEPTH = 512;
+
 // Parses UTF-8 JSON text (no byte-order mark). Accepts NaN, Infinity and
 // -Infinity; duplicate keys keep the last value at the first key's place.
 Json parse_json(const QByteArray &utf8);

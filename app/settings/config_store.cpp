@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -53,8 +54,9 @@ void sync_to_disk(QFile &f)
         fail(QStringLiteral("Could not sync"), f.fileName(), QString::fromLocal8Bit(strerror(errno)));
 }
 
-// The new document goes to a file of its own, owner-only from its creation.
-void write_new_file(const QString &path, const QByteArray &text)
+// A new file of its own, owner-only from its creation, synced before it is
+// closed.
+void write_new_file(const QString &path, const QByteArray &text, const QDateTime &modified = {})
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, OWNER_ONLY))
@@ -62,33 +64,52 @@ void write_new_file(const QString &path, const QByteArray &text)
     if (f.write(text) != text.size() || !f.flush())
         fail(QStringLiteral("Could not write"), path, f.errorString());
     sync_to_disk(f);
+    if (modified.isValid())
+        f.setFileTime(modified, QFileDevice::FileModificationTime);
     f.close();
     if (f.error() != QFileDevice::NoError)
         fail(QStringLiteral("Could not write"), path, f.errorString());
 }
 
-// Copies the settings file to its backup with its content and modification
-// time; the backup is owner-only like the file (it may hold older passwords
-// in clear).
-void copy_backup(const QString &src, const QString &dst)
+// An empty lock file is one whose owner died between creating it and writing
+// its process id: Qt would wait for its 15 s age. Seen empty on two polls in a
+// row, it is removed, which Qt refuses while a live owner still holds it.
+class LockPoller
 {
-    QFile in(src);
-    if (!in.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("Could not read"), src, in.errorString());
-    const QDateTime mtime = in.fileTime(QFileDevice::FileModificationTime);
-    const QByteArray data = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        fail(QStringLiteral("Could not read"), src, in.errorString());
-    QFile out(dst);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate, OWNER_ONLY))
-        fail(QStringLiteral("Could not create"), dst, out.errorString());
-    // An existing backup keeps its mode on open; narrow it before any byte lands.
-    out.setPermissions(OWNER_ONLY);
-    if (out.write(data) != data.size() || !out.flush())
-        fail(QStringLiteral("Could not write"), dst, out.errorString());
-    out.setFileTime(mtime, QFileDevice::FileModificationTime);
-    out.close();
-}
+public:
+    LockPoller(QLockFile &lock, QString path)
+        : lock_(lock)
+        , path_(std::move(path))
+    { }
+
+    bool take(int wait_ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        bool was_empty = false;
+        for (;;) {
+            if (lock_.tryLock(0))
+                return true;
+            if (lock_.error() != QLockFile::LockFailedError)
+                return false;
+            const QFileInfo fi(path_);
+            const bool empty = fi.exists() && fi.size() == 0;
+            if (empty && was_empty && lock_.removeStaleLockFile()) {
+                was_empty = false;
+                continue;
+            }
+            was_empty = empty;
+            const qint64 left = wait_ms - clock.elapsed();
+            if (left <= 0)
+                return false;
+            QThread::msleep(ulong(std::min<qint64>(left, CONFIG_LOCK_POLL_MS)));
+        }
+    }
+
+private:
+    QLockFile &lock_;
+    QString path_;
+};
 
 QString lock_error_text(QLockFile::LockError e)
 {
@@ -116,14 +137,15 @@ FileRead read_config_file(const QString &path)
         r.error = QStringLiteral("[Errno] %1: '%2'").arg(f.errorString(), path);
         return r;
     }
-    const QByteArray bytes = f.readAll();
+    r.modified = f.fileTime(QFileDevice::FileModificationTime);
+    r.bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         r.state = FileState::Unreadable;
         r.error = f.errorString();
         return r;
     }
     try {
-        Json doc = parse_json(bytes);
+        Json doc = parse_json(r.bytes);
         if (!doc.is_object()) {
             r.state = FileState::NotObject;
             return r;
@@ -135,6 +157,11 @@ FileRead read_config_file(const QString &path)
         r.error = QString::fromUtf8(e.what());
     }
     return r;
+}
+
+QString backup_path_of(const QString &config_path)
+{
+    return sibling_path(config_path, QStringLiteral(".bak"));
 }
 
 double restart_stamp(const Json &doc)
@@ -176,13 +203,17 @@ QString ConfigStore::lock_path() const
 
 QString ConfigStore::backup_path() const
 {
-    return sibling_path(config_path_, QStringLiteral(".bak"));
+    return backup_path_of(config_path_);
 }
 
 void ConfigStore::load()
 {
+    remove_stale_temp_files();
     std::set<std::string> in_clear;
-    config_ = load_config(nullptr, &in_clear);
+    FileState state = FileState::Missing;
+    config_ = load_config(&state, &in_clear);
+    if (state == FileState::Unreadable || state == FileState::NotObject)
+        config_ = recover_damaged_file(&in_clear);
     // Passwords found in clear move to the credential store with the next save.
     for (const std::string &key : in_clear)
         dirty_keys_.insert(key);
@@ -196,6 +227,122 @@ void ConfigStore::load()
     setup_watcher();
 }
 
+QString ConfigStore::temp_path() const
+{
+    return sibling_path(config_path_,
+        QStringLiteral(".tmp.") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8));
+}
+
+void ConfigStore::remove_stale_temp_files() const
+{
+    const QFileInfo fi(config_path_);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QFileInfoList temps = fi.dir().entryInfoList(
+        { fi.completeBaseName() + QStringLiteral(".tmp.*") }, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &t : temps) {
+        if (t.lastModified().toUTC().msecsTo(now) >= options_.stale_temp_ms) {
+            QFile::remove(t.filePath());
+            platform::debug_print(
+                "[Config] Removed the temporary file of an interrupted save: " + t.fileName());
+        }
+    }
+}
+
+QString ConfigStore::set_aside(const QString &path) const
+{
+    const QFileInfo fi(path);
+    // "config.corrupt-20240501T101500Z.json"; the extension tells which file it was.
+    const QString stem = QFileInfo(config_path_).completeBaseName() + QStringLiteral(".corrupt-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString ext = QLatin1Char('.') + fi.suffix();
+    QString target = fi.dir().filePath(stem + ext);
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = fi.dir().filePath(stem + QLatin1Char('-') + QString::number(n) + ext);
+    QFile f(path);
+    if (!f.rename(target))
+        fail(QStringLiteral("Could not keep the damaged file"), path, f.errorString());
+    QFile::setPermissions(target, OWNER_ONLY);
+    return target;
+}
+
+void ConfigStore::write_atomically(
+    const QString &path, const QByteArray &bytes, const QDateTime &modified) const
+{
+    const QString tmp = temp_path();
+    try {
+        write_new_file(tmp, bytes, modified);
+        platform::atomic_replace(tmp, path, options_.os_name);
+    } catch (...) {
+        QFile::remove(tmp);
+        throw;
+    }
+}
+
+std::unique_ptr<QLockFile> ConfigStore::take_lock()
+{
+    auto lock = std::make_unique<QLockFile>(lock_path());
+    lock->setStaleLockTime(CONFIG_LOCK_STALE_MS);
+    if (LockPoller(*lock, lock_path()).take(options_.lock_wait_ms))
+        return lock;
+    if (lock->error() == QLockFile::LockFailedError)
+        platform::debug_print("[Config] Could not acquire lock in time; merging anyway");
+    else
+        platform::debug_print(
+            "[Config] Lock unavailable (" + lock_error_text(lock->error()) + "); merging anyway");
+    return nullptr;
+}
+
+Json ConfigStore::recover_damaged_file(std::set<std::string> *in_clear)
+{
+    Recovery rec;
+    rec.kept_path = config_path_;
+    Json doc = Json::object();
+    std::unique_ptr<QLockFile> lock = take_lock();
+    try {
+        // Read again under the lock: another copy may have repaired it.
+        FileRead now = read_config_file(config_path_);
+        if (now.state == FileState::Ok || now.state == FileState::Missing) {
+            if (lock)
+                lock->unlock();
+            return load_config(nullptr, in_clear);
+        }
+        FileRead bak = read_config_file(backup_path());
+        rec.kept_path = set_aside(config_path_);
+        if (bak.state == FileState::Ok) {
+            write_atomically(config_path_, bak.bytes, bak.modified);
+            rec.restored_from_backup = true;
+            doc = load_config(nullptr, in_clear);
+            platform::debug_print("[Config] Settings file unusable; restored from the backup, "
+                                  "the damaged file is kept as "
+                + rec.kept_path);
+        } else {
+            if (bak.state != FileState::Missing)
+                rec.kept_backup_path = set_aside(backup_path());
+            platform::debug_print("[Config] Settings file and backup unusable; starting from "
+                                  "defaults, the damaged file is kept as "
+                + rec.kept_path);
+        }
+    } catch (const std::exception &e) {
+        // Nothing was moved that is not in place: the save path keeps the
+        // damaged file aside before it writes.
+        platform::debug_print(QStringLiteral("[Config] Could not recover the settings file: ")
+            + QString::fromUtf8(e.what()));
+        FileRead bak = read_config_file(backup_path());
+        if (bak.state == FileState::Ok && !rec.restored_from_backup) {
+            rec.restored_from_backup = true;
+            doc = std::move(bak.doc);
+            *in_clear = fill_secrets(doc, *credentials_);
+            // The file was not rewritten: every key goes out with the next save.
+            for (auto it = doc.begin(); it != doc.end(); ++it)
+                in_clear->insert(it.key());
+        }
+    }
+    if (lock)
+        lock->unlock();
+    recovery_ = rec;
+    return doc;
+}
+
 void ConfigStore::replace_config(Json doc)
 {
     config_ = doc.is_object() ? std::move(doc) : Json::object();
@@ -207,6 +354,11 @@ Json ConfigStore::load_config(FileState *state, std::set<std::string> *in_clear)
     FileRead r = read_config_file(config_path_);
     if (state)
         *state = r.state;
+    return load_config_from(r, in_clear);
+}
+
+Json ConfigStore::load_config_from(FileRead &r, std::set<std::string> *in_clear)
+{
     if (r.state == FileState::Unreadable)
         platform::debug_print("Failed to read config file, using defaults: " + r.error);
     if (r.state != FileState::Ok)
@@ -306,7 +458,6 @@ bool ConfigStore::save(bool full_replace)
 bool ConfigStore::save_locked(bool full_replace, QString &failure)
 {
     std::unique_ptr<QLockFile> lock;
-    bool have_lock = false;
     QString tmp_path;
     bool written = false;
     try {
@@ -314,19 +465,11 @@ bool ConfigStore::save_locked(bool full_replace, QString &failure)
             fail(QStringLiteral("Could not create folder"), options_.config_dir,
                  QStringLiteral("mkdir failed"));
 
-        lock = std::make_unique<QLockFile>(lock_path());
-        lock->setStaleLockTime(CONFIG_LOCK_STALE_MS);
-        have_lock = lock->tryLock(options_.lock_wait_ms);
-        if (!have_lock) {
-            if (lock->error() == QLockFile::LockFailedError)
-                platform::debug_print("[Config] Could not acquire lock in time; merging anyway");
-            else
-                platform::debug_print("[Config] Lock unavailable (" + lock_error_text(lock->error())
-                                      + "); merging anyway");
-        }
+        lock = take_lock();
 
-        FileState state = FileState::Missing;
-        Json base = load_config(&state);
+        FileRead base_file = read_config_file(config_path_);
+        const FileState state = base_file.state;
+        Json base = load_config_from(base_file);
         const bool base_unusable = state == FileState::Unreadable || state == FileState::NotObject;
         Json merged;
         if (full_replace) {
@@ -335,7 +478,7 @@ bool ConfigStore::save_locked(bool full_replace, QString &failure)
             // A merge onto an empty base would drop every key this copy did
             // not change; the document in memory is the best copy there is.
             platform::debug_print("[Config] Settings file unusable; saving the document in memory "
-                                  "and keeping the old file as the backup");
+                                  "and keeping the damaged file aside");
             merged = config_;
         } else {
             merged = std::move(base);
@@ -349,26 +492,25 @@ bool ConfigStore::save_locked(bool full_replace, QString &failure)
         }
         saving_ = true;
 
-        tmp_path = sibling_path(config_path_,
-                                QStringLiteral(".tmp.")
-                                    + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8));
+        tmp_path = temp_path();
         std::set<std::string> unsaved_secrets;
         const bool crlf = platform::_platform(options_.os_name) == QLatin1String("win32");
         const QByteArray text = dump_json(strip_secrets(merged, *credentials_, unsaved_secrets), crlf);
 
         write_new_file(tmp_path, text);
 
-        if (QFileInfo::exists(config_path_)) {
+        if (state == FileState::Ok) {
+            // Only a file that parsed as an object becomes the backup.
             try {
-                copy_backup(config_path_, backup_path());
+                write_atomically(backup_path(), base_file.bytes, base_file.modified);
             } catch (const std::exception &e) {
-                // An unusable file exists nowhere else: it is not replaced
-                // without its copy.
-                if (base_unusable && !full_replace)
-                    throw;
                 platform::debug_print(QStringLiteral("Failed to create config backup: ")
                                       + QString::fromUtf8(e.what()));
             }
+        } else if (base_unusable) {
+            // The damaged file exists nowhere else: it is not replaced before
+            // it is kept under a name no save writes.
+            set_aside(config_path_);
         }
 
         platform::atomic_replace(tmp_path, config_path_, options_.os_name, options_.replace);
@@ -383,7 +525,7 @@ bool ConfigStore::save_locked(bool full_replace, QString &failure)
         platform::debug_print("Failed to save config: " + failure);
     }
     saving_ = false;
-    if (have_lock && lock)
+    if (lock)
         lock->unlock();
     // A file replaced by renaming drops out of some watchers' lists.
     QMetaObject::invokeMethod(this, [this] { watch_config_path(); });

@@ -13,6 +13,7 @@
 #include "credential_store.h"
 #include "fsutil.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -24,6 +25,7 @@
 #include <string>
 
 class QFileSystemWatcher;
+class QLockFile;
 class QTimer;
 
 namespace settings {
@@ -31,6 +33,11 @@ namespace settings {
 inline constexpr int CONFIG_WRITE_DEBOUNCE_MS = 2000;
 inline constexpr int CONFIG_LOCK_STALE_MS = 15000;
 inline constexpr int CONFIG_LOCK_WAIT_MS = 3000;
+// How often a save looks at the lock file while another copy holds it: often
+// enough that copies saving back to back take turns instead of timing out.
+inline constexpr int CONFIG_LOCK_POLL_MS = 15;
+// Temporary files of saves this old were left by a copy that died mid-save.
+inline constexpr int CONFIG_TEMP_STALE_MS = 60000;
 inline constexpr int CONFIG_RELOAD_DELAY_MS = 200;
 inline constexpr const char CONFIG_FILE_NAME[] = "config.json";
 inline constexpr const char CONFIG_LOCK_NAME[] = "config.lock";
@@ -48,10 +55,14 @@ struct FileRead
     Json doc = Json::object(); // empty unless state is Ok
     FileState state = FileState::Missing;
     QString error;
+    QByteArray bytes; // the file as read
+    QDateTime modified; // the file's modification time
 };
 
 // Reads and parses the file; never throws.
 FileRead read_config_file(const QString &path);
+// The backup beside a settings file ("config.bak").
+QString backup_path_of(const QString &config_path);
 
 // The restart stamp a document holds: 0 when absent, null, false or zero;
 // true counts as 1. Throws std::runtime_error for a value that is not a number.
@@ -78,14 +89,28 @@ public:
         platform::ReplaceFn replace;
         // Line ends of the file: CR LF on Windows.
         platform::OsName os_name;
+        // Temporary files older than this are removed by load().
+        int stale_temp_ms = CONFIG_TEMP_STALE_MS;
+    };
+
+    // What load() did about a settings file it could not use.
+    struct Recovery
+    {
+        bool restored_from_backup = false; // else the document starts empty
+        QString kept_path; // where the damaged settings file now is
+        QString kept_backup_path; // the backup, when it was unusable too ("" otherwise)
     };
 
     explicit ConfigStore(Options options, QObject *parent = nullptr);
     ~ConfigStore() override;
 
     // Loads the document, notes the restart stamp already present as seen and
-    // starts watching the file.
+    // starts watching the file. A damaged file is set aside under a name of
+    // its own and the backup, when usable, takes its place; temporary files
+    // of saves that died are removed.
     void load();
+    // Set when load() found the settings file unusable.
+    const std::optional<Recovery> &recovery() const { return recovery_; }
 
     QString config_dir() const { return options_.config_dir; }
     QString config_path() const { return config_path_; }
@@ -107,6 +132,8 @@ public:
     // an empty document when the file is missing or unusable (logged when it
     // cannot be read). Keys holding a password in clear go to `in_clear`.
     Json load_config(FileState *state = nullptr, std::set<std::string> *in_clear = nullptr);
+    // The same for a file already read (its document is moved out).
+    Json load_config_from(FileRead &read, std::set<std::string> *in_clear = nullptr);
 
     Json get_list(const std::string &key) const;
     Json get_map(const std::string &key) const;
@@ -157,6 +184,17 @@ signals:
 
 private:
     bool save_locked(bool full_replace, QString &failure);
+    // Takes the lock file, waiting at most lock_wait_ms; logs when it cannot.
+    std::unique_ptr<QLockFile> take_lock();
+    void remove_stale_temp_files() const;
+    Json recover_damaged_file(std::set<std::string> *in_clear);
+    QString temp_path() const;
+    // Moves a damaged file to a name no save ever writes; returns that name.
+    QString set_aside(const QString &path) const;
+    // Writes bytes to path through a synced owner-only temporary file and one
+    // atomic move, so a crash leaves the old file or the new, never a torn one.
+    void write_atomically(
+        const QString &path, const QByteArray &bytes, const QDateTime &modified = {}) const;
     void watch_config_path();
     bool is_interface_thread() const;
 
@@ -171,6 +209,7 @@ private:
     std::atomic<bool> saving_{false};
     std::atomic<bool> save_error_shown_{false};
     double seen_restart_request_ = 0;
+    std::optional<Recovery> recovery_;
 };
 
 } // namespace settings

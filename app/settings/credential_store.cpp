@@ -14,6 +14,24 @@ QString proxy_secret_name(const QString &host, const QString &port, const QStrin
     return QStringLiteral("proxy|%1|%2|%3").arg(host, port, username);
 }
 
+namespace {
+std::shared_ptr<CredentialStore> &installed_store()
+{
+    static std::shared_ptr<CredentialStore> store;
+    return store;
+}
+} // namespace
+
+void install_credential_store(std::shared_ptr<CredentialStore> store)
+{
+    installed_store() = std::move(store);
+}
+
+std::shared_ptr<CredentialStore> installed_credential_store()
+{
+    return installed_store();
+}
+
 // ---- MemoryCredentialStore ----
 
 CredentialStore::Result MemoryCredentialStore::read_secret(const QString &name)

@@ -41,6 +41,11 @@ public:
 QString account_secret_name(const QString &server, const QString &username);
 QString proxy_secret_name(const QString &host, const QString &port, const QString &username);
 
+// The store the main window's settings use in place of the system's one
+// (tests install an in-memory store); none: the system store.
+void install_credential_store(std::shared_ptr<CredentialStore> store);
+std::shared_ptr<CredentialStore> installed_credential_store();
+
 // Secrets held in this process only; counts the calls so tests and the
 // benchmark can see how often the store is asked. Thread-safe.
 class MemoryCredentialStore : public CredentialStore

@@ -6,6 +6,9 @@
 #include "app_constants.h"
 #include "config_values.h"
 #include "keychain_store.h"
+#include "prompts.h"
+
+#include <QTimer>
 
 #include <memory>
 
@@ -23,12 +26,48 @@ void MainWindow::_load_config()
 {
     settings::ConfigStore::Options options;
     options.config_dir = config_dir;
-    options.credentials =
-        std::make_shared<settings::KeychainCredentialStore>(QString::fromUtf8(PLAYER_NAME));
+    options.credentials = settings::installed_credential_store();
+    if (!options.credentials)
+        options.credentials
+            = std::make_shared<settings::KeychainCredentialStore>(QString::fromUtf8(PLAYER_NAME));
     _config_store = new settings::ConfigStore(std::move(options), this);
     _config_store->load();
     connect(_config_store, &settings::ConfigStore::restartRequested, this,
-            &MainWindow::_restart_application);
+        &MainWindow::_restart_application);
+    connect(_config_store, &settings::ConfigStore::saveFailedWarning, this,
+        &MainWindow::_show_config_save_failed);
+    // Told once the window is up rather than from inside its constructor.
+    if (_config_store->recovery())
+        QTimer::singleShot(0, this, &MainWindow::_show_config_recovery);
+}
+
+void MainWindow::_show_config_recovery()
+{
+    const auto &rec = _config_store->recovery();
+    if (!rec)
+        return;
+    const QString where = rec->kept_backup_path.isEmpty()
+        ? tr("The damaged file is kept as:") + QLatin1Char('\n') + rec->kept_path
+        : tr("The damaged files are kept as:") + QLatin1Char('\n') + rec->kept_path
+            + QLatin1Char('\n') + rec->kept_backup_path;
+    if (rec->restored_from_backup)
+        Prompts::current().warning(this, tr("Settings Restored"),
+            tr("The settings file could not be read, so the settings were "
+               "restored from the backup.")
+                + QStringLiteral("\n\n") + where);
+    else
+        Prompts::current().warning(this, tr("Settings Reset"),
+            tr("The settings file could not be read and no usable backup "
+               "was found, so the player starts with default settings.")
+                + QStringLiteral("\n\n") + where);
+}
+
+void MainWindow::_show_config_save_failed(const QString &path, const QString &error)
+{
+    Prompts::current().warning(this, tr("Config Save Failed"),
+        tr("Could not save settings to:") + QLatin1Char('\n') + path + QStringLiteral("\n\n")
+            + tr("Reason:") + QLatin1Char(' ') + error + QLatin1Char('\n')
+            + tr("Favorites/recents may not persist until this is fixed."));
 }
 
 settings::Json MainWindow::_get_config_dict(const QString &key) const

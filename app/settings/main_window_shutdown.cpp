@@ -7,13 +7,14 @@
 #include "channels/search_pipeline.h"
 #include "debug.h"
 #include "logo_queue.h"
-#include "playlist_workers.h"
 #include "mpv_widget.h"
+#include "playlist_workers.h"
+#include "prompts.h"
 #include "relaunch.h"
+#include "xtream_browser.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
 
@@ -30,6 +31,21 @@ constexpr int SHUTDOWN_WORKER_WAIT_MS = 100;
 QString main_program_file()
 {
     return QCoreApplication::applicationFilePath();
+}
+
+// Another copy of the program with no console of its own.
+bool start_detached(const QStringList &cmd, QString *error)
+{
+    QProcess process;
+    process.setProgram(cmd.first());
+    process.setArguments(cmd.mid(1));
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    if (process.startDetached())
+        return true;
+    *error = process.errorString();
+    return false;
 }
 
 } // namespace
@@ -56,6 +72,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         _playlist_workers->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
     _cancel_and_wait(_epg_workers);
     _cancel_and_wait(detail_workers);
+    if (_xtream)
+        _xtream->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
 
     // Logo loaders are not cancelled: their results are dropped, and each one
     // still running gets up to 100 ms.
@@ -112,21 +130,15 @@ void MainWindow::open_new_player()
     QString error;
     try {
         const QStringList cmd = platform::relaunch_command(main_program_file());
-        QProcess process;
-        process.setProgram(cmd.first());
-        process.setArguments(cmd.mid(1));
-        process.setStandardInputFile(QProcess::nullDevice());
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        if (process.startDetached()) {
+        const auto launch = _start_detached ? _start_detached : start_detached;
+        if (launch(cmd, &error)) {
             debug_print("[NewPlayer] Launched new instance:", cmd);
             return;
         }
-        error = process.errorString();
     } catch (const std::exception &e) {
         error = QString::fromUtf8(e.what());
     }
     debug_print("[NewPlayer] Failed to launch:", error);
-    QMessageBox::warning(this, tr("New Player"),
-                         tr("Could not open a new player window:") + QStringLiteral("\n") + error);
+    Prompts::current().warning(this, tr("New Player"),
+        tr("Could not open a new player window:") + QStringLiteral("\n") + error);
 }

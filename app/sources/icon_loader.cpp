@@ -27,6 +27,7 @@ const char *error_kind_name(net::HttpErrorKind kind)
     case net::HttpErrorKind::Scheme:
         return "InvalidSchema";
     case net::HttpErrorKind::TooLarge:
+    case net::HttpErrorKind::HeadersTooLarge:
         return "TooLarge";
     case net::HttpErrorKind::Redirects:
         return "TooManyRedirects";

@@ -5,6 +5,7 @@
 #include "main_window.h"
 
 #include "app_folders.h"
+#include "config_values.h"
 #include "debug.h"
 #include "playlist_apply.h"
 #include "playlist_cache.h"
@@ -14,6 +15,7 @@
 #include "prompts.h"
 #include "relaunch.h"
 #include "startup_replay.h"
+#include "xtream_browser.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -50,7 +52,11 @@ void MainWindow::_init_playlist_loading()
 {
     PlaylistHeader::State state;
     state.xtream_mode = [this] { return xtream_mode; };
-    state.xtream_account_name = [] { return std::optional<QString>(); };
+    state.xtream_account_name = [this]() -> std::optional<QString> {
+        if (!xtream_account())
+            return std::nullopt;
+        return settings::get_text(*xtream_account(), "name");
+    };
     state.playlist_name = [this] { return current_playlist_name; };
     state.playlist_source = [this] { return current_playlist_source; };
     state.refresh_running
@@ -149,6 +155,8 @@ void MainWindow::_load_playlist_data(const QString &data, const QString &source,
     const std::optional<QString> &name, const std::optional<QList<Channel>> &channel_list)
 {
     // An open account and its detail page end here.
+    if (_xtream->reset(std::nullopt))
+        hide_loading_overlay();
     xtream_mode = false;
     xtream_level = QStringLiteral("root");
     _search_before_category.reset();
@@ -249,8 +257,13 @@ void MainWindow::_run_startup_action()
         _update_config_value(QStringLiteral("lastPlaylistURL"), "");
         break;
     case sources::StartupStep::LoadXtream:
+        load_xtream_account(settings::get_text(step.account, "name"),
+            settings::get_text(step.account, "username"),
+            settings::get_text(step.account, "password"),
+            settings::get_text(step.account, "server"));
+        break;
     case sources::StartupStep::RestoreMultiView:
-        // Accounts and the multi-view grid replay themselves once they exist.
+        // The multi-view grid replays itself once it exists.
         debug_print("[STARTUP] nothing to replay for this source yet");
         break;
     case sources::StartupStep::Nothing:

@@ -56,7 +56,9 @@ std::optional<QString> path_or_none(const std::optional<QString> &p)
 class File
 {
 public:
-    File(const QString &path, int flags, mode_t mode = 0644)
+    // Owner-only: a provider's playlist carries the account's user name and
+    // password in every address.
+    File(const QString &path, int flags, mode_t mode = 0600)
         : path_(path)
     {
         fd_ = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, mode);
@@ -166,6 +168,11 @@ bool contains_ci(std::string_view s, std::string_view lower_needle)
 }
 
 } // namespace
+
+QString playlist_too_large_text(qint64 max_bytes)
+{
+    return QStringLiteral("The playlist is larger than %1 MB").arg(max_bytes / (1024 * 1024));
+}
 
 QString playlist_cache_key(const QString &url)
 {
@@ -301,6 +308,8 @@ bool PlaylistFetchThread::_throttled_download(const QString &tmp_path)
     request.read_timeout = timeout.second;
     request.chunk_size = int(CHUNK);
     request.cancel = &_cancelled;
+    request.max_body = max_bytes;
+    request.min_bytes_per_read_timeout = M3U_PLAYLIST_MIN_BYTES_PER_READ_TIMEOUT;
 
     std::optional<File> file;
     qint64 cap = 0;
@@ -351,6 +360,8 @@ bool PlaylistFetchThread::_throttled_download(const QString &tmp_path)
     } catch (const net::HttpError &e) {
         if (e.kind == net::HttpErrorKind::Cancelled || _cancelled)
             return false;
+        if (e.kind == net::HttpErrorKind::TooLarge)
+            throw std::runtime_error(playlist_too_large_text(max_bytes).toStdString());
         throw;
     }
     if (cancelled || _cancelled)

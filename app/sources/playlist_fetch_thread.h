@@ -4,6 +4,7 @@
 // address into its cache file under a rate limit the owner may change while
 // it runs, and hands back the channels.
 
+#include "app_constants.h"
 #include "background_worker.h"
 #include "http_client.h"
 #include "m3u_parser.h"
@@ -34,6 +35,8 @@ Q_DECLARE_METATYPE(PlaylistLoadResult)
 // Stem of the cache file of an address: the first 16 hex digits of the SHA-1
 // of its UTF-8 bytes.
 QString playlist_cache_key(const QString &url);
+// The failure text of a playlist over the size cap.
+QString playlist_too_large_text(qint64 max_bytes);
 // Whether a downloaded text is a playlist (and not a web page, an XML or a
 // JSON document).
 bool looks_like_playlist(std::string_view text, const ChannelList &channels);
@@ -69,6 +72,8 @@ public:
     std::atomic<qint64> rate_limit_bps { 0 };
     // The owner's mark for the workers whose rate limit it keeps up to date.
     std::atomic<bool> throttled { true };
+    // The download ends with an error past this many bytes (after decoding).
+    qint64 max_bytes = M3U_PLAYLIST_MAX_BYTES;
 
     // The character set the server declared, once the download has answered.
     const std::optional<QString> &charset() const { return _charset; }

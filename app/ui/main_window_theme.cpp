@@ -5,12 +5,19 @@
 #include "playlist_header.h"
 #include "theme.h"
 
+#include <QAction>
+
 void MainWindow::set_theme(const QString &theme_name)
 {
     current_theme = theme::normalize_theme(theme_name);
     // Stored on every call, the one made while the window is built included.
     _update_config_value(QStringLiteral("theme"), current_theme.toStdString());
     apply_theme_palette();
+    // The pair is no exclusive group: both checks are set every time.
+    if (lightModeAction)
+        lightModeAction->setChecked(current_theme == QLatin1String("light"));
+    if (darkModeAction)
+        darkModeAction->setChecked(current_theme == QLatin1String("dark"));
 }
 
 void MainWindow::apply_theme_palette()

@@ -50,12 +50,10 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
         _start_stall_watchdog();
     _build_resources();
     _build_list_state();
+    _init_xtream();
     _build_sidebar();
     _init_channel_list();
     _init_playlist_loading();
-    // Filled now; the File menu will take it in once the menu bar exists.
-    historyMenu = new QMenu(tr("History"), this);
-    update_history_menu();
     // The main player takes the global proxy from the environment when it is made.
     _set_proxy_env_vars();
     _build_main_player();
@@ -63,6 +61,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     _build_video_overlays();
     _build_right_pane();
     _build_loading_overlay();
+    _build_menu_bar();
     _build_final_steps();
     _setup_playback();
     show_categories();

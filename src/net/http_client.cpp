@@ -6,9 +6,12 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <vector>
 
 namespace net {
 
@@ -84,7 +87,9 @@ struct Transfer
     bool cancelled = false;
     bool too_large = false;
     std::exception_ptr callback_failure;
+    QString url; // as asked for, for failure texts
     qint64 received = 0;
+    qint64 header_bytes = 0;
     QByteArray pending; // partial piece while chunk_size is set
     Clock::time_point last_activity = Clock::now();
 
@@ -98,6 +103,22 @@ struct Transfer
             response.status = int(code);
         if (response.reason.isEmpty())
             response.reason = reason_phrase(response.status);
+    }
+
+    // Inside a catch block: keeps the failure to be thrown once libcurl has
+    // returned (an exception must not cross its C frames). Running out of
+    // memory is a failure of this transfer like any other.
+    void keep_failure()
+    {
+        try {
+            throw;
+        } catch (const std::bad_alloc &) {
+            callback_failure = std::make_exception_ptr(HttpError(HttpErrorKind::Other,
+                QStringLiteral("Out of memory while receiving the response for url: %1")
+                    .arg(platform::redact(url))));
+        } catch (...) {
+            callback_failure = std::current_exception();
+        }
     }
 
     // True when the body may flow; false when the transfer must stop.
@@ -115,7 +136,7 @@ struct Transfer
             try {
                 (*on_response)(response);
             } catch (...) {
-                callback_failure = std::current_exception();
+                keep_failure();
                 return false;
             }
         }
@@ -124,28 +145,77 @@ struct Transfer
 
     bool deliver(const char *data, qsizetype size)
     {
-        if (!on_data || !*on_data) {
-            response.body.append(data, size);
-            return true;
-        }
         try {
+            if (!on_data || !*on_data) {
+                collect(data, size);
+                return true;
+            }
             if (!(*on_data)(data, size)) {
                 cancelled = true;
                 return false;
             }
         } catch (...) {
-            callback_failure = std::current_exception();
+            keep_failure();
             return false;
         }
         return true;
     }
+
+    // A collected body grows in blocks that are never copied while the
+    // transfer runs, so no piece of it waits on the reallocation of a large
+    // buffer; the blocks are joined once the transfer has ended.
+    void collect(const char *data, qsizetype size)
+    {
+        if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < size) {
+            const qsizetype last = blocks.empty() ? 0 : blocks.back().capacity();
+            blocks.emplace_back();
+            blocks.back().reserve(std::max({ size, FIRST_BLOCK, std::min(last * 2, MAX_BLOCK) }));
+        }
+        blocks.back().append(data, size);
+    }
+
+    // The first block grows in place to the whole body and each other block
+    // is freed once copied, so the join needs little more than the body.
+    void join_body()
+    {
+        if (blocks.empty())
+            return;
+        qsizetype total = 0;
+        for (const QByteArray &b : blocks)
+            total += b.size();
+        response.body = std::move(blocks.front());
+        response.body.reserve(total);
+        for (size_t i = 1; i < blocks.size(); ++i) {
+            response.body.append(blocks[i]);
+            blocks[i] = QByteArray();
+        }
+        blocks.clear();
+    }
+
+    static constexpr qsizetype FIRST_BLOCK = 64 * 1024;
+    static constexpr qsizetype MAX_BLOCK = 64 * 1024 * 1024;
+    std::vector<QByteArray> blocks;
 };
+
+void keep_header(Transfer *t, const char *buffer, size_t n);
 
 size_t on_header(char *buffer, size_t size, size_t nitems, void *userdata)
 {
     auto *t = static_cast<Transfer *>(userdata);
     const size_t n = size * nitems;
     t->last_activity = Clock::now();
+    t->header_bytes += qint64(n);
+    try {
+        keep_header(t, buffer, n);
+    } catch (...) {
+        t->keep_failure();
+        return 0;
+    }
+    return n;
+}
+
+void keep_header(Transfer *t, const char *buffer, size_t n)
+{
     QByteArray line(buffer, qsizetype(n));
     line = line.trimmed();
     if (line.startsWith("HTTP/")) {
@@ -161,8 +231,9 @@ size_t on_header(char *buffer, size_t size, size_t nitems, void *userdata)
             t->response.headers.append(
                 { line.left(colon).trimmed(), line.mid(colon + 1).trimmed() });
     }
-    return n;
 }
+
+bool deliver_in_pieces(Transfer *t, const char *data, size_t n, int chunk);
 
 size_t on_body(char *data, size_t size, size_t nmemb, void *userdata)
 {
@@ -183,12 +254,22 @@ size_t on_body(char *data, size_t size, size_t nmemb, void *userdata)
     const int chunk = t->request->chunk_size;
     if (chunk <= 0 || !t->on_data || !*t->on_data)
         return t->deliver(data, qsizetype(n)) ? n : 0;
+    try {
+        return deliver_in_pieces(t, data, n, chunk) ? n : 0;
+    } catch (...) {
+        t->keep_failure();
+        return 0;
+    }
+}
+
+bool deliver_in_pieces(Transfer *t, const char *data, size_t n, int chunk)
+{
     const char *p = data;
     qsizetype left = qsizetype(n);
     while (left > 0) {
         if (t->pending.isEmpty() && left >= chunk) {
             if (!t->deliver(p, chunk))
-                return 0;
+                return false;
             p += chunk;
             left -= chunk;
             continue;
@@ -201,10 +282,10 @@ size_t on_body(char *data, size_t size, size_t nmemb, void *userdata)
             const QByteArray piece = std::move(t->pending);
             t->pending.clear();
             if (!t->deliver(piece.constData(), piece.size()))
-                return 0;
+                return false;
         }
     }
-    return n;
+    return true;
 }
 
 QString host_of(const QString &url)
@@ -212,12 +293,31 @@ QString host_of(const QString &url)
     return QUrl(url).host();
 }
 
-[[noreturn]] void raise_for_code(
-    CURLcode code, const char *errbuf, const HttpRequest &req, const QString &url, bool connected)
+// libcurl refuses a header line over CURL_MAX_HTTP_HEADER with "out of
+// memory" and no text of its own (CURLE_TOO_LARGE from 8.6 on), and a too
+// large set of headers with a receive error that says so. Allocations of its
+// own before the body are tiny: out of memory there means the headers.
+bool headers_too_large(CURLcode code, const char *errbuf, bool before_body)
+{
+#if LIBCURL_VERSION_NUM >= 0x080600
+    if (code == CURLE_TOO_LARGE)
+        return true;
+#endif
+    if (code == CURLE_OUT_OF_MEMORY)
+        return before_body;
+    return code == CURLE_RECV_ERROR && errbuf
+        && QByteArray(errbuf).contains("Too large response headers");
+}
+
+[[noreturn]] void raise_for_code(CURLcode code, const char *errbuf, const HttpRequest &req,
+    const QString &url, bool connected, bool before_body = false)
 {
     const QString where = platform::redact(url);
     QString detail = platform::redact(
         QString::fromUtf8(errbuf && *errbuf ? errbuf : curl_easy_strerror(code)));
+    if (connected && headers_too_large(code, errbuf, before_body))
+        throw HttpError(HttpErrorKind::HeadersTooLarge,
+            QStringLiteral("The server's response headers are too large for url: %1").arg(where));
     switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
         if (!connected)
@@ -301,6 +401,7 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
     CURL *e = easy.get();
 
     Transfer t;
+    t.url = url;
     t.request = &req;
     t.on_response = on_response;
     t.on_data = on_data;
@@ -348,6 +449,9 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
 
     curl_multi_add_handle(multi.get(), e);
     const auto read_limit = std::chrono::duration<double>(req.read_timeout);
+    // The span in which at least min_bytes_per_read_timeout must arrive.
+    Clock::time_point span_start;
+    qint64 span_base = 0;
     bool connected = false;
     bool read_timed_out = false;
     bool cancelled = false;
@@ -372,11 +476,20 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
             curl_easy_getinfo(e, CURLINFO_CONNECT_TIME_T, &connect_time);
             if (connect_time > 0) {
                 connected = true;
-                t.last_activity = Clock::now();
+                t.last_activity = span_start = Clock::now();
             }
         } else if (Clock::now() - t.last_activity > read_limit) {
             read_timed_out = true;
             break;
+        } else if (req.min_bytes_per_read_timeout > 0) {
+            const qint64 got = t.header_bytes + t.received;
+            if (got - span_base >= req.min_bytes_per_read_timeout) {
+                span_base = got;
+                span_start = Clock::now();
+            } else if (Clock::now() - span_start > read_limit) {
+                read_timed_out = true;
+                break;
+            }
         }
         curl_multi_poll(multi.get(), nullptr, 0, POLL_MS, nullptr);
     }
@@ -430,6 +543,13 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
                     HttpErrorKind::Cancelled, QStringLiteral("The request was cancelled"));
             }
         }
+        try {
+            t.join_body();
+        } catch (const std::bad_alloc &) {
+            throw HttpError(HttpErrorKind::Other,
+                QStringLiteral("Out of memory while receiving the response for url: %1")
+                    .arg(platform::redact(url)));
+        }
         return t.response;
     }
     char *effective = nullptr;
@@ -445,7 +565,7 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
                            "https: %1 (from url: %2)")
                 .arg(platform::redact(answered), platform::redact(url)));
     }
-    raise_for_code(result, errbuf, req, answered, connected);
+    raise_for_code(result, errbuf, req, answered, connected, !t.response_announced);
 }
 
 } // namespace

@@ -48,6 +48,10 @@ struct HttpRequest
     std::optional<ProxyMap> proxies; // none: default_proxies(); no entry for the scheme: direct
     double connect_timeout = 15.0; // seconds to establish the connection
     double read_timeout = 180.0; // seconds any single wait for data may take
+    // Fewer bytes than this within a read_timeout span is a read time-out as
+    // well: a server trickling a few bytes per wait would hold the transfer
+    // forever. 0: off.
+    qint64 min_bytes_per_read_timeout = 0;
     qint64 max_body = -1; // body size cap in bytes (-1: none)
     int chunk_size = 0; // deliver the streamed body in pieces of this
                         // size (the last may be shorter); 0: as received
@@ -81,6 +85,7 @@ enum class HttpErrorKind {
     Resolve, // name look-up failed
     Scheme, // not http/https, also as a redirect target
     TooLarge, // body over the request's cap
+    HeadersTooLarge, // a response header line or the headers over libcurl's limit
     Redirects, // too many redirects
     Tls, // certificate or handshake failure
     Cancelled, // the request's cancel flag was set or the receiver stopped

@@ -32,27 +32,49 @@ struct RedactRule
 
 const std::vector<RedactRule> &redact_patterns()
 {
-    // Compiled once; shared read-only by every thread afterwards.
+    // Compiled once; shared read-only by every thread afterwards. User
+    // information goes first: masking a parameter value cuts an address in
+    // it at "&" and masking a stream path eats the "//" after it, and either
+    // would hide the user information that follows from its rule.
     static const std::vector<RedactRule> rules = {
-        {QRegularExpression(QStringLiteral(
-             R"((?i)\b(password|passwd|pass|pwd|username|user|token|key)=([^&\s'"]+))")),
-         QStringLiteral("\\1=***")},
-        {QRegularExpression(QStringLiteral(
-             R"((?i)/(live|movie|movies|series|timeshift)/([^/\s'"]+)/([^/\s'"]+)/)")),
-         QStringLiteral("/\\1/***/***/")},
         // Up to the last "@" before the path: credentials are not always
-        // percent-encoded, and a password may hold an "@" of its own.
-        {QRegularExpression(QStringLiteral(R"((?i)\b([a-z][a-z0-9+.-]*://)([^/\s'"]+)@)")),
-         QStringLiteral("\\1***@")},
+        // percent-encoded, and a password may hold an "@" (or a name an
+        // apostrophe) of its own. No word boundary before the scheme, so a
+        // word glued to it ("3http://") hides nothing; its length is bounded
+        // instead, so a long word costs no rescan from each of its letters.
+        { QRegularExpression(QStringLiteral(R"((?i)([a-z][a-z0-9+.-]{0,31}://)([^/\s"]+)@)")),
+            QStringLiteral("\\1***@") },
+        { QRegularExpression(QStringLiteral(
+              R"((?i)\b(password|passwd|pass|pwd|username|user|token|key)=([^&\s'"]+))")),
+            QStringLiteral("\\1=***") },
+        { QRegularExpression(QStringLiteral(
+              R"((?i)/(live|movie|movies|series|timeshift)/([^/\s'"]+)/([^/\s'"]+)/)")),
+            QStringLiteral("/\\1/***/***/") },
     };
     return rules;
+}
+
+// The expressions match nothing in a text that is not valid UTF-16, so a
+// lone surrogate becomes U+FFFD first, as it would on output anyway.
+QString without_lone_surrogates(const QString &text)
+{
+    QString out = text;
+    const qsizetype n = out.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = out.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && out.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            out[i] = QChar::ReplacementCharacter;
+    }
+    return out;
 }
 
 } // namespace
 
 QString redact(const QString &text)
 {
-    QString out = text;
+    QString out = without_lone_surrogates(text);
     for (const RedactRule &rule : redact_patterns())
         out.replace(rule.re, rule.replacement);
     return out;

@@ -5,15 +5,17 @@
 #include "temp_home.h"
 
 #include "background_worker.h"
+#include "config_json.h"
 #include "logo_queue.h"
+#include "mpv_widget.h"
 #include "playlist_header.h"
 #include "playlist_workers.h"
-#include "config_json.h"
-#include "mpv_widget.h"
+#include "prompts.h"
 #include "small_widgets.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
@@ -22,28 +24,20 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMovie>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QElapsedTimer>
-#include <QPointer>
-#include <QThread>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-void write_settings(const TempHome &home, const QByteArray &json)
-{
-    QDir().mkpath(home.configDir());
-    QFile f(QDir(home.configDir()).filePath("config.json"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(json);
-}
 
 settings::Json read_settings(const TempHome &home)
 {
@@ -52,6 +46,18 @@ settings::Json read_settings(const TempHome &home)
         return settings::Json();
     return settings::parse_json(f.readAll());
 }
+
+// Installed for its life: keeps the boxes' titles and texts instead of showing them.
+struct WarningRecorder : Prompts
+{
+    QStringList seen;
+    WarningRecorder() { Prompts::install(this); }
+    ~WarningRecorder() override { Prompts::install(nullptr); }
+    void warning(QWidget *, const QString &title, const QString &text) override
+    {
+        seen << title + "|" + text;
+    }
+};
 
 } // namespace
 
@@ -65,6 +71,9 @@ private slots:
 
     void defaults_without_settings_file();
     void stored_settings_taken_over();
+    void damaged_settings_file_data();
+    void damaged_settings_file();
+    void failed_save_is_told();
     void left_pane();
     void right_pane_and_splitter();
     void video_area_and_overlays();
@@ -128,10 +137,11 @@ void TestMainWindow::defaults_without_settings_file()
 
 void TestMainWindow::stored_settings_taken_over()
 {
-    write_settings(*home_, R"({"volume": "55", "watermarkEnabled": null,
+    const QByteArray stored = R"({"volume": "55", "watermarkEnabled": null,
         "showRecordIndicator": "Yes", "theme": "blue", "xtreamLiveExtension": "",
         "categorySortOrder": "natural_desc", "channelSortOrder": "sideways",
-        "startupAction": "none", "recordEnabled": true, "lowLatencyRecording": false})");
+        "startupAction": "none", "recordEnabled": true, "lowLatencyRecording": false})";
+    QVERIFY(home_->write_settings(stored));
     MainWindow w;
     QCOMPARE(w.last_volume, std::optional<double>(55.0));
     QVERIFY(!w.watermark_enabled); // null is false; only an absent key gives the default
@@ -151,10 +161,77 @@ void TestMainWindow::stored_settings_taken_over()
     // A volume that is no number reads as none.
     home_.reset();
     home_ = std::make_unique<TempHome>();
-    write_settings(*home_, R"({"volume": "abc", "xtreamLiveExtension": "m3u8"})");
+    QVERIFY(home_->write_settings(R"({"volume": "abc", "xtreamLiveExtension": "m3u8"})"));
     MainWindow w2;
     QVERIFY(!w2.last_volume);
     QCOMPARE(w2.xtream_live_extension, QString("m3u8"));
+}
+
+void TestMainWindow::damaged_settings_file_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("backup"); // empty: none
+    QTest::addColumn<bool>("restored");
+    const QByteArray good = R"({"volume": 30, "theme": "dark", "favorites": [{"name": "A"}]})";
+    QTest::newRow("truncated") << QByteArray(R"({"volume": 30, "the)") << good << true;
+    QTest::newRow("invalid UTF-8") << QByteArray("{\"theme\": \"\xc3\"}") << good << true;
+    QTest::newRow("an array") << QByteArray("[]") << good << true;
+    QTest::newRow("empty") << QByteArray() << good << true;
+    QTest::newRow("100000 nested [") << QByteArray(100000, '[') << good << true;
+    QTest::newRow("backup damaged too") << QByteArray("{") << QByteArray("[1") << false;
+    QTest::newRow("no backup") << QByteArray("\"text\"") << QByteArray() << false;
+}
+
+void TestMainWindow::damaged_settings_file()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, backup);
+    QFETCH(bool, restored);
+    WarningRecorder prompts;
+    QVERIFY(home_->write_settings(content));
+    const QString bak = QDir(home_->configDir()).filePath("config.bak");
+    if (!backup.isEmpty()) {
+        QFile f(bak);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(backup);
+    }
+
+    MainWindow w;
+    QCOMPARE(w.last_volume, restored ? std::optional<double>(30.0) : std::nullopt);
+    QCOMPARE(w.current_theme, QString(restored ? "dark" : "light"));
+    // Told once, after the window is built, with where the damaged file went.
+    QVERIFY(prompts.seen.isEmpty());
+    QTRY_COMPARE(prompts.seen.size(), 1);
+    QVERIFY2(prompts.seen[0].startsWith(restored ? "Settings Restored|" : "Settings Reset|"),
+        qPrintable(prompts.seen[0]));
+    const QString kept = w._config_store->recovery()->kept_path;
+    QVERIFY(prompts.seen[0].contains(kept));
+    QFile damaged(kept);
+    QVERIFY(damaged.open(QIODevice::ReadOnly));
+    QCOMPARE(damaged.readAll(), content);
+
+    // Two saves later the restored keys and the damaged file are still there.
+    w._update_config_value("muted", true);
+    w._flush_config_now();
+    w._update_config_value("muted", false);
+    w._flush_config_now();
+    const settings::Json saved = read_settings(*home_);
+    QCOMPARE(saved.contains("favorites"), restored);
+    QCOMPARE(saved.value("muted", true), false);
+    QVERIFY(QFileInfo::exists(kept));
+    QCOMPARE(prompts.seen.size(), 1);
+}
+
+void TestMainWindow::failed_save_is_told()
+{
+    WarningRecorder prompts;
+    MainWindow w;
+    // The store emits this once per run, on the interface thread.
+    emit w._config_store->saveFailedWarning(w.config_path, "No space left on device");
+    QCOMPARE(prompts.seen,
+             QStringList{"Config Save Failed|Could not save settings to:\n" + w.config_path
+                         + "\n\nReason: No space left on device\n"
+                           "Favorites/recents may not persist until this is fixed."});
 }
 
 void TestMainWindow::left_pane()
@@ -235,8 +312,8 @@ void TestMainWindow::video_area_and_overlays()
     MainWindow w;
     QCOMPARE(w.video_container->objectName(), QString("videoContainer"));
     QCOMPARE(w.video_container->layout()->count(), 1);
-    QCOMPARE(w.video_container->layout()->itemAt(0)->widget(),
-             static_cast<QWidget *>(w.videoWidget));
+    QCOMPARE(
+        w.video_container->layout()->itemAt(0)->widget(), static_cast<QWidget *>(w.videoWidget));
     QVERIFY(w.video_container->hasMouseTracking());
 
     QCOMPARE(w.recordIndicator->pos(), QPoint(12, 12));
@@ -265,7 +342,7 @@ void TestMainWindow::video_area_and_overlays()
     QCOMPARE(w.buffer_fill->geometry(), QRect(3, 3, 0, 18));
     const QObjectList kids = w.buffer_bar->children();
     QVERIFY(kids.indexOf(w.buffer_fill) > kids.indexOf(w.buffer_progress_fill));
-    for (QLabel *label : {w.buffer_time_left, w.buffer_cache_label, w.buffer_time_right}) {
+    for (QLabel *label : { w.buffer_time_left, w.buffer_cache_label, w.buffer_time_right }) {
         QVERIFY(label->isHidden());
         QVERIFY(label->text().isEmpty());
         QCOMPARE(label->parentWidget(), w.video_container);
@@ -363,12 +440,12 @@ void TestMainWindow::title_precedence()
 
 void TestMainWindow::event_filter_passes_other_types()
 {
-    for (QEvent::Type t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                           QEvent::MouseButtonDblClick, QEvent::Wheel, QEvent::ContextMenu,
-                           QEvent::Enter, QEvent::Leave, QEvent::Resize})
+    for (QEvent::Type t : { QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+             QEvent::MouseButtonDblClick, QEvent::Wheel, QEvent::ContextMenu, QEvent::Enter,
+             QEvent::Leave, QEvent::Resize })
         QVERIFY(MainWindow::_filters_event_type(t));
-    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease, QEvent::Paint, QEvent::Timer,
-                           QEvent::MetaCall, QEvent::UpdateRequest, QEvent::Show})
+    for (QEvent::Type t : { QEvent::KeyPress, QEvent::KeyRelease, QEvent::Paint, QEvent::Timer,
+             QEvent::MetaCall, QEvent::UpdateRequest, QEvent::Show })
         QVERIFY(!MainWindow::_filters_event_type(t));
 
     // Installed on the application: every object's events reach it.

@@ -24,17 +24,21 @@ void TestStartup::language_from_settings_file_data()
     QTest::addColumn<QByteArray>("content"); // empty: no file
     QTest::addColumn<bool>("has_code");
     QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("damaged"); // the settings will come from the backup
 
-    QTest::newRow("first start") << QByteArray() << true << "en";
-    QTest::newRow("invalid JSON") << QByteArray("{\"language\": ") << true << "en";
-    QTest::newRow("top level array") << QByteArray("[\"de\"]") << true << "en";
-    QTest::newRow("no key") << QByteArray("{\"theme\": \"dark\"}") << true << "en";
-    QTest::newRow("text") << QByteArray("{\"language\": \"de\"}") << true << "de";
-    QTest::newRow("null: system language") << QByteArray("{\"language\": null}") << false << "";
+    QTest::newRow("first start") << QByteArray() << true << "en" << false;
+    QTest::newRow("invalid JSON") << QByteArray("{\"language\": ") << true << "en" << true;
+    QTest::newRow("top level array") << QByteArray("[\"de\"]") << true << "en" << true;
+    QTest::newRow("no key") << QByteArray("{\"theme\": \"dark\"}") << true << "en" << false;
+    QTest::newRow("text") << QByteArray("{\"language\": \"de\"}") << true << "de" << false;
+    QTest::newRow("null: system language")
+        << QByteArray("{\"language\": null}") << false << "" << false;
     // Not a text: names no language, so English stays and start-up goes on.
-    QTest::newRow("number") << QByteArray("{\"language\": 42}") << true << "42";
-    QTest::newRow("object") << QByteArray("{\"language\": {\"a\": 1}}") << true << "{\"a\":1}";
-    QTest::newRow("not UTF-8") << QByteArray("{\"language\": \"\xff\"}") << true << "en";
+    QTest::newRow("number") << QByteArray("{\"language\": 42}") << true << "42" << false;
+    QTest::newRow("object") << QByteArray("{\"language\": {\"a\": 1}}") << true << "{\"a\":1}"
+                            << false;
+    QTest::newRow("not UTF-8") << QByteArray("{\"language\": \"\xff\"}") << true << "en" << true;
+    QTest::newRow("nested without end") << QByteArray(100000, '[') << true << "en" << true;
 }
 
 void TestStartup::language_from_settings_file()
@@ -42,6 +46,7 @@ void TestStartup::language_from_settings_file()
     QFETCH(QByteArray, content);
     QFETCH(bool, has_code);
     QFETCH(QString, code);
+    QFETCH(bool, damaged);
 
     QTemporaryDir dir;
     if (!content.isEmpty()) {
@@ -53,6 +58,17 @@ void TestStartup::language_from_settings_file()
     QCOMPARE(lang.code.has_value(), has_code);
     if (has_code)
         QCOMPARE(*lang.code, code);
+
+    // A damaged file is replaced by its backup when the window loads, so the
+    // language comes from the backup as well.
+    QFile bak(dir.filePath("config.bak"));
+    QVERIFY(bak.open(QIODevice::WriteOnly));
+    bak.write("{\"language\": \"uk\"}");
+    bak.close();
+    if (damaged)
+        QCOMPARE(startup::read_start_language(dir.path()).code, std::optional<QString>("uk"));
+    else
+        QCOMPARE(startup::read_start_language(dir.path()).code, lang.code);
 }
 
 void TestStartup::proxy_variables_removed_others_kept()

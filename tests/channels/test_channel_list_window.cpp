@@ -146,8 +146,9 @@ private slots:
         w.show_categories();
         w.searchEdit->setText("s");
         w.searchEdit->setText("sp");
-        QTest::qWait(5);
-        QVERIFY(w.showing_categories); // still waiting for the pause
+        // Still waiting for the pause: nothing has run yet.
+        QVERIFY(w._search_pipeline->debounce_timer.isActive());
+        QVERIFY(w.showing_categories);
         QTRY_VERIFY(!w.showing_categories);
         // "📁 Sports", then 500 channel rows, added in steps, then the note.
         QTRY_COMPARE(w.sidebar->count(), 502);
@@ -159,10 +160,15 @@ private slots:
         // A keystroke stops the old results from growing.
         w.searchEdit->setText("sport");
         QTRY_COMPARE(w.sidebar->count(), 502);
+        // The pause is held open while the events already queued run, so the
+        // check does not depend on how fast this machine is.
+        w._search_pipeline->debounce_timer.setInterval(60000);
         w.searchEdit->setText("bbc");
         const int before = w.sidebar->count();
-        QTest::qWait(5);
+        QCoreApplication::processEvents();
         QCOMPARE(w.sidebar->count(), before);
+        w._search_pipeline->debounce_timer.setInterval(20);
+        w._search_pipeline->debounce_timer.start();
         QTRY_COMPARE(texts(w.sidebar), QStringList{"BBC One (UK)"});
 
         // Opening a category hit remembers the text and clears the box.

@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <new>
 #include <thread>
 
 using namespace net;
@@ -65,6 +66,8 @@ private slots:
     void redirects_are_followed_within_http();
     void read_timeout_on_stall();
     void cancel_ends_transfer_quickly();
+    void trickling_body_times_out();
+    void hostile_responses_end_as_http_errors();
     void gzip_and_chunked_bodies_arrive_decoded();
     void streaming_in_fixed_pieces();
     void body_cap();
@@ -200,7 +203,9 @@ void TestHttpClient::cancel_ends_transfer_quickly()
     LoopbackServer server;
     server.route("/stall", { .body = "never", .stall = true });
     server.route("/slow", { .body = QByteArray(10 << 20, 'x'), .bytes_per_second = 256 * 1024 });
-    for (const char *path : { "/stall", "/slow" }) {
+    // Collected in memory, and growing fast.
+    server.route("/endless", { .body = QByteArray(4096, 'e'), .endless = true });
+    for (const char *path : { "/stall", "/slow", "/endless" }) {
         std::atomic<bool> cancel { false };
         HttpRequest r = request_for(server.url(QString::fromLatin1(path)));
         r.cancel = &cancel;
@@ -219,6 +224,56 @@ void TestHttpClient::cancel_ends_transfer_quickly()
         QCOMPARE(kind, HttpErrorKind::Cancelled);
         QVERIFY2(returned_at - cancelled_at < 100,
             qPrintable(QString::number(returned_at - cancelled_at)));
+    }
+}
+
+void TestHttpClient::trickling_body_times_out()
+{
+    LoopbackServer server;
+    // A byte every 50 ms: each wait is short, but the body never ends.
+    server.route("/trickle", { .body = "#", .bytes_per_second = 20, .endless = true });
+    server.route("/steady", { .body = QByteArray(20000, 's'), .bytes_per_second = 20000 });
+    HttpRequest r = request_for(server.url(QStringLiteral("/trickle")));
+    r.read_timeout = 0.4;
+    r.min_bytes_per_read_timeout = 1024;
+    HttpErrorKind kind = HttpErrorKind::Other;
+    const QString text = failure_of(r, &kind);
+    QCOMPARE(kind, HttpErrorKind::Timeout);
+    QVERIFY2(
+        text.startsWith(QStringLiteral("Read timed out. (read timeout=0.4)")), qPrintable(text));
+    // A slow body that keeps up with the rule arrives whole.
+    r.url = server.url(QStringLiteral("/steady"));
+    QCOMPARE(http_get(r).body.size(), 20000);
+}
+
+void TestHttpClient::hostile_responses_end_as_http_errors()
+{
+    LoopbackServer server;
+    server.route(
+        "/huge-header", { .body = "x", .headers = { { "X-Big", QByteArray(200000, 'h') } } });
+    HttpErrorKind kind = HttpErrorKind::Other;
+    QString text = failure_of(request_for(server.url(QStringLiteral("/huge-header"))), &kind);
+    QVERIFY2(kind == HttpErrorKind::HeadersTooLarge, qPrintable(text));
+    QVERIFY2(
+        text.startsWith(QStringLiteral("The server's response headers are too large for url: ")),
+        qPrintable(text));
+
+    // Running out of memory inside the transfer is a failure of the request,
+    // never an exception through libcurl.
+    server.route("/body", { .body = QByteArray(100000, 'b') });
+    HttpRequest r = request_for(server.url(QStringLiteral("/body?password=hunter2")));
+    for (int chunk : { 0, 4096 }) {
+        r.chunk_size = chunk;
+        try {
+            http_stream(r, {}, [](const char *, qsizetype) -> bool { throw std::bad_alloc(); });
+            QFAIL("no failure");
+        } catch (const HttpError &e) {
+            QCOMPARE(e.kind, HttpErrorKind::Other);
+            QVERIFY2(e.message().startsWith(
+                         QStringLiteral("Out of memory while receiving the response")),
+                qPrintable(e.message()));
+            QVERIFY(!e.message().contains(QStringLiteral("hunter2")));
+        }
     }
 }
 

@@ -46,6 +46,7 @@ private slots:
     void gzip_round_trip();
     void pacing_stall_and_stop();
     void held_answer_waits_for_release_or_stop();
+    void generated_bodies();
 };
 
 void TestLoopbackServer::routes_and_404()
@@ -190,6 +191,37 @@ void TestLoopbackServer::held_answer_waits_for_release_or_stop()
     server.stop();
     QVERIFY(t.elapsed() < 500);
     QCOMPARE(server.connections_open(), 0);
+}
+
+void TestLoopbackServer::generated_bodies()
+{
+    LoopbackServer server;
+    // The body repeated to a size, plain and gzip: chunks that add up to it.
+    server.route("/rep", { .body = "abc", .repeat_to = 100000 });
+    server.route("/bomb", { .body = "#", .gzip = true, .repeat_to = 50 << 20 });
+    const QByteArray rep
+        = exchange(server.port(), "GET /rep HTTP/1.1\r\nConnection: close\r\n\r\n");
+    QVERIFY(rep.contains("Transfer-Encoding: chunked\r\n"));
+    QVERIFY(rep.endsWith("\r\n0\r\n\r\n"));
+    const QByteArray bomb
+        = exchange(server.port(), "GET /bomb HTTP/1.1\r\nConnection: close\r\n\r\n");
+    QVERIFY(bomb.contains("Content-Encoding: gzip\r\n"));
+    // 50 MiB inflated arrive as well under 1 MiB.
+    QVERIFY2(bomb.size() < (1 << 20), qPrintable(QString::number(bomb.size())));
+
+    // Without end, paced: the connection stays busy until the peer leaves.
+    server.route("/trickle", { .body = "x", .bytes_per_second = 100, .endless = true });
+    QTcpSocket s;
+    s.connectToHost(QStringLiteral("127.0.0.1"), server.port());
+    QVERIFY(s.waitForConnected(3000));
+    s.write("GET /trickle HTTP/1.1\r\n\r\n");
+    QByteArray got;
+    const auto body_bytes = [&] { return got.mid(got.indexOf("\r\n\r\n")).count("x"); };
+    while (body_bytes() < 6 && s.waitForReadyRead(3000))
+        got += s.readAll();
+    // Two bytes a piece at this rate, framed as chunks.
+    QVERIFY2(got.contains("\r\n2\r\nxx\r\n2\r\nxx\r\n"), got.constData());
+    QCOMPARE(server.connections_open(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLoopbackServer)

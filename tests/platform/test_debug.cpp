@@ -133,6 +133,20 @@ void TestDebug::redact_data()
     QTest::newRow("both at once") << "http://bob:pw@h/get.php?username=bob&password=pw"
                                   << "http://***@h/get.php?username=***&password=***";
     QTest::newRow("plain text") << "nothing to hide" << "nothing to hide";
+    // Shapes that once let a password through.
+    QTest::newRow("word glued before the scheme") << "3http://u:p@h/x"
+                                                  << "3http://***@h/x";
+    QTest::newRow("apostrophe in the user name") << "http://o'brien:p@h/x"
+                                                 << "http://***@h/x";
+    QTest::newRow("address as a parameter value") << "token=http://a&b:p@h"
+                                                  << "token=***";
+    QTest::newRow("stream path before an address") << "http://h/live/a/http://u:p@h2/x"
+                                                   << "http://h/live/***/***//***@h2/x";
+    QTest::newRow("lone surrogate elsewhere in the text")
+        << QString(QChar(0xD800)) + "http://u:p@h/get.php?password=x"
+        << QString(QChar::ReplacementCharacter) + "http://***@h/get.php?password=***";
+    QTest::newRow("surrogate pair kept")
+        << QString::fromUtf8("📺 http://u:p@h") << QString::fromUtf8("📺 http://***@h");
 }
 
 void TestDebug::redact()

@@ -115,6 +115,36 @@ private slots:
             std::string(R"([{"name":"Film","url":"F","resume_key":"k"},)"
                         R"({"name":"Live","url":"L","type":"live"}])"));
     }
+
+    void menu_entries_and_chosen_entries()
+    {
+        // Names without blanks, "&" shown literally, the address without a
+        // name, entries without an address left out, the suffix on the newest.
+        const Json list = parse("[{\"name\": \" Rock & Pop \", \"url\": \"http://a\"}, "
+                                "{\"name\": \"\", \"url\": \"http://b\"}, {\"url\": \"\"}, 5, "
+                                "{\"name\": \"Same\", \"url\": \"http://A\"}]");
+        QStringList got;
+        for (const channels::RecentMenuEntry &e :
+            channels::recent_menu_entries(list, QStringLiteral("Last played")))
+            got << e.label + "|" + e.url + "|" + e.name;
+        QCOMPARE(got,
+            QStringList({ "Rock && Pop (Last played)|http://a|Rock & Pop",
+                "http://b|http://b|http://b", "Same|http://A|Same" }));
+        QVERIFY(channels::recent_menu_entries(Json::array(), "L").isEmpty());
+
+        const auto choice = [](const QVariant &data) {
+            const auto c = channels::recent_choice_from_data(data);
+            return c ? c->url + "|" + c->name : QStringLiteral("none");
+        };
+        QCOMPARE(choice(QVariantMap({ { "url", "http://a" }, { "name", "A" } })),
+            QStringLiteral("http://a|A"));
+        QCOMPARE(choice(QVariantMap({ { "url", "http://a" }, { "name", "" } })),
+            QStringLiteral("http://a|http://a"));
+        QCOMPARE(choice(QStringLiteral("http://s")), QStringLiteral("http://s|http://s"));
+        QCOMPARE(choice(QVariantMap({ { "name", "A" } })), QStringLiteral("none"));
+        QCOMPARE(choice(QVariant(7)), QStringLiteral("none"));
+        QCOMPARE(choice(QVariant()), QStringLiteral("none"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestRecentChannels)

@@ -309,6 +309,12 @@ private slots:
         QVERIFY(window->_should_show_placeholder());
         QVERIFY(window->videoPlaceholderVideo->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(window->videoPlaceholderVideo->is_playing(), WAIT_MS);
+        // Reports of the stopped film that were still on their way confirm nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window->videoWidget->player->get_property("idle-active").toBool(), WAIT_MS);
+        QCoreApplication::processEvents();
+        QVERIFY(!window->videoWidget->playback_started);
+        QVERIFY(window->videoPlaceholderVideo->isVisible());
     }
 
     void volume_and_mute_persist()

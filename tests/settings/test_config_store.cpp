@@ -17,9 +17,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <QRandomGenerator>
+
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cmath>
 
 using settings::ConfigStore;
 using settings::Json;
@@ -88,6 +91,17 @@ class TestConfigStore : public QObject
     }
 
     QString path() const { return QDir(dir_).filePath("config.json"); }
+
+    // The damaged files set aside, by extension (".json", ".bak").
+    QStringList kept_files(const char *ext) const
+    {
+        QStringList out;
+        const QDir dir(dir_);
+        for (const QString &name :
+            dir.entryList({ QStringLiteral("config.corrupt-*") + ext }, QDir::Files))
+            out << dir.filePath(name);
+        return out;
+    }
 
 private slots:
     void initTestCase() { platform::DEBUG = true; }
@@ -224,39 +238,213 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(s->config()["a"], Json(3), 3000);
     }
 
-    void unusable_file_never_loses_keys_data()
+    void damaged_file_is_kept_and_never_costs_the_backup_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("logged");
         QTest::newRow("not utf-8") << QByteArray("{\"a\": \"\xff\xfe\"}") << true;
         QTest::newRow("not json") << QByteArray("{\"a\": 1,,}") << true;
+        QTest::newRow("truncated") << QByteArray("{\n  \"volume\": 30,\n  \"the") << true;
+        QTest::newRow("empty") << QByteArray() << true;
         QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{\"a\": 1}") << true;
         QTest::newRow("array") << QByteArray("[1, 2]") << false;
+        // Would overflow the stack of a reader without a nesting limit.
+        QTest::newRow("100000 nested [") << QByteArray(100000, '[') << true;
     }
-    void unusable_file_never_loses_keys()
+    void damaged_file_is_kept_and_never_costs_the_backup()
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, logged);
-        write_all(path(), "{\"a\": 1, \"b\": [1, 2]}");
+        const QByteArray good = "{\"a\": 1, \"b\": [1, 2]}";
+        write_all(path(), good);
         auto s = make_store();
-        // Corrupted while the copy runs: the save merges onto memory.
+        s->update_value("c", 3, true);
+        QCOMPARE(read_all(s->backup_path()), good);
+
+        // Damaged while the copy runs: the save merges onto memory, the
+        // damaged file is set aside and the backup stays the last good file.
         write_all(path(), content);
         StdoutCapture out;
-        s->update_value("c", 3, true);
-        const QByteArray log = out.take();
-        QCOMPARE(log.contains("Failed to read config file, using defaults: "), logged);
-        QCOMPARE(file_doc(path()), Json({{"a", 1}, {"b", {1, 2}}, {"c", 3}}));
-        QCOMPARE(read_all(s->backup_path()), content);
+        s->update_value("d", 4, true);
+        QCOMPARE(out.take().contains("Failed to read config file, using defaults: "), logged);
+        QCOMPARE(file_doc(path()), Json({ { "a", 1 }, { "b", { 1, 2 } }, { "c", 3 }, { "d", 4 } }));
+        QCOMPARE(read_all(s->backup_path()), good);
+        QStringList kept = kept_files(".json");
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(read_all(kept[0]), content);
+        QCOMPARE(mode_of(kept[0]), 0600);
+        s->update_value("e", 5, true);
+        QCOMPARE(file_doc(s->backup_path())["d"], Json(4));
+        QCOMPARE(kept_files(".json"), kept);
+    }
 
-        // Unusable at start: the document starts empty and the file is kept.
-        write_all(path(), content);
-        StdoutCapture out2;
+    void damaged_file_at_start_restores_the_backup()
+    {
+        for (const QByteArray &content : { QByteArray("{\"volume\": 3"), QByteArray("[]"),
+                 QByteArray(), QByteArray(100000, '[') }) {
+            QDir(dir_).removeRecursively();
+            const QByteArray backup = "{\n  \"volume\": 30,\n  \"theme\": \"dark\"\n}";
+            write_all(path(), content);
+            write_all(QDir(dir_).filePath("config.bak"), backup);
+            auto s = make_store();
+            QCOMPARE(s->config(), Json({ { "volume", 30 }, { "theme", "dark" } }));
+            QVERIFY(s->recovery() && s->recovery()->restored_from_backup);
+            QCOMPARE(read_all(s->recovery()->kept_path), content);
+            QVERIFY(s->recovery()->kept_backup_path.isEmpty());
+            // The file is whole again at once, for this copy and any other.
+            QCOMPARE(read_all(path()), backup);
+
+            // Two saves later the backup's keys and the damaged file are still there.
+            s->update_value("muted", true, true);
+            s->update_value("volume", 31, true);
+            QCOMPARE(file_doc(path()),
+                Json({ { "volume", 31 }, { "theme", "dark" }, { "muted", true } }));
+            QCOMPARE(file_doc(s->backup_path()),
+                Json({ { "volume", 30 }, { "theme", "dark" }, { "muted", true } }));
+            QCOMPARE(read_all(s->recovery()->kept_path), content);
+            QCOMPARE(kept_files(".json").size(), 1);
+            // A later start finds nothing wrong.
+            QVERIFY(!make_store()->recovery());
+        }
+    }
+
+    void damaged_file_and_backup_start_from_defaults()
+    {
+        const QByteArray main = "{\"volume\": ";
+        const QByteArray backup = "\"just text\"";
+        write_all(path(), main);
+        write_all(QDir(dir_).filePath("config.bak"), backup);
+        auto s = make_store();
+        QCOMPARE(s->config(), Json::object());
+        QVERIFY(s->recovery() && !s->recovery()->restored_from_backup);
+        s->update_value("muted", true, true);
+        s->update_value("volume", 5, true);
+        QCOMPARE(file_doc(path()), Json({ { "muted", true }, { "volume", 5 } }));
+        QCOMPARE(read_all(s->recovery()->kept_path), main);
+        QCOMPARE(read_all(s->recovery()->kept_backup_path), backup);
+        QCOMPARE(kept_files(".json"), QStringList { s->recovery()->kept_path });
+        QCOMPARE(kept_files(".bak"), QStringList { s->recovery()->kept_backup_path });
+
+        // No backup at all: defaults too, and the damaged file is kept.
+        QDir(dir_).removeRecursively();
+        write_all(path(), main);
         auto fresh = make_store();
-        QCOMPARE(fresh->config(), Json::object());
-        QCOMPARE(out2.take().contains("Failed to read config file, using defaults: "), logged);
-        fresh->update_value("d", 4, true);
-        QCOMPARE(file_doc(path()), Json({{"d", 4}}));
-        QCOMPARE(read_all(fresh->backup_path()), content);
+        QVERIFY(fresh->recovery() && !fresh->recovery()->restored_from_backup);
+        QVERIFY(fresh->recovery()->kept_backup_path.isEmpty());
+        QCOMPARE(read_all(fresh->recovery()->kept_path), main);
+    }
+
+    void numbers_out_of_range_and_deep_nesting()
+    {
+        QCOMPARE(settings::parse_json("1e-400"), Json(0.0));
+        QVERIFY(std::signbit(settings::parse_json("-1e-400").get<double>()));
+        QCOMPARE(settings::parse_json("0.00001e-320"), Json(0.0));
+        QCOMPARE(settings::parse_json("1e400").get<double>(), HUGE_VAL);
+        QCOMPARE(settings::parse_json("-1e400").get<double>(), -HUGE_VAL);
+        QCOMPARE(settings::parse_json("5e-324").get<double>(), 5e-324); // smallest subnormal
+        QCOMPARE(settings::dump_json(settings::parse_json("{\"tiny\": 1e-400}")),
+            QByteArray("{\n  \"tiny\": 0.0\n}"));
+        const int limit = settings::JSON_MAX_DEPTH;
+        QCOMPARE(settings::parse_json(QByteArray(limit, '[') + QByteArray(limit, ']')).size(),
+            size_t(1));
+        QVERIFY_THROWS_EXCEPTION(settings::JsonError,
+            settings::parse_json(QByteArray(limit + 1, '[') + QByteArray(limit + 1, ']')));
+        // Objects and arrays count alike.
+        const int pairs = limit / 2 + 1;
+        QVERIFY_THROWS_EXCEPTION(settings::JsonError,
+            settings::parse_json(
+                QByteArray("{\"k\": [").repeated(pairs) + QByteArray("]}").repeated(pairs)));
+    }
+
+    void interrupted_saves_leave_whole_files_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("seed 15") << quint32(15);
+    }
+    void interrupted_saves_leave_whole_files()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        QDir().mkpath(dir_);
+        bool saw_temp = false;
+        for (int round = 0; round < 50; ++round) {
+            QProcess saver;
+            saver.start(
+                SETTINGS_SAVER, { dir_, QStringLiteral("r%1_").arg(round), "60000", "300000" });
+            QVERIFY(saver.waitForReadyRead(10000));
+            // A moment somewhere in the middle of the next saves.
+            QThread::usleep(random.bounded(40000));
+            saver.kill();
+            QVERIFY(saver.waitForFinished(10000));
+            QVERIFY2(file_doc(path()).is_object(), qPrintable(QString::number(round)));
+            if (QFileInfo::exists(QDir(dir_).filePath("config.bak")))
+                QVERIFY2(file_doc(QDir(dir_).filePath("config.bak")).is_object(),
+                    qPrintable(QString::number(round)));
+            saw_temp = saw_temp || !temp_files(dir_).isEmpty();
+        }
+        qInfo() << "a kill left a temporary file:" << saw_temp;
+        ConfigStore::Options o;
+        o.config_dir = dir_;
+        o.stale_temp_ms = 0; // as if the next start came a minute later
+        ConfigStore next(std::move(o));
+        next.load();
+        QVERIFY(temp_files(dir_).isEmpty());
+        QVERIFY(!next.recovery());
+        QVERIFY(next.config().contains("ballast"));
+    }
+
+    void recent_temp_files_survive_the_load()
+    {
+        write_all(QDir(dir_).filePath("config.tmp.0123abcd"), "{}");
+        write_all(QDir(dir_).filePath("config.tmp.89abcdef"), "{}");
+        QFile old(QDir(dir_).filePath("config.tmp.89abcdef"));
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(
+            QDateTime::currentDateTime().addSecs(-61), QFileDevice::FileModificationTime));
+        old.close();
+        make_store();
+        // Another copy may be in the middle of writing the young one.
+        QCOMPARE(temp_files(dir_), QStringList { "config.tmp.0123abcd" });
+    }
+
+    void two_copies_saving_back_to_back_lose_no_key()
+    {
+        QDir().mkpath(dir_);
+        QProcess a, b;
+        a.start(SETTINGS_SAVER, { dir_, "a", "2500" });
+        b.start(SETTINGS_SAVER, { dir_, "b", "2500" });
+        QVERIFY(a.waitForFinished(30000) && b.waitForFinished(30000));
+        QCOMPARE(a.exitCode(), 0);
+        QCOMPARE(b.exitCode(), 0);
+        const Json doc = file_doc(path());
+        for (auto *p : { &a, &b }) {
+            const QByteArray out = p->readAllStandardOutput();
+            const QByteArray prefix = p == &a ? "a" : "b";
+            const int n = out.mid(out.indexOf("saved ") + 6).trimmed().toInt();
+            QVERIFY2(n > 20, out.constData());
+            int lost = 0;
+            for (int i = 0; i < n; ++i)
+                lost += doc.contains((prefix + QByteArray::number(i)).toStdString()) ? 0 : 1;
+            QVERIFY2(lost == 0,
+                qPrintable(QStringLiteral("%1 of %2 keys of %3 lost")
+                               .arg(lost)
+                               .arg(n)
+                               .arg(QString::fromLatin1(prefix))));
+        }
+    }
+
+    void empty_lock_file_is_stale_at_once()
+    {
+        write_all(QDir(dir_).filePath("config.lock"), QByteArray());
+        auto s = make_store();
+        StdoutCapture out;
+        QElapsedTimer clock;
+        clock.start();
+        s->update_value("a", 1, true);
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!out.take().contains("merging anyway"));
+        QCOMPARE(file_doc(path()), Json({ { "a", 1 } }));
+        QVERIFY(!QFileInfo::exists(s->lock_path()));
     }
 
     void failing_replace_keeps_old_file_and_dirty_keys()

@@ -69,7 +69,7 @@ private slots:
         server.route("/page",
             { .body = QByteArray(3000, 'h').prepend("<html>"), .content_type = "text/html" });
         server.route("/tiny", { .body = QByteArray(11, 'x'), .content_type = "image/png" });
-        QByteArray ico("\0\0\1\0\1\0\x10\x10\0\0\1\0 \0", 16);
+        QByteArray ico("\0\0\1\0\1\0\x10\x10\0\0\1\0 \0\0\0", 16);
         server.route("/fav.ico", { .body = ico, .content_type = "image/x-icon" });
         server.route("/svg",
             { .body = "  \n<svg xmlns=\"http://www.w3.org/2000/svg\"/>",
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(run_loader(empty).path, QString());
 
         // An icon file needs its content type, which an inline address lacks.
-        QByteArray ico("\0\0\1\0\1\0\x10\x10\0\0\1\0 \0", 16);
+        QByteArray ico("\0\0\1\0\1\0\x10\x10\0\0\1\0 \0\0\0", 16);
         IconLoader inline_ico(
             "data:image/x-icon;base64," + QString::fromLatin1(ico.toBase64()), cache.path());
         QCOMPARE(run_loader(inline_ico).path, QString());

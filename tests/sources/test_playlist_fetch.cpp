@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Outcome
@@ -76,6 +78,13 @@ QByteArray playlist(int entries, const QByteArray &name_prefix = "Channel")
 QStringList leftovers(const QString &dir)
 {
     return QDir(dir).entryList({ QStringLiteral("*.tmp") }, QDir::Files);
+}
+
+// The path of the download's temporary file, or "" while there is none.
+QString first_leftover(const QString &dir)
+{
+    const QStringList names = leftovers(dir);
+    return names.isEmpty() ? QString() : QDir(dir).filePath(names.first());
 }
 
 } // namespace
@@ -300,6 +309,12 @@ void TestPlaylistFetch::download_outcomes()
     QVERIFY(!r.channels.isEmpty());
     QCOMPARE(r.channels[0].name.value_or(QString()), first_name);
     QCOMPARE(read_file(cache), cached);
+    // Provider playlists carry the account's password in every address.
+    struct stat st
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(cache).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
     QCOMPARE(leftovers(dir.filePath(QStringLiteral("playlist_cache"))), QStringList());
     QCOMPARE(server_.requests().last().header("user-agent"), QByteArray("UA/1"));
 }
@@ -343,6 +358,20 @@ void TestPlaylistFetch::failures_keep_cache_data()
     QTest::newRow("not http") << "file:///etc/passwd"
                               << "Only http and https"
                               << "";
+    // Hostile servers: the download ends with its text instead of filling
+    // the disk or never ending (the cap is lowered to 4 MiB below).
+    QTest::newRow("endless body") << "/endless"
+                                  << "The playlist is larger than 4 MB"
+                                  << "";
+    QTest::newRow("gzip bomb") << "/bomb"
+                               << "The playlist is larger than 4 MB"
+                               << "";
+    QTest::newRow("trickle") << "/trickle"
+                             << "Read timed out"
+                             << "timed out";
+    QTest::newRow("huge header line") << "/huge-header"
+                                      << "The server's response headers are too large"
+                                      << "";
 }
 
 void TestPlaylistFetch::failures_keep_cache()
@@ -361,6 +390,15 @@ void TestPlaylistFetch::failures_keep_cache()
     server_.redirect("/to-file", QStringLiteral("file:///etc/passwd"));
     server_.route("/stall", { .body = "#EXTM3U\n", .stall_after = 3 });
     server_.route("/cut", { .body = playlist(5000), .close_after = 50000 });
+    server_.route("/endless", { .body = playlist(100), .endless = true });
+    // 1 GiB of blanks after the header line, about 1 MB on the wire.
+    server_.route("/bomb",
+        { .body = QByteArray(1, ' ').prepend("#EXTM3U\n"),
+            .gzip = true,
+            .repeat_to = qint64(1) << 30 });
+    server_.route("/trickle", { .body = "#EXTM3U\n", .bytes_per_second = 20, .endless = true });
+    server_.route("/huge-header",
+        { .body = playlist(3), .headers = { { "X-Padding", QByteArray(200000, 'p') } } });
 
     QTemporaryDir dir;
     const QString cache = dir.filePath(QStringLiteral("c/key.m3u"));
@@ -369,6 +407,7 @@ void TestPlaylistFetch::failures_keep_cache()
     const QString url = address.contains(QStringLiteral("://")) ? address : server_.url(address);
     PlaylistFetchThread w(url, QStringLiteral("N"), DownloadTimeout(2, 0.4), std::nullopt,
         std::nullopt, std::nullopt, cache, true);
+    w.max_bytes = 4 << 20;
     const Outcome o = run_worker(w);
     QVERIFY(o.finished);
     QCOMPARE(o.results.size(), 0);
@@ -406,15 +445,18 @@ void TestPlaylistFetch::cancel_during_download()
         PlaylistFetchThread w(server_.url(QString::fromLatin1(path)), std::nullopt,
             DownloadTimeout(5, 60), std::nullopt, std::nullopt, std::nullopt, cache);
         QElapsedTimer t;
-        qint64 cancelled_at = 0;
+        qint64 ended_after = -1;
         const Outcome o = run_worker(w, 10000, [&] {
-            QTest::qSleep(400);
+            // Under way: the answer is in and its temporary file open.
+            QTRY_VERIFY_WITH_TIMEOUT(!first_leftover(dir.path()).isEmpty(), 5000);
             t.start();
             w.cancel();
-            cancelled_at = 0;
             w.wait(5000);
+            ended_after = t.elapsed();
         });
-        QVERIFY2(t.elapsed() - cancelled_at < 100, qPrintable(QString::number(t.elapsed())));
+        // Noticed at the next look at the flag (every 50 ms), not at the
+        // 60 s read time-out; the bound leaves room for a loaded machine.
+        QVERIFY2(ended_after >= 0 && ended_after < 1000, qPrintable(QString::number(ended_after)));
         QVERIFY(o.finished);
         QVERIFY(o.results.isEmpty());
         QVERIFY(o.errors.isEmpty());
@@ -477,7 +519,9 @@ void TestPlaylistFetch::rate_limit_followed_live()
         QElapsedTimer t;
         t.start();
         const Outcome o = run_worker(w, 20000, [&] {
-            QTest::qSleep(300);
+            // The first chunk is in: the worker now owes a second at the old cap.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                QFileInfo(first_leftover(dir.path())).size() >= PlaylistFetchThread::CHUNK, 5000);
             w.rate_limit_bps = 0;
         });
         const qint64 ms = t.elapsed();

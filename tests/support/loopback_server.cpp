@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -102,7 +103,78 @@ bool parse_range(const QByteArray &value, qint64 size, qint64 &first, qint64 &la
     return true;
 }
 
+// Deflates a stream piece by piece into the gzip container.
+class GzipStream
+{
+public:
+    GzipStream()
+    {
+        std::memset(&zs_, 0, sizeof zs_);
+        deflateInit2(&zs_, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    }
+    ~GzipStream() { deflateEnd(&zs_); }
+    QByteArray feed(const QByteArray &plain, bool last)
+    {
+        QByteArray out;
+        zs_.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(plain.constData()));
+        zs_.avail_in = uInt(plain.size());
+        char buf[64 * 1024];
+        do {
+            zs_.next_out = reinterpret_cast<Bytef *>(buf);
+            zs_.avail_out = sizeof buf;
+            deflate(&zs_, last ? Z_FINISH : Z_NO_FLUSH);
+            out.append(buf, qsizetype(sizeof buf - zs_.avail_out));
+        } while (zs_.avail_out == 0);
+        return out;
+    }
+
+private:
+    z_stream zs_;
+};
+
 } // namespace
+
+bool LoopbackServer::send_generated(
+    const Response &r, const std::function<bool(const char *, qint64)> &send_all)
+{
+    std::optional<GzipStream> gzip;
+    if (r.gzip)
+        gzip.emplace();
+    const QByteArray pattern = r.body.isEmpty() ? QByteArray(1, 'x') : r.body;
+    const int rate = r.bytes_per_second;
+    const qint64 piece = rate > 0 ? std::max(1, rate / 50) : FILE_PIECE;
+    const auto start = std::chrono::steady_clock::now();
+    qint64 made = 0; // plain bytes
+    qint64 sent = 0; // bytes on the wire
+    auto send_chunk = [&](const QByteArray &data) {
+        if (data.isEmpty())
+            return true;
+        const QByteArray framed = QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+        sent += data.size();
+        return send_all(framed.constData(), framed.size());
+    };
+    for (;;) {
+        if (stopping_)
+            return false;
+        qint64 n = piece;
+        if (r.repeat_to >= 0)
+            n = std::min(n, r.repeat_to - made);
+        const bool last = r.repeat_to >= 0 && made + n >= r.repeat_to;
+        QByteArray plain;
+        plain.reserve(n);
+        while (plain.size() < n) {
+            const qint64 at = (made + plain.size()) % pattern.size();
+            plain.append(pattern.constData() + at, std::min(n - plain.size(), pattern.size() - at));
+        }
+        made += n;
+        if (wait_for_pace(start, sent, rate))
+            return false;
+        if (!send_chunk(gzip ? gzip->feed(plain, last) : plain))
+            return false;
+        if (last)
+            return send_all("0\r\n\r\n", 5);
+    }
+}
 
 QByteArray gzip_compress(const QByteArray &data)
 {
@@ -257,6 +329,19 @@ void LoopbackServer::stop()
     }
     for (auto &t : workers)
         t.join();
+}
+
+bool LoopbackServer::wait_for_pace(
+    std::chrono::steady_clock::time_point start, qint64 sent, int rate)
+{
+    if (rate <= 0)
+        return false;
+    const auto due = start + std::chrono::microseconds(sent * 1000000 / rate);
+    const auto now = std::chrono::steady_clock::now();
+    if (due <= now)
+        return false;
+    const int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count());
+    return ms > 0 && wait_stopped(ms);
 }
 
 bool LoopbackServer::wait_stopped(int ms)
@@ -439,7 +524,12 @@ bool LoopbackServer::answer(Connection &conn, const Request &req)
             }
         }
     }
-    if (r.gzip && r.file_path.isEmpty()) {
+    const bool generated = r.endless || r.repeat_to >= 0;
+    if (generated)
+        r.chunked = true;
+    if (r.gzip && generated) {
+        extra.append(Header("Content-Encoding", "gzip"));
+    } else if (r.gzip && r.file_path.isEmpty()) {
         r.body = gzip_compress(r.body);
         total = r.body.size();
         extra.append(Header("Content-Encoding", "gzip"));
@@ -487,6 +577,8 @@ bool LoopbackServer::answer(Connection &conn, const Request &req)
         return !close_after;
     if (r.stall)
         return stall();
+    if (generated)
+        return send_generated(r, send_all) && !close_after;
 
     const qint64 limit = r.close_after >= 0 ? std::min(r.close_after, total)
         : r.stall_after >= 0                ? std::min(r.stall_after, total)
@@ -506,16 +598,8 @@ bool LoopbackServer::answer(Connection &conn, const Request &req)
         QByteArray data = r.file_path.isEmpty() ? r.body.mid(sent, n) : file.read(n);
         if (data.isEmpty())
             return false;
-        if (rate > 0) {
-            const auto due = start + std::chrono::microseconds(sent * 1000000 / rate);
-            const auto now = std::chrono::steady_clock::now();
-            if (due > now) {
-                const int ms
-                    = int(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count());
-                if (ms > 0 && wait_stopped(ms))
-                    return false;
-            }
-        }
+        if (wait_for_pace(start, sent, rate))
+            return false;
         bool ok;
         if (r.chunked) {
             const QByteArray framed = QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";

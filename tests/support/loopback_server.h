@@ -11,6 +11,11 @@
 //   server.route("/list.m3u", {.body = "#EXTM3U\n"});
 //   server.route("/slow", {.body = big, .bytes_per_second = 512 * 1024});
 //   server.route("/stall", {.stall = true});     // headers, then silence
+//   server.route("/endless", {.body = "#EXTINF\n", .endless = true});
+//   server.route("/trickle", {.body = "x", .bytes_per_second = 20, .endless = true});
+//   server.route("/bomb", {.body = QByteArray(1, ' '), .gzip = true,
+//                          .repeat_to = 2LL << 30});     // 2 GiB inflated, ~2 MB sent
+//   server.route("/huge", {.headers = {{"X-Big", QByteArray(200000, 'h')}}});
 //   server.redirect("/old", server.url("/list.m3u"));
 //   server.redirect("/evil", "file:///etc/passwd");
 //   server.serve_file("/clip.ts", "/tmp/clip.ts", "video/MP2T");  // Range -> 206
@@ -27,6 +32,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -73,6 +79,11 @@ public:
         bool gzip = false; // Content-Encoding: gzip (body compressed here)
         bool close = false; // Connection: close after this response
         QString file_path; // serve this file (Range requests answered with 206)
+        // Bodies made on the fly (chunked, compressed as they go with gzip),
+        // so the server never holds them whole: the body repeated without
+        // end, or until this many bytes.
+        bool endless = false;
+        qint64 repeat_to = -1;
     };
 
     using Handler = std::function<Response(const Request &)>;
@@ -121,7 +132,12 @@ private:
     void accept_loop();
     void serve(std::shared_ptr<Connection> conn);
     bool answer(Connection &conn, const Request &request);
+    bool send_generated(
+        const Response &r, const std::function<bool(const char *, qint64)> &send_all);
     bool wait_stopped(int ms); // true when stopping
+    // Waits until `sent` bytes are due at `rate` bytes a second from `start`;
+    // true when stopping.
+    bool wait_for_pace(std::chrono::steady_clock::time_point start, qint64 sent, int rate);
 
     int listen_fd_ = -1;
     quint16 port_ = 0;

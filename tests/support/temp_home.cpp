@@ -20,7 +20,7 @@ void EnvGuard::remember(const char *name)
     std::optional<QByteArray> old;
     if (qEnvironmentVariableIsSet(name))
         old = qgetenv(name);
-    saved_.append({QByteArray(name), old});
+    saved_.append({ QByteArray(name), old });
 }
 
 void EnvGuard::set(const char *name, const QString &value)
@@ -48,10 +48,10 @@ TempHome::TempHome()
     env_.set("XDG_RUNTIME_DIR", home + "/.runtime");
     QDir().mkpath(home + "/.runtime");
     QFile::setPermissions(home + "/.runtime",
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    for (const char *name : {"SNAP", "SNAP_USER_COMMON", "SNAP_USER_DATA", "SNAP_INSTANCE_NAME",
-                             "FLATPAK_ID", "APPIMAGE", "IPTV_RECORDINGS_DIR",
-                             "IPTV_SCREENSHOTS_DIR", "TARKEL_DEBUG"})
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const char *name :
+        { "SNAP", "SNAP_USER_COMMON", "SNAP_USER_DATA", "SNAP_INSTANCE_NAME", "FLATPAK_ID",
+            "APPIMAGE", "IPTV_RECORDINGS_DIR", "IPTV_SCREENSHOTS_DIR", "TARKEL_DEBUG" })
         env_.unset(name);
     QStandardPaths::setTestModeEnabled(false);
 }
@@ -59,4 +59,11 @@ TempHome::TempHome()
 QString TempHome::configDir() const
 {
     return dir_.path() + "/.local/share/TavrinoPlayer";
+}
+
+bool TempHome::write_settings(const QByteArray &json) const
+{
+    QDir().mkpath(configDir());
+    QFile f(QDir(configDir()).filePath("config.json"));
+    return f.open(QIODevice::WriteOnly) && f.write(json) == json.size();
 }

@@ -39,6 +39,8 @@ public:
     QString filePath(const QString &name) const { return dir_.filePath(name); }
     // The settings folder the program computes for this home on Linux.
     QString configDir() const;
+    // Writes the settings file the program will read; false when it cannot.
+    bool write_settings(const QByteArray &json) const;
 
     EnvGuard &env() { return env_; }
 

@@ -1,0 +1,163 @@
+// The window's menu bar, built once by the constructor: File (with History),
+// View (with Recent Streams), Play, Video, Audio and Recording. One builder
+// per menu, each listing its entries in menu order. An entry whose operation
+// does not exist yet has no action; its place is marked where it belongs.
+//
+// Play, Video and Audio start empty: main_window_player_menus.cpp fills them
+// each time they open. File, View and their submenus are not rebuilt on
+// opening; History and Recent Streams show what their fill operations last
+// put there.
+
+#include "main_window.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+void MainWindow::_build_menu_bar()
+{
+    QMenuBar *menubar = menuBar();
+    _build_file_menu(menubar);
+    _build_view_menu(menubar);
+    _build_player_menus(menubar);
+    _build_recording_menu(menubar);
+    // Place of "Help", last in the bar.
+}
+
+void MainWindow::_build_file_menu(QMenuBar *menubar)
+{
+    QMenu *fileMenu = menubar->addMenu(tr("File"));
+    // Place of "Playlists" (Ctrl+P), first.
+
+    auto *openStreamAction = new QAction(tr("Open Stream"), this);
+    openStreamAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    connect(openStreamAction, &QAction::triggered, this, &MainWindow::open_stream);
+    fileMenu->addAction(openStreamAction);
+
+    historyMenu = fileMenu->addMenu(tr("History"));
+    update_history_menu();
+    fileMenu->addSeparator();
+
+    // Place of the "Config" submenu: "Import Config", "Export Config".
+    fileMenu->addSeparator();
+
+    auto *newPlayerAction = new QAction(tr("New Player"), this);
+    newPlayerAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    newPlayerAction->setToolTip(tr("Open another independent player window"));
+    connect(newPlayerAction, &QAction::triggered, this, &MainWindow::open_new_player);
+    fileMenu->addAction(newPlayerAction);
+}
+
+void MainWindow::_build_view_menu(QMenuBar *menubar)
+{
+    QMenu *viewMenu = menubar->addMenu(tr("View"));
+    // The keys in brackets are a hint: the window's key handling acts on them.
+    auto *fullscreenAction = new QAction(tr("Toggle Fullscreen (F11/F/ESC)"), this);
+    connect(fullscreenAction, &QAction::triggered, this, &MainWindow::toggle_fullscreen);
+    viewMenu->addAction(fullscreenAction);
+    // Places of "Picture-in-Picture (P)", "Multi-View (M)" and "Restore Last
+    // Multi-View".
+    viewMenu->addSeparator();
+    // Places of "View Playlists", "View Favorites" and "View Watch Later".
+    viewMenu->addSeparator();
+
+    recentMenu = viewMenu->addMenu(tr("Recent Streams"));
+    update_recent_menu();
+    viewMenu->addSeparator();
+
+    // Places of "Stream Info", "TV Guide" and "Global TV Guide" (Ctrl+G).
+    viewMenu->addSeparator();
+
+    // Left as stored here; set_theme checks the theme in use at the end of
+    // construction.
+    std::tie(lightModeAction, darkModeAction) = _add_theme_entries(viewMenu);
+    viewMenu->addSeparator();
+
+    // Switches of Preferences, in no menu. Checked before they are connected,
+    // so building the window writes neither setting. Place of the watermark
+    // switch before this one.
+    recordIndicatorAction = new QAction(tr("Show Recording Indicator"), this);
+    recordIndicatorAction->setCheckable(true);
+    recordIndicatorAction->setChecked(show_record_indicator);
+    connect(
+        recordIndicatorAction, &QAction::toggled, this, &MainWindow::on_record_indicator_toggled);
+    recordIndicatorAction->setVisible(false);
+    viewMenu->addSeparator();
+
+    showFloatingToolbarAction = new QAction(tr("Show Floating Player Toolbar"), this);
+    showFloatingToolbarAction->setCheckable(true);
+    showFloatingToolbarAction->setChecked(true);
+    showFloatingToolbarAction->setEnabled(false);
+    showFloatingToolbarAction->setVisible(false);
+    viewMenu->addAction(showFloatingToolbarAction);
+    viewMenu->addSeparator();
+    // Place of "Preferences", last.
+}
+
+void MainWindow::_build_player_menus(QMenuBar *menubar)
+{
+    playMenu = menubar->addMenu(tr("Play"));
+    connect(playMenu, &QMenu::aboutToShow, this, &MainWindow::_build_play_menu);
+    videoMenu = menubar->addMenu(tr("Video"));
+    connect(videoMenu, &QMenu::aboutToShow, this, &MainWindow::_build_video_menu);
+    audioMenu = menubar->addMenu(tr("Audio"));
+    connect(audioMenu, &QMenu::aboutToShow, this, &MainWindow::_build_audio_menu);
+}
+
+void MainWindow::_build_recording_menu(QMenuBar *menubar)
+{
+    QMenu *recordingMenu = menubar->addMenu(tr("Recording"));
+    connect(recordingMenu, &QMenu::aboutToShow, this, &MainWindow::_update_recording_menu_state);
+
+    // "R" after the tab is a hint: the key itself goes through the window's
+    // key handling.
+    toggleRecordAction = new QAction(tr("Start Recording") + QStringLiteral("\tR"), this);
+    toggleRecordAction->setEnabled(false);
+    connect(toggleRecordAction, &QAction::triggered, this, &MainWindow::toggle_recording);
+    recordingMenu->addAction(toggleRecordAction);
+    recordingMenu->addSeparator();
+
+    recordAction = new QAction(tr("Record Streams Automatically"), this);
+    recordAction->setCheckable(true);
+    recordAction->setChecked(record_enabled);
+    // Connected only after the check is set: every toggle restarts the stream.
+    connect(recordAction, &QAction::toggled, this, &MainWindow::on_record_toggled);
+    recordingMenu->addAction(recordAction);
+    recordingMenu->addSeparator();
+
+    auto *openRecordingsAction = new QAction(tr("Open Recordings Folder"), this);
+    connect(openRecordingsAction, &QAction::triggered, this, &MainWindow::open_recordings_folder);
+    recordingMenu->addAction(openRecordingsAction);
+    auto *openScreenshotsAction = new QAction(tr("Open Screenshots Folder"), this);
+    connect(openScreenshotsAction, &QAction::triggered, this, &MainWindow::open_screenshots_folder);
+    recordingMenu->addAction(openScreenshotsAction);
+    recordingMenu->addSeparator();
+
+    std::tie(lowLatencyAction, bufferedRecordingAction)
+        = _add_recording_mode_entries(recordingMenu);
+}
+
+// The two checkable pairs are no exclusive groups: set_theme and
+// set_recording_buffer_mode check the chosen entry again, also when the
+// toolkit has just unchecked it.
+
+void MainWindow::_on_light_mode_triggered()
+{
+    set_theme(QStringLiteral("light"));
+}
+
+void MainWindow::_on_dark_mode_triggered()
+{
+    set_theme(QStringLiteral("dark"));
+}
+
+void MainWindow::_on_low_latency_recording_triggered()
+{
+    set_recording_buffer_mode(true);
+}
+
+void MainWindow::_on_buffered_recording_triggered()
+{
+    set_recording_buffer_mode(false);
+}

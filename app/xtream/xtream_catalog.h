@@ -1,0 +1,105 @@
+#pragma once
+
+// The catalogue of an Xtream account as the browser lists it: the categories
+// of a section and the items (live channels, films, series) of a category,
+// read from player API answers; the rows' metadata; the search filter.
+//
+// Answers are read leniently: entries of the wrong shape are skipped, a
+// number where a text is expected is used as its text. Plain functions; the
+// item lists are built on a worker thread.
+
+#include "xtream_api.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace xtream {
+
+// "live", "vod" or "series".
+bool is_section_kind(const QString &kind);
+// The player API action that lists a section's categories, or a category's
+// items; "" for another kind.
+QString categories_action(const QString &kind);
+QString items_action(const QString &kind);
+
+// A missing value in the answers' fallback chains: absent, null, false, the
+// number 0 or the empty text.
+bool is_missing(const Json *value);
+// A scalar as text, as Python's str() writes it ("7", "7.5", "True"); "" for null.
+QString value_text(const Json &value);
+// A scalar as a Qt value, as received (a text stays text, a number a number).
+QVariant scalar_variant(const Json &value);
+
+// An answer that refuses the account ({"user_info": {"auth": 0}}) where a list
+// was expected: throws XtreamError naming the refusal. Anything else passes.
+void check_refusal(const Json &answer);
+
+struct XtreamCategory
+{
+    QString id; // never empty
+    QString name;
+};
+using CategoryList = QList<XtreamCategory>;
+
+// The categories of a section answer in the server's order; not a list: none.
+CategoryList parse_categories(const Json &answer);
+
+struct XtreamItem
+{
+    QString name;
+    QString url; // live channels only
+    QString logo;
+    QString kind;
+    QVariant stream_id; // the id for live channels and films; invalid for series
+    QVariant id; // stream_id, else series_id, as received
+    QString ext;
+    // Live channels: the guide channel ids as received ("" when absent).
+    QVariant epg_channel_id;
+    QVariant tvg_id;
+    // The name lower-cased, for the search.
+    QString name_lower;
+
+    // The per-kind payload: {stream_id, ext, epg_channel_id, tvg_id, tvg_name}
+    // for live channels, {stream_id, ext} for films, {series_id} for series.
+    QVariantMap meta() const;
+    QString id_text() const;
+};
+using ItemList = QList<XtreamItem>;
+
+// What the live stream addresses of the items are built from.
+struct StreamAddressing
+{
+    QString server;
+    QString username;
+    QString password;
+    QString live_extension;
+};
+
+// The items of a category answer in the server's order; not a list: none.
+ItemList parse_items(const Json &answer, const QString &kind, const StreamAddressing &addressing);
+
+// The search text as matched: trimmed and lower-cased.
+QString search_needle(const QString &text);
+// Items / categories whose lower-cased name contains the needle, in order.
+ItemList filter_items(const ItemList &items, const QString &needle);
+CategoryList filter_categories(const CategoryList &categories, const QString &needle);
+
+// The name a category row shows ("Unnamed" when it has none).
+QString category_display_name(const XtreamCategory &category);
+// Starred categories first, then the others, each group in `order`.
+CategoryList category_display_order(
+    const CategoryList &categories, const QSet<QString> &starred, const QString &order);
+// Items in the channel order `order` (stable; unknown orders keep the list).
+ItemList sort_items(const ItemList &items, const QString &order);
+
+// The metadata of an item's row: kind, meta (its id key set), id, logo,
+// tvg_id, category, name, ext and the account copy.
+QVariantMap item_row_meta(
+    const XtreamItem &item, const std::optional<QString> &category, const QVariant &account);
+
+} // namespace xtream

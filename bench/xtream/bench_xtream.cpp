@@ -1,0 +1,177 @@
+// An Xtream live category of 50,000 streams (about 20 MB of JSON) served by
+// the fake player API and opened in the real window:
+// - the worker's part: the request, the JSON decoding and the item building;
+// - from the answer reaching the interface thread to the first rows painted,
+//   in the server's order and in natural order;
+// - the longest interface-thread stall from the click to the last row added;
+// - one search over the 50,000 loaded items (filter and first rows).
+
+#include "main_window.h"
+
+#include "bench_common.h"
+#include "fake_xtream.h"
+#include "loopback_server.h"
+#include "temp_home.h"
+
+#include "channels/search_pipeline.h"
+#include "credential_store.h"
+#include "platform/stall_watchdog.h"
+#include "prompts.h"
+#include "xtream_browser.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+constexpr int STREAMS = 50000;
+constexpr int RUNS = 5;
+
+struct SilentPrompts : Prompts
+{
+    int boxes = 0;
+    void warning(QWidget *, const QString &, const QString &) override { ++boxes; }
+    void information(QWidget *, const QString &, const QString &) override { ++boxes; }
+};
+
+// Records the first paint of the list's viewport after it is armed.
+class PaintWatch : public QObject
+{
+public:
+    QElapsedTimer clock;
+    qint64 first_paint_ns = -1;
+    bool armed = false;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (armed && e->type() == QEvent::Paint && first_paint_ns < 0)
+            first_paint_ns = clock.nsecsElapsed();
+        return QObject::eventFilter(o, e);
+    }
+};
+
+bool drawing(MainWindow &w)
+{
+    return w._search_pipeline->chunk_timer.isActive();
+}
+
+struct Open
+{
+    double first_rows_ms = -1;
+    qint64 worst_stall_ms = -1;
+};
+
+// A click on the category row, as the user does it, until the last row is in.
+Open open_category(MainWindow &w)
+{
+    w.show_xtream_categories(QStringLiteral("live"), w.xtream_categories_cache().value("live"));
+    QCoreApplication::processEvents();
+    PaintWatch watch;
+    w.sidebar->viewport()->installEventFilter(&watch);
+    const auto arm = QObject::connect(w._xtream, &xtream::XtreamBrowser::answerArrived, [&] {
+        watch.clock.start();
+        watch.armed = true;
+    });
+    platform::StallMeter meter;
+    emit w.sidebar->itemClicked(w.sidebar->item(0));
+    while (watch.first_paint_ns < 0 || w.xtream_level != QLatin1String("items") || drawing(w))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    meter.stop();
+    QObject::disconnect(arm);
+    w.sidebar->viewport()->removeEventFilter(&watch);
+    if (w.sidebar->count() != STREAMS)
+        std::fprintf(stderr, "unexpected row count %d\n", w.sidebar->count());
+    return {double(watch.first_paint_ns) / 1e6, meter.worst_ms()};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!bench::ensure_x_display(argc, argv))
+        return 1;
+    TempHome home;
+    QApplication app(argc, argv);
+    SilentPrompts prompts;
+    Prompts::install(&prompts);
+    settings::install_credential_store(std::make_shared<settings::MemoryCredentialStore>());
+
+    LoopbackServer server;
+    FakeXtreamServer fake(server);
+    fake.add_account("joe", "pw");
+    fake.set_categories("live", R"([{"category_id":"1","category_name":"Everything"}])");
+    const QByteArray answer = FakeXtreamServer::live_streams(STREAMS);
+    std::fprintf(stderr, "answer: %.1f MB\n", double(answer.size()) / 1e6);
+    fake.set_answer("get_live_streams", "1", answer);
+
+    // The worker's part, on a thread of its own as in the window.
+    std::vector<double> decode;
+    {
+        xtream::AccountConnection c{fake.server_url(), "joe", "pw", "Bench", net::ProxyMap()};
+        const xtream::XtreamRequest r
+            = xtream::prepare_request(c, "get_live_streams", {{"category_id", "1"}}, 30);
+        for (int i = 0; i < RUNS; ++i) {
+            std::thread worker([&] {
+                QElapsedTimer t;
+                t.start();
+                const auto items = xtream::parse_items(xtream::perform_request(r), "live",
+                                                       {c.server, c.username, c.password, "ts"});
+                decode.push_back(double(t.nsecsElapsed()) / 1e6);
+                if (items.size() != STREAMS)
+                    std::fprintf(stderr, "unexpected item count %lld\n", (long long)items.size());
+            });
+            worker.join();
+        }
+    }
+
+    MainWindow w;
+    w.resize(1280, 720);
+    w.show();
+    w.load_xtream_account("Bench", "joe", "pw", fake.server_url());
+    w.load_xtream_categories("live");
+    while (w.xtream_level != QLatin1String("category_list"))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
+    std::vector<double> first_playlist, first_natural;
+    qint64 worst = 0;
+    for (const char *order : {"playlist", "natural_asc"}) {
+        w.channel_sort_order = QString::fromLatin1(order);
+        for (int i = 0; i < RUNS; ++i) {
+            const Open o = open_category(w);
+            (QLatin1String(order) == QLatin1String("playlist") ? first_playlist : first_natural)
+                .push_back(o.first_rows_ms);
+            worst = std::max(worst, o.worst_stall_ms);
+        }
+    }
+
+    // The search as the debounce runs it, with the whole category loaded.
+    w.channel_sort_order = QStringLiteral("playlist");
+    std::vector<double> search;
+    for (int i = 0; i < RUNS; ++i) {
+        for (const char *text : {"channel 4999", ""}) {
+            QElapsedTimer t;
+            t.start();
+            w.show_xtream_search_results(QString::fromLatin1(text));
+            if (*text)
+                search.push_back(double(t.nsecsElapsed()) / 1e6);
+            while (drawing(w))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
+    if (prompts.boxes)
+        std::fprintf(stderr, "unexpected boxes: %d\n", prompts.boxes);
+    w.videoWidget->cleanup();
+
+    std::printf("FIGURE xtream_items_50k_decode %.0f ms\n", bench::median(decode));
+    std::printf("FIGURE xtream_items_50k_first_rows %.1f ms\n", bench::median(first_playlist));
+    std::printf("FIGURE xtream_items_50k_first_rows_natural %.1f ms\n",
+                bench::median(first_natural));
+    std::printf("FIGURE xtream_items_50k_worst_stall %lld ms\n", static_cast<long long>(worst));
+    std::printf("FIGURE xtream_search_50k %.1f ms\n", bench::median(search));
+    Prompts::install(nullptr);
+    settings::install_credential_store(nullptr);
+    return 0;
+}

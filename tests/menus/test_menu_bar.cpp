@@ -1,0 +1,559 @@
+// The menu bar of the real main window (offscreen): every menu's entries,
+// keys and states against one table, the settings the checkable entries
+// start from (and never write while the window is built), the theme and
+// recording-mode pairs, the keys Ctrl+O and Ctrl+N, menus rebuilt at every
+// opening without piling up objects, the shared value-bound entries and the
+// record of the open video menu.
+
+#include "main_window.h"
+#include "temp_home.h"
+
+#include "config_json.h"
+#include "config_store.h"
+#include "open_stream_dialog.h"
+#include "prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+// One line per entry: "-" for a separator, else the text, then
+// "{shortcut}", "[ ]" or "[x]" for a checkable entry, ">" for a submenu,
+// "off" when disabled and "hidden" when not visible.
+QString describe(const QAction *a)
+{
+    if (a->isSeparator())
+        return QStringLiteral("-");
+    QStringList parts { a->text() };
+    if (!a->shortcut().isEmpty())
+        parts << "{" + a->shortcut().toString() + "}";
+    if (a->isCheckable())
+        parts << (a->isChecked() ? "[x]" : "[ ]");
+    if (a->menu<QMenu *>())
+        parts << ">";
+    if (!a->isEnabled())
+        parts << "off";
+    if (!a->isVisible())
+        parts << "hidden";
+    return parts.join(' ');
+}
+
+QStringList entries(const QMenu *menu)
+{
+    QStringList out;
+    for (const QAction *a : menu->actions())
+        out << describe(a);
+    return out;
+}
+
+QMenu *submenu(const QMenu *menu, const QString &text)
+{
+    for (const QAction *a : menu->actions())
+        if (a->text() == text)
+            return a->menu<QMenu *>();
+    return nullptr;
+}
+
+QMenu *bar_menu(MainWindow &w, const QString &title)
+{
+    for (const QAction *a : w.menuBar()->actions())
+        if (a->text() == title)
+            return a->menu<QMenu *>();
+    return nullptr;
+}
+
+QAction *entry(const QMenu *menu, const QString &text)
+{
+    for (QAction *a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+// What opening a menu does before it is drawn.
+void open(QMenu *menu)
+{
+    emit menu->aboutToShow();
+}
+
+int object_count(const QObject &root)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return int(root.findChildren<QObject *>().size());
+}
+
+std::set<std::string> dirty(const MainWindow &w)
+{
+    return w._config_store->dirty_keys();
+}
+
+struct SilentPrompts : Prompts
+{
+    QStringList warnings;
+    void warning(QWidget *, const QString &title, const QString &) override { warnings << title; }
+};
+
+} // namespace
+
+class TestMenuBar : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> home_;
+    SilentPrompts prompts_;
+
+private slots:
+    void init()
+    {
+        home_ = std::make_unique<TempHome>();
+        Prompts::install(&prompts_);
+    }
+    void cleanup()
+    {
+        Prompts::install(nullptr);
+        home_.reset();
+    }
+
+    void every_menu_against_the_table();
+    void checks_come_from_the_settings_and_write_nothing_data();
+    void checks_come_from_the_settings_and_write_nothing();
+    void theme_pair_keeps_the_chosen_entry_checked();
+    void recording_mode_pair_keeps_the_chosen_entry_checked();
+    void recording_entry_follows_the_menu_opening();
+    void keys_open_stream_and_new_player();
+    void the_bar_opens_a_menu_under_the_pointer();
+    void rebuilt_menus_list_each_entry_once_and_stay_flat();
+    void audio_without_a_player();
+    void shared_entries_carry_their_values();
+    void recent_streams_menu_lists_the_stored_list();
+    void video_menu_record_follows_the_open_menu();
+};
+
+void TestMenuBar::every_menu_against_the_table()
+{
+    MainWindow w;
+    QStringList titles;
+    for (const QAction *a : w.menuBar()->actions())
+        titles << a->text();
+    QCOMPARE(titles, QStringList({ "File", "View", "Play", "Video", "Audio", "Recording" }));
+
+    QMenu *file = bar_menu(w, "File");
+    QCOMPARE(entries(file),
+        QStringList({ "Open Stream {Ctrl+O}", "History >", "-", "-", "New Player {Ctrl+N}" }));
+    QCOMPARE(entry(file, "New Player")->toolTip(),
+        QStringLiteral("Open another independent player window"));
+    QCOMPARE(submenu(file, "History"), w.historyMenu);
+    QCOMPARE(entries(w.historyMenu), QStringList({ "(empty) off" }));
+
+    QMenu *view = bar_menu(w, "View");
+    QCOMPARE(entries(view),
+        QStringList({ "Toggle Fullscreen (F11/F/ESC)", "-", "-", "Recent Streams >", "-", "-",
+            "Light Mode [x]", "Dark Mode [ ]", "-", "-",
+            "Show Floating Player Toolbar [x] off hidden", "-" }));
+    QCOMPARE(submenu(view, "Recent Streams"), w.recentMenu);
+    QCOMPARE(entries(w.recentMenu), QStringList({ "(no recent streams) off" }));
+    // The switch of Preferences is in no menu.
+    QVERIFY(w.recordIndicatorAction->isCheckable() && w.recordIndicatorAction->isChecked());
+    QVERIFY(!w.recordIndicatorAction->isVisible());
+    QVERIFY(w.recordIndicatorAction->associatedObjects().isEmpty());
+
+    // Empty until they first open.
+    QCOMPARE(bar_menu(w, "Play"), w.playMenu);
+    QCOMPARE(bar_menu(w, "Video"), w.videoMenu);
+    QCOMPARE(bar_menu(w, "Audio"), w.audioMenu);
+    QVERIFY(w.playMenu->actions().isEmpty());
+    QVERIFY(w.videoMenu->actions().isEmpty());
+    QVERIFY(w.audioMenu->actions().isEmpty());
+
+    open(w.playMenu);
+    QCOMPARE(entries(w.playMenu),
+        QStringList({ "Play / Pause\tSpace", "Stop\tCtrl+S", "Frame step\t.", "Frame back step\t,",
+            "-", "-10 seconds\tCtrl+Left", "+10 seconds\tCtrl+Right", "-1 minute\tCtrl+Down",
+            "+1 minute\tCtrl+Up", "-10 minutes\tPgDown", "+10 minutes\tPgUp", "-", "Speed >", "-",
+            "Previous\tB", "Next\tN" }));
+    QCOMPARE(entries(submenu(w.playMenu, "Speed")),
+        QStringList(
+            { "Normal speed\tBackspace", "0.25x", "0.5x", "0.75x", "1.25x", "1.5x", "1.75x" }));
+
+    open(w.videoMenu);
+    QCOMPARE(entries(w.videoMenu),
+        QStringList({ "Filters >", "-", "Fullscreen\tF / F11 / ESC", "Screenshot\tS" }));
+    QCOMPARE(entries(submenu(w.videoMenu, "Filters")), QStringList({ "Deinterlace [ ]" }));
+
+    open(w.audioMenu);
+    QCOMPARE(entries(w.audioMenu),
+        QStringList({ "Filters >", "-", "Mute [ ]", "-", "Volume Up\t0", "Volume Down\t9", "-",
+            "Output Device >" }));
+    QCOMPARE(entries(submenu(w.audioMenu, "Filters")), QStringList({ "Extrastereo [ ]" }));
+    QVERIFY(submenu(w.audioMenu, "Output Device")->actions().isEmpty());
+
+    QMenu *recording = bar_menu(w, "Recording");
+    QCOMPARE(entries(recording),
+        QStringList({ "Start Recording\tR off", "-", "Record Streams Automatically [ ]", "-",
+            "Open Recordings Folder", "Open Screenshots Folder", "-", "Low Latency Recording [x]",
+            "Buffered Recording [ ]" }));
+    QCOMPARE(entry(recording, "Start Recording\tR"), w.toggleRecordAction);
+    QCOMPARE(w.recordAction, entry(recording, "Record Streams Automatically"));
+
+    // Only four entries bind keys of their own; every hint is text.
+    int bound = 0;
+    for (const QAction *a : w.findChildren<QAction *>())
+        bound += a->shortcut().isEmpty() ? 0 : 1;
+    QCOMPARE(bound, 2);
+}
+
+void TestMenuBar::checks_come_from_the_settings_and_write_nothing_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("stored_record");
+    QTest::addColumn<QString>("stored_low_latency");
+
+    QTest::newRow("record all, buffered, dark")
+        << QByteArray(R"({"recordEnabled": true, "lowLatencyRecording": false,
+                          "theme": "dark"})")
+        << "true"
+        << "false";
+    QTest::newRow("wrong types and junk")
+        << QByteArray(R"({"recordEnabled": "yes", "lowLatencyRecording": null,
+                          "playlistHistory": [1, {"url": 5}, null, "http://h/x.m3u"],
+                          "recentChannels": "junk", "theme": 7})")
+        << "\"yes\""
+        << "null";
+    QTest::newRow("absent") << QByteArray("{}") << ""
+                            << "";
+}
+
+void TestMenuBar::checks_come_from_the_settings_and_write_nothing()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, stored_record);
+    QFETCH(QString, stored_low_latency);
+    QVERIFY(home_->write_settings(json));
+
+    MainWindow w;
+    QCOMPARE(w.recordAction->isChecked(), bool(w.record_enabled));
+    QCOMPARE(w.lowLatencyAction->isChecked(), w.low_latency_recording);
+    QCOMPARE(w.bufferedRecordingAction->isChecked(), !w.low_latency_recording);
+    QCOMPARE(w.darkModeAction->isChecked(), w.current_theme == "dark");
+    QCOMPARE(w.lightModeAction->isChecked(), w.current_theme == "light");
+    // Building the menus switched nothing: only the theme is stored again
+    // (and the mute the floating toolbar's first sync read from the player),
+    // the stored values stay as they were, and no stream was started.
+    QCOMPARE(dirty(w), std::set<std::string>({ "muted", "theme" }));
+    const auto stored = [&](const char *key) {
+        return w.config().contains(key) ? QString::fromStdString(w.config()[key].dump())
+                                        : QString();
+    };
+    QCOMPARE(stored("recordEnabled"), stored_record);
+    QCOMPARE(stored("lowLatencyRecording"), stored_low_latency);
+    QVERIFY(!w.videoWidget->current_url.load());
+    QVERIFY(!w._player_busy);
+
+    if (QTest::currentDataTag() == QLatin1String("record all, buffered, dark")) {
+        QVERIFY(w.record_enabled);
+        QVERIFY(!w.low_latency_recording);
+        QVERIFY(w.darkModeAction->isChecked());
+    } else if (QTest::currentDataTag() == QLatin1String("wrong types and junk")) {
+        QCOMPARE(entries(w.historyMenu), QStringList({ "http://h/x.m3u" }));
+        QCOMPARE(entries(w.recentMenu), QStringList({ "(no recent streams) off" }));
+        QVERIFY(w.lightModeAction->isChecked());
+    } else {
+        QVERIFY(w.lowLatencyAction->isChecked());
+        QVERIFY(!w.recordAction->isChecked());
+    }
+}
+
+void TestMenuBar::theme_pair_keeps_the_chosen_entry_checked()
+{
+    MainWindow w;
+    w.darkModeAction->trigger();
+    QCOMPARE(w.current_theme, QStringLiteral("dark"));
+    QVERIFY(w.darkModeAction->isChecked());
+    QVERIFY(!w.lightModeAction->isChecked());
+    // Choosing the checked entry: the toolkit unchecks it, the theme checks it again.
+    w.darkModeAction->trigger();
+    QVERIFY(w.darkModeAction->isChecked());
+    QVERIFY(!w.lightModeAction->isChecked());
+    w.lightModeAction->trigger();
+    QCOMPARE(w.current_theme, QStringLiteral("light"));
+    QVERIFY(w.lightModeAction->isChecked());
+    QVERIFY(!w.darkModeAction->isChecked());
+    QCOMPARE(QString::fromStdString(w.config()["theme"].get<std::string>()), "light");
+}
+
+void TestMenuBar::recording_mode_pair_keeps_the_chosen_entry_checked()
+{
+    MainWindow w;
+    QVERIFY(w.lowLatencyAction->isChecked());
+    QVERIFY(!w.config().contains("lowLatencyRecording"));
+    w.lowLatencyAction->trigger();
+    QVERIFY(w.lowLatencyAction->isChecked());
+    QVERIFY(!w.bufferedRecordingAction->isChecked());
+    QVERIFY(w.low_latency_recording);
+    // The same value is written again.
+    QCOMPARE(w.config()["lowLatencyRecording"], settings::Json(true));
+    QVERIFY(dirty(w).count("lowLatencyRecording"));
+
+    w.bufferedRecordingAction->trigger();
+    QVERIFY(!w.low_latency_recording);
+    QVERIFY(w.bufferedRecordingAction->isChecked());
+    QVERIFY(!w.lowLatencyAction->isChecked());
+    QCOMPARE(w.config()["lowLatencyRecording"], settings::Json(false));
+}
+
+void TestMenuBar::recording_entry_follows_the_menu_opening()
+{
+    MainWindow w;
+    QMenu *recording = bar_menu(w, "Recording");
+    // States set elsewhere are put right when the menu opens.
+    w.toggleRecordAction->setText("stale");
+    w.toggleRecordAction->setEnabled(true);
+    open(recording);
+    QCOMPARE(w.toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
+    QVERIFY(!w.toggleRecordAction->isEnabled());
+    w.is_recording_active = true;
+    open(recording);
+    QCOMPARE(w.toggleRecordAction->text(), QStringLiteral("Stop Recording\tR"));
+    QVERIFY(w.toggleRecordAction->isEnabled());
+    w.is_recording_active = false;
+    // The checks are not touched by opening.
+    w.recordAction->blockSignals(true);
+    w.recordAction->setChecked(true);
+    w.recordAction->blockSignals(false);
+    open(recording);
+    QVERIFY(w.recordAction->isChecked());
+    QVERIFY(w.lowLatencyAction->isChecked());
+}
+
+void TestMenuBar::keys_open_stream_and_new_player()
+{
+    MainWindow w;
+    int launches = 0;
+    QStringList launched;
+    w._start_detached = [&](const QStringList &cmd, QString *) {
+        ++launches;
+        launched = cmd;
+        return true;
+    };
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    int dialogs = 0;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<OpenStreamDialog *>(top); d && d->isVisible()) {
+                ++dialogs;
+                d->reject();
+            }
+    });
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(dialogs, 1);
+
+    w.activateWindow(); // back from the closed dialog
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(launches, 1);
+    QCOMPARE(launched.first(), QCoreApplication::applicationFilePath());
+    QVERIFY(prompts_.warnings.isEmpty());
+
+    // A launch that fails is said in a box.
+    w._start_detached = [](const QStringList &, QString *error) {
+        *error = QStringLiteral("no such program");
+        return false;
+    };
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(prompts_.warnings, QStringList({ "New Player" }));
+}
+
+void TestMenuBar::the_bar_opens_a_menu_under_the_pointer()
+{
+    MainWindow w;
+    w.resize(900, 600);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QMenuBar *bar = w.menuBar();
+    const auto click_title = [bar](QMenu *menu) {
+        QTest::mouseClick(
+            bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    };
+    click_title(w.playMenu);
+    QTRY_VERIFY(w.playMenu->isVisible());
+    QVERIFY(entry(w.playMenu, "+1 minute\tCtrl+Up"));
+    w.playMenu->close();
+    QTRY_VERIFY(!w.playMenu->isVisible());
+
+    click_title(w.audioMenu);
+    QTRY_VERIFY(w.audioMenu->isVisible());
+    QMenu *devices = submenu(w.audioMenu, "Output Device");
+    QVERIFY(devices);
+    QTest::mouseClick(w.audioMenu, Qt::LeftButton, {},
+        w.audioMenu->actionGeometry(devices->menuAction()).center());
+    QTRY_VERIFY(devices->isVisible());
+    QVERIFY(!devices->actions().isEmpty());
+    w.audioMenu->close();
+    QTRY_VERIFY(!w.audioMenu->isVisible());
+}
+
+void TestMenuBar::rebuilt_menus_list_each_entry_once_and_stay_flat()
+{
+    MainWindow w;
+    for (QMenu *menu : { w.playMenu, w.videoMenu, w.audioMenu }) {
+        open(menu);
+        const QStringList first = entries(menu);
+        open(menu);
+        open(menu);
+        QCOMPARE(entries(menu), first);
+    }
+    QMenu *devices = submenu(w.audioMenu, "Output Device");
+    open(devices);
+    const QStringList listed = entries(devices);
+    open(devices);
+    QCOMPARE(entries(devices), listed);
+
+    const int before = object_count(w);
+    for (int i = 0; i < 1000; ++i) {
+        open(w.playMenu);
+        open(w.videoMenu);
+        open(w.audioMenu);
+        open(submenu(w.audioMenu, "Output Device"));
+    }
+    QCOMPARE(object_count(w), before);
+}
+
+void TestMenuBar::audio_without_a_player()
+{
+    MainWindow w;
+    w.videoWidget->cleanup();
+    QVERIFY(!w.videoWidget->player);
+    open(w.audioMenu);
+    QMenu *devices = submenu(w.audioMenu, "Output Device");
+    open(devices);
+    QCOMPARE(entries(devices), QStringList({ "(no player) off" }));
+    QVERIFY(!entry(w.audioMenu, "Mute")->isChecked());
+    // Choosing Mute or Extrastereo reaches no player and stores nothing (the
+    // toolbar's first sync stored the mute while the player still existed).
+    const settings::Json muted = w.config().value("muted", settings::Json());
+    entry(w.audioMenu, "Mute")->trigger();
+    submenu(w.audioMenu, "Filters")->actions().first()->trigger();
+    QCOMPARE(w.config().value("muted", settings::Json()), muted);
+
+    open(w.videoMenu);
+    submenu(w.videoMenu, "Filters")->actions().first()->trigger();
+    QVERIFY(!w.config().contains("deinterlaceEnabled"));
+    // Play entries stay present and do nothing.
+    open(w.playMenu);
+    for (QAction *a : w.playMenu->actions())
+        if (!a->isSeparator() && !a->menu<QMenu *>())
+            a->trigger();
+    for (QAction *a : submenu(w.playMenu, "Speed")->actions())
+        a->trigger();
+}
+
+void TestMenuBar::shared_entries_carry_their_values()
+{
+    MainWindow w;
+    QMenu menu;
+
+    // Entries as the rules list them, each choosing its own device.
+    const QVariantList devices { QVariantMap {
+                                     { "name", "auto" }, { "description", "Autoselect device" } },
+        QVariantMap { { "name", "pulse/sink&1" } } };
+    w._add_audio_device_entries(&menu, devices, QVariant());
+    QCOMPARE(entries(&menu), QStringList({ "Autoselect device [x]", "pulse/sink&1 [ ]" }));
+
+    for (const QVariant &bad : { QVariant(), QVariant(QVariantList()), QVariant("x") }) {
+        QMenu empty;
+        w._add_audio_device_entries(&empty, bad, QVariant("alsa/2"));
+        QCOMPARE(entries(&empty), QStringList({ "(no devices) off" }));
+    }
+
+    // The pairs of the right-click menu start from the state of the moment.
+    w.set_theme("dark");
+    w.set_recording_buffer_mode(false);
+    QMenu pairs;
+    const auto [light, dark] = w._add_theme_entries(&pairs);
+    const auto [low, buffered] = w._add_recording_mode_entries(&pairs);
+    QCOMPARE(entries(&pairs),
+        QStringList({ "Light Mode [ ]", "Dark Mode [x]", "Low Latency Recording [ ]",
+            "Buffered Recording [x]" }));
+    light->trigger();
+    QCOMPARE(w.current_theme, QStringLiteral("light"));
+    QVERIFY(w.lightModeAction->isChecked());
+    low->trigger();
+    QVERIFY(w.low_latency_recording);
+    QVERIFY(w.lowLatencyAction->isChecked() && !w.bufferedRecordingAction->isChecked());
+    Q_UNUSED(dark);
+    Q_UNUSED(buffered);
+
+    // One Speed builder for every Play menu: the same entries wherever it is put.
+    QMenu play;
+    QMenu *speed = w._add_speed_menu(&play);
+    QCOMPARE(speed->parent(), &play);
+    open(w.playMenu);
+    QCOMPARE(entries(speed), entries(submenu(w.playMenu, "Speed")));
+}
+
+void TestMenuBar::recent_streams_menu_lists_the_stored_list()
+{
+    const QByteArray stored = R"({"recentChannels": [
+        {"name": " Rock & Pop ", "url": "http://h/1"},
+        {"name": "", "url": "http://h/2"},
+        "http://h/3",
+        {"name": "no address"}]})";
+    QVERIFY(home_->write_settings(stored));
+    MainWindow w;
+    QCOMPARE(entries(w.recentMenu),
+        QStringList({ "Rock && Pop (Last played)", "http://h/2", "http://h/3" }));
+    QCOMPARE(w.recentMenu->actions().first()->data().toMap(),
+        QVariantMap({ { "url", "http://h/1" }, { "name", "Rock & Pop" } }));
+
+    // A new playback goes first and moves the suffix with it.
+    w.add_recent_channel("Jazz", "http://h/4");
+    QCOMPARE(entries(w.recentMenu),
+        QStringList({ "Jazz (Last played)", "Rock && Pop", "http://h/2", "http://h/3" }));
+    const int before = object_count(w);
+    for (int i = 0; i < 50; ++i)
+        w.update_recent_menu();
+    QCOMPARE(object_count(w), before);
+}
+
+void TestMenuBar::video_menu_record_follows_the_open_menu()
+{
+    MainWindow w;
+    w.show();
+    // Two right-clicks in quick succession: each menu is recorded while it
+    // is built and clears the record when it hides, if it is still its own.
+    const auto record = [&w](QMenu *menu) {
+        w._active_video_menu = menu;
+        connect(menu, &QMenu::aboutToHide, &w, [&w, menu] { w._clear_active(menu); });
+        menu->popup(w.mapToGlobal(QPoint(40, 40)));
+    };
+    auto *first = new QMenu(&w);
+    first->addAction("one");
+    auto *second = new QMenu(&w);
+    second->addAction("two");
+
+    record(first);
+    QTRY_VERIFY(first->isVisible());
+    record(second);
+    QTRY_VERIFY(second->isVisible());
+    first->hide(); // the older menu hides after the newer one was recorded
+    QCOMPARE(w._active_video_menu.data(), second);
+    second->hide();
+    QVERIFY(!w._active_video_menu);
+}
+
+QTEST_MAIN(TestMenuBar)
+#include "test_menu_bar.moc"

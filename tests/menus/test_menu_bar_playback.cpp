@@ -1,0 +1,306 @@
+// The menu bar of the real main window under Xvfb, acting on real libmpv
+// playing generated clips from the loopback server: the Recording menu
+// follows playback and records a file, Play seeks and sets speeds, Video and
+// Audio switch the player and show its state at the next opening, and
+// Recent Streams replays a row of the open list or a stream of its own.
+
+#include "main_window.h"
+
+#include "clips.h"
+#include "loopback_server.h"
+#include "mpv_widget.h"
+#include "prompts.h"
+#include "temp_home.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+constexpr int WAIT_MS = 20000;
+
+struct QuietPrompts : Prompts
+{
+    void warning(QWidget *, const QString &, const QString &) override { }
+    void information(QWidget *, const QString &, const QString &) override { }
+};
+
+QAction *entry(const QMenu *menu, const QString &text)
+{
+    for (QAction *a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+QMenu *submenu(const QMenu *menu, const QString &text)
+{
+    const QAction *a = entry(menu, text);
+    return a ? a->menu<QMenu *>() : nullptr;
+}
+
+QMenu *bar_menu(MainWindow &w, const QString &title)
+{
+    for (const QAction *a : w.menuBar()->actions())
+        if (a->text() == title)
+            return a->menu<QMenu *>();
+    return nullptr;
+}
+
+// Opens a menu as far as its contents go: they are made before it is drawn.
+QMenu *opened(QMenu *menu)
+{
+    emit menu->aboutToShow();
+    return menu;
+}
+
+QStringList texts(const QMenu *menu)
+{
+    QStringList out;
+    for (const QAction *a : menu->actions())
+        out << a->text();
+    return out;
+}
+
+} // namespace
+
+class TestMenuBarPlayback : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> home;
+    std::unique_ptr<LoopbackServer> server;
+    std::unique_ptr<MainWindow> window;
+    QuietPrompts prompts;
+    QString rec_dir;
+
+    MpvPlayer *player() const { return window->videoWidget->player.get(); }
+    QVariant prop(const char *name) const
+    {
+        try {
+            return player()->get_property(QString::fromLatin1(name));
+        } catch (...) {
+            return QVariant();
+        }
+    }
+
+    void add_row(const QString &name, const QString &url)
+    {
+        auto *item = new QListWidgetItem(name, window->sidebar);
+        item->setData(Qt::UserRole, url);
+        item->setData(Qt::UserRole + 1, name);
+        Channel channel;
+        channel.name = name;
+        channel.url = url;
+        window->channels << channel;
+    }
+
+    // Waits for the confirmed start of whatever `start` asks the player for.
+    template <typename Start> bool started_by(Start start)
+    {
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        start();
+        return started.wait(WAIT_MS) || started.count() > 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        home = std::make_unique<TempHome>();
+        rec_dir = home->filePath("rec");
+        home->env().set("IPTV_RECORDINGS_DIR", rec_dir);
+        home->env().set("IPTV_SCREENSHOTS_DIR", home->filePath("shots"));
+        const QString ts = testclips::ts_clip(8);
+        const QString film = testclips::mp4_clip(90);
+        QVERIFY(!ts.isEmpty() && !film.isEmpty());
+        server = std::make_unique<LoopbackServer>();
+        // Paced like a live stream, so a recording started mid-way still
+        // receives what the player reads from then on.
+        QFile ts_file(ts);
+        QVERIFY(ts_file.open(QIODevice::ReadOnly));
+        LoopbackServer::Response live;
+        live.body = ts_file.readAll();
+        live.content_type = "video/MP2T";
+        live.chunked = true;
+        live.bytes_per_second = int(live.body.size() / 6);
+        server->route("/live.ts", live);
+        server->serve_file("/film.mp4", film, "video/mp4");
+        server->serve_file("/extra.ts", ts, "video/MP2T");
+        Prompts::install(&prompts);
+
+        window = std::make_unique<MainWindow>();
+        window->resize(1000, 640);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(player());
+        player()->set_property("ao", "null");
+        window->showing_categories = false; // a channel view
+        window->sidebar->clear();
+        add_row("Live", server->url("/live.ts"));
+        add_row("Film", server->url("/film.mp4"));
+    }
+
+    void cleanupTestCase()
+    {
+        if (window)
+            window->videoWidget->cleanup();
+        window.reset();
+        Prompts::install(nullptr);
+    }
+
+    void recording_menu_follows_playback_and_records()
+    {
+        QMenu *recording = bar_menu(*window, "Recording");
+        opened(recording);
+        QCOMPARE(window->toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
+        QVERIFY(!window->toggleRecordAction->isEnabled());
+
+        QVERIFY(started_by([this] { window->_play_channel_at_index(0); }));
+        opened(recording);
+        QVERIFY(window->toggleRecordAction->isEnabled());
+
+        QSignalSpy rec(window->videoWidget, &MPVWidget::recordingStarted);
+        window->toggleRecordAction->trigger();
+        QVERIFY(rec.count() > 0 || rec.wait(WAIT_MS)); // reported as it starts
+        const QString path = rec.last().at(0).toString();
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(rec_dir).absoluteFilePath());
+        QVERIFY(window->is_recording_active);
+        opened(recording);
+        QCOMPARE(window->toggleRecordAction->text(), QStringLiteral("Stop Recording\tR"));
+        QVERIFY(window->toggleRecordAction->isEnabled());
+        // A second of the stream goes into the file.
+        const double from = prop("time-pos").toDouble();
+        QTRY_VERIFY_WITH_TIMEOUT(prop("time-pos").toDouble() > from + 1, WAIT_MS);
+
+        window->toggleRecordAction->trigger();
+        QVERIFY(!window->is_recording_active);
+        opened(recording);
+        QCOMPARE(window->toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, WAIT_MS);
+        QCOMPARE(testclips::probe(path).format_name, QStringLiteral("mpegts"));
+    }
+
+    void play_menu_seeks_exactly_and_sets_speeds()
+    {
+        QVERIFY(started_by([this] { window->_play_channel_at_index(1); }));
+        player()->set_property("pause", "yes");
+        QTRY_VERIFY_WITH_TIMEOUT(prop("time-pos").isValid(), WAIT_MS);
+        const double start = prop("time-pos").toDouble();
+
+        opened(window->playMenu);
+        entry(window->playMenu, "+1 minute\tCtrl+Up")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::abs(prop("time-pos").toDouble() - (start + 60)) < 0.05, WAIT_MS);
+        opened(window->playMenu); // an entry of this opening, not of the last
+        entry(window->playMenu, "-10 seconds\tCtrl+Left")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::abs(prop("time-pos").toDouble() - (start + 50)) < 0.05, WAIT_MS);
+
+        QMenu *speed = submenu(opened(window->playMenu), "Speed");
+        entry(speed, "1.5x")->trigger();
+        QCOMPARE(prop("speed").toDouble(), 1.5);
+        QVERIFY(!entry(speed, "1.5x")->isCheckable());
+        entry(speed, "Normal speed\tBackspace")->trigger();
+        QCOMPARE(prop("speed").toDouble(), 1.0);
+        player()->set_property("pause", "no");
+    }
+
+    void audio_menu_switches_the_player_and_shows_it()
+    {
+        opened(window->audioMenu);
+        QVERIFY(!entry(window->audioMenu, "Mute")->isChecked());
+        entry(window->audioMenu, "Mute")->trigger();
+        QCOMPARE(prop("mute").toBool(), true);
+        QCOMPARE(window->config()["muted"], settings::Json(true));
+        // Opening shows the state and changes nothing.
+        opened(window->audioMenu);
+        QVERIFY(entry(window->audioMenu, "Mute")->isChecked());
+        QCOMPARE(prop("mute").toBool(), true);
+        entry(window->audioMenu, "Mute")->trigger();
+        QCOMPARE(prop("mute").toBool(), false);
+        QCOMPARE(window->config()["muted"], settings::Json(false));
+
+        QMenu *filters = submenu(opened(window->audioMenu), "Filters");
+        entry(filters, "Extrastereo")->trigger();
+        QVERIFY(window->_is_extrastereo_active());
+        QVERIFY(entry(submenu(opened(window->audioMenu), "Filters"), "Extrastereo")->isChecked());
+        entry(submenu(window->audioMenu, "Filters"), "Extrastereo")->trigger();
+        QVERIFY(!window->_is_extrastereo_active());
+
+        const double volume = prop("volume").toDouble();
+        entry(opened(window->audioMenu), "Volume Down\t9")->trigger();
+        QCOMPARE(prop("volume").toDouble(), volume - 5);
+
+        // The player's own list; with no device chosen the "auto" entry is checked.
+        QMenu *devices = opened(submenu(opened(window->audioMenu), "Output Device"));
+        const QVariantList list = prop("audio-device-list").toList();
+        QVERIFY(!list.isEmpty());
+        QCOMPARE(devices->actions().size(), std::min<qsizetype>(list.size(), 30));
+        QStringList checked;
+        for (const QAction *a : devices->actions())
+            if (a->isChecked())
+                checked << a->text();
+        QCOMPARE(checked.size(), 1);
+        QCOMPARE(list.at(devices->actions().indexOf(entry(devices, checked.first())))
+                     .toMap()
+                     .value("name")
+                     .toString(),
+            QStringLiteral("auto"));
+        // Choosing an entry sets the device by its name, not its text.
+        QAction *last = devices->actions().last();
+        const QString name
+            = list.at(devices->actions().size() - 1).toMap().value("name").toString();
+        last->trigger();
+        QCOMPARE(prop("audio-device").toString(), name);
+        player()->set_property("audio-device", "auto");
+    }
+
+    void video_menu_switches_deinterlacing()
+    {
+        QMenu *filters = submenu(opened(window->videoMenu), "Filters");
+        QAction *deinterlace = entry(filters, "Deinterlace");
+        const bool was = deinterlace->isChecked();
+        QCOMPARE(was, window->_is_deinterlace_enabled());
+        deinterlace->trigger();
+        QCOMPARE(window->_is_deinterlace_enabled(), !was);
+        QCOMPARE(window->config()["deinterlaceEnabled"], settings::Json(!was));
+        QCOMPARE(
+            entry(submenu(opened(window->videoMenu), "Filters"), "Deinterlace")->isChecked(), !was);
+    }
+
+    void recent_streams_replay_a_row_or_a_stream_of_their_own()
+    {
+        QVERIFY(started_by([this] { window->_play_channel_at_index(0); }));
+        QVERIFY(started_by([this] { window->_play_channel_at_index(1); }));
+        const QString extra = server->url("/extra.ts");
+        QVERIFY(started_by([&] { window->_play_single_source(extra, "Extra", "Extra"); }));
+        QCOMPARE(texts(window->recentMenu).mid(0, 3),
+            QStringList({ "Extra (Last played)", "Film", "Live" }));
+
+        // A stream of the open list plays as its row.
+        QVERIFY(started_by([this] { entry(window->recentMenu, "Live")->trigger(); }));
+        QCOMPARE(window->current_channel_index, 0);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Live"));
+        QCOMPARE(texts(window->recentMenu).mid(0, 3),
+            QStringList({ "Live (Last played)", "Extra", "Film" }));
+
+        // Another plays by its address under the entry's name.
+        QVERIFY(started_by([this] { entry(window->recentMenu, "Extra")->trigger(); }));
+        QCOMPARE(window->current_channel_index, -1);
+        QCOMPARE(window->current_channel_name, std::optional<QString>("Extra"));
+        QCOMPARE(window->videoWidget->current_url.load(), std::optional<QString>(extra));
+        QCOMPARE(texts(window->recentMenu).first(), QStringLiteral("Extra (Last played)"));
+    }
+};
+
+QTEST_MAIN(TestMenuBarPlayback)
+#include "test_menu_bar_playback.moc"

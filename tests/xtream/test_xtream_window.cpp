@@ -1,0 +1,438 @@
+// The Xtream browser in the real main window against the fake server: the
+// start-up replay of the last account, the root, a section's categories with
+// the starred ones first, a category filled in steps, failures that keep the
+// view, newest-request-wins, the search and the channel order without
+// requests, activation's rules on the saved accounts, and a loaded playlist
+// ending Xtream mode.
+
+#include "main_window.h"
+
+#include "fake_xtream.h"
+#include "loopback_server.h"
+#include "temp_home.h"
+#include "xtream_fixtures.h"
+
+#include "channels/search_pipeline.h"
+#include "config_store.h"
+#include "credential_store.h"
+#include "playlist_header.h"
+#include "prompts.h"
+#include "stall_watchdog.h"
+#include "xtream_browser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using settings::Json;
+
+namespace {
+
+QStringList texts(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+const QString STAR = QString::fromUtf8("⭐ ");
+const QStringList ROOT { "Favorite Streams", "Recent Streams", "Watch Later", "LIVE TV", "MOVIES",
+    "SERIES" };
+
+// No raw string: moc does not read those and would count its brace.
+const QByteArray TRUNCATED = "[{\"stream_id\":1,\"na";
+
+} // namespace
+
+class TestXtreamWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> home_;
+    std::unique_ptr<LoopbackServer> server_;
+    std::unique_ptr<FakeXtreamServer> fake_;
+    std::shared_ptr<settings::MemoryCredentialStore> creds_;
+    RecordingPrompts prompts_;
+
+    void write_settings(const Json &doc)
+    {
+        QVERIFY(home_->write_settings(QByteArray::fromStdString(doc.dump())));
+    }
+    QString config_file() const { return QDir(home_->configDir()).filePath("config.json"); }
+
+    Json account(const QString &name = "Acc") const
+    {
+        return Json { { "name", name.toStdString() }, { "username", "joe" },
+            { "password", "s3cret" }, { "server", fake_->server_url().toStdString() } };
+    }
+
+    static void click(MainWindow &w, const QString &text)
+    {
+        const auto found = w.sidebar->findItems(text, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(text));
+        emit w.sidebar->itemClicked(found.first());
+    }
+
+    // An open account at the live section's category list.
+    void open_live_categories(MainWindow &w)
+    {
+        w.load_xtream_account("Acc", "joe", "s3cret", fake_->server_url());
+        click(w, "LIVE TV");
+        QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
+    }
+
+private slots:
+    void init()
+    {
+        home_ = std::make_unique<TempHome>();
+        server_ = std::make_unique<LoopbackServer>();
+        fake_ = std::make_unique<FakeXtreamServer>(*server_);
+        fake_->add_account("joe", "s3cret");
+        fake_->set_categories("live", R"([{"category_id":"1","category_name":"News"},
+            {"category_id":"2","category_name":"Sports"},{"category_id":"3","category_name":"Spor"},
+            {"category_id":"4","category_name":"eSport"},{"category_id":"5","category_name":"Kids"}])");
+        fake_->set_answer("get_live_streams", "1", FakeXtreamServer::live_streams(250));
+        fake_->set_answer("get_live_streams", "2", FakeXtreamServer::live_streams(3, 900, "Sport"));
+        creds_ = std::make_shared<settings::MemoryCredentialStore>();
+        settings::install_credential_store(creds_);
+        prompts_.boxes.clear();
+        Prompts::install(&prompts_);
+    }
+
+    void cleanup()
+    {
+        Prompts::install(nullptr);
+        settings::install_credential_store(nullptr);
+        fake_.reset();
+        server_.reset();
+        home_.reset();
+    }
+
+    void startup_root_section_and_category_in_steps()
+    {
+        Json doc = Json::object();
+        doc["lastPlaylistType"] = "xtream";
+        doc["lastXtreamAccount"] = account();
+        doc["xtreamAccounts"] = Json::array({ account() });
+        write_settings(doc);
+
+        MainWindow w;
+        w._run_startup_action();
+        QCOMPARE(texts(w.sidebar), ROOT);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Xtream API"));
+        QVERIFY(!w.searchEdit->isEnabled());
+        QVERIFY(w.xtream_mode);
+        QCOMPARE(w.playlistHeader->_playlist_full_name, QStringLiteral("Acc"));
+        QCOMPARE(w._active_entry()["name"], "Acc");
+        QCOMPARE(fake_->api_requests().size(), 0); // activation asks the server nothing
+
+        w._update_config_value("xtreamFavoriteCategories",
+            Json::array({ Json { { "name", "Sports" }, { "kind", "vod" } } }));
+        w._update_config_value("protectedCategories", Json::array({ "Kids" }));
+        click(w, "LIVE TV");
+        QVERIFY(w.loadingOverlay->isVisibleTo(&w) || w.xtream_level == "category_list");
+        QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
+        QCOMPARE(texts(w.sidebar),
+            QStringList(
+                { STAR + "Sports", "News", "Spor", "eSport", QString::fromUtf8("🔒 Kids") }));
+        QCOMPARE(w.sidebar->item(4)->toolTip(), QStringLiteral("Kids (Protected)"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("LIVE TV"));
+        QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
+        QCOMPARE(w.searchEdit->placeholderText(), QStringLiteral("Search categories..."));
+
+        // 250 channels: 100 rows with the answer, then 100 per step.
+        fake_->hold("get_live_streams", "1");
+        click(w, "News");
+        QVERIFY(w.loadingOverlay->isVisibleTo(&w));
+        QCOMPARE(w.loadingLabel->text().trimmed(), QStringLiteral("Loading News..."));
+        QTRY_COMPARE(fake_->hits("get_live_streams", "1"), 1);
+        // The window runs on while the server holds the answer.
+        {
+            platform::StallMeter meter;
+            QTest::qWait(300);
+            meter.stop();
+            QVERIFY2(meter.worst_ms() < 50, qPrintable(QString::number(meter.worst_ms())));
+        }
+        QSignalSpy arrived(w._xtream, &xtream::XtreamBrowser::answerArrived);
+        QSignalSpy step(&w._search_pipeline->chunk_timer, &QTimer::timeout);
+        fake_->release("get_live_streams", "1");
+        QVERIFY(arrived.wait(10000));
+        QCOMPARE(w.sidebar->count(), 100);
+        QVERIFY(step.wait(5000));
+        QCOMPARE(w.sidebar->count(), 200);
+        QVERIFY(step.wait(5000));
+        QCOMPARE(w.sidebar->count(), 250);
+        QCOMPARE(w.windowTitle(), QStringLiteral("LIVE TV"));
+        QCOMPARE(w.xtream_level, QStringLiteral("items"));
+        QCOMPARE(w.current_category, std::optional<QString>("News"));
+        QCOMPARE(w.xtream_current_items().size(), 250);
+        QCOMPARE(w.searchEdit->placeholderText(), QStringLiteral("Search channels..."));
+        QVERIFY(w.searchEdit->isEnabled());
+        QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
+
+        const QListWidgetItem *first = w.sidebar->item(0);
+        QCOMPARE(first->text(), QStringLiteral("Channel 1"));
+        const QString url = first->data(Qt::UserRole).toString();
+        QCOMPARE(url, fake_->server_url() + "/live/joe/s3cret/1.ts");
+        const QVariantMap meta = first->data(Qt::UserRole + 2).toMap();
+        QCOMPARE(meta.value("kind"), QVariant("live"));
+        QCOMPARE(meta.value("category"), QVariant("News"));
+        QCOMPARE(meta.value("tvg_id"), QVariant("ch1.example"));
+        QCOMPARE(meta.value("account").toMap().value("name"), QVariant("Acc"));
+
+        // Every request carried the account's User-Agent.
+        for (const auto &r : fake_->api_requests())
+            QVERIFY(!r.user_agent.isEmpty());
+        QCOMPARE(prompts_.boxes, QStringList());
+    }
+
+    void failures_keep_the_view_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("stall");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("refused auth 0")
+            << 200 << QByteArray(R"({"user_info":{"auth":0}})") << false << "refused";
+        QTest::newRow("404") << 404 << QByteArray("x") << false << "404 Client Error";
+        QTest::newRow("html 200") << 200 << QByteArray("<html>x</html>") << false << "JSON";
+        QTest::newRow("html 502") << 502 << QByteArray("<html>x</html>") << false << "502";
+        QTest::newRow("truncated") << 200 << TRUNCATED << false << "JSON";
+        QTest::newRow("time-out") << 200 << QByteArray("[1, 2, 3]") << true << "timed out";
+    }
+
+    void failures_keep_the_view()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, stall);
+        QFETCH(QString, expected);
+        fake_->set_raw("get_live_streams", "9",
+            { .status = status, .body = body, .content_type = "text/html", .stall = stall });
+        MainWindow w;
+        w._xtream->items_timeout = 1;
+        open_live_categories(w);
+        const QStringList before = texts(w.sidebar);
+        w.load_xtream_items_for_category("live", "9", "Broken");
+        QTRY_COMPARE(prompts_.boxes.size(), 1);
+        const QString box = prompts_.boxes.first();
+        QVERIFY2(box.startsWith("warning|Xtream API|Failed to load items:\n"), qPrintable(box));
+        QVERIFY2(box.contains(expected, Qt::CaseInsensitive), qPrintable(box));
+        QVERIFY2(!box.contains("s3cret"), qPrintable(box));
+        QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
+        QCOMPARE(texts(w.sidebar), before);
+        QCOMPARE(w.xtream_level, QStringLiteral("category_list"));
+    }
+
+    void refused_login_both_ways()
+    {
+        for (const auto refusal :
+            { FakeXtreamServer::Refusal::AuthZero, FakeXtreamServer::Refusal::Status401 }) {
+            prompts_.boxes.clear();
+            fake_->set_refusal(refusal);
+            MainWindow w;
+            w.load_xtream_account("Acc", "joe", "wrong-pass", fake_->server_url());
+            click(w, "LIVE TV");
+            QTRY_COMPARE(prompts_.boxes.size(), 1);
+            QVERIFY2(prompts_.boxes.first().startsWith(
+                         "warning|Xtream API|Failed to load categories:\n"),
+                qPrintable(prompts_.boxes.first()));
+            QVERIFY(!prompts_.boxes.first().contains("wrong-pass"));
+            QCOMPARE(texts(w.sidebar), ROOT);
+            QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
+        }
+    }
+
+    void empty_answers_and_newest_request_wins()
+    {
+        fake_->set_answer("get_live_streams", "7", "[]");
+        MainWindow w;
+        open_live_categories(w);
+        const QStringList categories = texts(w.sidebar);
+        w.load_xtream_items_for_category("live", "7", "Empty");
+        QTRY_COMPARE(
+            prompts_.boxes, QStringList({ "information|Xtream API|No items in this category." }));
+        QCOMPARE(texts(w.sidebar), categories);
+        QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
+
+        // A held, then B: only B is drawn, also when A's answer comes last.
+        fake_->hold("get_live_streams", "1");
+        w.load_xtream_items_for_category("live", "1", "News");
+        QTRY_COMPARE(fake_->hits("get_live_streams", "1"), 1);
+        w.load_xtream_items_for_category("live", "2", "Sports");
+        QTRY_COMPARE(w.xtream_level, QStringLiteral("items"));
+        QCOMPARE(texts(w.sidebar), QStringList({ "Sport 1", "Sport 2", "Sport 3" }));
+        fake_->release("get_live_streams", "1");
+        QTRY_COMPARE(w._xtream->running_workers(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(texts(w.sidebar), QStringList({ "Sport 1", "Sport 2", "Sport 3" }));
+        QCOMPARE(w.current_category, std::optional<QString>("Sports"));
+        QCOMPARE(prompts_.boxes.size(), 1);
+
+        // An empty section goes back to the root.
+        fake_->set_categories("vod", "[]");
+        prompts_.boxes.clear();
+        w.load_xtream_categories("vod");
+        QTRY_COMPARE(
+            prompts_.boxes, QStringList({ "information|Xtream API|No items in this category." }));
+        QCOMPARE(texts(w.sidebar), ROOT);
+        QVERIFY(w.xtream_categories_cache().contains("vod"));
+        QCOMPARE(w.xtream_current_kind, std::optional<QString>("vod"));
+    }
+
+    void another_view_stops_the_drawing()
+    {
+        MainWindow w;
+        open_live_categories(w);
+        QSignalSpy arrived(w._xtream, &xtream::XtreamBrowser::answerArrived);
+        click(w, "News");
+        QVERIFY(arrived.wait(10000));
+        QCOMPARE(w.sidebar->count(), 100);
+        w.show_xtream_root(true);
+        QTest::qWait(80);
+        QCOMPARE(texts(w.sidebar), ROOT);
+    }
+
+    void search_and_order_without_requests()
+    {
+        MainWindow w;
+        w._search_pipeline->debounce_timer.setInterval(20);
+        open_live_categories(w);
+        const int requests = fake_->api_requests().size();
+
+        w.searchEdit->setText(" SpOrT ");
+        QTRY_COMPARE(texts(w.sidebar), QStringList({ "Sports", "eSport" }));
+        QCOMPARE(w.searchEdit->text(), QStringLiteral(" SpOrT "));
+        w.searchEdit->setText("zzz");
+        QTRY_COMPARE(w.sidebar->count(), 0);
+        QVERIFY(prompts_.boxes.isEmpty());
+        w.searchEdit->setText("   ");
+        QTRY_COMPARE(w.sidebar->count(), 5);
+        QCOMPARE(w.searchEdit->text(), QString());
+        QCOMPARE(fake_->api_requests().size(), requests);
+
+        // A category opened from the results remembers the search text.
+        w.searchEdit->setText("sport");
+        QTRY_COMPARE(w.sidebar->count(), 2);
+        click(w, "Sports");
+        QCOMPARE(w._search_before_category, std::optional<QString>("sport"));
+        QTRY_COMPARE(w.xtream_level, QStringLiteral("items"));
+        const int after_open = fake_->api_requests().size();
+
+        w.searchEdit->setText("2");
+        QTRY_COMPARE(texts(w.sidebar), QStringList({ "Sport 2" }));
+        w.searchEdit->clear();
+        QTRY_COMPARE(w.sidebar->count(), 3);
+        w._set_channel_sort("desc");
+        QCOMPARE(texts(w.sidebar), QStringList({ "Sport 3", "Sport 2", "Sport 1" }));
+        QCOMPARE(fake_->api_requests().size(), after_open);
+        w._set_channel_sort("playlist");
+    }
+
+    void activation_keeps_every_account()
+    {
+        Json doc = Json::object();
+        Json first = account("First");
+        first["userAgent"] = Json { { "enabled", true }, { "value", "First/UA" } };
+        Json middle = account("Middle");
+        middle["proxy"] = Json { { "enabled", true }, { "name", "P" } };
+        middle["epg_size"] = 42;
+        middle["epg_path"] = "/g.xml";
+        Json last = account("Last");
+        doc["xtreamAccounts"] = Json::array({ first, middle, last });
+        doc["savedProxies"] = Json { { "P", Json { { "host", "127.0.0.1" }, { "port", 9 } } } };
+        write_settings(doc);
+
+        MainWindow w;
+        // Nothing is required is missing: a warning and no change.
+        w.load_xtream_account("X", "joe", "  ", fake_->server_url());
+        QCOMPARE(prompts_.boxes,
+            QStringList({ "warning|Xtream API|Name, username, password, and "
+                          "server are required." }));
+        QVERIFY(!w.xtream_mode);
+        QVERIFY(!w.xtream_account());
+
+        w.load_xtream_account("Middle", "joe", "s3cret", fake_->server_url());
+        const Json accounts = w._get_xtream_accounts();
+        QCOMPARE(accounts.size(), size_t(3));
+        QCOMPARE(accounts[0]["userAgent"]["value"], "First/UA");
+        QCOMPARE(accounts[2]["name"], "Middle");
+        QCOMPARE(accounts[2]["proxy"]["name"], "P");
+        QCOMPARE(accounts[2]["epg_path"], "/g.xml");
+        QCOMPARE(accounts[2]["epg_size"], 0); // status keys are gone until the next download
+        QCOMPARE(w._network_entry.value_or(Json())["proxy"]["name"], "P");
+        QCOMPARE(w.config()["lastXtreamAccount"]["name"], "Middle");
+        QCOMPARE(w.config()["lastPlaylistType"], "xtream");
+
+        // A blank name takes the normalised server; show_root false leaves the list.
+        const QString host = fake_->server_url().mid(7);
+        w.searchEdit->setEnabled(true);
+        w.sidebar->clear();
+        w.sidebar->addItem("kept");
+        w.load_xtream_account("  ", "joe", "s3cret", "  " + host + "/ ", false);
+        QCOMPARE(w.xtream_account().value()["name"], ("http://" + host).toStdString());
+        QCOMPARE(w.current_playlist_name, "http://" + host);
+        QCOMPARE(texts(w.sidebar), QStringList({ "kept" }));
+        QCOMPARE(w.xtream_level, QStringLiteral("root"));
+        QCOMPARE(w._get_xtream_accounts().size(), size_t(4));
+        w._flush_config_now();
+        QVERIFY(!read_file(config_file()).contains("s3cret"));
+    }
+
+    void no_store_keeps_every_account()
+    {
+        creds_->set_unavailable(true);
+        Json doc = Json::object();
+        Json lost = account("Lost");
+        lost["password"] = ""; // this machine's store never held it
+        doc["xtreamAccounts"] = Json::array({ lost, account("Other") });
+        write_settings(doc);
+        MainWindow w;
+        QCOMPARE(w._get_xtream_accounts().size(), size_t(1));
+        w.load_xtream_account("New", "joe", "s3cret", fake_->server_url());
+        w._flush_config_now();
+        const Json saved = Json::parse(read_file(config_file()).toStdString());
+        QStringList names;
+        for (const Json &a : saved["xtreamAccounts"])
+            names << QString::fromStdString(a.value("name", ""));
+        QCOMPARE(names, QStringList({ "Lost", "Other", "New" }));
+        QVERIFY(!read_file(config_file()).contains("s3cret"));
+    }
+
+    void starred_root_and_playlist_ends_xtream_mode()
+    {
+        Json doc = Json::object();
+        doc["xtreamFavoriteCategories"] = Json::array(
+            { Json { { "name", "Sports" }, { "kind", "live" }, { "category_id", "2" } },
+                "Old only" });
+        write_settings(doc);
+        MainWindow w;
+        w.load_xtream_account("Acc", "joe", "s3cret", fake_->server_url());
+        QCOMPARE(texts(w.sidebar),
+            ROOT
+                + QStringList(
+                    { QString::fromUtf8("─── Favorite Categories ───"), STAR + "Sports" }));
+        QCOMPARE(w.sidebar->item(6)->flags(), Qt::NoItemFlags);
+        click(w, STAR + "Sports");
+        QTRY_COMPARE(w.xtream_level, QStringLiteral("items"));
+        QCOMPARE(w.sidebar->count(), 3);
+        QVERIFY(!w.xtream_current_items().isEmpty());
+
+        w._load_playlist_data("#EXTM3U\n#EXTINF:-1 group-title=\"G\",One\nhttp://h/1\n",
+            "http://h/list.m3u", QString("List"), std::nullopt);
+        QVERIFY(!w.xtream_mode);
+        QVERIFY(!w.xtream_account());
+        QVERIFY(w.xtream_current_items().isEmpty());
+        QVERIFY(w.xtream_categories_cache().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestXtreamWindow)
+#include "test_xtream_window.moc"
