@@ -4,6 +4,7 @@
 // time-outs, rates, cache limits, guide limits, list limits, sizes and links.
 // Constants of one class live in that class.
 
+#include "appcast.h"
 #include "constants.h"
 #include "debug.h"
 
@@ -100,41 +101,52 @@ inline constexpr int CURSOR_HIDE_DELAY_MS = 3000;
 
 // --- links --------------------------------------------------------------------
 
-inline constexpr const char MANUAL_URL[] = "https://tarkel.example/player/manual";
+// The maker's pages, opened in the browser and never fetched; their host is
+// a build constant (see appcast.h).
+using platform::appcast::CONTACT_PAGE_URL;
+using platform::appcast::MANUAL_URL;
+using platform::appcast::PRIVACY_PAGE_URL;
+using platform::appcast::SITE_URL;
+// Marks a link to those pages opened from the macOS app-store build.
+inline constexpr const char STORE_LINK_QUERY[] = "from=mas";
+
+// --- update check -------------------------------------------------------------
+
+// The signed-feed verifier is linked into the program, so it is always there.
+inline constexpr bool VERIFIER_AVAILABLE = true;
+
+// --- third-party components ---------------------------------------------------
 
 // One row of the third-party licences dialog. Each licence key names the
-// shipped text "licenses/<key>.txt".
+// shipped text "licenses/<key>.txt" (the full licence, or for permissive terms
+// the component's copyright notice with its licence).
 struct ComponentCredit
 {
     const char *name;
     const char *licence;
-    std::array<const char *, 2> licence_keys; // unused slots are nullptr
-    const char *project_url;
+    std::array<const char *, 2> texts; // unused slots are nullptr
+    const char *url;
 };
 
-// The components this build ships, in display order.
+// What this build links or compiles in, in display order. The program draws
+// its own icons and cursors, so no icon or cursor theme ships with it.
 inline constexpr ComponentCredit THIRD_PARTY_COMPONENTS[] = {
-    {"Qt 6", "GNU LGPL v3", {"LGPL-3.0", "GPL-3.0"}, "https://www.qt.io/"},
-    {"QtKeychain", "BSD 3-Clause License", {nullptr, nullptr},
-     "https://github.com/frankosterfeld/qtkeychain"},
-    {"mpv (libmpv)", "GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later",
-     {"LGPL-2.1", "GPL-2.0"}, "https://mpv.io/"},
-    {"FFmpeg", "GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later",
-     {"LGPL-2.1", "GPL-2.0"}, "https://ffmpeg.org/"},
-    {"nlohmann/json", "MIT License", {nullptr, nullptr}, "https://github.com/nlohmann/json"},
-    {"libcurl", "curl License (MIT/X derivative)", {nullptr, nullptr}, "https://curl.se/"},
-    {"OpenSSL", "Apache License 2.0", {"Apache-2.0", nullptr}, "https://www.openssl.org/"},
-    {"CA certificate bundle (Mozilla)", "Mozilla Public License 2.0", {"MPL-2.0", nullptr},
-     "https://wiki.mozilla.org/CA"},
-    {"libidn2", "GNU LGPL v3 or GNU GPL v2 or later", {"LGPL-3.0", "GPL-2.0"},
-     "https://www.gnu.org/software/libidn/"},
-    {"libsodium", "ISC License", {nullptr, nullptr}, "https://libsodium.org/"},
-    {"GCC runtime libraries", "GNU GPL v3 with the GCC Runtime Library Exception",
-     {"GPL-3.0", nullptr}, "https://gcc.gnu.org/"},
-    {"Font Awesome Free 6.7.2 (toolbar icons)", "Creative Commons Attribution 4.0 (CC BY 4.0)",
-     {nullptr, nullptr}, "https://fontawesome.com/"},
-    {"Adwaita icon theme", "CC BY-SA 3.0 or GNU LGPL v3", {"LGPL-3.0", "GPL-3.0"},
-     "https://gitlab.gnome.org/GNOME/adwaita-icon-theme"},
-    {"DMZ cursor theme", "CC BY-SA 3.0", {nullptr, nullptr},
-     "https://packages.debian.org/dmz-cursor-theme"},
+    { "Qt 6", "GNU LGPL v3", { "LGPL-3.0", "GPL-3.0" }, "https://www.qt.io/" },
+    { "QtKeychain", "BSD 2-Clause License", { "BSD-2-Clause", nullptr },
+        "https://github.com/frankosterfeld/qtkeychain" },
+    { "mpv (libmpv)", "GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later",
+        { "LGPL-2.1", "GPL-2.0" }, "https://mpv.io/" },
+    { "FFmpeg", "GNU LGPL v2.1 or later, with parts under GNU GPL v2 or later",
+        { "LGPL-2.1", "GPL-2.0" }, "https://ffmpeg.org/" },
+    { "libcurl", "curl License (MIT/X derivative)", { "curl", nullptr },
+        "https://curl.se/libcurl/" },
+    { "OpenSSL", "Apache License 2.0", { "Apache-2.0", nullptr }, "https://www.openssl.org/" },
+    { "libidn2", "GNU LGPL v3 or later, or GNU GPL v2 or later", { "LGPL-3.0", "GPL-2.0" },
+        "https://gitlab.com/libidn/libidn2" },
+    { "JSON for Modern C++ (nlohmann/json)", "MIT License", { "MIT", nullptr },
+        "https://json.nlohmann.me/" },
+    { "libsodium", "ISC License", { "ISC", nullptr }, "https://libsodium.org/" },
+    { "GCC runtime libraries (libstdc++, libgcc)",
+        "GNU GPL v3 with the GCC Runtime Library Exception", { "GPL-3.0", "GCC-exception-3.1" },
+        "https://gcc.gnu.org/" },
 };

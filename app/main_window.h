@@ -8,6 +8,7 @@
 #include "channels/playlist_history.h"
 #include "config_json.h"
 #include "config_store.h"
+#include "guide_theme_colors.h"
 #include "http_client.h"
 #include "m3u_parser.h"
 #include "mpv_widget.h"
@@ -31,11 +32,14 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
 class BackgroundWorker;
 class ChannelLogoQueue;
+class JsonObjectFetcher;
+class QGroupBox;
 class MPVWidget;
 class QEvent;
 class QKeyEvent;
@@ -740,6 +744,30 @@ public:
     // clears it only while it still names that menu.
     QPointer<QMenu> _active_video_menu;
     void _clear_active(QMenu *menu);
+
+    // Guide colours (app/guide/): the colour set of guide-coloured panels in
+    // the current theme.
+    GuideThemeColors _get_epg_theme_colors() const;
+
+    // Help, About, licences, manual links and the update check (app/help/)
+    // The store build marks links to the maker's pages and checks for no
+    // updates; the check runs once, the new-version box shows at most once.
+    bool _store_build = false;
+    std::shared_ptr<JsonObjectFetcher> _appcast_fetcher;
+    bool _update_notified = false;
+    void _build_help_menu(QMenu *menu);
+    void show_help();
+    void show_keyboard_shortcuts();
+    void show_about();
+    void _show_third_party_licenses(QWidget *parent);
+    void _show_license_text(QWidget *parent, const QString &key);
+    QGroupBox *_add_help_dot(QGroupBox *group, const QString &anchor);
+    void open_privacy_policy();
+    void open_feedback_page();
+    void _schedule_update_check();
+    void _check_for_update();
+    void _on_appcast_fetched(const settings::Json &block);
+    void _notify_update(const QString &version, const QString &url);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

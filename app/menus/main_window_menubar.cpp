@@ -1,7 +1,8 @@
 // The window's menu bar, built once by the constructor: File (with History),
-// View (with Recent Streams), Play, Video, Audio and Recording. One builder
-// per menu, each listing its entries in menu order. An entry whose operation
-// does not exist yet has no action; its place is marked where it belongs.
+// View (with Recent Streams), Play, Video, Audio, Recording and Help. One
+// builder per menu, each listing its entries in menu order (Help's in
+// app/help/). An entry whose operation does not exist yet has no action; its
+// place is marked where it belongs.
 //
 // Play, Video and Audio start empty: main_window_player_menus.cpp fills them
 // each time they open. File, View and their submenus are not rebuilt on
@@ -22,7 +23,7 @@ void MainWindow::_build_menu_bar()
     _build_view_menu(menubar);
     _build_player_menus(menubar);
     _build_recording_menu(menubar);
-    // Place of "Help", last in the bar.
+    _build_help_menu(menubar->addMenu(tr("Help")));
 }
 
 void MainWindow::_build_file_menu(QMenuBar *menubar)

@@ -12,6 +12,7 @@
 #include "mpv_widget.h"
 #include "playlist_workers.h"
 #include "small_widgets.h"
+#include "update_check.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,6 +39,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
     setWindowTitle(QString::fromUtf8(PLAYER_NAME));
     setAcceptDrops(true);
+    // Fixed for the run before any menu action or dialog can ask.
+    _store_build = help::store_build();
 
     _build_settings_state();
     current_playlist_name.clear();
@@ -281,6 +284,8 @@ void MainWindow::_build_video_overlays()
             QStringLiteral("color: white; background: rgba(0, 0, 0, 165); font-size: 15px;"));
     }
     video_loading_overlay->hide();
+
+    _schedule_update_check();
 
     buffer_bar = new QWidget(video_container);
     buffer_bar->setObjectName(QStringLiteral("bufferBar"));

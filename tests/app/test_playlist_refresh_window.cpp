@@ -9,7 +9,7 @@
 #include "config_json.h"
 #include "loopback_server.h"
 #include "playlist_cache.h"
-#include "prompts.h"
+#include "recording_prompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,28 +36,6 @@ void write_settings(const TempHome &home, const settings::Json &doc)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray::fromStdString(doc.dump()));
 }
-
-// Answers every box at once and remembers it.
-class RecordingPrompts : public Prompts
-{
-public:
-    QStringList seen;
-    void information(QWidget *, const QString &title, const QString &text) override
-    {
-        seen << "information|" + title + "|" + text;
-    }
-    void warning(QWidget *, const QString &title, const QString &text) override
-    {
-        seen << "warning|" + title + "|" + text;
-    }
-};
-
-struct PromptsGuard
-{
-    RecordingPrompts prompts;
-    PromptsGuard() { Prompts::install(&prompts); }
-    ~PromptsGuard() { Prompts::install(nullptr); }
-};
 
 } // namespace
 

@@ -145,7 +145,8 @@ void TestMenuBar::every_menu_against_the_table()
     QStringList titles;
     for (const QAction *a : w.menuBar()->actions())
         titles << a->text();
-    QCOMPARE(titles, QStringList({ "File", "View", "Play", "Video", "Audio", "Recording" }));
+    QCOMPARE(titles,
+        QStringList({ "File", "View", "Play", "Video", "Audio", "Recording", "Help" }));
 
     QMenu *file = bar_menu(w, "File");
     QCOMPARE(entries(file),
@@ -205,11 +206,15 @@ void TestMenuBar::every_menu_against_the_table()
     QCOMPARE(entry(recording, "Start Recording\tR"), w.toggleRecordAction);
     QCOMPARE(w.recordAction, entry(recording, "Record Streams Automatically"));
 
-    // Only four entries bind keys of their own; every hint is text.
+    QCOMPARE(entries(bar_menu(w, "Help")),
+        QStringList({ "View Help (F1) {F1}", "Keyboard Shortcuts", "-", "Send Feedback",
+            "Privacy Policy", "-", "About" }));
+
+    // Only these entries bind keys of their own; every hint is text.
     int bound = 0;
     for (const QAction *a : w.findChildren<QAction *>())
         bound += a->shortcut().isEmpty() ? 0 : 1;
-    QCOMPARE(bound, 2);
+    QCOMPARE(bound, 3);
 }
 
 void TestMenuBar::checks_come_from_the_settings_and_write_nothing_data()

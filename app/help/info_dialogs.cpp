@@ -1,0 +1,295 @@
+#include "info_dialogs.h"
+
+#include "app_constants.h"
+#include "guide_theme_colors.h"
+#include "help_links.h"
+#include "main_window.h"
+#include "prompts.h"
+#include "screen_fit.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace help {
+
+namespace {
+
+const QString PLAIN_STYLE = QStringLiteral("border: none; background: transparent;");
+
+QString player_name()
+{
+    return QString::fromUtf8(PLAYER_NAME);
+}
+
+QString muted_style(const GuideThemeColors &colors)
+{
+    return QStringLiteral("color: ") + colors.subtext
+        + QStringLiteral("; border: none; background: transparent;");
+}
+
+QFrame *separator(const GuideThemeColors &colors)
+{
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("background-color: ") + colors.panel_border
+        + QStringLiteral("; max-height: 1px; border: none;"));
+    return line;
+}
+
+QLabel *label(const QString &text, const QString &style, const char *object_name)
+{
+    auto *l = new QLabel(text);
+    l->setStyleSheet(style);
+    l->setObjectName(QLatin1String(object_name));
+    return l;
+}
+
+} // namespace
+
+QString info_accent(const ThemePalette &palette, const QString &theme)
+{
+    if (!palette.accent.isEmpty())
+        return palette.accent;
+    return theme == QLatin1String("dark") ? QStringLiteral("#4da3ff") : QStringLiteral("#2b7cff");
+}
+
+// --- About ----------------------------------------------------------------------
+
+QString credit_year_range(int year)
+{
+    if (year <= FIRST_YEAR)
+        return QString::number(FIRST_YEAR);
+    return QString::number(FIRST_YEAR) + QLatin1Char('-') + QString::number(year);
+}
+
+QDialog *build_about_dialog(MainWindow *win, const QDate &today, const QString &icon_path)
+{
+    const GuideThemeColors colors = win->_get_epg_theme_colors();
+    const QString accent = info_accent(win->_palette, win->current_theme);
+    const QString muted = muted_style(colors);
+
+    auto *dialog = new QDialog(win);
+    dialog->setWindowTitle(MainWindow::tr("About %s").replace(QStringLiteral("%s"), player_name()));
+    dialog->setMinimumWidth(400);
+    dialog->setModal(true);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setSpacing(15);
+    layout->setContentsMargins(20, 20, 20, 20);
+
+    auto *header = new QHBoxLayout;
+    QLabel *icon = label(QString(), PLAIN_STYLE, "aboutIcon");
+    if (QFileInfo::exists(icon_path))
+        icon->setPixmap(
+            QPixmap(icon_path).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    header->addWidget(icon);
+    auto *titles = new QVBoxLayout;
+    QLabel *name = label(
+        QStringLiteral("<h2>") + player_name() + QStringLiteral("</h2>"), PLAIN_STYLE, "aboutName");
+    name->setTextFormat(Qt::RichText);
+    titles->addWidget(name);
+    titles->addWidget(
+        label(MainWindow::tr("Version") + QLatin1Char(' ') + QString::fromUtf8(VERSION), muted,
+            "aboutVersion"));
+    titles->addStretch();
+    header->addLayout(titles);
+    header->addStretch();
+    layout->addLayout(header);
+
+    layout->addWidget(separator(colors));
+
+    QLabel *description = label(MainWindow::tr("A feature-rich IPTV player for live TV streaming."),
+        PLAIN_STYLE, "aboutDescription");
+    description->setWordWrap(true);
+    description->setAlignment(Qt::AlignCenter);
+    layout->addWidget(description);
+
+    QLabel *disclaimer
+        = label(MainWindow::tr("%s is a media player. It does not provide, host or include any "
+                               "channels or content.")
+                    .replace(QStringLiteral("%s"), player_name()),
+            muted, "aboutDisclaimer");
+    disclaimer->setWordWrap(true);
+    disclaimer->setAlignment(Qt::AlignCenter);
+    layout->addWidget(disclaimer);
+
+    const QString site = QString::fromUtf8(SITE_URL);
+    QLabel *link = label(QStringLiteral("<a href=\"") + site + QStringLiteral("\" style=\"color: ")
+            + accent + QStringLiteral(";\">") + QUrl(site).host() + QStringLiteral("</a>"),
+        PLAIN_STYLE, "aboutSiteLink");
+    link->setTextFormat(Qt::RichText);
+    link->setAlignment(Qt::AlignCenter);
+    if (win->_store_build) {
+        // The store build marks every link to the maker's pages.
+        link->setOpenExternalLinks(false);
+        QObject::connect(link, &QLabel::linkActivated, link, [](const QString &target) {
+            open_url(QUrl(site_link(target, true, QString::fromLatin1(STORE_LINK_QUERY))));
+        });
+    } else {
+        link->setOpenExternalLinks(true);
+    }
+    layout->addWidget(link);
+
+    layout->addWidget(separator(colors));
+
+    QLabel *credit = label(MainWindow::tr("Made by the Tarkel Player authors, %s")
+                               .replace(QStringLiteral("%s"), credit_year_range(today.year())),
+        muted, "aboutCredit");
+    credit->setAlignment(Qt::AlignCenter);
+    layout->addWidget(credit);
+
+    auto *buttons = new QHBoxLayout;
+    auto *licences = new QPushButton(MainWindow::tr("Third-Party Licenses"));
+    QObject::connect(licences, &QPushButton::clicked, dialog,
+        [win, dialog] { win->_show_third_party_licenses(dialog); });
+    buttons->addWidget(licences);
+    auto *close = new QPushButton(MainWindow::tr("Close"));
+    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    fit_dialog(dialog, buttons);
+    return dialog;
+}
+
+// --- licences -------------------------------------------------------------------
+
+QList<Component> third_party_components()
+{
+    QList<Component> list;
+    for (const ComponentCredit &c : THIRD_PARTY_COMPONENTS) {
+        Component row { QString::fromUtf8(c.name), QString::fromUtf8(c.licence), {},
+            QString::fromUtf8(c.url) };
+        for (const char *key : c.texts) {
+            if (key)
+                row.texts << QString::fromLatin1(key);
+        }
+        list << row;
+    }
+    return list;
+}
+
+QStringList listed_licence_keys()
+{
+    QStringList keys;
+    for (const Component &c : third_party_components()) {
+        for (const QString &key : c.texts) {
+            if (!keys.contains(key))
+                keys << key;
+        }
+    }
+    return keys;
+}
+
+QString licences_document_html(const QList<Component> &components, const QString &muted)
+{
+    const QString full_text = MainWindow::tr("Full text:").toHtmlEscaped();
+    QString rows;
+    for (const Component &c : components) {
+        rows += QStringLiteral("<p style=\"margin:0 0 10px 0\"><a href=\"") + c.url
+            + QStringLiteral("\"><b>") + c.name.toHtmlEscaped() + QStringLiteral("</b></a>")
+            + QStringLiteral("<br>") + c.licence.toHtmlEscaped();
+        if (!c.texts.isEmpty()) {
+            QStringList links;
+            for (const QString &key : c.texts)
+                links << QStringLiteral("<a href=\"license:") + key + QStringLiteral("\">") + key
+                        + QStringLiteral("</a>");
+            rows += QStringLiteral("<br><span style=\"color:") + muted + QStringLiteral(";\">")
+                + full_text + QLatin1Char(' ') + links.join(QLatin1Char(' '))
+                + QStringLiteral("</span>");
+        }
+        rows += QStringLiteral("</p>");
+    }
+    const QString intro
+        = MainWindow::tr("%s is built with the following open-source software. Each component is "
+                         "used under its own license, and the full license texts are included with "
+                         "the application.")
+              .replace(QStringLiteral("%s"), player_name());
+    const QString closing
+        = MainWindow::tr("Other system libraries in the package (Mesa, PulseAudio, ALSA, X11, "
+                         "fontconfig and more) are each used under their own open-source license. "
+                         "Their copyright notices are included in the package.");
+    return QStringLiteral("<p>") + intro.toHtmlEscaped() + QStringLiteral("</p>") + rows
+        + QStringLiteral("<p style=\"color:") + muted + QStringLiteral(";\">")
+        + closing.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+QDialog *build_licences_dialog(MainWindow *win, QWidget *parent)
+{
+    const QString muted = win->_get_epg_theme_colors().subtext;
+    const QString accent = info_accent(win->_palette, win->current_theme);
+    auto *browser = new QTextBrowser;
+    browser->setObjectName(QStringLiteral("licencesBrowser"));
+    browser->setOpenLinks(false);
+    browser->document()->setDefaultStyleSheet(
+        QStringLiteral("a { color: ") + accent + QStringLiteral("; text-decoration: none; }"));
+    browser->setHtml(licences_document_html(third_party_components(), muted));
+    QDialog *dialog
+        = view_dialog(parent, MainWindow::tr("Third-Party Licenses"), QSize(640, 560), browser);
+    QObject::connect(browser, &QTextBrowser::anchorClicked, dialog, [win, dialog](const QUrl &url) {
+        if (url.scheme() == QLatin1String("license"))
+            win->_show_license_text(dialog, url.path());
+        else
+            open_url(url);
+    });
+    fit_window(dialog);
+    return dialog;
+}
+
+void show_licence_text(QWidget *parent, const QString &key, const ResourcePathFn &resource_path)
+{
+    // Only a listed key can name a file, so a crafted link reads nothing.
+    if (!listed_licence_keys().contains(key))
+        return;
+    QFile file(resource_path(QStringLiteral("licenses/") + key + QStringLiteral(".txt")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        Prompts::current().warning(parent, MainWindow::tr("Third-Party Licenses"),
+            MainWindow::tr("The license text could not be found."));
+        return;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+
+    auto *view = new QPlainTextEdit;
+    view->setObjectName(QStringLiteral("licenceText"));
+    view->setReadOnly(true);
+    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    view->setPlainText(text);
+    // The title is the bare key in every language.
+    QDialog *dialog = view_dialog(parent, key, QSize(640, 560), view);
+    fit_window(dialog);
+    run_and_release(dialog);
+}
+
+QDialog *view_dialog(QWidget *parent, const QString &title, const QSize &minimum, QWidget *view)
+{
+    auto *dialog = new QDialog(parent);
+    dialog->setWindowTitle(title);
+    dialog->setMinimumSize(minimum);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addWidget(view);
+    auto *close = new QPushButton(MainWindow::tr("Close"));
+    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
+    layout->addWidget(close);
+    return dialog;
+}
+
+void run_and_release(QDialog *dialog)
+{
+    // The opener may go away while the dialog runs and take it along.
+    QPointer<QDialog> guard(dialog);
+    dialog->exec();
+    delete guard.data();
+}
+
+} // namespace help

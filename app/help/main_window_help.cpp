@@ -1,0 +1,174 @@
+// The Help menu's operations, About with its licence dialogs, the manual's
+// help dots and the once-per-run update check: the window's members are glue
+// over app/help and the website_updates module.
+
+#include "main_window.h"
+
+#include "app_constants.h"
+#include "app_folders.h"
+#include "help_documents.h"
+#include "help_links.h"
+#include "info_dialogs.h"
+#include "json_fetchers.h"
+#include "screen_fit.h"
+#include "update_check.h"
+#include "website_updates.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QTimer>
+
+using platform::debug_print;
+
+namespace {
+
+void log_line(const QString &line)
+{
+    debug_print(line);
+}
+
+// A reference dialog: one read-only rich-text document and a Close button
+// across the bottom.
+QDialog *reference_dialog(QWidget *parent, const QString &title, const QSize &minimum,
+    const QString &html, const char *object_name)
+{
+    auto *browser = new QTextBrowser;
+    browser->setHtml(html);
+    browser->setOpenExternalLinks(false);
+    QDialog *dialog = help::view_dialog(parent, title, minimum, browser);
+    dialog->setObjectName(QLatin1String(object_name));
+    fit_window(dialog);
+    return dialog;
+}
+
+} // namespace
+
+// --- Help menu ------------------------------------------------------------------
+
+void MainWindow::_build_help_menu(QMenu *menu)
+{
+    auto add = [this, menu](const QString &text, void (MainWindow::*slot)()) {
+        auto *action = new QAction(text, this);
+        connect(action, &QAction::triggered, this, slot);
+        menu->addAction(action);
+        return action;
+    };
+    add(tr("View Help (F1)"), &MainWindow::show_help)->setShortcut(QKeySequence(Qt::Key_F1));
+    add(tr("Keyboard Shortcuts"), &MainWindow::show_keyboard_shortcuts);
+    menu->addSeparator();
+    add(tr("Send Feedback"), &MainWindow::open_feedback_page);
+    add(tr("Privacy Policy"), &MainWindow::open_privacy_policy);
+    menu->addSeparator();
+    add(tr("About"), &MainWindow::show_about);
+}
+
+void MainWindow::show_help()
+{
+    help::run_and_release(
+        reference_dialog(this, tr("Help"), QSize(750, 650), help::help_guide_html(), "helpDialog"));
+}
+
+void MainWindow::show_keyboard_shortcuts()
+{
+    QDialog *dialog = reference_dialog(this, tr("Keyboard Shortcuts"), QSize(500, 500),
+        help::keyboard_shortcuts_html(), "shortcutsDialog");
+    // Several may be open at once; each goes away when closed.
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    dialog->show();
+}
+
+// --- About and licences ---------------------------------------------------------
+
+void MainWindow::show_about()
+{
+    help::run_and_release(help::build_about_dialog(
+        this, QDate::currentDate(), get_icon_path(QStringLiteral("app.png"))));
+}
+
+void MainWindow::_show_third_party_licenses(QWidget *parent)
+{
+    help::run_and_release(help::build_licences_dialog(this, parent));
+}
+
+void MainWindow::_show_license_text(QWidget *parent, const QString &key)
+{
+    help::show_licence_text(
+        parent, key, [](const QString &name) { return get_resource_path(name); });
+}
+
+// --- manual links -----------------------------------------------------------------
+
+QGroupBox *MainWindow::_add_help_dot(QGroupBox *group, const QString &anchor)
+{
+    const QString link = help::site_link(QString::fromUtf8(MANUAL_URL) + QLatin1Char('#') + anchor,
+        _store_build, QString::fromLatin1(STORE_LINK_QUERY));
+    auto *dot = new help::HelpDot(group, link, tr("Open the manual for this setting"));
+    dot->place();
+    dot->show();
+    return group;
+}
+
+void MainWindow::open_privacy_policy()
+{
+    help::open_site_page(this,
+        help::site_link(QString::fromUtf8(PRIVACY_PAGE_URL), _store_build,
+            QString::fromLatin1(STORE_LINK_QUERY)),
+        tr("Privacy Policy"),
+        tr("We could not open your browser. The address has been copied to your "
+           "clipboard:"),
+        QStringLiteral("[privacy]"));
+}
+
+void MainWindow::open_feedback_page()
+{
+    help::open_site_page(this,
+        help::site_link(QString::fromUtf8(CONTACT_PAGE_URL), _store_build,
+            QString::fromLatin1(STORE_LINK_QUERY)),
+        tr("Send Feedback"),
+        tr("We could not open your browser. The address has been copied to your "
+           "clipboard:"),
+        QStringLiteral("[feedback]"));
+}
+
+// --- update check -----------------------------------------------------------------
+
+void MainWindow::_schedule_update_check()
+{
+    if (_store_build)
+        return;
+    QTimer::singleShot(help::update_check_delay_ms(), this, &MainWindow::_check_for_update);
+}
+
+void MainWindow::_check_for_update()
+{
+    const dist::UpdatePolicy policy = help::update_policy();
+    if (!policy.appcast_url)
+        return;
+    website_updates::start_check(
+        this, *policy.appcast_url,
+        [](const QString &url, double timeout) {
+            return make_daemon_worker<JsonObjectFetcher>(url, timeout);
+        },
+        log_line);
+}
+
+void MainWindow::_on_appcast_fetched(const settings::Json &block)
+{
+    const dist::UpdatePolicy policy = help::update_policy();
+    if (!VERIFIER_AVAILABLE)
+        return;
+    const auto found = website_updates::newer_release(
+        block, policy, help::verifier(), QString::fromUtf8(VERSION), _version_tuple, log_line);
+    if (found)
+        _notify_update(found->first, found->second);
+}
+
+void MainWindow::_notify_update(const QString &version, const QString &url)
+{
+    website_updates::show_update_box(this, _update_notified, QString::fromUtf8(PLAYER_NAME),
+        version, url, QString::fromUtf8(VERSION));
+}

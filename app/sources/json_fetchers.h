@@ -1,0 +1,76 @@
+#pragma once
+
+// Small JSON documents fetched in the background.
+//
+// - JsonObjectFetcher (daemon kind): one document of at most 64 KiB, handed
+//   back as a JSON object (any other JSON value as an empty object). The
+//   update check uses it for the signed feed.
+// - JsonKeyFetcher (Qt thread): one member of a document as text, with a
+//   textual search when the document is not a JSON object.
+//
+// Both make a plain GET through the program's HTTP client (its default proxy,
+// no headers of their own) and report only through their signals.
+
+#include "background_worker.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QMetaType>
+#include <QString>
+#include <QThread>
+
+#include <string>
+
+// A failure as a worker reports it: its kind ("Status", "Timeout", ...) and
+// its message.
+struct WorkerFailure
+{
+    QString kind;
+    QString message;
+};
+Q_DECLARE_METATYPE(WorkerFailure)
+
+class JsonObjectFetcher : public _DaemonWorker
+{
+    Q_OBJECT
+public:
+    static constexpr qsizetype CHUNK = 8192;
+    static constexpr qsizetype MAX_BYTES = 65536;
+
+    explicit JsonObjectFetcher(const QString &url, double timeout = 5.0);
+
+    const QString url;
+    const double timeout; // seconds, to connect and for each read
+
+signals:
+    // A JSON object (empty when the document was JSON but no object).
+    void resultReady(const nlohmann::ordered_json &document);
+    // The failure's message text.
+    void error(const QString &message);
+
+protected:
+    void run() override;
+};
+
+class JsonKeyFetcher : public QThread
+{
+    Q_OBJECT
+public:
+    explicit JsonKeyFetcher(const QString &url, const QString &key, double timeout = 5.0);
+
+    const QString url;
+    const QString key;
+    const double timeout;
+
+    // The member `key` of a document's text as the fetcher reports it: from a
+    // top-level object when the text is one, else from the first quoted
+    // "key": "value" place in the raw text; "" when there is none.
+    static QString value_from_text(const std::string &text, const QString &key);
+
+signals:
+    void resultReady(const QString &value);
+    void error(const WorkerFailure &failure);
+
+protected:
+    void run() override;
+};
