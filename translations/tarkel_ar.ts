@@ -291,5 +291,13 @@
         <source>Next Channel</source>
         <translation>القناة التالية</translation>
     </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>تشغيل / إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>تبديل ملء الشاشة (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

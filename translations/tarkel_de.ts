@@ -291,5 +291,13 @@
         <source>Next Channel</source>
         <translation>Nächster Sender</translation>
     </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Abspielen / Pause</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Vollbild umschalten (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

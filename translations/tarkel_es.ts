@@ -291,5 +291,13 @@
         <source>Next Channel</source>
         <translation>Canal siguiente</translation>
     </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Reproducir / Pausa</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Alternar pantalla completa (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

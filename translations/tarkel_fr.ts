@@ -291,5 +291,13 @@
         <source>Next Channel</source>
         <translation>Chaîne suivante</translation>
     </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Lecture / Pause</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Basculer en plein écran (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

@@ -291,5 +291,13 @@
         <source>Next Channel</source>
         <translation>Canale successivo</translation>
     </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Riproduci / Pausa</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Attiva/disattiva schermo intero (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

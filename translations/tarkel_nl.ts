@@ -291,5 +291,13 @@
         <source>Next Channel</source>
         <translation>Volgende zender</translation>
     </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Afspelen / Pauzeren</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Volledig scherm aan/uit (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

@@ -291,5 +291,13 @@
         <source>Next Channel</source>
         <translation>Następny kanał</translation>
     </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Odtwórz / Pauza</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Przełącz pełny ekran (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

@@ -291,5 +291,13 @@
         <source>Next Channel</source>
         <translation>Próximo canal</translation>
     </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Reproduzir / Pausar</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Alternar tela cheia (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

@@ -291,5 +291,13 @@
         <source>Next Channel</source>
         <translation>Следующий канал</translation>
     </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Воспроизведение / Пауза</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Переключить полный экран (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

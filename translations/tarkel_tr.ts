@@ -291,5 +291,13 @@
         <source>Next Channel</source>
         <translation>Sonraki kanal</translation>
     </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Oynat / Duraklat</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Tam ekranı aç/kapat (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

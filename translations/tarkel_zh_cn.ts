@@ -291,5 +291,13 @@
         <source>Next Channel</source>
         <translation>下一个频道</translation>
     </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>播放 / 暂停</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>切换全屏 (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "key_bindings.h"
 
+#include "mpv_player.h"
+
 #include <QChar>
 
 namespace overlay {
@@ -218,6 +220,32 @@ std::optional<QString> mpv_key_name(
     const QString result = prefix + name;
     note(QStringLiteral("mpv key used: ") + result);
     return result;
+}
+
+const std::vector<PlayerKeyCommand> &player_key_commands()
+{
+    // Shift+3 and Shift+A, Shift+I arrive as the texts "#", "A" and "I".
+    static const std::vector<PlayerKeyCommand> commands = {
+        { "#", "cycle audio" },
+        { "A", "cycle-values video-aspect-override \"16:9\" \"4:3\" \"2.35:1\" \"-1\"" },
+        { "I", "script-binding stats/display-stats-toggle" },
+    };
+    return commands;
+}
+
+void bind_player_keys(MpvPlayer *player, QStringList *log)
+{
+    if (!player)
+        return;
+    for (const PlayerKeyCommand &binding : player_key_commands()) {
+        try {
+            player->command({ QStringLiteral("keybind"), QString::fromLatin1(binding.key),
+                QString::fromLatin1(binding.command) });
+        } catch (const std::exception &e) {
+            if (log)
+                *log << QStringLiteral("mpv keybind failed: ") + QString::fromUtf8(e.what());
+        }
+    }
 }
 
 QStringList format_modifiers(Qt::KeyboardModifiers mods)

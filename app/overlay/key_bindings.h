@@ -9,6 +9,9 @@
 #include <Qt>
 
 #include <optional>
+#include <vector>
+
+class MpvPlayer;
 
 namespace overlay {
 
@@ -54,6 +57,18 @@ bool is_printable(const QString &text);
 // diagnostic lines of the mapping.
 std::optional<QString> mpv_key_name(
     int key, const QString &text, Qt::KeyboardModifiers mods, QStringList *log = nullptr);
+
+// Keys the window hands on to libmpv that the keyboard help promises an
+// effect for. libmpv starts without its own bindings, so the window binds
+// these itself (libmpv's "keybind" command) when the main player is made.
+struct PlayerKeyCommand
+{
+    const char *key; // as the forwarding names it
+    const char *command;
+};
+const std::vector<PlayerKeyCommand> &player_key_commands();
+// Sends the bindings to `player`; a refused one is written to `log`.
+void bind_player_keys(MpvPlayer *player, QStringList *log = nullptr);
 
 // "Shift", "Ctrl", "Alt", "Meta" for the modifiers held, or just "None".
 QStringList format_modifiers(Qt::KeyboardModifiers mods);

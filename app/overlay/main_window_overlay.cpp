@@ -414,14 +414,14 @@ bool MainWindow::_open_video_menu(const std::optional<QPoint> &global_pos)
         return false;
     const bool shown = video_menu_handler(global_pos);
     if (shown)
-        _right_click_gate.menu_closed(now_ms());
+        _right_click_gate.menu_shown();
     return shown;
 }
 
 void MainWindow::_on_video_right_click(const QPoint &global_pos)
 {
     // The player widget's own report of a click whose menu is already done.
-    if (!_right_click_gate.may_open(now_ms()))
+    if (!_right_click_gate.may_open())
         return;
     const QPoint position = global_pos.isNull() ? QCursor::pos() : global_pos;
     _open_video_menu(position);

@@ -367,22 +367,4 @@ std::optional<double> SeekPacer::reply(qint64 now_ms)
     return std::nullopt;
 }
 
-// ---- Right-click --------------------------------------------------------------------
-
-void RightClickGate::press()
-{
-    shown_ = false;
-}
-
-bool RightClickGate::may_open(qint64 now_ms) const
-{
-    return !shown_ || now_ms - closed_at_ > SAME_CLICK_MS;
-}
-
-void RightClickGate::menu_closed(qint64 now_ms)
-{
-    shown_ = true;
-    closed_at_ = now_ms;
-}
-
 } // namespace overlay

@@ -241,24 +241,18 @@ struct MoveMemo
 };
 
 // Press, release, the toolkit's context-menu event of the same click and the
-// player widget's own report are one right-click: once a menu was shown for a
-// click, its other parts that arrive until the next press (and shortly after
-// the menu closed) open nothing more.
+// player widget's own report of it (which comes a turn later) are one
+// right-click: once a menu was shown for a click, nothing opens another until
+// the next click begins (a right press, or the keyboard's menu key).
 class RightClickGate
 {
 public:
-    static constexpr qint64 SAME_CLICK_MS = 400;
-
-    // A right press starts a new click.
-    void press();
-    // Whether a part of a click (not its press) may still open a menu at `now_ms`.
-    bool may_open(qint64 now_ms) const;
-    // A menu was shown for the current click and closed at `now_ms`.
-    void menu_closed(qint64 now_ms);
+    void press() { shown_ = false; }
+    bool may_open() const { return !shown_; }
+    void menu_shown() { shown_ = true; }
 
 private:
     bool shown_ = false;
-    qint64 closed_at_ = 0;
 };
 
 } // namespace overlay

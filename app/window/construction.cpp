@@ -8,6 +8,7 @@
 #include "app_folders.h"
 #include "config_values.h"
 #include "debug.h"
+#include "key_bindings.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "playlist_workers.h"
@@ -229,6 +230,11 @@ void MainWindow::_build_main_player()
     videoWidget->setStyleSheet(
         QStringLiteral("background: black; border: none; margin: 0; padding: 0;"));
     videoWidget->setAttribute(Qt::WA_StyledBackground, true);
+    // The keys the keyboard help names for libmpv itself.
+    QStringList refused;
+    overlay::bind_player_keys(videoWidget->player.get(), &refused);
+    for (const QString &line : refused)
+        debug_print(line);
     // The filter sees every event of the program before its receiver.
     qApp->installEventFilter(this);
 }

@@ -9,7 +9,6 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QDateTime>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -44,9 +43,12 @@ bool MainWindow::eventFilter(QObject *obj, QEvent *event)
         return QMainWindow::eventFilter(obj, event);
     if (type == QEvent::MouseMove)
         _handle_global_mouse_move(static_cast<QMouseEvent *>(event));
-    // Every right press anywhere begins a new click for the video menu.
-    if (type == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+    // Every right press anywhere, and the keyboard's menu key, begins a new
+    // click for the video menu.
+    if ((type == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+        || (type == QEvent::ContextMenu
+            && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard))
         _right_click_gate.press();
     if (obj && (obj == video_container || obj == videoWidget)) {
         if (_filter_video_area_event(obj, event))
@@ -120,8 +122,7 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
         if (multiview_active)
             return false;
         // The rest of a click whose menu was already shown and closed.
-        if (event->type() != QEvent::MouseButtonPress
-            && !_right_click_gate.may_open(QDateTime::currentMSecsSinceEpoch())) {
+        if (!_right_click_gate.may_open()) {
             event->accept();
             return true;
         }

@@ -369,14 +369,12 @@ private slots:
     void one_menu_per_right_click()
     {
         RightClickGate g;
-        QVERIFY(g.may_open(0));
+        QVERIFY(g.may_open());
         g.press();
-        g.menu_closed(1000);
-        QVERIFY(!g.may_open(1010)); // release, context-menu event, the widget's report
-        QVERIFY(g.may_open(1000 + RightClickGate::SAME_CLICK_MS + 1)); // a keyboard menu later
-        g.menu_closed(5000);
+        g.menu_shown();
+        QVERIFY(!g.may_open()); // release, context-menu event, the widget's late report
         g.press(); // the next click
-        QVERIFY(g.may_open(5001));
+        QVERIFY(g.may_open());
     }
 };
 

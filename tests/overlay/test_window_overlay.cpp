@@ -213,9 +213,11 @@ private slots:
     void one_right_click_opens_one_menu()
     {
         menus = 0;
+        QSignalSpy reported(window->videoWidget, &MPVWidget::rightClicked);
         QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
             window->mapFromGlobal(in_container(300, 200)));
-        QTest::qWait(300); // the widget's own report comes a turn later
+        // The widget's own report of the click comes a turn later.
+        QVERIFY(reported.count() > 0 || reported.wait(2000));
         QCOMPARE(menus, 1);
         // On the container itself (the player widget moved aside): one menu too.
         menus = 0;
@@ -297,7 +299,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window->_buffer_seekable_ranges.empty()
                 && window->_buffer_seekable_ranges.back().second
                         - window->_buffer_seekable_ranges.front().first
-                    > 3,
+                    > 6, // a quarter of it is past the tolerance of the landing below
             WAIT_MS);
         QCOMPARE(window->_buffer_duration, 0.0);
         QCOMPARE(window->buffer_time_right->text().startsWith('-')

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -31,6 +32,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr int WAIT_MS = 20000;
@@ -185,7 +187,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(prop(window->videoWidget, "time-pos").toDouble() > 1, WAIT_MS);
         window->_toolbar_toggle_play_pause(); // a still picture to compare
         QTRY_VERIFY_WITH_TIMEOUT(prop(window->videoWidget, "pause").toBool(), WAIT_MS);
-        QTest::qWait(300);
         QCursor::setPos(window->video_container->mapToGlobal(QPoint(20, 20)));
         QTRY_VERIFY_WITH_TIMEOUT(!window->floatingToolbar->isVisible(), 2000);
         const QRect tb = window->floatingToolbar->geometry();
@@ -193,18 +194,23 @@ private slots:
         // The free stretch of the row, left of the channel buttons.
         const QPoint centre = window->video_container->mapToGlobal(
             QPoint(window->toolbar_prev_btn->geometry().left() + tb.left() - 12, tb.center().y()));
-        QTest::qWait(200);
-        const QColor corner_video = screen_pixel(corner);
-        const QColor centre_video = screen_pixel(centre);
+        // The still picture once the screen holds it: two grabs in a row agree.
+        QColor corner_video, centre_video, before;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (corner_video = screen_pixel(corner), centre_video = screen_pixel(centre),
+                std::exchange(before, corner_video) == corner_video),
+            5000);
 
         QCursor::setPos(band_point());
         QTRY_VERIFY_WITH_TIMEOUT(window->floatingToolbar->isVisible(), 2000);
-        QTest::qWait(300);
+        // The dark panel at 0.92: close to #2b2d33 whatever the picture was
+        // (waited for: a loaded machine composes the frame late).
+        QColor panel;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (panel = screen_pixel(centre),
+                std::abs(panel.red() - 43) < 24 && std::abs(panel.blue() - 51) < 24),
+            qPrintable(panel.name() + " over " + centre_video.name()), 5000);
         QCOMPARE(screen_pixel(corner), corner_video);
-        // The dark panel at 0.92: close to #2b2d33 whatever the picture was.
-        const QColor panel = screen_pixel(centre);
-        QVERIFY2(std::abs(panel.red() - 43) < 24 && std::abs(panel.blue() - 51) < 24,
-            qPrintable(panel.name() + " over " + centre_video.name()));
 
         // Under the pointer a button takes the accent tint: bluer, never green.
         QPushButton *btn = window->toolbar_stop_btn;
@@ -212,11 +218,11 @@ private slots:
         const QColor plain = screen_pixel(spot);
         QCursor::setPos(btn->mapToGlobal(btn->rect().center()));
         QTRY_VERIFY_WITH_TIMEOUT(btn->underMouse(), 2000);
-        QTest::qWait(300);
-        const QColor hover = screen_pixel(spot);
-        QVERIFY2(hover.blue() - hover.red() > plain.blue() - plain.red() + 5
-                && hover.green() <= hover.blue(),
-            qPrintable(plain.name() + " -> " + hover.name()));
+        QColor hover;
+        QTRY_VERIFY2_WITH_TIMEOUT((hover = screen_pixel(spot),
+                                      hover.blue() - hover.red() > plain.blue() - plain.red() + 5
+                                          && hover.green() <= hover.blue()),
+            qPrintable(plain.name() + " -> " + hover.name()), 5000);
         window->_toolbar_toggle_play_pause();
     }
 
@@ -362,6 +368,80 @@ private slots:
         QVERIFY(window->_should_show_placeholder());
     }
 
+    // The menu bar reaches the same operations as the toolbar and the keys:
+    // the user opens a menu by its title and clicks an entry.
+    void menu_entries_reach_the_controls()
+    {
+        MPVWidget *w = window->videoWidget;
+        QVERIFY(play("/film.mp4"));
+        QMenuBar *bar = window->menuBar();
+        auto choose = [bar](QMenu *menu, const QString &prefix) {
+            QTest::mouseClick(
+                bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+            if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000))
+                return false;
+            for (QAction *a : menu->actions()) {
+                if (a->text().startsWith(prefix)) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    return QTest::qWaitFor([menu] { return !menu->isVisible(); }, 5000);
+                }
+            }
+            menu->close();
+            return false;
+        };
+        QMenu *view = nullptr;
+        for (QAction *a : bar->actions())
+            if (a->text() == "View")
+                view = a->menu();
+        QVERIFY(view);
+
+        QVERIFY(choose(window->playMenu, "Play / Pause"));
+        QTRY_VERIFY_WITH_TIMEOUT(prop(w, "pause").toBool(), WAIT_MS);
+        QVERIFY(choose(window->playMenu, "Play / Pause"));
+        QTRY_VERIFY_WITH_TIMEOUT(!prop(w, "pause").toBool(), WAIT_MS);
+
+        QVERIFY(choose(window->videoMenu, "Fullscreen"));
+        QVERIFY(window->is_fullscreen);
+        // The bar is hidden in fullscreen: F leaves it, then the View entry enters it.
+        key(Qt::Key_F, {}, "f");
+        QVERIFY(!window->is_fullscreen);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 5000);
+        QVERIFY(choose(view, "Toggle Fullscreen"));
+        QVERIFY(window->is_fullscreen);
+        key(Qt::Key_Escape, {}, "\x1b");
+        QVERIFY(!window->is_fullscreen);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 5000);
+
+        QVERIFY(choose(window->playMenu, "Stop"));
+        QVERIFY(window->_should_show_placeholder());
+    }
+
+    // The keys the keyboard help lists for libmpv itself: Shift+3 cycles the
+    // audio track, Shift+A the aspect, Shift+I the statistics.
+    void keys_the_help_promises_reach_the_player()
+    {
+        MPVWidget *w = window->videoWidget;
+        QVERIFY(play("/film.mp4"));
+        w->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(prop(w, "aid").isValid(), WAIT_MS);
+        const QString aid = prop(w, "aid").toString();
+        QTest::keyClick(w, '#');
+        QTRY_VERIFY_WITH_TIMEOUT(prop(w, "aid").toString() != aid, WAIT_MS);
+        const QString aspect = prop(w, "video-aspect-override").toString();
+        QTest::keyClick(w, 'A', Qt::ShiftModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(prop(w, "video-aspect-override").toString() != aspect, WAIT_MS);
+        // The statistics page draws on the video only: libmpv holds the binding.
+        bool bound = false;
+        for (const QVariant &b : prop(w, "input-bindings").toList()) {
+            const QVariantMap m = b.toMap();
+            bound = bound
+                || (m.value("key").toString() == "I"
+                    && m.value("cmd").toString().contains("stats/display-stats-toggle"));
+        }
+        QVERIFY(bound);
+        window->_toolbar_stop();
+    }
+
     void fullscreen_and_the_pointer()
     {
         // Idle: refused.
@@ -381,9 +461,14 @@ private slots:
         // The pointer goes blank after the pause, and comes back with a move.
         QTRY_COMPARE_WITH_TIMEOUT(window->video_container->cursor().shape(), Qt::BlankCursor, 3000);
         QCOMPARE(window->videoWidget->cursor().shape(), Qt::BlankCursor);
+        // A move brings it back (kept for the check by a long pause), and it
+        // hides again after the next pause.
+        window->cursor_hide_delay_ms = 60000;
         QCursor::setPos(QCursor::pos() + QPoint(7, 3));
         QTRY_VERIFY_WITH_TIMEOUT(
             window->video_container->cursor().shape() != Qt::BlankCursor, 3000);
+        window->cursor_hide_delay_ms = 300;
+        QCursor::setPos(QCursor::pos() + QPoint(-7, -3));
         QTRY_COMPARE_WITH_TIMEOUT(window->video_container->cursor().shape(), Qt::BlankCursor, 3000);
 
         // Escape leaves it maximised; the status line only comes back with text.
@@ -395,8 +480,10 @@ private slots:
         QVERIFY(window->sidebar_container->isVisible());
         QVERIFY(!window->statusLabel->isVisible());
         QVERIFY(window->video_container->cursor().shape() != Qt::BlankCursor);
-        QTest::qWait(500);
-        QVERIFY(window->video_container->cursor().shape() != Qt::BlankCursor);
+        // Nothing is left to hide it again in a window, moves included.
+        QVERIFY(!window->_cursor_hide_timer->isActive());
+        QCursor::setPos(QCursor::pos() + QPoint(-7, -3));
+        QTRY_VERIFY(!window->_cursor_hide_timer->isActive());
         window->toggle_fullscreen();
         window->statusLabel->setText("Channel error");
         window->toggle_fullscreen();
