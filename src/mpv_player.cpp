@@ -472,6 +472,19 @@ void MpvPlayer::set_property_node(const QString &name, const QVariant &value)
         throw make_error(rc, QStringLiteral("setting %1 failed").arg(name));
 }
 
+bool MpvPlayer::set_once(const QString &name, const QString &value)
+{
+    std::lock_guard lock(set_once_mutex_);
+    const auto it = set_once_values_.find(name);
+    if (it != set_once_values_.end() && it->second == value)
+        return false;
+    // Forgotten first: a refused value is asked for again next time.
+    set_once_values_.erase(name);
+    command({ QStringLiteral("set"), name, value });
+    set_once_values_[name] = value;
+    return true;
+}
+
 QVariant MpvPlayer::get_property(const QString &name) const
 {
     require_handle(handle_);

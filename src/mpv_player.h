@@ -16,6 +16,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -88,6 +89,11 @@ public:
     // The current value as a node; MpvError when it cannot be read.
     QVariant get_property(const QString &name) const;
     QString get_property_string(const QString &name) const;
+    // Sets an option with "set" unless this player was last given the same
+    // value through this call; returns whether libmpv was asked. For options
+    // that only the program changes, always through here: a playback start
+    // then does not wait on libmpv to set again what is already set.
+    bool set_once(const QString &name, const QString &value);
 
     // Register before the events they want arrive; handlers run on the event
     // thread. An event callback with id MPV_EVENT_NONE receives every event.
@@ -115,6 +121,8 @@ private:
     mpv_handle *handle_ = nullptr;
     LogHandler log_handler_;
     std::mutex handlers_mutex_;
+    std::mutex set_once_mutex_;
+    std::map<QString, QString> set_once_values_;
     std::vector<std::pair<QString, Observer>> observers_;
     std::vector<std::pair<mpv_event_id, EventCallback>> callbacks_;
     std::vector<std::pair<quint64, CommandDone>> pending_replies_;

@@ -607,8 +607,8 @@ void MainWindow::_toggle_deinterlace(bool enabled)
     if (!p)
         return;
     try {
-        p->command({ QStringLiteral("set"), QStringLiteral("deinterlace"),
-            enabled ? QStringLiteral("yes") : QStringLiteral("no") });
+        p->set_once(
+            QStringLiteral("deinterlace"), enabled ? QStringLiteral("yes") : QStringLiteral("no"));
         p->command(
             { QStringLiteral("show-text"), enabled ? tr("Deinterlace On") : tr("Deinterlace Off"),
                 QString::number(TRACK_OSD_MS) });

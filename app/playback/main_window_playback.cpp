@@ -431,9 +431,12 @@ void MainWindow::_apply_deinterlace(bool enabled)
 {
     const QString value = enabled ? QStringLiteral("yes") : QStringLiteral("no");
     int count = 0;
+    // Runs at every start: a player that already has the value is not asked
+    // again, as each ask waits on libmpv while the new stream's first frames
+    // are being drawn.
     for (MpvPlayer *player : _all_players()) {
         try {
-            player->command({ QStringLiteral("set"), QStringLiteral("deinterlace"), value });
+            player->set_once(QStringLiteral("deinterlace"), value);
             ++count;
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("Apply deinterlace failed: ") + QString::fromUtf8(e.what()));

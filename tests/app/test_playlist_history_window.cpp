@@ -129,8 +129,9 @@ void TestPlaylistHistoryWindow::stored_history_and_the_empty_menu()
     settings::Json doc = settings::Json::object();
     doc["playlistHistory"] = settings::Json::array();
     for (int i = 0; i < 15; ++i)
-        doc["playlistHistory"].push_back({ { "url", "http://127.0.0.1:9/" + std::to_string(i) },
-            { "name", "N" + std::to_string(i) } });
+        doc["playlistHistory"].push_back(
+            { { "url", std::string("http://127.0.0.1:9/").append(std::to_string(i)) },
+                { "name", std::string("N").append(std::to_string(i)) } });
     doc["playlistHistory"].push_back(42); // hand-edited rubbish is skipped
     write_settings(home, doc);
 

@@ -47,7 +47,7 @@ private slots:
     {
         Json stored = Json::array();
         for (int i = 0; i < 15; ++i)
-            stored.push_back("u" + std::to_string(i));
+            stored.push_back(std::string("u").append(std::to_string(i)));
         const PlaylistHistory loaded = channels::_normalize_history_entries(stored);
         QCOMPARE(loaded.size(), 15);
         const PlaylistHistory after = channels::history_with(loaded, "new", "New");

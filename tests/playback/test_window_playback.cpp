@@ -225,6 +225,20 @@ private slots:
         QCOMPARE(window->current_channel_index, 2);
     }
 
+    // Deinterlacing (on by default) reaches the player with a start; a choice
+    // made from the menu holds through the next starts.
+    void deinterlace_follows_the_setting_across_starts()
+    {
+        QVERIFY(click_and_wait(0));
+        QVERIFY(window->_is_deinterlace_enabled());
+        window->_toggle_deinterlace(false);
+        QVERIFY(click_and_wait(1));
+        QVERIFY(!window->_is_deinterlace_enabled());
+        window->_toggle_deinterlace(true);
+        QVERIFY(click_and_wait(0));
+        QVERIFY(window->_is_deinterlace_enabled());
+    }
+
     void dead_channel_plays_the_offline_clip()
     {
         QSignalSpy failed(window->videoWidget, &MPVWidget::playbackFailed);

@@ -72,6 +72,24 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(MpvError, player->command({ "stop" }));
     }
 
+    // A value given once is not asked for again; a new or refused one is.
+    void set_once_asks_only_for_a_change()
+    {
+        platform::OptionSet opts;
+        opts.set("vo", QStringLiteral("null"));
+        opts.set("ao", QStringLiteral("null"));
+        auto player = MpvPlayer::create(opts);
+        QVERIFY(player->set_once("deinterlace", "yes"));
+        QCOMPARE(player->get_property_string("deinterlace"), QStringLiteral("yes"));
+        QVERIFY(!player->set_once("deinterlace", "yes"));
+        QVERIFY(player->set_once("deinterlace", "no"));
+        QCOMPARE(player->get_property_string("deinterlace"), QStringLiteral("no"));
+        QVERIFY_THROWS_EXCEPTION(MpvError, player->set_once("deinterlace", "sideways"));
+        QVERIFY_THROWS_EXCEPTION(MpvError, player->set_once("deinterlace", "sideways"));
+        QVERIFY(player->set_once("deinterlace", "no"));
+        player->terminate();
+    }
+
     void unknown_option_fails_creation()
     {
         platform::OptionSet opts;

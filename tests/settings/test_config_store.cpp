@@ -508,7 +508,7 @@ private slots:
         });
         // Ten requests within well under a second, four of them from workers.
         for (int i = 0; i < 6; ++i) {
-            s->update_value("k" + std::to_string(i), i);
+            s->update_value(std::string("k").append(std::to_string(i)), i);
             QTest::qWait(30);
         }
         std::vector<std::unique_ptr<QThread>> workers;
