@@ -4,6 +4,7 @@
 // features meet. Each feature defines its own members in its folder under
 // app/; this header declares every member once, grouped by feature.
 
+#include "app_constants.h"
 #include "channels/playlist_history.h"
 #include "config_json.h"
 #include "guide/guide_index.h"
@@ -12,6 +13,7 @@
 #include "http_client.h"
 #include "m3u_parser.h"
 #include "mpv_widget.h"
+#include "overlay_state.h"
 #include "playlist_apply.h"
 #include "stall_watchdog.h"
 #include "theme.h"
@@ -29,6 +31,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -45,6 +48,9 @@ class JsonObjectFetcher;
 class QGroupBox;
 class MPVWidget;
 class QEvent;
+class QKeyEvent;
+class QSlider;
+class QMouseEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -376,12 +382,150 @@ public:
     // --- Fullscreen -----------------------------------------------------------
     bool is_fullscreen = false;
     QString record_dir;
+    // Modes of other features, as the constructor starts them.
+    bool pip_active = false;
+    bool multiview_active = false;
+    bool _multiview_cell_fullscreen = false;
 
     // --- Input routing --------------------------------------------------------
     // The event types the application-wide filter acts on; every other event
     // passes straight through.
     static bool _filters_event_type(int type);
     bool eventFilter(QObject *obj, QEvent *event) override;
+    bool _filter_video_area_event(QObject *obj, QEvent *event);
+    bool _filter_buffer_bar_event(QEvent *event);
+    void _on_video_right_click(const QPoint &global_pos = QPoint());
+
+    // --- Video overlay controls (app/overlay/) -------------------------------
+    // The hover, buffering and buffer-bar state and its rules live in one
+    // OverlayState; the members the rest of the window names are views of it.
+    overlay::OverlayState _overlay;
+    bool &_toolbar_hover_active = _overlay.toolbar_hover_active;
+    bool &_buffer_hover_active = _overlay.buffer_hover_active;
+    bool &_toolbar_buffering = _overlay.toolbar_buffering;
+    bool &show_floating_toolbar = _overlay.show_floating_toolbar;
+    int &_buffer_hover_threshold = _overlay.buffer_hover_threshold;
+    int &_buffer_hover_margin_above_toolbar = _overlay.buffer_hover_margin_above_toolbar;
+    int &_buffer_hover_windowed_extra = _overlay.buffer_hover_windowed_extra;
+    double &_buffer_play_pos = _overlay.play_pos;
+    double &_buffer_duration = _overlay.duration;
+    double &_buffer_progress_percent = _overlay.progress_percent;
+    double &_buffer_fill_percent = _overlay.fill_percent;
+    std::optional<double> &_buffer_cache_seconds = _overlay.cache_seconds;
+    std::vector<overlay::Range> &_buffer_seekable_ranges = _overlay.seekable_ranges;
+    bool &_buffer_scrub_active = _overlay.scrub_active;
+    overlay::SeekPacer _buffer_seek_pacer;
+    overlay::RightClickGate _right_click_gate;
+    // The last mouse move the hover logic evaluated: the toolkit offers one
+    // move to every widget up the parent chain, and each offer passes the
+    // filter; the repeats change nothing.
+    overlay::MoveMemo _hover_move_memo;
+    QTimer *_buffer_info_timer = nullptr;
+    QTimer *_hover_poll_timer = nullptr;
+    QTimer *_toolbar_autohide_timer = nullptr;
+    // Opens the video menu at a screen position (none: at the cursor) and
+    // says whether it was shown. Set by the video menu's owner; without it a
+    // right-click on the video is passed on.
+    std::function<bool(const std::optional<QPoint> &)> video_menu_handler;
+
+    void _build_overlay_timers();
+    overlay::Modes _overlay_modes() const;
+    void _layout_overlays();
+    void _poll_buffer_info();
+    void _update_buffer_info_labels();
+    QString _format_timecode(double seconds) const;
+    void _on_playback_position(double pos, double duration);
+    void _update_floating_toolbar_visibility();
+    void _update_buffer_bar_visibility();
+    void _show_toolbar_for_interaction(bool autohide = true);
+    void _maybe_hide_toolbar_fullscreen();
+    bool _hover_band_contains(const QPoint &local_point) const;
+    void _update_hover_state_from_global(const QPoint &global_point);
+    void _handle_global_mouse_move(QMouseEvent *event);
+    void _handle_mouse_move_for_toolbar(QObject *obj, QMouseEvent *event);
+    void _hover_from_move(const QMouseEvent *event, bool cursor_activity);
+    void _poll_hover_state();
+    void toggle_floating_toolbar(bool checked);
+    bool _buffer_bar_can_seek() const;
+    void _buffer_bar_seek_at_ratio(double ratio);
+    void _send_buffer_seek(double target);
+    void _on_buffer_seek_reply(double target, int error);
+    bool _open_video_menu(const std::optional<QPoint> &global_pos);
+    // Transport buttons.
+    void _toolbar_toggle_play_pause();
+    void _toolbar_stop();
+    void _toolbar_toggle_record();
+    void _update_record_button_icon();
+
+    // --- Floating toolbar, its look, fullscreen and keys (app/overlay/) --------
+    // The row of controls over the video. The buttons of features that are not
+    // built yet (picture-in-picture, multi-view, track pickers, stream
+    // information) exist hidden and unconnected; each feature connects and
+    // shows its own.
+    QWidget *floatingToolbar = nullptr;
+    QPushButton *toolbar_play_btn = nullptr;
+    QPushButton *toolbar_stop_btn = nullptr;
+    QPushButton *toolbar_fullscreen_btn = nullptr;
+    QPushButton *toolbar_pip_btn = nullptr;
+    QPushButton *toolbar_multiview_btn = nullptr;
+    QPushButton *toolbar_record_btn = nullptr;
+    QPushButton *toolbar_folder_btn = nullptr;
+    QPushButton *toolbar_audio_btn = nullptr;
+    QPushButton *toolbar_subtitle_btn = nullptr;
+    QPushButton *toolbar_streaminfo_btn = nullptr;
+    QPushButton *toolbar_mute_btn = nullptr;
+    QSlider *toolbar_volume_slider = nullptr;
+    QLabel *toolbar_volume_label = nullptr;
+    QPushButton *toolbar_screenshot_btn = nullptr;
+    QPushButton *toolbar_shots_folder_btn = nullptr;
+    QPushButton *toolbar_prev_btn = nullptr;
+    QPushButton *toolbar_next_btn = nullptr;
+    QIcon toolbar_play_icon;
+    QIcon toolbar_pause_icon;
+    QIcon toolbar_record_icon;
+    QIcon toolbar_stop_icon;
+    // "muted" and "normal".
+    QHash<QString, QIcon> toolbar_mute_icons;
+    // The icons as loaded, untinted, in load order; the theme tints from these.
+    QList<QPair<QString, QIcon>> _toolbar_base_icons;
+    QSize toolbar_icon_size { 18, 18 };
+    void _init_floating_toolbar();
+    void _update_play_button_icon(
+        std::optional<bool> paused = std::nullopt, std::optional<bool> playing = std::nullopt);
+    void _position_floating_toolbar();
+    QIcon _toolbar_base_icon(const QString &key) const;
+    // Toolbar look.
+    static std::array<int, 3> _hex_to_rgb(const QVariant &color);
+    static QIcon _tint_icon(const QIcon &icon, const QString &color, const QSize &size);
+    int _toolbar_radius() const;
+    void _apply_toolbar_theme();
+    void _update_toolbar_mask();
+    // Buffer bar look.
+    void _apply_buffer_bar_theme();
+    void _update_buffer_bar_mask();
+    static int _buffer_label_radius(QLabel *label);
+    void _apply_buffer_label_theme();
+    void _update_buffer_label_masks();
+    bool _cache_fill_enabled() const;
+    // Toolbar volume and mute (the player stays the source of truth).
+    void _update_toolbar_volume(double value);
+    void _sync_toolbar_state_from_player();
+    void _update_mute_button(bool muted);
+    void _toolbar_toggle_mute();
+    void _toolbar_volume_changed(int value);
+    // Fullscreen and the pointer's auto-hide.
+    bool _cursor_hidden = false;
+    QTimer *_cursor_hide_timer = nullptr;
+    int cursor_hide_delay_ms = CURSOR_HIDE_DELAY_MS;
+    void toggle_fullscreen();
+    void _note_cursor_activity();
+    void _stop_cursor_hiding();
+    void _set_cursor_hidden(bool hidden);
+    QList<QWidget *> _cursor_targets() const;
+    // Keyboard shortcuts and the keys handed to libmpv.
+    bool _handle_key_event(QKeyEvent *event);
+    static std::optional<QString> _qt_key_to_mpv(QKeyEvent *event);
+    static QStringList _format_modifiers(Qt::KeyboardModifiers mods);
 
     // --- Playback control (app/playback/) --------------------------------------
     // What the main player plays now, besides current_channel_name and the
@@ -396,8 +540,6 @@ public:
     PlaceholderVideoWidget *videoPlaceholderVideo = nullptr;
     QAction *toggleRecordAction = nullptr;
     QTimer *recordIndicatorTimer = nullptr;
-    bool _toolbar_buffering = false;
-    double _buffer_fill_percent = 0.0;
     // Asked the player to load something that has not ended, failed or been
     // stopped since: the idle test reads this instead of asking libmpv.
     bool _player_busy = false;
@@ -750,6 +892,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

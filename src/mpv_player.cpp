@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDebug>
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 
@@ -283,11 +284,30 @@ void MpvPlayer::dispatch(mpv_event *event)
 
     std::vector<std::pair<mpv_event_id, EventCallback>> callbacks;
     std::vector<std::pair<QString, Observer>> observers;
+    CommandDone reply;
     {
         std::lock_guard<std::mutex> lock(handlers_mutex_);
         callbacks = callbacks_;
         if (event->event_id == MPV_EVENT_PROPERTY_CHANGE)
             observers = observers_;
+        if (event->event_id == MPV_EVENT_COMMAND_REPLY) {
+            const auto it = std::find_if(pending_replies_.begin(), pending_replies_.end(),
+                [event](const auto &entry) { return entry.first == event->reply_userdata; });
+            if (it != pending_replies_.end()) {
+                reply = std::move(it->second);
+                pending_replies_.erase(it);
+            }
+        }
+    }
+    if (reply) {
+        try {
+            reply(event->error);
+        } catch (const std::exception &e) {
+            warn(
+                QStringLiteral("mpv command reply handler failed: ") + QString::fromUtf8(e.what()));
+        } catch (...) {
+            warn(QStringLiteral("mpv command reply handler failed"));
+        }
     }
     for (const auto &[id, callback] : callbacks) {
         if (id != MPV_EVENT_NONE && id != event->event_id)
@@ -347,12 +367,24 @@ void MpvPlayer::terminate()
     mpv_set_wakeup_callback(handle_, nullptr, nullptr);
     mpv_terminate_destroy(handle_);
     handle_ = nullptr;
+    std::lock_guard<std::mutex> lock(handlers_mutex_);
+    pending_replies_.clear();
+}
+
+namespace {
+thread_local quint64 sync_calls = 0;
+}
+
+quint64 MpvPlayer::sync_calls_on_this_thread()
+{
+    return sync_calls;
 }
 
 static void require_handle(mpv_handle *h)
 {
     if (!h)
         throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("the player was terminated"));
+    ++sync_calls;
 }
 
 namespace {
@@ -386,6 +418,24 @@ void MpvPlayer::command(const QStringList &args)
     const int rc = mpv_command(handle_, argv.data());
     if (rc < 0)
         throw make_error(rc, QStringLiteral("command %1 failed").arg(args.value(0)));
+}
+
+void MpvPlayer::command_async(const QStringList &args, CommandDone done)
+{
+    if (!handle_)
+        throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("the player was terminated"));
+    const quint64 id = next_reply_id_.fetch_add(1);
+    {
+        std::lock_guard<std::mutex> lock(handlers_mutex_);
+        pending_replies_.emplace_back(id, std::move(done));
+    }
+    CommandArgv argv(args);
+    const int rc = mpv_command_async(handle_, id, argv.data());
+    if (rc < 0) {
+        std::lock_guard<std::mutex> lock(handlers_mutex_);
+        std::erase_if(pending_replies_, [id](const auto &entry) { return entry.first == id; });
+        throw make_error(rc, QStringLiteral("command %1 failed").arg(args.value(0)));
+    }
 }
 
 QVariant MpvPlayer::command_ret(const QStringList &args)

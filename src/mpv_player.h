@@ -76,6 +76,12 @@ public:
     void command(const QStringList &args);
     // The same, returning libmpv's result node (loadfile: its playlist_entry_id).
     QVariant command_ret(const QStringList &args);
+    // Queues the command and returns at once; `done` runs on the event thread
+    // with libmpv's error code (0: success) when the reply arrives. Replies
+    // still pending when the player terminates are dropped. A command libmpv
+    // refuses to queue throws MpvError.
+    using CommandDone = std::function<void(int error)>;
+    void command_async(const QStringList &args, CommandDone done = {});
     // Properties written as text (mpv_set_property_string) ...
     void set_property(const QString &name, const QString &value);
     // ... or as a typed node (flag, number, list, map).
@@ -102,6 +108,10 @@ public:
     // Sink for failures inside handlers (they never end the event thread).
     static void set_warning_sink(std::function<void(const QString &)> sink);
 
+    // Synchronous libmpv calls (commands, property reads and writes) made so
+    // far by the calling thread, for measuring what a path asks of libmpv.
+    static quint64 sync_calls_on_this_thread();
+
 private:
     explicit MpvPlayer(mpv_handle *handle);
     static void wakeup(void *ctx);
@@ -115,6 +125,8 @@ private:
     std::map<QString, QString> set_once_values_;
     std::vector<std::pair<QString, Observer>> observers_;
     std::vector<std::pair<mpv_event_id, EventCallback>> callbacks_;
+    std::vector<std::pair<quint64, CommandDone>> pending_replies_;
+    std::atomic<quint64> next_reply_id_ { 1 };
 
     std::mutex wake_mutex_;
     std::condition_variable wake_cv_;

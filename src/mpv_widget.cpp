@@ -389,6 +389,12 @@ void MPVWidget::create_player()
         p->observe_property(QString::fromLatin1(name),
             [this, handler](const QString &n, const QVariant &v) { (this->*handler)(n, v); });
     }
+    // What the buffer bar and the watermark read, kept as reported.
+    for (const char *name : { "time-pos", "duration", "demuxer-cache-state", "demuxer-cache-time",
+             "demuxer-cache-duration", "video-params", "width", "height", "seekable" }) {
+        p->observe_property(QString::fromLatin1(name),
+            [this](const QString &n, const QVariant &v) { _store_snapshot_value(n, v); });
+    }
     // Which playlist entry is loaded: a start is confirmed only by reports of its own entry.
     p->register_event_callback(
         MPV_EVENT_START_FILE, [this](const MpvEvent &e) { on_start_file(e); });
@@ -643,6 +649,35 @@ void MPVWidget::_maybe_emit_position(double pos)
     _last_position_emit = now;
 }
 
+void MPVWidget::_store_snapshot_value(const QString &name, const QVariant &value)
+{
+    std::lock_guard<std::mutex> lock(_snapshot_mutex);
+    if (name == QLatin1String("time-pos"))
+        _snapshot.time_pos = value;
+    else if (name == QLatin1String("duration"))
+        _snapshot.duration = value;
+    else if (name == QLatin1String("demuxer-cache-state"))
+        _snapshot.demuxer_cache_state = value;
+    else if (name == QLatin1String("demuxer-cache-time"))
+        _snapshot.demuxer_cache_time = value;
+    else if (name == QLatin1String("demuxer-cache-duration"))
+        _snapshot.demuxer_cache_duration = value;
+    else if (name == QLatin1String("video-params"))
+        _snapshot.video_params = value;
+    else if (name == QLatin1String("width"))
+        _snapshot.width = value;
+    else if (name == QLatin1String("height"))
+        _snapshot.height = value;
+    else if (name == QLatin1String("seekable"))
+        _snapshot.seekable = value;
+}
+
+PlayerSnapshot MPVWidget::snapshot() const
+{
+    std::lock_guard<std::mutex> lock(_snapshot_mutex);
+    return _snapshot;
+}
+
 void MPVWidget::on_duration_change(const QString &, const QVariant &value)
 {
     current_duration = as_number(value).value_or(0.0);
@@ -886,6 +921,10 @@ void MPVWidget::set_recording_mode(bool enabled, bool low_latency)
         player->set_property(
             QStringLiteral("demuxer-max-back-bytes"), QString::fromLatin1(profile.back_bytes));
         player->set_property(QStringLiteral("cache-secs"), QString::fromLatin1(profile.cache_secs));
+        {
+            std::lock_guard<std::mutex> lock(_snapshot_mutex);
+            _snapshot.cache_secs = QByteArray(profile.cache_secs).toDouble();
+        }
         _debug(QString::fromLatin1(profile.message));
     } catch (const std::exception &e) {
         _debug(

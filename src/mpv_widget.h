@@ -89,6 +89,23 @@ private:
 };
 
 using OptText = std::optional<QString>;
+
+// The libmpv values the window's overlays read, as the player last reported
+// them. An invalid QVariant stands for "not available".
+struct PlayerSnapshot
+{
+    QVariant time_pos;
+    QVariant duration;
+    QVariant demuxer_cache_state;
+    QVariant demuxer_cache_time;
+    QVariant demuxer_cache_duration;
+    QVariant video_params;
+    QVariant width;
+    QVariant height;
+    QVariant seekable;
+    // The option cache-secs as set_recording_mode last set it; none before.
+    std::optional<double> cache_secs;
+};
 using DebugCallback = std::function<void(const QString &prefix, const QString &message)>;
 using RecordPathProvider = std::function<OptText()>;
 
@@ -145,6 +162,10 @@ public:
     // Recording through libmpv's stream recorder.
     void set_record_path(const OptText &record_path, RecordPathProvider record_path_provider = {});
     void set_recording_mode(bool enabled, bool low_latency = true);
+
+    // The observed values the overlays read, copied under a lock: a poll or a
+    // layout never waits on libmpv.
+    PlayerSnapshot snapshot() const;
 
     // Render surface hooks.
     void release_render_surface();
@@ -248,6 +269,8 @@ public:
     void _mpv_log(const QString &level, const QString &component, const QString &message);
     void _emit_buffering_state();
     void _maybe_emit_position(double pos);
+    // Stores one observed value into the snapshot (event thread).
+    void _store_snapshot_value(const QString &name, const QVariant &value);
 
     // Interface-thread parts of the start protocol and the pause handling.
     void _check_playback_timeout();
@@ -270,6 +293,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    mutable std::mutex _snapshot_mutex;
+    PlayerSnapshot _snapshot;
+
     PlayerOwner *owner() const;
     void _log_video_params(const QVariantMap &params);
     void _log_video_pipeline();

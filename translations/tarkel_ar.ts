@@ -215,5 +215,89 @@
         <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
         <translation>ملفات الوسائط (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;كل الملفات (*)</translation>
     </message>
+    <message>
+        <source>Cache: {n}s</source>
+        <translation>التخزين المؤقت: {n} ث</translation>
+    </message>
+    <message>
+        <source>Cache: --</source>
+        <translation>التخزين المؤقت: --</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>مباشر</translation>
+    </message>
+    <message>
+        <source>Play / Resume</source>
+        <translation>تشغيل / استئناف</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture (P)</source>
+        <translation>صورة داخل صورة (P)</translation>
+    </message>
+    <message>
+        <source>Multi-View (M)</source>
+        <translation>عرض متعدد (M)</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>بدء/إيقاف التسجيل</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>فتح مجلد التسجيلات</translation>
+    </message>
+    <message>
+        <source>Select Audio Track</source>
+        <translation>اختيار مسار الصوت</translation>
+    </message>
+    <message>
+        <source>Select Subtitle Track</source>
+        <translation>اختيار مسار الترجمة</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>معلومات البث</translation>
+    </message>
+    <message>
+        <source>Mute / Unmute</source>
+        <translation>كتم / إلغاء الكتم</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>لقطة شاشة</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>فتح مجلد لقطات الشاشة</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>القناة السابقة</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>القناة التالية</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>تشغيل / إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>تبديل ملء الشاشة (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

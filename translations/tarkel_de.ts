@@ -215,5 +215,89 @@
         <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
         <translation>Mediendateien (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Cache: {n}s</source>
+        <translation>Puffer: {n} s</translation>
+    </message>
+    <message>
+        <source>Cache: --</source>
+        <translation>Puffer: --</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Play / Resume</source>
+        <translation>Abspielen / Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture (P)</source>
+        <translation>Bild-in-Bild (P)</translation>
+    </message>
+    <message>
+        <source>Multi-View (M)</source>
+        <translation>Mehrfachansicht (M)</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Aufnahme starten/stoppen</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Aufnahmeordner öffnen</translation>
+    </message>
+    <message>
+        <source>Select Audio Track</source>
+        <translation>Tonspur wählen</translation>
+    </message>
+    <message>
+        <source>Select Subtitle Track</source>
+        <translation>Untertitelspur wählen</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Stream-Informationen</translation>
+    </message>
+    <message>
+        <source>Mute / Unmute</source>
+        <translation>Stumm / Ton an</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Bildschirmfoto-Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Vorheriger Sender</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Nächster Sender</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Abspielen / Pause</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Vollbild umschalten (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

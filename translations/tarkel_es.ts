@@ -215,5 +215,89 @@
         <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
         <translation>Archivos multimedia (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Cache: {n}s</source>
+        <translation>Caché: {n} s</translation>
+    </message>
+    <message>
+        <source>Cache: --</source>
+        <translation>Caché: --</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>En directo</translation>
+    </message>
+    <message>
+        <source>Play / Resume</source>
+        <translation>Reproducir / Reanudar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture (P)</source>
+        <translation>Imagen en imagen (P)</translation>
+    </message>
+    <message>
+        <source>Multi-View (M)</source>
+        <translation>Multivista (M)</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Iniciar/detener grabación</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Abrir carpeta de grabaciones</translation>
+    </message>
+    <message>
+        <source>Select Audio Track</source>
+        <translation>Seleccionar pista de audio</translation>
+    </message>
+    <message>
+        <source>Select Subtitle Track</source>
+        <translation>Seleccionar pista de subtítulos</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Información del stream</translation>
+    </message>
+    <message>
+        <source>Mute / Unmute</source>
+        <translation>Silenciar / Activar sonido</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Captura de pantalla</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Abrir carpeta de capturas</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Canal anterior</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Canal siguiente</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Reproducir / Pausa</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Alternar pantalla completa (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

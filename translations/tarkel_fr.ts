@@ -215,5 +215,89 @@
         <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
         <translation>Fichiers multimédias (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Cache: {n}s</source>
+        <translation>Cache : {n} s</translation>
+    </message>
+    <message>
+        <source>Cache: --</source>
+        <translation>Cache : --</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>En direct</translation>
+    </message>
+    <message>
+        <source>Play / Resume</source>
+        <translation>Lire / Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture (P)</source>
+        <translation>Image dans l'image (P)</translation>
+    </message>
+    <message>
+        <source>Multi-View (M)</source>
+        <translation>Multi-vue (M)</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Démarrer/arrêter l'enregistrement</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Ouvrir le dossier des enregistrements</translation>
+    </message>
+    <message>
+        <source>Select Audio Track</source>
+        <translation>Choisir la piste audio</translation>
+    </message>
+    <message>
+        <source>Select Subtitle Track</source>
+        <translation>Choisir la piste de sous-titres</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Infos du flux</translation>
+    </message>
+    <message>
+        <source>Mute / Unmute</source>
+        <translation>Couper / Rétablir le son</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Capture d'écran</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Ouvrir le dossier des captures</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Chaîne précédente</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Chaîne suivante</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Lecture / Pause</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Basculer en plein écran (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

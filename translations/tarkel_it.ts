@@ -215,5 +215,89 @@
         <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
         <translation>File multimediali (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>Cache: {n}s</source>
+        <translation>Cache: {n} s</translation>
+    </message>
+    <message>
+        <source>Cache: --</source>
+        <translation>Cache: --</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>In diretta</translation>
+    </message>
+    <message>
+        <source>Play / Resume</source>
+        <translation>Riproduci / Riprendi</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture (P)</source>
+        <translation>Picture-in-Picture (P)</translation>
+    </message>
+    <message>
+        <source>Multi-View (M)</source>
+        <translation>Multi-vista (M)</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Avvia/ferma registrazione</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Apri cartella registrazioni</translation>
+    </message>
+    <message>
+        <source>Select Audio Track</source>
+        <translation>Seleziona traccia audio</translation>
+    </message>
+    <message>
+        <source>Select Subtitle Track</source>
+        <translation>Seleziona traccia sottotitoli</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Info stream</translation>
+    </message>
+    <message>
+        <source>Mute / Unmute</source>
+        <translation>Muto / Riattiva audio</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Apri cartella screenshot</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Canale precedente</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Canale successivo</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Riproduci / Pausa</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Attiva/disattiva schermo intero (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,89 @@
         <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
         <translation>Mediabestanden (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Alle bestanden (*)</translation>
     </message>
+    <message>
+        <source>Cache: {n}s</source>
+        <translation>Buffer: {n} s</translation>
+    </message>
+    <message>
+        <source>Cache: --</source>
+        <translation>Buffer: --</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Play / Resume</source>
+        <translation>Afspelen / Hervatten</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture (P)</source>
+        <translation>Beeld-in-beeld (P)</translation>
+    </message>
+    <message>
+        <source>Multi-View (M)</source>
+        <translation>Multiview (M)</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Opname starten/stoppen</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Opnamemap openen</translation>
+    </message>
+    <message>
+        <source>Select Audio Track</source>
+        <translation>Audiospoor kiezen</translation>
+    </message>
+    <message>
+        <source>Select Subtitle Track</source>
+        <translation>Ondertitelspoor kiezen</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Streaminformatie</translation>
+    </message>
+    <message>
+        <source>Mute / Unmute</source>
+        <translation>Dempen / Dempen opheffen</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Schermafbeelding</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Map met schermafbeeldingen openen</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Vorige zender</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Volgende zender</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Afspelen / Pauzeren</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Volledig scherm aan/uit (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,89 @@
         <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
         <translation>Pliki multimedialne (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Wszystkie pliki (*)</translation>
     </message>
+    <message>
+        <source>Cache: {n}s</source>
+        <translation>Bufor: {n} s</translation>
+    </message>
+    <message>
+        <source>Cache: --</source>
+        <translation>Bufor: --</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Na żywo</translation>
+    </message>
+    <message>
+        <source>Play / Resume</source>
+        <translation>Odtwórz / Wznów</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture (P)</source>
+        <translation>Obraz w obrazie (P)</translation>
+    </message>
+    <message>
+        <source>Multi-View (M)</source>
+        <translation>Wielowidok (M)</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Rozpocznij/zatrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Otwórz folder nagrań</translation>
+    </message>
+    <message>
+        <source>Select Audio Track</source>
+        <translation>Wybierz ścieżkę dźwiękową</translation>
+    </message>
+    <message>
+        <source>Select Subtitle Track</source>
+        <translation>Wybierz napisy</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Informacje o strumieniu</translation>
+    </message>
+    <message>
+        <source>Mute / Unmute</source>
+        <translation>Wycisz / Włącz dźwięk</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Zrzut ekranu</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Otwórz folder zrzutów ekranu</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Poprzedni kanał</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Następny kanał</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Odtwórz / Pauza</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Przełącz pełny ekran (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

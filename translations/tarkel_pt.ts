@@ -215,5 +215,89 @@
         <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
         <translation>Ficheiros multimédia (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Todos os ficheiros (*)</translation>
     </message>
+    <message>
+        <source>Cache: {n}s</source>
+        <translation>Cache: {n} s</translation>
+    </message>
+    <message>
+        <source>Cache: --</source>
+        <translation>Cache: --</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Ao vivo</translation>
+    </message>
+    <message>
+        <source>Play / Resume</source>
+        <translation>Reproduzir / Retomar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture (P)</source>
+        <translation>Imagem em imagem (P)</translation>
+    </message>
+    <message>
+        <source>Multi-View (M)</source>
+        <translation>Multivisualização (M)</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Iniciar/parar gravação</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Abrir pasta de gravações</translation>
+    </message>
+    <message>
+        <source>Select Audio Track</source>
+        <translation>Selecionar faixa de áudio</translation>
+    </message>
+    <message>
+        <source>Select Subtitle Track</source>
+        <translation>Selecionar faixa de legendas</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Informações do stream</translation>
+    </message>
+    <message>
+        <source>Mute / Unmute</source>
+        <translation>Silenciar / Ativar som</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Captura de tela</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Abrir pasta de capturas</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Canal anterior</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Próximo canal</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Reproduzir / Pausar</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Alternar tela cheia (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,89 @@
         <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
         <translation>Медиафайлы (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Все файлы (*)</translation>
     </message>
+    <message>
+        <source>Cache: {n}s</source>
+        <translation>Кэш: {n} с</translation>
+    </message>
+    <message>
+        <source>Cache: --</source>
+        <translation>Кэш: --</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Прямой эфир</translation>
+    </message>
+    <message>
+        <source>Play / Resume</source>
+        <translation>Воспроизвести / Продолжить</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Полный экран</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture (P)</source>
+        <translation>Картинка в картинке (P)</translation>
+    </message>
+    <message>
+        <source>Multi-View (M)</source>
+        <translation>Мультипросмотр (M)</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Начать/остановить запись</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Открыть папку записей</translation>
+    </message>
+    <message>
+        <source>Select Audio Track</source>
+        <translation>Выбрать звуковую дорожку</translation>
+    </message>
+    <message>
+        <source>Select Subtitle Track</source>
+        <translation>Выбрать субтитры</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Информация о потоке</translation>
+    </message>
+    <message>
+        <source>Mute / Unmute</source>
+        <translation>Без звука / Включить звук</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Снимок экрана</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Открыть папку снимков</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Предыдущий канал</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Следующий канал</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Воспроизведение / Пауза</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Переключить полный экран (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

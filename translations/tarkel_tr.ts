@@ -215,5 +215,89 @@
         <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
         <translation>Medya Dosyaları (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Tüm Dosyalar (*)</translation>
     </message>
+    <message>
+        <source>Cache: {n}s</source>
+        <translation>Önbellek: {n} sn</translation>
+    </message>
+    <message>
+        <source>Cache: --</source>
+        <translation>Önbellek: --</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Canlı</translation>
+    </message>
+    <message>
+        <source>Play / Resume</source>
+        <translation>Oynat / Devam et</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Tam ekran</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture (P)</source>
+        <translation>Resim içinde resim (P)</translation>
+    </message>
+    <message>
+        <source>Multi-View (M)</source>
+        <translation>Çoklu görünüm (M)</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>Kaydı başlat/durdur</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>Kayıt klasörünü aç</translation>
+    </message>
+    <message>
+        <source>Select Audio Track</source>
+        <translation>Ses parçası seç</translation>
+    </message>
+    <message>
+        <source>Select Subtitle Track</source>
+        <translation>Altyazı parçası seç</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>Yayın bilgisi</translation>
+    </message>
+    <message>
+        <source>Mute / Unmute</source>
+        <translation>Sesi kapat / aç</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Ekran görüntüsü</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>Ekran görüntüsü klasörünü aç</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>Önceki kanal</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>Sonraki kanal</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Oynat / Duraklat</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>Tam ekranı aç/kapat (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,89 @@
         <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
         <translation>媒体文件 (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;所有文件 (*)</translation>
     </message>
+    <message>
+        <source>Cache: {n}s</source>
+        <translation>缓存：{n} 秒</translation>
+    </message>
+    <message>
+        <source>Cache: --</source>
+        <translation>缓存：--</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>Play / Resume</source>
+        <translation>播放 / 继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture (P)</source>
+        <translation>画中画 (P)</translation>
+    </message>
+    <message>
+        <source>Multi-View (M)</source>
+        <translation>多画面 (M)</translation>
+    </message>
+    <message>
+        <source>Start/Stop Recording</source>
+        <translation>开始/停止录制</translation>
+    </message>
+    <message>
+        <source>Open Recordings Folder</source>
+        <translation>打开录制文件夹</translation>
+    </message>
+    <message>
+        <source>Select Audio Track</source>
+        <translation>选择音轨</translation>
+    </message>
+    <message>
+        <source>Select Subtitle Track</source>
+        <translation>选择字幕轨</translation>
+    </message>
+    <message>
+        <source>Stream Info</source>
+        <translation>流信息</translation>
+    </message>
+    <message>
+        <source>Mute / Unmute</source>
+        <translation>静音 / 取消静音</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>截图</translation>
+    </message>
+    <message>
+        <source>Open Screenshots Folder</source>
+        <translation>打开截图文件夹</translation>
+    </message>
+    <message>
+        <source>Previous Channel</source>
+        <translation>上一个频道</translation>
+    </message>
+    <message>
+        <source>Next Channel</source>
+        <translation>下一个频道</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>播放 / 暂停</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen (F11/F/ESC)</source>
+        <translation>切换全屏 (F11/F/ESC)</translation>
+    </message>
 </context>
 </TS>

@@ -53,8 +53,12 @@ void MainWindow::_build_file_menu(QMenuBar *menubar)
 void MainWindow::_build_view_menu(QMenuBar *menubar)
 {
     QMenu *viewMenu = menubar->addMenu(tr("View"));
-    // Places of "Toggle Fullscreen (F11/F/ESC)", "Picture-in-Picture (P)",
-    // "Multi-View (M)" and "Restore Last Multi-View", first.
+    // The keys in brackets are a hint: the window's key handling acts on them.
+    auto *fullscreenAction = new QAction(tr("Toggle Fullscreen (F11/F/ESC)"), this);
+    connect(fullscreenAction, &QAction::triggered, this, &MainWindow::toggle_fullscreen);
+    viewMenu->addAction(fullscreenAction);
+    // Places of "Picture-in-Picture (P)", "Multi-View (M)" and "Restore Last
+    // Multi-View".
     viewMenu->addSeparator();
     // Places of "View Playlists", "View Favorites" and "View Watch Later".
     viewMenu->addSeparator();

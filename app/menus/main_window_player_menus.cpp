@@ -98,7 +98,10 @@ void MainWindow::_build_audio_devices_menu(QMenu *menu)
 
 void MainWindow::_fill_play_menu(QMenu *menu)
 {
-    // Places of "Play / Pause" (Space) and "Stop" (Ctrl+S), first.
+    connect(add_entry(menu, _format_menu_label(tr("Play / Pause"), QStringLiteral("Space"))),
+        &QAction::triggered, this, &MainWindow::_toolbar_toggle_play_pause);
+    connect(add_entry(menu, _format_menu_label(tr("Stop"), QStringLiteral("Ctrl+S"))),
+        &QAction::triggered, this, &MainWindow::_toolbar_stop);
     connect(add_entry(menu, _format_menu_label(tr("Frame step"), QStringLiteral("."))),
         &QAction::triggered, this, &MainWindow::_menu_frame_step);
     connect(add_entry(menu, _format_menu_label(tr("Frame back step"), QStringLiteral(","))),
@@ -126,7 +129,8 @@ void MainWindow::_fill_video_menu(QMenu *menu)
     filters->addSeparator();
     _add_video_filter_toggles(filters);
     menu->addSeparator();
-    // Place of "Fullscreen" (F / F11 / ESC).
+    connect(add_entry(menu, _format_menu_label(tr("Fullscreen"), QStringLiteral("F / F11 / ESC"))),
+        &QAction::triggered, this, &MainWindow::toggle_fullscreen);
     connect(add_entry(menu, _format_menu_label(tr("Screenshot"), QStringLiteral("S"))),
         &QAction::triggered, this, &MainWindow::_toolbar_screenshot);
 }

@@ -19,7 +19,11 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QTimer>
 #include <QUrl>
 
@@ -146,6 +150,7 @@ void MainWindow::on_record_toggled(bool checked)
         videoWidget->set_record_path(std::nullopt);
     }
     _update_recording_menu_state();
+    _update_record_button_icon();
 }
 
 void MainWindow::_restart_current_stream_for_recording()
@@ -201,6 +206,7 @@ void MainWindow::_on_recording_started(const QString &path)
     is_recording_active = true;
     _update_recording_menu_state();
     _update_recording_indicator_visibility();
+    _update_record_button_icon();
 }
 
 void MainWindow::_on_recording_stopped()
@@ -209,6 +215,7 @@ void MainWindow::_on_recording_stopped()
     is_recording_active = false;
     _update_recording_menu_state();
     _update_recording_indicator_visibility();
+    _update_record_button_icon();
 }
 
 void MainWindow::_on_recording_failed(const QString &path, const QString &reason)
@@ -217,6 +224,7 @@ void MainWindow::_on_recording_failed(const QString &path, const QString &reason
     is_recording_active = false;
     _update_recording_menu_state();
     _update_recording_indicator_visibility();
+    _update_record_button_icon();
     if (_manual_record_request) {
         Prompts::current().warning(
             this, tr("Recording"), tr("Could not open the recording file:") + "\n" + path);
@@ -290,11 +298,99 @@ void MainWindow::save_volume(double volume)
         return;
     last_volume = volume;
     _update_config_value(QStringLiteral("volume"), volume);
+    _update_toolbar_volume(volume);
 }
 
 void MainWindow::save_mute(bool muted)
 {
     _update_config_value(QStringLiteral("muted"), muted);
+    _update_mute_button(muted);
+}
+
+// ---- The toolbar's volume controls -------------------------------------------------------
+//
+// The player is the one source of truth: the slider, its label and the mute
+// button show what it reports. Every set made on its behalf blocks the
+// control's signals, so it never sends the value back; only the user's own
+// moves and clicks (and _adjust_volume) reach the handlers.
+
+void MainWindow::_update_toolbar_volume(double value)
+{
+    if (!toolbar_volume_slider || !toolbar_volume_label)
+        return;
+    const int shown = playback::volume_display(value);
+    const QSignalBlocker block(toolbar_volume_slider);
+    toolbar_volume_slider->setValue(shown);
+    toolbar_volume_label->setText(QString::number(shown) + QStringLiteral("%"));
+}
+
+void MainWindow::_update_mute_button(bool muted)
+{
+    if (!toolbar_mute_btn)
+        return;
+    const QSignalBlocker block(toolbar_mute_btn);
+    toolbar_mute_btn->setChecked(muted);
+    toolbar_mute_btn->setIcon(
+        toolbar_mute_icons.value(muted ? QStringLiteral("muted") : QStringLiteral("normal")));
+}
+
+void MainWindow::_sync_toolbar_state_from_player()
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    try {
+        if (const auto volume = playback::number_value(p->get_property(QStringLiteral("volume"))))
+            _update_toolbar_volume(*volume);
+    } catch (const std::exception &) { }
+    try {
+        const bool muted = playback::value_truth(p->get_property(QStringLiteral("mute")));
+        _update_mute_button(muted);
+        _update_config_value(QStringLiteral("muted"), muted);
+    } catch (const std::exception &) { }
+    try {
+        const bool paused = playback::value_truth(p->get_property(QStringLiteral("pause")));
+        _update_play_button_icon(paused, videoWidget->playback_started.load());
+    } catch (const std::exception &) { }
+}
+
+void MainWindow::_toolbar_toggle_mute()
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    try {
+        // From the player's state, not from the check the click gave the button.
+        const bool muted = !playback::value_truth(p->get_property(QStringLiteral("mute")));
+        p->command({ QStringLiteral("set"), QStringLiteral("mute"),
+            muted ? QStringLiteral("yes") : QStringLiteral("no") });
+        if (toolbar_mute_btn) {
+            toolbar_mute_btn->setChecked(muted);
+            toolbar_mute_btn->setIcon(toolbar_mute_icons.value(
+                muted ? QStringLiteral("muted") : QStringLiteral("normal")));
+        }
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Toolbar mute failed: ") + err(e));
+    }
+}
+
+void MainWindow::_toolbar_volume_changed(int value)
+{
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    try {
+        p->command({ QStringLiteral("set"), QStringLiteral("volume"),
+            textrules::float_repr(double(value)) });
+        if (value > 0 && playback::value_truth(p->get_property(QStringLiteral("mute")))) {
+            p->command({ QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("no") });
+            _update_mute_button(false);
+        }
+        if (toolbar_volume_label)
+            toolbar_volume_label->setText(QString::number(value) + QStringLiteral("%"));
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Toolbar volume failed: ") + err(e));
+    }
 }
 
 void MainWindow::_set_muted(bool muted)
@@ -309,6 +405,8 @@ void MainWindow::_set_muted(bool muted)
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Set mute failed: ") + err(e));
     }
+    // Shows (and stores) the mute the player really has, after a failure too.
+    _sync_toolbar_state_from_player();
 }
 
 void MainWindow::_toggle_mute()
@@ -325,7 +423,19 @@ void MainWindow::_toggle_mute()
 
 void MainWindow::_adjust_volume(double delta)
 {
-    _adjust_volume_direct(delta);
+    if (!toolbar_volume_slider) {
+        _adjust_volume_direct(delta);
+        return;
+    }
+    const int value = playback::toolbar_volume_step(toolbar_volume_slider->value(), delta);
+    // The one place that sets the slider with its signals open: its handler
+    // sends the step. At an end of the range the value is sent again, which
+    // also unmutes.
+    if (value != toolbar_volume_slider->value())
+        toolbar_volume_slider->setValue(value);
+    else
+        _toolbar_volume_changed(value);
+    _show_volume_osd(value);
 }
 
 void MainWindow::_adjust_volume_direct(double delta)
@@ -341,8 +451,11 @@ void MainWindow::_adjust_volume_direct(double delta)
     try {
         p->command(
             { QStringLiteral("set"), QStringLiteral("volume"), textrules::float_repr(value) });
-        if (value > 0 && playback::value_truth(p->get_property(QStringLiteral("mute"))))
+        if (value > 0 && playback::value_truth(p->get_property(QStringLiteral("mute")))) {
             p->command({ QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("no") });
+            _update_mute_button(false);
+        }
+        _sync_toolbar_state_from_player();
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Adjust volume failed: ") + err(e));
     }
@@ -551,6 +664,7 @@ void MainWindow::_toggle_extrastereo(bool enabled)
         p->command(
             { QStringLiteral("show-text"), enabled ? tr("Extrastereo On") : tr("Extrastereo Off"),
                 QString::number(TRACK_OSD_MS) });
+        _sync_toolbar_state_from_player();
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Toggle extrastereo failed: ") + err(e));
     }

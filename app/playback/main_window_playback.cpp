@@ -92,6 +92,14 @@ void MainWindow::_connect_player_signals()
     connect(videoWidget, &MPVWidget::recordingStarted, this, &MainWindow::_on_recording_started);
     connect(videoWidget, &MPVWidget::recordingStopped, this, &MainWindow::_on_recording_stopped);
     connect(videoWidget, &MPVWidget::recordingFailed, this, &MainWindow::_on_recording_failed);
+    connect(videoWidget, &MPVWidget::positionUpdated, this, &MainWindow::_on_playback_position,
+        Qt::QueuedConnection);
+    connect(videoWidget, &MPVWidget::rightClicked, this,
+        [this](const QPoint &pos) { _on_video_right_click(pos); });
+    connect(videoWidget, &MPVWidget::doubleClicked, this, &MainWindow::toggle_fullscreen,
+        Qt::QueuedConnection);
+    connect(videoWidget, &MPVWidget::fullscreenRequested, this, &MainWindow::toggle_fullscreen,
+        Qt::QueuedConnection);
 }
 
 // ---- Playing a channel -------------------------------------------------------------
@@ -326,6 +334,7 @@ void MainWindow::_on_playback_started()
     if (_playlist_workers)
         _playlist_workers->_update_playlist_refresh_rate_limits();
     _show_video_placeholder(false);
+    _update_play_button_icon(false, true);
     if (pending_seek_position && *pending_seek_position > 0) {
         const double pos = *pending_seek_position;
         try {
@@ -339,6 +348,17 @@ void MainWindow::_on_playback_started()
         pending_seek_position.reset();
     }
     _update_recording_menu_state();
+    // Outside fullscreen and multi-view the toolbar comes up for a while.
+    if (!is_fullscreen && !multiview_active) {
+        if (show_floating_toolbar && floatingToolbar) {
+            _toolbar_hover_active = true;
+            floatingToolbar->show();
+            floatingToolbar->raise();
+            _toolbar_autohide_timer->stop();
+            _toolbar_autohide_timer->start(_overlay.autohide_after_start_ms);
+        }
+        _layout_overlays();
+    }
 }
 
 void MainWindow::_on_buffer_state_changed(double percent, bool paused_for_cache)
@@ -346,7 +366,14 @@ void MainWindow::_on_buffer_state_changed(double percent, bool paused_for_cache)
     const bool counts = !std::isnan(percent) && percent >= 0;
     _toolbar_buffering = paused_for_cache;
     const double fill = counts ? std::clamp(percent, 0.0, 100.0) : 0.0;
-    _buffer_fill_percent = direct_local_playback ? 0.0 : fill;
+    _buffer_fill_percent = _cache_fill_enabled() ? fill : 0.0;
+    _update_buffer_bar_visibility();
+    if (paused_for_cache && !is_fullscreen)
+        _show_toolbar_for_interaction(false); // kept up while the player waits
+    if (!paused_for_cache)
+        _maybe_hide_toolbar_fullscreen();
+    _layout_overlays();
+    _update_buffer_info_labels();
 }
 
 void MainWindow::_on_playback_failed()
@@ -362,6 +389,7 @@ void MainWindow::_on_playback_failed()
         return;
     }
     _show_video_loading_overlay(false);
+    _update_play_button_icon(true, false);
     // The offline clip is a resource that normally plays; when it fails too,
     // try it a bounded number of times, then fall back to the status line.
     const OptText url = videoWidget->current_url.load();
@@ -392,6 +420,7 @@ void MainWindow::_on_playback_ended(const QString &reason)
             videoWidget->player->set_property(QStringLiteral("pause"), QStringLiteral("yes"));
             current_resume_key.reset();
             pending_seek_position.reset();
+            _update_play_button_icon(true, false);
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("Failed to reset local playback after end: ")
                 + QString::fromUtf8(e.what()));
@@ -423,6 +452,7 @@ void MainWindow::_apply_deinterlace(bool enabled)
 
 void MainWindow::_on_pause_toggled(bool paused, double position)
 {
+    _update_play_button_icon(paused, videoWidget->playback_started.load());
     if (!current_resume_key)
         return;
     if (paused) {
@@ -463,8 +493,11 @@ void MainWindow::_stop_playback()
         pending_seek_position.reset();
         last_paused_position.reset();
         detail_return_active = false;
+        if (is_fullscreen)
+            toggle_fullscreen();
         _show_video_placeholder(true);
         _show_video_loading_overlay(false);
+        _update_play_button_icon(true, false);
         _update_recording_menu_state();
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
@@ -485,6 +518,7 @@ void MainWindow::_reset_offline_playback_if_active()
     videoWidget->current_url = OptText();
     _player_busy = false;
     _show_video_placeholder(true);
+    _update_play_button_icon(true, false);
 }
 
 // ---- Idle placeholder ------------------------------------------------------------------
@@ -533,8 +567,21 @@ void MainWindow::_show_video_placeholder(bool visible)
         }
         videoPlaceholder->setVisible(visible);
     }
-    if (visible)
+    if (visible) {
+        // The bar's labels go with it: they would float over the idle clip.
+        for (QWidget *w : std::initializer_list<QWidget *> { floatingToolbar, buffer_bar,
+                 buffer_time_left, buffer_cache_label, buffer_time_right }) {
+            if (w)
+                w->hide();
+        }
         _show_video_loading_overlay(false);
+    } else {
+        _update_buffer_bar_visibility();
+        _show_video_loading_overlay(false);
+        _toolbar_hover_active = false;
+        _buffer_hover_active = false;
+        _update_floating_toolbar_visibility();
+    }
 }
 
 void MainWindow::_start_placeholder_video()

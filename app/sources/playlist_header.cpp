@@ -24,20 +24,6 @@ QString mw_tr(const char *text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
-// Every visible pixel drawn in one colour, keeping transparency and the
-// device pixel ratio.
-QIcon tinted(const QIcon &icon, const QColor &colour, const QSize &size)
-{
-    QPixmap pm = icon.pixmap(size);
-    if (pm.isNull())
-        return icon;
-    QPainter p(&pm);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(pm.rect(), colour);
-    p.end();
-    return QIcon(pm);
-}
-
 } // namespace
 
 PlaylistHeader::PlaylistHeader(State state, QWidget *parent)
@@ -206,7 +192,7 @@ void PlaylistHeader::_apply_reload_button_theme(const QString &color)
             reloadPlaylistButton->setIcon(
                 style()->standardIcon(stop ? QStyle::SP_MediaStop : QStyle::SP_BrowserReload));
         else
-            reloadPlaylistButton->setIcon(tinted(icon, QColor(color), size));
+            reloadPlaylistButton->setIcon(tint_icon(icon, color, size));
         reloadPlaylistButton->setIconSize(size);
     } catch (const std::exception &e) {
         platform::debug_print("[PLAYLIST] Could not theme reload button: ", e);

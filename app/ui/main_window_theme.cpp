@@ -26,4 +26,7 @@ void MainWindow::apply_theme_palette()
     // The reload icon is drawn in the theme's text colour.
     if (playlistHeader)
         playlistHeader->_apply_reload_button_theme(_palette.text);
+    _apply_toolbar_theme();
+    _apply_buffer_bar_theme();
+    _apply_buffer_label_theme();
 }

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -164,4 +165,25 @@ bool _MacMenuRoleGuard::eventFilter(QObject *obj, QEvent *event)
             settle(w);
     }
     return false;
+}
+
+QIcon tint_icon(const QIcon &icon, const QString &color, const QSize &size)
+{
+    if (icon.isNull())
+        return icon;
+    const QPixmap base = icon.pixmap(size, QIcon::Normal, QIcon::Off);
+    if (base.isNull())
+        return icon;
+    QPixmap out(base.size());
+    out.setDevicePixelRatio(base.devicePixelRatio());
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    if (!painter.isActive())
+        return icon;
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, base);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRectF(QPointF(0, 0), out.deviceIndependentSize()), QColor(color));
+    painter.end();
+    return QIcon(out);
 }

@@ -5,6 +5,7 @@
 //   EpgItemDelegate     word-wrapping item delegate with a size cache
 //   RecordingIndicator  the 20 x 20 px red dot over the video
 //   _MacMenuRoleGuard   keeps macOS from moving menu actions by their titles
+// and tint_icon, which draws a single-colour icon in a theme's colour.
 
 #include <QHash>
 #include <QLabel>
@@ -17,7 +18,13 @@
 #include <cstdint>
 #include <utility>
 
+class QIcon;
 class QMenuBar;
+
+// Every pixel of the icon's pixmap at `size` in `color`, its alpha kept (a
+// half-transparent edge stays half-transparent); the icon itself when it is
+// null or has no pixmap at that size.
+QIcon tint_icon(const QIcon &icon, const QString &color, const QSize &size);
 
 // Calls of EpgItemDelegate::sizeHint since start-up, for the stall report. Interface
 // thread only.

@@ -8,6 +8,7 @@
 #include "app_folders.h"
 #include "config_values.h"
 #include "debug.h"
+#include "key_bindings.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "playlist_workers.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow()
     _display_sleep_assertion = nullptr;
     _build_settings_attributes();
     _playlist_workers = new sources::PlaylistWorkers(this);
+    _build_overlay_timers();
     if (STALL_WATCHDOG)
         _start_stall_watchdog();
     _build_resources();
@@ -228,6 +230,11 @@ void MainWindow::_build_main_player()
     videoWidget->setStyleSheet(
         QStringLiteral("background: black; border: none; margin: 0; padding: 0;"));
     videoWidget->setAttribute(Qt::WA_StyledBackground, true);
+    // The keys the keyboard help names for libmpv itself.
+    QStringList refused;
+    overlay::bind_player_keys(videoWidget->player.get(), &refused);
+    for (const QString &line : refused)
+        debug_print(line);
     // The filter sees every event of the program before its receiver.
     qApp->installEventFilter(this);
 }
@@ -415,6 +422,9 @@ void MainWindow::_build_final_steps()
         videoWidget->set_recording_mode(false, false);
     }
     is_fullscreen = false;
+    _init_floating_toolbar();
+    _hover_poll_timer->start();
+    _buffer_info_timer->start();
     set_theme(current_theme);
 }
 

@@ -1,10 +1,19 @@
-// Input routing of the main window: the application-wide event filter and the
-// window's own resize handling.
+// Input routing of the main window: the application-wide event filter, which
+// feeds every mouse move to the hover logic of the controls over the video and
+// turns the mouse over the video and the buffer bar into fullscreen, volume,
+// the video menu and seeks.
 
 #include "main_window.h"
 
+#include "debug.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QEvent>
-#include <QResizeEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+using platform::debug_print;
 
 bool MainWindow::_filters_event_type(int type)
 {
@@ -29,13 +38,164 @@ bool MainWindow::eventFilter(QObject *obj, QEvent *event)
     // Every event of the program passes here: anything not of interest leaves
     // at once. Key presses are never taken here; they reach the shortcuts only
     // through the window's own key handling.
-    if (!_filters_event_type(event->type()))
+    const QEvent::Type type = event->type();
+    if (!_filters_event_type(type))
         return QMainWindow::eventFilter(obj, event);
+    if (type == QEvent::MouseMove)
+        _handle_global_mouse_move(static_cast<QMouseEvent *>(event));
+    // Every right press anywhere, and the keyboard's menu key, begins a new
+    // click for the video menu.
+    if ((type == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+        || (type == QEvent::ContextMenu
+            && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard))
+        _right_click_gate.press();
+    if (obj && (obj == video_container || obj == videoWidget)) {
+        if (_filter_video_area_event(obj, event))
+            return true;
+    } else if (obj && obj == buffer_bar) {
+        if (_filter_buffer_bar_event(event))
+            return true;
+    }
     return QMainWindow::eventFilter(obj, event);
 }
 
-void MainWindow::resizeEvent(QResizeEvent *event)
+namespace {
+
+bool is_right_click(QEvent *event)
 {
-    QMainWindow::resizeEvent(event);
-    _update_loading_overlay_geometry();
+    if (event->type() == QEvent::ContextMenu)
+        return true;
+    return static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
+}
+
+QString event_type_name(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        return QStringLiteral("MouseButtonPress");
+    case QEvent::MouseButtonRelease:
+        return QStringLiteral("MouseButtonRelease");
+    default:
+        return QStringLiteral("ContextMenu");
+    }
+}
+
+} // namespace
+
+bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
+{
+    // The player widget lives in the picture-in-picture window then, which
+    // handles its input itself.
+    if (pip_active && obj == videoWidget)
+        return false;
+    switch (event->type()) {
+    case QEvent::Resize:
+        _layout_overlays();
+        return false;
+    case QEvent::MouseMove:
+        _handle_mouse_move_for_toolbar(obj, static_cast<QMouseEvent *>(event));
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        debug_print(QStringLiteral("eventFilter: double-click on video area -> toggle fullscreen"));
+        toggle_fullscreen();
+        event->accept();
+        return true;
+    case QEvent::Wheel: {
+        // One step of 5 per event, whatever its size; a sideways turn changes nothing.
+        const int dy = static_cast<QWheelEvent *>(event)->angleDelta().y();
+        if (dy > 0)
+            _adjust_volume(5);
+        else if (dy < 0)
+            _adjust_volume(-5);
+        event->accept();
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu: {
+        if (!is_right_click(event))
+            return false;
+        // The grid's cells handle their own right-clicks.
+        if (multiview_active)
+            return false;
+        // The rest of a click whose menu was already shown and closed.
+        if (!_right_click_gate.may_open()) {
+            event->accept();
+            return true;
+        }
+        std::optional<QPoint> position;
+        if (event->type() == QEvent::ContextMenu)
+            position = static_cast<QContextMenuEvent *>(event)->globalPos();
+        else
+            position = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        debug_print(QStringLiteral("video area right-click event ") + event_type_name(event->type())
+            + QStringLiteral(" gpos=(%1, %2)").arg(position->x()).arg(position->y()));
+        const bool shown = _open_video_menu(position);
+        debug_print(QStringLiteral("video area right-click menu shown=")
+            + (shown ? QStringLiteral("True") : QStringLiteral("False")));
+        if (!shown)
+            return false;
+        event->accept();
+        return true;
+    }
+    case QEvent::Leave: {
+        const QPoint cursor = QCursor::pos();
+        const bool inside = video_container
+            && video_container->rect().contains(video_container->mapFromGlobal(cursor));
+        if (inside) {
+            // Onto an overlay of the video: the band decides from the pointer's place.
+            _update_hover_state_from_global(cursor);
+        } else {
+            if (_buffer_hover_active) {
+                _buffer_hover_active = false;
+                _update_buffer_bar_visibility();
+                _layout_overlays();
+            }
+            _maybe_hide_toolbar_fullscreen();
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool MainWindow::_filter_buffer_bar_event(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Enter || type == QEvent::MouseMove) {
+        if (!_buffer_hover_active) {
+            _buffer_hover_active = true;
+            _update_buffer_bar_visibility();
+            _layout_overlays();
+        }
+        _show_toolbar_for_interaction(true);
+    }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove
+        && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    // Not rounded and not clamped: a drag past either end seeks to that end.
+    const double ratio = mouse->position().x() / std::max(1, buffer_bar->width());
+    if (type == QEvent::MouseButtonPress) {
+        if (mouse->button() != Qt::LeftButton || !_buffer_bar_can_seek())
+            return false;
+        _buffer_scrub_active = true;
+        _buffer_bar_seek_at_ratio(ratio);
+        return true;
+    }
+    if (type == QEvent::MouseMove) {
+        if (!_buffer_scrub_active)
+            return false;
+        _buffer_bar_seek_at_ratio(ratio);
+        return true;
+    }
+    if (mouse->button() != Qt::LeftButton || !_buffer_scrub_active)
+        return false;
+    _buffer_scrub_active = false;
+    _buffer_bar_seek_at_ratio(ratio);
+    return true;
 }

@@ -112,6 +112,11 @@ int mpv_command_ret(mpv_handle *ctx, const char **args, mpv_node *result)
     return TARKEL_MPV(mpv_command_ret)(ctx, args, result);
 }
 
+int mpv_command_async(mpv_handle *ctx, uint64_t reply_userdata, const char **args)
+{
+    return TARKEL_MPV(mpv_command_async)(ctx, reply_userdata, args);
+}
+
 int mpv_request_log_messages(mpv_handle *ctx, const char *min_level)
 {
     return TARKEL_MPV(mpv_request_log_messages)(ctx, min_level);

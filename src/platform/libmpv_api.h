@@ -31,6 +31,7 @@
     X(mpv_observe_property)                                                                        \
     X(mpv_command)                                                                                 \
     X(mpv_command_ret)                                                                             \
+    X(mpv_command_async)                                                                           \
     X(mpv_request_log_messages)                                                                    \
     X(mpv_set_wakeup_callback)                                                                     \
     X(mpv_wait_event)                                                                              \

@@ -125,6 +125,44 @@ QString mp4_clip(int seconds)
     return generate(QStringLiteral("clip-%1s.mp4").arg(seconds), QStringLiteral("mp4"), seconds);
 }
 
+QString subtitled_clip(int seconds)
+{
+    const QString base = mp4_clip(seconds);
+    if (base.isEmpty())
+        return {};
+    const QString name = QStringLiteral("clip-%1s-subs.mkv").arg(seconds);
+    return make_once(name, [&](const QString &tmp) {
+        QStringList args { QStringLiteral("-y"), QStringLiteral("-loglevel"),
+            QStringLiteral("error"), QStringLiteral("-i"), base };
+        QStringList srts;
+        for (const char *lang : { "eng", "deu" }) {
+            const QString srt = tmp + QLatin1Char('.') + QLatin1String(lang) + QStringLiteral(".srt");
+            QFile file(srt);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return false;
+            for (int i = 0; i < seconds; ++i)
+                file.write(QStringLiteral("%1\n00:00:%2,000 --> 00:00:%2,900\n%3 %1\n\n")
+                               .arg(i + 1)
+                               .arg(i, 2, 10, QLatin1Char('0'))
+                               .arg(QLatin1String(lang))
+                               .toUtf8());
+            srts << srt;
+            args << QStringLiteral("-i") << srt;
+        }
+        args << QStringLiteral("-map") << QStringLiteral("0") << QStringLiteral("-map")
+             << QStringLiteral("1") << QStringLiteral("-map") << QStringLiteral("2")
+             << QStringLiteral("-c") << QStringLiteral("copy") << QStringLiteral("-c:s")
+             << QStringLiteral("srt") << QStringLiteral("-metadata:s:s:0")
+             << QStringLiteral("language=eng") << QStringLiteral("-metadata:s:s:1")
+             << QStringLiteral("language=deu") << QStringLiteral("-f")
+             << QStringLiteral("matroska") << tmp;
+        const bool made = run_ffmpeg(args);
+        for (const QString &srt : srts)
+            QFile::remove(srt);
+        return made;
+    });
+}
+
 ProbeResult probe(const QString &path)
 {
     ProbeResult result;

@@ -18,6 +18,9 @@ QString mp4_clip(int seconds = 4);
 // `hostile_title` the first audio title is markup with a file link.
 QString mkv_tracks_clip(int seconds = 6, bool hostile_title = false);
 inline constexpr char HOSTILE_TRACK_TITLE[] = "<img src=x><a href=\"file:///etc/passwd\">x</a>";
+// The MP4 clip as Matroska with two subtitle tracks ("eng" and "deu"), each a
+// line a second.
+QString subtitled_clip(int seconds = 10);
 // The folder the clips live in ($TARKEL_TEST_DATA, else a temp folder).
 QString data_dir();
 

@@ -1,0 +1,337 @@
+// The controls over the video in the real main window on an X display (Xvfb
+// when none), with a loopback stream playing:
+//
+// - one tick of the 500 ms buffer poll and of the 120 ms hover poll (bar
+//   shown and hidden, pointer in and out of the band), one overlay layout,
+//   10,000 mouse moves through the event filter, and the synchronous libmpv
+//   calls the two polls make in 60 s;
+// - a drag of 200 moves on the buffer bar driven by a 16 ms timer: the longest
+//   gap between its ticks, and the time from the release until the player
+//   shows the target;
+// - 200 toolbar show/hide cycles 100 ms apart against a run without: frames
+//   libmpv dropped, the longest stall of a 16 ms watchdog and the longest gap
+//   between two frames the render surface swapped;
+// - 1,000 key presses (shortcut rows and keys handed to libmpv): the share
+//   whose effect is there after one turn of the event loop, and the time one
+//   press takes.
+
+#include "main_window.h"
+
+#include "bench_common.h"
+#include "clips.h"
+#include "loopback_server.h"
+#include "mpv_player.h"
+#include "mpv_render.h"
+#include "mpv_widget.h"
+#include "temp_home.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using bench::median;
+
+constexpr int WAIT_MS = 20000;
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, size_t(std::ceil(p / 100.0 * double(v.size())) - 1));
+    return v[i];
+}
+
+double ms_of(const std::function<void()> &f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The longest gap between ticks of a 16 ms timer while it runs.
+class Watchdog : public QObject
+{
+public:
+    explicit Watchdog(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+        timer.setInterval(16);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, this, [this] {
+            const qint64 now = clock.nsecsElapsed();
+            if (last >= 0)
+                worst = std::max(worst, double(now - last) / 1e6);
+            last = now;
+        });
+    }
+    void start()
+    {
+        worst = 0;
+        last = -1;
+        clock.start();
+        timer.start();
+    }
+    void stop() { timer.stop(); }
+    double worst = 0;
+
+private:
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = -1;
+};
+
+double frame_drops(MPVWidget *w)
+{
+    double total = 0;
+    for (const char *p : { "frame-drop-count", "decoder-frame-drop-count" }) {
+        try {
+            total += w->player->get_property(p).toDouble();
+        } catch (...) { }
+    }
+    return total;
+}
+
+bool wait_playing(MainWindow &window, const QString &url)
+{
+    QSignalSpy started(window.videoWidget, &MPVWidget::playbackStarted);
+    window._play_single_source(url, QStringLiteral("Bench"));
+    return started.wait(WAIT_MS) || started.count() > 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!bench::ensure_x_display(argc, argv))
+        return 1;
+    QApplication app(argc, argv);
+    TempHome home;
+    home.env().set("IPTV_SCREENSHOTS_DIR", home.filePath("shots"));
+    const QString clip = testclips::mp4_clip(60);
+    const QString ts = testclips::ts_clip(30);
+    if (clip.isEmpty() || ts.isEmpty()) {
+        std::fprintf(stderr, "ffmpeg could not make the clips\n");
+        return 1;
+    }
+    LoopbackServer server;
+    server.serve_file("/film.mp4", clip, "video/mp4");
+    server.serve_file("/live.ts", ts, "video/MP2T");
+
+    MainWindow window;
+    window.resize(1280, 720);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    window.videoWidget->player->set_property("ao", "null");
+    if (!wait_playing(window, server.url("/film.mp4")))
+        return 1;
+    QTest::qWait(1500);
+    QWidget *container = window.video_container;
+    const QPoint band
+        = container->mapToGlobal(QPoint(container->width() / 2, container->height() - 30));
+    const QPoint above = container->mapToGlobal(QPoint(container->width() / 2, 20));
+
+    // The polls' own timers give way to timed calls of the same slots.
+    window._buffer_info_timer->stop();
+    window._hover_poll_timer->stop();
+    std::vector<double> buffer_ms, hover_ms, layout_ms;
+    for (const QPoint &where : { band, above }) {
+        QCursor::setPos(where);
+        QTest::qWait(200);
+        window._poll_hover_state();
+        for (int i = 0; i < 300; ++i) {
+            buffer_ms.push_back(ms_of([&] { window._poll_buffer_info(); }));
+            hover_ms.push_back(ms_of([&] { window._poll_hover_state(); }));
+            layout_ms.push_back(ms_of([&] { window._layout_overlays(); }));
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Mouse moves as the window system delivers them to the video: offered to
+    // the player's mouse layer and, ignored there, to every widget up the
+    // chain, each offer passing the filter.
+    std::vector<double> move_ms;
+    QWidget *layer = window.videoWidget->findChild<QWidget *>(QStringLiteral("mpvMouseOverlay"));
+    QWidget *target = layer ? layer : static_cast<QWidget *>(window.videoWidget);
+    ulong stamp = 1;
+    for (int i = 0; i < 10000; ++i) {
+        const QPoint local(
+            40 + (i * 7) % (target->width() - 80), target->height() - 10 - (i * 13) % 500);
+        QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(target->mapToGlobal(local)),
+            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        move.setTimestamp(++stamp);
+        QSpontaneKeyEvent::setSpontaneous(&move);
+        move_ms.push_back(ms_of([&] { QApplication::sendEvent(target, &move); }));
+        if (i % 50 == 0)
+            QCoreApplication::processEvents();
+    }
+
+    // Synchronous libmpv calls of the two polls over 60 s of their ticks.
+    quint64 poll_calls = 0;
+    {
+        QTimer buffer_tick, hover_tick;
+        buffer_tick.setInterval(500);
+        hover_tick.setInterval(120);
+        auto counted = [&](void (MainWindow::*poll)()) {
+            const quint64 before = MpvPlayer::sync_calls_on_this_thread();
+            (window.*poll)();
+            poll_calls += MpvPlayer::sync_calls_on_this_thread() - before;
+        };
+        QObject::connect(
+            &buffer_tick, &QTimer::timeout, [&] { counted(&MainWindow::_poll_buffer_info); });
+        QObject::connect(
+            &hover_tick, &QTimer::timeout, [&] { counted(&MainWindow::_poll_hover_state); });
+        buffer_tick.start();
+        hover_tick.start();
+        for (int s = 0; s < 60; ++s) {
+            QCursor::setPos(s % 2 ? band : above);
+            QTest::qWait(1000);
+        }
+    }
+    window._buffer_info_timer->start();
+    window._hover_poll_timer->start();
+
+    // A drag of 200 moves on the bar, one per 16 ms tick.
+    QCursor::setPos(band);
+    QTest::qWait(500);
+    QWidget *bar = window.buffer_bar;
+    double drag_worst = 0, settle_ms = -1;
+    {
+        const int y = bar->height() / 2;
+        QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(2, y));
+        QTimer tick;
+        tick.setInterval(16);
+        tick.setTimerType(Qt::PreciseTimer);
+        QElapsedTimer clock;
+        qint64 last = -1;
+        int moves = 0;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            if (last >= 0)
+                drag_worst = std::max(drag_worst, double(now - last) / 1e6);
+            last = now;
+            QTest::mouseMove(bar, QPoint(2 + (bar->width() - 4) * moves / 200, y));
+            ++moves;
+        });
+        clock.start();
+        tick.start();
+        while (moves < 200)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        tick.stop();
+        const QPoint end(bar->width() * 3 / 4, y);
+        const double target = window._buffer_duration * 0.75;
+        QElapsedTimer settle;
+        settle.start();
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
+        while (settle.elapsed() < WAIT_MS) {
+            const double pos = window.videoWidget->snapshot().time_pos.toDouble();
+            if (std::abs(pos - target) < 0.5) {
+                settle_ms = double(settle.nsecsElapsed()) / 1e6;
+                break;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
+
+    // Toolbar show/hide against a run without, on the 25 fps stream.
+    auto toolbar_run = [&](bool toggle, double &drops, double &stall, double &frame_gap) {
+        if (!wait_playing(window, server.url("/live.ts")))
+            return false;
+        QCursor::setPos(above);
+        QTest::qWait(1500);
+        GLVideoSurface *surface = window.videoWidget->findChild<GLVideoSurface *>();
+        QElapsedTimer clock;
+        qint64 last = -1;
+        frame_gap = 0;
+        QMetaObject::Connection swapped;
+        if (surface)
+            swapped = QObject::connect(surface, &QOpenGLWidget::frameSwapped, [&] {
+                const qint64 now = clock.nsecsElapsed();
+                if (last >= 0)
+                    frame_gap = std::max(frame_gap, double(now - last) / 1e6);
+                last = now;
+            });
+        Watchdog dog;
+        const double before = frame_drops(window.videoWidget);
+        clock.start();
+        dog.start();
+        for (int i = 0; i < 200; ++i) {
+            if (toggle)
+                window.floatingToolbar->setVisible(i % 2 == 0);
+            QTest::qWait(100);
+        }
+        dog.stop();
+        QObject::disconnect(swapped);
+        window.floatingToolbar->hide();
+        drops = frame_drops(window.videoWidget) - before;
+        stall = std::max(0.0, dog.worst - 16.0);
+        return true;
+    };
+    double base_drops = 0, base_stall = 0, base_gap = 0, drops = 0, stall = 0, gap = 0;
+    window._hover_poll_timer->stop(); // the pointer stays put; the cycles decide
+    if (!toolbar_run(false, base_drops, base_stall, base_gap)
+        || !toolbar_run(true, drops, stall, gap))
+        return 1;
+    window._hover_poll_timer->start();
+
+    // 1,000 key presses while playing: rows of the table (volume 0 and 9) and
+    // a key handed to libmpv (Home). A row's effect is the window's; a handed
+    // key's is libmpv taking the keypress, after which its own input queue
+    // runs the binding.
+    std::vector<double> key_ms;
+    int first_turn = 0, presses = 0;
+    window.videoWidget->player->command({ "keybind", "HOME", "add speed 0.001" });
+    window.videoWidget->setFocus();
+    for (int i = 0; i < 1000; ++i) {
+        const bool row = i % 2 == 0;
+        const int volume = window.toolbar_volume_slider->value();
+        int key = Qt::Key_Home;
+        QString text;
+        if (row) {
+            key = volume >= 100 ? Qt::Key_9 : Qt::Key_0;
+            text = key == Qt::Key_9 ? "9" : "0";
+        }
+        QKeyEvent press(QEvent::KeyPress, key, {}, text);
+        const quint64 calls = MpvPlayer::sync_calls_on_this_thread();
+        key_ms.push_back(ms_of([&] { QApplication::sendEvent(window.videoWidget, &press); }));
+        const bool handed = MpvPlayer::sync_calls_on_this_thread() > calls && press.isAccepted();
+        QCoreApplication::processEvents();
+        ++presses;
+        const bool done = row ? window.toolbar_volume_slider->value() != volume : handed;
+        first_turn += done ? 1 : 0;
+        QTest::qWait(5);
+    }
+    window.videoWidget->cleanup();
+
+    std::printf("FIGURE overlay_buffer_poll_p99 %.3f ms\n", percentile(buffer_ms, 99));
+    std::printf("FIGURE overlay_hover_poll_p99 %.3f ms\n", percentile(hover_ms, 99));
+    std::printf("FIGURE overlay_layout_median %.3f ms\n", median(layout_ms));
+    std::printf("FIGURE overlay_filter_move_p99 %.3f ms\n", percentile(move_ms, 99));
+    std::printf("FIGURE overlay_poll_mpv_calls %llu calls\n", (unsigned long long)poll_calls);
+    std::printf("FIGURE overlay_drag_worst_stall %.1f ms\n", drag_worst);
+    std::printf("FIGURE overlay_drag_settle_ms %.1f ms\n", settle_ms);
+    std::printf("FIGURE toolbar_toggle_extra_dropped_frames %.0f frames\n", drops - base_drops);
+    std::printf("FIGURE toolbar_toggle_worst_stall %.1f ms\n", stall);
+    std::printf("FIGURE toolbar_toggle_worst_frame_gap %.1f ms\n", gap);
+    std::printf("FIGURE toolbar_toggle_baseline_worst_frame_gap %.1f ms\n", base_gap);
+    std::printf("FIGURE toolbar_toggle_baseline_worst_stall %.1f ms\n", base_stall);
+    std::printf("FIGURE key_first_turn_share %.1f %%\n", 100.0 * first_turn / std::max(1, presses));
+    std::printf("FIGURE key_handling_p99 %.3f ms\n", percentile(key_ms, 99));
+    return 0;
+}

@@ -1,0 +1,496 @@
+// The floating toolbar, fullscreen and the keyboard in the real window under
+// Xvfb: the toolbar's build and look over playing video (a screen grab shows
+// the video at its rounded corners and the accent tint under the pointer), its
+// controls against the real player and the settings, the shortcut table and
+// the keys handed to libmpv, and fullscreen with the pointer hidden after a
+// pause of the mouse.
+
+#include "main_window.h"
+
+#include "clips.h"
+#include "config_json.h"
+#include "loopback_server.h"
+#include "mpv_widget.h"
+#include "temp_home.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QtTest>
+
+#include <memory>
+#include <utility>
+
+namespace {
+constexpr int WAIT_MS = 20000;
+
+QVariant prop(MPVWidget *w, const char *name)
+{
+    try {
+        return w->player->get_property(name);
+    } catch (...) {
+        return {};
+    }
+}
+
+// What the screen shows at a global point.
+QColor screen_pixel(const QPoint &global)
+{
+    const QImage img
+        = QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage();
+    return img.pixelColor(0, 0);
+}
+} // namespace
+
+// Catches what the window opens in the desktop's file manager.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class TestWindowToolbar : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> home;
+    std::unique_ptr<LoopbackServer> server;
+    std::unique_ptr<MainWindow> window;
+    OpenedUrls opened;
+    QString shots;
+
+    bool play(const QString &path)
+    {
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        window->_play_single_source(server->url(path), QStringLiteral("Clip"));
+        return started.wait(WAIT_MS) || started.count() > 0;
+    }
+
+    void key(int k, Qt::KeyboardModifiers mods = {}, const QString &text = QString())
+    {
+        QKeyEvent press(QEvent::KeyPress, k, mods, text);
+        QApplication::sendEvent(window->videoWidget, &press);
+    }
+
+    QPoint band_point() const
+    {
+        const QRect r = window->video_container->rect();
+        return window->video_container->mapToGlobal(QPoint(r.width() / 2, r.height() - 30));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        home = std::make_unique<TempHome>();
+        shots = home->filePath("shots");
+        home->env().set("IPTV_RECORDINGS_DIR", home->filePath("rec"));
+        home->env().set("IPTV_SCREENSHOTS_DIR", shots);
+        // A saved volume the first toolbar sync must not overwrite with 0.
+        QDir().mkpath(home->configDir());
+        QFile config(QDir(home->configDir()).filePath("config.json"));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(R"({"volume": 70.0})");
+        config.close();
+
+        const QString film = testclips::mp4_clip(60);
+        const QString subs = testclips::subtitled_clip(20);
+        QVERIFY(!film.isEmpty() && !subs.isEmpty());
+        server = std::make_unique<LoopbackServer>();
+        server->serve_file("/film.mp4", film, "video/mp4");
+        server->serve_file("/subs.mkv", subs, "video/x-matroska");
+        server->serve_file("/a.ts", testclips::ts_clip(8), "video/MP2T");
+        QDesktopServices::setUrlHandler("file", &opened, "open");
+
+        window = std::make_unique<MainWindow>();
+        window->resize(1200, 760);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->videoWidget->player->set_property("ao", "null");
+        QCursor::setPos(window->video_container->mapToGlobal(QPoint(20, 20)));
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler("file");
+        if (window)
+            window->videoWidget->cleanup();
+        window.reset();
+    }
+
+    void the_build()
+    {
+        QCOMPARE(window->floatingToolbar->objectName(), QStringLiteral("floatingToolbar"));
+        QCOMPARE(window->floatingToolbar->parentWidget(), window->video_container);
+        QCOMPARE(window->floatingToolbar->height(), 44);
+        QCOMPARE(window->toolbar_play_btn->size(), QSize(32, 32));
+        QCOMPARE(window->toolbar_record_btn->size(), QSize(32, 32));
+        QCOMPARE(window->toolbar_play_btn->iconSize(), QSize(26, 26));
+        QCOMPARE(window->toolbar_mute_btn->iconSize(), QSize(26, 26));
+        QCOMPARE(window->toolbar_volume_slider->size(), QSize(140, 18));
+        QVERIFY(window->toolbar_volume_label->minimumWidth() >= 44);
+        QCOMPARE(window->_toolbar_base_icons.size(), 16);
+        QVERIFY(!window->toolbar_record_btn->icon().isNull());
+        // Buttons of features not built yet stay out of sight.
+        QVERIFY(window->toolbar_pip_btn->isHidden());
+        QVERIFY(window->toolbar_streaminfo_btn->isHidden());
+        // The first sync showed the player's volume and sent none of its own.
+        QCOMPARE(window->toolbar_volume_slider->value(), 70);
+        QCOMPARE(window->toolbar_volume_label->text(), QStringLiteral("70%"));
+        QCOMPARE(prop(window->videoWidget, "volume").toDouble(), 70.0);
+
+        // A second build changes nothing: same widget, one connection per button.
+        QWidget *before = window->floatingToolbar;
+        const int children = before->findChildren<QWidget *>().size();
+        window->_init_floating_toolbar();
+        QCOMPARE(window->floatingToolbar, before);
+        QCOMPARE(before->findChildren<QWidget *>().size(), children);
+        opened.urls.clear();
+        window->toolbar_shots_folder_btn->click();
+        QCOMPARE(opened.urls.size(), 1);
+        QCOMPARE(opened.urls.first().toLocalFile(), shots);
+    }
+
+    void themes_switch_back_and_forth()
+    {
+        window->set_theme("dark");
+        const QImage dark = window->toolbar_play_icon.pixmap(QSize(26, 26)).toImage();
+        const QString dark_bar = window->buffer_bar->styleSheet();
+        window->set_theme("light");
+        QVERIFY(window->buffer_bar->styleSheet() != dark_bar);
+        QVERIFY(window->toolbar_play_icon.pixmap(QSize(26, 26)).toImage() != dark);
+        window->set_theme("dark");
+        QCOMPARE(window->toolbar_play_icon.pixmap(QSize(26, 26)).toImage(), dark);
+        QCOMPARE(window->buffer_bar->styleSheet(), dark_bar);
+        QCOMPARE(window->toolbar_mute_icons.keys().size(), 2);
+    }
+
+    void over_playing_video_corners_show_the_video()
+    {
+        window->set_theme("dark");
+        QVERIFY(play("/film.mp4"));
+        QTRY_VERIFY_WITH_TIMEOUT(prop(window->videoWidget, "time-pos").toDouble() > 1, WAIT_MS);
+        window->_toolbar_toggle_play_pause(); // a still picture to compare
+        QTRY_VERIFY_WITH_TIMEOUT(prop(window->videoWidget, "pause").toBool(), WAIT_MS);
+        QCursor::setPos(window->video_container->mapToGlobal(QPoint(20, 20)));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->floatingToolbar->isVisible(), 2000);
+        const QRect tb = window->floatingToolbar->geometry();
+        const QPoint corner = window->video_container->mapToGlobal(tb.topLeft());
+        // The free stretch of the row, left of the channel buttons.
+        const QPoint centre = window->video_container->mapToGlobal(
+            QPoint(window->toolbar_prev_btn->geometry().left() + tb.left() - 12, tb.center().y()));
+        // The still picture once the screen holds it: two grabs in a row agree.
+        QColor corner_video, centre_video, before;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (corner_video = screen_pixel(corner), centre_video = screen_pixel(centre),
+                std::exchange(before, corner_video) == corner_video),
+            5000);
+
+        QCursor::setPos(band_point());
+        QTRY_VERIFY_WITH_TIMEOUT(window->floatingToolbar->isVisible(), 2000);
+        // The dark panel at 0.92: close to #2b2d33 whatever the picture was
+        // (waited for: a loaded machine composes the frame late).
+        QColor panel;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (panel = screen_pixel(centre),
+                std::abs(panel.red() - 43) < 24 && std::abs(panel.blue() - 51) < 24),
+            qPrintable(panel.name() + " over " + centre_video.name()), 5000);
+        QCOMPARE(screen_pixel(corner), corner_video);
+
+        // Under the pointer a button takes the accent tint: bluer, never green.
+        QPushButton *btn = window->toolbar_stop_btn;
+        const QPoint spot = btn->mapToGlobal(QPoint(4, btn->height() / 2));
+        const QColor plain = screen_pixel(spot);
+        QCursor::setPos(btn->mapToGlobal(btn->rect().center()));
+        QTRY_VERIFY_WITH_TIMEOUT(btn->underMouse(), 2000);
+        QColor hover;
+        QTRY_VERIFY2_WITH_TIMEOUT((hover = screen_pixel(spot),
+                                      hover.blue() - hover.red() > plain.blue() - plain.red() + 5
+                                          && hover.green() <= hover.blue()),
+            qPrintable(plain.name() + " -> " + hover.name()), 5000);
+        window->_toolbar_toggle_play_pause();
+    }
+
+    void controls_follow_the_player()
+    {
+        MPVWidget *w = window->videoWidget;
+        // Mute: the player and the setting follow.
+        window->toolbar_mute_btn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(prop(w, "mute").toBool(), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(window->config()["muted"], settings::Json(true), WAIT_MS);
+        QVERIFY(window->toolbar_mute_btn->isChecked());
+        window->toolbar_mute_btn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!prop(w, "mute").toBool(), WAIT_MS);
+
+        // The slider moved by the user sets the volume, the label and the setting.
+        window->toolbar_volume_slider->setValue(80);
+        QTRY_COMPARE_WITH_TIMEOUT(prop(w, "volume").toDouble(), 80.0, WAIT_MS);
+        QCOMPARE(window->toolbar_volume_label->text(), QStringLiteral("80%"));
+        QTRY_COMPARE_WITH_TIMEOUT(window->config()["volume"], settings::Json(80.0), WAIT_MS);
+        // A change made elsewhere shows without being sent back.
+        QSignalSpy moved(window->toolbar_volume_slider, &QSlider::valueChanged);
+        w->player->command({ "set", "volume", "33" });
+        QTRY_COMPARE_WITH_TIMEOUT(window->toolbar_volume_slider->value(), 33, WAIT_MS);
+        QCOMPARE(window->toolbar_volume_label->text(), QStringLiteral("33%"));
+        QCOMPARE(moved.count(), 0);
+        QCOMPARE(prop(w, "volume").toDouble(), 33.0);
+
+        // The play button follows pause, stop and failure.
+        w->player->set_property("pause", "yes");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            window->toolbar_play_btn->toolTip(), QStringLiteral("Play / Resume"), WAIT_MS);
+        w->player->set_property("pause", "no");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            window->toolbar_play_btn->toolTip(), QStringLiteral("Pause"), WAIT_MS);
+        window->toolbar_stop_btn->click();
+        QCOMPARE(window->toolbar_play_btn->toolTip(), QStringLiteral("Play / Resume"));
+        QString after_failure;
+        connect(
+            w, &MPVWidget::playbackFailed, this,
+            [&] { after_failure = window->toolbar_play_btn->toolTip(); }, Qt::QueuedConnection);
+        window->_play_single_source(server->url("/missing.ts"), "Dead");
+        QTRY_VERIFY_WITH_TIMEOUT(!after_failure.isEmpty(), WAIT_MS);
+        QCOMPARE(after_failure, QStringLiteral("Play / Resume"));
+        window->_toolbar_stop();
+        window->_update_config_value("volume", 70.0);
+    }
+
+    void screenshot_and_channel_buttons()
+    {
+        window->showing_categories = false;
+        window->sidebar->clear();
+        for (const char *name : { "One", "Two" }) {
+            auto *item = new QListWidgetItem(QString::fromLatin1(name), window->sidebar);
+            item->setData(Qt::UserRole, server->url("/a.ts"));
+            item->setData(Qt::UserRole + 1, QString::fromLatin1(name));
+        }
+        window->current_channel_index = 0;
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        window->toolbar_next_btn->click();
+        QVERIFY(started.wait(WAIT_MS));
+        QCOMPARE(window->current_channel_name, std::optional<QString>("Two"));
+        window->toolbar_prev_btn->click();
+        QVERIFY(started.wait(WAIT_MS));
+        QCOMPARE(window->current_channel_name, std::optional<QString>("One"));
+        const int before = QDir(shots).entryList(QDir::Files).size();
+        window->toolbar_screenshot_btn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(shots).entryList(QDir::Files).size() > before, WAIT_MS);
+        opened.urls.clear();
+        window->toolbar_folder_btn->click();
+        QCOMPARE(opened.urls.size(), 1);
+    }
+
+    void keys_on_the_focused_video()
+    {
+        MPVWidget *w = window->videoWidget;
+        QVERIFY(play("/subs.mkv"));
+        w->setFocus();
+        // Screenshots with S and Shift+S.
+        const int shots_before = QDir(shots).entryList(QDir::Files).size();
+        key(Qt::Key_S, {}, "s");
+        key(Qt::Key_S, Qt::ShiftModifier, "S");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QDir(shots).entryList(QDir::Files).size(), shots_before + 2, WAIT_MS);
+        // 9 and 0 step the volume.
+        const int volume = window->toolbar_volume_slider->value();
+        key(Qt::Key_9, {}, "9");
+        QTRY_COMPARE_WITH_TIMEOUT(prop(w, "volume").toDouble(), double(volume - 5), WAIT_MS);
+        key(Qt::Key_0, {}, "0");
+        QTRY_COMPARE_WITH_TIMEOUT(prop(w, "volume").toDouble(), double(volume), WAIT_MS);
+        // J and Shift+J walk the subtitle tracks.
+        QTRY_VERIFY_WITH_TIMEOUT(prop(w, "track-list").toList().size() >= 4, WAIT_MS);
+        const QString sid = prop(w, "sid").toString();
+        key(Qt::Key_J, {}, "j");
+        QTRY_VERIFY_WITH_TIMEOUT(prop(w, "sid").toString() != sid, WAIT_MS);
+        key(Qt::Key_J, Qt::ShiftModifier, "J");
+        QTRY_COMPARE_WITH_TIMEOUT(prop(w, "sid").toString(), sid, WAIT_MS);
+        // Home reaches libmpv under its own name; the backtick never does.
+        w->player->command({ "keybind", "HOME", "set speed 1.5" });
+        w->player->command({ "keybind", "`", "set speed 3" });
+        key(Qt::Key_QuoteLeft, {}, "`");
+        key(Qt::Key_Home);
+        QTRY_COMPARE_WITH_TIMEOUT(prop(w, "speed").toDouble(), 1.5, WAIT_MS);
+        w->player->set_property("speed", "1");
+        // F5 has no name: unhandled.
+        QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, {});
+        QVERIFY(!window->_handle_key_event(&f5));
+
+        // Space pauses; with the focus in the search field it does nothing.
+        key(Qt::Key_Space, {}, " ");
+        QTRY_VERIFY_WITH_TIMEOUT(prop(w, "pause").toBool(), WAIT_MS);
+        window->searchEdit->setFocus();
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, {}, " ");
+        QVERIFY(!window->_handle_key_event(&space));
+        // Nor while a modal box is open.
+        w->setFocus();
+        QDialog box(window.get());
+        box.setModal(true);
+        box.show();
+        QVERIFY(QApplication::activeModalWidget());
+        QVERIFY(!window->_handle_key_event(&space));
+        box.close();
+        key(Qt::Key_Space, {}, " ");
+        QTRY_VERIFY_WITH_TIMEOUT(!prop(w, "pause").toBool(), WAIT_MS);
+    }
+
+    void arrows_seek_a_film_and_switch_channels()
+    {
+        MPVWidget *w = window->videoWidget;
+        QVERIFY(play("/film.mp4"));
+        w->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(prop(w, "time-pos").toDouble() > 0.5, WAIT_MS);
+        const double at = prop(w, "time-pos").toDouble();
+        key(Qt::Key_Right, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(prop(w, "time-pos").toDouble() > at + 9, WAIT_MS);
+        // Shift+Right switches to the next row of the channel list.
+        window->current_channel_index = 0;
+        QSignalSpy started(w, &MPVWidget::playbackStarted);
+        key(Qt::Key_Right, Qt::ShiftModifier);
+        QVERIFY(started.wait(WAIT_MS));
+        QCOMPARE(window->current_channel_index, 1);
+        // Ctrl+S stops.
+        key(Qt::Key_S, Qt::ControlModifier, "\x13");
+        QVERIFY(window->_should_show_placeholder());
+    }
+
+    // The menu bar reaches the same operations as the toolbar and the keys:
+    // the user opens a menu by its title and clicks an entry.
+    void menu_entries_reach_the_controls()
+    {
+        MPVWidget *w = window->videoWidget;
+        QVERIFY(play("/film.mp4"));
+        QMenuBar *bar = window->menuBar();
+        auto choose = [bar](QMenu *menu, const QString &prefix) {
+            QTest::mouseClick(
+                bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+            if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000))
+                return false;
+            for (QAction *a : menu->actions()) {
+                if (a->text().startsWith(prefix)) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    return QTest::qWaitFor([menu] { return !menu->isVisible(); }, 5000);
+                }
+            }
+            menu->close();
+            return false;
+        };
+        QMenu *view = nullptr;
+        for (QAction *a : bar->actions())
+            if (a->text() == "View")
+                view = a->menu();
+        QVERIFY(view);
+
+        QVERIFY(choose(window->playMenu, "Play / Pause"));
+        QTRY_VERIFY_WITH_TIMEOUT(prop(w, "pause").toBool(), WAIT_MS);
+        QVERIFY(choose(window->playMenu, "Play / Pause"));
+        QTRY_VERIFY_WITH_TIMEOUT(!prop(w, "pause").toBool(), WAIT_MS);
+
+        QVERIFY(choose(window->videoMenu, "Fullscreen"));
+        QVERIFY(window->is_fullscreen);
+        // The bar is hidden in fullscreen: F leaves it, then the View entry enters it.
+        key(Qt::Key_F, {}, "f");
+        QVERIFY(!window->is_fullscreen);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 5000);
+        QVERIFY(choose(view, "Toggle Fullscreen"));
+        QVERIFY(window->is_fullscreen);
+        key(Qt::Key_Escape, {}, "\x1b");
+        QVERIFY(!window->is_fullscreen);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 5000);
+
+        QVERIFY(choose(window->playMenu, "Stop"));
+        QVERIFY(window->_should_show_placeholder());
+    }
+
+    // The keys the keyboard help lists for libmpv itself: Shift+3 cycles the
+    // audio track, Shift+A the aspect, Shift+I the statistics.
+    void keys_the_help_promises_reach_the_player()
+    {
+        MPVWidget *w = window->videoWidget;
+        QVERIFY(play("/film.mp4"));
+        w->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(prop(w, "aid").isValid(), WAIT_MS);
+        const QString aid = prop(w, "aid").toString();
+        QTest::keyClick(w, '#');
+        QTRY_VERIFY_WITH_TIMEOUT(prop(w, "aid").toString() != aid, WAIT_MS);
+        const QString aspect = prop(w, "video-aspect-override").toString();
+        QTest::keyClick(w, 'A', Qt::ShiftModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(prop(w, "video-aspect-override").toString() != aspect, WAIT_MS);
+        // The statistics page draws on the video only: libmpv holds the binding.
+        bool bound = false;
+        for (const QVariant &b : prop(w, "input-bindings").toList()) {
+            const QVariantMap m = b.toMap();
+            bound = bound
+                || (m.value("key").toString() == "I"
+                    && m.value("cmd").toString().contains("stats/display-stats-toggle"));
+        }
+        QVERIFY(bound);
+        window->_toolbar_stop();
+    }
+
+    void fullscreen_and_the_pointer()
+    {
+        // Idle: refused.
+        window->toggle_fullscreen();
+        QVERIFY(!window->is_fullscreen);
+        QVERIFY(play("/film.mp4"));
+        window->cursor_hide_delay_ms = 300;
+        window->statusLabel->clear();
+        window->toggle_fullscreen();
+        QVERIFY(window->is_fullscreen);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isFullScreen(), 5000);
+        QVERIFY(window->property("fullscreenMode").toBool());
+        QVERIFY(!window->menuBar()->isVisible());
+        QVERIFY(!window->sidebar_container->isVisible());
+        QVERIFY(!window->statusLabel->isVisible());
+        QVERIFY(window->_hover_poll_timer->isActive());
+        // The pointer goes blank after the pause, and comes back with a move.
+        QTRY_COMPARE_WITH_TIMEOUT(window->video_container->cursor().shape(), Qt::BlankCursor, 3000);
+        QCOMPARE(window->videoWidget->cursor().shape(), Qt::BlankCursor);
+        // A move brings it back (kept for the check by a long pause), and it
+        // hides again after the next pause.
+        window->cursor_hide_delay_ms = 60000;
+        QCursor::setPos(QCursor::pos() + QPoint(7, 3));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window->video_container->cursor().shape() != Qt::BlankCursor, 3000);
+        window->cursor_hide_delay_ms = 300;
+        QCursor::setPos(QCursor::pos() + QPoint(-7, -3));
+        QTRY_COMPARE_WITH_TIMEOUT(window->video_container->cursor().shape(), Qt::BlankCursor, 3000);
+
+        // Escape leaves it maximised; the status line only comes back with text.
+        key(Qt::Key_Escape, {}, "\x1b");
+        QVERIFY(!window->is_fullscreen);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), 5000);
+        QVERIFY(!window->property("fullscreenMode").toBool());
+        QVERIFY(window->menuBar()->isVisible());
+        QVERIFY(window->sidebar_container->isVisible());
+        QVERIFY(!window->statusLabel->isVisible());
+        QVERIFY(window->video_container->cursor().shape() != Qt::BlankCursor);
+        // Nothing is left to hide it again in a window, moves included.
+        QVERIFY(!window->_cursor_hide_timer->isActive());
+        QCursor::setPos(QCursor::pos() + QPoint(-7, -3));
+        QTRY_VERIFY(!window->_cursor_hide_timer->isActive());
+        window->toggle_fullscreen();
+        window->statusLabel->setText("Channel error");
+        window->toggle_fullscreen();
+        QVERIFY(window->statusLabel->isVisible());
+        window->_toolbar_stop();
+    }
+};
+
+QTEST_MAIN(TestWindowToolbar)
+#include "test_window_toolbar.moc"
