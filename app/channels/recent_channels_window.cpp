@@ -88,11 +88,3 @@ void MainWindow::on_recent_channel_selected()
         label = tr("{name} (Last played)").replace(QStringLiteral("{name}"), choice->name);
     _play_single_source(choice->url, label, choice->name);
 }
-
-std::optional<Channel> MainWindow::_find_channel_by_url(const QString &url) const
-{
-    for (const Channel &channel : channels)
-        if (channel.url == url)
-            return channel;
-    return std::nullopt;
-}

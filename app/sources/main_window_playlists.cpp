@@ -185,6 +185,7 @@ void MainWindow::_load_playlist_data(const QString &data, const QString &source,
     _apply_entry_network_to_player(entry);
 
     channels = std::move(parsed.channels);
+    _channel_url_index.invalidate();
     channels_by_category.clear();
     categories = parsed.categories;
     only_default_category = parsed.only_default_category;
