@@ -10,15 +10,16 @@
 #include "config_store.h"
 #include "guide_theme_colors.h"
 #include "http_client.h"
-#include "stall_watchdog.h"
-#include "theme.h"
 #include "m3u_parser.h"
 #include "mpv_widget.h"
+#include "playlist_apply.h"
+#include "stall_watchdog.h"
+#include "theme.h"
 #include "xtream_catalog.h"
 
 #include <QHash>
-#include <QList>
 #include <QIcon>
+#include <QList>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -120,8 +121,8 @@ public:
     settings::Json _get_config_dict(const QString &key) const;
     settings::Json _get_config_list(const QString &key) const;
     bool _get_config_bool(const QString &key, bool def = false) const;
-    std::optional<double> _get_config_number(const QString &key,
-                                             std::optional<double> def = std::nullopt) const;
+    std::optional<double> _get_config_number(
+        const QString &key, std::optional<double> def = std::nullopt) const;
     void _update_config_value(const QString &key, const settings::Json &value);
     void _schedule_config_save();
     void _start_config_save_timer();
@@ -130,6 +131,12 @@ public:
     // Damaged settings found at start and failed saves, told through Prompts
     void _show_config_recovery();
     void _show_config_save_failed(const QString &path, const QString &error);
+
+    // --- Passwords and the credential store -----------------------------------
+    // The store is asked off the interface thread; its first failure of the
+    // run (none there, no answer within the bound, a refused password) is
+    // told to the user once.
+    void _on_credential_store_failed(const QString &reason);
 
     // --- Start-up, shut-down and restart --------------------------------------
     // The language the running instance was started with (null: system language).
@@ -152,7 +159,7 @@ public:
     QString current_theme;
     QString xtream_live_extension;
     // Read by the record-path providers from the player's thread as well.
-    std::atomic<bool> record_enabled{false};
+    std::atomic<bool> record_enabled { false };
     bool low_latency_recording = true;
 
     // --- Resources ------------------------------------------------------------
@@ -195,6 +202,9 @@ public:
     QList<Channel> channels;
     QHash<QString, QList<Channel>> channels_by_category;
     QStringList categories;
+    // The open playlist as its worker grouped and ordered it; `channels` is
+    // its channel list while the two share their data.
+    sources::ParsedPlaylistPtr _parsed_playlist;
     QStringList favorite_categories;
     channels::SidebarFill *_sidebar_fill = nullptr;
     channels::SearchPipeline *_search_pipeline = nullptr;
@@ -205,7 +215,8 @@ public:
     void show_all_channels_flat();
     void _clear_sidebar();
     void _clear_channel_icons();
-    void _start_sidebar_fill(const QList<Channel> &list);
+    void _start_sidebar_fill(
+        const QList<Channel> &list, std::optional<std::vector<qint32>> order = std::nullopt);
     void _fill_sidebar_chunk(int limit = 0);
     void _cancel_sidebar_fill();
     void _queue_scroll_restore(int value);
@@ -217,8 +228,7 @@ public:
     void _scroll_sidebar_to_top();
     void on_sidebar_clicked(QListWidgetItem *item);
     void _set_search_state(bool enabled, const std::optional<QString> &placeholder = std::nullopt,
-                           const std::optional<QString> &tooltip = QString(),
-                           bool clear_text = false);
+        const std::optional<QString> &tooltip = QString(), bool clear_text = false);
     void _apply_item_tooltip(QListWidgetItem *item, const std::optional<QString> &text);
     QString _xtream_search_placeholder(const std::optional<QString> &kind) const;
     QString _xtream_kind_label(const std::optional<QString> &kind) const;
@@ -322,6 +332,12 @@ public:
     void _show_video_loading_overlay(bool visible);
     void _update_video_loading_geometry();
 
+    // Spinner over the video: it animates once a start has lasted longer
+    // than a glance; until then it shows its first frame (every animation
+    // frame recomposes the whole window over the video surface).
+    static constexpr int VIDEO_LOADING_ANIMATION_DELAY_MS = 250;
+    QTimer *_video_loading_animation_timer = nullptr;
+
     // --- Themes ---------------------------------------------------------------
     ThemePalette _palette;
     void set_theme(const QString &theme);
@@ -388,17 +404,18 @@ public:
 
     void _setup_playback();
     void _connect_player_signals();
-    void _play_channel(const QString &url, const std::optional<QString> &channel_name = std::nullopt,
-                       const std::optional<QVariantMap> &xt_meta = std::nullopt);
+    void _play_channel(const QString &url,
+        const std::optional<QString> &channel_name = std::nullopt,
+        const std::optional<QVariantMap> &xt_meta = std::nullopt);
     void _play_channel_at_index(int index);
     void play_next_channel();
     void play_previous_channel();
     void play_offline_video();
     void restart_current_playback();
     void _play_single_source(const QString &source, const QString &label,
-                             const std::optional<QString> &record_name = std::nullopt,
-                             const std::optional<QString> &resume_key = std::nullopt,
-                             const std::optional<QString> &entry_type = std::nullopt);
+        const std::optional<QString> &record_name = std::nullopt,
+        const std::optional<QString> &resume_key = std::nullopt,
+        const std::optional<QString> &entry_type = std::nullopt);
     bool _is_local_file(const QString &source) const;
     RecordPathProvider _make_record_path_provider(const QString &name);
     void _play_recordable(const QString &url, const QString &record_name);
@@ -483,9 +500,9 @@ public:
     settings::Json load_recent_channels() const;
     void save_recent_channels();
     void add_recent_channel(const QString &name, const QString &url,
-                            const std::optional<QString> &resume_key = std::nullopt,
-                            const std::optional<QString> &entry_type = std::nullopt,
-                            const settings::Json &epg_ctx = settings::Json());
+        const std::optional<QString> &resume_key = std::nullopt,
+        const std::optional<QString> &entry_type = std::nullopt,
+        const settings::Json &epg_ctx = settings::Json());
     void _record_last_channel(const QString &name, const QString &url);
     // The "Recent Streams" submenu of View; its entries replay a stream.
     QMenu *recentMenu = nullptr;
@@ -573,20 +590,23 @@ public:
     PlaylistHeader *playlistHeader = nullptr;
     QString current_playlist_key;
     void _init_playlist_loading();
-    void load_playlist_from_url(const QString &url,
-                                const std::optional<QString> &name = std::nullopt);
-    void load_playlist_from_file(const QString &path,
-                                 const std::optional<QString> &name = std::nullopt);
+    void load_playlist_from_url(
+        const QString &url, const std::optional<QString> &name = std::nullopt);
+    void load_playlist_from_file(
+        const QString &path, const std::optional<QString> &name = std::nullopt);
     void reload_current_playlist();
     int cancel_playlist_refresh();
     void _on_reload_button_clicked();
     void _refresh_playlist_header();
     void _load_playlist_data(const QString &data, const QString &source,
-                             const std::optional<QString> &name,
-                             const std::optional<QList<Channel>> &channel_list);
+        const std::optional<QString> &name, const std::optional<QList<Channel>> &channel_list);
     void _apply_refresh_keeping_place(const QString &data, const QString &url,
-                                      const std::optional<QString> &name,
-                                      const QList<Channel> &channel_list);
+        const std::optional<QString> &name, const QList<Channel> &channel_list);
+    // The same for a playlist its worker has already grouped and ordered.
+    void _load_playlist_data(const QString &source, const std::optional<QString> &name,
+        const sources::ParsedPlaylistPtr &playlist);
+    void _apply_refresh_keeping_place(const QString &url, const std::optional<QString> &name,
+        const sources::ParsedPlaylistPtr &playlist);
     void schedule_startup_action();
     void _run_startup_action();
     void set_startup_action(const QString &mode);
@@ -610,8 +630,8 @@ public:
     // The source last handed to the players (none until the first load).
     std::optional<settings::Json> _network_entry;
     QList<MpvPlayer *> _all_players() const;
-    static void _apply_network_to_player(MpvPlayer *player, const QString &proxy_url,
-                                         const QString &ua);
+    static void _apply_network_to_player(
+        MpvPlayer *player, const QString &proxy_url, const QString &ua);
     void _apply_entry_network_to_player(const settings::Json &entry = settings::Json());
 
     // Playlist history
@@ -620,8 +640,8 @@ public:
     channels::PlaylistHistory history;
     QMenu *historyMenu = nullptr;
     channels::PlaylistHistory _normalize_history_entries(const settings::Json &raw_list) const;
-    QString _resolve_playlist_name(const QString &source,
-                                   const std::optional<QString> &provided_name) const;
+    QString _resolve_playlist_name(
+        const QString &source, const std::optional<QString> &provided_name) const;
     channels::PlaylistHistory load_history() const;
     void save_history();
     void add_to_history(const QString &url, const std::optional<QString> &name = std::nullopt);

@@ -252,7 +252,7 @@ void MainWindow::show_favorites()
         QString logo = settings::get_text(entry, "logo");
         if (logo.isEmpty())
             if (const std::optional<Channel> ch = _find_channel_by_url(url))
-                logo = ch->logo.value_or(QString());
+                logo = ch->logo().value_or(QString());
         if (!logo.isEmpty() && _logo_queue)
             _logo_queue->queue_icon(logo, row);
     }
@@ -314,8 +314,8 @@ void MainWindow::show_recent_channels()
         sidebar->addItem(row);
         _apply_item_tooltip(row, text);
         if (const std::optional<Channel> ch = _find_channel_by_url(url))
-            if (ch->logo && !ch->logo->isEmpty() && _logo_queue)
-                _logo_queue->queue_icon(*ch->logo, row);
+            if (const QString logo = ch->logo().value_or(QString()); !logo.isEmpty() && _logo_queue)
+                _logo_queue->queue_icon(logo, row);
     }
     if (_logo_queue)
         _logo_queue->start_icon_queue();

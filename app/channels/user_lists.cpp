@@ -103,15 +103,15 @@ Json resolved_favorite(const QString &url, const QString &name, const QString &c
 {
     QString n = name;
     if (n.isEmpty() && channel)
-        n = channel->name.value_or(QString());
+        n = channel->name().value_or(QString());
     if (n.isEmpty())
         n = url;
     QString c = category;
     if (c.isEmpty() && channel)
-        c = channel->category.value_or(QString());
+        c = channel->category().value_or(QString());
     QString l = logo;
     if (l.isEmpty() && channel)
-        l = channel->logo.value_or(QString());
+        l = channel->logo().value_or(QString());
     if (l.isEmpty() && !default_icon_path.isEmpty() && QFileInfo::exists(default_icon_path))
         l = default_icon_path;
     return Json { { "url", settings::to_std(url) }, { "name", settings::to_std(n) },
@@ -228,10 +228,10 @@ QVariantMap row_meta(const QVariant &value)
         const Channel ch = value.value<Channel>();
         const auto opt
             = [](const std::optional<QString> &v) { return v ? QVariant(*v) : QVariant(); };
-        return { { QStringLiteral("name"), ch.name.value_or(QString()) },
-            { QStringLiteral("category"), ch.category.value_or(QString()) },
-            { QStringLiteral("logo"), opt(ch.logo) },
-            { QStringLiteral("tvg_id"), opt(ch.tvg_id) } };
+        return { { QStringLiteral("name"), ch.name().value_or(QString()) },
+            { QStringLiteral("category"), ch.category().value_or(QString()) },
+            { QStringLiteral("logo"), opt(ch.logo()) },
+            { QStringLiteral("tvg_id"), opt(ch.tvg_id()) } };
     }
     return {};
 }
@@ -290,7 +290,7 @@ std::optional<Channel> ChannelUrlIndex::find(const QList<Channel> &list, const Q
         index_.clear();
         index_.reserve(list.size());
         for (qsizetype i = list.size() - 1; i >= 0; --i)
-            index_.insert(list[i].url, i);
+            index_.insert(list[i].url(), i);
         data_ = list.constData();
         size_ = list.size();
     }
@@ -298,7 +298,7 @@ std::optional<Channel> ChannelUrlIndex::find(const QList<Channel> &list, const Q
     if (it == index_.cend() || *it >= list.size())
         return std::nullopt;
     const Channel &hit = list[*it];
-    if (hit.url != url) {
+    if (hit.url() != url) {
         // The list was changed in place: index it again on the next call.
         data_ = nullptr;
         return find(list, url);

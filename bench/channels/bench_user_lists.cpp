@@ -58,17 +58,15 @@ int main(int argc, char *argv[])
     QList<Channel> list;
     list.reserve(CHANNELS);
     for (int i = 0; i < CHANNELS; ++i) {
-        Channel ch;
-        ch.name = QStringLiteral("Channel %1").arg(i);
-        ch.category = QStringLiteral("Category %1").arg(i % 300);
-        ch.url = QStringLiteral("http://example.test:8080/live/user/pass/%1.ts").arg(100000 + i);
-        list.append(ch);
+        list.append(Channel(QStringLiteral("Channel %1").arg(i),
+            QStringLiteral("http://example.test:8080/live/user/pass/%1.ts").arg(100000 + i),
+            QStringLiteral("Category %1").arg(i % 300)));
     }
     w.channels = list;
     settings::Json favs = settings::Json::array();
     for (int i = 0; i < FAVORITES; ++i)
-        favs.push_back(settings::Json { { "url", settings::to_std(list[i * 250].url) },
-            { "name", settings::to_std(*list[i * 250].name) }, { "category", "" },
+        favs.push_back(settings::Json { { "url", settings::to_std(list[i * 250].url()) },
+            { "name", settings::to_std(*list[i * 250].name()) }, { "category", "" },
             { "logo", "" } });
     w.favorites = favs;
     // No playlist loaded channel has a logo: every favourite is looked up.

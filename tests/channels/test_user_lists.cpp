@@ -90,11 +90,7 @@ private slots:
 
     void favourite_resolution()
     {
-        Channel ch;
-        ch.name = "Chan";
-        ch.url = "u";
-        ch.category = "News";
-        ch.logo = "http://logo";
+        const Channel ch("Chan", "u", "News", "http://logo");
         QTemporaryDir dir;
         const QString icon = dir.filePath("default.png");
         QFile f(icon);
@@ -225,10 +221,7 @@ private slots:
         QCOMPARE(xtream_live_row_url({ { "kind", "live" }, { "id", 42 }, { "account", "x" } }),
             QString());
 
-        Channel ch;
-        ch.name = "A";
-        ch.url = "u";
-        ch.logo = "L";
+        const Channel ch("A", "u", std::nullopt, "L");
         const QVariantMap meta = row_meta(QVariant::fromValue(ch));
         QCOMPARE(meta.value("name"), QVariant("A"));
         QCOMPARE(meta.value("category"), QVariant(""));
@@ -241,24 +234,18 @@ private slots:
     {
         QList<Channel> list;
         for (int i = 0; i < 5; ++i) {
-            Channel c;
-            c.name = QString::number(i);
-            c.url = i == 3 ? "dup" : QString("u%1").arg(i);
-            list << c;
+            list << Channel(QString::number(i), i == 3 ? "dup" : QString("u%1").arg(i), "");
         }
-        Channel d;
-        d.name = "later";
-        d.url = "dup";
-        list << d;
+        list << Channel("later", "dup", "");
         ChannelUrlIndex index;
-        QCOMPARE(index.find(list, "dup")->name, std::optional<QString>("3"));
+        QCOMPARE(index.find(list, "dup")->name(), std::optional<QString>("3"));
         QCOMPARE(index.find(list, "none"), std::nullopt);
         // A list changed afterwards is indexed again.
-        list[0].url = "moved";
+        list[0] = Channel("0", "moved", "");
         index.invalidate();
-        QCOMPARE(index.find(list, "moved")->name, std::optional<QString>("0"));
+        QCOMPARE(index.find(list, "moved")->name(), std::optional<QString>("0"));
         list.removeAt(3);
-        QCOMPARE(index.find(list, "dup")->name, std::optional<QString>("later"));
+        QCOMPARE(index.find(list, "dup")->name(), std::optional<QString>("later"));
     }
 };
 
