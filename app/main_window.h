@@ -6,6 +6,7 @@
 
 #include "app_constants.h"
 #include "channels/playlist_history.h"
+#include "channels/user_lists.h"
 #include "config_json.h"
 #include "guide/guide_index.h"
 #include "config_store.h"
@@ -58,6 +59,7 @@ class QListWidgetItem;
 class QMenu;
 class QMenuBar;
 class QMovie;
+class QPoint;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
@@ -255,8 +257,6 @@ public:
     void _render_next_search_chunk();
     void _build_search_scope_menu();
     void _set_search_scope(const QString &scope, const QString &label);
-    QSet<QString> _channel_list_protected_set() const;
-    bool _channel_list_access_allowed(const QString &category);
     QStringList _get_protected_categories() const;
 
     // --- Xtream browsing and detail page --------------------------------------
@@ -292,8 +292,10 @@ public:
         const QString &kind, const QString &stream_id, const QString &extension = QString()) const;
     settings::Json _get_xtream_accounts() const;
     settings::Json _get_xtream_favorite_categories() const;
+    // `save` false opens the account without storing it among the saved ones
+    // (an account copy that must not replace a saved account of its name).
     void load_xtream_account(const QString &name, const QString &username, const QString &password,
-        const QString &server, bool show_root = true);
+        const QString &server, bool show_root = true, bool save = true);
     void show_xtream_root(bool keep_video_page = false);
     void load_xtream_categories(const QString &kind);
     void show_xtream_categories(const QString &kind, const xtream::CategoryList &categories,
@@ -700,6 +702,78 @@ public:
     // Runs _maybe_run_startup_epg_reload EPG_STARTUP_SWEEP_DELAY_MS after a
     // source has loaded.
     void _schedule_startup_epg_reload();
+
+    // --- User lists, stars, parental PIN, row menu and Back (app/channels/) ------
+    // Favourites (oldest first, one per address) and watch later (newest
+    // first, at most 50, one per key); the watch-later entry the row menu last
+    // opened on; where a user-list view was opened from.
+    settings::Json favorites = settings::Json::array();
+    settings::Json watch_later = settings::Json::array();
+    std::optional<settings::Json> current_watch_later_entry;
+    struct PreviousViewState {
+        std::optional<QString> current_category;
+        QString search_text;
+    };
+    std::optional<PreviousViewState> previous_view_state;
+    mutable channels::ChannelUrlIndex _channel_url_index;
+    void _init_user_lists();
+    // Favourites.
+    settings::Json load_favorites() const;
+    void save_favorites();
+    bool is_favorite(const QString &url) const;
+    void add_to_favorites(const QString &url, const std::optional<QString> &name = std::nullopt,
+        const QString &category = QString(), const QString &logo = QString());
+    void remove_from_favorites(const QString &url);
+    // Watch later.
+    settings::Json _get_watch_later() const;
+    void _save_watch_later();
+    void add_to_watch_later(settings::Json entry);
+    void remove_from_watch_later(const QString &key = QString());
+    void _ensure_xtream_account_for_entry(const settings::Json &entry);
+    // The password kept for an account's server and user name ("" when none).
+    QString _stored_account_password(const QString &server, const QString &username) const;
+    // The three user-list views and Back.
+    void _open_user_list_view(bool favorites_view, bool recent_view, bool watch_later_view);
+    void show_favorites();
+    void show_watch_later();
+    void show_recent_channels();
+    bool _restore_search_after_category_back();
+    void on_back_clicked();
+    // Parental protection: one PIN, one list of protected names.
+    bool _is_category_protected(const QString &category_name) const;
+    bool _prompt_set_parental_pin(bool require_current = false);
+    bool _verify_parental_pin(const std::optional<QString> &title = std::nullopt);
+    bool _add_category_protection(const QString &category_name);
+    bool _remove_category_protection(const QString &category_name);
+    void _refresh_category_view();
+    // The PIN check before a protected category opens; true when it may.
+    bool _protection_check(const QString &category_name);
+    // The same for a favourite or recent address whose channel the loaded
+    // playlist holds.
+    bool _user_list_check(const QString &url);
+    // A PIN stored as typed is replaced by its hash when the settings are read.
+    void _hash_plain_parental_pin();
+    // Starred categories.
+    void star_category(const QString &category);
+    void unstar_category(const QString &category);
+    bool _is_xtream_category_favorite(const QString &category_name) const;
+    void star_xtream_category(const QString &category_name,
+        const settings::Json &category_id = settings::Json(),
+        const std::optional<QString> &kind = std::nullopt);
+    void unstar_xtream_category(const QString &category_name);
+    void _refresh_xtream_view();
+    // Copying a row's stream address and title.
+    QString _copyable_stream_url(const QVariant &url, const QVariant &extra) const;
+    void copy_stream_url(const QString &url);
+    static QString _copyable_stream_title(const QVariant &raw);
+    void copy_stream_title(const QString &title);
+    bool _add_copy_url_action(QMenu *menu, const QVariant &url, const QVariant &extra = QVariant());
+    bool _add_copy_title_action(QMenu *menu, const QVariant &title);
+    // The channel list's row menu: built for the row at a viewport position
+    // (null when that row offers nothing), then shown modally.
+    static QVariantMap _row_meta(const QVariant &value);
+    QMenu *_build_context_menu(const QPoint &position);
+    void show_context_menu(const QPoint &position);
 
     // Playlist loading
     // The loader opens playlists and decides; the header above the list shows

@@ -14,6 +14,8 @@
 #include "channels/sidebar_fill.h"
 #include "channels/sidebar_rows.h"
 #include "config_values.h"
+#include "json_variant.h"
+#include "prompts.h"
 #include "logo_queue.h"
 #include "platform/debug.h"
 #include "text_rules.h"
@@ -47,6 +49,7 @@ QStringList text_list(const settings::Json &list)
 void MainWindow::_init_channel_list()
 {
     favorite_categories = text_list(_get_config_list(QStringLiteral("favoriteCategories")));
+    _init_user_lists();
 
     const auto queue_icon = [this](const QString &logo, QListWidgetItem *row) {
         if (_logo_queue)
@@ -101,7 +104,8 @@ void MainWindow::show_categories()
         = channels::category_list_order(categories, starred, category_sort_order);
     for (QListWidgetItem *row : channels::make_pseudo_rows())
         sidebar->addItem(row);
-    const QSet<QString> locked = _channel_list_protected_set();
+    const QStringList protected_names = _get_protected_categories();
+    const QSet<QString> locked(protected_names.begin(), protected_names.end());
     for (const QString &name : ordered)
         sidebar->addItem(
             channels::make_category_row(name, starred.contains(name), locked.contains(name)));
@@ -241,22 +245,10 @@ QStringList MainWindow::_get_protected_categories() const
     return xtream::get_protected_categories(config());
 }
 
-QSet<QString> MainWindow::_channel_list_protected_set() const
+bool MainWindow::_user_list_check(const QString &url)
 {
-    const QStringList names = _get_protected_categories();
-    return QSet<QString>(names.begin(), names.end());
-}
-
-bool MainWindow::_channel_list_access_allowed(const QString &category)
-{
-    if (!_channel_list_protected_set().contains(category))
-        return true;
-    // Without the PIN prompt a protected category stays closed while a PIN is
-    // set; with no PIN set the check passes, as the prompt itself would.
-    if (settings::get_text(config(), "parentalPin").isEmpty())
-        return true;
-    debug_print("[SIDEBAR] protected category kept closed:", category);
-    return false;
+    const std::optional<Channel> channel = _find_channel_by_url(url);
+    return !channel || _protection_check(channel->category().value_or(QString()));
 }
 
 void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
@@ -277,13 +269,13 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
     case ClickKind::OpenCategory:
         _search_before_category = a.search_before_category;
         searchEdit->clear();
-        if (!_channel_list_access_allowed(a.category))
+        if (!_protection_check(a.category))
             return;
         debug_print("Category selected from search:", a.category);
         show_channels_for(a.category);
         return;
     case ClickKind::OpenCategoryByText:
-        if (!_channel_list_access_allowed(a.category))
+        if (!_protection_check(a.category))
             return;
         debug_print("Category selected:", a.category);
         _store_category_scroll(QStringLiteral("playlist"));
@@ -292,20 +284,20 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
     case ClickKind::OpenXtreamCategoryFromSearch:
         _search_before_category = a.search_before_category;
         searchEdit->clear();
-        if (!_channel_list_access_allowed(a.category))
+        if (!_protection_check(a.category))
             return;
         debug_print("Xtream category selected from search:", a.category);
         load_xtream_items_for_category(a.xtream_kind, a.xtream_id, a.xtream_name);
         return;
     case ClickKind::OpenXtreamCategory:
         _store_category_scroll(QStringLiteral("xtream"));
-        if (!_channel_list_access_allowed(a.category))
+        if (!_protection_check(a.category))
             return;
         load_xtream_items_for_category(a.xtream_kind, a.xtream_id, a.xtream_name);
         return;
     case ClickKind::OpenXtreamFavCategory:
     case ClickKind::XtreamCategoryFallthrough:
-        if (!_channel_list_access_allowed(a.category))
+        if (!_protection_check(a.category))
             return;
         load_xtream_items_for_category(a.xtream_kind, a.xtream_id, a.xtream_name);
         return;
@@ -319,13 +311,47 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
             debug_print("Pseudo-category selected: Recent Streams");
         else
             debug_print("Pseudo-category selected: Watch Later");
-        return; // the user-list views come with favourites, recent and watch later
+        if (a.pseudo == QLatin1String("favorites"))
+            show_favorites();
+        else if (a.pseudo == QLatin1String("recent"))
+            show_recent_channels();
+        else
+            show_watch_later();
+        return;
+    case ClickKind::WatchLaterEntry: {
+        _ensure_xtream_account_for_entry(settings::from_variant(a.entry));
+        if (a.entry_id.isEmpty()) {
+            Prompts::current().warning(
+                this, tr("Watch Later"), tr("Missing item id; removing entry."));
+            if (!a.entry_key.isEmpty()) {
+                remove_from_watch_later(a.entry_key);
+                return;
+            }
+            // Without an id the entry has no key either, and removing by an
+            // empty key would take another entry or none: this record goes.
+            settings::Json kept = settings::Json::array();
+            for (const settings::Json &e : watch_later)
+                if (settings::to_variant(e).toMap() != a.entry)
+                    kept.push_back(e);
+            watch_later = std::move(kept);
+            _save_watch_later();
+            if (showing_watch_later)
+                show_watch_later();
+            return;
+        }
+        // Place of the film and series detail pages (Xtream browsing).
+        return;
+    }
     case ClickKind::PlayChannel:
     case ClickKind::PlayXtreamLive:
+        if (a.user_list_check && !_user_list_check(a.url))
+            return;
         current_channel_index = a.row_index;
         _play_channel(a.url, a.name, a.xt_meta);
         return;
     case ClickKind::ReplayRecent:
+        if (a.user_list_check && !_user_list_check(a.url))
+            return;
         current_channel_index = a.row_index;
         _play_single_source(a.url, a.name, a.name, a.resume_key);
         return;
@@ -444,8 +470,13 @@ void MainWindow::show_search_results(const QString &text)
         return;
     }
     showing_categories = false;
-    const channels::PlaylistSearchResult result = channels::search_playlist(
-        channels, categories, text, search_scope, current_category, _channel_list_protected_set());
+    // Hits of a search typed in a user-list view play and get their menu as
+    // search hits, not as rows of that list.
+    showing_favorites = showing_recent = showing_watch_later = false;
+    const QStringList protected_names = _get_protected_categories();
+    const channels::PlaylistSearchResult result = channels::search_playlist(channels, categories,
+        text, search_scope, current_category,
+        QSet<QString>(protected_names.begin(), protected_names.end()));
     _search_pipeline->render_rows(
         channels::make_search_rows(result, channels, default_icon.value_or(QIcon())));
 }

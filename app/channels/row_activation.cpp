@@ -9,32 +9,6 @@ namespace channels {
 
 namespace {
 
-// Python truthiness of a stored value: none, "", 0, false, empty containers.
-bool is_empty_value(const QVariant &v)
-{
-    if (!v.isValid() || v.isNull())
-        return true;
-    switch (v.typeId()) {
-    case QMetaType::QString:
-        return v.toString().isEmpty();
-    case QMetaType::Bool:
-        return !v.toBool();
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return v.toLongLong() == 0;
-    case QMetaType::Double:
-        return v.toDouble() == 0.0;
-    case QMetaType::QVariantMap:
-        return v.toMap().isEmpty();
-    case QMetaType::QVariantList:
-        return v.toList().isEmpty();
-    default:
-        return false;
-    }
-}
-
 QString first_non_empty(const QVariantMap &m, std::initializer_list<const char *> keys)
 {
     for (const char *k : keys) {
@@ -59,6 +33,31 @@ std::optional<QString> search_memory(const QString &typed)
 }
 
 } // namespace
+
+bool is_empty_value(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return v.toString().isEmpty();
+    case QMetaType::Bool:
+        return !v.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return v.toLongLong() == 0;
+    case QMetaType::Double:
+        return v.toDouble() == 0.0;
+    case QMetaType::QVariantMap:
+        return v.toMap().isEmpty();
+    case QMetaType::QVariantList:
+        return v.toList().isEmpty();
+    default:
+        return false;
+    }
+}
 
 QString value_text(const QVariant &v)
 {

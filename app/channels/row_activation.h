@@ -104,4 +104,8 @@ QString category_from_row_text(const QString &text);
 // and empty give "".
 QString value_text(const QVariant &v);
 
+// Python truthiness of a stored value: none, "", 0, false and empty
+// containers are empty.
+bool is_empty_value(const QVariant &v);
+
 } // namespace channels

@@ -60,7 +60,13 @@ void MainWindow::_build_view_menu(QMenuBar *menubar)
     // Places of "Picture-in-Picture (P)", "Multi-View (M)" and "Restore Last
     // Multi-View".
     viewMenu->addSeparator();
-    // Places of "View Playlists", "View Favorites" and "View Watch Later".
+    // Place of "View Playlists", first.
+    auto *favoritesAction = new QAction(tr("View Favorites"), this);
+    connect(favoritesAction, &QAction::triggered, this, &MainWindow::show_favorites);
+    viewMenu->addAction(favoritesAction);
+    auto *watchLaterAction = new QAction(tr("View Watch Later"), this);
+    connect(watchLaterAction, &QAction::triggered, this, &MainWindow::show_watch_later);
+    viewMenu->addAction(watchLaterAction);
     viewMenu->addSeparator();
 
     recentMenu = viewMenu->addMenu(tr("Recent Streams"));

@@ -1,5 +1,6 @@
 #include "prompts.h"
 
+#include <QDialog>
 #include <QFileDialog>
 
 namespace {
@@ -32,6 +33,11 @@ QString Prompts::get_open_file_name(
     QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+int Prompts::exec_dialog(QDialog *dialog)
+{
+    return dialog->exec();
 }
 
 Prompts &Prompts::current()

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 class Prompts
@@ -24,6 +25,10 @@ public:
     // "" when the user cancels.
     virtual QString get_open_file_name(
         QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+
+    // Runs a dialog of our own modally (its result code); tests fill its
+    // fields and press its buttons instead.
+    virtual int exec_dialog(QDialog *dialog);
 
     // The installed instance (the default one unless a test installed its own).
     static Prompts &current();

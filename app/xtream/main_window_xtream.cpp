@@ -129,7 +129,7 @@ settings::Json MainWindow::_get_xtream_favorite_categories() const
 // --- activation and the root ---------------------------------------------------
 
 void MainWindow::load_xtream_account(const QString &name, const QString &username,
-    const QString &password, const QString &server, bool show_root)
+    const QString &password, const QString &server, bool show_root, bool save)
 {
     const QString server_n = _normalize_xtream_server(server);
     const QString user = textrules::strip(username);
@@ -160,10 +160,15 @@ void MainWindow::load_xtream_account(const QString &name, const QString &usernam
     xtream_current_kind.reset();
     _search_before_category.reset();
 
-    _update_config_value(QStringLiteral("xtreamAccounts"),
-        xtream::store_account_by_name(_get_config_list(QStringLiteral("xtreamAccounts")), record));
-    _update_config_value(QStringLiteral("lastPlaylistType"), "xtream");
-    _update_config_value(QStringLiteral("lastXtreamAccount"), record);
+    // An unsaved account is not reopened at the next start either: a reopen
+    // would save it.
+    if (save) {
+        _update_config_value(QStringLiteral("xtreamAccounts"),
+            xtream::store_account_by_name(
+                _get_config_list(QStringLiteral("xtreamAccounts")), record));
+        _update_config_value(QStringLiteral("lastPlaylistType"), "xtream");
+        _update_config_value(QStringLiteral("lastXtreamAccount"), record);
+    }
     _ensure_epg_index_loaded(guide::source_key(QStringLiteral("xtream"), account_name));
     _schedule_startup_epg_reload();
 

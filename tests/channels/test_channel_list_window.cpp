@@ -2,6 +2,7 @@
 // open categories, the debounced search, the Sort menu and the scroll memory.
 
 #include "main_window.h"
+#include "pin_prompts.h"
 #include "temp_home.h"
 
 #include "channels/scroll_memory.h"
@@ -100,11 +101,14 @@ private slots:
         w.show_categories();
         emit w.sidebar->itemClicked(row_named(w.sidebar, QString::fromUtf8("🔒 Adult")));
         QCOMPARE(w.current_category, std::optional<QString>("Adult"));
-        // With a PIN set it stays closed.
+        // With a PIN set it asks; cancelled, it stays closed.
+        PinPromptsGuard guard;
+        guard.prompts.script = QStringList{"verify cancel"};
         w._update_config_value("parentalPin", "1234");
         w.show_categories();
         emit w.sidebar->itemClicked(row_named(w.sidebar, QString::fromUtf8("🔒 Adult")));
         QVERIFY(w.showing_categories);
+        QCOMPARE(guard.prompts.log, QStringList{"verify|Enter PIN to access this category:"});
     }
 
     void switching_view_mid_fill()

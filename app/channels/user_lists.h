@@ -1,0 +1,98 @@
+#pragma once
+
+// The lists the user keeps (favourites and watch later) as JSON records, the
+// texts of their rows, and what the channel list's row menu reads from a row.
+// Plain rules over values: the window holds the lists and stores them.
+//
+// A favourite is {"url", "name", "category", "logo"}; "url" is its identity.
+// A watch-later entry is {"key", "type", "id", "name", "meta", "ext",
+// "account"}, newest first, at most 50, unique by "key".
+
+#include "config_json.h"
+#include "m3u_parser.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace channels {
+
+using Json = settings::Json;
+
+inline constexpr int WATCH_LATER_MAX = 50;
+
+// --- Favourites ----------------------------------------------------------------
+
+// The list from a stored "favorites" value: a bare text is an address (name =
+// address); an object needs a non-empty text "url" and names itself by
+// "name", else "title", else the address. Other elements, blanks and later
+// duplicates are dropped.
+Json load_favorites(const Json &stored);
+bool is_favorite(const Json &favorites, const QString &url);
+Json favorites_without(const Json &favorites, const QString &url);
+// The entry that adding stores: each value given wins, then the loaded
+// channel's, then the fallbacks (the address as name; the default icon file,
+// when it exists, as logo).
+Json resolved_favorite(const QString &url, const QString &name, const QString &category,
+    const QString &logo, const std::optional<Channel> &channel, const QString &default_icon_path);
+// The row text of a favourite: its name, with " (category)" when it has one.
+QString favorite_row_text(const QString &name, const QString &category);
+
+// --- Watch later ---------------------------------------------------------------
+
+// The stored list; elements that are not objects are skipped (every rule
+// below reads members of an entry).
+Json get_watch_later(const Json &stored);
+// The id an entry is added under: by its type, "series_id"/"stream_id"
+// first, then "id" (untyped entries try all three); "" when none.
+QString watch_later_add_id(const Json &entry);
+// The key of an entry that lacks one: its type ("item" without one), ":" and
+// the first non-empty of "series_id", "stream_id" and "id"; "" without an id.
+QString watch_later_built_key(const Json &entry);
+// The entry's "key" when non-empty, else the built key.
+QString watch_later_key(const Json &entry);
+// The list with `entry` completed and put in front; nullopt when the entry
+// has no id. `entry` receives "id", "key" and "type" as stored.
+std::optional<Json> watch_later_with(const Json &list, Json &entry);
+Json watch_later_without(const Json &list, const QString &key);
+// The row text: "{name} ({type})" or the type text alone.
+QString watch_later_row_text(const Json &entry);
+
+// --- Row menu --------------------------------------------------------------------
+
+// A row's metadata as a map: a map as it is, a Channel as {"name",
+// "category", "logo", "tvg_id"}, anything else (a resume key) as an empty map.
+QVariantMap row_meta(const QVariant &value);
+// The address of an Xtream live row that carries none, made from its
+// metadata's stream id, extension ("ts" last) and account; "" when it cannot.
+QString xtream_live_row_url(const QVariantMap &meta);
+// True when the value is a text starting with http://, https://, rtmp:// or
+// rtsp:// (exactly, case-sensitive).
+bool has_copyable_scheme(const QVariant &url);
+// The first value that is not empty (Python's truthiness), as text.
+QString first_set_text(std::initializer_list<QVariant> values);
+// The title without every ⭐ and 🔒, trimmed.
+QString copyable_stream_title(const QVariant &raw);
+
+// --- Address index -----------------------------------------------------------------
+
+// The first channel of a list by address, from an index built once per list.
+// A list in another buffer or of another size is indexed again, and a hit is
+// checked against the list; whoever replaces the list's contents in place
+// calls invalidate().
+class ChannelUrlIndex
+{
+public:
+    std::optional<Channel> find(const QList<Channel> &list, const QString &url);
+    void invalidate() { data_ = nullptr; }
+
+private:
+    QHash<QString, qsizetype> index_;
+    const Channel *data_ = nullptr;
+    qsizetype size_ = -1;
+};
+
+} // namespace channels

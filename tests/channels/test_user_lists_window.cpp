@@ -1,0 +1,678 @@
+// The user's lists in the real window: the PIN flows of protection, the row
+// menu of every kind of row, favourites and watch later from the menu and
+// the list rows, and Back out of the user-list views.
+
+#include "main_window.h"
+#include "pin_prompts.h"
+#include "temp_home.h"
+
+#include "channels/parental_pin.h"
+#include "channels/search_pipeline.h"
+#include "channels/sidebar_rows.h"
+#include "config_json.h"
+#include "config_values.h"
+#include "credential_store.h"
+#include "json_variant.h"
+#include "loopback_server.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace channels;
+using settings::Json;
+
+namespace {
+
+const QByteArray PLAYLIST
+    = "#EXTM3U\n"
+      "#EXTINF:-1 group-title=\"News\" tvg-logo=\"http://127.0.0.1:9/news.png\",Daily\n"
+      "http://127.0.0.1:9/daily.ts\n"
+      "#EXTINF:-1 group-title=\"Kids\",Cartoons\nhttp://127.0.0.1:9/cartoons.ts\n"
+      "#EXTINF:-1 group-title=\"Kids\",Puppets\nhttp://127.0.0.1:9/puppets.ts\n"
+      "#EXTINF:-1 group-title=\"Sport\",Goals\nhttp://127.0.0.1:9/goals.ts\n";
+
+QStringList texts(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+QListWidgetItem *row_named(const QListWidget *list, const QString &text)
+{
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+// The entries of the row menu at a row ("-" for a separator); "none" when
+// the row gets no menu.
+QStringList menu_of(MainWindow &w, QListWidgetItem *row, std::unique_ptr<QMenu> *keep = nullptr)
+{
+    if (!row)
+        return { "no such row" };
+    std::unique_ptr<QMenu> menu(w._build_context_menu(w.sidebar->visualItemRect(row).center()));
+    if (!menu)
+        return { "none" };
+    QStringList out;
+    for (QAction *a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    if (keep)
+        *keep = std::move(menu);
+    return out;
+}
+
+// Chooses an entry of the row menu at a row.
+void choose(MainWindow &w, QListWidgetItem *row, const QString &entry)
+{
+    std::unique_ptr<QMenu> menu;
+    const QStringList entries = menu_of(w, row, &menu);
+    QVERIFY2(entries.contains(entry), qPrintable(entries.join(',')));
+    for (QAction *a : menu->actions())
+        if (a->text() == entry) {
+            a->trigger();
+            return;
+        }
+}
+
+void set_pin(MainWindow &w, const QString &pin)
+{
+    w._update_config_value("parentalPin", settings::to_std(hash_pin(pin)));
+}
+
+} // namespace
+
+class TestUserListsWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> home_;
+    std::shared_ptr<settings::MemoryCredentialStore> creds_;
+    LoopbackServer server_;
+
+    // A window with the served playlist loaded and its category list shown.
+    std::unique_ptr<MainWindow> loaded_window()
+    {
+        server_.route("/list.m3u", { .body = PLAYLIST });
+        auto w = std::make_unique<MainWindow>();
+        w->_search_pipeline->debounce_timer.setInterval(20);
+        w->load_playlist_from_url(server_.url("/list.m3u"), QStringLiteral("Served"));
+        if (!QTest::qWaitFor([&] { return w->channels.size() == 4; }, 10000)) {
+            for (const Channel &c : w->channels)
+                qWarning() << c.name.value_or("-") << c.url;
+            qWarning() << "loaded" << w->channels.size() << w->categories
+                       << static_cast<RecordingPrompts &>(Prompts::current()).seen;
+            return nullptr;
+        }
+        w->show_categories();
+        return w;
+    }
+
+private slots:
+    void init()
+    {
+        home_ = std::make_unique<TempHome>();
+        QVERIFY(home_->isValid());
+        creds_ = std::make_shared<settings::MemoryCredentialStore>();
+        settings::install_credential_store(creds_);
+    }
+    void cleanup()
+    {
+        settings::install_credential_store(nullptr);
+        home_.reset();
+    }
+
+    void pin_flows_data()
+    {
+        QTest::addColumn<QString>("stored"); // "", "plain 1234" or "hashed 1234"
+        QTest::addColumn<QString>("operation"); // "verify", "set", "add Kids", "remove Kids"
+        QTest::addColumn<QStringList>("protect"); // protected before
+        QTest::addColumn<bool>("yes"); // the answer to "Set PIN First"
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QStringList>("protected_after");
+        QTest::addColumn<QString>("pin_after"); // the PIN the store accepts, "" for none
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::addColumn<QStringList>("errors");
+
+        const QStringList none;
+        QTest::newRow("no pin: verify shows nothing")
+            << ""
+            << "verify" << none << false << none << true << none << "" << none << none;
+        QTest::newRow("no pin: remove without a dialog")
+            << ""
+            << "remove Kids" << QStringList { "Kids", "kids" } << false << none << true
+            << QStringList { "kids" } << "" << none << none;
+        QTest::newRow("no pin: add, No") << ""
+                                         << "add Kids" << none << false << none << false << none
+                                         << "" << QStringList { "question|Set PIN First" } << none;
+        QTest::newRow("no pin: add, Yes, set, verify")
+            << ""
+            << "add Kids" << none << true << QStringList { "set 1234/1234", "verify 1234" } << true
+            << QStringList { "Kids" } << "1234"
+            << QStringList { "question|Set PIN First",
+                   "set|Enter new PIN (4 digits):", "verify|Enter PIN to add protection:" }
+            << none;
+        QTest::newRow("no pin: add, set cancelled")
+            << ""
+            << "add Kids" << none << true << QStringList { "set cancel" } << false << none << ""
+            << QStringList { "question|Set PIN First", "set|Enter new PIN (4 digits):" } << none;
+        QTest::newRow("no pin: add, verify cancelled keeps the new PIN")
+            << ""
+            << "add Kids" << none << true << QStringList { "set 2580/2580", "verify cancel" }
+            << false << none << "2580"
+            << QStringList { "question|Set PIN First",
+                   "set|Enter new PIN (4 digits):", "verify|Enter PIN to add protection:" }
+            << none;
+        QTest::newRow("set: wrong PINs keep the fields")
+            << ""
+            << "set" << none << false
+            << QStringList { "set 123/123 12a4/12a4 -/- 1234/4321 5678/5678" } << true << none
+            << "5678" << QStringList { "set|Enter new PIN (4 digits):" }
+            << QStringList { "PIN must be exactly 4 digits|123|123",
+                   "PIN must be exactly 4 digits|12a4|12a4", "PIN must be exactly 4 digits||",
+                   "PINs do not match|1234|4321" };
+        QTest::newRow("set with a PIN: current asked, cancelled")
+            << "hashed 1234"
+            << "set" << none << false << QStringList { "verify cancel" } << false << none << "1234"
+            << QStringList { "verify|Enter current PIN:" } << none;
+        QTest::newRow("set with a PIN: changed")
+            << "hashed 1234"
+            << "set" << none << false << QStringList { "verify 1234", "set 4321/4321" } << true
+            << none << "4321"
+            << QStringList { "verify|Enter current PIN:", "set|Enter new PIN (4 digits):" } << none;
+        QTest::newRow("verify: wrong, short, then right")
+            << "hashed 1234"
+            << "verify" << none << false << QStringList { "verify 0000 12 1234" } << true << none
+            << "1234" << QStringList { "verify|Enter PIN:" }
+            << QStringList { "Incorrect PIN|", "Incorrect PIN|" };
+        QTest::newRow("plain PIN accepted and hashed")
+            << "plain 1234"
+            << "verify" << none << false << QStringList { "verify 1234" } << true << none << "1234"
+            << QStringList { "verify|Enter PIN:" } << none;
+        QTest::newRow("remove with a PIN")
+            << "hashed 1234"
+            << "remove Kids" << QStringList { "Kids", " Kids" } << false
+            << QStringList { "verify 1234" } << true << QStringList { " Kids" } << "1234"
+            << QStringList { "verify|Enter PIN to remove protection:" } << none;
+        QTest::newRow("add a name already there")
+            << "hashed 1234"
+            << "add Kids" << QStringList { "Kids" } << false << QStringList { "verify 1234" }
+            << true << QStringList { "Kids" } << "1234"
+            << QStringList { "verify|Enter PIN to add protection:" } << none;
+    }
+    void pin_flows()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, operation);
+        QFETCH(QStringList, protect);
+        QFETCH(bool, yes);
+        QFETCH(QStringList, script);
+        QFETCH(bool, result);
+        QFETCH(QStringList, protected_after);
+        QFETCH(QString, pin_after);
+        QFETCH(QStringList, dialogs);
+        QFETCH(QStringList, errors);
+
+        PinPromptsGuard guard;
+        MainWindow w;
+        if (stored.startsWith("plain "))
+            w._update_config_value("parentalPin", settings::to_std(stored.mid(6)));
+        else if (stored.startsWith("hashed "))
+            set_pin(w, stored.mid(7));
+        Json list = Json::array();
+        for (const QString &name : protect)
+            list.push_back(settings::to_std(name));
+        w._update_config_value("protectedCategories", list);
+
+        guard.prompts.answer = yes ? QMessageBox::Yes : QMessageBox::No;
+        guard.prompts.script = script;
+        bool got = false;
+        if (operation == "verify")
+            got = w._verify_parental_pin();
+        else if (operation == "set")
+            got = w._prompt_set_parental_pin();
+        else if (operation.startsWith("add "))
+            got = w._add_category_protection(operation.mid(4));
+        else
+            got = w._remove_category_protection(operation.mid(7));
+
+        QCOMPARE(got, result);
+        QCOMPARE(guard.prompts.log, dialogs);
+        QCOMPARE(guard.prompts.errors, errors);
+        QVERIFY2(guard.prompts.script.isEmpty(), qPrintable(guard.prompts.script.join(',')));
+        QCOMPARE(w._get_protected_categories(), protected_after);
+        const QString now = settings::get_text(w.config(), "parentalPin");
+        if (pin_after.isEmpty()) {
+            QCOMPARE(now, QString());
+        } else {
+            QVERIFY2(is_hashed_pin(now), qPrintable(now));
+            QVERIFY(pin_matches(now, pin_after));
+        }
+        // The file never holds the digits.
+        w._flush_config_now();
+        QFile file(w.config_path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const Json saved = settings::parse_json(file.readAll());
+        const QString in_file = settings::get_text(saved, "parentalPin");
+        QVERIFY(in_file.isEmpty() || is_hashed_pin(in_file));
+    }
+
+    void plain_pin_is_hashed_when_settings_are_read()
+    {
+        QVERIFY(home_->write_settings(R"({"parentalPin": "4321"})"));
+        MainWindow w;
+        const QString now = settings::get_text(w.config(), "parentalPin");
+        QVERIFY(is_hashed_pin(now));
+        QVERIFY(pin_matches(now, "4321"));
+        w._flush_config_now();
+        QFile file(w.config_path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("\"4321\""));
+    }
+
+    // The real dialogs, run modally and answered through their widgets.
+    void real_pin_dialogs()
+    {
+        MainWindow w;
+        // Set: typed into the modal dialog, then OK.
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            auto *dialog = qobject_cast<SetPinDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QString("Set Parental PIN"));
+            QTest::keyClicks(dialog->pin_input, "97531");
+            QCOMPARE(dialog->pin_input->text(), QString("9753")); // four characters at most
+            QCOMPARE(dialog->pin_input->echoMode(), QLineEdit::Password);
+            QTest::keyClicks(dialog->confirm_input, "9753");
+            QTest::keyClick(dialog->confirm_input, Qt::Key_Return);
+        });
+        QVERIFY(w._prompt_set_parental_pin(true));
+        QVERIFY(pin_matches(settings::get_text(w.config(), "parentalPin"), "9753"));
+        // Verify: Escape cancels.
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            auto *dialog = qobject_cast<VerifyPinDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QString("Parental PIN Required"));
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QVERIFY(!w._verify_parental_pin(QString("Enter PIN to access this category")));
+    }
+
+    void protected_paths_and_marks()
+    {
+        PinPromptsGuard guard;
+        auto w = loaded_window();
+        QVERIFY(w);
+        set_pin(*w, "1234");
+        w->_update_config_value("protectedCategories", Json::array({ "Kids" }));
+        w->show_categories();
+        QCOMPARE(texts(w->sidebar),
+            (QStringList { "Favorite Streams", "Recent Streams", "Watch Later", "News",
+                QString::fromUtf8("🔒 Kids"), "Sport" }));
+
+        // A protected category asks first: cancel stays, the PIN opens.
+        guard.prompts.script = QStringList { "verify cancel" };
+        emit w->sidebar->itemClicked(row_named(w->sidebar, QString::fromUtf8("🔒 Kids")));
+        QVERIFY(w->showing_categories);
+        QCOMPARE(guard.prompts.log, QStringList { "verify|Enter PIN to access this category:" });
+        guard.prompts.script = QStringList { "verify 1234" };
+        emit w->sidebar->itemClicked(row_named(w->sidebar, QString::fromUtf8("🔒 Kids")));
+        QCOMPARE(w->current_category, std::optional<QString>("Kids"));
+        QTRY_COMPARE(texts(w->sidebar), (QStringList { "Cartoons", "Puppets" }));
+
+        // A favourite of a locked channel asks before it plays.
+        choose(*w, row_named(w->sidebar, "Cartoons"), "Add to Favorites");
+        w->show_categories();
+        emit w->sidebar->itemClicked(row_named(w->sidebar, "Favorite Streams"));
+        QVERIFY(w->showing_favorites);
+        guard.prompts.log.clear();
+        guard.prompts.script = QStringList { "verify cancel" };
+        emit w->sidebar->itemClicked(row_named(w->sidebar, "Cartoons (Kids)"));
+        QCOMPARE(guard.prompts.log, QStringList { "verify|Enter PIN to access this category:" });
+        QCOMPARE(w->current_channel_name, std::nullopt);
+        guard.prompts.script = QStringList { "verify 1234" };
+        emit w->sidebar->itemClicked(row_named(w->sidebar, "Cartoons (Kids)"));
+        QCOMPARE(w->current_channel_name, std::optional<QString>("Cartoons"));
+
+        // Star and lock marks follow the menu.
+        w->show_categories();
+        choose(*w, row_named(w->sidebar, "Sport"), "Star Category");
+        QCOMPARE(w->sidebar->item(3)->text(), QString::fromUtf8("⭐ Sport"));
+        guard.prompts.script = QStringList { "verify 1234" };
+        choose(*w, row_named(w->sidebar, QString::fromUtf8("⭐ Sport")), "Add Parental Protection");
+        QCOMPARE(w->sidebar->item(3)->text(), QString::fromUtf8("⭐ 🔒 Sport"));
+        QCOMPARE(menu_of(*w, w->sidebar->item(3)),
+            (QStringList { "Unstar Category", "-", "Remove Parental Protection" }));
+        guard.prompts.script = QStringList { "verify 1234" };
+        choose(
+            *w, row_named(w->sidebar, QString::fromUtf8("🔒 Kids")), "Remove Parental Protection");
+        choose(*w, row_named(w->sidebar, QString::fromUtf8("⭐ 🔒 Sport")), "Unstar Category");
+        QCOMPARE(texts(w->sidebar).mid(3),
+            (QStringList { "News", "Kids", QString::fromUtf8("🔒 Sport") }));
+        QCOMPARE(settings::get_list(w->config(), "favoriteCategories"), Json::array());
+        QCOMPARE(w->_get_protected_categories(), QStringList { "Sport" });
+    }
+
+    void favourites_from_the_menu_and_the_view()
+    {
+        PinPromptsGuard guard;
+        auto w = loaded_window();
+        QVERIFY(w);
+        // View › View Favorites opens the view.
+        QAction *view_favorites = nullptr;
+        for (QAction *a : w->findChildren<QAction *>())
+            if (a->text() == "View Favorites")
+                view_favorites = a;
+        QVERIFY(view_favorites);
+        view_favorites->trigger();
+        QVERIFY(w->showing_favorites);
+        QCOMPARE(texts(w->sidebar), QStringList { "(No favorites yet)" });
+        QCOMPARE(w->windowTitle(), QString("Favorites"));
+
+        w->show_channels_for("News");
+        QTRY_COMPARE(texts(w->sidebar), QStringList { "Daily" });
+        choose(*w, w->sidebar->item(0), "Add to Favorites");
+        QCOMPARE(
+            guard.prompts.seen, QStringList { "information|Favorites|Added to favorites:\nDaily" });
+        QCOMPARE(w->favorites,
+            Json::array({ Json { { "url", "http://127.0.0.1:9/daily.ts" }, { "name", "Daily" },
+                { "category", "News" }, { "logo", "http://127.0.0.1:9/news.png" } } }));
+        // The menu now offers the removal; adding again changes nothing.
+        QCOMPARE(menu_of(*w, w->sidebar->item(0)),
+            (QStringList { "Remove from Favorites", "-", "Copy Stream URL", "Copy Stream Title" }));
+        w->add_to_favorites("http://127.0.0.1:9/daily.ts", QString("Other"));
+        QCOMPARE(w->favorites.size(), std::size_t(1));
+        QCOMPARE(guard.prompts.seen.size(), 1);
+
+        // A stream no playlist knows: the address as its name, the default logo.
+        w->show_favorites();
+        w->add_to_favorites("http://elsewhere/x.ts");
+        QCOMPARE(settings::get_text(w->favorites[1], "name"), QString("http://elsewhere/x.ts"));
+        QCOMPARE(settings::get_text(w->favorites[1], "logo"), w->default_icon_path);
+        QCOMPARE(texts(w->sidebar), (QStringList { "Daily (News)", "http://elsewhere/x.ts" }));
+        QCOMPARE(w->sidebar->item(0)->data(ROLE_RAW_NAME), QVariant("Daily"));
+
+        // The stored list survives a new window.
+        w->_flush_config_now();
+        {
+            MainWindow again;
+            QCOMPARE(again.favorites, w->favorites);
+        }
+        // Removing from the view's menu draws it again; a click plays.
+        choose(*w, w->sidebar->item(1), "Remove from Favorites");
+        QCOMPARE(texts(w->sidebar), QStringList { "Daily (News)" });
+        emit w->sidebar->itemClicked(w->sidebar->item(0));
+        QCOMPARE(w->current_channel_name, std::optional<QString>("Daily"));
+    }
+
+    void watch_later_rows_and_removal()
+    {
+        PinPromptsGuard guard;
+        MainWindow w;
+        const Json account { { "name", "Acc" }, { "username", "joe" }, { "password", "s3cret" },
+            { "server", "http://127.0.0.1:9" } };
+        w.add_to_watch_later(Json { { "type", "series" }, { "id", 45 }, { "name", "Show" },
+            { "meta", Json::object() }, { "account", account } });
+        w.add_to_watch_later(Json {
+            { "type", "movie" }, { "stream_id", 7 }, { "name", "Film" }, { "account", account } });
+        w.add_to_watch_later(Json { { "type", "movie" }, { "name", "No id" } });
+        QCOMPARE(guard.prompts.seen,
+            (QStringList { "information|Watch Later|Added to watch later.",
+                "information|Watch Later|Added to watch later.",
+                "warning|Watch Later|Missing item id; cannot add." }));
+        w._flush_config_now();
+        QFile file(w.config_path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY(saved.contains("movie:7"));
+        QVERIFY(!saved.contains("s3cret"));
+
+        w.show_watch_later();
+        QCOMPARE(texts(w.sidebar), (QStringList { "Film (Movie)", "Show (Series)" }));
+        QCOMPARE(w.windowTitle(), QString("Watch Later"));
+        // Removing with no key before any menu: nothing to remove.
+        guard.prompts.seen.clear();
+        w.remove_from_watch_later();
+        QCOMPARE(guard.prompts.seen,
+            QStringList { "warning|Watch Later|Entry not found; nothing removed." });
+        // The menu remembers its entry; an empty key falls back to it.
+        QCOMPARE(menu_of(w, w.sidebar->item(1)), QStringList { "Remove from Watch Later" });
+        QCOMPARE(settings::get_text(*w.current_watch_later_entry, "key"), QString("series:45"));
+        w.remove_from_watch_later();
+        QCOMPARE(texts(w.sidebar), QStringList { "Film (Movie)" });
+        choose(w, w.sidebar->item(0), "Remove from Watch Later");
+        QCOMPARE(texts(w.sidebar), QStringList { "(No watch later items)" });
+
+        // A stored entry without any id: warned, removed, nothing opened.
+        w._update_config_value("watchLater",
+            Json::parse(R"([{"type": "movie", "name": "Lost"}, 5, {"key": "k2", "id": 3}])"));
+        w.watch_later = w._get_watch_later();
+        w.show_watch_later();
+        QCOMPARE(texts(w.sidebar), (QStringList { "Lost (Movie)", "k2 (Item)" }));
+        guard.prompts.seen.clear();
+        emit w.sidebar->itemClicked(w.sidebar->item(0));
+        QCOMPARE(guard.prompts.seen.join("//"),
+            QString("warning|Watch Later|Missing item id; removing entry."));
+        QCOMPARE(texts(w.sidebar), QStringList { "k2 (Item)" });
+    }
+
+    void watch_later_account_copy_never_replaces_a_saved_account()
+    {
+        PinPromptsGuard guard;
+        MainWindow w;
+        const Json mine { { "name", "Acc" }, { "username", "me" }, { "password", "mine" },
+            { "server", "http://mine.example" } };
+        w._update_config_value("xtreamAccounts", Json::array({ mine }));
+        const Json entry { { "key", "movie:7" }, { "type", "movie" }, { "id", "7" },
+            { "account",
+                Json { { "name", "Acc" }, { "username", "joe" }, { "password", "pw" },
+                    { "server", "http://other.example" } } } };
+        w._ensure_xtream_account_for_entry(entry);
+        QVERIFY(w.xtream_mode);
+        QCOMPARE(
+            settings::get_text(*w.xtream_account(), "server"), QString("http://other.example"));
+        const Json saved = w._get_xtream_accounts();
+        QCOMPARE(saved.size(), std::size_t(1));
+        QCOMPARE(settings::get_text(saved[0], "server"), QString("http://mine.example"));
+        // The same server and user already open: no reload.
+        w.show_xtream_root();
+        w._ensure_xtream_account_for_entry(entry);
+        QCOMPARE(w.xtream_level, QString("root"));
+    }
+
+    void row_menus()
+    {
+        PinPromptsGuard guard;
+        auto w = loaded_window();
+        QVERIFY(w);
+        const QStringList category_entries { "Star Category", "-", "Add Parental Protection" };
+        const QStringList channel_entries { "Add to Favorites", "-", "Copy Stream URL",
+            "Copy Stream Title" };
+
+        // A right click opens the menu (closed here as soon as it shows).
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            shown = menu && menu->actions().first()->text() == "Star Category";
+            QApplication::activePopupWidget()->close();
+        });
+        emit w->sidebar->customContextMenuRequested(
+            w->sidebar->visualItemRect(row_named(w->sidebar, "News")).center());
+        QVERIFY(shown);
+
+        // Category list: pseudo rows get nothing, categories their three entries.
+        QCOMPARE(menu_of(*w, row_named(w->sidebar, "Watch Later")), QStringList { "none" });
+        QCOMPARE(menu_of(*w, row_named(w->sidebar, "News")), category_entries);
+        QCOMPARE(w->_build_context_menu(QPoint(5, 5000)), nullptr);
+
+        // Channels: a copyable address, and one that is not.
+        w->show_channels_for("Kids");
+        QTRY_COMPARE(w->sidebar->count(), 2);
+        QCOMPARE(menu_of(*w, row_named(w->sidebar, "Cartoons")), channel_entries);
+        QCOMPARE(menu_of(*w, row_named(w->sidebar, "Puppets")), channel_entries);
+        auto *udp = new QListWidgetItem("Multicast");
+        udp->setData(ROLE_DATA, QString("udp://@239.0.0.1:1234"));
+        w->sidebar->addItem(udp);
+        QCOMPARE(menu_of(*w, udp), (QStringList { "Add to Favorites", "-", "Copy Stream Title" }));
+        auto *upper = new QListWidgetItem("Upper");
+        upper->setData(ROLE_DATA, QString("HTTP://h/x.ts"));
+        w->sidebar->addItem(upper);
+        QCOMPARE(
+            menu_of(*w, upper), (QStringList { "Add to Favorites", "-", "Copy Stream Title" }));
+        choose(*w, row_named(w->sidebar, "Cartoons"), "Copy Stream URL");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("http://127.0.0.1:9/cartoons.ts"));
+        // A header row without data: no menu.
+        w->sidebar->addItem(make_note_row("header"));
+        QCOMPARE(menu_of(*w, row_named(w->sidebar, "header")), QStringList { "none" });
+
+        // Search hits: a category hit gets the category entries.
+        w->show_categories();
+        w->searchEdit->setText("kid");
+        QTRY_VERIFY(row_named(w->sidebar, QString::fromUtf8("📁 Kids")));
+        QCOMPARE(menu_of(*w, row_named(w->sidebar, QString::fromUtf8("📁 Kids"))), category_entries);
+        w->searchEdit->clear();
+
+        // Decorated titles copy clean.
+        auto *decorated = new QListWidgetItem(QString::fromUtf8("⭐ 🔒 Special"));
+        decorated->setData(ROLE_DATA, QString("rtsp://cam/1"));
+        w->show_channels_for("News");
+        w->sidebar->addItem(decorated);
+        choose(*w, decorated, "Copy Stream Title");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("Special"));
+
+        // Xtream rows, with an account open.
+        w->load_xtream_account("Acc", "joe", "pw", "http://tv.example:8080");
+        QCOMPARE(menu_of(*w, w->sidebar->item(0)), QStringList { "none" }); // pseudo row
+        w->sidebar->clear();
+        auto add = [&](const QString &text, const QVariant &data, const QVariant &meta) {
+            auto *row = new QListWidgetItem(text);
+            row->setData(ROLE_DATA, data);
+            row->setData(ROLE_RAW_NAME, text);
+            row->setData(ROLE_META, meta);
+            w->sidebar->addItem(row);
+            return row;
+        };
+        w->showing_categories = true;
+        w->xtream_level = "category_list";
+        w->xtream_current_kind = "live";
+        QCOMPARE(menu_of(*w, add("Cat", xtream_cat_target("live", 12, " Cat "), QVariant())),
+            category_entries);
+        choose(*w, row_named(w->sidebar, "Cat"), "Star Category");
+        QCOMPARE(w->_get_xtream_favorite_categories(),
+            Json::parse(R"([{"name": "Cat", "kind": "live", "category_id": "12"}])"));
+        QCOMPARE(menu_of(*w, add("Fav", xtream_fav_category_target("live", 12, "Cat"), QVariant())),
+            (QStringList { "Unstar Category", "-", "Add Parental Protection" }));
+        QCOMPARE(
+            menu_of(*w, add("Sec", xtream_root_target("vod"), QVariant())), QStringList { "none" });
+        QCOMPARE(menu_of(*w, add("Nameless", xtream_cat_target("live", 1, " "), QVariant())),
+            QStringList { "none" });
+
+        const QVariantMap account = settings::to_variant(*w->xtream_account()).toMap();
+        w->showing_categories = false;
+        w->xtream_level = "items";
+        // A live item without a stored address gets one built, ".ts" last.
+        QCOMPARE(menu_of(*w,
+                     add("Live", QString(),
+                         QVariantMap { { "kind", "live" }, { "id", 42 }, { "account", account } })),
+            (QStringList { "Add to Favorites", "-", "Copy Stream URL", "Copy Stream Title" }));
+        choose(*w, row_named(w->sidebar, "Live"), "Copy Stream URL");
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+            QString("http://tv.example:8080/live/joe/pw/42.ts"));
+        QCOMPARE(
+            menu_of(*w,
+                add("Live2", QString(),
+                    QVariantMap { { "kind", "live" }, { "id", 42 }, { "account", "not a map" } })),
+            QStringList { "none" });
+        // Films and series: copy entries only.
+        w->xtream_current_kind = "vod";
+        QCOMPARE(menu_of(*w,
+                     add("Film", QVariant(),
+                         QVariantMap {
+                             { "kind", "vod" }, { "meta", QVariantMap { { "stream_id", 9 } } } })),
+            (QStringList { "Copy Stream URL", "Copy Stream Title" }));
+        choose(*w, row_named(w->sidebar, "Film"), "Copy Stream URL");
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+            QString("http://tv.example:8080/movie/joe/pw/9.mp4"));
+        w->xtream_current_kind = "series";
+        QCOMPARE(
+            menu_of(*w, add("Show", QVariant(), QVariantMap { { "kind", "series" }, { "id", 3 } })),
+            QStringList { "Copy Stream Title" });
+        QCOMPARE(menu_of(*w, add(QString::fromUtf8("⭐"), QVariant(), QVariant())),
+            QStringList { "none" });
+    }
+
+    void back_steps_out_of_user_lists()
+    {
+        PinPromptsGuard guard;
+        auto w = loaded_window();
+        QVERIFY(w);
+        const QStringList category_list { "Favorite Streams", "Recent Streams", "Watch Later",
+            "News", "Kids", "Sport" };
+
+        // Over the category list: back to it; a second Back draws it again.
+        w->show_favorites();
+        w->backButton->click();
+        QCOMPARE(texts(w->sidebar), category_list);
+        QVERIFY(!w->showing_favorites && !w->previous_view_state);
+        w->show_watch_later();
+        w->show_favorites(); // the last view's place is the one remembered
+        w->backButton->click();
+        QVERIFY(!w->showing_favorites && !w->showing_watch_later);
+        w->backButton->click();
+        QCOMPARE(texts(w->sidebar), category_list);
+
+        // Over a category: back to its channels.
+        w->show_channels_for("Kids");
+        w->show_recent_channels();
+        QCOMPARE(texts(w->sidebar), QStringList { "(No recent channels yet)" });
+        w->backButton->click();
+        QCOMPARE(w->current_category, std::optional<QString>("Kids"));
+        QTRY_COMPARE(texts(w->sidebar), (QStringList { "Cartoons", "Puppets" }));
+
+        // Over search results: the search comes back.
+        w->show_categories();
+        w->searchEdit->setText("goal");
+        QTRY_COMPARE(texts(w->sidebar), QStringList { "Goals (Sport)" });
+        w->show_favorites();
+        QCOMPARE(texts(w->sidebar), QStringList { "(No favorites yet)" });
+        w->backButton->click();
+        QCOMPARE(w->searchEdit->text(), QString("goal"));
+        QTRY_COMPARE(texts(w->sidebar), QStringList { "Goals (Sport)" });
+
+        // A search typed in a list view: its hits are search hits.
+        w->show_favorites();
+        w->searchEdit->setText("daily");
+        QTRY_COMPARE(texts(w->sidebar), QStringList { "Daily (News)" });
+        QVERIFY(!w->showing_favorites);
+        w->searchEdit->clear();
+        QTRY_COMPARE(texts(w->sidebar), category_list);
+
+        // A category opened from search results: Back restores the search,
+        // a second Back leaves it for the category list.
+        w->searchEdit->setText("kid");
+        QTRY_VERIFY(row_named(w->sidebar, QString::fromUtf8("📁 Kids")));
+        emit w->sidebar->itemClicked(row_named(w->sidebar, QString::fromUtf8("📁 Kids")));
+        QCOMPARE(w->current_category, std::optional<QString>("Kids"));
+        QCOMPARE(w->searchEdit->text(), QString());
+        w->backButton->click();
+        QCOMPARE(w->searchEdit->text(), QString("kid"));
+        QTRY_VERIFY(row_named(w->sidebar, QString::fromUtf8("📁 Kids")));
+        w->backButton->click();
+        QTRY_COMPARE(texts(w->sidebar), category_list);
+    }
+};
+
+QTEST_MAIN(TestUserListsWindow)
+#include "test_user_lists_window.moc"
