@@ -9,15 +9,17 @@
 #include "config_store.h"
 #include "guide_theme_colors.h"
 #include "http_client.h"
-#include "stall_watchdog.h"
-#include "theme.h"
 #include "m3u_parser.h"
 #include "mpv_widget.h"
+#include "source_rules.h"
+#include "stall_watchdog.h"
+#include "theme.h"
+#include "ua_proxy_rows.h"
 #include "xtream_catalog.h"
 
 #include <QHash>
-#include <QList>
 #include <QIcon>
+#include <QList>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -77,6 +79,10 @@ namespace xtream {
 class XtreamBrowser;
 }
 
+namespace dialogs {
+class PlaylistManagerDialog;
+}
+
 // Playlist loading
 class PlaylistHeader;
 namespace sources {
@@ -118,8 +124,8 @@ public:
     settings::Json _get_config_dict(const QString &key) const;
     settings::Json _get_config_list(const QString &key) const;
     bool _get_config_bool(const QString &key, bool def = false) const;
-    std::optional<double> _get_config_number(const QString &key,
-                                             std::optional<double> def = std::nullopt) const;
+    std::optional<double> _get_config_number(
+        const QString &key, std::optional<double> def = std::nullopt) const;
     void _update_config_value(const QString &key, const settings::Json &value);
     void _schedule_config_save();
     void _start_config_save_timer();
@@ -150,7 +156,7 @@ public:
     QString current_theme;
     QString xtream_live_extension;
     // Read by the record-path providers from the player's thread as well.
-    std::atomic<bool> record_enabled{false};
+    std::atomic<bool> record_enabled { false };
     bool low_latency_recording = true;
 
     // --- Resources ------------------------------------------------------------
@@ -215,8 +221,7 @@ public:
     void _scroll_sidebar_to_top();
     void on_sidebar_clicked(QListWidgetItem *item);
     void _set_search_state(bool enabled, const std::optional<QString> &placeholder = std::nullopt,
-                           const std::optional<QString> &tooltip = QString(),
-                           bool clear_text = false);
+        const std::optional<QString> &tooltip = QString(), bool clear_text = false);
     void _apply_item_tooltip(QListWidgetItem *item, const std::optional<QString> &text);
     QString _xtream_search_placeholder(const std::optional<QString> &kind) const;
     QString _xtream_kind_label(const std::optional<QString> &kind) const;
@@ -386,17 +391,18 @@ public:
 
     void _setup_playback();
     void _connect_player_signals();
-    void _play_channel(const QString &url, const std::optional<QString> &channel_name = std::nullopt,
-                       const std::optional<QVariantMap> &xt_meta = std::nullopt);
+    void _play_channel(const QString &url,
+        const std::optional<QString> &channel_name = std::nullopt,
+        const std::optional<QVariantMap> &xt_meta = std::nullopt);
     void _play_channel_at_index(int index);
     void play_next_channel();
     void play_previous_channel();
     void play_offline_video();
     void restart_current_playback();
     void _play_single_source(const QString &source, const QString &label,
-                             const std::optional<QString> &record_name = std::nullopt,
-                             const std::optional<QString> &resume_key = std::nullopt,
-                             const std::optional<QString> &entry_type = std::nullopt);
+        const std::optional<QString> &record_name = std::nullopt,
+        const std::optional<QString> &resume_key = std::nullopt,
+        const std::optional<QString> &entry_type = std::nullopt);
     bool _is_local_file(const QString &source) const;
     RecordPathProvider _make_record_path_provider(const QString &name);
     void _play_recordable(const QString &url, const QString &record_name);
@@ -481,9 +487,9 @@ public:
     settings::Json load_recent_channels() const;
     void save_recent_channels();
     void add_recent_channel(const QString &name, const QString &url,
-                            const std::optional<QString> &resume_key = std::nullopt,
-                            const std::optional<QString> &entry_type = std::nullopt,
-                            const settings::Json &epg_ctx = settings::Json());
+        const std::optional<QString> &resume_key = std::nullopt,
+        const std::optional<QString> &entry_type = std::nullopt,
+        const settings::Json &epg_ctx = settings::Json());
     void _record_last_channel(const QString &name, const QString &url);
     // The "Recent Streams" submenu of View; its entries replay a stream.
     QMenu *recentMenu = nullptr;
@@ -499,23 +505,56 @@ public:
     PlaylistHeader *playlistHeader = nullptr;
     QString current_playlist_key;
     void _init_playlist_loading();
-    void load_playlist_from_url(const QString &url,
-                                const std::optional<QString> &name = std::nullopt);
-    void load_playlist_from_file(const QString &path,
-                                 const std::optional<QString> &name = std::nullopt);
+    void load_playlist_from_url(
+        const QString &url, const std::optional<QString> &name = std::nullopt);
+    void load_playlist_from_file(
+        const QString &path, const std::optional<QString> &name = std::nullopt);
     void reload_current_playlist();
     int cancel_playlist_refresh();
     void _on_reload_button_clicked();
     void _refresh_playlist_header();
     void _load_playlist_data(const QString &data, const QString &source,
-                             const std::optional<QString> &name,
-                             const std::optional<QList<Channel>> &channel_list);
+        const std::optional<QString> &name, const std::optional<QList<Channel>> &channel_list);
     void _apply_refresh_keeping_place(const QString &data, const QString &url,
-                                      const std::optional<QString> &name,
-                                      const QList<Channel> &channel_list);
+        const std::optional<QString> &name, const QList<Channel> &channel_list);
     void schedule_startup_action();
     void _run_startup_action();
     void set_startup_action(const QString &mode);
+
+    // --- Saved sources and their dialogs (app/dialogs/) -----------------------
+    // Manage Playlists while it runs (null otherwise), Add / Import Playlist,
+    // and the readers of saved playlists every feature shares.
+    QPointer<dialogs::PlaylistManagerDialog> _playlist_manager;
+    void show_playlist_manager();
+    // The Add Playlist dialog's record, none when cancelled; the main window
+    // is the parent when `parent` is null.
+    std::optional<settings::Json> _prompt_playlist_import(
+        QWidget *parent = nullptr, bool include_xtream = true);
+    void import_playlist();
+    // The seven keys an editor writes, from a dialog's record.
+    static settings::Json _new_playlist_entry(
+        const QString &mode, const QString &source, const settings::Json &result);
+    QString _playlist_entry_source(const settings::Json &entry) const;
+    dialogs::GuideSettings _playlist_entry_epg_settings(const settings::Json &entry) const;
+    QString _friendly_source_label(
+        const QString &source, const std::optional<QString> &name = std::nullopt) const;
+    bool _local_file_needs_reopening(const QString &source) const;
+    void _tell_to_open_file_again();
+    // Copies an imported file into playlists_dir off the interface thread;
+    // none (after telling the user why) on failure.
+    std::optional<QString> _store_playlist_file(
+        const QString &src_path, const QString &playlist_name);
+    QString _get_last_local_dir() const;
+    static QString _human_size(double num_bytes);
+    std::pair<QWidget *, network::UaProxyGetter> _build_ua_proxy_widgets(
+        const settings::Json &entry = settings::Json()) const;
+    std::optional<double> _playlist_cache_age(const QString &source) const;
+    int _get_default_epg_offset() const;
+    void _start_playlist_refresh(const QString &url,
+        const std::optional<QString> &name = std::nullopt, bool silent = false,
+        bool user_initiated = false);
+    // Empties the channel list and forgets the open playlist.
+    void _unload_removed_playlist();
 
     // Network settings of the source in use
     // The User-Agent and proxy of a saved source (playlist entry or account),
@@ -536,8 +575,8 @@ public:
     // The source last handed to the players (none until the first load).
     std::optional<settings::Json> _network_entry;
     QList<MpvPlayer *> _all_players() const;
-    static void _apply_network_to_player(MpvPlayer *player, const QString &proxy_url,
-                                         const QString &ua);
+    static void _apply_network_to_player(
+        MpvPlayer *player, const QString &proxy_url, const QString &ua);
     void _apply_entry_network_to_player(const settings::Json &entry = settings::Json());
 
     // Playlist history
@@ -546,8 +585,8 @@ public:
     channels::PlaylistHistory history;
     QMenu *historyMenu = nullptr;
     channels::PlaylistHistory _normalize_history_entries(const settings::Json &raw_list) const;
-    QString _resolve_playlist_name(const QString &source,
-                                   const std::optional<QString> &provided_name) const;
+    QString _resolve_playlist_name(
+        const QString &source, const std::optional<QString> &provided_name) const;
     channels::PlaylistHistory load_history() const;
     void save_history();
     void add_to_history(const QString &url, const std::optional<QString> &name = std::nullopt);
