@@ -11,6 +11,7 @@
 #include "http_client.h"
 #include "m3u_parser.h"
 #include "mpv_widget.h"
+#include "playlist_apply.h"
 #include "source_rules.h"
 #include "stall_watchdog.h"
 #include "theme.h"
@@ -199,6 +200,9 @@ public:
     QList<Channel> channels;
     QHash<QString, QList<Channel>> channels_by_category;
     QStringList categories;
+    // The open playlist as its worker grouped and ordered it; `channels` is
+    // its channel list while the two share their data.
+    sources::ParsedPlaylistPtr _parsed_playlist;
     QStringList favorite_categories;
     channels::SidebarFill *_sidebar_fill = nullptr;
     channels::SearchPipeline *_search_pipeline = nullptr;
@@ -209,7 +213,8 @@ public:
     void show_all_channels_flat();
     void _clear_sidebar();
     void _clear_channel_icons();
-    void _start_sidebar_fill(const QList<Channel> &list);
+    void _start_sidebar_fill(
+        const QList<Channel> &list, std::optional<std::vector<qint32>> order = std::nullopt);
     void _fill_sidebar_chunk(int limit = 0);
     void _cancel_sidebar_fill();
     void _queue_scroll_restore(int value);
@@ -324,6 +329,12 @@ public:
     void _update_loading_overlay_geometry();
     void _show_video_loading_overlay(bool visible);
     void _update_video_loading_geometry();
+
+    // Spinner over the video: it animates once a start has lasted longer
+    // than a glance; until then it shows its first frame (every animation
+    // frame recomposes the whole window over the video surface).
+    static constexpr int VIDEO_LOADING_ANIMATION_DELAY_MS = 250;
+    QTimer *_video_loading_animation_timer = nullptr;
 
     // --- Themes ---------------------------------------------------------------
     ThemePalette _palette;
@@ -517,6 +528,11 @@ public:
         const std::optional<QString> &name, const std::optional<QList<Channel>> &channel_list);
     void _apply_refresh_keeping_place(const QString &data, const QString &url,
         const std::optional<QString> &name, const QList<Channel> &channel_list);
+    // The same for a playlist its worker has already grouped and ordered.
+    void _load_playlist_data(const QString &source, const std::optional<QString> &name,
+        const sources::ParsedPlaylistPtr &playlist);
+    void _apply_refresh_keeping_place(const QString &url, const std::optional<QString> &name,
+        const sources::ParsedPlaylistPtr &playlist);
     void schedule_startup_action();
     void _run_startup_action();
     void set_startup_action(const QString &mode);

@@ -1,5 +1,7 @@
 #include "m3u_parser.h"
 
+#include "text_rules.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -157,54 +159,26 @@ std::optional<std::string_view> tvg_id_of(std::string_view line)
     return std::nullopt;
 }
 
-inline QString text_of(std::string_view v)
-{
-    return QString::fromUtf8(v.data(), qsizetype(v.size()));
-}
+} // namespace
 
-inline std::optional<QString> text_of(const std::optional<std::string_view> &v)
-{
-    if (!v)
-        return std::nullopt;
-    return text_of(*v);
-}
-
-struct Pending
-{
-    // Views into the input; turned into texts once, when the first address
-    // line needs them.
-    std::optional<std::string_view> name, logo, tvg_id;
-    std::optional<QString> category;
-    bool converted = false;
-    std::optional<QString> name_text, logo_text, tvg_id_text;
-
-    void convert()
-    {
-        if (converted)
-            return;
-        name_text = text_of(name);
-        logo_text = text_of(logo);
-        tvg_id_text = text_of(tvg_id);
-        converted = true;
-    }
-};
-
-class Parser
+// Builds the channels of pieces of one shared text.
+class M3uParser
 {
 public:
-    explicit Parser(std::string_view data)
-        : data_(data)
+    explicit M3uParser(const ChannelTextPtr &text)
+        : text_(text)
+        , base_(text->utf8.data())
     { }
 
-    void run(ChannelList &out)
+    void run(size_t begin, size_t end_at, ChannelList &out)
     {
         // About one channel per 256 bytes in real playlists; grow geometrically
         // when appending piece by piece.
-        const qsizetype wanted = out.size() + qsizetype(data_.size() / 256);
+        const qsizetype wanted = out.size() + qsizetype((end_at - begin) / 256);
         if (wanted > out.capacity())
             out.reserve(std::max(wanted, out.capacity() + out.capacity() / 2));
-        auto *p = reinterpret_cast<const unsigned char *>(data_.data());
-        auto *end = p + data_.size();
+        auto *p = reinterpret_cast<const unsigned char *>(base_ + begin);
+        auto *end = reinterpret_cast<const unsigned char *>(base_ + end_at);
         while (p < end) {
             // Find the end of the line and the start of the next one.
             const unsigned char *q = p;
@@ -245,6 +219,17 @@ public:
     }
 
 private:
+    using Span = Channel::Span;
+
+    Span span_of(std::string_view v) const
+    {
+        return { std::uint32_t(v.data() - base_), std::uint32_t(v.size()) };
+    }
+    Span span_of(const std::optional<std::string_view> &v) const
+    {
+        return v ? span_of(*v) : Span {};
+    }
+
     void handle_line(std::string_view raw, ChannelList &out)
     {
         if (raw.empty())
@@ -257,62 +242,145 @@ private:
         if (line.size() >= 7 && line.compare(0, 7, "#EXTINF") == 0) {
             extinf(line);
         } else if (line.size() >= 4 && line.compare(0, 4, "http") == 0) {
-            pending_.convert();
-            out.append(Channel { pending_.name_text, text_of(line), pending_.category,
-                pending_.logo_text, pending_.tvg_id_text });
+            Channel ch;
+            ch.text_ = text_;
+            ch.url_ = span_of(line);
+            ch.name_ = pending_.name_;
+            ch.logo_ = pending_.logo_;
+            ch.tvg_id_ = pending_.tvg_id_;
+            ch.category_ = pending_.category_;
+            out.append(std::move(ch));
         }
     }
 
     void extinf(std::string_view line)
     {
-        Pending p;
-        p.name = attribute(line, "tvg-name=\"");
-        if (!p.name) {
+        std::optional<std::string_view> name = attribute(line, "tvg-name=\"");
+        if (!name) {
             const size_t comma = line.rfind(',');
-            p.name = comma == std::string_view::npos ? line : line.substr(comma + 1);
+            name = comma == std::string_view::npos ? line : line.substr(comma + 1);
         }
         const auto group = attribute(line, "group-title=\"");
-        p.category = pooled(group ? strip(*group) : std::string_view());
-        p.logo = attribute(line, "tvg-logo=\"");
-        p.tvg_id = tvg_id_of(line);
-        pending_ = std::move(p);
+        pending_.name_ = span_of(name);
+        pending_.category_ = pooled(group ? strip(*group) : std::string_view());
+        pending_.logo_ = span_of(attribute(line, "tvg-logo=\""));
+        pending_.tvg_id_ = span_of(tvg_id_of(line));
     }
 
-    const QString &pooled(std::string_view category)
+    qint32 pooled(std::string_view category)
     {
-        if (last_category_ && *last_category_key_ == category)
-            return *last_category_;
-        auto it = pool_.find(category);
-        if (it == pool_.end())
-            it = pool_.emplace(category, text_of(category)).first;
-        last_category_key_ = &it->first;
-        last_category_ = &it->second;
-        return it->second;
+        if (last_category_ >= 0 && last_category_key_ == category)
+            return last_category_;
+        ChannelText &t = *text_;
+        auto it = t.category_index.find(category);
+        if (it == t.category_index.end()) {
+            t.categories.append(textrules::from_utf8(category));
+            it = t.category_index.emplace(category, qint32(t.categories.size() - 1)).first;
+        }
+        last_category_key_ = it->first;
+        last_category_ = it->second;
+        return last_category_;
     }
 
-    std::string_view data_;
-    Pending pending_;
-    std::unordered_map<std::string_view, QString> pool_;
-    const std::string_view *last_category_key_ = nullptr;
-    const QString *last_category_ = nullptr;
+    ChannelTextPtr text_;
+    const char *base_;
+    // The values of the last "#EXTINF" line, as a channel without address.
+    Channel pending_;
+    std::string_view last_category_key_;
+    qint32 last_category_ = -1;
 };
 
-} // namespace
+// ---- Channel -------------------------------------------------------------------
 
-ChannelList parse_m3u(std::string_view utf8)
+Channel::Channel(const std::optional<QString> &name, const QString &url,
+    const std::optional<QString> &category, const std::optional<QString> &logo,
+    const std::optional<QString> &tvg_id)
+    : text_(new ChannelText)
+{
+    std::string &utf8 = text_->utf8;
+    const auto add = [&utf8](const std::optional<QString> &v) -> Span {
+        if (!v)
+            return {};
+        const QByteArray bytes = v->toUtf8();
+        const Span s { std::uint32_t(utf8.size()), std::uint32_t(bytes.size()) };
+        utf8.append(bytes.constData(), size_t(bytes.size()));
+        return s;
+    };
+    url_ = add(url);
+    name_ = add(name);
+    logo_ = add(logo);
+    tvg_id_ = add(tvg_id);
+    if (category) {
+        text_->categories.append(*category);
+        category_ = 0;
+    }
+}
+
+std::optional<QString> Channel::text_of(Span s) const
+{
+    if (s.size == ABSENT)
+        return std::nullopt;
+    if (!text_)
+        return QString();
+    return textrules::from_utf8(std::string_view(text_->utf8.data() + s.offset, s.size));
+}
+
+std::optional<QString> Channel::category() const
+{
+    if (const QString *c = category_text())
+        return *c;
+    return std::nullopt;
+}
+
+const QString *Channel::category_text() const
+{
+    if (category_ < 0 || !text_)
+        return nullptr;
+    return &text_->categories.at(category_);
+}
+
+bool Channel::operator==(const Channel &other) const
+{
+    const auto same_category = [&] {
+        const QString *a = category_text();
+        const QString *b = other.category_text();
+        return (!a && !b) || (a && b && *a == *b);
+    };
+    return url_utf8() == other.url_utf8() && name_utf8() == other.name_utf8()
+        && view_of(logo_) == other.view_of(other.logo_)
+        && view_of(tvg_id_) == other.view_of(other.tvg_id_) && same_category();
+}
+
+// ---- Parsing -------------------------------------------------------------------
+
+ChannelTextPtr make_channel_text(std::string &&utf8)
+{
+    ChannelTextPtr text(new ChannelText);
+    text->utf8 = std::move(utf8);
+    return text;
+}
+
+void parse_m3u_piece(const ChannelTextPtr &text, size_t begin, size_t end, ChannelList &out)
+{
+    const size_t limit = std::min(text->utf8.size(), size_t(UINT32_MAX - 1));
+    if (begin < limit)
+        M3uParser(text).run(begin, std::min(end, limit), out);
+}
+
+ChannelList parse_m3u(std::string &&utf8)
 {
     ChannelList out;
-    Parser(utf8).run(out);
+    const ChannelTextPtr text = make_channel_text(std::move(utf8));
+    parse_m3u_piece(text, 0, text->utf8.size(), out);
     return out;
 }
 
-void parse_m3u(std::string_view utf8, ChannelList &out)
+ChannelList parse_m3u(std::string_view utf8)
 {
-    Parser(utf8).run(out);
+    return parse_m3u(std::string(utf8));
 }
 
 ChannelList parse_m3u(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    return parse_m3u(std::string_view(utf8.constData(), size_t(utf8.size())));
+    return parse_m3u(text.toStdString());
 }

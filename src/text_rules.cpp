@@ -2,8 +2,10 @@
 
 #include <QRegularExpression>
 
-#include <charconv>
+#include <algorithm>
+
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -21,7 +23,8 @@ std::u32string to_u32(const QString &s)
     out.reserve(size_t(s.size()));
     for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t c = s.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < s.size() && QChar::isLowSurrogate(s.at(i + 1).unicode())) {
+        if (QChar::isHighSurrogate(c) && i + 1 < s.size()
+            && QChar::isLowSurrogate(s.at(i + 1).unicode())) {
             out.push_back(QChar::surrogateToUcs4(c, s.at(i + 1).unicode()));
             ++i;
         } else {
@@ -41,10 +44,24 @@ QString from_u32(const std::u32string &s)
 bool is_space(char32_t cp)
 {
     switch (cp) {
-    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D:
-    case 0x1C: case 0x1D: case 0x1E: case 0x1F: case 0x20:
-    case 0x85: case 0xA0: case 0x1680:
-    case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+    case 0x09:
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x1C:
+    case 0x1D:
+    case 0x1E:
+    case 0x1F:
+    case 0x20:
+    case 0x85:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
         return true;
     default:
         return cp >= 0x2000 && cp <= 0x200A;
@@ -54,9 +71,16 @@ bool is_space(char32_t cp)
 bool is_line_break(char32_t cp)
 {
     switch (cp) {
-    case 0x0A: case 0x0B: case 0x0C: case 0x0D:
-    case 0x1C: case 0x1D: case 0x1E: case 0x85:
-    case 0x2028: case 0x2029:
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x1C:
+    case 0x1D:
+    case 0x1E:
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
         return true;
     default:
         return false;
@@ -373,18 +397,41 @@ inline char32_t ascii_lower(char16_t c)
     return c >= 'A' && c <= 'Z' ? char32_t(c + ('a' - 'A')) : char32_t(c);
 }
 
+// Key values go out as code points, or, for byte keys, in the UTF-8 scheme
+// extended to 31 bits: it keeps the order of the values in the order of the
+// bytes, and a value below 0x80 takes one byte.
+constexpr size_t MAX_KEY_VALUE = 0x7FFFFFFF;
+
+inline void put(std::u32string &key, char32_t v)
+{
+    key.push_back(v);
+}
+
+inline void put(std::string &key, char32_t v)
+{
+    if (v < 0x80) {
+        key.push_back(char(v));
+        return;
+    }
+    int extra = v < 0x800 ? 1 : v < 0x10000 ? 2 : v < 0x200000 ? 3 : v < 0x4000000 ? 4 : 5;
+    static constexpr unsigned char lead[] = { 0, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC };
+    key.push_back(char(lead[extra] | (v >> (6 * extra))));
+    while (extra-- > 0)
+        key.push_back(char(0x80 | ((v >> (6 * extra)) & 0x3F)));
+}
+
 // The key layout: a text stretch is its code points shifted up by 2 and
 // closed by 1, so a stretch that ends sorts before one that goes on; a digit
 // run is its length without leading zeros followed by its digit values, so a
 // longer run is the larger number and equal lengths compare digit by digit.
-template <typename At, typename Digit>
-void encode_natural(std::u32string &key, size_t n, At at, Digit digit)
+template <typename Key, typename At, typename Digit>
+void encode_natural(Key &key, size_t n, At at, Digit digit)
 {
     size_t i = 0;
     while (true) {
         while (i < n && digit(at(i)) < 0)
-            key.push_back(at(i++) + 2);
-        key.push_back(1);
+            put(key, at(i++) + 2);
+        put(key, 1);
         if (i == n)
             break;
         size_t end = i;
@@ -393,9 +440,9 @@ void encode_natural(std::u32string &key, size_t n, At at, Digit digit)
         size_t first = i;
         while (first < end && digit(at(first)) == 0)
             ++first;
-        key.push_back(char32_t(end - first));
+        put(key, char32_t(std::min<size_t>(end - first, MAX_KEY_VALUE)));
         for (size_t k = first; k < end; ++k)
-            key.push_back(char32_t(digit(at(k))));
+            put(key, char32_t(digit(at(k))));
         i = end;
     }
 }
@@ -407,17 +454,19 @@ void append_natural_key(std::u32string &out, const QString &s, bool lower_case)
     if (is_ascii(s)) {
         // ASCII needs no tables: the common case of long channel lists.
         const char16_t *p = reinterpret_cast<const char16_t *>(s.utf16());
-        const auto ascii_digit = [](char32_t c) { return c >= '0' && c <= '9' ? int(c - '0') : -1; };
+        const auto ascii_digit
+            = [](char32_t c) { return c >= '0' && c <= '9' ? int(c - '0') : -1; };
         if (lower_case)
-            encode_natural(out, size_t(s.size()), [p](size_t i) { return ascii_lower(p[i]); },
-                           ascii_digit);
+            encode_natural(
+                out, size_t(s.size()), [p](size_t i) { return ascii_lower(p[i]); }, ascii_digit);
         else
-            encode_natural(out, size_t(s.size()), [p](size_t i) { return char32_t(p[i]); },
-                           ascii_digit);
+            encode_natural(
+                out, size_t(s.size()), [p](size_t i) { return char32_t(p[i]); }, ascii_digit);
         return;
     }
     const std::u32string cps = to_u32(lower_case ? s.toLower() : s);
-    encode_natural(out, cps.size(), [&cps](size_t i) { return cps[i]; }, digit_value);
+    encode_natural(
+        out, cps.size(), [&cps](size_t i) { return cps[i]; }, digit_value);
 }
 
 std::u32string natural_key(const QString &s)
@@ -437,6 +486,58 @@ void append_codepoints(std::u32string &out, const QString &s, bool lower_case)
         return;
     }
     out += to_u32(lower_case ? s.toLower() : s);
+}
+
+namespace {
+
+bool is_ascii_bytes(std::string_view s)
+{
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void append_natural_key_bytes(std::string &out, std::string_view utf8)
+{
+    if (is_ascii_bytes(utf8)) {
+        const char *p = utf8.data();
+        encode_natural(
+            out, utf8.size(),
+            [p](size_t i) { return ascii_lower(static_cast<unsigned char>(p[i])); },
+            [](char32_t c) { return c >= '0' && c <= '9' ? int(c - '0') : -1; });
+        return;
+    }
+    const std::u32string cps = to_u32(from_utf8(utf8).toLower());
+    encode_natural(
+        out, cps.size(), [&cps](size_t i) { return cps[i]; }, digit_value);
+}
+
+void append_lower_text_bytes(std::string &out, std::string_view utf8)
+{
+    if (is_ascii_bytes(utf8)) {
+        for (char c : utf8)
+            out.push_back(char(ascii_lower(static_cast<unsigned char>(c))));
+        return;
+    }
+    // UTF-8 orders as code points do.
+    out += from_utf8(utf8).toLower().toStdString();
+}
+
+QString from_utf8(std::string_view utf8)
+{
+    static constexpr std::string_view BOM = "\xEF\xBB\xBF";
+    size_t marks = 0;
+    while (utf8.substr(marks * BOM.size()).starts_with(BOM))
+        ++marks;
+    if (marks == 0)
+        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    // What follows the marks no longer starts with one, so nothing is dropped.
+    const std::string_view rest = utf8.substr(marks * BOM.size());
+    return QString(qsizetype(marks), QChar(0xFEFF))
+        + QString::fromUtf8(rest.data(), qsizetype(rest.size()));
 }
 
 } // namespace textrules

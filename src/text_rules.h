@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace textrules {
 
@@ -71,6 +72,18 @@ std::u32string natural_key(const QString &s);
 void append_natural_key(std::u32string &out, const QString &s, bool lower_case);
 // The code points of s (lower-cased first when asked) appended to out.
 void append_codepoints(std::u32string &out, const QString &s, bool lower_case);
+
+// The same two keys as bytes, for sorting many texts with little memory: the
+// UTF-8 text `utf8` lower-cased, its natural key or its code points, appended
+// to out in a form whose byte order (std::string_view's <) is the order of
+// the code-point keys above.
+void append_natural_key_bytes(std::string &out, std::string_view utf8);
+void append_lower_text_bytes(std::string &out, std::string_view utf8);
+
+// UTF-8 to text, invalid bytes replaced as QString::fromUtf8 does, but every
+// U+FEFF kept: QString::fromUtf8 drops a leading one as a byte-order mark,
+// which a field of a playlist is not.
+QString from_utf8(std::string_view utf8);
 
 // str.isdigit()-style decimal value of one code point, or -1.
 int digit_value(char32_t cp);

@@ -14,8 +14,8 @@
 #include "channels/sidebar_fill.h"
 #include "channels/sidebar_rows.h"
 #include "config_values.h"
-#include "platform/debug.h"
 #include "logo_queue.h"
+#include "platform/debug.h"
 #include "text_rules.h"
 #include "xtream_accounts.h"
 
@@ -73,13 +73,12 @@ void MainWindow::_init_channel_list()
     };
     _search_pipeline->queue_icon = queue_icon;
     _search_pipeline->start_icon_queue = start_icon_queue;
-    _search_pipeline->refresh_window_title = [this](const QString &extra) {
-        _refresh_window_title(extra);
-    };
+    _search_pipeline->refresh_window_title
+        = [this](const QString &extra) { _refresh_window_title(extra); };
 
     connect(sidebar, &QListWidget::itemClicked, this, &MainWindow::on_sidebar_clicked);
     connect(sidebar->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &MainWindow::_on_sidebar_scroll_changed);
+        &MainWindow::_on_sidebar_scroll_changed);
     connect(searchEdit, &QLineEdit::textChanged, this, &MainWindow::on_search_text_changed);
     connect(sortMenu, &QMenu::aboutToShow, this, &MainWindow::_build_sort_menu);
     connect(searchScopeMenu, &QMenu::aboutToShow, this, &MainWindow::_build_search_scope_menu);
@@ -123,18 +122,26 @@ void MainWindow::show_channels_for(const QString &category)
     _clear_channel_icons();
     _scroll_sidebar_to_top();
 
-    QList<Channel> list;
-    const auto found = channels_by_category.constFind(category);
-    if (found != channels_by_category.cend()) {
-        list = *found;
+    // A loaded playlist comes with its orders: the category's channels are
+    // picked out of them, nothing is sorted here.
+    if (_parsed_playlist && channels_by_category.isEmpty()
+        && _parsed_playlist->channels.constData() == channels.constData()) {
+        _start_sidebar_fill(channels, _parsed_playlist->positions_in(category, channel_sort_order));
     } else {
-        for (const Channel &ch : std::as_const(channels))
-            if (ch.category.value_or(QString()) == category)
-                list.append(ch);
+        QList<Channel> list;
+        const auto found = channels_by_category.constFind(category);
+        if (found != channels_by_category.cend()) {
+            list = *found;
+        } else {
+            for (const Channel &ch : std::as_const(channels)) {
+                const QString *c = ch.category_text();
+                if (c ? *c == category : category.isEmpty())
+                    list.append(ch);
+            }
+        }
+        _start_sidebar_fill(channels::sort_list(list, channel_sort_order,
+            [](const Channel &ch) { return ch.name().value_or(QString()); }));
     }
-    _start_sidebar_fill(channels::sort_list(list, channel_sort_order, [](const Channel &ch) {
-        return ch.name.value_or(QString());
-    }));
     _refresh_window_title(category);
     QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
 }
@@ -166,10 +173,11 @@ void MainWindow::_clear_sidebar()
 
 // --- chunked fill --------------------------------------------------------------
 
-void MainWindow::_start_sidebar_fill(const QList<Channel> &list)
+void MainWindow::_start_sidebar_fill(
+    const QList<Channel> &list, std::optional<std::vector<qint32>> order)
 {
     _sidebar_fill->default_icon = default_icon.value_or(QIcon());
-    _sidebar_fill->start(list);
+    _sidebar_fill->start(list, std::move(order));
 }
 
 void MainWindow::_fill_sidebar_chunk(int limit)
@@ -222,8 +230,8 @@ void MainWindow::_clear_category_scroll_suppress()
 
 void MainWindow::_scroll_sidebar_to_top()
 {
-    channels::CategoryScrollMemory::scroll_to_top(showing_categories,
-                                                  sidebar ? sidebar->verticalScrollBar() : nullptr);
+    channels::CategoryScrollMemory::scroll_to_top(
+        showing_categories, sidebar ? sidebar->verticalScrollBar() : nullptr);
 }
 
 // --- row activation ------------------------------------------------------------
@@ -329,10 +337,10 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
 // --- search box state and labels -----------------------------------------------
 
 void MainWindow::_set_search_state(bool enabled, const std::optional<QString> &placeholder,
-                                   const std::optional<QString> &tooltip, bool clear_text)
+    const std::optional<QString> &tooltip, bool clear_text)
 {
-    channels::set_search_state(searchEdit, searchScopeButton, xtream_mode, enabled, placeholder,
-                               tooltip, clear_text);
+    channels::set_search_state(
+        searchEdit, searchScopeButton, xtream_mode, enabled, placeholder, tooltip, clear_text);
 }
 
 void MainWindow::_apply_item_tooltip(QListWidgetItem *item, const std::optional<QString> &text)
@@ -355,11 +363,12 @@ QString MainWindow::_xtream_kind_label(const std::optional<QString> &kind) const
 void MainWindow::_build_sort_menu()
 {
     sortMenu->clear();
-    const bool category_list = xtream_mode ? (xtream_level == QLatin1String("root")
-                                              || xtream_level == QLatin1String("category_list"))
-                                           : (showing_categories && !current_category);
+    const bool category_list = xtream_mode
+        ? (xtream_level == QLatin1String("root") || xtream_level == QLatin1String("category_list"))
+        : (showing_categories && !current_category);
     const QString current = category_list ? category_sort_order : channel_sort_order;
-    QAction *header = sortMenu->addAction(category_list ? tr("Sort Categories") : tr("Sort Channels"));
+    QAction *header
+        = sortMenu->addAction(category_list ? tr("Sort Categories") : tr("Sort Channels"));
     header->setEnabled(false);
     sortMenu->addSeparator();
     for (const channels::SortMenuEntry &entry : channels::SORT_MENU_ENTRIES) {
@@ -435,11 +444,10 @@ void MainWindow::show_search_results(const QString &text)
         return;
     }
     showing_categories = false;
-    const channels::PlaylistSearchResult result
-        = channels::search_playlist(channels, categories, text, search_scope, current_category,
-                                    _channel_list_protected_set());
-    _search_pipeline->render_rows(channels::make_search_rows(result, channels,
-                                                                default_icon.value_or(QIcon())));
+    const channels::PlaylistSearchResult result = channels::search_playlist(
+        channels, categories, text, search_scope, current_category, _channel_list_protected_set());
+    _search_pipeline->render_rows(
+        channels::make_search_rows(result, channels, default_icon.value_or(QIcon())));
 }
 
 void MainWindow::_render_next_search_chunk()
@@ -450,12 +458,12 @@ void MainWindow::_render_next_search_chunk()
 void MainWindow::_build_search_scope_menu()
 {
     searchScopeMenu->clear();
-    const struct {
+    const struct
+    {
         const char *value;
         const char *label;
-    } scopes[] = {{channels::SCOPE_ALL, "All"},
-                  {channels::SCOPE_CATEGORIES, "Categories"},
-                  {channels::SCOPE_CHANNELS, "Channels"}};
+    } scopes[] = { { channels::SCOPE_ALL, "All" }, { channels::SCOPE_CATEGORIES, "Categories" },
+        { channels::SCOPE_CHANNELS, "Channels" } };
     for (const auto &s : scopes) {
         const QString label = tr(s.label);
         QAction *action = searchScopeMenu->addAction(label);
@@ -463,7 +471,7 @@ void MainWindow::_build_search_scope_menu()
         const QString value = QString::fromLatin1(s.value);
         action->setChecked(search_scope == value);
         connect(action, &QAction::triggered, this,
-                [this, value, label] { _set_search_scope(value, label); });
+            [this, value, label] { _set_search_scope(value, label); });
     }
 }
 

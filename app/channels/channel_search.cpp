@@ -24,6 +24,24 @@ bool is_ascii(const QString &s)
     return true;
 }
 
+// Whether the ASCII text h, lower-cased, contains the lower-case ASCII q.
+template <typename C> bool ascii_lower_contains(const C *h, size_t n, const C *q, size_t m)
+{
+    if (m == 0)
+        return true;
+    const auto lower = [](C c) { return c >= 'A' && c <= 'Z' ? C(c + 32) : c; };
+    for (size_t i = 0; i + m <= n; ++i) {
+        if (lower(h[i]) != q[0])
+            continue;
+        size_t k = 1;
+        while (k < m && lower(h[i + k]) == q[k])
+            ++k;
+        if (k == m)
+            return true;
+    }
+    return false;
+}
+
 // name.lower() contains query (already lower-cased). ASCII names, the common
 // case, are matched in place without building a lower-cased copy.
 bool lower_contains(const QString &name, const QString &query, bool query_ascii)
@@ -32,22 +50,23 @@ bool lower_contains(const QString &name, const QString &query, bool query_ascii)
         return name.toLower().contains(query);
     if (!query_ascii) // the lower-cased form of an ASCII name is ASCII
         return false;
-    const qsizetype n = name.size(), m = query.size();
-    if (m == 0)
-        return true;
-    const char16_t *h = reinterpret_cast<const char16_t *>(name.utf16());
-    const char16_t *q = reinterpret_cast<const char16_t *>(query.utf16());
-    const auto lower = [](char16_t c) { return c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c; };
-    for (qsizetype i = 0; i + m <= n; ++i) {
-        if (lower(h[i]) != q[0])
-            continue;
-        qsizetype k = 1;
-        while (k < m && lower(h[i + k]) == q[k])
-            ++k;
-        if (k == m)
-            return true;
+    return ascii_lower_contains(reinterpret_cast<const char16_t *>(name.utf16()),
+        size_t(name.size()), reinterpret_cast<const char16_t *>(query.utf16()),
+        size_t(query.size()));
+}
+
+// The same for a name given as UTF-8; `query_bytes` is the query's bytes
+// when it is ASCII.
+bool lower_contains(
+    std::string_view name, const QString &query, std::string_view query_bytes, bool query_ascii)
+{
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return textrules::from_utf8(name).toLower().contains(query);
     }
-    return false;
+    if (!query_ascii)
+        return false;
+    return ascii_lower_contains(name.data(), name.size(), query_bytes.data(), query_bytes.size());
 }
 
 } // namespace
@@ -64,9 +83,8 @@ bool is_stream_id_query(const QString &query)
 }
 
 PlaylistSearchResult search_playlist(const QList<Channel> &channels, const QStringList &categories,
-                                     const QString &text, const QString &scope,
-                                     const std::optional<QString> &current_category,
-                                     const QSet<QString> &protected_categories)
+    const QString &text, const QString &scope, const std::optional<QString> &current_category,
+    const QSet<QString> &protected_categories)
 {
     PlaylistSearchResult r;
     r.query = textrules::strip(text).toLower();
@@ -84,19 +102,22 @@ PlaylistSearchResult search_playlist(const QList<Channel> &channels, const QStri
     if (r.inside_category || all || scope == QLatin1String(SCOPE_CHANNELS)) {
         const bool id_query = is_stream_id_query(q);
         const bool check_protection = !r.inside_category && !protected_categories.isEmpty();
+        const std::string q_bytes = q_ascii ? q.toStdString() : std::string();
+        const QString no_category;
         for (qsizetype i = 0; i < channels.size(); ++i) {
             const Channel &ch = channels.at(i);
-            const QString category = field_text(ch.category);
+            const QString *stored = ch.category_text();
+            const QString &category = stored ? *stored : no_category;
             if (r.inside_category) {
                 if (category != *current_category)
                     continue;
             } else if (check_protection && protected_categories.contains(category)) {
                 continue;
             }
-            const QString name = field_text(ch.name);
-            bool match = !name.isEmpty() && lower_contains(name, q, q_ascii);
+            const std::string_view name = ch.name_utf8().value_or(std::string_view());
+            bool match = !name.empty() && lower_contains(name, q, q_bytes, q_ascii);
             if (!match && id_query) {
-                const QString url = field_text(ch.url);
+                const QString url = ch.url();
                 match = !url.isEmpty() && platform::stream_id_from_url(url) == q;
             }
             if (!match)
@@ -124,9 +145,8 @@ QString search_note_text(qsizetype shown, qsizetype total)
         .replace(QStringLiteral("{total}"), group_digits(total));
 }
 
-QList<PendingSidebarRow> make_search_rows(const PlaylistSearchResult &result,
-                                          const QList<Channel> &channels,
-                                          const QIcon &default_icon)
+QList<PendingSidebarRow> make_search_rows(
+    const PlaylistSearchResult &result, const QList<Channel> &channels, const QIcon &default_icon)
 {
     QList<PendingSidebarRow> rows;
     rows.reserve(result.category_hits.size() + result.channel_hits.size() + 1);
@@ -134,32 +154,34 @@ QList<PendingSidebarRow> make_search_rows(const PlaylistSearchResult &result,
         auto *item = new QListWidgetItem(QString::fromUtf8(FOLDER_PREFIX) + name);
         item->setData(ROLE_DATA, category_target(name));
         apply_item_tooltip(item, tr("Category: {name}").replace(QStringLiteral("{name}"), name));
-        rows.append({item, std::nullopt, true});
+        rows.append({ item, std::nullopt, true });
     }
     for (qsizetype i : result.channel_hits) {
         const Channel &ch = channels.at(i);
-        const QString name = field_text(ch.name);
+        const QString name = field_text(ch.name());
         QString label = name;
         if (!result.inside_category) {
-            const QString category = textrules::strip(field_text(ch.category));
+            const QString category = textrules::strip(field_text(ch.category()));
             if (!category.isEmpty())
                 label += QStringLiteral(" (") + category + QLatin1Char(')');
         }
         auto *item = new QListWidgetItem(label);
-        item->setData(ROLE_DATA, field_text(ch.url));
+        item->setData(ROLE_DATA, ch.url());
         item->setData(ROLE_RAW_NAME, name);
-        const QString logo = field_text(ch.logo);
-        item->setData(ROLE_META, QVariantMap{{QStringLiteral("name"), field_variant(ch.name)},
-                                             {QStringLiteral("category"), field_variant(ch.category)},
-                                             {QStringLiteral("logo"), field_variant(ch.logo)}});
+        const std::optional<QString> logo_field = ch.logo();
+        const QString logo = field_text(logo_field);
+        item->setData(ROLE_META,
+            QVariantMap { { QStringLiteral("name"), field_variant(ch.name()) },
+                { QStringLiteral("category"), field_variant(ch.category()) },
+                { QStringLiteral("logo"), field_variant(logo_field) } });
         if (!default_icon.isNull())
             item->setIcon(default_icon);
         apply_item_tooltip(item, name);
-        rows.append({item, logo.isEmpty() ? std::nullopt : std::optional<QString>(logo), false});
+        rows.append({ item, logo.isEmpty() ? std::nullopt : std::optional<QString>(logo), false });
     }
     if (result.total_matches > SEARCH_RESULT_LIMIT)
-        rows.append({make_note_row(search_note_text(SEARCH_RESULT_LIMIT, result.total_matches)),
-                     std::nullopt, false});
+        rows.append({ make_note_row(search_note_text(SEARCH_RESULT_LIMIT, result.total_matches)),
+            std::nullopt, false });
     return rows;
 }
 

@@ -91,8 +91,11 @@ void MainWindow::on_recent_channel_selected()
 
 std::optional<Channel> MainWindow::_find_channel_by_url(const QString &url) const
 {
+    // Compared as UTF-8, so no text is made for the channels passed over.
+    const QByteArray wanted = url.toUtf8();
+    const std::string_view bytes(wanted.constData(), size_t(wanted.size()));
     for (const Channel &channel : channels)
-        if (channel.url == url)
+        if (channel.url_utf8() == bytes)
             return channel;
     return std::nullopt;
 }

@@ -22,7 +22,9 @@ constexpr int HINT_WIDTH_MARGIN = 4;
 constexpr int LAYOUT_BATCH_SIZE = 100;
 } // namespace
 
-SidebarFill::SidebarFill(QListWidget *list, QObject *parent) : QObject(parent), list_(list)
+SidebarFill::SidebarFill(QListWidget *list, QObject *parent)
+    : QObject(parent)
+    , list_(list)
 {
     // A single-pass layout walks every row after each slice, so a list of
     // 100,000 rows would stall the window longer with every turn; in batches
@@ -34,14 +36,21 @@ SidebarFill::SidebarFill(QListWidget *list, QObject *parent) : QObject(parent), 
         &SidebarFill::on_scroll_range_changed);
 }
 
-void SidebarFill::start(const QList<Channel> &channels)
+void SidebarFill::start(
+    const QList<Channel> &channels, std::optional<std::vector<qint32>> rows_order)
 {
     cancel();
     items = channels;
+    order = std::move(rows_order);
+    if (row_count() == 0) { // nothing to add: not running
+        items.clear();
+        order.reset();
+    }
     pos = 0;
     row_hint = measure_plain_row_hint();
     row_fm.emplace(list_->font());
-    text_room = std::max(MIN_TEXT_ROOM, list_->viewport()->width() - CHANNEL_ICON_W - ROW_TEXT_MARGIN);
+    text_room
+        = std::max(MIN_TEXT_ROOM, list_->viewport()->width() - CHANNEL_ICON_W - ROW_TEXT_MARGIN);
     if (!timer_) {
         timer_ = new QTimer(this);
         timer_->setSingleShot(true);
@@ -62,16 +71,16 @@ void SidebarFill::fill_chunk(int limit)
 {
     if (items.isEmpty())
         return;
-    const qsizetype end
-        = std::min(items.size(), pos + qsizetype(limit > 0 ? limit : SIDEBAR_FILL_CHUNK));
+    const qsizetype total = row_count();
+    const qsizetype end = std::min(total, pos + qsizetype(limit > 0 ? limit : SIDEBAR_FILL_CHUNK));
     const std::optional<QSize> hint = row_hint;
     const bool measure = hint.has_value() && row_fm.has_value();
     const int room = text_room;
     for (qsizetype i = pos; i < end; ++i) {
-        const Channel &ch = items.at(i);
-        const QString name = field_text(ch.name);
+        const Channel &ch = items.at(order ? (*order)[size_t(i)] : i);
+        const QString name = field_text(ch.name());
         auto *row = new QListWidgetItem(name);
-        row->setData(ROLE_DATA, field_text(ch.url));
+        row->setData(ROLE_DATA, ch.url());
         row->setData(ROLE_RAW_NAME, name);
         row->setData(ROLE_META, QVariant::fromValue(ch));
         if (!default_icon.isNull())
@@ -80,19 +89,20 @@ void SidebarFill::fill_chunk(int limit)
             row->setSizeHint(*hint);
         list_->addItem(row);
         apply_item_tooltip(row, name);
-        const QString logo = field_text(ch.logo);
+        const QString logo = field_text(ch.logo());
         if (!logo.isEmpty() && queue_icon)
             queue_icon(logo, row);
     }
     pos = end;
     if (start_icon_queue)
         start_icon_queue();
-    if (end < items.size()) {
+    if (end < total) {
         timer_generation_ = generation;
         timer_->start();
         return;
     }
     items.clear();
+    order.reset();
     pos = 0;
     apply_pending_scroll();
     if (refresh_visible_epg)
@@ -105,6 +115,7 @@ void SidebarFill::cancel()
     if (timer_)
         timer_->stop();
     items.clear();
+    order.reset();
     pos = 0;
     pending_scroll_restore.reset();
     growing_scroll_target.reset();

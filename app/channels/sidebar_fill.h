@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QListWidget;
 class QListWidgetItem;
@@ -39,7 +40,9 @@ public:
 
     // Cancels a running fill and adds rows for the channels after the rows
     // already in the list: the first SIDEBAR_FILL_FIRST before returning.
-    void start(const QList<Channel> &channels);
+    // With `order`, the rows are channels[order[0]], channels[order[1]], ...
+    void start(
+        const QList<Channel> &channels, std::optional<std::vector<qint32>> order = std::nullopt);
     // Adds the next slice; limit 0 means SIDEBAR_FILL_CHUNK.
     void fill_chunk(int limit = 0);
     // Stops the fill and drops a pending scroll restore.
@@ -51,9 +54,12 @@ public:
     void apply_pending_scroll();
 
     bool running() const { return !items.isEmpty(); }
+    // Rows this fill adds in all.
+    qsizetype row_count() const { return order ? qsizetype(order->size()) : items.size(); }
 
     // Fill state.
     QList<Channel> items;
+    std::optional<std::vector<qint32>> order; // none: items in their own order
     qsizetype pos = 0;
     std::optional<QSize> row_hint;
     std::optional<QFontMetrics> row_fm;

@@ -75,13 +75,14 @@ void MainWindow::_init_playlist_loading()
     hooks.warning_box = [this](const QString &title, const QString &text) {
         Prompts::current().warning(this, title, text);
     };
-    hooks.load_playlist_data
-        = [this](const QString &url, const std::optional<QString> &name, const ChannelList &list) {
-              _load_playlist_data(QString(), url, name, list);
-          };
+    hooks.load_playlist_data = [this](const QString &url, const std::optional<QString> &name,
+                                   const sources::ParsedPlaylistPtr &playlist) {
+        _load_playlist_data(url, name, playlist);
+    };
     hooks.apply_refresh_keeping_place
-        = [this](const QString &url, const std::optional<QString> &name, const ChannelList &list) {
-              _apply_refresh_keeping_place(QString(), url, name, list);
+        = [this](const QString &url, const std::optional<QString> &name,
+              const sources::ParsedPlaylistPtr &playlist) {
+              _apply_refresh_keeping_place(url, name, playlist);
           };
     hooks.refresh_header = [this] { _refresh_playlist_header(); };
     hooks.set_header_busy = [this](bool busy) { playlistHeader->_set_playlist_header_busy(busy); };
@@ -143,6 +144,14 @@ void MainWindow::_refresh_playlist_header()
 void MainWindow::_load_playlist_data(const QString &data, const QString &source,
     const std::optional<QString> &name, const std::optional<QList<Channel>> &channel_list)
 {
+    _load_playlist_data(source, name,
+        std::make_shared<const sources::ParsedPlaylist>(
+            sources::group_playlist(channel_list ? *channel_list : parse_m3u(data))));
+}
+
+void MainWindow::_load_playlist_data(const QString &source, const std::optional<QString> &name,
+    const sources::ParsedPlaylistPtr &playlist)
+{
     // An open account and its detail page end here.
     if (_xtream->reset(std::nullopt))
         hide_loading_overlay();
@@ -154,10 +163,6 @@ void MainWindow::_load_playlist_data(const QString &data, const QString &source,
     if (rightStack)
         rightStack->setCurrentIndex(0);
 
-    // Grouped by positions: a large playlist is held once, and only the
-    // category being opened is copied out (the list falls back to a scan).
-    sources::ParsedPlaylist parsed
-        = sources::group_playlist(channel_list ? *channel_list : parse_m3u(data));
     current_playlist_key = (name && !name->isEmpty()) ? *name : source;
     current_playlist_name = _friendly_source_label(source, name);
     current_playlist_source = source;
@@ -173,10 +178,13 @@ void MainWindow::_load_playlist_data(const QString &data, const QString &source,
     }
     _apply_entry_network_to_player(entry);
 
-    channels = std::move(parsed.channels);
+    // Grouped by positions: a large playlist is held once, and only the
+    // category being opened is copied out.
+    _parsed_playlist = playlist;
+    channels = playlist->channels;
     channels_by_category.clear();
-    categories = parsed.categories;
-    only_default_category = parsed.only_default_category;
+    categories = playlist->categories;
+    only_default_category = playlist->only_default_category;
     add_to_history(source, name);
     _update_config_value(QStringLiteral("lastPlaylistURL"), source.toStdString());
 
@@ -194,11 +202,19 @@ void MainWindow::_load_playlist_data(const QString &data, const QString &source,
 void MainWindow::_apply_refresh_keeping_place(const QString &data, const QString &url,
     const std::optional<QString> &name, const QList<Channel> &channel_list)
 {
+    Q_UNUSED(data); // the channels are given
+    _apply_refresh_keeping_place(url, name,
+        std::make_shared<const sources::ParsedPlaylist>(sources::group_playlist(channel_list)));
+}
+
+void MainWindow::_apply_refresh_keeping_place(const QString &url,
+    const std::optional<QString> &name, const sources::ParsedPlaylistPtr &playlist)
+{
     const bool inside_list
         = !showing_categories && !showing_favorites && !showing_watch_later && !showing_recent;
     const std::optional<QString> previous = inside_list ? current_category : std::nullopt;
     const int scroll = sidebar->verticalScrollBar()->value();
-    _load_playlist_data(data, url, name, channel_list);
+    _load_playlist_data(url, name, playlist);
     if (previous && !previous->isEmpty() && categories.contains(*previous)) {
         show_channels_for(*previous);
         _queue_scroll_restore(scroll);

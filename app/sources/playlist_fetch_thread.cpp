@@ -231,7 +231,7 @@ void PlaylistFetchThread::run()
         ChannelList channels;
         bool from_cache = false;
         if (local_path) {
-            const std::string text = _read_text(*local_path);
+            const ChannelTextPtr text = make_channel_text(_read_text(*local_path));
             if (_cancelled)
                 return;
             channels = _parse(text);
@@ -253,7 +253,8 @@ void PlaylistFetchThread::run()
                     remove_quietly(tmp_path);
                     return;
                 }
-                std::string text = _decode(File(tmp_path, O_RDONLY).read_all());
+                const ChannelTextPtr text
+                    = make_channel_text(_decode(File(tmp_path, O_RDONLY).read_all()));
                 if (_cancelled) {
                     remove_quietly(tmp_path);
                     return;
@@ -263,13 +264,13 @@ void PlaylistFetchThread::run()
                     remove_quietly(tmp_path);
                     return;
                 }
-                if (!looks_like_playlist(text, channels)) {
+                if (!looks_like_playlist(text->utf8, channels)) {
                     remove_quietly(tmp_path);
                     throw std::runtime_error(NOT_A_PLAYLIST.toStdString());
                 }
                 if (!_already_utf8()) {
                     File out(tmp_path, O_WRONLY | O_CREAT | O_TRUNC);
-                    out.write_all(text.data(), text.size());
+                    out.write_all(text->utf8.data(), text->utf8.size());
                     out.close();
                 }
                 // A worker cancelled by now leaves the cache file as it was.
@@ -283,7 +284,12 @@ void PlaylistFetchThread::run()
                 throw;
             }
         }
-        PlaylistLoadResult result { std::move(channels), url, name, from_cache, background };
+        // Grouped and ordered here, so the window does neither.
+        auto playlist = std::make_shared<const sources::ParsedPlaylist>(
+            sources::group_playlist(std::move(channels)));
+        if (_cancelled)
+            return;
+        PlaylistLoadResult result { std::move(playlist), url, name, from_cache, background };
         emit_unless_cancelled([&] { emit resultReady(QVariant::fromValue(std::move(result))); });
     } catch (const std::exception &e) {
         const QString message = QString::fromUtf8(e.what());
@@ -414,38 +420,51 @@ std::string PlaylistFetchThread::_read_text(const QString &path)
             return raw;
         return net::clean_utf8(raw, net::Utf8Errors::Ignore);
     }
+    // Block by block straight into the text: no second copy of a large file.
+    // Dropping invalid sequences from the whole text afterwards gives what
+    // decoding block by block gives, a sequence cut by a block end included.
     File file(path, O_RDONLY);
-    net::Utf8IncrementalDecoder decoder;
     std::string text;
     text.reserve(size_t(size));
-    std::string block;
-    block.reserve(size_t(READ_SLICE));
-    for (;;) {
-        block.clear();
-        // Fill the block up to READ_SLICE bytes (read may return less).
-        while (block.size() < size_t(READ_SLICE)) {
-            if (file.read_some(block, size_t(READ_SLICE) - block.size()) == 0)
-                break;
+    bool at_end = false;
+    while (!at_end) {
+        const size_t before = text.size();
+        // Fill the block up to READ_SLICE bytes (read may return less). Reads
+        // stay within the room reserved for the file's size, so the text is
+        // never moved; a file that grew meanwhile goes on through a small buffer.
+        while (!at_end && text.size() - before < size_t(READ_SLICE)) {
+            const size_t want = std::min(
+                size_t(READ_SLICE) - (text.size() - before), text.capacity() - text.size());
+            if (want > 0) {
+                at_end = file.read_some(text, want) == 0;
+                continue;
+            }
+            std::string more;
+            at_end = file.read_some(more, size_t(CHUNK)) == 0;
+            text += more;
         }
-        if (block.empty())
+        if (text.size() == before)
             break;
-        decoder.decode(block, text);
         if (_cancelled)
             return {};
         std::this_thread::sleep_for(SLICE_PAUSE);
     }
-    decoder.finish(text);
+    if (!net::is_valid_utf8(text))
+        return net::clean_utf8(text, net::Utf8Errors::Ignore);
     return text;
 }
 
-ChannelList PlaylistFetchThread::_parse(std::string_view data)
+ChannelList PlaylistFetchThread::_parse(const ChannelTextPtr &text)
 {
+    const std::string_view data = text->utf8;
+    ChannelList out;
     // Cheap bound first: fewer bytes than PARSE_SLICE means fewer characters.
-    if (data.size() <= size_t(PARSE_SLICE) || net::count_code_points(data) <= size_t(PARSE_SLICE))
-        return parse_m3u(data);
+    if (data.size() <= size_t(PARSE_SLICE) || net::count_code_points(data) <= size_t(PARSE_SLICE)) {
+        parse_m3u_piece(text, 0, data.size(), out);
+        return out;
+    }
     // C++ has no collector to pause here: records are freed when their last
     // list goes.
-    ChannelList out;
     out.reserve(qsizetype(data.size() / 256));
     size_t pos = 0;
     const size_t total = data.size();
@@ -455,7 +474,7 @@ ChannelList PlaylistFetchThread::_parse(std::string_view data)
             const size_t cut = data.find("\n#EXTINF", end);
             end = cut == std::string_view::npos ? total : cut + 1;
         }
-        parse_m3u(data.substr(pos, end - pos), out);
+        parse_m3u_piece(text, pos, end, out);
         pos = end;
         if (_cancelled)
             break;

@@ -8,6 +8,7 @@
 #include "background_worker.h"
 #include "http_client.h"
 #include "m3u_parser.h"
+#include "playlist_apply.h"
 
 #include <QMetaType>
 #include <QString>
@@ -21,10 +22,11 @@
 // Connect and read time-outs of a playlist download, in seconds.
 using DownloadTimeout = std::pair<double, double>;
 
-// The payload of PlaylistFetchThread::resultReady.
+// The payload of PlaylistFetchThread::resultReady: the channels grouped and
+// ordered on the worker.
 struct PlaylistLoadResult
 {
-    ChannelList channels;
+    sources::ParsedPlaylistPtr playlist;
     QString url;
     std::optional<QString> name;
     bool from_cache = false; // read from a file (a local playlist or the cached copy)
@@ -82,7 +84,12 @@ public:
     bool _throttled_download(const QString &tmp_path);
     bool _already_utf8() const;
     std::string _read_text(const QString &path);
-    ChannelList _parse(std::string_view data);
+    // Parses the text in slices; the channels point into `text`.
+    ChannelList _parse(const ChannelTextPtr &text);
+    ChannelList _parse(std::string_view data)
+    {
+        return _parse(make_channel_text(std::string(data)));
+    }
     std::string _decode(std::string raw);
 
 signals:

@@ -209,35 +209,35 @@ void PlaylistLoader::_on_playlist_ready(
         if (!is_newest_foreground(worker)) {
             platform::debug_print("[PLAYLIST] older load of '" + label_of(result.name, result.url)
                 + "' finished after a newer one; status only");
-            _record_playlist_cache_meta(result.name, result.url, result.channels.size());
+            _record_playlist_cache_meta(result.name, result.url, result.playlist->channels.size());
             return;
         }
-        const ChannelList *channels = &result.channels;
+        const ParsedPlaylistPtr *playlist = &result.playlist;
         const auto cache_path = cache._playlist_cache_path(result.url);
         if (worker->local_path && cache_path && *worker->local_path == *cache_path
             && last_refresh_.url == result.url && last_refresh_.at > started_at_.value(worker)) {
             platform::debug_print("[PLAYLIST] cached copy of '" + label_of(result.name, result.url)
                 + "' was refreshed while it was read; showing the new copy");
-            channels = &last_refresh_.channels;
+            playlist = &last_refresh_.playlist;
         }
         if (hooks_.hide_loading_overlay)
             hooks_.hide_loading_overlay();
         if (hooks_.load_playlist_data)
-            hooks_.load_playlist_data(result.url, result.name, *channels);
-        _record_playlist_cache_meta(result.name, result.url, channels->size());
+            hooks_.load_playlist_data(result.url, result.name, *playlist);
+        _record_playlist_cache_meta(result.name, result.url, (*playlist)->channels.size());
         return;
     }
-    last_refresh_ = { result.url, ++sequence_, result.channels };
+    last_refresh_ = { result.url, ++sequence_, result.playlist };
     if (hooks_.set_header_busy)
         hooks_.set_header_busy(false);
-    _record_playlist_cache_meta(result.name, result.url, result.channels.size());
+    _record_playlist_cache_meta(result.name, result.url, result.playlist->channels.size());
     const bool open = result.url == (hooks_.current_source ? hooks_.current_source() : QString())
         && !(hooks_.xtream_mode && hooks_.xtream_mode());
     if (open) {
         platform::debug_print("[PLAYLIST] background refresh applied for '"
             + label_of(result.name, result.url) + "'");
         if (hooks_.apply_refresh_keeping_place)
-            hooks_.apply_refresh_keeping_place(result.url, result.name, result.channels);
+            hooks_.apply_refresh_keeping_place(result.url, result.name, result.playlist);
     } else {
         platform::debug_print("[PLAYLIST] refresh cached only; '"
             + label_of(result.name, result.url) + "' is no longer open");

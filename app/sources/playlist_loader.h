@@ -46,10 +46,10 @@ struct PlaylistWindowHooks
     std::function<void(const QString &title, const QString &text)> warning_box;
     // Makes the channels the window's playlist (foreground), or refreshes the
     // open playlist keeping the open category and scroll position.
-    std::function<void(const QString &url, const std::optional<QString> &name, const ChannelList &)>
-        load_playlist_data;
-    std::function<void(const QString &url, const std::optional<QString> &name, const ChannelList &)>
-        apply_refresh_keeping_place;
+    using PlaylistHook = std::function<void(
+        const QString &url, const std::optional<QString> &name, const ParsedPlaylistPtr &)>;
+    PlaylistHook load_playlist_data;
+    PlaylistHook apply_refresh_keeping_place;
     // The playlist header.
     std::function<void()> refresh_header;
     std::function<void(bool busy)> set_header_busy;
@@ -123,7 +123,7 @@ private:
     {
         QString url;
         quint64 at = 0;
-        ChannelList channels;
+        ParsedPlaylistPtr playlist;
     };
     Refreshed last_refresh_;
 };

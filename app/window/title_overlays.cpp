@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMovie>
+#include <QTimer>
 
 void MainWindow::_refresh_window_title(const QString &extra)
 {
@@ -58,11 +59,26 @@ void MainWindow::_show_video_loading_overlay(bool visible)
         return;
     _update_video_loading_geometry();
     if (visible) {
-        if (video_loading_movie)
-            video_loading_movie->start();
+        if (video_loading_movie && video_loading_movie->state() == QMovie::NotRunning) {
+            // The first frame at once, the animation only for a start that
+            // takes longer: most channel switches end before it would run.
+            video_loading_movie->jumpToFrame(0);
+            if (!_video_loading_animation_timer) {
+                _video_loading_animation_timer = new QTimer(this);
+                _video_loading_animation_timer->setSingleShot(true);
+                connect(_video_loading_animation_timer, &QTimer::timeout, this, [this] {
+                    if (video_loading_movie && !video_loading_overlay->isHidden())
+                        video_loading_movie->start();
+                });
+            }
+            if (!_video_loading_animation_timer->isActive())
+                _video_loading_animation_timer->start(VIDEO_LOADING_ANIMATION_DELAY_MS);
+        }
         video_loading_overlay->show();
         video_loading_overlay->raise();
     } else {
+        if (_video_loading_animation_timer)
+            _video_loading_animation_timer->stop();
         if (video_loading_movie)
             video_loading_movie->stop();
         video_loading_overlay->hide();

@@ -1,7 +1,8 @@
 // The channel list with 100,000 channels in 300 categories (one of them holding
-// 50,000): opening the flat list and the big category (time to the first rows
-// painted, longest interface-thread stall while the fill runs), one search over
-// everything, and sorting every name in natural order.
+// 50,000): opening the flat list and the big category in playlist order and in
+// both natural orders (time to the first rows painted, longest interface-thread
+// stall while the fill runs), one search over everything, sorting every name
+// in natural order, and the playlist's orders that its worker computes.
 
 #include "channels/channel_search.h"
 #include "channels/list_sort.h"
@@ -9,6 +10,7 @@
 #include "channels/sidebar_fill.h"
 #include "platform/stall_watchdog.h"
 #include "small_widgets.h"
+#include "sources/playlist_apply.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,10 +31,12 @@ constexpr int TOTAL_CHANNELS = 100000;
 constexpr int CATEGORIES = 300;
 constexpr int BIG_CATEGORY = 50000;
 
-struct Playlist {
+struct Playlist
+{
     QList<Channel> channels;
     QStringList categories;
-    QHash<QString, QList<Channel>> by_category;
+    // As the worker hands it to the window: grouped and ordered.
+    sources::ParsedPlaylist parsed;
 };
 
 const Playlist &playlist()
@@ -40,22 +44,25 @@ const Playlist &playlist()
     static const Playlist p = [] {
         Playlist p;
         QRandomGenerator rng(7);
-        const char *words[] = {"Sport", "News", "Movies", "Kids", "Music", "Cinema", "Docs",
-                               "Comedy", "Drama", "Travel", "Food", "Science"};
+        QString text = QStringLiteral("#EXTM3U\n");
+        const char *words[] = { "Sport", "News", "Movies", "Kids", "Music", "Cinema", "Docs",
+            "Comedy", "Drama", "Travel", "Food", "Science" };
         for (int c = 0; c < CATEGORIES; ++c)
             p.categories << QStringLiteral("%1 | %2").arg(words[c % 12]).arg(c);
         for (int i = 0; i < TOTAL_CHANNELS; ++i) {
-            Channel ch;
             const int cat = i < BIG_CATEGORY ? 0 : 1 + int(rng.bounded(CATEGORIES - 1));
-            QString name = QStringLiteral("%1 %2 HD").arg(words[rng.bounded(12)]).arg(rng.bounded(5000));
+            QString name
+                = QStringLiteral("%1 %2 HD").arg(words[rng.bounded(12)]).arg(rng.bounded(5000));
             if (i % 50 == 0) // some names too long for one line
-                name += QStringLiteral(" - the extended channel name that wraps onto a second line");
-            ch.name = name;
-            ch.category = p.categories.at(cat);
-            ch.url = QStringLiteral("http://example.test:8080/live/user/pass/%1.ts").arg(100000 + i);
-            p.channels.append(ch);
-            p.by_category[p.categories.at(cat)].append(ch);
+                name
+                    += QStringLiteral(" - the extended channel name that wraps onto a second line");
+            text += QStringLiteral("#EXTINF:-1 group-title=\"%1\",%2\n"
+                                   "http://example.test:8080/live/user/pass/%3.ts\n")
+                        .arg(p.categories.at(cat), name)
+                        .arg(100000 + i);
         }
+        p.parsed = sources::group_playlist(parse_m3u(text));
+        p.channels = p.parsed.channels;
         return p;
     }();
     return p;
@@ -75,16 +82,17 @@ public:
     }
 };
 
-struct OpenFigures {
+struct OpenFigures
+{
     double first_rows_ms = 0;
     qint64 worst_stall_ms = 0;
     double total_ms = 0;
 };
 
-// One view open as the window does it: clear, sort, start the fill; then the
-// event loop runs until the fill completes.
-OpenFigures open_list(QListWidget &list, SidebarFill &fill, const QList<Channel> &channels,
-                      const QString &order)
+// One view open as the window does it: clear, take the channels in their
+// order, start the fill; then the event loop runs until the fill completes.
+OpenFigures open_list(
+    QListWidget &list, SidebarFill &fill, const QString &category, const QString &order)
 {
     PaintWatch watch;
     QElapsedTimer clock;
@@ -94,8 +102,17 @@ OpenFigures open_list(QListWidget &list, SidebarFill &fill, const QList<Channel>
     clock.start();
     fill.cancel();
     list.clear();
-    fill.start(sort_list(channels, order,
-                         [](const Channel &c) { return c.name.value_or(QString()); }));
+    const qint64 cleared = clock.nsecsElapsed();
+    const Playlist &p = playlist();
+    std::optional<std::vector<qint32>> rows;
+    if (!category.isEmpty())
+        rows = p.parsed.positions_in(category, order);
+    const qint64 taken = clock.nsecsElapsed();
+    fill.start(p.channels, std::move(rows));
+    if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+        std::fprintf(stderr, "%s %s: clear %.1f take %.1f first slice %.1f ms\n",
+            qPrintable(category), qPrintable(order), double(cleared) / 1e6,
+            double(taken - cleared) / 1e6, double(clock.nsecsElapsed() - taken) / 1e6);
     while (watch.first_paint_ns < 0 || fill.running())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     OpenFigures f;
@@ -135,11 +152,21 @@ void BM_search_100k(benchmark::State &state)
 }
 BENCHMARK(BM_search_100k)->Unit(benchmark::kMillisecond);
 
+// Picking the big category out of the playlist's natural order, as an open does.
+void BM_category_50k_natural_positions(benchmark::State &state)
+{
+    const Playlist &p = playlist();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            p.parsed.positions_in(p.categories.at(0), QStringLiteral("natural_asc")));
+}
+BENCHMARK(BM_category_50k_natural_positions)->Unit(benchmark::kMillisecond);
+
 void BM_natural_sort_100k(benchmark::State &state)
 {
     QStringList names;
     for (const Channel &c : playlist().channels)
-        names << c.name.value_or(QString());
+        names << c.name().value_or(QString());
     for (auto _ : state)
         benchmark::DoNotOptimize(sort_list(names, QStringLiteral("natural_asc")));
 }
@@ -164,12 +191,13 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     SidebarFill fill(&list);
 
-    const OpenFigures flat = open_list(list, fill, p.channels, QStringLiteral("playlist"));
-    const QList<Channel> &big = p.by_category[p.categories.at(0)];
+    const OpenFigures flat = open_list(list, fill, QString(), QStringLiteral("playlist"));
+    const QString big = p.categories.at(0);
     const OpenFigures cat = open_list(list, fill, big, QStringLiteral("playlist"));
     const OpenFigures cat_sorted = open_list(list, fill, big, QStringLiteral("natural_asc"));
+    const OpenFigures cat_desc = open_list(list, fill, big, QStringLiteral("natural_desc"));
 
-    std::vector<double> search_ms, sort_ms;
+    std::vector<double> search_ms, sort_ms, orders_ms;
     {
         QListWidget out;
         SearchPipeline pipeline(&out);
@@ -181,7 +209,7 @@ int main(int argc, char **argv)
         }
         QStringList names;
         for (const Channel &c : p.channels)
-            names << c.name.value_or(QString());
+            names << c.name().value_or(QString());
         for (int i = 0; i < 5; ++i) {
             QElapsedTimer t;
             t.start();
@@ -189,17 +217,36 @@ int main(int argc, char **argv)
             sort_ms.push_back(double(t.nsecsElapsed()) / 1e6);
             benchmark::DoNotOptimize(sorted);
         }
+        // Both orders of the whole playlist, as its worker computes them.
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const sources::ChannelOrder by_text = sources::order_channels(p.channels, false);
+            const sources::ChannelOrder by_natural = sources::order_channels(p.channels, true);
+            orders_ms.push_back(double(t.nsecsElapsed()) / 1e6);
+            benchmark::DoNotOptimize(by_text);
+            benchmark::DoNotOptimize(by_natural);
+        }
     }
 
     std::printf("FIGURE channel_list_flat_100k_first_rows %.1f ms\n", flat.first_rows_ms);
-    std::printf("FIGURE channel_list_flat_100k_worst_stall %lld ms\n", (long long)flat.worst_stall_ms);
+    std::printf(
+        "FIGURE channel_list_flat_100k_worst_stall %lld ms\n", (long long)flat.worst_stall_ms);
     std::printf("FIGURE channel_list_flat_100k_fill_total %.0f ms\n", flat.total_ms);
     std::printf("FIGURE channel_list_category_50k_first_rows %.1f ms\n", cat.first_rows_ms);
-    std::printf("FIGURE channel_list_category_50k_worst_stall %lld ms\n", (long long)cat.worst_stall_ms);
+    std::printf(
+        "FIGURE channel_list_category_50k_worst_stall %lld ms\n", (long long)cat.worst_stall_ms);
     std::printf("FIGURE channel_list_category_50k_fill_total %.0f ms\n", cat.total_ms);
-    std::printf("FIGURE channel_list_category_50k_natural_first_rows %.1f ms\n", cat_sorted.first_rows_ms);
-    std::printf("FIGURE channel_list_category_50k_natural_worst_stall %lld ms\n", (long long)cat_sorted.worst_stall_ms);
+    std::printf(
+        "FIGURE channel_list_category_50k_natural_first_rows %.1f ms\n", cat_sorted.first_rows_ms);
+    std::printf("FIGURE channel_list_category_50k_natural_worst_stall %lld ms\n",
+        (long long)cat_sorted.worst_stall_ms);
+    std::printf("FIGURE channel_list_category_50k_natural_desc_first_rows %.1f ms\n",
+        cat_desc.first_rows_ms);
+    std::printf("FIGURE channel_list_category_50k_natural_desc_worst_stall %lld ms\n",
+        (long long)cat_desc.worst_stall_ms);
     std::printf("FIGURE channel_search_100k %.1f ms\n", median(search_ms));
     std::printf("FIGURE channel_natural_sort_100k %.1f ms\n", median(sort_ms));
+    std::printf("FIGURE playlist_orders_100k %.1f ms\n", median(orders_ms));
     return 0;
 }

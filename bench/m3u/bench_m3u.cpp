@@ -11,6 +11,8 @@
 //   m3u_fetch_local_{100k,500k}_peak_rss_ratio  peak RSS of a fresh process / file size
 //   m3u_fetch_local_{100k,500k}_fresh_process   ms of the same fetch as the first work
 //                                               of a fresh process (cold heap)
+//   m3u_parse_100k_cold_throughput          MB/s of parse_m3u as the first parse of a
+//                                           fresh process (the text read beforehand)
 
 #include "loopback_server.h"
 #include "m3u_parser.h"
@@ -86,7 +88,7 @@ qsizetype run_fetch(
     QEventLoop loop;
     qsizetype count = -1;
     QObject::connect(&w, &PlaylistFetchThread::resultReady, &loop, [&](const QVariant &v) {
-        count = v.value<PlaylistLoadResult>().channels.size();
+        count = v.value<PlaylistLoadResult>().playlist->channels.size();
         loop.quit();
     });
     QObject::connect(&w, &PlaylistFetchThread::error, &loop, [&](const QVariant &v) {
@@ -104,8 +106,11 @@ void BM_parse(benchmark::State &state)
     const int n = int(state.range(0));
     const std::string &text = fx->texts.at(n);
     for (auto _ : state) {
+        // The parser keeps the text its channels point into; the worker hands
+        // it its own, so the copy made here is not measured.
+        std::string own = text;
         const auto t0 = std::chrono::steady_clock::now();
-        ChannelList channels = parse_m3u(text);
+        ChannelList channels = parse_m3u(std::move(own));
         benchmark::DoNotOptimize(channels);
         if (channels.size() != n)
             state.SkipWithError("wrong channel count");
@@ -171,6 +176,22 @@ int child_main(const QString &path)
     return n > 0 ? 0 : 1;
 }
 
+// Child mode: the text read, then its first parse in this process.
+int child_parse_main(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray bytes = f.readAll();
+    std::string text(bytes.constData(), size_t(bytes.size()));
+    const double mb = double(text.size()) / 1e6;
+    const auto t0 = std::chrono::steady_clock::now();
+    const ChannelList channels = parse_m3u(std::move(text));
+    const double ms = elapsed_ms(t0);
+    std::printf("CHILD %lld %.3f %.3f\n", static_cast<long long>(channels.size()), mb, ms);
+    return channels.isEmpty() ? 1 : 0;
+}
+
 void figure(const char *name, double value, const char *unit)
 {
     std::printf("FIGURE %s %.*f %s\n", name, value < 10 ? 2 : 0, value, unit);
@@ -183,6 +204,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--child-local")
         return child_main(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::string(argv[1]) == "--child-parse")
+        return child_parse_main(QString::fromLocal8Bit(argv[2]));
 
     // Keep freed memory in the process between iterations: on a virtual
     // machine whose memory is backed lazily, every first touch of a page is
@@ -233,6 +256,21 @@ int main(int argc, char **argv)
         figure(
             "m3u_fetch_http_vs_local_100k", best_ms["http_100000"] / best_ms["local_100000"], "x");
 
+    {
+        // The best of a few fresh processes: each is the first parse of its process.
+        double best = 0;
+        for (int i = 0; i < 5; ++i) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(),
+                { QStringLiteral("--child-parse"), fixture.files[100000] });
+            child.waitForFinished(120000);
+            const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+            if (parts.size() == 4 && parts[0] == "CHILD" && parts[3].toDouble() > 0)
+                best = std::max(best, parts[2].toDouble() / (parts[3].toDouble() / 1000.0));
+        }
+        if (best > 0)
+            figure("m3u_parse_100k_cold_throughput", best, "MB/s");
+    }
     for (int n : { 100000, 500000 }) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),

@@ -1,11 +1,16 @@
 // Channel switch latency: from the click on a channel row of the real main
-// window to the player widget's playbackStarted, for ten switches between two
-// loopback TS streams; against the floor of the same switches done on one
-// libmpv player driven directly with loadfile (vo=null, ao=null), timed to
-// the first time-pos above 0 after libmpv's playback-restart, the criterion
-// the widget confirms a start by. Runs on an X display (Xvfb when none).
-// A second window run with deinterlacing off shows what the default
-// deinterlace filter costs; it is reported apart from the headline figures.
+// window to the player widget's playbackStarted, for twenty switches between
+// two loopback TS streams, against two floors of the same switches done on
+// one libmpv player driven directly with loadfile, timed to the first
+// time-pos above 0 after libmpv's playback-restart, the criterion the widget
+// confirms a start by:
+//   - the render floor: a player with the window player's options (hwdec,
+//     deinterlace, cache) drawing through the render API into a bare
+//     QOpenGLWidget of the video widget's size, as ours draws;
+//   - the older floor that draws nothing (vo=null), kept for comparison.
+// Runs on an X display (Xvfb when none). A second window run with
+// deinterlacing off shows what the default deinterlace filter costs; it is
+// reported apart from the headline figures.
 
 #include "main_window.h"
 
@@ -18,9 +23,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QListWidget>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <mpv/render_gl.h>
 
 #include <atomic>
 #include <cstdio>
@@ -31,7 +42,7 @@ namespace {
 
 using bench::median;
 
-constexpr int SWITCHES = 10;
+constexpr int SWITCHES = 20;
 constexpr int WARMUP = 2;
 constexpr int WAIT_MS = 20000;
 
@@ -50,6 +61,76 @@ double raw_switch(MpvPlayer &p, std::atomic<int> &phase, const QString &url)
     }
     return double(t.nsecsElapsed()) / 1e6;
 }
+
+// The least a render-API player needs: libmpv's update callback asks for a
+// repaint, paintGL renders into the widget's framebuffer, each swap is
+// reported back.
+class FloorSurface : public QOpenGLWidget
+{
+public:
+    explicit FloorSurface(MpvPlayer *player)
+        : player_(player)
+    {
+        connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
+            if (ctx_)
+                mpv_render_context_report_swap(ctx_);
+        });
+    }
+    ~FloorSurface() override
+    {
+        if (!ctx_)
+            return;
+        makeCurrent();
+        mpv_render_context_free(ctx_);
+        doneCurrent();
+    }
+
+protected:
+    void initializeGL() override
+    {
+        mpv_opengl_init_params gl {};
+        gl.get_proc_address = [](void *, const char *name) -> void * {
+            QOpenGLContext *c = QOpenGLContext::currentContext();
+            return c ? reinterpret_cast<void *>(c->getProcAddress(name)) : nullptr;
+        };
+        char api[] = MPV_RENDER_API_TYPE_OPENGL;
+        mpv_render_param params[] = { { MPV_RENDER_PARAM_API_TYPE, api },
+            { MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl }, { MPV_RENDER_PARAM_INVALID, nullptr } };
+        if (mpv_render_context_create(&ctx_, player_->handle(), params) < 0) {
+            ctx_ = nullptr;
+            return;
+        }
+        mpv_render_context_set_update_callback(
+            ctx_,
+            [](void *self) {
+                auto *w = static_cast<FloorSurface *>(self);
+                QMetaObject::invokeMethod(
+                    w, [w] { w->update(); }, Qt::QueuedConnection);
+            },
+            this);
+    }
+    void paintGL() override
+    {
+        if (!ctx_)
+            return;
+        mpv_opengl_fbo fbo { int(defaultFramebufferObject()), int(width() * devicePixelRatioF()),
+            int(height() * devicePixelRatioF()), 0 };
+        int flip = 1;
+        mpv_render_param params[] = { { MPV_RENDER_PARAM_OPENGL_FBO, &fbo },
+            { MPV_RENDER_PARAM_FLIP_Y, &flip }, { MPV_RENDER_PARAM_INVALID, nullptr } };
+        mpv_render_context_render(ctx_, params);
+    }
+
+private:
+    MpvPlayer *player_;
+    mpv_render_context *ctx_ = nullptr;
+};
+
+// The window player's settings the render floor copies: decoding, output
+// timing, deinterlacing and the cache.
+constexpr const char *COPIED_OPTIONS[] = { "hwdec", "keep-open", "keep-open-pause", "deinterlace",
+    "cache", "cache-secs", "demuxer-max-bytes", "demuxer-max-back-bytes", "stream-lavf-o",
+    "video-sync", "interpolation", "video-timing-offset" };
 
 } // namespace
 
@@ -73,6 +154,8 @@ int main(int argc, char *argv[])
     // The window, with the settings as a new user has them, then once more
     // with deinterlacing switched off: on by default, it puts a deinterlace
     // filter into the new stream's chain, which the two other players lack.
+    platform::OptionSet window_options;
+    QSize video_size;
     auto window_switches = [&](bool deinterlace, std::vector<double> &out) -> bool {
         MainWindow window;
         window.resize(1000, 640);
@@ -104,6 +187,15 @@ int main(int argc, char *argv[])
             if (i >= WARMUP)
                 out.push_back(ms);
             QTest::qWait(300); // let the picture run a moment, as a viewer would
+        }
+        if (deinterlace) {
+            for (const char *name : COPIED_OPTIONS) {
+                try {
+                    window_options.set(QString::fromLatin1(name),
+                        window.videoWidget->player->get_property_string(QString::fromLatin1(name)));
+                } catch (const std::exception &) { }
+            }
+            video_size = window.videoWidget->size();
         }
         window.videoWidget->cleanup();
         return true;
@@ -139,7 +231,66 @@ int main(int argc, char *argv[])
         video->cleanup();
     }
 
-    // The floor.
+    // The render floor: the same player options, drawing as ours does, with
+    // nothing else on screen.
+    std::vector<double> render_floor_ms;
+    {
+        platform::OptionSet options = window_options;
+        options.set("vo", "libmpv");
+        options.set("ao", "null");
+        auto player = MpvPlayer::create(options);
+        std::atomic<int> phase { 0 };
+        QElapsedTimer t;
+        double started_ms = -1;
+        // Waited for in an event loop, so frames are drawn and reported while
+        // it waits (QTest::qWaitFor would sleep between its turns).
+        QEventLoop loop;
+        QTimer give_up;
+        give_up.setSingleShot(true);
+        QObject::connect(&give_up, &QTimer::timeout, &loop, &QEventLoop::quit);
+        player->register_event_callback(MPV_EVENT_PLAYBACK_RESTART, [&](const MpvEvent &) {
+            if (phase.load() == 1)
+                phase = 2;
+        });
+        player->observe_property("time-pos", [&](const QString &, const QVariant &v) {
+            if (phase.load() == 2 && v.isValid() && !v.isNull() && v.toDouble() > 0) {
+                phase = 3;
+                // Handed to the interface thread, as the widget hands its confirmation.
+                QMetaObject::invokeMethod(
+                    &loop,
+                    [&] {
+                        started_ms = double(t.nsecsElapsed()) / 1e6;
+                        loop.quit();
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
+        FloorSurface surface(player.get());
+        surface.resize(video_size.isValid() ? video_size : QSize(760, 600));
+        surface.show();
+        if (!QTest::qWaitForWindowExposed(&surface))
+            return 1;
+        for (int i = 0; i < WARMUP + SWITCHES; ++i) {
+            started_ms = -1;
+            phase = 1;
+            t.start();
+            player->command({ "loadfile", urls[i % 2], "replace" });
+            give_up.start(WAIT_MS);
+            loop.exec();
+            give_up.stop();
+            if (started_ms < 0) {
+                std::fprintf(stderr, "render floor switch %d did not start\n", i);
+                return 1;
+            }
+            if (i >= WARMUP)
+                render_floor_ms.push_back(started_ms);
+            QTest::qWait(300);
+        }
+        player->command({ "stop" });
+        surface.hide();
+    }
+
+    // The floor that draws nothing.
     std::vector<double> raw_ms;
     {
         platform::OptionSet options;
@@ -175,6 +326,9 @@ int main(int argc, char *argv[])
     std::printf("FIGURE channel_switch_click_to_started_median %.1f ms\n", a);
     std::printf("FIGURE channel_switch_direct_loadfile_median %.1f ms\n", b);
     std::printf("FIGURE channel_switch_ratio %.2f x\n", a / b);
+    const double r = median(render_floor_ms);
+    std::printf("FIGURE channel_switch_render_floor_median %.1f ms\n", r);
+    std::printf("FIGURE channel_switch_ratio_render_floor %.2f x\n", a / r);
     std::printf("FIGURE channel_switch_player_widget_alone_median %.1f ms\n", median(widget_ms));
     std::printf("FIGURE channel_switch_window_over_widget_ratio %.2f x\n", a / median(widget_ms));
     // Diagnostic only: the headline figures above keep the default settings.

@@ -1,6 +1,6 @@
 // Opening a saved playlist of 100,000 channels from its cached copy, the way
-// the window does it: the loader reads the copy on its worker, the result is
-// grouped on the interface thread and the flat list starts filling. Reports
+// the window does it: the loader reads, groups and orders the copy on its
+// worker, and the flat list starts filling. Reports
 // the time from the open request to the first rows painted and the longest
 // interface-thread stall over the whole load, fill included.
 
@@ -56,22 +56,21 @@ Run open_once(const QString &config_dir, const QString &url)
     sources::PlaylistWindowHooks hooks;
     hooks.config = [&] { return config; };
     hooks.store_saved_playlists = [&](const sources::Json &m) { config["savedPlaylists"] = m; };
-    hooks.load_playlist_data
-        = [&](const QString &, const std::optional<QString> &, const ChannelList &c) {
-              QElapsedTimer t;
-              t.start();
-              const sources::ParsedPlaylist p = sources::group_playlist(c);
-              const qint64 g = t.elapsed();
-              list.clear();
-              fill.start(p.channels);
-              const qint64 f = t.elapsed();
-              list.viewport()->repaint();
-              if (qEnvironmentVariableIsSet("BENCH_TRACE"))
-                  std::fprintf(stderr, "group %lld fill %lld paint %lld at %lld\n", (long long)g,
-                      (long long)(f - g), (long long)(t.elapsed() - f), (long long)clock.elapsed());
-              run.first_rows_ms = double(clock.nsecsElapsed()) / 1e6;
-              loaded = true;
-          };
+    hooks.load_playlist_data = [&](const QString &, const std::optional<QString> &,
+                                   const sources::ParsedPlaylistPtr &p) {
+        QElapsedTimer t;
+        t.start();
+        const qint64 g = t.elapsed(); // grouped on the worker
+        list.clear();
+        fill.start(p->channels);
+        const qint64 f = t.elapsed();
+        list.viewport()->repaint();
+        if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+            std::fprintf(stderr, "group %lld fill %lld paint %lld at %lld\n", (long long)g,
+                (long long)(f - g), (long long)(t.elapsed() - f), (long long)clock.elapsed());
+        run.first_rows_ms = double(clock.nsecsElapsed()) / 1e6;
+        loaded = true;
+    };
     sources::PlaylistLoader loader(config_dir, hooks);
 
     platform::StallMeter meter;

@@ -350,14 +350,28 @@ void TestMainWindow::video_area_and_overlays()
     }
     QVERIFY(w.buffer_time_left->graphicsEffect() != w.buffer_cache_label->graphicsEffect());
 
+    // Shown at once with the spinner's first frame; it animates only once
+    // the start has lasted VIDEO_LOADING_ANIMATION_DELAY_MS.
     w.video_container->resize(640, 360);
     w._show_video_loading_overlay(true);
     QCOMPARE(w.video_loading_overlay->geometry(), QRect(0, 0, 640, 360));
     QVERIFY(!w.video_loading_overlay->isHidden());
-    QCOMPARE(w.video_loading_movie->state(), QMovie::Running);
+    QCOMPARE(w.video_loading_movie->currentFrameNumber(), 0);
+    QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
+    QTRY_COMPARE(w.video_loading_movie->state(), QMovie::Running);
     w._show_video_loading_overlay(false);
     QVERIFY(w.video_loading_overlay->isHidden());
     QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
+    // A start confirmed before the delay never animates, and a later start
+    // begins again at the first frame.
+    w._show_video_loading_overlay(true);
+    QVERIFY(w._video_loading_animation_timer->isActive());
+    w._show_video_loading_overlay(false);
+    QVERIFY(!w._video_loading_animation_timer->isActive());
+    QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
+    w._show_video_loading_overlay(true);
+    QCOMPARE(w.video_loading_movie->currentFrameNumber(), 0);
+    w._show_video_loading_overlay(false);
 }
 
 void TestMainWindow::loading_overlay_geometry_and_text()

@@ -47,7 +47,7 @@ QAction *action_for(const QMenu *menu, const QString &url)
 
 QString first_channel(const MainWindow &w)
 {
-    return w.channels.isEmpty() ? QString() : w.channels.first().name.value_or(QString());
+    return w.channels.isEmpty() ? QString() : w.channels.first().name().value_or(QString());
 }
 
 } // namespace

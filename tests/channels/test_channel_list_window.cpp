@@ -25,11 +25,9 @@ namespace {
 
 Channel chan(const QString &name, const QString &category)
 {
-    Channel c;
-    c.name = name;
-    c.category = category;
-    c.url = QStringLiteral("http://h/live/u/p/%1.ts").arg(name.size() * 7919 + category.size());
-    return c;
+    return Channel(name,
+        QStringLiteral("http://h/live/u/p/%1.ts").arg(name.size() * 7919 + category.size()),
+        category);
 }
 
 // A playlist as the loader leaves it on the window.
@@ -39,7 +37,7 @@ void load(MainWindow &w, const QList<Channel> &chs)
     w.categories.clear();
     w.channels_by_category.clear();
     for (const Channel &c : chs) {
-        const QString cat = c.category.value_or(QString());
+        const QString cat = c.category().value_or(QString());
         if (!w.channels_by_category.contains(cat))
             w.categories << cat;
         w.channels_by_category[cat].append(c);
@@ -78,25 +76,24 @@ private slots:
         MainWindow w;
         // The constructor ends on the category list: the three pseudo rows.
         QCOMPARE(texts(w.sidebar),
-                 (QStringList{"Favorite Streams", "Recent Streams", "Watch Later"}));
-        QList<Channel> chs{chan("b2", "News"), chan("a1", "Sport"), chan("c3", "Kids"),
-                           chan("z9", "Adult")};
+            (QStringList { "Favorite Streams", "Recent Streams", "Watch Later" }));
+        QList<Channel> chs { chan("b2", "News"), chan("a1", "Sport"), chan("c3", "Kids"),
+            chan("z9", "Adult") };
         load(w, chs);
-        w.favorite_categories = {"Kids", "Missing"};
-        w._update_config_value("protectedCategories", settings::Json::array({"Kids", "Adult"}));
+        w.favorite_categories = { "Kids", "Missing" };
+        w._update_config_value("protectedCategories", settings::Json::array({ "Kids", "Adult" }));
         w.category_sort_order = "asc";
         w.show_categories();
         QCOMPARE(texts(w.sidebar),
-                 (QStringList{"Favorite Streams", "Recent Streams", "Watch Later",
-                              QString::fromUtf8("⭐ 🔒 Kids"), QString::fromUtf8("🔒 Adult"),
-                              "News", "Sport"}));
+            (QStringList { "Favorite Streams", "Recent Streams", "Watch Later",
+                QString::fromUtf8("⭐ 🔒 Kids"), QString::fromUtf8("🔒 Adult"), "News", "Sport" }));
         QCOMPARE(w.sidebar->item(3)->toolTip(), QStringLiteral("Kids (Protected)"));
 
         // A click opens the category's channels.
         emit w.sidebar->itemClicked(row_named(w.sidebar, "News"));
         QVERIFY(!w.showing_categories);
         QCOMPARE(w.current_category, std::optional<QString>("News"));
-        QCOMPARE(texts(w.sidebar), QStringList{"b2"});
+        QCOMPARE(texts(w.sidebar), QStringList { "b2" });
         QCOMPARE(w.windowTitle(), QStringLiteral("News"));
 
         // Protected without a PIN: the check passes as the prompt would.
@@ -121,9 +118,9 @@ private slots:
         w.show_channels_for("Big");
         QCOMPARE(w.sidebar->count(), 500);
         w.show_channels_for("Small");
-        QCOMPARE(texts(w.sidebar), QStringList{"small"});
+        QCOMPARE(texts(w.sidebar), QStringList { "small" });
         QTest::qWait(30);
-        QCOMPARE(texts(w.sidebar), QStringList{"small"});
+        QCOMPARE(texts(w.sidebar), QStringList { "small" });
         w.show_all_channels_flat();
         QCOMPARE(w.sidebar->count(), 500);
         QTRY_COMPARE(w.sidebar->count(), 1301);
@@ -155,7 +152,7 @@ private slots:
         QCOMPARE(w.sidebar->item(0)->text(), QString::fromUtf8("📁 Sports"));
         QCOMPARE(w.sidebar->item(1)->text(), QStringLiteral("Sport 0 (Sports)"));
         QCOMPARE(w.sidebar->item(501)->text(),
-                 QStringLiteral("Showing the first 500 of 700 matches. Type more to narrow it down."));
+            QStringLiteral("Showing the first 500 of 700 matches. Type more to narrow it down."));
 
         // A keystroke stops the old results from growing.
         w.searchEdit->setText("sport");
@@ -180,7 +177,7 @@ private slots:
         QCOMPARE(w.current_category, std::optional<QString>("UK"));
         // The cleared box restores the open category after the pause.
         QTest::qWait(60);
-        QCOMPARE(texts(w.sidebar), QStringList{"BBC One"});
+        QCOMPARE(texts(w.sidebar), QStringList { "BBC One" });
 
         // Scope: with text in the box the search runs again.
         w.current_category.reset();
@@ -192,13 +189,13 @@ private slots:
         w.searchScopeMenu->actions().at(1)->trigger(); // Categories
         QCOMPARE(w.search_scope, QStringLiteral("categories"));
         QCOMPARE(w.searchScopeButton->text(), QStringLiteral("Categories"));
-        QTRY_COMPARE(texts(w.sidebar), QStringList{QString::fromUtf8("📁 Sports")});
+        QTRY_COMPARE(texts(w.sidebar), QStringList { QString::fromUtf8("📁 Sports") });
     }
 
     void sort_menu()
     {
         MainWindow w;
-        load(w, {chan("x", "b"), chan("y", "A"), chan("z", "a")});
+        load(w, { chan("x", "b"), chan("y", "A"), chan("z", "a") });
         w.show_categories();
         emit w.sortMenu->aboutToShow();
         QList<QAction *> actions = w.sortMenu->actions();
@@ -207,20 +204,20 @@ private slots:
         QVERIFY(!actions.at(0)->isEnabled());
         QVERIFY(actions.at(1)->isSeparator());
         QVERIFY(actions.at(2)->isChecked()); // Playlist Order
-        actions.at(3)->trigger();            // A - Z
+        actions.at(3)->trigger(); // A - Z
         QTRY_COMPARE(w.category_sort_order, QStringLiteral("asc"));
         QCOMPARE(w.config().value("categorySortOrder", ""), "asc");
-        QCOMPARE(texts(w.sidebar).mid(3), (QStringList{"A", "a", "b"}));
+        QCOMPARE(texts(w.sidebar).mid(3), (QStringList { "A", "a", "b" }));
         QVERIFY(w.sortMenu->actions().at(3)->isChecked());
 
         // In a category the menu sorts channels and redraws the category.
-        load(w, {chan("Ch 10", "c"), chan("Ch 9", "c")});
+        load(w, { chan("Ch 10", "c"), chan("Ch 9", "c") });
         w.show_channels_for("c");
         emit w.sortMenu->aboutToShow();
         QCOMPARE(w.sortMenu->actions().at(0)->text(), QStringLiteral("Sort Channels"));
         w.sortMenu->actions().at(5)->trigger(); // Natural A - Z
         QTRY_COMPARE(w.channel_sort_order, QStringLiteral("natural_asc"));
-        QCOMPARE(texts(w.sidebar), (QStringList{"Ch 9", "Ch 10"}));
+        QCOMPARE(texts(w.sidebar), (QStringList { "Ch 9", "Ch 10" }));
 
         // An unknown stored order checks nothing.
         w.channel_sort_order = "sideways";

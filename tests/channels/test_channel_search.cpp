@@ -9,27 +9,24 @@ using namespace channels;
 namespace {
 
 Channel chan(const QString &name, const QString &category, const QString &url = QString(),
-             const QString &logo = QString())
+    const QString &logo = QString())
 {
-    Channel c;
-    c.name = name;
-    c.category = category;
-    c.url = url.isEmpty() ? QStringLiteral("http://host/live/u/p/x%1.ts").arg(qHash(name)) : url;
-    if (!logo.isEmpty())
-        c.logo = logo;
-    return c;
+    return Channel(name,
+        url.isEmpty() ? QStringLiteral("http://host/live/u/p/x%1.ts").arg(qHash(name)) : url,
+        category, logo.isEmpty() ? std::nullopt : std::optional<QString>(logo));
 }
 
 QStringList names_of(const PlaylistSearchResult &r, const QList<Channel> &chs)
 {
     QStringList out;
     for (qsizetype i : r.channel_hits)
-        out << chs.at(i).name.value_or(QString());
+        out << chs.at(i).name().value_or(QString());
     return out;
 }
 
-struct Fixture {
-    QList<Channel> channels{
+struct Fixture
+{
+    QList<Channel> channels {
         chan("BBC One HD", "UK News"),
         chan("bbc one", "UK"),
         chan("CNN", "US News", "http://h/live/u/p/12345.m3u8?token=1"),
@@ -38,8 +35,8 @@ struct Fixture {
         chan("Plain", "  "),
         chan("Id 0123", "US News", "http://h/live/u/p/0123.ts"),
     };
-    QStringList categories{"UK News", "UK", "US News", "Adult"};
-    QSet<QString> locked{"Adult"};
+    QStringList categories { "UK News", "UK", "US News", "Adult" };
+    QSet<QString> locked { "Adult" };
 };
 
 } // namespace
@@ -52,23 +49,23 @@ private slots:
     {
         Fixture f;
         // Blanks and capitals around the query are ignored.
-        PlaylistSearchResult r
-            = search_playlist(f.channels, f.categories, "  BBC One ", "all", std::nullopt, f.locked);
-        QCOMPARE(names_of(r, f.channels), (QStringList{"BBC One HD", "bbc one"}));
+        PlaylistSearchResult r = search_playlist(
+            f.channels, f.categories, "  BBC One ", "all", std::nullopt, f.locked);
+        QCOMPARE(names_of(r, f.channels), (QStringList { "BBC One HD", "bbc one" }));
         QCOMPARE(r.total_matches, 2);
 
         // Non-ASCII names and queries are lower-cased as a whole.
         f.channels.append(chan(QString::fromUtf8("Ärzte TV"), "DE"));
-        r = search_playlist(f.channels, f.categories, QString::fromUtf8("ÄRZ"), "all", std::nullopt,
-                            f.locked);
-        QCOMPARE(names_of(r, f.channels), QStringList{QString::fromUtf8("Ärzte TV")});
+        r = search_playlist(
+            f.channels, f.categories, QString::fromUtf8("ÄRZ"), "all", std::nullopt, f.locked);
+        QCOMPARE(names_of(r, f.channels), QStringList { QString::fromUtf8("Ärzte TV") });
         r = search_playlist(f.channels, f.categories, QString::fromUtf8("\u212Aids"), "all",
-                            std::nullopt, f.locked); // the Kelvin sign lower-cases to k
+            std::nullopt, f.locked); // the Kelvin sign lower-cases to k
         QVERIFY(r.channel_hits.isEmpty());
         QCOMPARE(r.query, QStringLiteral("kids"));
 
         r = search_playlist(f.channels, f.categories, "uk", "all", std::nullopt, f.locked);
-        QCOMPARE(r.category_hits, (QStringList{"UK News", "UK"}));
+        QCOMPARE(r.category_hits, (QStringList { "UK News", "UK" }));
         QVERIFY(r.channel_hits.isEmpty());
         r = search_playlist(f.channels, f.categories, "news", "channels", std::nullopt, f.locked);
         QVERIFY(r.category_hits.isEmpty());
@@ -83,16 +80,16 @@ private slots:
         // Three or more digits also match the stream id exactly.
         PlaylistSearchResult r
             = search_playlist(f.channels, f.categories, "12345", "all", std::nullopt, f.locked);
-        QCOMPARE(names_of(r, f.channels), QStringList{"CNN"});
+        QCOMPARE(names_of(r, f.channels), QStringList { "CNN" });
         r = search_playlist(f.channels, f.categories, "123", "all", std::nullopt, f.locked);
-        QCOMPARE(names_of(r, f.channels), (QStringList{"Sky 123", "Id 0123", "ById"}));
+        QCOMPARE(names_of(r, f.channels), (QStringList { "Sky 123", "Id 0123", "ById" }));
         // The id must be equal: 0123 does not find the stream id 123.
         r = search_playlist(f.channels, f.categories, "0123", "all", std::nullopt, f.locked);
-        QCOMPARE(names_of(r, f.channels), QStringList{"Id 0123"});
+        QCOMPARE(names_of(r, f.channels), QStringList { "Id 0123" });
         // Two digits match names only.
         f.channels.append(chan("X", "UK", "http://h/live/u/p/12.ts"));
         r = search_playlist(f.channels, f.categories, "12", "all", std::nullopt, f.locked);
-        QCOMPARE(names_of(r, f.channels), (QStringList{"Sky 123", "Id 0123"}));
+        QCOMPARE(names_of(r, f.channels), (QStringList { "Sky 123", "Id 0123" }));
         QVERIFY(is_stream_id_query("123"));
         QVERIFY(!is_stream_id_query("12"));
         QVERIFY(!is_stream_id_query("12a"));
@@ -104,23 +101,23 @@ private slots:
         Fixture f;
         PlaylistSearchResult r
             = search_playlist(f.channels, f.categories, "adult", "all", std::nullopt, f.locked);
-        QCOMPARE(r.category_hits, QStringList{"Adult"}); // still listed as a category
+        QCOMPARE(r.category_hits, QStringList { "Adult" }); // still listed as a category
         r = search_playlist(f.channels, f.categories, "locked", "all", std::nullopt, f.locked);
         QCOMPARE(r.total_matches, 0); // neither listed nor counted
         // Inside the open protected category its channels are found, whatever
         // the scope, and no category hits are made.
-        r = search_playlist(f.channels, f.categories, "locked", "categories", QString("Adult"),
-                            f.locked);
-        QCOMPARE(names_of(r, f.channels), QStringList{"Locked bbc one"});
+        r = search_playlist(
+            f.channels, f.categories, "locked", "categories", QString("Adult"), f.locked);
+        QCOMPARE(names_of(r, f.channels), QStringList { "Locked bbc one" });
         r = search_playlist(f.channels, f.categories, "bbc", "all", QString("UK"), f.locked);
-        QCOMPARE(names_of(r, f.channels), QStringList{"bbc one"});
+        QCOMPARE(names_of(r, f.channels), QStringList { "bbc one" });
         QVERIFY(r.category_hits.isEmpty());
     }
 
     void rows()
     {
         Fixture f;
-        f.channels[0].logo = QString("http://logo/bbc.png");
+        f.channels[0] = chan("BBC One HD", "UK News", QString(), "http://logo/bbc.png");
         PlaylistSearchResult r
             = search_playlist(f.channels, f.categories, "n", "all", std::nullopt, f.locked);
         QIcon icon(QPixmap(8, 8));
@@ -138,8 +135,8 @@ private slots:
         QCOMPARE(bbc->data(ROLE_RAW_NAME).toString(), QStringLiteral("BBC One HD"));
         QCOMPARE(bbc->toolTip(), QStringLiteral("BBC One HD"));
         QCOMPARE(rows[first_channel].logo, std::optional<QString>("http://logo/bbc.png"));
-        QCOMPARE(bbc->data(ROLE_META).toMap().value("category").toString(),
-                 QStringLiteral("UK News"));
+        QCOMPARE(
+            bbc->data(ROLE_META).toMap().value("category").toString(), QStringLiteral("UK News"));
         QVERIFY(!bbc->icon().isNull());
         // A blank category gives the plain name.
         QList<QListWidgetItem *> plain = list.findItems("Plain", Qt::MatchExactly);
@@ -159,8 +156,8 @@ private slots:
         QList<Channel> many;
         for (int i = 0; i < 1501; ++i)
             many.append(chan(QStringLiteral("Match %1").arg(i), "C"));
-        PlaylistSearchResult r = search_playlist(many.mid(0, 500), {}, "match", "all",
-                                                 std::nullopt, {});
+        PlaylistSearchResult r
+            = search_playlist(many.mid(0, 500), {}, "match", "all", std::nullopt, {});
         QCOMPARE(r.channel_hits.size(), 500);
         QList<PendingSidebarRow> rows = make_search_rows(r, many, QIcon());
         QCOMPARE(rows.size(), 500); // exactly 500: no note
@@ -174,7 +171,7 @@ private slots:
         QCOMPARE(rows.size(), 501);
         QListWidgetItem *note = rows.last().item;
         QCOMPARE(note->text(),
-                 QStringLiteral("Showing the first 500 of 1,501 matches. Type more to narrow it down."));
+            QStringLiteral("Showing the first 500 of 1,501 matches. Type more to narrow it down."));
         QCOMPARE(note->flags(), Qt::NoItemFlags);
         QVERIFY(!note->data(ROLE_DATA).isValid());
         for (auto &row : rows)

@@ -14,13 +14,11 @@ QList<Channel> make_channels(int n, const QString &prefix, int logo_every = 0)
     QList<Channel> out;
     out.reserve(n);
     for (int i = 0; i < n; ++i) {
-        Channel c;
-        c.name = prefix + QString::number(i);
-        c.url = QStringLiteral("http://h/%1/%2.ts").arg(prefix).arg(i);
-        c.category = QStringLiteral("Cat");
+        std::optional<QString> logo;
         if (logo_every && i % logo_every == 0)
-            c.logo = QStringLiteral("http://logo/%1.png").arg(i);
-        out.append(c);
+            logo = QStringLiteral("http://logo/%1.png").arg(i);
+        out.append(Channel(prefix + QString::number(i),
+            QStringLiteral("http://h/%1/%2.ts").arg(prefix).arg(i), QStringLiteral("Cat"), logo));
     }
     return out;
 }
@@ -31,9 +29,10 @@ void one_turn()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-struct Window {
+struct Window
+{
     QListWidget list;
-    SidebarFill fill{&list};
+    SidebarFill fill { &list };
     int icon_starts = 0;
     int epg_refreshes = 0;
     QStringList queued_logos;
@@ -58,10 +57,10 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<int>>("after_each_turn");
-        QTest::newRow("empty") << 0 << QList<int>{0};
-        QTest::newRow("500") << 500 << QList<int>{500};
-        QTest::newRow("501") << 501 << QList<int>{500, 501};
-        QTest::newRow("1300") << 1300 << QList<int>{500, 900, 1300};
+        QTest::newRow("empty") << 0 << QList<int> { 0 };
+        QTest::newRow("500") << 500 << QList<int> { 500 };
+        QTest::newRow("501") << 501 << QList<int> { 500, 501 };
+        QTest::newRow("1300") << 1300 << QList<int> { 500, 900, 1300 };
     }
     void steps()
     {
@@ -85,20 +84,45 @@ private slots:
         QCOMPARE(w.list.count(), count);
     }
 
+    // Rows picked out of a larger list by position, as a sorted category is
+    // filled from the playlist's orders; an empty pick adds nothing.
+    void rows_in_given_order()
+    {
+        Window w;
+        const QList<Channel> chs = make_channels(1200, "p");
+        std::vector<qint32> order;
+        for (qint32 i = 1199; i >= 0; i -= 2)
+            order.push_back(i);
+        w.fill.start(chs, order);
+        QCOMPARE(w.list.count(), 500);
+        QCOMPARE(w.list.item(0)->text(), QStringLiteral("p1199"));
+        one_turn();
+        QCOMPARE(w.list.count(), 600);
+        QVERIFY(!w.fill.running());
+        QCOMPARE(w.list.item(599)->text(), QStringLiteral("p1"));
+        w.list.clear();
+        w.fill.start(chs, std::vector<qint32>());
+        QCOMPARE(w.list.count(), 0);
+        QVERIFY(!w.fill.running());
+    }
+
     void rows_carry_the_channel()
     {
         Window w;
         w.fill.default_icon = QIcon(QPixmap(8, 8));
         QList<Channel> chs = make_channels(3, "n", 2);
-        chs[1].name = QString(200, QLatin1Char('W')); // too wide for one line
-        chs[2].name = QString();
+        const auto renamed = [](const Channel &c, const QString &name) {
+            return Channel(name, c.url(), c.category(), c.logo());
+        };
+        chs[1] = renamed(chs[1], QString(200, QLatin1Char('W'))); // too wide for one line
+        chs[2] = renamed(chs[2], QString());
         w.fill.start(chs);
         QCOMPARE(w.list.count(), 3);
         QListWidgetItem *first = w.list.item(0);
         QCOMPARE(first->text(), QStringLiteral("n0"));
         QCOMPARE(first->data(ROLE_DATA).toString(), QStringLiteral("http://h/n/0.ts"));
         QCOMPARE(first->data(ROLE_RAW_NAME).toString(), QStringLiteral("n0"));
-        QCOMPARE(first->data(ROLE_META).value<Channel>().url, QStringLiteral("http://h/n/0.ts"));
+        QCOMPARE(first->data(ROLE_META).value<Channel>().url(), QStringLiteral("http://h/n/0.ts"));
         QCOMPARE(first->toolTip(), QStringLiteral("n0"));
         QVERIFY(!first->icon().isNull());
         QVERIFY(w.fill.row_hint.has_value());
@@ -106,7 +130,7 @@ private slots:
         QVERIFY(!w.list.item(1)->sizeHint().isValid()); // left to the delegate
         QCOMPARE(w.list.item(2)->sizeHint(), *w.fill.row_hint); // an empty name fits
         // Only channels with a logo are queued (0 and 2).
-        QCOMPARE(w.queued_logos, (QStringList{"http://logo/0.png", "http://logo/2.png"}));
+        QCOMPARE(w.queued_logos, (QStringList { "http://logo/0.png", "http://logo/2.png" }));
     }
 
     void hint_widths()

@@ -98,10 +98,7 @@ class TestMenuBarPlayback : public QObject
         auto *item = new QListWidgetItem(name, window->sidebar);
         item->setData(Qt::UserRole, url);
         item->setData(Qt::UserRole + 1, name);
-        Channel channel;
-        channel.name = name;
-        channel.url = url;
-        window->channels << channel;
+        window->channels << Channel(name, url, std::nullopt);
     }
 
     // Waits for the confirmed start of whatever `start` asks the player for.

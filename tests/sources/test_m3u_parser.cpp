@@ -16,6 +16,12 @@ OptText t(const char *s)
 
 const OptText none = std::nullopt;
 
+// `marks` byte-order marks followed by `s` (QString::fromUtf8 would drop one).
+OptText bom(int marks, const char *s)
+{
+    return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(s);
+}
+
 Channel ch(OptText name, const char *url, OptText category, OptText logo = none, OptText id = none)
 {
     return Channel { name, QString::fromUtf8(url), category, logo, id };
@@ -119,6 +125,11 @@ void TestM3uParser::entries_data()
                                                        "http://s/\xE4\xB8\xAD", t("Новости")) };
     QTest::newRow("empty and garbage")
         << QByteArray("\n\r\n  \x01\x02 garbage\n#EXTINF") << ChannelList {};
+    // A byte-order mark inside a line is text, not white space, and stays.
+    QTest::newRow("U+FEFF at the start of each field")
+        << QByteArray("#EXTINF:-1 tvg-id=\"\xEF\xBB\xBFid\" tvg-logo=\"\xEF\xBB\xBF\xEF\xBB\xBFl\" "
+                      "group-title=\" \xEF\xBB\xBFG\",\xEF\xBB\xBFName\nhttp://s/1\n")
+        << ChannelList { ch(bom(1, "Name"), "http://s/1", bom(1, "G"), bom(2, "l"), bom(1, "id")) };
     QTest::newRow("last line without break") << QByteArray("#EXTINF:-1,A\nhttp://s/1")
                                              << ChannelList { ch(t("A"), "http://s/1", t("")) };
 }
@@ -130,11 +141,11 @@ void TestM3uParser::entries()
     const ChannelList got = parse_m3u(std::string_view(text.constData(), size_t(text.size())));
     QCOMPARE(got.size(), expected.size());
     for (qsizetype i = 0; i < got.size(); ++i) {
-        QCOMPARE(got[i].name, expected[i].name);
-        QCOMPARE(got[i].url, expected[i].url);
-        QCOMPARE(got[i].category, expected[i].category);
-        QCOMPARE(got[i].logo, expected[i].logo);
-        QCOMPARE(got[i].tvg_id, expected[i].tvg_id);
+        QCOMPARE(got[i].name(), expected[i].name());
+        QCOMPARE(got[i].url(), expected[i].url());
+        QCOMPARE(got[i].category(), expected[i].category());
+        QCOMPARE(got[i].logo(), expected[i].logo());
+        QCOMPARE(got[i].tvg_id(), expected[i].tvg_id());
     }
 }
 
@@ -145,9 +156,9 @@ void TestM3uParser::categories_share_one_text()
           "http://b\n#EXTINF:-1 group-title=\" Sport\",C\nhttp://c\n";
     const ChannelList got = parse_m3u(std::string_view(text.constData(), size_t(text.size())));
     QCOMPARE(got.size(), 3);
-    QCOMPARE(*got[0].category, QStringLiteral("Sport"));
-    QVERIFY(got[0].category->constData() == got[2].category->constData());
-    QVERIFY(got[0].category->constData() != got[1].category->constData());
+    QCOMPARE(*got[0].category(), QStringLiteral("Sport"));
+    QVERIFY(got[0].category()->constData() == got[2].category()->constData());
+    QVERIFY(got[0].category()->constData() != got[1].category()->constData());
 }
 
 void TestM3uParser::cut_at_extinf_equals_whole()
@@ -188,7 +199,7 @@ void TestM3uParser::qstring_input()
 {
     const ChannelList got = parse_m3u(QStringLiteral("#EXTINF:-1,Ä\u2028http://s/1"));
     QCOMPARE(got.size(), 1);
-    QCOMPARE(*got[0].name, QStringLiteral("Ä"));
+    QCOMPARE(*got[0].name(), QStringLiteral("Ä"));
 }
 
 QTEST_GUILESS_MAIN(TestM3uParser)

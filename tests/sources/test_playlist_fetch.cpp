@@ -191,8 +191,8 @@ void TestPlaylistFetch::local_file_read()
     QCOMPARE(r.url, QStringLiteral("shown-url"));
     QCOMPARE(r.name, std::optional<QString>(QStringLiteral("Mine")));
     QVERIFY(r.from_cache && r.background);
-    QCOMPARE(r.channels.size(), 1);
-    QCOMPARE(*r.channels[0].name, QStringLiteral("Café")); // the stray byte vanished
+    QCOMPARE(r.playlist->channels.size(), 1);
+    QCOMPARE(*r.playlist->channels[0].name(), QStringLiteral("Café")); // the stray byte vanished
 }
 
 void TestPlaylistFetch::read_text_blocks()
@@ -306,8 +306,8 @@ void TestPlaylistFetch::download_outcomes()
     QCOMPARE(o.results.size(), 1);
     const PlaylistLoadResult &r = o.results.first();
     QVERIFY(!r.from_cache && !r.background);
-    QVERIFY(!r.channels.isEmpty());
-    QCOMPARE(r.channels[0].name.value_or(QString()), first_name);
+    QVERIFY(!r.playlist->channels.isEmpty());
+    QCOMPARE(r.playlist->channels[0].name().value_or(QString()), first_name);
     QCOMPARE(read_file(cache), cached);
     // Provider playlists carry the account's password in every address.
     struct stat st

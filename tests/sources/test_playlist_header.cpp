@@ -167,13 +167,13 @@ private slots:
         hooks.store_saved_playlists = [&](const sources::Json &m) { config["savedPlaylists"] = m; };
         hooks.current_source = [&] { return current_source; };
         hooks.current_key = [&] { return current_name; };
-        hooks.load_playlist_data
-            = [&](const QString &u, const std::optional<QString> &n, const ChannelList &c) {
-                  current_source = u;
-                  current_name = n.value_or(u);
-                  channels = c;
-                  header->_refresh_playlist_header();
-              };
+        hooks.load_playlist_data = [&](const QString &u, const std::optional<QString> &n,
+                                       const sources::ParsedPlaylistPtr &p) {
+            current_source = u;
+            current_name = n.value_or(u);
+            channels = p->channels;
+            header->_refresh_playlist_header();
+        };
         hooks.apply_refresh_keeping_place = hooks.load_playlist_data;
         hooks.refresh_header = [&] { header->_refresh_playlist_header(); };
         hooks.set_header_busy = [&](bool b) { header->_set_playlist_header_busy(b); };

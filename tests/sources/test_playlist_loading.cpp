@@ -57,18 +57,18 @@ struct FakeWindow
             box = t + "|" + text;
             events << "box";
         };
-        h.load_playlist_data
-            = [this](const QString &url, const std::optional<QString> &name, const ChannelList &c) {
-                  source = url;
-                  key = name.value_or(url);
-                  channels = c;
-                  events << "load:" + url;
-              };
-        h.apply_refresh_keeping_place
-            = [this](const QString &url, const std::optional<QString> &, const ChannelList &c) {
-                  channels = c;
-                  events << "refresh:" + url;
-              };
+        h.load_playlist_data = [this](const QString &url, const std::optional<QString> &name,
+                                   const ParsedPlaylistPtr &p) {
+            source = url;
+            key = name.value_or(url);
+            channels = p->channels;
+            events << "load:" + url;
+        };
+        h.apply_refresh_keeping_place = [this](const QString &url, const std::optional<QString> &,
+                                            const ParsedPlaylistPtr &p) {
+            channels = p->channels;
+            events << "refresh:" + url;
+        };
         h.refresh_header = [] {};
         h.set_header_busy = [this](bool b) { events << (b ? "busy" : "idle"); };
         h.show_header_message = [this](const QString &t, int, const QString &d) {
@@ -82,7 +82,7 @@ struct FakeWindow
 
 QString first_name(const ChannelList &c)
 {
-    return c.empty() ? QString() : QString(c.front().name.value_or(QString()));
+    return c.empty() ? QString() : QString(c.front().name().value_or(QString()));
 }
 
 } // namespace

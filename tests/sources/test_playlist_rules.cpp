@@ -61,9 +61,9 @@ private slots:
         QCOMPARE(p.categories, QStringList({ "B", "A", "C" }));
         QVERIFY(!p.only_default_category);
         QCOMPARE(p.channels_by_category["B"].size(), 2);
-        QCOMPARE(*p.channels_in(QString("B"))[1].name, QString("b2"));
-        QVERIFY(!p.channels_in(std::nullopt)[0].name);
-        QCOMPARE(p.channels_in(std::nullopt)[0].url, QString("http://h/before.ts"));
+        QCOMPARE(*p.channels_in(QString("B"))[1].name(), QString("b2"));
+        QVERIFY(!p.channels_in(std::nullopt)[0].name());
+        QCOMPARE(p.channels_in(std::nullopt)[0].url(), QString("http://h/before.ts"));
         QVERIFY(p.channels_in(QString("missing")).isEmpty());
         QCOMPARE(p.channels_by_category[""].size(), 1);
         QCOMPARE(p.without_category.size(), 1);
