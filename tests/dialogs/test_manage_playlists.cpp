@@ -569,6 +569,43 @@ private slots:
         QCOMPARE(w._get_xtream_accounts().size(), 0u);
     }
 
+    // No entry calls it yet: the import applies its own result.
+    void import_playlist_saves_and_opens()
+    {
+        const QString srv = fake_->server_url();
+        MainWindow w;
+        w.show();
+        when_modal("Import Playlist", [&](QDialog *dialog) {
+            auto *a = qobject_cast<AddPlaylistDialog *>(dialog);
+            QCOMPARE(a->tabs->count(), 2);
+            a->playlist_name_input->setText("Ignored");
+            a->tabs->setCurrentIndex(1);
+            a->xtream_user_input->setText(" joe ");
+            a->xtream_pass_input->setText("s3cret");
+            a->xtream_server_input->setText(" " + srv + " ");
+            click_ok(a);
+        });
+        w.import_playlist();
+        QVERIFY(w.xtream_mode);
+        const Json accounts = w._get_xtream_accounts();
+        QCOMPARE(accounts.size(), 1u);
+        QCOMPARE(accounts[0]["name"], srv.toStdString());
+        QCOMPARE(accounts[0]["username"], "joe");
+        QVERIFY(!saved(w).contains("Ignored"));
+
+        when_modal("Import Playlist", [&](QDialog *dialog) {
+            auto *a = qobject_cast<AddPlaylistDialog *>(dialog);
+            a->playlist_name_input->setText("Imported");
+            a->playlist_url_input->setText(server_->url("/list.m3u"));
+            click_ok(a);
+        });
+        w.import_playlist();
+        QTRY_COMPARE(w.channels.size(), 2);
+        QVERIFY(!w.xtream_mode);
+        QCOMPARE(saved(w)["Imported"]["mode"], "url");
+        QCOMPARE(prompts_.boxes, QStringList());
+    }
+
     void account_information()
     {
         const QString srv = fake_->server_url();
