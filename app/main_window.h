@@ -136,6 +136,12 @@ public:
     void _show_config_recovery();
     void _show_config_save_failed(const QString &path, const QString &error);
 
+    // --- Passwords and the credential store -----------------------------------
+    // The store is asked off the interface thread; its first failure of the
+    // run (none there, no answer within the bound, a refused password) is
+    // told to the user once.
+    void _on_credential_store_failed(const QString &reason);
+
     // --- Start-up, shut-down and restart --------------------------------------
     // The language the running instance was started with (null: system language).
     std::optional<QString> active_language;

@@ -156,6 +156,9 @@ void GLVideoSurface::_on_frame_ready()
 {
     if (!_ctx)
         return;
+    // libmpv calls back for more than new frames; only a new frame is drawn.
+    if (!(mpv_render_context_update(_ctx) & MPV_RENDER_UPDATE_FRAME))
+        return;
     bool hidden = !isVisible();
     if (QWidget *top = window())
         hidden = hidden || top->isMinimized();
@@ -163,21 +166,22 @@ void GLVideoSurface::_on_frame_ready()
         update();
         return;
     }
-    // Off screen: draw now and report the swap, so libmpv's clock keeps going.
+    // Nobody sees it: let libmpv count the frame as shown without drawing it,
+    // so its clock keeps going at no cost.
     if (!context() || !context()->isValid())
         return;
     try {
         makeCurrent();
-        _render();
+        _render(true);
         doneCurrent();
         _report_swap();
     } catch (const std::exception &e) {
         doneCurrent();
-        _log(QStringLiteral("hidden render failed: ") + QString::fromUtf8(e.what()));
+        _log(QStringLiteral("hidden frame skip failed: ") + QString::fromUtf8(e.what()));
     }
 }
 
-void GLVideoSurface::_render()
+void GLVideoSurface::_render(bool skip)
 {
     const QSize size = mpvrender::target_size(width(), height(), devicePixelRatioF());
     mpv_opengl_fbo fbo {};
@@ -187,15 +191,19 @@ void GLVideoSurface::_render()
     fbo.internal_format = 0;
     int flip_y = 1;
     int block = 0;
+    int skip_rendering = skip ? 1 : 0;
     mpv_render_param params[] = {
         { MPV_RENDER_PARAM_OPENGL_FBO, &fbo },
         { MPV_RENDER_PARAM_FLIP_Y, &flip_y },
         { MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &block },
+        { MPV_RENDER_PARAM_SKIP_RENDERING, &skip_rendering },
         { MPV_RENDER_PARAM_INVALID, nullptr },
     };
     const int rc = mpv_render_context_render(_ctx, params);
     if (rc < 0)
         throw std::runtime_error(mpv_error_string(rc));
+    if (!skip)
+        ++_frames_drawn;
 }
 
 void GLVideoSurface::paintGL()

@@ -41,6 +41,8 @@ public:
     void attach(MpvPlayer *player);
     void detach();
     MpvPlayer *attached_player() const { return _player; }
+    // Frames drawn into the surface so far (frames skipped unseen excluded).
+    quint64 frames_drawn() const { return _frames_drawn; }
 
 signals:
     void frameReady();
@@ -56,7 +58,8 @@ protected:
 
 private:
     void _create_render_context();
-    void _render();
+    // skip: libmpv counts the frame as shown but draws nothing.
+    void _render(bool skip = false);
     void _free_render_context();
     void _log(const QString &message) const;
     static void on_update(void *ctx);
@@ -66,4 +69,5 @@ private:
     DebugCallback _debug_cb;
     MpvPlayer *_player = nullptr;
     mpv_render_context *_ctx = nullptr;
+    quint64 _frames_drawn = 0;
 };

@@ -5,6 +5,7 @@
 #include "channels/sidebar_rows.h"
 #include "platform/debug.h"
 
+#include <QEvent>
 #include <QListWidget>
 #include <QScrollBar>
 
@@ -34,6 +35,37 @@ SidebarFill::SidebarFill(QListWidget *list, QObject *parent)
     // The range reaches its full size only when the last batch is laid out.
     connect(list_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
         &SidebarFill::on_scroll_range_changed);
+    logo_timer_ = new QTimer(this);
+    logo_timer_->setSingleShot(true);
+    connect(logo_timer_, &QTimer::timeout, this, &SidebarFill::hand_over_logos);
+    list_->viewport()->installEventFilter(this);
+}
+
+bool SidebarFill::eventFilter(QObject *watched, QEvent *event)
+{
+    // The rows are on screen: their logos may go to the queue from the next turn.
+    if (event->type() == QEvent::Paint && watched == list_->viewport() && logos_waiting() > 0)
+        logo_timer_->start(0);
+    return QObject::eventFilter(watched, event);
+}
+
+void SidebarFill::hand_over_logos()
+{
+    const qsizetype end = std::min(logo_rows_.size(), logo_pos_ + LOGO_HANDOVER_CHUNK);
+    for (; logo_pos_ < end; ++logo_pos_) {
+        const LogoRow &r = logo_rows_.at(logo_pos_);
+        // Compared, never dereferenced: a row the list no longer holds is skipped.
+        if (queue_icon && list_->item(int(r.row)) == r.item)
+            queue_icon(r.logo, r.item);
+    }
+    if (logo_pos_ < logo_rows_.size()) {
+        logo_timer_->start(0);
+    } else {
+        logo_rows_.clear();
+        logo_pos_ = 0;
+    }
+    if (start_icon_queue)
+        start_icon_queue();
 }
 
 void SidebarFill::start(
@@ -89,13 +121,13 @@ void SidebarFill::fill_chunk(int limit)
             row->setSizeHint(*hint);
         list_->addItem(row);
         apply_item_tooltip(row, name);
-        const QString logo = field_text(ch.logo());
-        if (!logo.isEmpty() && queue_icon)
-            queue_icon(logo, row);
+        QString logo = field_text(ch.logo());
+        if (!logo.isEmpty())
+            logo_rows_.append({ list_->count() - 1, row, std::move(logo) });
     }
     pos = end;
-    if (start_icon_queue)
-        start_icon_queue();
+    if (logos_waiting() > 0 && !logo_timer_->isActive())
+        logo_timer_->start(LOGO_HANDOVER_FALLBACK_MS);
     if (end < total) {
         timer_generation_ = generation;
         timer_->start();
@@ -119,6 +151,9 @@ void SidebarFill::cancel()
     pos = 0;
     pending_scroll_restore.reset();
     growing_scroll_target.reset();
+    logo_timer_->stop();
+    logo_rows_.clear();
+    logo_pos_ = 0;
 }
 
 std::optional<QSize> SidebarFill::measure_plain_row_hint()

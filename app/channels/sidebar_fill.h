@@ -4,7 +4,9 @@
 // the top of the list shows immediately, then one slice per turn of the event
 // loop so the window keeps answering. Rows whose name fits on one line get a
 // size hint measured once per fill, so the word-wrapping delegate measures
-// only the rows that wrap.
+// only the rows that wrap. Logo addresses reach the logo queue only after the
+// list has painted its rows (or a short while after, when it does not paint),
+// a bounded number per turn, in row order: logos never delay the rows.
 
 #include "m3u_parser.h"
 
@@ -29,6 +31,9 @@ class SidebarFill : public QObject
 public:
     static constexpr int SIDEBAR_FILL_FIRST = 500;
     static constexpr int SIDEBAR_FILL_CHUNK = 400;
+    static constexpr int LOGO_HANDOVER_CHUNK = 1000;
+    // When the list does not paint (hidden), logos go over after this.
+    static constexpr int LOGO_HANDOVER_FALLBACK_MS = 100;
 
     explicit SidebarFill(QListWidget *list, QObject *parent = nullptr);
 
@@ -54,6 +59,11 @@ public:
     void apply_pending_scroll();
 
     bool running() const { return !items.isEmpty(); }
+    // Rows added whose logo address has not reached the queue yet.
+    qsizetype logos_waiting() const { return logo_rows_.size() - logo_pos_; }
+    // Hands the waiting logo addresses over: at most LOGO_HANDOVER_CHUNK,
+    // then again on the next turn while some wait.
+    void hand_over_logos();
     // Rows this fill adds in all.
     qsizetype row_count() const { return order ? qsizetype(order->size()) : items.size(); }
 
@@ -73,7 +83,17 @@ public:
     // nothing.
     quint64 generation = 0;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    struct LogoRow
+    {
+        qsizetype row; // where the fill put it: rows are only appended meanwhile
+        QListWidgetItem *item;
+        QString logo;
+    };
+
     void on_timer();
     void on_scroll_range_changed(int min, int max);
 
@@ -81,6 +101,9 @@ private:
     QTimer *timer_ = nullptr;
     quint64 timer_generation_ = 0;
     int growing_scroll_set_ = 0;
+    QList<LogoRow> logo_rows_;
+    qsizetype logo_pos_ = 0;
+    QTimer *logo_timer_ = nullptr;
 };
 
 } // namespace channels

@@ -126,6 +126,29 @@ bool is_masked(const StreamUrlParts &parts)
     return parts.password_segment == QLatin1String(STREAM_PASSWORD_MARK);
 }
 
+// Where a secret stands in the document: its top-level key and its address,
+// or its record's store name.
+QString place(const std::string &top, const QString &what)
+{
+    return QString::fromStdString(top) + QLatin1Char('\n') + what;
+}
+
+// Records by their top-level key, store name and their rank among records of
+// both in document order: the second account with the same server and user
+// name never gets the first one's password.
+class RecordPlaces
+{
+public:
+    QString next(const std::string &top, const QString &name)
+    {
+        const QString at = place(top, name);
+        return at + QLatin1Char('\n') + QString::number(seen_[at]++);
+    }
+
+private:
+    QHash<QString, int> seen_;
+};
+
 } // namespace
 
 void for_each_stream_url(Json &doc, const StreamUrlVisitor &visit)
@@ -140,72 +163,86 @@ void for_each_stream_url(Json &doc, const StreamUrlVisitor &visit)
                 visit_url_entry(key, entry, visit);
 }
 
-std::set<std::string> fill_secrets(Json &doc, CredentialStore &store)
+SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store)
 {
-    std::set<std::string> in_clear;
+    SecretsInClear in_clear;
+    RecordPlaces places;
     for_each_secret_record(doc, [&](const std::string &top, Json &record, const QString &name) {
         Json *pw = member(record, PASSWORD);
         if (!pw || !pw->is_string())
             return;
+        const QString at = places.next(top, name);
         if (!pw->get_ref<const std::string &>().empty()) {
-            in_clear.insert(top);
+            in_clear.keys.insert(top);
+            in_clear.passwords.insert(at, to_qstring(pw->get_ref<const std::string &>()));
             return;
         }
         if (name.isEmpty())
             return;
-        const CredentialStore::Result r = store.read_secret(name);
-        if (r.ok() && !r.secret.isEmpty())
-            *pw = to_std(r.secret);
+        const std::optional<QString> secret = store.secret(name);
+        if (secret && !secret->isEmpty())
+            *pw = to_std(*secret);
     });
     for_each_stream_url(doc, [&](const std::string &top, Json &url) {
         const auto secret = address_secret(url);
         if (!secret)
             return;
         if (!is_masked(secret->parts)) {
-            in_clear.insert(top);
+            in_clear.keys.insert(top);
+            in_clear.addresses.insert(place(top, to_qstring(url.get_ref<const std::string &>())));
             return;
         }
-        const CredentialStore::Result r = store.read_secret(secret->name);
-        if (r.ok() && !r.secret.isEmpty())
-            url = to_std(secret->parts.with_password_segment(stream_path_segment(r.secret)));
+        const std::optional<QString> known = store.secret(secret->name);
+        if (known && !known->isEmpty())
+            url = to_std(secret->parts.with_password_segment(stream_path_segment(*known)));
     });
     return in_clear;
 }
 
-Json strip_secrets(const Json &doc, CredentialStore &store, std::set<std::string> &unsaved)
+Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsInClear &in_file,
+    std::set<std::string> &unsaved)
 {
     Json out = doc;
-    // Names already filed in this pass, and whether the store took them: the
-    // account records come first, so a copy of an account never overwrites
-    // the account's own password, and a copy whose account's password did not
-    // reach the store stays to be saved again with it.
-    QHash<QString, bool> filed;
-    const auto file = [&](const std::string &top, const QString &name, const QString &secret) {
-        if (name.isEmpty()) {
-            unsaved.insert(top);
-            return;
+    // The password filed first in this pass under each name: the account
+    // records come first, so a copy of an account never overwrites the
+    // account's own password, and a copy goes out of the file together with
+    // its account's password. What the store has not confirmed yet is handed
+    // to it, and the file keeps what it held in clear under that name, or
+    // gets nothing in clear.
+    QHash<QString, QString> filed;
+    const auto confirmed = [&](const std::string &top, const QString &name, const QString &secret) {
+        if (!name.isEmpty()) {
+            auto it = filed.constFind(name);
+            if (it == filed.cend()) {
+                it = filed.insert(name, secret);
+                store.store(name, secret);
+            }
+            if (store.holds(name, *it))
+                return true;
         }
-        auto it = filed.constFind(name);
-        if (it == filed.cend())
-            it = filed.insert(name, store.write_secret(name, secret).ok());
-        if (!*it)
-            unsaved.insert(top);
+        unsaved.insert(top);
+        return false;
     };
+    RecordPlaces places;
     for_each_secret_record(out, [&](const std::string &top, Json &record, const QString &name) {
         Json *pw = member(record, PASSWORD);
-        if (!pw || !pw->is_string() || pw->get_ref<const std::string &>().empty())
+        if (!pw || !pw->is_string())
+            return;
+        const QString at = places.next(top, name);
+        if (pw->get_ref<const std::string &>().empty())
             return;
         const QString secret = to_qstring(pw->get_ref<const std::string &>());
-        // Never written in clear, whether the store took it or not.
-        *pw = "";
-        file(top, name, secret);
+        *pw = confirmed(top, name, secret) ? std::string() : to_std(in_file.passwords.value(at));
     });
     for_each_stream_url(out, [&](const std::string &top, Json &url) {
         const auto secret = address_secret(url);
         if (!secret || is_masked(secret->parts))
             return;
-        url = to_std(secret->parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK)));
-        file(top, secret->name, decode_stream_path_segment(secret->parts.password_segment));
+        const QString password = decode_stream_path_segment(secret->parts.password_segment);
+        const bool kept_in_clear = in_file.addresses.contains(
+            place(top, to_qstring(url.get_ref<const std::string &>())));
+        if (confirmed(top, secret->name, password) || !kept_in_clear)
+            url = to_std(secret->parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK)));
     });
     return out;
 }

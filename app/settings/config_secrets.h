@@ -15,6 +15,8 @@
 #include "config_json.h"
 #include "credential_store.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -34,16 +36,32 @@ void for_each_secret_record(Json &doc, const SecretVisitor &visit);
 using StreamUrlVisitor = std::function<void(const std::string &top_key, Json &url)>;
 void for_each_stream_url(Json &doc, const StreamUrlVisitor &visit);
 
-// Fills every empty password field and every masked address from the store.
-// Returns the top-level keys whose records or addresses hold a password in
-// clear.
-std::set<std::string> fill_secrets(Json &doc, CredentialStore &store);
+// The passwords a settings file holds in clear (written by an older version,
+// or kept because no store took them yet), by where they stand.
+struct SecretsInClear
+{
+    std::set<std::string> keys; // the top-level keys that hold them
+    // "<top-level key>\n<store name>\n<rank among those>" -> the password of
+    // such a record.
+    QHash<QString, QString> passwords;
+    // "<top-level key>\n<address>" of each address with its password.
+    QSet<QString> addresses;
+};
 
-// The document as the file gets it: each non-empty password put into the
-// store and written as "", each address's password segment masked. `unsaved`
-// receives the top-level keys holding a password that the store did not take
-// (the password stays in `doc`).
-Json strip_secrets(const Json &doc, CredentialStore &store, std::set<std::string> &unsaved);
+// Fills every empty password field and every masked address with what the
+// store is known to hold (a name not known yet is asked for in the
+// background). Returns the passwords the document holds in clear.
+SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store);
+
+// The document as the file gets it. A password is written as "" (an
+// address's password segment masked) once the store confirmed that it holds
+// it; until then it is handed to the store, and the file keeps what it held
+// in clear at that place (`in_file`), or gets it masked: nothing is newly
+// written in clear and nothing the file held is lost. `unsaved` receives the
+// top-level keys with a password the store has not confirmed (the password
+// stays in `doc`).
+Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsInClear &in_file,
+    std::set<std::string> &unsaved);
 
 // The document with every password field emptied, every address masked and
 // the store untouched.

@@ -185,10 +185,16 @@ bool restart_was_requested(const Json &doc, double seen)
 // ---- the store ----
 
 ConfigStore::ConfigStore(Options options, QObject *parent)
-    : QObject(parent), options_(std::move(options)),
-      config_path_(QDir(options_.config_dir).filePath(QLatin1String(CONFIG_FILE_NAME))),
-      credentials_(std::make_shared<CachedCredentialStore>(options_.credentials))
+    : QObject(parent)
+    , options_(std::move(options))
+    , config_path_(QDir(options_.config_dir).filePath(QLatin1String(CONFIG_FILE_NAME)))
+    , credentials_(std::make_shared<CachedCredentialStore>(
+          options_.credentials, options_.credential_timeout_ms))
 {
+    connect(credentials_.get(), &CachedCredentialStore::answered, this,
+        &ConfigStore::on_credentials_answered);
+    connect(credentials_.get(), &CachedCredentialStore::storeFailed, this,
+        &ConfigStore::credentialStoreFailed);
     // Requests from other threads are queued to this object's thread, so the
     // debounce timer is only ever touched there.
     connect(this, &ConfigStore::configSaveRequested, this, &ConfigStore::start_save_timer);
@@ -209,15 +215,15 @@ QString ConfigStore::backup_path() const
 void ConfigStore::load()
 {
     remove_stale_temp_files();
-    std::set<std::string> in_clear;
+    SecretsInClear in_clear;
     FileState state = FileState::Missing;
     config_ = load_config(&state, &in_clear);
     if (state == FileState::Unreadable || state == FileState::NotObject)
         config_ = recover_damaged_file(&in_clear);
     // Passwords found in clear move to the credential store with the next save.
-    for (const std::string &key : in_clear)
+    for (const std::string &key : in_clear.keys)
         dirty_keys_.insert(key);
-    if (!in_clear.empty())
+    if (!in_clear.keys.empty())
         schedule_save();
     try {
         seen_restart_request_ = restart_stamp(config_);
@@ -292,7 +298,7 @@ std::unique_ptr<QLockFile> ConfigStore::take_lock()
     return nullptr;
 }
 
-Json ConfigStore::recover_damaged_file(std::set<std::string> *in_clear)
+Json ConfigStore::recover_damaged_file(SecretsInClear *in_clear)
 {
     Recovery rec;
     rec.kept_path = config_path_;
@@ -334,7 +340,7 @@ Json ConfigStore::recover_damaged_file(std::set<std::string> *in_clear)
             *in_clear = fill_secrets(doc, *credentials_);
             // The file was not rewritten: every key goes out with the next save.
             for (auto it = doc.begin(); it != doc.end(); ++it)
-                in_clear->insert(it.key());
+                in_clear->keys.insert(it.key());
         }
     }
     if (lock)
@@ -349,7 +355,7 @@ void ConfigStore::replace_config(Json doc)
     dirty_keys_.clear();
 }
 
-Json ConfigStore::load_config(FileState *state, std::set<std::string> *in_clear)
+Json ConfigStore::load_config(FileState *state, SecretsInClear *in_clear)
 {
     FileRead r = read_config_file(config_path_);
     if (state)
@@ -357,16 +363,66 @@ Json ConfigStore::load_config(FileState *state, std::set<std::string> *in_clear)
     return load_config_from(r, in_clear);
 }
 
-Json ConfigStore::load_config_from(FileRead &r, std::set<std::string> *in_clear)
+Json ConfigStore::load_config_from(FileRead &r, SecretsInClear *in_clear)
 {
     if (r.state == FileState::Unreadable)
         platform::debug_print("Failed to read config file, using defaults: " + r.error);
     if (r.state != FileState::Ok)
         return Json::object();
-    std::set<std::string> clear = fill_secrets(r.doc, *credentials_);
+    SecretsInClear clear = fill_secrets(r.doc, *credentials_);
     if (in_clear)
         *in_clear = std::move(clear);
     return std::move(r.doc);
+}
+
+void ConfigStore::on_credentials_answered()
+{
+    // Passwords the store gave back fill the fields still empty in memory
+    // and the addresses still masked there.
+    fill_secrets(config_, *credentials_);
+    // Keys left changed by a save hold passwords the store had not taken
+    // yet; once it has, the next save takes them out of the file.
+    if (!dirty_keys_.empty())
+        schedule_save();
+}
+
+void ConfigStore::after_secrets(QObject *context, std::function<void()> fn, int max_wait_ms)
+{
+    if (!credentials_->busy()) {
+        fn();
+        return;
+    }
+    auto done = std::make_shared<bool>(false);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    auto run = [done, connection, fn = std::move(fn)] {
+        if (*done)
+            return;
+        *done = true;
+        QObject::disconnect(*connection);
+        fn();
+    };
+    *connection
+        = connect(credentials_.get(), &CachedCredentialStore::answered, context, [this, run] {
+              if (!credentials_->busy())
+                  run();
+          });
+    QTimer::singleShot(max_wait_ms, context, run);
+}
+
+void ConfigStore::flush_for_exit(int max_wait_ms)
+{
+    flush_now();
+    settle_secrets(max_wait_ms);
+}
+
+void ConfigStore::settle_secrets(int max_wait_ms)
+{
+    if (dirty_keys_.empty() || credentials_->unavailable())
+        return;
+    credentials_->wait_idle(max_wait_ms);
+    // The answers are not delivered as events any more: save with what the
+    // store confirmed by now.
+    save(false);
 }
 
 Json ConfigStore::get_list(const std::string &key) const
@@ -469,7 +525,8 @@ bool ConfigStore::save_locked(bool full_replace, QString &failure)
 
         FileRead base_file = read_config_file(config_path_);
         const FileState state = base_file.state;
-        Json base = load_config_from(base_file);
+        SecretsInClear in_file;
+        Json base = load_config_from(base_file, &in_file);
         const bool base_unusable = state == FileState::Unreadable || state == FileState::NotObject;
         Json merged;
         if (full_replace) {
@@ -495,7 +552,8 @@ bool ConfigStore::save_locked(bool full_replace, QString &failure)
         tmp_path = temp_path();
         std::set<std::string> unsaved_secrets;
         const bool crlf = platform::_platform(options_.os_name) == QLatin1String("win32");
-        const QByteArray text = dump_json(strip_secrets(merged, *credentials_, unsaved_secrets), crlf);
+        const QByteArray text
+            = dump_json(strip_secrets(merged, *credentials_, in_file, unsaved_secrets), crlf);
 
         write_new_file(tmp_path, text);
 

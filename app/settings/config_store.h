@@ -10,6 +10,7 @@
 // whose request is delivered to the owning thread.
 
 #include "config_json.h"
+#include "config_secrets.h"
 #include "credential_store.h"
 #include "fsutil.h"
 
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -81,6 +83,9 @@ public:
         QString config_dir;
         // The system credential store; none: passwords stay in memory.
         std::shared_ptr<CredentialStore> credentials;
+        // A store call not answered by then makes the store unavailable for
+        // the run.
+        int credential_timeout_ms = CREDENTIAL_STORE_TIMEOUT_MS;
         int debounce_ms = CONFIG_WRITE_DEBOUNCE_MS;
         int reload_delay_ms = CONFIG_RELOAD_DELAY_MS;
         int lock_wait_ms = CONFIG_LOCK_WAIT_MS;
@@ -128,12 +133,13 @@ public:
     // An import: the whole document is replaced and nothing is dirty.
     void replace_config(Json doc);
 
-    // Reads the file with empty passwords filled from the credential store;
-    // an empty document when the file is missing or unusable (logged when it
-    // cannot be read). Keys holding a password in clear go to `in_clear`.
-    Json load_config(FileState *state = nullptr, std::set<std::string> *in_clear = nullptr);
+    // Reads the file with empty passwords filled from what the credential
+    // store is known to hold; an empty document when the file is missing or
+    // unusable (logged when it cannot be read). The passwords the file holds
+    // in clear go to `in_clear`.
+    Json load_config(FileState *state = nullptr, SecretsInClear *in_clear = nullptr);
     // The same for a file already read (its document is moved out).
-    Json load_config_from(FileRead &read, std::set<std::string> *in_clear = nullptr);
+    Json load_config_from(FileRead &read, SecretsInClear *in_clear = nullptr);
 
     Json get_list(const std::string &key) const;
     Json get_map(const std::string &key) const;
@@ -153,6 +159,21 @@ public:
     // replace is asked for. Returns whether the file was written. Never
     // throws.
     bool save(bool full_replace = false);
+
+    // Passwords: the store is asked off this thread, and what it answers
+    // later fills the document's empty password fields and lets the next
+    // save blank the ones it took.
+    CachedCredentialStore *credentials() const { return credentials_.get(); }
+    // Runs `fn` on `context`'s thread once the store has answered what it was
+    // asked so far, or after `max_wait_ms` at the latest.
+    void after_secrets(QObject *context, std::function<void()> fn, int max_wait_ms);
+    // For the close: gives the store up to `max_wait_ms` to take the
+    // passwords the last save handed to it, and saves again so the file no
+    // longer holds those it took. Waits nothing when no password is pending
+    // or the store is unavailable.
+    void settle_secrets(int max_wait_ms);
+    // flush_now() and then settle_secrets().
+    void flush_for_exit(int max_wait_ms);
 
     bool saving() const { return saving_.load(); }
     bool save_error_shown() const { return save_error_shown_.load(); }
@@ -181,13 +202,18 @@ signals:
     void restartRequested();
     // The document was replaced by what another copy wrote.
     void reloaded();
+    // The first failure of the credential store in this run (no store, no
+    // answer in time, a refused password): passwords typed now are kept only
+    // until the program closes.
+    void credentialStoreFailed(const QString &reason);
 
 private:
     bool save_locked(bool full_replace, QString &failure);
+    void on_credentials_answered();
     // Takes the lock file, waiting at most lock_wait_ms; logs when it cannot.
     std::unique_ptr<QLockFile> take_lock();
     void remove_stale_temp_files() const;
-    Json recover_damaged_file(std::set<std::string> *in_clear);
+    Json recover_damaged_file(SecretsInClear *in_clear);
     QString temp_path() const;
     // Moves a damaged file to a name no save ever writes; returns that name.
     QString set_aside(const QString &path) const;

@@ -2,6 +2,14 @@
 
 #include "debug.h"
 
+#include <QSet>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 namespace settings {
 
 QString account_secret_name(const QString &server, const QString &username)
@@ -34,10 +42,17 @@ std::shared_ptr<CredentialStore> installed_credential_store()
 
 // ---- MemoryCredentialStore ----
 
+void MemoryCredentialStore::wait_while_silent(QMutexLocker<QMutex> &lock)
+{
+    while (silent_)
+        unsilenced_.wait(lock.mutex());
+}
+
 CredentialStore::Result MemoryCredentialStore::read_secret(const QString &name)
 {
     QMutexLocker lock(&mutex_);
     ++reads_;
+    wait_while_silent(lock);
     if (unavailable_)
         return {Status::Unavailable, {}, QStringLiteral("no credential store")};
     auto it = entries_.constFind(name);
@@ -50,6 +65,7 @@ CredentialStore::Result MemoryCredentialStore::write_secret(const QString &name,
 {
     QMutexLocker lock(&mutex_);
     ++writes_;
+    wait_while_silent(lock);
     if (unavailable_)
         return {Status::Unavailable, {}, QStringLiteral("no credential store")};
     if (fail_writes_)
@@ -62,6 +78,14 @@ void MemoryCredentialStore::set_unavailable(bool on)
 {
     QMutexLocker lock(&mutex_);
     unavailable_ = on;
+}
+
+void MemoryCredentialStore::set_silent(bool on)
+{
+    QMutexLocker lock(&mutex_);
+    silent_ = on;
+    if (!on)
+        unsilenced_.wakeAll();
 }
 
 void MemoryCredentialStore::set_fail_writes(bool on)
@@ -99,93 +123,245 @@ int MemoryCredentialStore::writes() const
 
 // ---- CachedCredentialStore ----
 
-CachedCredentialStore::CachedCredentialStore(std::shared_ptr<CredentialStore> backend)
-    : backend_(std::move(backend))
+// Shared with the thread that talks to the store, which may outlive the
+// object: a call that never returns keeps its thread, and only that thread,
+// waiting until the process ends.
+struct CachedCredentialStore::State
 {
-}
+    using Result = CredentialStore::Result;
 
-CredentialStore::Result CachedCredentialStore::note_unavailable(const Result &r)
-{
-    // Called with mutex_ held.
-    if (!unavailable_) {
-        unavailable_ = true;
-        platform::debug_print(
-            "[Config] No credential store available (" + r.error
-            + "); passwords are kept in memory for this run and are not written to the file");
+    struct Call
+    {
+        QString name;
+        std::optional<QString> secret; // a write; none: a read
+    };
+
+    std::shared_ptr<CredentialStore> backend;
+    std::chrono::milliseconds timeout;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    // Receives answered() and storeFailed(); null once the object is gone.
+    CachedCredentialStore *owner = nullptr;
+    bool closing = false;
+    bool dispatcher_started = false;
+
+    // name -> the secret the store holds; an empty optional: it holds none.
+    QHash<QString, std::optional<QString>> known;
+    // Writes the store refused, and reads that failed: not asked again.
+    QHash<QString, QString> refused;
+    QSet<QString> unreadable;
+    std::deque<Call> queue;
+    std::optional<Call> in_flight;
+    bool unavailable = false;
+    bool failure_reported = false;
+    QSet<QString> logged_failures; // "read", "write"
+
+    bool idle() const { return unavailable || (queue.empty() && !in_flight); }
+
+    // Called with the mutex held.
+    void post_answered()
+    {
+        if (owner)
+            QMetaObject::invokeMethod(
+                owner, [o = owner] { emit o->answered(); }, Qt::QueuedConnection);
     }
-    return r;
+
+    // Called with the mutex held. One log line per kind of failure, one
+    // report in all.
+    void report(const QString &log_line, const QString &reason)
+    {
+        platform::debug_print(log_line);
+        if (failure_reported)
+            return;
+        failure_reported = true;
+        if (owner)
+            QMetaObject::invokeMethod(
+                owner, [o = owner, reason] { emit o->storeFailed(reason); }, Qt::QueuedConnection);
+    }
+
+    // Called with the mutex held.
+    void go_unavailable(const QString &reason)
+    {
+        if (unavailable)
+            return;
+        unavailable = true;
+        queue.clear();
+        report("[Config] Credential store unavailable for this run (" + reason
+                + "); passwords stay in memory, and in the settings file where it already "
+                  "holds them",
+            reason);
+    }
+
+    // Called with the mutex held.
+    void note(const Call &call, const Result &r)
+    {
+        using S = CredentialStore::Status;
+        if (r.status == S::Unavailable) {
+            go_unavailable(r.error);
+            return;
+        }
+        if (!call.secret) {
+            if (r.status == S::Ok)
+                known.insert(call.name, r.secret);
+            else if (r.status == S::NotFound)
+                known.insert(call.name, std::nullopt);
+            else
+                unreadable.insert(call.name);
+        } else if (r.status == S::Ok) {
+            known.insert(call.name, *call.secret);
+            refused.remove(call.name);
+        } else {
+            refused.insert(call.name, *call.secret);
+        }
+        const bool failed = call.secret ? r.status != S::Ok : r.status == S::Failed;
+        const QString what = call.secret ? QStringLiteral("write") : QStringLiteral("read");
+        if (failed && !logged_failures.contains(what)) {
+            logged_failures.insert(what);
+            report(QStringLiteral("[Config] Credential store %1 failed (").arg(what) + r.error
+                    + "); passwords it did not take stay in memory, and in the settings file "
+                      "where it already holds them",
+                r.error);
+        }
+    }
+
+    static void dispatch(std::shared_ptr<State> st)
+    {
+        std::unique_lock<std::mutex> lock(st->mutex);
+        for (;;) {
+            st->changed.wait(lock, [&] { return st->closing || !st->queue.empty(); });
+            if (st->closing)
+                return;
+            Call call = std::move(st->queue.front());
+            st->queue.pop_front();
+            st->in_flight = call;
+            // The call runs on a thread of its own so this one can stop
+            // waiting for it.
+            struct Answer
+            {
+                bool done = false;
+                Result result;
+            };
+            auto answer = std::make_shared<Answer>();
+            std::thread([st, answer, call] {
+                const Result r = call.secret ? st->backend->write_secret(call.name, *call.secret)
+                                             : st->backend->read_secret(call.name);
+                std::lock_guard<std::mutex> g(st->mutex);
+                answer->result = r;
+                answer->done = true;
+                st->changed.notify_all();
+            }).detach();
+            const bool in_time
+                = st->changed.wait_for(lock, st->timeout, [&] { return answer->done; });
+            st->in_flight.reset();
+            if (in_time)
+                st->note(call, answer->result);
+            else
+                st->go_unavailable(
+                    QStringLiteral("no answer within %1 ms").arg(qint64(st->timeout.count())));
+            st->post_answered();
+            st->changed.notify_all();
+            if (st->unavailable)
+                return;
+        }
+    }
+};
+
+CachedCredentialStore::CachedCredentialStore(
+    std::shared_ptr<CredentialStore> backend, int timeout_ms, QObject *parent)
+    : QObject(parent)
+    , state_(std::make_shared<State>())
+{
+    state_->backend = std::move(backend);
+    state_->timeout = std::chrono::milliseconds(timeout_ms);
+    state_->owner = this;
+    // Without a store nothing is ever asked; that is no failure to report.
+    state_->unavailable = !state_->backend;
 }
 
-void CachedCredentialStore::note_failure(const char *what, const Result &r)
+CachedCredentialStore::~CachedCredentialStore()
 {
-    // Called with mutex_ held. A failing store fails every save the same way.
-    if (failure_logged_)
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->owner = nullptr;
+    state_->closing = true;
+    state_->queue.clear();
+    state_->changed.notify_all();
+}
+
+void CachedCredentialStore::enqueue(const QString &name, const std::optional<QString> &secret)
+{
+    // Called with the mutex held. A newer write of a name replaces one still
+    // waiting; a read waits behind nothing it would duplicate.
+    State &st = *state_;
+    for (State::Call &call : st.queue) {
+        if (call.name != name)
+            continue;
+        if (secret)
+            call.secret = secret;
         return;
-    failure_logged_ = true;
-    platform::debug_print(QStringLiteral("[Config] Credential store %1 failed (").arg(QLatin1String(what))
-                          + r.error
-                          + "); passwords it did not take are kept in memory and not written to the file");
+    }
+    st.queue.push_back({ name, secret });
+    if (!st.dispatcher_started) {
+        st.dispatcher_started = true;
+        std::thread(&State::dispatch, state_).detach();
+    }
+    st.changed.notify_all();
 }
 
-CredentialStore::Result CachedCredentialStore::read_secret(const QString &name)
+std::optional<QString> CachedCredentialStore::secret(const QString &name)
 {
-    QMutexLocker lock(&mutex_);
-    auto it = known_.constFind(name);
-    if (it != known_.cend()) {
-        if (*it)
-            return {Status::Ok, **it, {}};
-        return {Status::NotFound, {}, QStringLiteral("entry not found")};
-    }
-    if (unavailable_ || !backend_)
-        return {Status::Unavailable, {}, QStringLiteral("no credential store")};
-    Result r = backend_->read_secret(name);
-    switch (r.status) {
-    case Status::Ok:
-        known_.insert(name, r.secret);
-        break;
-    case Status::NotFound:
-        known_.insert(name, std::nullopt);
-        break;
-    case Status::Unavailable:
-        return note_unavailable(r);
-    case Status::Failed:
-        note_failure("read", r);
-        break;
-    }
-    return r;
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    State &st = *state_;
+    auto it = st.known.constFind(name);
+    if (it != st.known.cend())
+        return *it;
+    const bool asked = st.in_flight && st.in_flight->name == name;
+    if (!st.unavailable && !asked && !st.unreadable.contains(name))
+        enqueue(name, std::nullopt);
+    return std::nullopt;
 }
 
-CredentialStore::Result CachedCredentialStore::write_secret(const QString &name, const QString &secret)
+bool CachedCredentialStore::holds(const QString &name, const QString &secret) const
 {
-    QMutexLocker lock(&mutex_);
-    auto it = known_.constFind(name);
-    if (it != known_.cend() && *it && **it == secret)
-        return {};
-    if (!backend_)
-        return note_unavailable({Status::Unavailable, {}, QStringLiteral("no credential store")});
-    if (unavailable_)
-        return {Status::Unavailable, {}, QStringLiteral("no credential store")};
-    Result r = backend_->write_secret(name, secret);
-    switch (r.status) {
-    case Status::Ok:
-        known_.insert(name, secret);
-        break;
-    case Status::Unavailable:
-        return note_unavailable(r);
-    case Status::NotFound:
-    case Status::Failed:
-        note_failure("write", r);
-        if (r.status == Status::NotFound)
-            r.status = Status::Failed;
-        break;
-    }
-    return r;
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    auto it = state_->known.constFind(name);
+    return it != state_->known.cend() && *it && **it == secret;
+}
+
+void CachedCredentialStore::store(const QString &name, const QString &secret)
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    State &st = *state_;
+    if (st.unavailable)
+        return;
+    auto it = st.known.constFind(name);
+    if (it != st.known.cend() && *it && **it == secret)
+        return;
+    auto refused = st.refused.constFind(name);
+    if (refused != st.refused.cend() && *refused == secret)
+        return;
+    if (st.in_flight && st.in_flight->name == name && st.in_flight->secret == secret)
+        return;
+    enqueue(name, secret);
+}
+
+bool CachedCredentialStore::wait_idle(int ms)
+{
+    std::unique_lock<std::mutex> lock(state_->mutex);
+    return state_->changed.wait_for(
+        lock, std::chrono::milliseconds(std::max(0, ms)), [&] { return state_->idle(); });
+}
+
+bool CachedCredentialStore::busy() const
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return !state_->idle();
 }
 
 bool CachedCredentialStore::unavailable() const
 {
-    QMutexLocker lock(&mutex_);
-    return unavailable_;
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->unavailable;
 }
 
 } // namespace settings

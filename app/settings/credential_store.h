@@ -7,7 +7,9 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QObject>
 #include <QString>
+#include <QWaitCondition>
 
 #include <memory>
 #include <optional>
@@ -57,6 +59,9 @@ public:
     // What a caller of the real store would see in a failure.
     void set_unavailable(bool on);
     void set_fail_writes(bool on);
+    // A store that takes calls and does not answer them (a keyring waiting
+    // for a prompt nobody sees) until this is turned off again.
+    void set_silent(bool on);
 
     std::optional<QString> entry(const QString &name) const;
     int entry_count() const;
@@ -65,40 +70,70 @@ public:
     int calls() const { return reads() + writes(); }
 
 private:
+    void wait_while_silent(QMutexLocker<QMutex> &lock);
+
     mutable QMutex mutex_;
+    QWaitCondition unsilenced_;
     QHash<QString, QString> entries_;
     bool unavailable_ = false;
     bool fail_writes_ = false;
+    bool silent_ = false;
     int reads_ = 0;
     int writes_ = 0;
 };
 
-// Remembers every secret read or written in this run (and every name the
-// store does not know), so the store is asked only for what it has not been
-// told yet: a save where no secret changed asks it nothing. Once the store
-// says it is unavailable it is not asked again in this run and that is
-// logged once. Thread-safe: saves may run on any thread.
-class CachedCredentialStore : public CredentialStore
+// The longest a store call may take before the store counts as unavailable
+// for the rest of the run: a keyring that asks for a password on a screen
+// nobody looks at never answers.
+inline constexpr int CREDENTIAL_STORE_TIMEOUT_MS = 2000;
+
+// The settings' view of the credential store. Nothing here waits for the
+// store unless asked to (wait_idle): every call runs on a thread of its own,
+// one at a time, and its answer comes back through answered() on this
+// object's thread. What the store answered is remembered for the run, so it
+// is asked only for what it has not been told yet: a save where no secret
+// changed asks it nothing.
+//
+// A call that has not been answered within the time-out, or an answer that
+// there is no store, makes the store unavailable for the rest of the run; a
+// refused write is not asked again for the same password. Either is logged
+// once and reported once through storeFailed().
+class CachedCredentialStore : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit CachedCredentialStore(std::shared_ptr<CredentialStore> backend);
+    explicit CachedCredentialStore(std::shared_ptr<CredentialStore> backend,
+        int timeout_ms = CREDENTIAL_STORE_TIMEOUT_MS, QObject *parent = nullptr);
+    ~CachedCredentialStore() override;
 
-    Result read_secret(const QString &name) override;
-    Result write_secret(const QString &name, const QString &secret) override;
+    // The secret the store holds under `name` as far as this run knows; none
+    // while unknown, in which case the store is asked in the background.
+    std::optional<QString> secret(const QString &name);
+    // Whether the store confirmed that it holds exactly this secret.
+    bool holds(const QString &name, const QString &secret) const;
+    // Hands the secret to the store in the background, unless it holds it
+    // already, refused it before or cannot be reached.
+    void store(const QString &name, const QString &secret);
 
+    // Waits at most `ms` for every call asked so far; true when none is left.
+    // Never longer than the time-out of the call in progress.
+    bool wait_idle(int ms);
+    bool busy() const;
     bool unavailable() const;
 
+signals:
+    // A call was answered (or given up); the store may know more now.
+    void answered();
+    // The first failure of the run: no store, no answer in time, or a write
+    // refused. `reason` names what failed.
+    void storeFailed(const QString &reason);
+
 private:
-    Result note_unavailable(const Result &r);
+    struct State;
+    void enqueue(const QString &name, const std::optional<QString> &secret);
 
-    void note_failure(const char *what, const Result &r);
-
-    std::shared_ptr<CredentialStore> backend_;
-    mutable QMutex mutex_;
-    bool failure_logged_ = false;
-    // name -> secret; an empty optional: the store has no such entry.
-    QHash<QString, std::optional<QString>> known_;
-    bool unavailable_ = false;
+    std::shared_ptr<State> state_;
 };
 
 } // namespace settings

@@ -36,6 +36,8 @@ void MainWindow::_load_config()
         &MainWindow::_restart_application);
     connect(_config_store, &settings::ConfigStore::saveFailedWarning, this,
         &MainWindow::_show_config_save_failed);
+    connect(_config_store, &settings::ConfigStore::credentialStoreFailed, this,
+        &MainWindow::_on_credential_store_failed, Qt::QueuedConnection);
     // Told once the window is up rather than from inside its constructor.
     if (_config_store->recovery())
         QTimer::singleShot(0, this, &MainWindow::_show_config_recovery);
@@ -68,6 +70,15 @@ void MainWindow::_show_config_save_failed(const QString &path, const QString &er
         tr("Could not save settings to:") + QLatin1Char('\n') + path + QStringLiteral("\n\n")
             + tr("Reason:") + QLatin1Char(' ') + error + QLatin1Char('\n')
             + tr("Favorites/recents may not persist until this is fixed."));
+}
+
+void MainWindow::_on_credential_store_failed(const QString &reason)
+{
+    Prompts::current().warning(this, tr("Passwords Not Stored"),
+        tr("The system's credential store could not store passwords:") + QStringLiteral("\n")
+            + reason + QStringLiteral("\n\n")
+            + tr("Passwords already in the settings file stay there. A password entered now is "
+                 "kept only until Tarkel Player closes."));
 }
 
 settings::Json MainWindow::_get_config_dict(const QString &key) const

@@ -53,9 +53,12 @@ bool start_detached(const QStringList &cmd, QString *error)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Pending settings first: a change made a moment ago must reach the file
-    // even though its debounce timer will never fire.
+    // even though its debounce timer will never fire. The credential store
+    // gets a bounded moment to take the passwords handed to it, so the file
+    // can drop them; one that does not answer costs no more than that.
     try {
         _flush_config_now();
+        _config_store->settle_secrets(settings::CREDENTIAL_STORE_TIMEOUT_MS);
     } catch (const std::exception &e) {
         debug_print("[Config] Final save failed:", e);
     }
@@ -109,6 +112,7 @@ void MainWindow::_restart_application()
     // write what is pending now so no change is lost.
     try {
         _flush_config_now();
+        _config_store->settle_secrets(settings::CREDENTIAL_STORE_TIMEOUT_MS);
     } catch (const std::exception &e) {
         debug_print("[Config] Save before restart failed:", e);
     }

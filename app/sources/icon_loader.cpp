@@ -263,11 +263,13 @@ void IconLoader::run()
         report(path);
     } catch (const net::HttpError &e) {
         platform::debug_print(QStringLiteral("[Icon] ") + QLatin1String(error_kind_name(e.kind))
-            + QStringLiteral(" for ") + logo_url.left(80) + QStringLiteral(": ") + e.message());
+            + QStringLiteral(" for ") + platform::redact_head(logo_url, 80) + QStringLiteral(": ")
+            + e.message());
         report(QString());
     } catch (const std::exception &e) {
-        platform::debug_print(QStringLiteral("[Icon] OSError for ") + logo_url.left(80)
-            + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        platform::debug_print(QStringLiteral("[Icon] OSError for ")
+            + platform::redact_head(logo_url, 80) + QStringLiteral(": ")
+            + QString::fromUtf8(e.what()));
         report(QString());
     }
 }

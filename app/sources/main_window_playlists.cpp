@@ -238,7 +238,12 @@ void MainWindow::schedule_startup_action()
             _get_config_dict(QStringLiteral("savedPlaylists")), {},
             [standalone] { sources::rotate_stderr_logs_after_prune(standalone); });
     });
-    QTimer::singleShot(sources::STARTUP_ACTION_DELAY_MS, this, [this] { _run_startup_action(); });
+    // A source's proxy password may still be on its way from the credential
+    // store: the replay waits for it, at most as long as the store may take.
+    QTimer::singleShot(sources::STARTUP_ACTION_DELAY_MS, this, [this] {
+        _config_store->after_secrets(
+            this, [this] { _run_startup_action(); }, settings::CREDENTIAL_STORE_TIMEOUT_MS);
+    });
 }
 
 void MainWindow::_run_startup_action()

@@ -66,7 +66,8 @@ StartupStep decide_startup_step(const QString &action, const Json &config)
         return {};
 
     platform::debug_print("[STARTUP] lastPlaylistType: " + type + ", lastPlaylistURL: "
-        + (last_url.isEmpty() ? QStringLiteral("empty") : last_url.left(50)) + "...");
+        + (last_url.isEmpty() ? QStringLiteral("empty") : platform::redact_head(last_url, 50))
+        + "...");
     if (type == QLatin1String("xtream") && account.is_object()
         && !text_at(account, "server").isEmpty())
         return { StartupStep::LoadXtream, {}, text_at(account, "name"), account };

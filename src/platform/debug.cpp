@@ -80,6 +80,11 @@ QString redact(const QString &text)
     return out;
 }
 
+QString redact_head(const QString &text, qsizetype n)
+{
+    return textrules::cut_codepoints(redact(text), n);
+}
+
 QString debug_text(double v)
 {
     return textrules::float_repr(v);

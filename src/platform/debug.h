@@ -24,6 +24,10 @@ void init_debug();
 
 // Masks user names, passwords and tokens in addresses and query strings.
 QString redact(const QString &text);
+// The first `n` code points of the masked text, for log lines that shorten an
+// address. Masking comes first: a cut address may no longer look like one, and
+// its user name or password would then show.
+QString redact_head(const QString &text, qsizetype n);
 
 // The stream id of a channel address ("…/123.ts" -> "123"), or "".
 QString stream_id_from_url(const QString &url);

@@ -169,6 +169,11 @@ int mpv_render_context_render(mpv_render_context *ctx, mpv_render_param *params)
     return TARKEL_MPV(mpv_render_context_render)(ctx, params);
 }
 
+uint64_t mpv_render_context_update(mpv_render_context *ctx)
+{
+    return TARKEL_MPV(mpv_render_context_update)(ctx);
+}
+
 void mpv_render_context_report_swap(mpv_render_context *ctx)
 {
     TARKEL_MPV(mpv_render_context_report_swap)(ctx);

@@ -79,7 +79,7 @@ private slots:
         QVERIFY(!w.fill.running());
         // The empty list ends at once, without the completion steps.
         QCOMPARE(w.epg_refreshes, count ? 1 : 0);
-        QCOMPARE(w.icon_starts, count ? int(after_each_turn.size()) : 0);
+        QCOMPARE(w.icon_starts, 0); // no logos: the logo queue is never started
         one_turn();
         QCOMPARE(w.list.count(), count);
     }
@@ -129,8 +129,45 @@ private slots:
         QCOMPARE(first->sizeHint(), *w.fill.row_hint);
         QVERIFY(!w.list.item(1)->sizeHint().isValid()); // left to the delegate
         QCOMPARE(w.list.item(2)->sizeHint(), *w.fill.row_hint); // an empty name fits
-        // Only channels with a logo are queued (0 and 2).
-        QCOMPARE(w.queued_logos, (QStringList { "http://logo/0.png", "http://logo/2.png" }));
+        // Only channels with a logo are queued (0 and 2), once the rows are in.
+        QVERIFY(w.queued_logos.isEmpty());
+        QTRY_COMPARE(w.queued_logos, (QStringList { "http://logo/0.png", "http://logo/2.png" }));
+    }
+
+    // Logo addresses reach the queue only after the rows painted, in row
+    // order, a bounded number per turn; a hidden list hands them over after
+    // a short while; a cancelled fill or a row gone meanwhile hands nothing.
+    void logos_follow_the_rows()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.list));
+        const int n = 2600;
+        w.fill.start(make_channels(n, "l", 1));
+        QCOMPARE(w.list.count(), 500);
+        QVERIFY(w.queued_logos.isEmpty());
+        QCOMPARE(w.fill.logos_waiting(), 500);
+        QTRY_COMPARE(w.queued_logos.size(), n);
+        for (int i = 0; i < n; ++i)
+            QCOMPARE(w.queued_logos.at(i), QStringLiteral("http://logo/%1.png").arg(i));
+        QVERIFY(w.icon_starts >= n / SidebarFill::LOGO_HANDOVER_CHUNK);
+        QCOMPARE(w.fill.logos_waiting(), 0);
+
+        QListWidget hidden;
+        SidebarFill f(&hidden);
+        QStringList queued;
+        f.queue_icon = [&](const QString &logo, QListWidgetItem *) { queued << logo; };
+        f.start(make_channels(3, "h", 1));
+        delete hidden.takeItem(2); // gone before its logo went over
+        one_turn();
+        QVERIFY(queued.isEmpty());
+        QTRY_COMPARE(queued, (QStringList { "http://logo/0.png", "http://logo/1.png" }));
+
+        w.queued_logos.clear();
+        w.fill.start(make_channels(50, "c", 1));
+        w.fill.cancel();
+        w.list.clear();
+        QTest::qWait(2 * SidebarFill::LOGO_HANDOVER_FALLBACK_MS);
+        QVERIFY(w.queued_logos.isEmpty());
     }
 
     void hint_widths()

@@ -22,6 +22,8 @@ private slots:
     void nothing_written_when_off();
     void redact_data();
     void redact();
+    void cut_lines_are_masked_first_data();
+    void cut_lines_are_masked_first();
     void stream_id_data();
     void stream_id();
 };
@@ -154,6 +156,37 @@ void TestDebug::redact()
     QFETCH(QString, in);
     QFETCH(QString, out);
     QCOMPARE(platform::redact(in), out);
+}
+
+void TestDebug::cut_lines_are_masked_first_data()
+{
+    // A 200-character address: cut first, the "@" or the "&" after the secret
+    // would be gone and neither rule would see a secret any more.
+    const QString tail = QString(200, QLatin1Char('x'));
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("user-info") << "http://alice:0123456789abcdef0123456789abcdef@tv.example/" + tail
+                               << 50 << "http://***@tv.example/" + tail.left(28);
+    QTest::newRow("query")
+        << "http://tv.example/get.php?username=alice&password=0123456789abcdef0123" + tail << 50
+        << "http://tv.example/get.php?username=***&password=**";
+    QTest::newRow("path") << "http://tv.example:8080/live/alice/0123456789abcdef/" + tail << 50
+                          << "http://tv.example:8080/live/***/***/" + tail.left(14);
+    QTest::newRow("short text kept") << "http://h/a.m3u" << 50 << "http://h/a.m3u";
+    QTest::newRow("code points, not UTF-16 units") << QStringLiteral(
+        "\U0001F4FA\U0001F4FA\U0001F4FA") << 2 << QStringLiteral("\U0001F4FA\U0001F4FA");
+}
+
+void TestDebug::cut_lines_are_masked_first()
+{
+    QFETCH(QString, in);
+    QFETCH(int, n);
+    QFETCH(QString, out);
+    const QString cut = platform::redact_head(in, n);
+    QCOMPARE(cut, out);
+    QVERIFY(!cut.contains(QLatin1String("alice")));
+    QVERIFY(!cut.contains(QLatin1String("0123")));
 }
 
 void TestDebug::stream_id_data()

@@ -3,13 +3,15 @@
 // a dead address falls back to the offline clip (or the red status line when
 // that clip is missing), pause and resume, stop and the idle clip, volume and
 // mute kept in the settings, a recording ffprobe reads, a screenshot, a
-// dropped file and an address typed into Open Stream.
+// dropped file and an address typed into Open Stream; a minimised window
+// draws no frame.
 
 #include "main_window.h"
 
 #include "clips.h"
 #include "config_json.h"
 #include "loopback_server.h"
+#include "mpv_render.h"
 #include "mpv_widget.h"
 #include "open_stream_dialog.h"
 #include "placeholder_video.h"
@@ -300,6 +302,30 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(w) > at, WAIT_MS);
         QVERIFY2(time_pos(w) < at + 1.5,
             qPrintable(QString("paused at %1, now %2").arg(at).arg(time_pos(w))));
+    }
+
+    // Minimised, the player goes on but nothing is drawn; restored, the
+    // frames come back.
+    void minimised_window_draws_no_frame()
+    {
+        MPVWidget *w = window->videoWidget;
+        auto *surface = w->findChild<GLVideoSurface *>();
+        QVERIFY(surface);
+        QVERIFY(click_and_wait(0));
+        const quint64 before = surface->frames_drawn();
+        QTRY_VERIFY_WITH_TIMEOUT(surface->frames_drawn() > before + 5, WAIT_MS);
+
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        QCoreApplication::processEvents();
+        const quint64 hidden_from = surface->frames_drawn();
+        const double at = time_pos(w);
+        QTRY_VERIFY_WITH_TIMEOUT(time_pos(w) > at + 1.0, WAIT_MS);
+        QCOMPARE(surface->frames_drawn(), hidden_from);
+
+        window->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(surface->frames_drawn() > hidden_from, WAIT_MS);
     }
 
     void stop_shows_the_placeholder()

@@ -1,6 +1,6 @@
 // The settings store against a real settings folder: loading, merging between
 // running copies, the lock file, failures of the disk, the debounce, the
-// watcher and the restart broadcast, passwords and the credential store.
+// watcher and the restart broadcast, and what the credential store errors mean.
 
 #include "config_keys.h"
 #include "config_store.h"
@@ -614,95 +614,6 @@ private slots:
         QCOMPARE(b_restart.count(), 1);
     }
 
-    void passwords_move_to_the_credential_store_data()
-    {
-        QTest::addColumn<QByteArray>("document");
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QStringList>("pointer"); // path to the password field
-        const QByteArray acc = R"({"name": "n", "server": "http://s:8080", "username": "u", "password": "pw1"})";
-        const QString acc_entry = settings::account_secret_name("http://s:8080", "u");
-        QTest::newRow("xtreamAccounts") << "{\"xtreamAccounts\": [" + acc + "]}" << acc_entry
-                                        << QStringList{"xtreamAccounts", "0", "password"};
-        QTest::newRow("lastXtreamAccount") << "{\"lastXtreamAccount\": " + acc + "}" << acc_entry
-                                           << QStringList{"lastXtreamAccount", "password"};
-        QTest::newRow("watchLater") << "{\"watchLater\": [{\"key\": \"k\", \"account\": " + acc + "}]}"
-                                    << acc_entry << QStringList{"watchLater", "0", "account", "password"};
-        QTest::newRow("recentChannels")
-            << "{\"recentChannels\": [{\"url\": \"u\", \"epg_ctx\": {\"account\": " + acc + "}}]}"
-            << acc_entry << QStringList{"recentChannels", "0", "epg_ctx", "account", "password"};
-        const QByteArray proxy = R"({"host": "px", "port": 3128, "username": "pu", "password": "pw1"})";
-        const QString proxy_entry = settings::proxy_secret_name("px", "3128", "pu");
-        QTest::newRow("proxySettings") << "{\"proxySettings\": " + proxy + "}" << proxy_entry
-                                       << QStringList{"proxySettings", "password"};
-        QTest::newRow("savedProxies") << "{\"savedProxies\": {\"office\": " + proxy + "}}" << proxy_entry
-                                      << QStringList{"savedProxies", "office", "password"};
-    }
-    void passwords_move_to_the_credential_store()
-    {
-        QFETCH(QByteArray, document);
-        QFETCH(QString, entry);
-        QFETCH(QStringList, pointer);
-        QString ptr;
-        for (const QString &p : pointer)
-            ptr += "/" + p;
-        const Json::json_pointer at(ptr.toStdString());
-        write_all(path(), document);
-
-        auto s = make_store();
-        // Read unchanged, and marked so that the next save moves it.
-        QCOMPARE(s->config()[at], Json("pw1"));
-        QCOMPARE(s->dirty_keys().size(), size_t(1));
-        s->flush_now();
-        QCOMPARE(file_doc(path())[at], Json(""));
-        QVERIFY(!read_all(path()).contains("pw1"));
-        QCOMPARE(creds_->entry(entry).value_or("-"), QStringLiteral("pw1"));
-        QCOMPARE(s->config()[at], Json("pw1"));
-
-        // Another copy gets it back from the store.
-        auto again = make_store();
-        QCOMPARE(again->config()[at], Json("pw1"));
-        QVERIFY(again->dirty_keys().empty());
-
-        // A save where no secret changed does not ask the store anything.
-        const int calls = creds_->calls();
-        again->update_value("volume", 10, true);
-        s->update_value("muted", true, true);
-        QCOMPARE(creds_->calls(), calls);
-        // Keys taken from the file at a save keep their passwords in memory.
-        QCOMPARE(again->config()[at], Json("pw1"));
-
-        // A changed password is written to the store, never to the file.
-        Json changed = s->config()[pointer.first().toStdString()];
-        Json::json_pointer inner(ptr.mid(pointer.first().size() + 1).toStdString());
-        changed[inner] = "pw2";
-        s->update_value(pointer.first().toStdString(), changed, true);
-        QCOMPARE(creds_->entry(entry).value_or("-"), QStringLiteral("pw2"));
-        QVERIFY(!read_all(path()).contains("pw2"));
-    }
-
-    void password_the_store_refuses_stays_in_memory_and_dirty()
-    {
-        auto s = make_store();
-        creds_->set_fail_writes(true);
-        const Json acc = {{"name", "n"}, {"server", "s"}, {"username", "u"}, {"password", "secret"}};
-        StdoutCapture out;
-        s->update_value("xtreamAccounts", Json::array({acc}), true);
-        QVERIFY(!read_all(path()).contains("secret"));
-        QVERIFY(s->dirty_keys().count("xtreamAccounts"));
-        QCOMPARE(s->config()["xtreamAccounts"][0]["password"], Json("secret"));
-        s->update_value("volume", 1, true); // tries again, fails again
-        QVERIFY(s->dirty_keys().count("xtreamAccounts"));
-        const QByteArray log = out.take();
-        QCOMPARE(log.count("Credential store write failed"), 1);
-        QVERIFY(!log.contains("secret ") && !log.contains("\"secret\""));
-
-        creds_->set_fail_writes(false);
-        s->update_value("volume", 1, true);
-        QVERIFY(s->dirty_keys().empty());
-        QCOMPARE(creds_->entry(settings::account_secret_name("s", "u")).value_or("-"),
-                 QStringLiteral("secret"));
-    }
-
     void keychain_errors_that_mean_no_store()
     {
         QVERIFY(settings::keychain_error_means_no_store("Cannot autolaunch D-Bus without X11 $DISPLAY"));
@@ -711,24 +622,6 @@ private slots:
         QVERIFY(!settings::keychain_error_means_no_store("Entry not found"));
         QVERIFY(!settings::keychain_error_means_no_store(
             "Object does not exist at path \u201c/org/freedesktop/secrets/collection/login\u201d"));
-    }
-
-    void no_credential_store_keeps_passwords_in_memory_and_warns_once()
-    {
-        creds_->set_unavailable(true);
-        StdoutCapture out;
-        auto s = make_store();
-        const Json proxy = {{"host", "h"}, {"port", "8080"}, {"username", "u"}, {"password", "secret"}};
-        s->update_value("proxySettings", proxy, true);
-        s->update_value("volume", 2, true);
-        s->update_value("muted", false, true);
-        const QByteArray log = out.take();
-        QCOMPARE(log.count("No credential store available"), 1);
-        QVERIFY(!log.contains("secret"));
-        QVERIFY(!read_all(path()).contains("secret"));
-        QCOMPARE(s->config()["proxySettings"]["password"], Json("secret"));
-        QVERIFY(s->dirty_keys().count("proxySettings"));
-        QCOMPARE(file_doc(path())["volume"], Json(2));
     }
 };
 

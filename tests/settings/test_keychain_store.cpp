@@ -1,14 +1,21 @@
-// Passwords through a real Secret Service (gnome-keyring on a private session
-// bus, started by run_with_keyring.sh).
+// Passwords through a real Secret Service on a private session bus, started
+// by run_with_keyring.sh in one of its modes: an unlocked gnome-keyring (also
+// stopped mid-run), one that asks for a new keyring password nobody enters,
+// and a bus without any Secret Service.
 
 #include "config_store.h"
+#include "file_contents.h"
 #include "keychain_store.h"
 
 #include <QtTest>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 using settings::ConfigStore;
 using settings::CredentialStore;
@@ -16,8 +23,42 @@ using settings::Json;
 using settings::KeychainCredentialStore;
 
 namespace {
+
 const QString SERVICE = QStringLiteral("TarkelPlayerTest");
+// What a user may wait at close in all, with room for a loaded machine.
+constexpr int CLOSE_LIMIT_MS = settings::CREDENTIAL_STORE_TIMEOUT_MS + 1500;
+
+QString mode()
+{
+    return qEnvironmentVariable("TARKEL_KEYRING_MODE", QStringLiteral("unlocked"));
 }
+
+void write_settings(const QString &path, const char *password)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(R"({"xtreamAccounts": [{"name": "n", "server": "http://tv.example:8080",)")
+        + R"( "username": "alice", "password": ")" + password + "\"}]}");
+}
+
+// Gone, or a zombie its parent has not reaped yet.
+bool has_ended(qint64 pid)
+{
+    const QByteArray stat = read_file_bytes(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int close = stat.lastIndexOf(')');
+    return close < 0 || stat.mid(close + 2, 1) == "Z";
+}
+
+ConfigStore::Options options_for(const QString &dir)
+{
+    ConfigStore::Options o;
+    o.config_dir = dir;
+    o.credentials = std::make_shared<KeychainCredentialStore>(SERVICE);
+    o.debounce_ms = 600000;
+    return o;
+}
+
+} // namespace
 
 class TestKeychainStore : public QObject
 {
@@ -35,48 +76,99 @@ private slots:
 
     void write_then_read_back()
     {
+        if (mode() != "unlocked")
+            QSKIP("needs an unlocked keyring");
         KeychainCredentialStore store(SERVICE);
         const QString name = settings::account_secret_name("http://srv:80", "üser");
-        QCOMPARE(store.write_secret(name, QStringLiteral("pä55 word")).status, CredentialStore::Status::Ok);
+        QCOMPARE(store.write_secret(name, QStringLiteral("pä55 word")).status,
+            CredentialStore::Status::Ok);
         KeychainCredentialStore other(SERVICE);
         const CredentialStore::Result r = other.read_secret(name);
         QCOMPARE(r.status, CredentialStore::Status::Ok);
         QCOMPARE(r.secret, QStringLiteral("pä55 word"));
         QCOMPARE(other.read_secret(QStringLiteral("xtream|nobody|none")).status,
-                 CredentialStore::Status::NotFound);
+            CredentialStore::Status::NotFound);
     }
 
+    // The password moves into the keyring, the file gets "", and a new run
+    // finds it there; then the keyring goes away and nothing is lost.
     void settings_file_keeps_no_password_in_clear()
     {
+        if (mode() != "unlocked")
+            QSKIP("needs an unlocked keyring");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath("config.json");
+        write_settings(path, "open sesame");
         {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(R"({"xtreamAccounts": [{"name": "n", "server": "http://tv.example:8080",)"
-                    R"( "username": "alice", "password": "open sesame"}]})");
-        }
-        ConfigStore::Options o;
-        o.config_dir = dir.path();
-        o.credentials = std::make_shared<KeychainCredentialStore>(SERVICE);
-        {
-            ConfigStore s(o);
+            ConfigStore s(options_for(dir.path()));
             s.load();
-            s.flush_now();
+            s.flush_for_exit(settings::CREDENTIAL_STORE_TIMEOUT_MS);
         }
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray text = f.readAll();
+        const QByteArray text = read_file_bytes(path);
         QVERIFY(!text.contains("open sesame"));
         QVERIFY(text.contains("\"password\": \"\""));
 
         // A new run (new store, new cache) finds the password in the keyring.
-        o.credentials = std::make_shared<KeychainCredentialStore>(SERVICE);
-        ConfigStore again(o);
+        ConfigStore again(options_for(dir.path()));
         again.load();
-        QCOMPARE(again.config()["xtreamAccounts"][0]["password"], Json("open sesame"));
+        QTRY_COMPARE(again.config()["xtreamAccounts"][0]["password"], Json("open sesame"));
         QVERIFY(again.dirty_keys().empty());
+
+        // The keyring stops mid-run: a new password cannot be stored, the
+        // window's save at close waits at most the bound, and the file keeps
+        // its "" (the keyring still holds the old password).
+        const qint64 pid = qEnvironmentVariableIntValue("TARKEL_KEYRING_PID");
+        QVERIFY(pid > 0);
+        QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+        QTRY_VERIFY(has_ended(pid));
+        QSignalSpy failures(&again, &ConfigStore::credentialStoreFailed);
+        Json accounts = again.config()["xtreamAccounts"];
+        accounts[0]["password"] = "new sesame";
+        QElapsedTimer clock;
+        clock.start();
+        again.update_value("xtreamAccounts", accounts, true);
+        again.flush_for_exit(settings::CREDENTIAL_STORE_TIMEOUT_MS);
+        QVERIFY2(clock.elapsed() < CLOSE_LIMIT_MS, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!read_file_bytes(path).contains("sesame"));
+        QCOMPARE(again.config()["xtreamAccounts"][0]["password"], Json("new sesame"));
+        QTRY_COMPARE(failures.count(), 1);
+    }
+
+    // A keyring that waits for a password nobody types, and a bus without a
+    // keyring: loading does not wait, the save at close waits at most the
+    // bound, the password in clear stays in the file and the user is told
+    // once.
+    void unanswered_or_missing_keyring_loses_nothing()
+    {
+        if (mode() == "unlocked")
+            QSKIP("needs a keyring that does not answer, or none");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("config.json");
+        write_settings(path, "open sesame");
+        QElapsedTimer clock;
+        clock.start();
+        ConfigStore s(options_for(dir.path()));
+        QSignalSpy failures(&s, &ConfigStore::credentialStoreFailed);
+        s.load();
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        clock.restart();
+        s.flush_for_exit(settings::CREDENTIAL_STORE_TIMEOUT_MS);
+        QVERIFY2(clock.elapsed() < CLOSE_LIMIT_MS, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(settings::parse_json(read_file_bytes(path))["xtreamAccounts"][0]["password"],
+            Json("open sesame"));
+        QTRY_COMPARE(failures.count(), 1);
+        QVERIFY(s.credentials()->unavailable() || mode() == "none");
+        std::printf("keyring mode %s: %s\n", qPrintable(mode()),
+            qPrintable(failures.first().first().toString()));
+
+        // Later saves do not wait again.
+        clock.restart();
+        s.update_value("volume", 3, true);
+        s.flush_for_exit(settings::CREDENTIAL_STORE_TIMEOUT_MS);
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(failures.count(), 1);
     }
 };
 

@@ -5,9 +5,11 @@
 // password), the newest foreground load decides, local files, the user's
 // reload, and the start-up replay's decision.
 
+#include "debug.h"
 #include "loopback_server.h"
 #include "playlist_loader.h"
 #include "startup_replay.h"
+#include "stdout_capture.h"
 #include "temp_home.h"
 
 #include <QDir>
@@ -312,6 +314,21 @@ private slots:
         doc["lastPlaylistURL"] = "http://h/gone.m3u";
         QCOMPARE(
             int(decide_startup_step("lastPlaylist", doc).kind), int(StartupStep::PlaylistNotFound));
+        // The shortened source of the log line shows no credentials.
+        const std::string long_url
+            = "http://alice:0123456789abcdef0123456789abcdef@tv.example/get.php?"
+              "username=alice&password=0123456789abcdef0123&type=m3u_plus&"
+            + std::string(120, 'x');
+        doc["lastPlaylistURL"] = long_url;
+        platform::DEBUG = true;
+        StdoutCapture out;
+        decide_startup_step("lastPlaylist", doc);
+        const QByteArray log = out.take();
+        platform::DEBUG = false;
+        QVERIFY(log.contains("lastPlaylistURL: http://***@tv.example/"));
+        QVERIFY(!log.contains("alice"));
+        QVERIFY(!log.contains("0123"));
+
         doc["lastPlaylistURL"] = "";
         QCOMPARE(int(decide_startup_step("lastPlaylist", doc).kind), int(StartupStep::Nothing));
         QCOMPARE(int(decide_startup_step("none", doc).kind), int(StartupStep::Nothing));

@@ -22,7 +22,9 @@ StdoutCapture::StdoutCapture()
 
 StdoutCapture::~StdoutCapture()
 {
-    take();
+    // Not taken: a check failed while capturing, and its message is in here.
+    const QByteArray rest = take();
+    std::fwrite(rest.constData(), 1, size_t(rest.size()), stdout);
 }
 
 QByteArray StdoutCapture::take()

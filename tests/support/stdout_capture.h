@@ -4,6 +4,8 @@
 
 // Sends the process's standard output to a temporary file for the life of the
 // object (or until take()), so a test can read what the code under test printed.
+// What was never taken is written out when the object goes, so the message of
+// a check that failed while capturing still shows.
 class StdoutCapture
 {
 public:

@@ -107,7 +107,9 @@ void TestXtreamPlay::click_plays_with_the_accounts_user_agent()
         for (const auto &r : fake.api_requests())
             QCOMPARE(r.user_agent, QByteArray("AccountAgent/2"));
 
-        w._flush_config_now();
+        // The close gives the store its moment to take the password, so the
+        // file no longer holds it.
+        w.close();
         w.videoWidget->cleanup();
     }
     const QByteArray out = log.take();
@@ -121,7 +123,7 @@ void TestXtreamPlay::click_plays_with_the_accounts_user_agent()
     // A new window reads the file and gets the password back from the store.
     MainWindow again;
     const QString played = fake.server_url() + "/live/joe/s3cr%2Ft/1.ts";
-    QCOMPARE(
+    QTRY_COMPARE(
         QString::fromStdString(again.config()["lastChannel"]["url"].get<std::string>()), played);
     QCOMPARE(QString::fromStdString(again.config()["recentChannels"][0]["url"].get<std::string>()),
         played);

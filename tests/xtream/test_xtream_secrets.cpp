@@ -119,14 +119,17 @@ void TestXtreamSecrets::addresses_masked_and_restored()
         s->update_value("recentChannels",
             Json::array({ Json { { "name", "Seven" }, { "url", live_url("p%2Fw%3F%23x") } } }));
         s->update_value("favorites", Json::array({ live_url("p%2Fw%3F%23x") }), true);
+        // The close gives the store its moment to take the password.
+        s->flush_for_exit(settings::CREDENTIAL_STORE_TIMEOUT_MS);
     }
     const QByteArray file = read_all(QDir(dir).filePath("config.json"));
     QVERIFY(!file.contains("p%2Fw") && !file.contains("p/w"));
     QVERIFY(file.contains("/live/joe/***/7.ts"));
 
+    // Read back from the store in the background.
     auto again = make_store(dir, creds);
     const Json &doc = again->config();
-    QCOMPARE(doc["lastChannel"]["url"], live_url("p%2Fw%3F%23x"));
+    QTRY_COMPARE(doc["lastChannel"]["url"], live_url("p%2Fw%3F%23x"));
     QCOMPARE(doc["recentChannels"][0]["url"], live_url("p%2Fw%3F%23x"));
     QCOMPARE(doc["favorites"][0], live_url("p%2Fw%3F%23x"));
     QCOMPARE(doc["xtreamAccounts"][0]["password"], "p/w?#x");
@@ -147,13 +150,14 @@ void TestXtreamSecrets::stale_copy_does_not_win()
                 { "epg_ctx", Json { { "account", account("A", "old") } } } } }));
         s->update_value("xtreamAccounts", Json::array({ account("A", "new") }));
         s->update_value("lastXtreamAccount", account("A", "new"), true);
+        s->flush_for_exit(settings::CREDENTIAL_STORE_TIMEOUT_MS);
     }
     const QByteArray file = read_all(QDir(dir).filePath("config.json"));
     QVERIFY(!file.contains("old") && !file.contains("new\""));
 
     auto again = make_store(dir, creds);
     const Json &doc = again->config();
-    QCOMPARE(doc["xtreamAccounts"][0]["password"], "new");
+    QTRY_COMPARE(doc["xtreamAccounts"][0]["password"], "new");
     QCOMPARE(doc["watchLater"][0]["account"]["password"], "new");
     QCOMPARE(doc["recentChannels"][0]["epg_ctx"]["account"]["password"], "new");
     QCOMPARE(doc["recentChannels"][0]["url"], live_url("new"));

@@ -382,7 +382,9 @@ private slots:
         QCOMPARE(texts(w.sidebar), QStringList({ "kept" }));
         QCOMPARE(w.xtream_level, QStringLiteral("root"));
         QCOMPARE(w._get_xtream_accounts().size(), size_t(4));
-        w._flush_config_now();
+        // The passwords the file held in clear leave it once the store has
+        // taken them, at the latest when the window closes.
+        w.close();
         QVERIFY(!read_file(config_file()).contains("s3cret"));
     }
 
@@ -403,7 +405,9 @@ private slots:
         for (const Json &a : saved["xtreamAccounts"])
             names << QString::fromStdString(a.value("name", ""));
         QCOMPARE(names, QStringList({ "Lost", "Other", "New" }));
-        QVERIFY(!read_file(config_file()).contains("s3cret"));
+        // Nothing newly written in clear; what the file held in clear stays.
+        QCOMPARE(saved["xtreamAccounts"][1]["password"], "s3cret");
+        QCOMPARE(saved["xtreamAccounts"][2]["password"], "");
     }
 
     void starred_root_and_playlist_ends_xtream_mode()

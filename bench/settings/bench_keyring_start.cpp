@@ -1,0 +1,94 @@
+// Start and close of the real main window while the Secret Service does not
+// answer: a gnome-keyring without a keyring that asks for a new keyring
+// password nobody types (tests/settings/run_with_keyring.sh --mode prompt).
+// The settings hold an account password in clear, as an older version wrote
+// them, so the start hands it to the store at once. Measures the time from the
+// start of the window's construction to the first key typed into the search
+// field being shown, and the time the close takes.
+
+#include "main_window.h"
+
+#include "bench_common.h"
+#include "prompts.h"
+#include "temp_home.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr int ROUNDS = 3;
+constexpr int ANSWER_WAIT_MS = 30000;
+
+class SilentPrompts : public Prompts
+{
+public:
+    void warning(QWidget *, const QString &, const QString &) override { }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!bench::ensure_x_display(argc, argv))
+        return 1;
+    if (qEnvironmentVariableIsEmpty("TARKEL_KEYRING_MODE")) {
+        // Once more, inside a private session bus with the prompting keyring.
+        std::vector<char *> args { const_cast<char *>(TARKEL_KEYRING_SCRIPT),
+            const_cast<char *>("--mode"), const_cast<char *>("prompt") };
+        for (int i = 0; i < argc; ++i)
+            args.push_back(argv[i]);
+        args.push_back(nullptr);
+        execv(TARKEL_KEYRING_SCRIPT, args.data());
+        std::perror(TARKEL_KEYRING_SCRIPT);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    if (!qEnvironmentVariableIsEmpty("TARKEL_KEYRING_UNAVAILABLE")) {
+        std::fprintf(stderr, "no silent keyring here: %s\n",
+            qPrintable(qEnvironmentVariable("TARKEL_KEYRING_UNAVAILABLE")));
+        return 1;
+    }
+    SilentPrompts prompts;
+    Prompts::install(&prompts);
+
+    std::vector<double> responsive, closing;
+    for (int round = 0; round < ROUNDS; ++round) {
+        TempHome home;
+        home.write_settings("{\"startupAction\": \"none\", \"xtreamAccounts\": [{\"name\": "
+                            "\"Home\", \"server\": \"http://tv.example:8080\", \"username\": "
+                            "\"alice\", \"password\": \"open sesame\"}]}");
+        QElapsedTimer clock;
+        clock.start();
+        {
+            MainWindow window;
+            window.show();
+            // Typed as a user types: through the event loop.
+            QCoreApplication::postEvent(window.searchEdit,
+                new QKeyEvent(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, QStringLiteral("n")));
+            QElapsedTimer wait;
+            wait.start();
+            while (
+                window.searchEdit->text() != QLatin1String("n") && wait.elapsed() < ANSWER_WAIT_MS)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            responsive.push_back(double(clock.nsecsElapsed()) / 1e6);
+            QTest::qWait(500);
+            QElapsedTimer close_clock;
+            close_clock.start();
+            window.close();
+            closing.push_back(double(close_clock.nsecsElapsed()) / 1e6);
+        }
+        QCoreApplication::processEvents();
+    }
+    Prompts::install(nullptr);
+    std::printf(
+        "FIGURE keyring_silent_start_to_responsive_ms %.0f ms\n", bench::median(responsive));
+    std::printf("FIGURE keyring_silent_close_ms %.0f ms\n", bench::median(closing));
+    return 0;
+}

@@ -1,0 +1,114 @@
+// The window with a real Secret Service (run_with_keyring.sh): one that asks
+// for a new keyring password nobody types never holds the window, its close
+// waits at most the bound, the user is told once and the password in clear
+// stays in the settings file; an unlocked one takes the password and the file
+// gets "".
+
+#include "file_contents.h"
+#include "main_window.h"
+#include "prompts.h"
+#include "temp_home.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+// The bound of a store call, with room for a loaded machine.
+constexpr int LIMIT_MS = settings::CREDENTIAL_STORE_TIMEOUT_MS + 1500;
+
+QString mode()
+{
+    return qEnvironmentVariable("TARKEL_KEYRING_MODE", QStringLiteral("unlocked"));
+}
+
+class RecordingPrompts : public Prompts
+{
+public:
+    QStringList seen;
+    void warning(QWidget *, const QString &title, const QString &text) override
+    {
+        seen << title + "|" + text;
+    }
+};
+
+settings::Json read_settings(const QString &path)
+{
+    return settings::parse_json(read_file_bytes(path));
+}
+
+} // namespace
+
+class TestKeyringWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const QByteArray reason = qgetenv("TARKEL_KEYRING_UNAVAILABLE");
+        if (!reason.isEmpty())
+            QSKIP(reason.constData());
+    }
+
+    void password_in_clear_survives_any_keyring()
+    {
+        TempHome home;
+        QVERIFY(home.isValid());
+        const QString path = QDir(home.configDir()).filePath("config.json");
+        // As an older version wrote it: the account password in clear, the
+        // proxy password already in the (unreachable) store.
+        QVERIFY(home.write_settings(
+            "{\"startupAction\": \"none\", \"xtreamAccounts\": [{\"name\": \"Home\", "
+            "\"server\": \"http://tv.example:8080\", \"username\": \"alice\", "
+            "\"password\": \"open sesame\"}], \"proxySettings\": {\"enabled\": false, "
+            "\"host\": \"gw.lan\", \"port\": 3128, \"username\": \"bob\", "
+            "\"password\": \"\"}}"));
+        RecordingPrompts prompts;
+        Prompts::install(&prompts);
+        {
+            MainWindow window;
+            window.show();
+            // Input is answered at once, also while the store is being asked.
+            window.reset_stall_report();
+            QTest::keyClicks(window.searchEdit, "news");
+            QTRY_COMPARE(window.searchEdit->text(), QString("news"));
+
+            // A save hands the password to the store; the window does not wait.
+            window._update_config_value(QStringLiteral("keyringTestMarker"), 40);
+            window._flush_config_now();
+            // The store answers, or is given up at the end of its bound.
+            QTRY_VERIFY_WITH_TIMEOUT(!window._config_store->credentials()->busy(), LIMIT_MS);
+            QVERIFY(window._config_store->credentials()->unavailable() == (mode() != "unlocked"));
+            const qint64 worst = window.stall_report().value("worst_ms").toLongLong();
+            // A wait for the store would show as a stall of its whole bound.
+            QVERIFY2(worst < settings::CREDENTIAL_STORE_TIMEOUT_MS / 2,
+                qPrintable(QString::number(worst)));
+
+            QElapsedTimer clock;
+            clock.start();
+            window.close();
+            QVERIFY2(clock.elapsed() < LIMIT_MS, qPrintable(QString::number(clock.elapsed())));
+        }
+        QCoreApplication::processEvents();
+        Prompts::install(nullptr);
+
+        const settings::Json doc = read_settings(path);
+        QVERIFY2(doc["keyringTestMarker"] == settings::Json(40), doc.dump().c_str());
+        if (mode() == "unlocked") {
+            QCOMPARE(doc["xtreamAccounts"][0]["password"], settings::Json(""));
+            QVERIFY(prompts.seen.isEmpty());
+        } else {
+            QCOMPARE(doc["xtreamAccounts"][0]["password"], settings::Json("open sesame"));
+            QCOMPARE(prompts.seen.size(), 1);
+            QVERIFY(prompts.seen.first().startsWith("Passwords Not Stored|"));
+        }
+        QCOMPARE(doc["proxySettings"]["password"], settings::Json(""));
+    }
+};
+
+QTEST_MAIN(TestKeyringWindow)
+#include "test_keyring_window.moc"

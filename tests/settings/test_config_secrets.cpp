@@ -1,0 +1,349 @@
+// Passwords between the settings file and the credential store: a store that
+// takes them, one that refuses, one that is not there and one that never
+// answers. Whatever the store does, no password is lost and none is newly
+// written in clear, and the caller never waits longer than the time-out.
+
+#include "config_store.h"
+#include "debug.h"
+#include "file_contents.h"
+#include "stdout_capture.h"
+
+#include <QtTest>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using settings::CachedCredentialStore;
+using settings::ConfigStore;
+using settings::Json;
+using settings::MemoryCredentialStore;
+
+namespace {
+
+// Long enough that a debounced save never fires by itself during a test.
+constexpr int NEVER_MS = 600000;
+// A short time-out keeps the tests of a silent store quick; a call that does
+// not wait for the store stays well under half of it even on a loaded machine.
+constexpr int TIMEOUT_MS = 1000;
+
+QByteArray read_all(const QString &path)
+{
+    return read_file_bytes(path);
+}
+
+void write_all(const QString &path, const QByteArray &data)
+{
+    QVERIFY(write_file_bytes(path, data));
+}
+
+Json file_doc(const QString &path)
+{
+    return settings::parse_json(read_file_bytes(path));
+}
+
+const QString ACCOUNT_ENTRY = settings::account_secret_name("http://s:8080", "u");
+
+Json account(const char *password)
+{
+    return { { "name", "n" }, { "server", "http://s:8080" }, { "username", "u" },
+        { "password", password } };
+}
+
+QByteArray file_with_account(const char *password)
+{
+    return QByteArray(R"({"volume": 5, "xtreamAccounts": [)")
+        + QByteArray::fromStdString(account(password).dump()) + "]}";
+}
+
+} // namespace
+
+class TestConfigSecrets : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir tmp_;
+    QString dir_;
+    std::shared_ptr<MemoryCredentialStore> creds_;
+
+    std::unique_ptr<ConfigStore> make_store()
+    {
+        ConfigStore::Options o;
+        o.config_dir = dir_;
+        o.credentials = creds_;
+        o.debounce_ms = NEVER_MS;
+        o.credential_timeout_ms = TIMEOUT_MS;
+        auto s = std::make_unique<ConfigStore>(std::move(o));
+        s->load();
+        return s;
+    }
+
+    QString path() const { return QDir(dir_).filePath("config.json"); }
+
+private slots:
+    void initTestCase() { platform::DEBUG = true; }
+
+    void init()
+    {
+        QVERIFY(tmp_.isValid());
+        dir_ = QDir(tmp_.path())
+                   .filePath(QString::fromLatin1(QTest::currentTestFunction()) + "/"
+                       + (QTest::currentDataTag() ? QTest::currentDataTag() : "") + "/settings");
+        creds_ = std::make_shared<MemoryCredentialStore>();
+    }
+
+    void cleanup()
+    {
+        // A call left hanging by a silent store ends now instead of at exit.
+        if (creds_)
+            creds_->set_silent(false);
+    }
+
+    void passwords_move_to_the_credential_store_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("pointer"); // path to the password field
+        const QByteArray acc
+            = R"({"name": "n", "server": "http://s:8080", "username": "u", "password": "pw1"})";
+        QTest::newRow("xtreamAccounts") << "{\"xtreamAccounts\": [" + acc + "]}" << ACCOUNT_ENTRY
+                                        << QStringList { "xtreamAccounts", "0", "password" };
+        QTest::newRow("lastXtreamAccount") << "{\"lastXtreamAccount\": " + acc
+                + "}" << ACCOUNT_ENTRY << QStringList { "lastXtreamAccount", "password" };
+        QTest::newRow("watchLater")
+            << "{\"watchLater\": [{\"key\": \"k\", \"account\": " + acc + "}]}" << ACCOUNT_ENTRY
+            << QStringList { "watchLater", "0", "account", "password" };
+        QTest::newRow("recentChannels")
+            << "{\"recentChannels\": [{\"url\": \"u\", \"epg_ctx\": {\"account\": " + acc + "}}]}"
+            << ACCOUNT_ENTRY
+            << QStringList { "recentChannels", "0", "epg_ctx", "account", "password" };
+        const QByteArray proxy
+            = R"({"host": "px", "port": 3128, "username": "pu", "password": "pw1"})";
+        const QString proxy_entry = settings::proxy_secret_name("px", "3128", "pu");
+        QTest::newRow("proxySettings") << "{\"proxySettings\": " + proxy + "}" << proxy_entry
+                                       << QStringList { "proxySettings", "password" };
+        QTest::newRow("savedProxies") << "{\"savedProxies\": {\"office\": " + proxy
+                + "}}" << proxy_entry << QStringList { "savedProxies", "office", "password" };
+    }
+    void passwords_move_to_the_credential_store()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, pointer);
+        QString ptr;
+        for (const QString &p : pointer)
+            ptr += "/" + p;
+        const Json::json_pointer at(ptr.toStdString());
+        write_all(path(), document);
+
+        auto s = make_store();
+        // Read unchanged, and marked so that the next save moves it.
+        QCOMPARE(s->config()[at], Json("pw1"));
+        QCOMPARE(s->dirty_keys().size(), size_t(1));
+        // The first save only hands it to the store: until the store has
+        // confirmed, the file keeps it.
+        s->flush_now();
+        QCOMPARE(file_doc(path())[at], Json("pw1"));
+        s->flush_for_exit(TIMEOUT_MS);
+        QCOMPARE(file_doc(path())[at], Json(""));
+        QVERIFY(!read_all(path()).contains("pw1"));
+        QCOMPARE(creds_->entry(entry).value_or("-"), QStringLiteral("pw1"));
+        QCOMPARE(s->config()[at], Json("pw1"));
+        QVERIFY(s->dirty_keys().empty());
+
+        // Another copy gets it back from the store, without waiting for it.
+        auto again = make_store();
+        QCOMPARE(again->config()[at], Json(""));
+        QTRY_COMPARE(again->config()[at], Json("pw1"));
+        QVERIFY(again->dirty_keys().empty());
+
+        // A save where no secret changed does not ask the store anything.
+        const int calls = creds_->calls();
+        again->update_value("volume", 10, true);
+        s->update_value("muted", true, true);
+        QCOMPARE(creds_->calls(), calls);
+        // Keys taken from the file at a save keep their passwords in memory.
+        QCOMPARE(again->config()[at], Json("pw1"));
+
+        // A changed password is written to the store, never to the file.
+        Json changed = s->config()[pointer.first().toStdString()];
+        Json::json_pointer inner(ptr.mid(pointer.first().size() + 1).toStdString());
+        changed[inner] = "pw2";
+        s->update_value(pointer.first().toStdString(), changed, true);
+        QTRY_COMPARE(creds_->entry(entry).value_or("-"), QStringLiteral("pw2"));
+        QVERIFY(!read_all(path()).contains("pw2"));
+    }
+
+    // The store answers "no": a password the file held in clear stays there,
+    // a new one stays in memory only, and the user hears of it once.
+    void refused_and_missing_store_keep_every_password_data()
+    {
+        QTest::addColumn<bool>("unavailable");
+        QTest::addColumn<QString>("log_line");
+        QTest::newRow("store refuses") << false << "Credential store write failed";
+        QTest::newRow("no store") << true << "Credential store unavailable for this run";
+    }
+    void refused_and_missing_store_keep_every_password()
+    {
+        QFETCH(bool, unavailable);
+        QFETCH(QString, log_line);
+        if (unavailable)
+            creds_->set_unavailable(true);
+        else
+            creds_->set_fail_writes(true);
+        write_all(path(), file_with_account("old secret"));
+        StdoutCapture out;
+        auto s = make_store();
+        QSignalSpy failures(s.get(), &ConfigStore::credentialStoreFailed);
+        s->flush_for_exit(TIMEOUT_MS);
+        QCOMPARE(file_doc(path())["xtreamAccounts"][0]["password"], Json("old secret"));
+        QVERIFY(s->dirty_keys().count("xtreamAccounts"));
+
+        // A password typed now never reaches the file; the old one stays.
+        Json accounts = s->config()["xtreamAccounts"];
+        accounts[0]["password"] = "typed secret";
+        s->update_value("xtreamAccounts", accounts, true);
+        accounts.push_back(account("another"));
+        accounts[1]["username"] = "v";
+        s->update_value("xtreamAccounts", accounts, true);
+        s->flush_for_exit(TIMEOUT_MS);
+        QVERIFY(!read_all(path()).contains("typed secret"));
+        QVERIFY(!read_all(path()).contains("another"));
+        QCOMPARE(file_doc(path())["xtreamAccounts"][0]["password"], Json("old secret"));
+        QCOMPARE(file_doc(path())["xtreamAccounts"][1]["password"], Json(""));
+        QCOMPARE(s->config()["xtreamAccounts"][0]["password"], Json("typed secret"));
+        QCOMPARE(s->config()["xtreamAccounts"][1]["password"], Json("another"));
+        QVERIFY(read_all(s->backup_path()).contains("old secret"));
+
+        // A refused password is not asked again; nothing is asked of a
+        // store that is not there.
+        const int writes = creds_->writes();
+        s->update_value("volume", 7, true);
+        QCOMPARE(creds_->writes(), writes);
+
+        QTRY_COMPARE(failures.count(), 1);
+        const QByteArray log = out.take();
+        QCOMPARE(log.count(log_line.toUtf8()), 1);
+        QVERIFY(!log.contains("secret"));
+        QVERIFY(!log.contains("another"));
+        QCOMPARE(failures.count(), 1);
+        QVERIFY(creds_->entry_count() == 0);
+    }
+
+    // A store that never answers (a keyring asking for a password on a screen
+    // nobody looks at): loading does not wait for it, the save at close waits
+    // at most the time-out, and after that the store is not asked again.
+    void silent_store_costs_one_time_out_and_loses_nothing()
+    {
+        creds_->set_silent(true);
+        write_all(path(),
+            R"({"volume": 5, "proxySettings": {"host": "px", "port": 1, "username": "a", "password": ""},)"
+            R"( "xtreamAccounts": [)"
+                + QByteArray::fromStdString(account("clear secret").dump()) + "]}");
+        StdoutCapture out;
+        QElapsedTimer clock;
+        clock.start();
+        auto s = make_store();
+        QSignalSpy failures(s.get(), &ConfigStore::credentialStoreFailed);
+        QVERIFY2(clock.elapsed() < TIMEOUT_MS / 2, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(s->config()["xtreamAccounts"][0]["password"], Json("clear secret"));
+
+        clock.restart();
+        s->update_value("volume", 6, true);
+        QVERIFY2(clock.elapsed() < TIMEOUT_MS / 2, qPrintable(QString::number(clock.elapsed())));
+        s->flush_for_exit(TIMEOUT_MS);
+        QVERIFY2(clock.elapsed() < 2 * TIMEOUT_MS, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(s->credentials()->unavailable());
+        QCOMPARE(file_doc(path())["xtreamAccounts"][0]["password"], Json("clear secret"));
+        QCOMPARE(file_doc(path())["proxySettings"]["password"], Json(""));
+        QCOMPARE(file_doc(path())["volume"], Json(6));
+
+        // From now on the store costs nothing.
+        const int calls = creds_->calls();
+        clock.restart();
+        s->update_value("volume", 7, true);
+        s->flush_for_exit(TIMEOUT_MS);
+        QVERIFY2(clock.elapsed() < TIMEOUT_MS / 2, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(creds_->calls(), calls);
+
+        QTRY_COMPARE(failures.count(), 1);
+        QVERIFY(failures.first().first().toString().contains("no answer within 1000 ms"));
+        const QByteArray log = out.take();
+        QCOMPARE(log.count("Credential store unavailable for this run"), 1);
+        QVERIFY(!log.contains("clear secret"));
+    }
+
+    // What waits for the store waits at most its bound, and runs once.
+    void after_secrets_runs_once_when_answered_or_at_the_bound()
+    {
+        write_all(path(), file_with_account(""));
+        creds_->write_secret(ACCOUNT_ENTRY, "kept");
+        auto s = make_store();
+        int runs = 0;
+        Json seen;
+        QObject context;
+        s->after_secrets(
+            &context,
+            [&] {
+                ++runs;
+                seen = s->config()["xtreamAccounts"][0]["password"];
+            },
+            NEVER_MS);
+        QTRY_COMPARE(runs, 1);
+        QCOMPARE(seen, Json("kept"));
+        QTest::qWait(50);
+        QCOMPARE(runs, 1);
+
+        // Nothing asked: at once.
+        s->after_secrets(
+            &context, [&] { ++runs; }, NEVER_MS);
+        QCOMPARE(runs, 2);
+
+        // A silent store: at the bound.
+        init();
+        creds_->set_silent(true);
+        write_all(path(), file_with_account(""));
+        auto silent = make_store();
+        QElapsedTimer clock;
+        clock.start();
+        silent->after_secrets(
+            &context, [&] { ++runs; }, 100);
+        QCOMPARE(runs, 2);
+        QTRY_COMPARE(runs, 3);
+        QVERIFY(clock.elapsed() < TIMEOUT_MS);
+        QTest::qWait(TIMEOUT_MS);
+        QCOMPARE(runs, 3);
+    }
+
+    // The cache by itself: one call per name, a newer write replacing one
+    // still waiting, and each call off the calling thread.
+    void cache_asks_each_thing_once()
+    {
+        CachedCredentialStore cache(creds_, TIMEOUT_MS);
+        QSignalSpy answered(&cache, &CachedCredentialStore::answered);
+        creds_->set_silent(true);
+        QCOMPARE(cache.secret("a"), std::nullopt);
+        QCOMPARE(cache.secret("a"), std::nullopt);
+        cache.store("b", "1");
+        cache.store("b", "2"); // replaces the waiting write
+        cache.store("c", "3");
+        QVERIFY(cache.busy());
+        QVERIFY(!cache.wait_idle(50));
+        creds_->set_silent(false);
+        QVERIFY(cache.wait_idle(TIMEOUT_MS));
+        QCOMPARE(creds_->reads(), 1);
+        QCOMPARE(creds_->writes(), 2);
+        QCOMPARE(creds_->entry("b").value_or("-"), QStringLiteral("2"));
+        QVERIFY(cache.holds("b", "2"));
+        QVERIFY(!cache.holds("b", "1"));
+        QCOMPARE(cache.secret("a"), std::nullopt); // known absent: not asked again
+        cache.store("c", "3");
+        QCOMPARE(creds_->calls(), 3);
+        QTRY_COMPARE(answered.count(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConfigSecrets)
+#include "test_config_secrets.moc"
