@@ -81,6 +81,11 @@ int main(int argc, char **argv)
     MainWindow w;
     w.resize(1280, 720);
     w.show();
+    // The first layout and paints of a new window are not the copy's.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 
     std::vector<double> cp, copy;
     qint64 copy_stall = 0;
@@ -93,6 +98,8 @@ int main(int argc, char **argv)
         copy.push_back(double(t.nsecsElapsed()) / 1e6);
         meter.stop();
         copy_stall = std::max(copy_stall, meter.worst_ms());
+        std::fprintf(stderr, "copy round %d: worst stall %lld ms\n", i,
+            static_cast<long long>(meter.worst_ms()));
         if (!stored || QFileInfo(*stored).size() != QFileInfo(src).size())
             std::fprintf(stderr, "copy failed\n");
         else if (i + 1 < RUNS)
