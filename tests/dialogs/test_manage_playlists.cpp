@@ -546,7 +546,9 @@ private slots:
         // and a double-click opens the account.
         MainWindow w;
         w.show();
-        QCOMPARE(w._get_xtream_accounts()[0]["password"], "s3cret");
+        // The store answers off the interface thread.
+        QTRY_VERIFY(w._get_xtream_accounts().size() == 1
+            && w._get_xtream_accounts()[0]["password"] == "s3cret");
         when_modal("Manage Playlists", [&](QDialog *dialog) {
             auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
             double_click(d->xtream_list, "Home");
