@@ -16,8 +16,10 @@
 #include "mpv_widget.h"
 #include "overlay_state.h"
 #include "playlist_apply.h"
+#include "source_rules.h"
 #include "stall_watchdog.h"
 #include "theme.h"
+#include "ua_proxy_rows.h"
 #include "xtream_catalog.h"
 
 #include <QHash>
@@ -94,6 +96,10 @@ class GuideEngine;
 
 namespace xtream {
 class XtreamBrowser;
+}
+
+namespace dialogs {
+class PlaylistManagerDialog;
 }
 
 // Playlist loading
@@ -802,6 +808,41 @@ public:
     void schedule_startup_action();
     void _run_startup_action();
     void set_startup_action(const QString &mode);
+
+    // --- Saved sources and their dialogs (app/dialogs/) -----------------------
+    // Manage Playlists while it runs (null otherwise), Add / Import Playlist,
+    // and the readers of saved playlists every feature shares.
+    QPointer<dialogs::PlaylistManagerDialog> _playlist_manager;
+    void show_playlist_manager();
+    // The Add Playlist dialog's record, none when cancelled; the main window
+    // is the parent when `parent` is null.
+    std::optional<settings::Json> _prompt_playlist_import(
+        QWidget *parent = nullptr, bool include_xtream = true);
+    void import_playlist();
+    // The seven keys an editor writes, from a dialog's record.
+    static settings::Json _new_playlist_entry(
+        const QString &mode, const QString &source, const settings::Json &result);
+    QString _playlist_entry_source(const settings::Json &entry) const;
+    dialogs::GuideSettings _playlist_entry_epg_settings(const settings::Json &entry) const;
+    QString _friendly_source_label(
+        const QString &source, const std::optional<QString> &name = std::nullopt) const;
+    bool _local_file_needs_reopening(const QString &source) const;
+    void _tell_to_open_file_again();
+    // Copies an imported file into playlists_dir off the interface thread;
+    // none (after telling the user why) on failure.
+    std::optional<QString> _store_playlist_file(
+        const QString &src_path, const QString &playlist_name);
+    QString _get_last_local_dir() const;
+    static QString _human_size(double num_bytes);
+    std::pair<QWidget *, network::UaProxyGetter> _build_ua_proxy_widgets(
+        const settings::Json &entry = settings::Json()) const;
+    std::optional<double> _playlist_cache_age(const QString &source) const;
+    int _get_default_epg_offset() const;
+    void _start_playlist_refresh(const QString &url,
+        const std::optional<QString> &name = std::nullopt, bool silent = false,
+        bool user_initiated = false);
+    // Empties the channel list and forgets the open playlist.
+    void _unload_removed_playlist();
 
     // Network settings of the source in use
     // The User-Agent and proxy of a saved source (playlist entry or account),

@@ -29,7 +29,10 @@ void MainWindow::_build_menu_bar()
 void MainWindow::_build_file_menu(QMenuBar *menubar)
 {
     QMenu *fileMenu = menubar->addMenu(tr("File"));
-    // Place of "Playlists" (Ctrl+P), first.
+    auto *importPlaylistAction = new QAction(tr("Playlists"), this);
+    importPlaylistAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    connect(importPlaylistAction, &QAction::triggered, this, &MainWindow::show_playlist_manager);
+    fileMenu->addAction(importPlaylistAction);
 
     auto *openStreamAction = new QAction(tr("Open Stream"), this);
     openStreamAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
@@ -60,7 +63,9 @@ void MainWindow::_build_view_menu(QMenuBar *menubar)
     // Places of "Picture-in-Picture (P)", "Multi-View (M)" and "Restore Last
     // Multi-View".
     viewMenu->addSeparator();
-    // Place of "View Playlists", first.
+    auto *viewPlaylistsAction = new QAction(tr("View Playlists"), this);
+    connect(viewPlaylistsAction, &QAction::triggered, this, &MainWindow::show_playlist_manager);
+    viewMenu->addAction(viewPlaylistsAction);
     auto *favoritesAction = new QAction(tr("View Favorites"), this);
     connect(favoritesAction, &QAction::triggered, this, &MainWindow::show_favorites);
     viewMenu->addAction(favoritesAction);

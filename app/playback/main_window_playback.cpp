@@ -51,10 +51,7 @@ void MainWindow::_setup_playback()
     statusHideTimer->setInterval(STATUS_HIDE_MS);
     connect(statusHideTimer, &QTimer::timeout, this, &MainWindow::clear_status);
 
-    last_local_dir = QDir::homePath();
-    const QString dir = settings::get_text(config(), "lastLocalDir");
-    if (!dir.isEmpty() && QFileInfo(dir).isDir())
-        last_local_dir = dir;
+    last_local_dir = _get_last_local_dir();
     recent_channels = load_recent_channels();
     update_recent_menu();
 
@@ -255,6 +252,10 @@ void MainWindow::_play_single_source(const QString &source, const QString &label
     detail_return_active = false;
     detail_return_armed = false;
     debug_print(QStringLiteral("Opening single source: ") + source);
+    if (_local_file_needs_reopening(source)) {
+        _tell_to_open_file_again();
+        return;
+    }
     clear_status();
     _show_video_placeholder(false);
     const bool is_local = _is_local_file(source);

@@ -13,6 +13,7 @@
 #include "playlist_cache.h"
 #include "playlist_header.h"
 #include "playlist_loader.h"
+#include "playlist_manager_dialog.h"
 #include "playlist_workers.h"
 #include "prompts.h"
 #include "relaunch.h"
@@ -31,25 +32,6 @@
 #include <QVBoxLayout>
 
 using platform::debug_print;
-
-namespace {
-
-// The saved name when there is one, else the address's host, else the file
-// name, else "Playlist".
-QString friendly_source_label(const QString &source, const std::optional<QString> &name)
-{
-    if (name && !name->isEmpty())
-        return *name;
-    const QUrl url(source);
-    if (!url.host().isEmpty())
-        return url.host();
-    const QString file = QFileInfo(source).fileName();
-    if (!file.isEmpty())
-        return file;
-    return QObject::tr("Playlist");
-}
-
-} // namespace
 
 void MainWindow::_init_playlist_loading()
 {
@@ -77,6 +59,7 @@ void MainWindow::_init_playlist_loading()
             layout->insertWidget(0, playlistHeader);
     connect(playlistHeader, &PlaylistHeader::reloadClicked, this,
         &MainWindow::_on_reload_button_clicked);
+    connect(playlistHeader, &PlaylistHeader::nameClicked, this, &MainWindow::show_playlist_manager);
 
     sources::PlaylistWindowHooks hooks;
     hooks.config = [this] { return config(); };
@@ -109,6 +92,13 @@ void MainWindow::_init_playlist_loading()
     hooks.show_header_message = [this](const QString &text, int msecs, const QString &detail) {
         playlistHeader->_show_playlist_header_message(text, msecs, detail);
     };
+    hooks.status_fields_changed = [this] {
+        if (_playlist_manager)
+            _playlist_manager->_update_playlist_epg_status_label();
+    };
+    hooks.local_file_needs_reopening
+        = [this](const QString &path) { return _local_file_needs_reopening(path); };
+    hooks.tell_to_open_file_again = [this] { _tell_to_open_file_again(); };
     _playlist_loader
         = new sources::PlaylistLoader(config_dir, std::move(hooks), this, _playlist_workers);
     playlist_drop_handler = [this](const QString &source, bool is_url) {
@@ -177,7 +167,7 @@ void MainWindow::_load_playlist_data(const QString &source, const std::optional<
         rightStack->setCurrentIndex(0);
 
     current_playlist_key = (name && !name->isEmpty()) ? *name : source;
-    current_playlist_name = friendly_source_label(source, name);
+    current_playlist_name = _friendly_source_label(source, name);
     current_playlist_source = source;
     _refresh_playlist_header();
     _update_config_value(QStringLiteral("lastPlaylistType"), "playlist");

@@ -150,7 +150,8 @@ void TestMenuBar::every_menu_against_the_table()
 
     QMenu *file = bar_menu(w, "File");
     QCOMPARE(entries(file),
-        QStringList({ "Open Stream {Ctrl+O}", "History >", "-", "-", "New Player {Ctrl+N}" }));
+        QStringList({ "Playlists {Ctrl+P}", "Open Stream {Ctrl+O}", "History >", "-", "-",
+            "New Player {Ctrl+N}" }));
     QCOMPARE(entry(file, "New Player")->toolTip(),
         QStringLiteral("Open another independent player window"));
     QCOMPARE(submenu(file, "History"), w.historyMenu);
@@ -158,9 +159,9 @@ void TestMenuBar::every_menu_against_the_table()
 
     QMenu *view = bar_menu(w, "View");
     QCOMPARE(entries(view),
-        QStringList({ "Toggle Fullscreen (F11/F/ESC)", "-", "-", "Recent Streams >", "-",
-            "Stream Info", "-", "Light Mode [x]", "Dark Mode [ ]", "-", "-",
-            "Show Floating Player Toolbar [x] off hidden", "-" }));
+        QStringList({ "Toggle Fullscreen (F11/F/ESC)", "-", "View Playlists", "View Favorites",
+            "View Watch Later", "-", "Recent Streams >", "-", "Stream Info", "-", "Light Mode [x]",
+            "Dark Mode [ ]", "-", "-", "Show Floating Player Toolbar [x] off hidden", "-" }));
     QCOMPARE(submenu(view, "Recent Streams"), w.recentMenu);
     QCOMPARE(entries(w.recentMenu), QStringList({ "(no recent streams) off" }));
     // The switch of Preferences is in no menu.
@@ -223,7 +224,7 @@ void TestMenuBar::every_menu_against_the_table()
     int bound = 0;
     for (const QAction *a : w.findChildren<QAction *>())
         bound += a->shortcut().isEmpty() ? 0 : 1;
-    QCOMPARE(bound, 3);
+    QCOMPARE(bound, 4);
 }
 
 void TestMenuBar::checks_come_from_the_settings_and_write_nothing_data()

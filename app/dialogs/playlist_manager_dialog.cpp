@@ -1,0 +1,681 @@
+#include "playlist_manager_dialog.h"
+
+#include "main_window.h"
+
+#include "app_constants.h"
+#include "config_values.h"
+#include "debug.h"
+#include "form_fields.h"
+#include "paths.h"
+#include "playlist_header.h"
+#include "prompts.h"
+#include "screen_fit.h"
+#include "source_rules.h"
+#include "text_rules.h"
+#include "xtream_accounts.h"
+#include "xtream_api.h"
+#include "xtream_request_thread.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using platform::debug_print;
+using settings::Json;
+
+namespace dialogs {
+
+namespace {
+
+// Refills `list` with `rows`, keeping the current row by its exact text.
+void refill(QListWidget *list, const QStringList &rows)
+{
+    const QListWidgetItem *current = list->currentItem();
+    const std::optional<QString> remembered
+        = current ? std::optional<QString>(current->text()) : std::nullopt;
+    list->blockSignals(true);
+    list->clear();
+    list->addItems(rows);
+    list->setCurrentRow(-1);
+    if (remembered) {
+        const auto found = list->findItems(*remembered, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!found.isEmpty())
+            list->setCurrentItem(found.first());
+    }
+    list->blockSignals(false);
+}
+
+QPushButton *button(const QString &text, const char *object_name)
+{
+    auto *b = new QPushButton(text);
+    b->setObjectName(QLatin1String(object_name));
+    return b;
+}
+
+// A dialog's OK that checks first: `check` returns false to keep it open.
+void ok_checks(QDialog *dialog, QDialogButtonBox *box, std::function<bool()> check)
+{
+    QObject::connect(box, &QDialogButtonBox::accepted, dialog, [dialog, check] {
+        if (check())
+            dialog->accept();
+    });
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+}
+
+} // namespace
+
+// --- window, lists and loading ---------------------------------------------------
+
+PlaylistManagerDialog::PlaylistManagerDialog(MainWindow *main_window_)
+    : QDialog(main_window_)
+    , main_window(main_window_)
+{
+    setWindowTitle(tr("Manage Playlists"));
+    setMinimumSize(500, 400);
+    auto *layout = new QVBoxLayout(this);
+    auto *tabs = new QTabWidget;
+    layout->addWidget(tabs);
+
+    auto *page = new QWidget;
+    auto *page_layout = new QVBoxLayout(page);
+    playlist_list = new QListWidget;
+    playlist_list->setObjectName(QStringLiteral("playlist_list"));
+    connect(playlist_list, &QListWidget::itemDoubleClicked, this,
+        &PlaylistManagerDialog::load_selected_playlist);
+    connect(playlist_list, &QListWidget::currentItemChanged, this,
+        [this] { _update_playlist_epg_status_label(); });
+    page_layout->addWidget(new QLabel(tr("Saved Playlists:")));
+    page_layout->addWidget(playlist_list);
+    auto *row = new QHBoxLayout;
+    add_button = button(tr("Add"), "add_button");
+    connect(add_button, &QPushButton::clicked, this, &PlaylistManagerDialog::add_playlist);
+    edit_button = button(tr("Edit"), "edit_button");
+    connect(edit_button, &QPushButton::clicked, this, &PlaylistManagerDialog::edit_playlist);
+    reload_button = button(tr("Reload Playlist"), "reload_button");
+    reload_button->setToolTip(tr("Download this playlist again, ignoring the cache"));
+    connect(reload_button, &QPushButton::clicked, this,
+        &PlaylistManagerDialog::reload_selected_playlist);
+    // "Update TV Guide" joins this row with the guide engine.
+    remove_button = button(tr("Remove"), "remove_button");
+    connect(remove_button, &QPushButton::clicked, this, &PlaylistManagerDialog::remove_playlist);
+    for (QPushButton *b : { add_button, edit_button, reload_button, remove_button })
+        row->addWidget(b);
+    page_layout->addLayout(row);
+    playlist_epg_status = new QLabel;
+    playlist_epg_status->setObjectName(QStringLiteral("playlist_epg_status"));
+    playlist_epg_status->setStyleSheet(QStringLiteral("color: gray;"));
+    page_layout->addWidget(playlist_epg_status);
+    tabs->addTab(page, tr("Playlists"));
+
+    auto *xt_page = new QWidget;
+    auto *xt_layout = new QVBoxLayout(xt_page);
+    xtream_list = new QListWidget;
+    xtream_list->setObjectName(QStringLiteral("xtream_list"));
+    connect(xtream_list, &QListWidget::itemDoubleClicked, this,
+        &PlaylistManagerDialog::load_selected_xtream);
+    connect(xtream_list, &QListWidget::currentItemChanged, this,
+        [this] { _update_xtream_epg_status_label(); });
+    xt_layout->addWidget(new QLabel(tr("Xtream API Accounts:")));
+    xt_layout->addWidget(xtream_list);
+    auto *xt_row = new QHBoxLayout;
+    add_xtream_button = button(tr("Add"), "add_xtream_button");
+    connect(
+        add_xtream_button, &QPushButton::clicked, this, &PlaylistManagerDialog::add_xtream_account);
+    edit_xtream_button = button(tr("Edit"), "edit_xtream_button");
+    connect(edit_xtream_button, &QPushButton::clicked, this,
+        &PlaylistManagerDialog::edit_xtream_account);
+    // "Update TV Guide" joins this row with the guide engine.
+    info_xtream_button = button(tr("Info"), "info_xtream_button");
+    connect(
+        info_xtream_button, &QPushButton::clicked, this, &PlaylistManagerDialog::show_xtream_info);
+    remove_xtream_button = button(tr("Remove"), "remove_xtream_button");
+    connect(remove_xtream_button, &QPushButton::clicked, this,
+        &PlaylistManagerDialog::remove_xtream_account);
+    for (QPushButton *b :
+        { add_xtream_button, edit_xtream_button, info_xtream_button, remove_xtream_button })
+        xt_row->addWidget(b);
+    xt_layout->addLayout(xt_row);
+    xtream_epg_status = new QLabel;
+    xtream_epg_status->setObjectName(QStringLiteral("xtream_epg_status"));
+    xtream_epg_status->setStyleSheet(QStringLiteral("color: gray;"));
+    xt_layout->addWidget(xtream_epg_status);
+    tabs->addTab(xt_page, tr("Xtream API"));
+
+    auto *box = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(box);
+
+    load_playlists();
+    load_xtream_accounts();
+    fit_window(this);
+}
+
+PlaylistManagerDialog::~PlaylistManagerDialog()
+{
+    cancel_info_request();
+}
+
+void PlaylistManagerDialog::done(int result)
+{
+    cancel_info_request();
+    QDialog::done(result);
+}
+
+void PlaylistManagerDialog::load_playlists()
+{
+    const Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
+    QStringList names;
+    for (auto it = saved.begin(); it != saved.end(); ++it)
+        names << settings::to_qstring(it.key());
+    std::sort(names.begin(), names.end(), textrules::codepoint_less);
+    refill(playlist_list, names);
+    _update_playlist_epg_status_label();
+}
+
+void PlaylistManagerDialog::load_xtream_accounts()
+{
+    QStringList rows;
+    for (const Json &account : main_window->_get_xtream_accounts()) {
+        const QString name = settings::get_text(account, "name");
+        rows << (name.isEmpty() ? settings::get_text(account, "server") : name);
+    }
+    refill(xtream_list, rows);
+    _update_xtream_epg_status_label();
+}
+
+void PlaylistManagerDialog::load_selected_playlist(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const QString name = item->text();
+    const Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
+    const auto it = saved.find(settings::to_std(name));
+    if (it == saved.end())
+        return;
+    const QString source = main_window->_playlist_entry_source(*it);
+    debug_print(QStringLiteral("[PLAYLIST] Manager load: name=") + name + QStringLiteral(" source=")
+        + source);
+    accept();
+    if (!source.isEmpty() && QFileInfo::exists(source))
+        main_window->load_playlist_from_file(source, name);
+    else
+        main_window->load_playlist_from_url(source, name);
+}
+
+void PlaylistManagerDialog::load_selected_xtream(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const Json account = xtream::find_xtream_account(main_window->config(), item->text());
+    if (!account.is_object())
+        return;
+    main_window->load_xtream_account(settings::get_text(account, "name"),
+        settings::get_text(account, "username"), settings::get_text(account, "password"),
+        settings::get_text(account, "server"));
+    accept();
+}
+
+// --- playlist actions ---------------------------------------------------------------
+
+void PlaylistManagerDialog::add_playlist()
+{
+    const std::optional<Json> result = main_window->_prompt_playlist_import(this, false);
+    if (!result)
+        return;
+    const QString mode = settings::get_text(*result, "mode");
+    const QString name = textrules::strip(settings::get_text(*result, "name"));
+    QString source = textrules::strip(settings::get_text(*result, "value"));
+    if (name.isEmpty() || source.isEmpty())
+        return;
+    if (mode == QLatin1String("file")) {
+        const std::optional<QString> stored = main_window->_store_playlist_file(source, name);
+        if (!stored)
+            return;
+        source = *stored;
+    } else if (mode != QLatin1String("url")) {
+        return;
+    }
+    Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
+    saved[settings::to_std(name)] = MainWindow::_new_playlist_entry(mode, source, *result);
+    main_window->_update_config_value(QStringLiteral("savedPlaylists"), saved);
+    if (mode == QLatin1String("file"))
+        main_window->load_playlist_from_file(source, name);
+    else
+        main_window->load_playlist_from_url(source, name);
+    load_playlists();
+    // The guide engine's background update of the new playlist starts here.
+}
+
+void PlaylistManagerDialog::edit_playlist()
+{
+    QListWidgetItem *current = playlist_list->currentItem();
+    if (!current) {
+        Prompts::current().warning(
+            this, tr("No Selection"), tr("Please select a playlist to edit."));
+        return;
+    }
+    const QString old_name = current->text();
+    Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
+    const auto it = saved.find(settings::to_std(old_name));
+    if (it == saved.end())
+        return;
+    Json old_entry = *it;
+    if (!old_entry.is_object())
+        old_entry = Json { { "mode", "url" },
+            { "value", settings::to_std(main_window->_playlist_entry_source(old_entry)) } };
+    const GuideSettings guide = main_window->_playlist_entry_epg_settings(old_entry);
+
+    QDialog form(this);
+    form.setWindowTitle(tr("Edit Playlist"));
+    form.setMinimumSize(500, 150);
+    auto *layout = new QFormLayout(&form);
+    auto *name_edit = new QLineEdit(old_name);
+    name_edit->setObjectName(QStringLiteral("name_edit"));
+    auto *url_edit = new QLineEdit(main_window->_playlist_entry_source(old_entry));
+    url_edit->setObjectName(QStringLiteral("url_edit"));
+    auto *epg_edit = new QLineEdit(guide.epg_url);
+    epg_edit->setObjectName(QStringLiteral("epg_url_input"));
+    auto *auto_check = new QCheckBox(tr("Auto-detect TV Guide URL"));
+    auto_check->setObjectName(QStringLiteral("epg_auto_checkbox"));
+    auto_check->setChecked(guide.epg_auto);
+    epg_edit->setEnabled(!guide.epg_auto);
+    connect(auto_check, &QCheckBox::toggled, epg_edit,
+        [epg_edit](bool on) { epg_edit->setEnabled(!on); });
+    QSpinBox *spin = offset_spin(guide.epg_offset);
+    spin->setObjectName(QStringLiteral("epg_offset_spin"));
+    auto [rows, getter] = main_window->_build_ua_proxy_widgets(old_entry);
+    layout->addRow(tr("Playlist Name:"), name_edit);
+    layout->addRow(tr("M3U URL:"), url_edit);
+    layout->addRow(tr("TV Guide URL:"), epg_edit);
+    layout->addRow(QString(), auto_check);
+    layout->addRow(tr("TV Guide Offset:"), spin);
+    layout->addRow(rows);
+    auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    layout->addRow(box);
+    // An empty name or address keeps the form open with what was typed.
+    ok_checks(&form, box, [&] {
+        if (trimmed(name_edit).isEmpty() || trimmed(url_edit).isEmpty()) {
+            Prompts::current().warning(
+                &form, tr("Invalid Input"), tr("Name and URL cannot be empty."));
+            return false;
+        }
+        return true;
+    });
+    fit_dialog(&form, box);
+    if (form.exec() != QDialog::Accepted)
+        return;
+
+    const QString new_name = trimmed(name_edit);
+    Json result = getter();
+    result["epg_url"] = settings::to_std(trimmed(epg_edit));
+    result["epg_auto"] = auto_check->isChecked();
+    result["epg_offset"] = spin->value();
+    QString mode = settings::get_text(old_entry, "mode");
+    if (mode.isEmpty())
+        mode = QStringLiteral("url");
+    // Read again: a loader's status change while the form was open stays.
+    saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
+    saved.erase(settings::to_std(old_name));
+    saved[settings::to_std(new_name)]
+        = MainWindow::_new_playlist_entry(mode, trimmed(url_edit), result);
+    main_window->_update_config_value(QStringLiteral("savedPlaylists"), saved);
+    load_playlists();
+    // The guide engine's background update of the edited playlist starts here.
+}
+
+void PlaylistManagerDialog::reload_selected_playlist()
+{
+    QListWidgetItem *current = playlist_list->currentItem();
+    if (!current) {
+        Prompts::current().warning(
+            this, tr("No Selection"), tr("Please select a playlist to update."));
+        return;
+    }
+    const QString name = current->text();
+    const Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
+    const auto it = saved.find(settings::to_std(name));
+    const QString source = it == saved.end() ? QString() : main_window->_playlist_entry_source(*it);
+    if (source.isEmpty() || main_window->_is_local_file(source)) {
+        Prompts::current().information(this, tr("Reload Playlist"),
+            tr("This playlist is a local file, so there is nothing to download."));
+        return;
+    }
+    main_window->_start_playlist_refresh(source, name, false);
+    _update_playlist_epg_status_label();
+}
+
+void PlaylistManagerDialog::remove_playlist()
+{
+    QListWidgetItem *current = playlist_list->currentItem();
+    if (!current) {
+        Prompts::current().warning(
+            this, tr("No Selection"), tr("Please select a playlist to remove."));
+        return;
+    }
+    const QString name = current->text();
+    if (Prompts::current().question(this, tr("Confirm Remove"),
+            tr("Remove playlist '%1'?").arg(name), QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
+    const auto it = saved.find(settings::to_std(name));
+    if (it == saved.end())
+        return;
+    const QString deleted_source = main_window->_playlist_entry_source(*it);
+    saved.erase(it);
+    main_window->_update_config_value(QStringLiteral("savedPlaylists"), saved);
+
+    const QString last = settings::get_text(main_window->config(), "lastPlaylistURL");
+    const QString current_key = main_window->current_playlist_key;
+    debug_print(QStringLiteral("[PLAYLIST] Deleted playlist '") + name
+        + QStringLiteral("' with source '") + deleted_source + QLatin1Char('\''));
+    debug_print(QStringLiteral("[PLAYLIST] Current lastPlaylistURL: '") + last + QLatin1Char('\''));
+    debug_print(
+        QStringLiteral("[PLAYLIST] Current playlist_key: '") + current_key + QLatin1Char('\''));
+    if (last == deleted_source || current_key == name) {
+        debug_print(QStringLiteral(
+            "[PLAYLIST] Deleted playlist is currently loaded - clearing UI and lastPlaylistURL"));
+        main_window->_unload_removed_playlist();
+        Prompts::current().information(this, tr("Playlist Removed"),
+            tr("The playlist was removed and unloaded from the player."));
+    }
+    load_playlists();
+}
+
+// --- account form and actions -----------------------------------------------------
+
+std::optional<XtreamFormValues> PlaylistManagerDialog::_prompt_xtream_fields(const QString &name,
+    const QString &username, const QString &password, const QString &server, const QString &epg_url,
+    bool epg_auto, int epg_offset, const Json &entry)
+{
+    QDialog form(this);
+    form.setWindowTitle(tr("Xtream API Account"));
+    form.setMinimumSize(520, 280);
+    auto *layout = new QFormLayout(&form);
+    const auto edit = [](const QString &text, const char *object_name) {
+        auto *e = new QLineEdit(text);
+        e->setObjectName(QLatin1String(object_name));
+        return e;
+    };
+    QLineEdit *name_edit = edit(name, "xtream_name_input");
+    QLineEdit *user_edit = edit(username, "xtream_user_input");
+    QLineEdit *pass_edit = edit(password, "xtream_pass_input");
+    pass_edit->setEchoMode(QLineEdit::Password);
+    QLineEdit *server_edit = edit(server, "xtream_server_input");
+    QLineEdit *epg_edit = edit(epg_url, "xtream_epg_url_input");
+    epg_edit->setPlaceholderText(tr("Leave empty to auto-detect"));
+
+    auto *pass_row = new QWidget;
+    auto *pass_layout = new QHBoxLayout(pass_row);
+    pass_layout->setContentsMargins(0, 0, 0, 0);
+    pass_layout->setSpacing(6);
+    auto *eye = new QPushButton;
+    eye->setObjectName(QStringLiteral("show_password_button"));
+    eye->setFlat(true);
+    eye->setCheckable(true);
+    eye->setFixedWidth(32);
+    eye->setIconSize(QSize(16, 16));
+    const auto _toggle_password = [eye, pass_edit](bool checked) {
+        pass_edit->setEchoMode(checked ? QLineEdit::Normal : QLineEdit::Password);
+        eye->setIcon(QIcon(platform::get_icon_path(
+            checked ? QStringLiteral("fa_eye_slash.svg") : QStringLiteral("fa_eye.svg"))));
+        eye->setToolTip(checked ? tr("Hide password") : tr("Show password"));
+    };
+    _toggle_password(false);
+    connect(eye, &QPushButton::toggled, &form, _toggle_password);
+    pass_layout->addWidget(pass_edit, 1);
+    pass_layout->addWidget(eye, 0);
+
+    auto *auto_check = new QCheckBox(tr("Auto-detect TV Guide URL"));
+    auto_check->setObjectName(QStringLiteral("xtream_epg_auto_checkbox"));
+    auto_check->setChecked(epg_auto);
+    epg_edit->setEnabled(!epg_auto);
+    connect(auto_check, &QCheckBox::toggled, epg_edit,
+        [epg_edit](bool on) { epg_edit->setEnabled(!on); });
+    QSpinBox *spin = offset_spin(epg_offset);
+    spin->setObjectName(QStringLiteral("xtream_epg_offset_spin"));
+    auto [rows, getter] = main_window->_build_ua_proxy_widgets(entry);
+
+    layout->addRow(tr("Name:"), name_edit);
+    layout->addRow(tr("Username:"), user_edit);
+    layout->addRow(tr("Password:"), pass_row);
+    layout->addRow(tr("Server (with port):"), server_edit);
+    layout->addRow(tr("TV Guide URL:"), epg_edit);
+    layout->addRow(QStringLiteral(""), auto_check);
+    layout->addRow(tr("TV Guide Offset:"), spin);
+    layout->addRow(rows);
+    auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    layout->addRow(box);
+    // Missing credentials keep the form open with what was typed.
+    ok_checks(&form, box, [&] {
+        if (trimmed(user_edit).isEmpty() || trimmed(pass_edit).isEmpty()
+            || trimmed(server_edit).isEmpty()) {
+            Prompts::current().warning(
+                &form, tr("Xtream API"), tr("Username, password, and server are required."));
+            return false;
+        }
+        return true;
+    });
+    fit_dialog(&form, box);
+    if (form.exec() != QDialog::Accepted)
+        return std::nullopt;
+    XtreamFormValues v;
+    v.name = trimmed(name_edit);
+    v.username = trimmed(user_edit);
+    v.password = trimmed(pass_edit);
+    v.server = trimmed(server_edit);
+    v.epg_url = trimmed(epg_edit);
+    v.epg_auto = auto_check->isChecked();
+    v.epg_offset = spin->value();
+    v.network = getter();
+    return v;
+}
+
+void PlaylistManagerDialog::store_account(const Json &record, const QString &old_name)
+{
+    Json kept = Json::array();
+    for (const Json &element : main_window->_get_config_list(QStringLiteral("xtreamAccounts"))) {
+        // Every record of the old name leaves too: no two accounts share a name.
+        if (!old_name.isEmpty() && element.is_object()
+            && settings::get_text(element, "name") == old_name)
+            continue;
+        kept.push_back(element);
+    }
+    // Drops every record of the final name and appends this one.
+    main_window->_update_config_value(
+        QStringLiteral("xtreamAccounts"), xtream::store_account_by_name(kept, record));
+}
+
+namespace {
+
+Json account_record(const XtreamFormValues &v)
+{
+    const QString name = v.name.isEmpty() ? v.server : v.name;
+    Json r = Json::object();
+    r["name"] = settings::to_std(name);
+    r["username"] = settings::to_std(v.username);
+    r["password"] = settings::to_std(v.password);
+    r["server"] = settings::to_std(v.server);
+    r["epg_url"] = settings::to_std(v.epg_url);
+    r["epg_auto"] = v.epg_auto;
+    r["epg_offset"] = v.epg_offset;
+    r["userAgent"] = settings::get_map(v.network, "userAgent");
+    r["proxy"] = settings::get_map(v.network, "proxy");
+    return r;
+}
+
+} // namespace
+
+void PlaylistManagerDialog::add_xtream_account()
+{
+    const std::optional<XtreamFormValues> v = _prompt_xtream_fields(QString(), QString(), QString(),
+        QString(), QString(), true, main_window->_get_default_epg_offset());
+    if (!v)
+        return;
+    store_account(account_record(*v));
+    load_xtream_accounts();
+    // The guide engine's background update of the new account starts here.
+}
+
+void PlaylistManagerDialog::edit_xtream_account()
+{
+    QListWidgetItem *current = xtream_list->currentItem();
+    if (!current) {
+        Prompts::current().warning(
+            this, tr("No Selection"), tr("Please select an account to edit."));
+        return;
+    }
+    const QString old_name = current->text();
+    const Json account = xtream::find_xtream_account(main_window->config(), old_name);
+    if (!account.is_object()) {
+        Prompts::current().warning(this, tr("Not Found"), tr("Account not found."));
+        return;
+    }
+    const GuideSettings guide = playlist_entry_epg_settings(account);
+    const std::optional<XtreamFormValues> v = _prompt_xtream_fields(
+        settings::get_text(account, "name"), settings::get_text(account, "username"),
+        settings::get_text(account, "password"), settings::get_text(account, "server"),
+        guide.epg_url, guide.epg_auto, guide.epg_offset, account);
+    if (!v)
+        return;
+    store_account(account_record(*v), old_name);
+    load_xtream_accounts();
+    // The guide engine's background update of the edited account starts here.
+}
+
+void PlaylistManagerDialog::remove_xtream_account()
+{
+    QListWidgetItem *current = xtream_list->currentItem();
+    if (!current) {
+        Prompts::current().warning(
+            this, tr("No Selection"), tr("Please select an account to remove."));
+        return;
+    }
+    const QString name = current->text();
+    if (Prompts::current().question(this, tr("Confirm Remove"),
+            tr("Remove account '%1'?").arg(name), QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    Json kept = Json::array();
+    for (const Json &element : main_window->_get_config_list(QStringLiteral("xtreamAccounts")))
+        if (!(element.is_object() && settings::get_text(element, "name") == name))
+            kept.push_back(element);
+    main_window->_update_config_value(QStringLiteral("xtreamAccounts"), kept);
+    load_xtream_accounts();
+}
+
+// --- account information ----------------------------------------------------------
+
+void PlaylistManagerDialog::show_xtream_info()
+{
+    QListWidgetItem *current = xtream_list->currentItem();
+    if (!current) {
+        Prompts::current().warning(
+            this, tr("No Selection"), tr("Please select an account to view info."));
+        return;
+    }
+    const Json account = xtream::find_xtream_account(main_window->config(), current->text());
+    if (!account.is_object()) {
+        Prompts::current().warning(this, tr("Not Found"), tr("Account not found."));
+        return;
+    }
+    const QString server
+        = MainWindow::_normalize_xtream_server(settings::get_text(account, "server"));
+    const QString username = textrules::strip(settings::get_text(account, "username"));
+    const QString password = textrules::strip(settings::get_text(account, "password"));
+    if (server.isEmpty() || username.isEmpty() || password.isEmpty()) {
+        Prompts::current().warning(
+            this, tr("Xtream API"), tr("Username, password, and server are required."));
+        return;
+    }
+    if (info_worker_)
+        return;
+
+    xtream::AccountConnection connection;
+    connection.server = server;
+    connection.username = username;
+    connection.password = password;
+    connection.user_agent = QString::fromLatin1(XTREAM_USER_AGENT);
+    // The account's own proxy applies, as to every other request of it.
+    connection.proxies = main_window->_entry_proxies(account);
+    xtream::XtreamRequest request
+        = xtream::prepare_request(connection, QString(), {}, INFO_TIMEOUT);
+    request.http.params.removeIf([](const auto &p) { return p.first == QLatin1String("action"); });
+    request.http.max_body = INFO_MAX_BYTES;
+
+    auto *worker = new XtreamRequestThread(
+        [request](const QString &, const QVariantMap &, const std::atomic<bool> &cancelled) {
+            return QVariant(
+                QString::fromStdString(xtream::perform_request(request, &cancelled).dump()));
+        },
+        QString());
+    info_worker_ = worker;
+    info_xtream_button->setEnabled(false);
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &XtreamRequestThread::resultReady, this,
+        [this, username, server](const QVariant &answer) {
+            info_xtream_button->setEnabled(true);
+            const Json doc = Json::parse(answer.toString().toStdString(), nullptr, false);
+            Prompts::current().information(
+                this, tr("Xtream API Account Info"), xtream_info_html(doc, username, server));
+        });
+    connect(worker, &XtreamRequestThread::error, this, [this](const QVariant &failure) {
+        info_xtream_button->setEnabled(true);
+        Prompts::current().warning(this, tr("Xtream API Info"),
+            tr("Failed to fetch info:") + QLatin1Char('\n') + platform::redact(failure.toString()));
+    });
+    worker->start();
+}
+
+void PlaylistManagerDialog::cancel_info_request()
+{
+    if (info_worker_)
+        info_worker_->cancel();
+    info_worker_.clear();
+    if (info_xtream_button)
+        info_xtream_button->setEnabled(true);
+}
+
+// --- status lines ---------------------------------------------------------------------
+
+void PlaylistManagerDialog::_update_playlist_epg_status_label()
+{
+    if (!playlist_epg_status)
+        return;
+    const QListWidgetItem *current = playlist_list->currentItem();
+    const Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
+    const auto it = current ? saved.find(settings::to_std(current->text())) : saved.end();
+    if (it == saved.end()) {
+        playlist_epg_status->setText(tr("TV guide not updated"));
+        return;
+    }
+    // The guide engine's in-flight downloads are asked here once it exists.
+    const bool inflight = false;
+    const QString source = main_window->_playlist_entry_source(*it);
+    playlist_epg_status->setText(playlist_status_text(*it, inflight,
+        main_window->_playlist_cache_age(source), main_window->_is_local_file(source)));
+}
+
+void PlaylistManagerDialog::_update_xtream_epg_status_label()
+{
+    if (!xtream_epg_status)
+        return;
+    const QListWidgetItem *current = xtream_list->currentItem();
+    const Json account
+        = current ? xtream::find_xtream_account(main_window->config(), current->text()) : Json();
+    xtream_epg_status->setText(xtream_status_text(account, false));
+}
+
+} // namespace dialogs

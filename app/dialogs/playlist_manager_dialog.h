@@ -1,0 +1,107 @@
+#pragma once
+
+// Manage Playlists: the saved M3U playlists and Xtream accounts, each on its
+// own tab with its actions, a grey status line per tab, and a double-click
+// that makes a source the window's current one. Rows carry only their text:
+// every action finds its record by the text of the current row.
+//
+// The window holds the open dialog as MainWindow::_playlist_manager; the
+// loader's status changes reach the status lines through it.
+
+#include "config_json.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <optional>
+
+class MainWindow;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class XtreamRequestThread;
+
+namespace dialogs {
+
+// What the account form returns on OK, each text trimmed.
+struct XtreamFormValues
+{
+    QString name;
+    QString username;
+    QString password;
+    QString server;
+    QString epg_url;
+    bool epg_auto = true;
+    int epg_offset = 0;
+    settings::Json network; // {"userAgent": ..., "proxy": ...}
+};
+
+class PlaylistManagerDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit PlaylistManagerDialog(MainWindow *main_window);
+    ~PlaylistManagerDialog() override;
+
+    MainWindow *const main_window;
+    QListWidget *playlist_list = nullptr;
+    QPushButton *add_button = nullptr;
+    QPushButton *edit_button = nullptr;
+    QPushButton *reload_button = nullptr;
+    QPushButton *remove_button = nullptr;
+    QLabel *playlist_epg_status = nullptr;
+    QListWidget *xtream_list = nullptr;
+    QPushButton *add_xtream_button = nullptr;
+    QPushButton *edit_xtream_button = nullptr;
+    QPushButton *info_xtream_button = nullptr;
+    QPushButton *remove_xtream_button = nullptr;
+    QLabel *xtream_epg_status = nullptr;
+
+    // Lists and loading.
+    void load_playlists();
+    void load_xtream_accounts();
+    void load_selected_playlist(QListWidgetItem *item);
+    void load_selected_xtream(QListWidgetItem *item);
+
+    // Playlist actions.
+    void add_playlist();
+    void edit_playlist();
+    void reload_selected_playlist();
+    void remove_playlist();
+
+    // Account form and actions.
+    std::optional<XtreamFormValues> _prompt_xtream_fields(const QString &name = QString(),
+        const QString &username = QString(), const QString &password = QString(),
+        const QString &server = QString(), const QString &epg_url = QString(), bool epg_auto = true,
+        int epg_offset = 0, const settings::Json &entry = settings::Json());
+    void add_xtream_account();
+    void edit_xtream_account();
+    void remove_xtream_account();
+
+    // Account information: asked on a worker; the button waits disabled and
+    // closing the dialog drops the request.
+    void show_xtream_info();
+    bool info_request_running() const { return !info_worker_.isNull(); }
+
+    // Status lines.
+    void _update_playlist_epg_status_label();
+    void _update_xtream_epg_status_label();
+
+    // Connect and inactivity time-out of the information request, seconds.
+    static constexpr double INFO_TIMEOUT = 10.0;
+    static constexpr qint64 INFO_MAX_BYTES = 1 << 20;
+
+protected:
+    void done(int result) override;
+
+private:
+    // Writes `record` as the last account, replacing every record named
+    // `name` and, when given, every record named `old_name`.
+    void store_account(const settings::Json &record, const QString &old_name = QString());
+    void cancel_info_request();
+
+    QPointer<XtreamRequestThread> info_worker_;
+};
+
+} // namespace dialogs

@@ -1,0 +1,379 @@
+#include "source_rules.h"
+
+#include "config_values.h"
+#include "fsutil.h"
+#include "playlist_policy.h"
+#include "playlist_status.h"
+#include "text_rules.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTimeZone>
+#include <QUrl>
+
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace dialogs {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PlaylistManagerDialog", text);
+}
+
+const QString BULLET_SEP = QStringLiteral(" \u2022 ");
+
+// Python's str() of a JSON value as the boxes show it.
+QString py_text(const Json &v)
+{
+    if (v.is_string())
+        return settings::to_qstring(v.get<std::string>());
+    if (v.is_boolean())
+        return v.get<bool>() ? QStringLiteral("True") : QStringLiteral("False");
+    if (v.is_number_integer())
+        return QString::number(v.get<long long>());
+    if (v.is_number_unsigned())
+        return QString::number(v.get<unsigned long long>());
+    if (v.is_number_float())
+        return textrules::float_repr(v.get<double>());
+    if (v.is_null())
+        return QStringLiteral("None");
+    return settings::to_qstring(v.dump());
+}
+
+// An integer status field (cache_size, epg_size); 0 for anything else.
+double number_field(const Json &record, const char *key)
+{
+    const Json *v = settings::find_value(record, key);
+    if (!v || v->is_boolean() || !v->is_number())
+        return 0;
+    return v->get<double>();
+}
+
+// Copies one open file into another in large blocks.
+bool copy_bytes(QFile &in, QFile &out, const std::atomic<bool> *cancel, QString *error)
+{
+    constexpr qint64 BLOCK = 1 << 20;
+    QByteArray buffer(BLOCK, Qt::Uninitialized);
+    for (;;) {
+        if (cancel && cancel->load()) {
+            *error = QStringLiteral("cancelled");
+            return false;
+        }
+        const qint64 got = in.read(buffer.data(), BLOCK);
+        if (got < 0) {
+            *error = in.errorString();
+            return false;
+        }
+        if (got == 0)
+            return true;
+        if (out.write(buffer.constData(), got) != got) {
+            *error = out.errorString();
+            return false;
+        }
+    }
+}
+
+} // namespace
+
+GuideSettings playlist_entry_epg_settings(const Json &entry)
+{
+    GuideSettings s;
+    if (!entry.is_object())
+        return s;
+    s.epg_url = textrules::strip(settings::get_text(entry, "epg_url"));
+    if (const Json *v = settings::find_value(entry, "epg_auto"))
+        s.epg_auto = settings::truth(*v);
+    if (const Json *v = settings::find_value(entry, "epg_offset")) {
+        const auto n = sources::whole_number_of(*v);
+        if (n && !v->is_boolean() && *n >= INT32_MIN && *n <= INT32_MAX)
+            s.epg_offset = static_cast<int>(*n);
+    }
+    return s;
+}
+
+QString friendly_source_label(const QString &source, const std::optional<QString> &name)
+{
+    if (name && !name->isEmpty())
+        return *name;
+    if (source.isEmpty())
+        return QStringLiteral("Playlist");
+    if (source.contains(QLatin1String("://"))) {
+        const QUrl url(source);
+        const QString host = url.host();
+        if (host.isEmpty())
+            return source;
+        return url.port() >= 0 ? host + QLatin1Char(':') + QString::number(url.port()) : host;
+    }
+    const qsizetype cut
+        = std::max(source.lastIndexOf(QLatin1Char('/')), source.lastIndexOf(QLatin1Char('\\')));
+    const QString file = source.mid(cut + 1);
+    return file.isEmpty() ? source : file;
+}
+
+bool local_file_needs_reopening(const QString &source, bool store_build,
+    const std::function<int(const QString &path)> &open_errno)
+{
+    if (!store_build)
+        return false;
+    const QString path
+        = source.startsWith(QLatin1String("file://")) ? QUrl(source).toLocalFile() : source;
+    if (!path.startsWith(QLatin1Char('/')))
+        return false;
+    int err = 0;
+    if (open_errno) {
+        err = open_errno(path);
+    } else {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        else
+            err = errno;
+    }
+    return err == EPERM;
+}
+
+QString last_local_dir(const Json &config, const QString &home)
+{
+    QString stored = settings::get_text(config, "lastLocalDir");
+    if (!stored.isEmpty()) {
+        if (stored == QLatin1String("~") || stored.startsWith(QLatin1String("~/")))
+            stored = home + stored.mid(1);
+        if (QFileInfo(stored).isDir())
+            return stored;
+    }
+    return home;
+}
+
+QString playlist_copy_suffix(const QString &src_path)
+{
+    const QString file = QFileInfo(src_path).fileName();
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0 && dot < file.size() - 1)
+        return file.mid(dot);
+    return QStringLiteral(".m3u");
+}
+
+QString playlist_copy_base(
+    const QString &src_path, const QString &playlist_name, const platform::OsName &os)
+{
+    QString base = textrules::strip(playlist_name);
+    if (base.isEmpty()) {
+        const QString file = QFileInfo(src_path).fileName();
+        const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+        base = (dot > 0 && dot < file.size() - 1) ? file.left(dot) : file;
+    }
+    if (base.isEmpty())
+        base = QStringLiteral("playlist");
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]+"));
+    QString safe = base.replace(unsafe, QStringLiteral("_"));
+    while (safe.startsWith(QLatin1Char('_')))
+        safe.remove(0, 1);
+    while (safe.endsWith(QLatin1Char('_')))
+        safe.chop(1);
+    if (safe.isEmpty())
+        safe = QStringLiteral("playlist");
+    return platform::safe_filename(safe, os);
+}
+
+CopyResult copy_playlist_file(const QString &src_path, const QString &dir,
+    const QString &playlist_name, const std::atomic<bool> *cancel)
+{
+    CopyResult result;
+    if (!QDir().mkpath(dir)) {
+        result.error = QStringLiteral("Cannot create folder: %1").arg(dir);
+        return result;
+    }
+    QFile in(src_path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        result.error = in.errorString();
+        return result;
+    }
+    const QString safe = playlist_copy_base(src_path, playlist_name);
+    const QString suffix = playlist_copy_suffix(src_path);
+    QFile out;
+    for (int n = 0;; ++n) {
+        const QString name
+            = n == 0 ? safe + suffix : safe + QLatin1Char('_') + QString::number(n) + suffix;
+        out.setFileName(QDir(dir).filePath(name));
+        if (out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            break;
+        // Only a name in use moves on to the next number.
+        if (!QFileInfo::exists(out.fileName()) || n > 100000) {
+            result.error = out.errorString();
+            return result;
+        }
+    }
+    QString error;
+    const bool ok = copy_bytes(in, out, cancel, &error) && out.flush();
+    out.close();
+    if (!ok || out.error() != QFileDevice::NoError) {
+        if (error.isEmpty())
+            error = out.errorString();
+        QFile::remove(out.fileName());
+        result.error = error;
+        return result;
+    }
+    QFile::setPermissions(out.fileName(), in.permissions());
+    result.path = out.fileName();
+    return result;
+}
+
+QString human_size(double num_bytes)
+{
+    if (num_bytes <= 2)
+        return QStringLiteral("0 B");
+    if (num_bytes < 1024)
+        return QString::number(static_cast<long long>(num_bytes)) + QStringLiteral(" B");
+    double value = num_bytes / 1024.0;
+    for (const char *unit : { "KB", "MB", "GB" }) {
+        if (value < 1024)
+            return textrules::fixed(value, 1) + QLatin1Char(' ') + QLatin1String(unit);
+        value /= 1024.0;
+    }
+    return textrules::fixed(value, 1) + QStringLiteral(" TB");
+}
+
+QString guide_status_part(const Json &source)
+{
+    QString text;
+    const QString last = settings::get_text(source, "epg_last_update");
+    const double size = number_field(source, "epg_size");
+    const QString error = settings::get_text(source, "epg_last_error");
+    if (!last.isEmpty()) {
+        text = tr("Last TV guide update:") + QLatin1Char(' ') + last;
+        if (size != 0)
+            text += BULLET_SEP + human_size(size);
+    }
+    if (!error.isEmpty())
+        text += BULLET_SEP + tr("Error:") + QLatin1Char(' ') + error;
+    return text;
+}
+
+QString playlist_status_text(
+    const Json &entry, bool inflight, std::optional<double> cache_age, bool is_local)
+{
+    if (inflight)
+        return tr("Updating TV guide...");
+    const Json record = entry.is_object() ? entry : Json::object();
+    QString text = guide_status_part(record);
+    const QString source = sources::_playlist_entry_source(entry);
+    QString cache_text;
+    if (cache_age) {
+        cache_text = sources::_human_age(*cache_age);
+        const double size = number_field(record, "cache_size");
+        if (size != 0)
+            cache_text += BULLET_SEP + human_size(size);
+        const QString error = settings::get_text(record, "cache_last_error");
+        if (!error.isEmpty())
+            cache_text += BULLET_SEP + tr("Error:") + QLatin1Char(' ') + error;
+    } else if (!source.isEmpty() && !is_local) {
+        cache_text = tr("Not cached");
+    }
+    if (!cache_text.isEmpty()) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += tr("Playlist:") + QLatin1Char(' ') + cache_text;
+    }
+    return text.isEmpty() ? tr("TV guide not updated") : text;
+}
+
+QString xtream_status_text(const Json &account, bool inflight)
+{
+    if (!account.is_object())
+        return tr("TV guide not updated");
+    if (inflight)
+        return tr("Updating TV guide...");
+    const QString text = guide_status_part(account);
+    return text.isEmpty() ? tr("TV guide not updated") : text;
+}
+
+QString fmt_epoch(const Json &value)
+{
+    std::optional<long long> n;
+    if (value.is_number() && !value.is_boolean()) {
+        const double d = value.get<double>();
+        if (std::isfinite(d) && std::fabs(d) < 9.2e18)
+            n = value.is_number_float() ? static_cast<long long>(std::trunc(d))
+                                        : value.get<long long>();
+    } else if (value.is_boolean()) {
+        n = value.get<bool>() ? 1 : 0;
+    } else if (value.is_string()) {
+        n = textrules::parse_int(settings::to_qstring(value.get<std::string>()));
+    }
+    if (n && *n <= 0)
+        return tr("Unknown");
+    if (n) {
+        const QDateTime t = QDateTime::fromSecsSinceEpoch(*n, QTimeZone::utc());
+        // Years past 9999 do not fit the format: shown as they came.
+        if (t.isValid() && t.date().year() <= 9999)
+            return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" UTC");
+    }
+    if (value.is_null())
+        return tr("Unknown");
+    return py_text(value);
+}
+
+QString xtream_info_html(const Json &answer, const QString &username, const QString &server)
+{
+    const bool is_map = answer.is_object();
+    const Json user = is_map ? settings::get_map(answer, "user_info") : Json::object();
+    const Json srv = is_map ? settings::get_map(answer, "server_info") : Json::object();
+    const auto value = [](const Json &map, const char *key) {
+        const Json *v = settings::find_value(map, key);
+        return v ? *v : Json("");
+    };
+    // Empty, null, false, 0 and [] give the fallback; the text "0" does not.
+    const auto or_else = [&](const Json &map, const char *key, const QString &fallback) {
+        const Json v = value(map, key);
+        return settings::truth(v) ? py_text(v).toHtmlEscaped() : fallback;
+    };
+    const auto row = [](const char *label, const QString &text) {
+        return QStringLiteral("<b>") + tr(label) + QStringLiteral("</b> ") + text;
+    };
+    QString formats;
+    const Json allowed = value(user, "allowed_output_formats");
+    if (allowed.is_array()) {
+        QStringList parts;
+        for (const Json &f : allowed)
+            parts << py_text(f).toHtmlEscaped();
+        formats = parts.join(QStringLiteral(", "));
+    }
+    QString server_time = or_else(srv, "time_now", QString());
+    if (server_time.isEmpty())
+        server_time = fmt_epoch(value(srv, "timestamp_now")).toHtmlEscaped();
+    const QString zone = or_else(srv, "timezone", QStringLiteral("UTC"));
+    const QString dash = QStringLiteral("-");
+    const QStringList rows {
+        row("Username:", or_else(user, "username", username.toHtmlEscaped())),
+        row("Password:", QString(8, QChar(0x2022))),
+        row("Status:", or_else(user, "status", dash)),
+        row("Message:", or_else(user, "message", dash)),
+        row("Auth:", or_else(user, "auth", dash)),
+        row("Expires:", fmt_epoch(value(user, "exp_date")).toHtmlEscaped()),
+        row("Created:", fmt_epoch(value(user, "created_at")).toHtmlEscaped()),
+        row("Active Connections:", or_else(user, "active_cons", dash)),
+        row("Max Connections:", or_else(user, "max_connections", dash)),
+        row("Trial:", or_else(user, "is_trial", dash)),
+        row("Allowed Formats:", formats.isEmpty() ? dash : formats),
+        QStringLiteral("<hr>"),
+        row("URL:", or_else(srv, "url", server.toHtmlEscaped())),
+        row("Port:", or_else(srv, "port", dash)),
+        row("HTTPS Port:", or_else(srv, "https_port", dash)),
+        row("RTMP Port:", or_else(srv, "rtmp_port", dash)),
+        row("Protocol:", or_else(srv, "server_protocol", dash)),
+        row("Server Time:", server_time + QStringLiteral(" (") + zone + QStringLiteral(")")),
+    };
+    return rows.join(QStringLiteral("<br>"));
+}
+
+} // namespace dialogs

@@ -1,0 +1,98 @@
+#pragma once
+
+// The rules behind the source dialogs, as plain functions over saved records
+// so each can be checked alone: the guide settings of a saved playlist, the
+// label of a source, the store build's reopening check, the start folder of
+// the file choosers, the copy of an imported playlist file, the two grey
+// status lines and the account information box.
+//
+// Readers never throw: a wrong type reads as the default.
+
+#include "config_json.h"
+#include "os.h"
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+namespace dialogs {
+
+using Json = settings::Json;
+
+// --- saved records ----------------------------------------------------------
+
+struct GuideSettings
+{
+    QString epg_url; // trimmed
+    bool epg_auto = true;
+    int epg_offset = 0;
+};
+// The guide settings of a saved playlist in any of its forms; a bare address
+// or no record gives ("", true, 0); an `epg_url` that is no text reads "", an
+// `epg_offset` that is no whole number reads 0.
+GuideSettings playlist_entry_epg_settings(const Json &entry);
+
+// The saved name when given, else the address's host (and port, never its
+// user part), else the file name of a path ("/" or "\" separated), else the
+// source itself; "Playlist" for an empty source.
+QString friendly_source_label(const QString &source, const std::optional<QString> &name = {});
+
+// Store builds only: true when opening `source` read-only fails with EPERM.
+// `open_errno` opens and closes a path and returns 0 or the error number.
+bool local_file_needs_reopening(const QString &source, bool store_build,
+    const std::function<int(const QString &path)> &open_errno = {});
+
+// The stored `lastLocalDir` ("~" expanded against `home`) when it is an
+// existing folder, else `home`.
+QString last_local_dir(const Json &config, const QString &home);
+
+// --- imported playlist files ------------------------------------------------
+
+// The file name's extension from its last "." (not first or last character),
+// else ".m3u".
+QString playlist_copy_suffix(const QString &src_path);
+// The safe base name of the copy: the trimmed name, else the file's stem,
+// else "playlist"; runs of other characters than ASCII letters, digits, ".",
+// "_" and "-" become "_", outer "_" go, then the system's own rules.
+QString playlist_copy_base(
+    const QString &src_path, const QString &playlist_name, const platform::OsName &os = {});
+
+struct CopyResult
+{
+    QString path; // the copy; empty on failure
+    QString error; // the failure's text
+};
+// Copies `src_path` into `dir` under base + suffix, or base_N + suffix for
+// the first N that is free; the name is taken by exclusive create, so an
+// existing file is never overwritten. Bytes and permission bits are copied;
+// a failed copy removes what it wrote. Runs on any thread.
+CopyResult copy_playlist_file(const QString &src_path, const QString &dir,
+    const QString &playlist_name, const std::atomic<bool> *cancel = nullptr);
+
+// --- status lines -----------------------------------------------------------
+
+// "0 B" up to 2, bytes to 1023, then KB, MB, GB with one decimal, TB beyond.
+QString human_size(double num_bytes);
+
+// The guide part of a status line ("" without any guide status).
+QString guide_status_part(const Json &source);
+// The playlist line of the Manage Playlists dialog for a saved entry.
+// `cache_age` is the age of the cached copy (none without one), `is_local`
+// whether the source is a local file.
+QString playlist_status_text(
+    const Json &entry, bool inflight, std::optional<double> cache_age, bool is_local);
+// The account line for an account record (null: no account selected).
+QString xtream_status_text(const Json &account, bool inflight);
+
+// --- account information ------------------------------------------------------
+
+// Epoch seconds as "%Y-%m-%d %H:%M:%S UTC"; 0 or less "Unknown"; anything
+// that is no whole number shows as it came ("Unknown" for null).
+QString fmt_epoch(const Json &value);
+// The rich text of the information box: 18 rows joined by "<br>". Values
+// from the server are HTML-escaped; the password is never shown.
+QString xtream_info_html(const Json &answer, const QString &username, const QString &server);
+
+} // namespace dialogs

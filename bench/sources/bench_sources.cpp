@@ -1,0 +1,162 @@
+// The source dialogs' two long waits, with the interface thread watched:
+// - a 150 MB playlist file added by file: its copy into the settings folder
+//   (timed against `cp` of the same file) and then its loading, until the
+//   channels are in;
+// - the account information of a player API that answers after 2 s.
+
+#include "main_window.h"
+
+#include "bench_common.h"
+#include "fake_xtream.h"
+#include "loopback_server.h"
+#include "temp_home.h"
+
+#include "credential_store.h"
+#include "platform/stall_watchdog.h"
+#include "playlist_manager_dialog.h"
+#include "prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 FILE_BYTES = 150LL * 1000 * 1000;
+constexpr int RUNS = 3;
+
+struct CountingPrompts : Prompts
+{
+    int boxes = 0;
+    void warning(QWidget *, const QString &, const QString &) override { ++boxes; }
+    void information(QWidget *, const QString &, const QString &) override { ++boxes; }
+};
+
+// About 150 MB of playlist: 100,000 channels with long attribute lines.
+QString write_big_playlist(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write("#EXTM3U\n");
+    const QByteArray pad(1400, 'x');
+    qint64 written = 8;
+    for (int i = 0; written < FILE_BYTES; ++i) {
+        const QByteArray entry = "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(i) + "\" tvg-name=\""
+            + pad + "\" group-title=\"Group " + QByteArray::number(i % 50) + "\",Channel "
+            + QByteArray::number(i) + "\nhttp://127.0.0.1:9/" + QByteArray::number(i) + ".ts\n";
+        f.write(entry);
+        written += entry.size();
+    }
+    return path;
+}
+
+double cp_ms(const QString &src, const QString &dst)
+{
+    QElapsedTimer t;
+    t.start();
+    QProcess::execute(QStringLiteral("cp"), { src, dst });
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    QFile::remove(dst);
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TempHome home;
+    QApplication app(argc, argv);
+    CountingPrompts prompts;
+    Prompts::install(&prompts);
+    settings::install_credential_store(std::make_shared<settings::MemoryCredentialStore>());
+
+    const QString src = write_big_playlist(home.filePath("big.m3u"));
+    MainWindow w;
+    w.resize(1280, 720);
+    w.show();
+    // The first layout and paints of a new window are not the copy's.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
+    std::vector<double> cp, copy;
+    qint64 copy_stall = 0;
+    for (int i = 0; i < RUNS; ++i) {
+        cp.push_back(cp_ms(src, home.filePath("cp.m3u")));
+        QElapsedTimer t;
+        platform::StallMeter meter;
+        t.start();
+        const std::optional<QString> stored = w._store_playlist_file(src, QStringLiteral("Big"));
+        copy.push_back(double(t.nsecsElapsed()) / 1e6);
+        meter.stop();
+        copy_stall = std::max(copy_stall, meter.worst_ms());
+        std::fprintf(stderr, "copy round %d: worst stall %lld ms\n", i,
+            static_cast<long long>(meter.worst_ms()));
+        if (!stored || QFileInfo(*stored).size() != QFileInfo(src).size())
+            std::fprintf(stderr, "copy failed\n");
+        else if (i + 1 < RUNS)
+            QFile::remove(*stored);
+    }
+
+    // The whole add: the copy, then the loading until the channels are in.
+    qint64 add_stall = 0;
+    {
+        platform::StallMeter meter;
+        const std::optional<QString> stored = w._store_playlist_file(src, QStringLiteral("Big"));
+        if (stored) {
+            w.load_playlist_from_file(*stored, QStringLiteral("Big"));
+            QElapsedTimer t;
+            t.start();
+            while (w.channels.isEmpty() && t.elapsed() < 120000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        meter.stop();
+        add_stall = meter.worst_ms();
+        std::fprintf(stderr, "channels: %lld\n", static_cast<long long>(w.channels.size()));
+    }
+
+    // Account information from a server that answers after 2 s.
+    LoopbackServer server;
+    FakeXtreamServer fake(server);
+    fake.add_account("joe", "pw");
+    fake.set_raw("", "", { .body = R"({"user_info":{"status":"Active"}})", .delay_ms = 2000 });
+    w._update_config_value(QStringLiteral("xtreamAccounts"),
+        settings::Json::array({ { { "name", "Acc" }, { "username", "joe" }, { "password", "pw" },
+            { "server", fake.server_url().toStdString() } } }));
+    dialogs::PlaylistManagerDialog dialog(&w);
+    dialog.show();
+    dialog.xtream_list->setCurrentRow(0);
+    qint64 info_stall = 0;
+    {
+        prompts.boxes = 0;
+        platform::StallMeter meter;
+        dialog.info_xtream_button->click();
+        while (prompts.boxes == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        meter.stop();
+        info_stall = meter.worst_ms();
+    }
+    w.videoWidget->cleanup();
+
+    std::printf("FIGURE source_add_file_150mb_copy %.0f ms\n", bench::median(copy));
+    std::printf("FIGURE source_add_file_150mb_cp %.0f ms\n", bench::median(cp));
+    std::printf("FIGURE source_add_file_150mb_copy_ratio %.2f x\n",
+        bench::median(copy) / bench::median(cp));
+    std::printf("FIGURE source_add_file_150mb_copy_worst_stall %lld ms\n",
+        static_cast<long long>(copy_stall));
+    std::printf(
+        "FIGURE source_add_file_150mb_worst_stall %lld ms\n", static_cast<long long>(add_stall));
+    std::printf(
+        "FIGURE xtream_info_slow_server_worst_stall %lld ms\n", static_cast<long long>(info_stall));
+    Prompts::install(nullptr);
+    settings::install_credential_store(nullptr);
+    return 0;
+}

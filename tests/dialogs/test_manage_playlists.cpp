@@ -1,0 +1,689 @@
+// Manage Playlists in the real window (offscreen), reached the ways a user
+// reaches it (Ctrl+P, File > Playlists, the playlist header's name), with
+// real dialogs answered through their fields: adding by address from the
+// loopback server and by file, editing, reloading and removing playlists,
+// the Xtream account form and its actions, the status lines, and the account
+// information asked of the fake player API.
+
+#include "main_window.h"
+
+#include "add_playlist_dialog.h"
+#include "app_constants.h"
+#include "config_store.h"
+#include "config_values.h"
+#include "credential_store.h"
+#include "fake_xtream.h"
+#include "loopback_server.h"
+#include "playlist_header.h"
+#include "playlist_manager_dialog.h"
+#include "prompts.h"
+#include "small_widgets.h"
+#include "temp_home.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using dialogs::AddPlaylistDialog;
+using dialogs::PlaylistManagerDialog;
+using settings::Json;
+
+namespace {
+
+const QByteArray M3U = "#EXTM3U\n"
+                       "#EXTINF:-1 group-title=\"News\",One\nhttp://127.0.0.1:9/1.ts\n"
+                       "#EXTINF:-1 group-title=\"News\",Two\nhttp://127.0.0.1:9/2.ts\n";
+
+struct AnsweringPrompts : Prompts
+{
+    QStringList boxes; // "kind|title|text"
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    QString chosen_file;
+    void information(QWidget *, const QString &title, const QString &text) override
+    {
+        boxes << "information|" + title + "|" + text;
+    }
+    void warning(QWidget *, const QString &title, const QString &text) override
+    {
+        boxes << "warning|" + title + "|" + text;
+    }
+    QMessageBox::StandardButton question(QWidget *, const QString &title, const QString &text,
+        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        boxes << "question|" + title + "|" + text;
+        return answer;
+    }
+    QString get_open_file_name(
+        QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return chosen_file;
+    }
+};
+
+// Runs `fn` once a modal window titled `title` is on top, then closes that
+// window if `fn` left it open, so a failed check never leaves a test waiting.
+void when_modal(const QString &title, std::function<void(QDialog *)> fn)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, title, fn] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!d || d->windowTitle() != title || !d->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        QPointer<QDialog> guard(d);
+        fn(d);
+        if (guard && guard->isVisible())
+            guard->reject();
+    });
+    timer->start();
+}
+
+template <typename T> T *child(QWidget *w, const QString &name)
+{
+    return w->findChild<T *>(name);
+}
+
+void click_ok(QDialog *d)
+{
+    d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+}
+
+void double_click(QListWidget *list, const QString &text)
+{
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    list->scrollToItem(found.first());
+    const QPoint at = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+QStringList rows(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void select(QListWidget *list, const QString &text)
+{
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    list->setCurrentItem(found.first());
+}
+
+} // namespace
+
+class TestManagePlaylists : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> home_;
+    std::unique_ptr<LoopbackServer> server_;
+    std::unique_ptr<FakeXtreamServer> fake_;
+    std::shared_ptr<settings::MemoryCredentialStore> creds_;
+    AnsweringPrompts prompts_;
+
+    void write_settings(const Json &doc)
+    {
+        QVERIFY(home_->write_settings(QByteArray::fromStdString(doc.dump())));
+    }
+
+    static void open_by_keys(MainWindow &w)
+    {
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+    }
+
+    static QAction *file_menu_entry(MainWindow &w, const QString &text)
+    {
+        for (QAction *menu : w.menuBar()->actions())
+            if (menu->text() == QLatin1String("File") && menu->menu())
+                for (QAction *a : menu->menu()->actions())
+                    if (a->text() == text)
+                        return a;
+        return nullptr;
+    }
+
+    static Json saved(MainWindow &w) { return w._get_config_dict("savedPlaylists"); }
+
+private slots:
+    void init()
+    {
+        home_ = std::make_unique<TempHome>();
+        server_ = std::make_unique<LoopbackServer>();
+        fake_ = std::make_unique<FakeXtreamServer>(*server_);
+        fake_->add_account("joe", "s3cret");
+        server_->route("/list.m3u", { .body = M3U });
+        server_->route("/other.m3u", { .body = M3U + "#EXTINF:-1,Three\nhttp://x/3.ts\n" });
+        creds_ = std::make_shared<settings::MemoryCredentialStore>();
+        settings::install_credential_store(creds_);
+        prompts_ = AnsweringPrompts();
+        Prompts::install(&prompts_);
+    }
+
+    void cleanup()
+    {
+        Prompts::install(nullptr);
+        settings::install_credential_store(nullptr);
+        fake_.reset();
+        server_.reset();
+        home_.reset();
+    }
+
+    void add_by_address_then_load_by_double_click()
+    {
+        Json doc = Json::object();
+        doc["savedPlaylists"] = { { "Gone", { { "mode", "file" }, { "value", "/no/such/a.m3u" } } },
+            { "Empty", { { "mode", "url" }, { "value", "" } } } };
+        write_settings(doc);
+        MainWindow w;
+        w.show();
+        bool seen = false;
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            seen = true;
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            QCOMPARE(w._playlist_manager.data(), d);
+            QCOMPARE(rows(d->playlist_list), QStringList({ "Empty", "Gone" }));
+            QCOMPARE(d->playlist_epg_status->text(), QStringLiteral("TV guide not updated"));
+            for (const QString &url : { server_->url("/other.m3u"), server_->url("/list.m3u") }) {
+                when_modal("Add Playlist", [&](QDialog *add) {
+                    auto *a = qobject_cast<AddPlaylistDialog *>(add);
+                    QCOMPARE(a->tabs->count(), 1);
+                    a->playlist_name_input->setText("  News ");
+                    a->playlist_url_input->setText(" " + url + " ");
+                    click_ok(a);
+                });
+                QTest::mouseClick(d->add_button, Qt::LeftButton);
+            }
+            // The same name replaced the first address.
+            QCOMPARE(rows(d->playlist_list), QStringList({ "Empty", "Gone", "News" }));
+            QTRY_COMPARE(w.channels.size(), 2);
+            const Json entry = saved(w)["News"];
+            QCOMPARE(entry["value"], server_->url("/list.m3u").toStdString());
+            QStringList keys;
+            for (auto it = entry.begin(); it != entry.end(); ++it)
+                keys << QString::fromStdString(it.key());
+            // The loader adds its cache fields after the seven the editor wrote.
+            QCOMPARE(keys.mid(0, 7),
+                QStringList({ "mode", "value", "epg_url", "epg_auto", "epg_offset", "userAgent",
+                    "proxy" }));
+            select(d->playlist_list, "News");
+            QTRY_VERIFY2(d->playlist_epg_status->text().startsWith(
+                             QString::fromUtf8("Playlist: Updated just now \u2022 ")),
+                qPrintable(d->playlist_epg_status->text()));
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        open_by_keys(w);
+        QVERIFY(seen);
+        QVERIFY(w._playlist_manager.isNull());
+        QCOMPARE(w.windowTitle(), QStringLiteral("News"));
+        QCOMPARE(prompts_.boxes, QStringList());
+
+        // The header's name opens it too; a vanished file and an empty source
+        // end in the loader's box.
+        for (const QString &name : QStringList { "Gone", "Empty" }) {
+            seen = false;
+            when_modal("Manage Playlists", [&](QDialog *dialog) {
+                seen = true;
+                double_click(qobject_cast<PlaylistManagerDialog *>(dialog)->playlist_list, name);
+                QVERIFY(!dialog->isVisible());
+            });
+            QTest::mouseClick(w.playlistHeader->playlistNameLabel, Qt::LeftButton);
+            QVERIFY(seen);
+            QTRY_COMPARE(prompts_.boxes.size(), 1);
+            QVERIFY2(prompts_.boxes.first().startsWith("warning|Error|Failed to"),
+                qPrintable(prompts_.boxes.first()));
+            prompts_.boxes.clear();
+        }
+    }
+
+    void add_by_file_from_the_file_menu()
+    {
+        MainWindow w;
+        w.show();
+        QAction *entry = file_menu_entry(w, "Playlists");
+        QVERIFY(entry);
+        QCOMPARE(entry->shortcut(), QKeySequence("Ctrl+P"));
+        QTemporaryDir src_dir;
+        const QString src = src_dir.filePath("a.m3u8");
+        {
+            QFile f(src);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(M3U);
+        }
+        prompts_.chosen_file = src;
+        const auto add_file = [&](PlaylistManagerDialog *d, const QString &name) {
+            when_modal("Add Playlist", [&](QDialog *add) {
+                auto *a = qobject_cast<AddPlaylistDialog *>(add);
+                a->import_file_checkbox->click();
+                QVERIFY(a->file_row->isVisibleTo(a));
+                QVERIFY(!a->url_row->isVisibleTo(a));
+                QTest::mouseClick(a->browse_file_btn, Qt::LeftButton);
+                QCOMPARE(a->playlist_file_input->text(), src);
+                QCOMPARE(a->playlist_name_input->text(), QStringLiteral("a"));
+                a->playlist_name_input->setText(name);
+                click_ok(a);
+            });
+            QTest::mouseClick(d->add_button, Qt::LeftButton);
+        };
+        const QString dir = QDir(home_->configDir()).filePath("playlists");
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            add_file(d, " Sports & News ");
+            QCOMPARE(saved(w)["Sports & News"]["value"],
+                QDir(dir).filePath("Sports_News.m3u8").toStdString());
+            QCOMPARE(saved(w)["Sports & News"]["mode"], "file");
+            QTRY_COMPARE(w.channels.size(), 2);
+            add_file(d, "Sports & News");
+            QCOMPARE(saved(w)["Sports & News"]["value"],
+                QDir(dir).filePath("Sports_News_1.m3u8").toStdString());
+            QVERIFY(QFile::exists(QDir(dir).filePath("Sports_News.m3u8")));
+            QCOMPARE(prompts_.boxes, QStringList());
+
+            // The chosen file vanished before OK: nothing saved.
+            QFile::rename(src, src + ".away");
+            add_file(d, "Missing");
+            QCOMPARE(
+                prompts_.boxes, QStringList({ "warning|Playlist Import|File not found:\n" + src }));
+            QVERIFY(!saved(w).contains("Missing"));
+            QFile::rename(src + ".away", src);
+
+            // "playlists" is a file: the copy fails, nothing saved.
+            prompts_.boxes.clear();
+            QVERIFY(QDir(dir).removeRecursively());
+            QFile block(dir);
+            QVERIFY(block.open(QIODevice::WriteOnly));
+            block.close();
+            add_file(d, "Blocked");
+            QCOMPARE(prompts_.boxes.size(), 1);
+            QVERIFY(prompts_.boxes.first().startsWith(
+                "warning|Playlist Import|Failed to import playlist file:\n"));
+            QVERIFY(!saved(w).contains("Blocked"));
+            QCOMPARE(rows(d->playlist_list), QStringList({ "Sports & News" }));
+        });
+        entry->trigger();
+        QVERIFY(w._playlist_manager.isNull());
+    }
+
+    void edit_reload_and_remove()
+    {
+        Json doc = Json::object();
+        doc["savedPlaylists"] = {
+            { "A",
+                { { "mode", "url" }, { "value", server_->url("/list.m3u").toStdString() },
+                    { "epg_offset", 30 }, { "cache_size", 5 },
+                    { "userAgent", { { "enabled", true }, { "value", "Agent/1" } } } } },
+            { "B", { { "mode", "url" }, { "value", server_->url("/other.m3u").toStdString() } } },
+            { "C", server_->url("/list.m3u").toStdString() },
+        };
+        write_settings(doc);
+        QTemporaryDir tmp;
+        const QString file = tmp.filePath("f.m3u");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(M3U);
+        }
+        MainWindow w;
+        w.show();
+        w._update_config_value("savedPlaylists", [&] {
+            Json s = saved(w);
+            s["F"] = { { "mode", "file" }, { "value", file.toStdString() } };
+            return s;
+        }());
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            // Nothing selected.
+            QTest::mouseClick(d->edit_button, Qt::LeftButton);
+            QCOMPARE(prompts_.boxes,
+                QStringList({ "warning|No Selection|Please select a playlist to edit." }));
+            prompts_.boxes.clear();
+
+            // A: offset 30 shows 24; an empty name keeps the form open with
+            // what was typed; renamed onto B, one B remains.
+            select(d->playlist_list, "A");
+            when_modal("Edit Playlist", [&](QDialog *form) {
+                auto *spin = child<QSpinBox>(form, "epg_offset_spin");
+                QCOMPARE(spin->value(), 24);
+                QCOMPARE(child<QLineEdit>(form, "ua_input")->text(), QStringLiteral("Agent/1"));
+                auto *name = child<QLineEdit>(form, "name_edit");
+                name->setText("  ");
+                click_ok(form);
+                QVERIFY(form->isVisible());
+                QCOMPARE(prompts_.boxes,
+                    QStringList({ "warning|Invalid Input|Name and URL cannot be empty." }));
+                name->setText("B");
+                click_ok(form);
+            });
+            QTest::mouseClick(d->edit_button, Qt::LeftButton);
+            QCOMPARE(rows(d->playlist_list), QStringList({ "B", "C", "F" }));
+            QCOMPARE(saved(w)["B"]["epg_offset"], 24);
+            QCOMPARE(saved(w)["B"]["value"], server_->url("/list.m3u").toStdString());
+            QCOMPARE(saved(w)["B"]["userAgent"]["value"], "Agent/1");
+            QVERIFY(!saved(w)["B"].contains("cache_size"));
+
+            // A bare address becomes a record.
+            select(d->playlist_list, "C");
+            when_modal("Edit Playlist", [&](QDialog *form) { click_ok(form); });
+            QTest::mouseClick(d->edit_button, Qt::LeftButton);
+            QCOMPARE(saved(w)["C"]["mode"], "url");
+            QCOMPARE(saved(w)["C"]["value"], server_->url("/list.m3u").toStdString());
+
+            // Reload: a file has nothing to download; an address is asked
+            // once, with the entry's User-Agent.
+            prompts_.boxes.clear();
+            select(d->playlist_list, "F");
+            QTest::mouseClick(d->reload_button, Qt::LeftButton);
+            QCOMPARE(prompts_.boxes,
+                QStringList({ "information|Reload Playlist|This playlist is a local file, so "
+                              "there is nothing to download." }));
+            select(d->playlist_list, "B");
+            QCOMPARE(d->playlist_epg_status->text(), QStringLiteral("Playlist: Not cached"));
+            const int before = server_->hits("/list.m3u");
+            QTest::mouseClick(d->reload_button, Qt::LeftButton);
+            QTRY_COMPARE(server_->hits("/list.m3u"), before + 1);
+            QCOMPARE(server_->requests().last().header("user-agent"), QByteArray("Agent/1"));
+            // The finished refresh reaches the open dialog's status line.
+            QTRY_VERIFY2(d->playlist_epg_status->text().startsWith("Playlist: Updated just now"),
+                qPrintable(d->playlist_epg_status->text()));
+        });
+        open_by_keys(w);
+
+        // Remove: another playlist changes nothing in the window; the open
+        // one is unloaded.
+        w.load_playlist_from_file(file, QStringLiteral("F"));
+        QTRY_COMPARE(w.channels.size(), 2);
+        QCOMPARE(w.windowTitle(), QStringLiteral("F"));
+        prompts_.boxes.clear();
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            prompts_.answer = QMessageBox::No;
+            select(d->playlist_list, "C");
+            QTest::mouseClick(d->remove_button, Qt::LeftButton);
+            QVERIFY(saved(w).contains("C"));
+            prompts_.answer = QMessageBox::Yes;
+            QTest::mouseClick(d->remove_button, Qt::LeftButton);
+            QVERIFY(!saved(w).contains("C"));
+            QCOMPARE(w.channels.size(), 2);
+            select(d->playlist_list, "F");
+            QTest::mouseClick(d->remove_button, Qt::LeftButton);
+            QCOMPARE(rows(d->playlist_list), QStringList({ "B" }));
+        });
+        QTest::mouseClick(w.playlistHeader->playlistNameLabel, Qt::LeftButton);
+        QCOMPARE(prompts_.boxes,
+            QStringList({ "question|Confirm Remove|Remove playlist 'C'?",
+                "question|Confirm Remove|Remove playlist 'C'?",
+                "question|Confirm Remove|Remove playlist 'F'?",
+                "information|Playlist Removed|The playlist was removed and unloaded from the "
+                "player." }));
+        QVERIFY(w.channels.isEmpty());
+        QCOMPARE(w.sidebar->count(), 0);
+        QCOMPARE(settings::get_text(w.config(), "lastPlaylistURL"), QString());
+        QVERIFY(w.current_playlist_source.isEmpty());
+        QVERIFY(w.playlistHeader->isHidden());
+        QVERIFY(w.windowTitle() != QStringLiteral("F"));
+    }
+
+    void xtream_accounts_form_and_actions()
+    {
+        write_settings(Json { { "savedProxies",
+            { { "beta", { { "host", "127.0.0.1" }, { "port", 1 } } },
+                { "Alpha", { { "host", "127.0.0.1" }, { "port", 1 } } } } } });
+        const QString srv = fake_->server_url();
+        {
+            MainWindow w;
+            w.show();
+            const auto fill = [&](QDialog *form, const QString &name, const QString &user) {
+                child<QLineEdit>(form, "xtream_name_input")->setText(name);
+                child<QLineEdit>(form, "xtream_user_input")->setText(user);
+                child<QLineEdit>(form, "xtream_pass_input")->setText(" s3cret ");
+                child<QLineEdit>(form, "xtream_server_input")->setText(" " + srv + "/ ");
+            };
+            when_modal("Manage Playlists", [&](QDialog *dialog) {
+                auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+                // The form keeps what was typed when a credential is missing.
+                when_modal("Xtream API Account", [&](QDialog *form) {
+                    auto *pass = child<QLineEdit>(form, "xtream_pass_input");
+                    QCOMPARE(pass->echoMode(), QLineEdit::Password);
+                    child<QPushButton>(form, "show_password_button")->click();
+                    QCOMPARE(pass->echoMode(), QLineEdit::Normal);
+                    fill(form, " Home ", "   ");
+                    click_ok(form);
+                    QVERIFY(form->isVisible());
+                    QCOMPARE(child<QLineEdit>(form, "xtream_name_input")->text(),
+                        QStringLiteral(" Home "));
+                    child<QLineEdit>(form, "xtream_user_input")->setText(" joe ");
+                    child<QCheckBox>(form, "ua_check")->setChecked(true);
+                    child<QLineEdit>(form, "ua_input")->setText(" UA/2 ");
+                    auto *combo = child<QComboBox>(form, "proxy_combo");
+                    QCOMPARE(combo->count(), 3);
+                    QCOMPARE(combo->itemText(1), QStringLiteral("Alpha"));
+                    child<QCheckBox>(form, "proxy_check")->setChecked(true);
+                    combo->setCurrentIndex(2);
+                    click_ok(form);
+                });
+                QTest::mouseClick(d->add_xtream_button, Qt::LeftButton);
+                QCOMPARE(prompts_.boxes,
+                    QStringList(
+                        { "warning|Xtream API|Username, password, and server are required." }));
+                // An empty name saves under the server; a second "Home" replaces the first.
+                for (const QString &name : { QString(), QStringLiteral("Home") }) {
+                    when_modal("Xtream API Account", [&](QDialog *form) {
+                        fill(form, name, "joe");
+                        click_ok(form);
+                    });
+                    QTest::mouseClick(d->add_xtream_button, Qt::LeftButton);
+                }
+                QCOMPARE(rows(d->xtream_list), QStringList({ srv + "/", "Home" }));
+                const Json accounts = w._get_xtream_accounts();
+                QCOMPARE(accounts.size(), 2u);
+                QCOMPARE(accounts[0]["server"], (srv + "/").toStdString());
+                QCOMPARE(accounts[1]["password"], "s3cret");
+                QCOMPARE(accounts[1]["userAgent"]["enabled"], false);
+
+                // Edit pre-fills the network rows from the account; Home
+                // renamed onto the server-named one leaves one record.
+                w._update_config_value("xtreamAccounts", [&] {
+                    Json list = w._get_config_list("xtreamAccounts");
+                    list[1]["userAgent"] = { { "enabled", true }, { "value", "UA/2" } };
+                    list[1]["proxy"] = { { "enabled", true }, { "name", "beta" } };
+                    list[1]["epg_offset"] = 30;
+                    return list;
+                }());
+                select(d->xtream_list, "Home");
+                when_modal("Xtream API Account", [&](QDialog *form) {
+                    QCOMPARE(child<QLineEdit>(form, "ua_input")->text(), QStringLiteral("UA/2"));
+                    QVERIFY(child<QLineEdit>(form, "ua_input")->isEnabled());
+                    QCOMPARE(child<QComboBox>(form, "proxy_combo")->currentText(),
+                        QStringLiteral("beta"));
+                    QCOMPARE(child<QSpinBox>(form, "xtream_epg_offset_spin")->value(), 24);
+                    child<QLineEdit>(form, "xtream_name_input")->setText(srv + "/");
+                    click_ok(form);
+                });
+                QTest::mouseClick(d->edit_xtream_button, Qt::LeftButton);
+                QCOMPARE(rows(d->xtream_list), QStringList({ srv + "/" }));
+                QCOMPARE(w._get_xtream_accounts()[0]["proxy"]["name"], "beta");
+                QCOMPARE(w._get_xtream_accounts()[0]["epg_offset"], 24);
+
+                // Back under a name for the double-click.
+                when_modal("Xtream API Account", [&](QDialog *form) {
+                    child<QLineEdit>(form, "xtream_name_input")->setText("Home");
+                    click_ok(form);
+                });
+                select(d->xtream_list, srv + "/");
+                QTest::mouseClick(d->edit_xtream_button, Qt::LeftButton);
+                QCOMPARE(rows(d->xtream_list), QStringList({ "Home" }));
+            });
+            open_by_keys(w);
+            w._flush_config_now();
+            QFile file(QDir(home_->configDir()).filePath("config.json"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(!file.readAll().contains("s3cret"));
+        }
+        // A new window gets the password back from the credential store,
+        // and a double-click opens the account.
+        MainWindow w;
+        w.show();
+        // The store answers off the interface thread.
+        QTRY_VERIFY(w._get_xtream_accounts().size() == 1
+            && w._get_xtream_accounts()[0]["password"] == "s3cret");
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            double_click(d->xtream_list, "Home");
+            QVERIFY(!d->isVisible());
+        });
+        open_by_keys(w);
+        QVERIFY(w.xtream_mode);
+        QCOMPARE(w.playlistHeader->_playlist_full_name, QStringLiteral("Home"));
+
+        // Remove asks first.
+        prompts_.boxes.clear();
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            select(d->xtream_list, "Home");
+            QTest::mouseClick(d->remove_xtream_button, Qt::LeftButton);
+            QCOMPARE(rows(d->xtream_list), QStringList());
+        });
+        open_by_keys(w);
+        QCOMPARE(prompts_.boxes, QStringList({ "question|Confirm Remove|Remove account 'Home'?" }));
+        QCOMPARE(w._get_xtream_accounts().size(), 0u);
+    }
+
+    // No entry calls it yet: the import applies its own result.
+    void import_playlist_saves_and_opens()
+    {
+        const QString srv = fake_->server_url();
+        MainWindow w;
+        w.show();
+        when_modal("Import Playlist", [&](QDialog *dialog) {
+            auto *a = qobject_cast<AddPlaylistDialog *>(dialog);
+            QCOMPARE(a->tabs->count(), 2);
+            a->playlist_name_input->setText("Ignored");
+            a->tabs->setCurrentIndex(1);
+            a->xtream_user_input->setText(" joe ");
+            a->xtream_pass_input->setText("s3cret");
+            a->xtream_server_input->setText(" " + srv + " ");
+            click_ok(a);
+        });
+        w.import_playlist();
+        QVERIFY(w.xtream_mode);
+        const Json accounts = w._get_xtream_accounts();
+        QCOMPARE(accounts.size(), 1u);
+        QCOMPARE(accounts[0]["name"], srv.toStdString());
+        QCOMPARE(accounts[0]["username"], "joe");
+        QVERIFY(!saved(w).contains("Ignored"));
+
+        when_modal("Import Playlist", [&](QDialog *dialog) {
+            auto *a = qobject_cast<AddPlaylistDialog *>(dialog);
+            a->playlist_name_input->setText("Imported");
+            a->playlist_url_input->setText(server_->url("/list.m3u"));
+            click_ok(a);
+        });
+        w.import_playlist();
+        QTRY_COMPARE(w.channels.size(), 2);
+        QVERIFY(!w.xtream_mode);
+        QCOMPARE(saved(w)["Imported"]["mode"], "url");
+        QCOMPARE(prompts_.boxes, QStringList());
+    }
+
+    void account_information()
+    {
+        const QString srv = fake_->server_url();
+        write_settings(Json { { "xtreamAccounts",
+            Json::array({ { { "name", "Acc" }, { "username", "joe" }, { "password", "s3cret" },
+                { "server", (" " + srv.mid(7) + "/ ").toStdString() } } }) } });
+        MainWindow w;
+        w.show();
+        const auto info = [&](PlaylistManagerDialog *d) -> QString {
+            prompts_.boxes.clear();
+            QTest::mouseClick(d->info_xtream_button, Qt::LeftButton);
+            if (!QTest::qWaitFor([&] { return !prompts_.boxes.isEmpty(); }, 15000))
+                return QStringLiteral("no box");
+            if (!d->info_xtream_button->isEnabled())
+                return QStringLiteral("button left disabled");
+            return prompts_.boxes.join('#');
+        };
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            QTest::mouseClick(d->info_xtream_button, Qt::LeftButton);
+            QCOMPARE(prompts_.boxes,
+                QStringList({ "warning|No Selection|Please select an account to view info." }));
+            select(d->xtream_list, "Acc");
+
+            fake_->set_answer("", "",
+                R"({"user_info":{"username":"joe","password":"s3cret","status":"<b>x</b>",
+                    "max_connections":"0","active_cons":0,"exp_date":null},
+                    "server_info":{"url":"srv","timezone":"UTC"}})");
+            QString box = info(d);
+            QVERIFY(box.startsWith("information|Xtream API Account Info|<b>Username:</b> joe<br>"));
+            QVERIFY(box.contains("<b>Status:</b> &lt;b&gt;x&lt;/b&gt;"));
+            QVERIFY(box.contains("<b>Max Connections:</b> 0"));
+            QVERIFY(box.contains("<b>Active Connections:</b> -"));
+            QVERIFY(box.contains("<b>Expires:</b> Unknown"));
+            QVERIFY(!box.contains("s3cret"));
+            const FakeXtreamServer::ApiRequest asked = fake_->api_requests().last();
+            QCOMPARE(asked.names(), QStringList({ "username", "password" }));
+            QCOMPARE(asked.user_agent, QByteArray(XTREAM_USER_AGENT));
+
+            fake_->set_answer("", "", "[1, 2]");
+            box = info(d);
+            QVERIFY(box.contains("<b>URL:</b> " + srv));
+
+            fake_->set_raw("", "", { .status = 500, .body = "oops" });
+            box = info(d);
+            QVERIFY2(
+                box.startsWith("warning|Xtream API Info|Failed to fetch info:\n"), qPrintable(box));
+            QVERIFY(!box.contains("s3cret"));
+            QVERIFY(box.contains("500"));
+
+            fake_->set_raw("", "", { .body = "<html>" });
+            QVERIFY(info(d).startsWith("warning|Xtream API Info|Failed to fetch info:\n"));
+            fake_->set_raw("", "", { .body = QByteArray(5 << 20, ' ') });
+            QVERIFY(info(d).startsWith("warning|Xtream API Info|Failed to fetch info:\n"));
+
+            // A slow server: the button waits disabled, the window keeps
+            // running, and closing the dialog drops the answer.
+            prompts_.boxes.clear();
+            fake_->set_raw("", "", { .body = "{}", .delay_ms = 2000 });
+            QTest::mouseClick(d->info_xtream_button, Qt::LeftButton);
+            QVERIFY(!d->info_xtream_button->isEnabled());
+            int ticks = 0;
+            QTimer tick;
+            connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+            tick.start(20);
+            QTRY_VERIFY(ticks >= 10);
+            QVERIFY(d->info_request_running());
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        open_by_keys(w);
+        // The slow answer is sent after the dialog is gone and shows nothing.
+        QTRY_COMPARE_WITH_TIMEOUT(server_->connections_open(), 0, 10000);
+        QCoreApplication::processEvents();
+        QCOMPARE(prompts_.boxes, QStringList());
+    }
+};
+
+QTEST_MAIN(TestManagePlaylists)
+#include "test_manage_playlists.moc"

@@ -1,0 +1,347 @@
+// The rules behind the source dialogs, one table per behaviour: guide
+// settings of saved playlists in every stored form, source labels, the store
+// build's reopening check, the file chooser's start folder, the names and
+// failures of imported copies, sizes, the two status lines, epoch texts and
+// the account information box.
+
+#include "source_rules.h"
+
+#include "temp_home.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using dialogs::Json;
+
+namespace {
+
+QString write_file(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(bytes);
+    return path;
+}
+
+QString bullet(const QString &a, const QString &b)
+{
+    return a + QString::fromUtf8(" \u2022 ") + b;
+}
+
+} // namespace
+
+class TestSourceRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void guide_settings_of_every_form()
+    {
+        struct Case
+        {
+            Json entry;
+            QString url;
+            bool auto_;
+            int offset;
+        };
+        const QList<Case> cases {
+            { "http://host/list.m3u", "", true, 0 },
+            { Json(), "", true, 0 },
+            { Json { { "epg_url", "  http://g/x.xml " }, { "epg_auto", false },
+                  { "epg_offset", "2" } },
+                "http://g/x.xml", false, 2 },
+            { Json { { "epg_offset", "" } }, "", true, 0 },
+            { Json { { "epg_offset", nullptr } }, "", true, 0 },
+            { Json { { "epg_offset", -3.7 } }, "", true, -3 },
+            { Json { { "epg_offset", 30 } }, "", true, 30 }, // the spin box shows 24
+            // Readers never throw: wrong types read as the defaults.
+            { Json { { "epg_url", 5 }, { "epg_offset", "two" } }, "", true, 0 },
+            { Json { { "epg_url", Json::array() }, { "epg_offset", Json::object() } }, "", true,
+                0 },
+        };
+        for (const Case &c : cases) {
+            const dialogs::GuideSettings s = dialogs::playlist_entry_epg_settings(c.entry);
+            QCOMPARE(s.epg_url, c.url);
+            QCOMPARE(s.epg_auto, c.auto_);
+            QCOMPARE(s.epg_offset, c.offset);
+        }
+    }
+
+    void source_labels()
+    {
+        const QList<QPair<QString, QString>> cases {
+            { "http://user:pass@Example.com:8080/get.php?x=1", "example.com:8080" },
+            { "https://example.com/list.m3u", "example.com" },
+            { "file:///home/a/list.m3u", "file:///home/a/list.m3u" },
+            { "C:\\lists\\my.m3u", "my.m3u" },
+            { "/home/a/b.m3u8", "b.m3u8" },
+            { "/home/a/", "/home/a/" },
+            { "", "Playlist" },
+        };
+        for (const auto &[source, label] : cases)
+            QCOMPARE(dialogs::friendly_source_label(source), label);
+        QCOMPARE(dialogs::friendly_source_label("http://h/x", QStringLiteral("Mine")),
+            QStringLiteral("Mine"));
+        QCOMPARE(dialogs::friendly_source_label("http://h/x", QString()), QStringLiteral("h"));
+    }
+
+    void reopening_only_for_eperm_in_store_builds()
+    {
+        const auto err = [](int e) { return [e](const QString &) { return e; }; };
+        QVERIFY(!dialogs::local_file_needs_reopening("/a/b.m3u", false, err(EPERM)));
+        QVERIFY(dialogs::local_file_needs_reopening("/a/b.m3u", true, err(EPERM)));
+        QVERIFY(dialogs::local_file_needs_reopening("file:///a/b.m3u", true, err(EPERM)));
+        QVERIFY(!dialogs::local_file_needs_reopening("a/b.m3u", true, err(EPERM)));
+        QVERIFY(!dialogs::local_file_needs_reopening("/a/b.m3u", true, err(EACCES)));
+        QVERIFY(!dialogs::local_file_needs_reopening("/a/b.m3u", true, err(ENOENT)));
+        QVERIFY(!dialogs::local_file_needs_reopening("/a/b.m3u", true, err(0)));
+        // The real open: a missing file is no reason to choose it again.
+        QVERIFY(!dialogs::local_file_needs_reopening("/no/such/file.m3u", true));
+    }
+
+    void last_local_dir_falls_back_to_home()
+    {
+        QTemporaryDir home;
+        QDir(home.path()).mkpath("media/tv");
+        const QString file = write_file(home.filePath("f.txt"), "x");
+        const QList<QPair<Json, QString>> cases {
+            { Json { { "lastLocalDir", "~/media/tv" } }, home.filePath("media/tv") },
+            { Json { { "lastLocalDir", home.filePath("media").toStdString() } },
+                home.filePath("media") },
+            { Json { { "lastLocalDir", file.toStdString() } }, home.path() },
+            { Json { { "lastLocalDir", "/no/such/dir" } }, home.path() },
+            { Json { { "lastLocalDir", 7 } }, home.path() },
+            { Json::object(), home.path() },
+        };
+        for (const auto &[config, expected] : cases)
+            QCOMPARE(dialogs::last_local_dir(config, home.path()), expected);
+    }
+
+    void imported_copy_names()
+    {
+        QTemporaryDir tmp;
+        const QString src = write_file(tmp.filePath("a.m3u8"), "#EXTM3U\n");
+        const QString bare = write_file(tmp.filePath("list"), "#EXTM3U\n");
+        const QString spaced = write_file(tmp.filePath("My List.m3u"), "#EXTM3U\n");
+        const QString dir = tmp.filePath("cfg/playlists"); // made by the copy
+        const QList<QPair<QPair<QString, QString>, QString>> cases {
+            { { src, " Sports & News " }, "Sports_News.m3u8" },
+            { { src, " Sports & News " }, "Sports_News_1.m3u8" },
+            { { src, " Sports & News " }, "Sports_News_2.m3u8" },
+            { { bare, "***  " }, "playlist.m3u" },
+            { { spaced, "" }, "My_List.m3u" },
+        };
+        for (const auto &[in, name] : cases) {
+            const dialogs::CopyResult r = dialogs::copy_playlist_file(in.first, dir, in.second);
+            QCOMPARE(r.error, QString());
+            QCOMPARE(QFileInfo(r.path).fileName(), name);
+            QCOMPARE(QFileInfo(r.path).size(), 8);
+        }
+        // The first copies stay as they were.
+        QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 5);
+        QCOMPARE(dialogs::playlist_copy_base("x.m3u", "CON", QStringLiteral("win32")),
+            QStringLiteral("_CON"));
+        QCOMPARE(dialogs::playlist_copy_suffix("/a/.hidden"), QStringLiteral(".m3u"));
+        QCOMPARE(dialogs::playlist_copy_suffix("/a/b."), QStringLiteral(".m3u"));
+        QCOMPARE(dialogs::playlist_copy_suffix("/a/b.txt"), QStringLiteral(".txt"));
+    }
+
+    void failed_copies_leave_nothing()
+    {
+        QTemporaryDir tmp;
+        const QString src = write_file(tmp.filePath("a.m3u"), QByteArray(3 << 20, 'x'));
+        // "playlists" being a file.
+        write_file(tmp.filePath("playlists"), "not a folder");
+        dialogs::CopyResult r = dialogs::copy_playlist_file(src, tmp.filePath("playlists"), "x");
+        QVERIFY(r.path.isEmpty());
+        QVERIFY(!r.error.isEmpty());
+        // A copy that stops half-way removes what it wrote.
+        const QString out = tmp.filePath("out");
+        std::atomic<bool> cancel { true };
+        r = dialogs::copy_playlist_file(src, out, "x", &cancel);
+        QVERIFY(r.path.isEmpty());
+        QVERIFY(QDir(out).entryList(QDir::Files).isEmpty());
+        // A missing source.
+        r = dialogs::copy_playlist_file(tmp.filePath("gone.m3u"), out, "x");
+        QVERIFY(r.path.isEmpty());
+        QVERIFY(QDir(out).entryList(QDir::Files).isEmpty());
+
+        if (::geteuid() == 0)
+            QSKIP("permissions do not bind root: the unwritable folder is left out");
+        const QString locked = tmp.filePath("locked");
+        QDir().mkpath(locked);
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+        r = dialogs::copy_playlist_file(src, locked, "x");
+        QVERIFY(r.path.isEmpty());
+        QVERIFY(!r.error.isEmpty());
+        QVERIFY(QDir(locked).entryList(QDir::Files).isEmpty());
+    }
+
+    void copies_keep_permission_bits()
+    {
+        QTemporaryDir tmp;
+        const QString src = write_file(tmp.filePath("a.m3u"), "#EXTM3U\n");
+        ::chmod(QFile::encodeName(src).constData(), 0640);
+        const dialogs::CopyResult r = dialogs::copy_playlist_file(src, tmp.filePath("p"), "A");
+        QCOMPARE(QFileInfo(r.path).permissions(), QFileInfo(src).permissions());
+    }
+
+    void human_sizes()
+    {
+        const QList<QPair<double, QString>> cases {
+            { -5, "0 B" },
+            { 0, "0 B" },
+            { 2, "0 B" },
+            { 3, "3 B" },
+            { 1023, "1023 B" },
+            { 1024, "1.0 KB" },
+            { 1536, "1.5 KB" },
+            { 1048575, "1024.0 KB" },
+            { 1048576, "1.0 MB" },
+            { 1099511627775.0, "1024.0 GB" },
+            { 1099511627776.0, "1.0 TB" },
+            { 5 * 1099511627776.0, "5.0 TB" },
+        };
+        for (const auto &[n, text] : cases)
+            QCOMPARE(dialogs::human_size(n), text);
+    }
+
+    void status_lines()
+    {
+        const QString guide = "Last TV guide update: 2024-05-01 10:00:00";
+        struct Case
+        {
+            Json entry;
+            bool inflight;
+            std::optional<double> age;
+            bool local;
+            QString text;
+        };
+        const Json with_guide { { "mode", "url" }, { "value", "http://h/l.m3u" },
+            { "epg_last_update", "2024-05-01 10:00:00" }, { "epg_size", 1536 },
+            { "cache_size", 2048 } };
+        Json failed = with_guide;
+        failed["epg_last_error"] = "boom";
+        failed["cache_last_error"] = "404 Client Error";
+        Json zero = with_guide;
+        zero["epg_size"] = 0;
+        zero["cache_size"] = 0;
+        const QList<Case> cases {
+            { with_guide, true, 10, false, "Updating TV guide..." },
+            { with_guide, false, 10, false,
+                bullet(guide, "1.5 KB") + "\nPlaylist: " + bullet("Updated just now", "2.0 KB") },
+            { failed, false, 7200, false,
+                bullet(bullet(guide, "1.5 KB"), "Error: boom") + "\nPlaylist: "
+                    + bullet(bullet("Updated 2 hours ago", "2.0 KB"), "Error: 404 Client Error") },
+            { zero, false, 120, false, guide + "\nPlaylist: Updated 2 minutes ago" },
+            { "http://h/bare.m3u", false, std::nullopt, false, "Playlist: Not cached" },
+            { Json { { "mode", "file" }, { "value", "/x/a.m3u" } }, false, std::nullopt, true,
+                "TV guide not updated" },
+            { Json { { "mode", "file" }, { "value", "/x/a.m3u" },
+                  { "epg_last_update", "2024-05-01 10:00:00" } },
+                false, std::nullopt, true, guide },
+            { Json { { "mode", "url" }, { "value", "" } }, false, std::nullopt, false,
+                "TV guide not updated" },
+            // Wrong types read as absent.
+            { Json { { "value", "http://h" }, { "epg_size", "big" }, { "cache_size", true },
+                  { "epg_last_update", 5 } },
+                false, 100, false, "Playlist: Updated 1 minute ago" },
+        };
+        for (const Case &c : cases)
+            QCOMPARE(dialogs::playlist_status_text(c.entry, c.inflight, c.age, c.local), c.text);
+        QCOMPARE(
+            dialogs::xtream_status_text(Json(), false), QStringLiteral("TV guide not updated"));
+        QCOMPARE(dialogs::xtream_status_text(Json::object(), false),
+            QStringLiteral("TV guide not updated"));
+        QCOMPARE(dialogs::xtream_status_text(failed, false),
+            bullet(bullet(guide, "1.5 KB"), "Error: boom"));
+        QCOMPARE(dialogs::xtream_status_text(failed, true), QStringLiteral("Updating TV guide..."));
+    }
+
+    void epoch_texts()
+    {
+        const QList<QPair<Json, QString>> cases {
+            { 86400, "1970-01-02 00:00:00 UTC" },
+            { 86400.9, "1970-01-02 00:00:00 UTC" },
+            { " 86400 ", "1970-01-02 00:00:00 UTC" },
+            { "+86400", "1970-01-02 00:00:00 UTC" },
+            { nullptr, "Unknown" },
+            { 0, "Unknown" },
+            { -5, "Unknown" },
+            { "0", "Unknown" },
+            { "", "" },
+            { "unlimited", "unlimited" },
+            { "1.5", "1.5" },
+            // Out of range: shown as it came.
+            { 99999999999999LL, "99999999999999" },
+        };
+        for (const auto &[value, text] : cases)
+            QCOMPARE(dialogs::fmt_epoch(value), text);
+    }
+
+    void info_box_rows()
+    {
+        const Json answer = Json::parse(R"({
+            "user_info": {"username": "<b>x</b>", "password": "secret", "status": "Active",
+                "message": "", "auth": 1, "exp_date": "86400", "created_at": null,
+                "active_cons": 0, "max_connections": "0", "is_trial": "0",
+                "allowed_output_formats": ["m3u8", "ts"]},
+            "server_info": {"url": "srv.example", "port": "8080", "https_port": -5,
+                "rtmp_port": null, "server_protocol": "http", "timestamp_now": 86400,
+                "timezone": "Europe/Paris"}})");
+        const QStringList rows
+            = dialogs::xtream_info_html(answer, "joe", "http://srv").split("<br>");
+        QCOMPARE(rows.size(), 18);
+        const QString bullets(8, QChar(0x2022));
+        const QStringList expected {
+            "<b>Username:</b> &lt;b&gt;x&lt;/b&gt;",
+            "<b>Password:</b> " + bullets,
+            "<b>Status:</b> Active",
+            "<b>Message:</b> -",
+            "<b>Auth:</b> 1",
+            "<b>Expires:</b> 1970-01-02 00:00:00 UTC",
+            "<b>Created:</b> Unknown",
+            "<b>Active Connections:</b> -",
+            "<b>Max Connections:</b> 0",
+            "<b>Trial:</b> 0",
+            "<b>Allowed Formats:</b> m3u8, ts",
+            "<hr>",
+            "<b>URL:</b> srv.example",
+            "<b>Port:</b> 8080",
+            "<b>HTTPS Port:</b> -5",
+            "<b>RTMP Port:</b> -",
+            "<b>Protocol:</b> http",
+            "<b>Server Time:</b> 1970-01-02 00:00:00 UTC (Europe/Paris)",
+        };
+        QCOMPARE(rows, expected);
+        QVERIFY(!rows.join("").contains("secret"));
+
+        // A JSON list: the account's own values, dashes and empty epochs.
+        const QStringList list_rows
+            = dialogs::xtream_info_html(Json::array({ 1, 2 }), "joe", "http://srv").split("<br>");
+        QCOMPARE(list_rows.size(), 18);
+        QCOMPARE(list_rows[0], QStringLiteral("<b>Username:</b> joe"));
+        QCOMPARE(list_rows[2], QStringLiteral("<b>Status:</b> -"));
+        QCOMPARE(list_rows[5], QStringLiteral("<b>Expires:</b> "));
+        QCOMPARE(list_rows[6], QStringLiteral("<b>Created:</b> "));
+        QCOMPARE(list_rows[10], QStringLiteral("<b>Allowed Formats:</b> -"));
+        QCOMPARE(list_rows[12], QStringLiteral("<b>URL:</b> http://srv"));
+        QCOMPARE(list_rows[17], QStringLiteral("<b>Server Time:</b>  (UTC)"));
+        // Maps of the wrong type read as empty.
+        const QStringList odd = dialogs::xtream_info_html(
+            Json { { "user_info", "x" }, { "server_info", Json::array() } }, "joe", "http://srv")
+                                    .split("<br>");
+        QCOMPARE(odd, list_rows);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSourceRules)
+#include "test_source_rules.moc"
