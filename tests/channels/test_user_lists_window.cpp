@@ -108,7 +108,7 @@ class TestUserListsWindow : public QObject
         w->load_playlist_from_url(server_.url("/list.m3u"), QStringLiteral("Served"));
         if (!QTest::qWaitFor([&] { return w->channels.size() == 4; }, 10000)) {
             for (const Channel &c : w->channels)
-                qWarning() << c.name.value_or("-") << c.url;
+                qWarning() << c.name().value_or("-") << c.url();
             qWarning() << "loaded" << w->channels.size() << w->categories
                        << static_cast<RecordingPrompts &>(Prompts::current()).seen;
             return nullptr;
