@@ -102,6 +102,10 @@ namespace dialogs {
 class PlaylistManagerDialog;
 }
 
+namespace prefs {
+struct PrefsValues;
+}
+
 // Playlist loading
 class PlaylistHeader;
 namespace sources {
@@ -980,6 +984,29 @@ public:
     QString _build_stream_info_html(const playermenus::ReportColors &colors) const;
     void _show_stream_info_dialog();
     void _cleanup_stream_info(QObject *dialog);
+
+    // Preferences, the global proxy at run time and Cleanup (app/prefs/)
+    // Both dialogs are built anew on each opening from the settings as they
+    // are then; the window keeps no reference to either.
+    void show_preferences();
+    // OK of Preferences: stores and applies the pages' values; the new
+    // language when it changed.
+    std::optional<QString> _apply_preferences(const prefs::PrefsValues &values);
+    void _request_restart_all_instances();
+    // Restarts this copy; tests replace it.
+    std::function<void()> _restart_hook;
+    void _apply_proxy_settings(bool recreate_player = false);
+    std::optional<net::ProxyMap> _get_requests_proxies() const;
+    void _strip_saved_proxy_references(const QString &proxy_name);
+    void show_cleanup_dialog();
+    static qint64 _serialized_size(const settings::Json &obj);
+    qint64 _cache_dir_size() const;
+    static qint64 _media_dir_size(const QString &directory);
+    void clear_icon_cache(bool confirm = true);
+    void clear_epg_cache();
+    bool _confirm_media_delete(QWidget *parent, const QString &what);
+    void _clear_media_dir(const QString &directory);
+    void _clear_config_key(const QString &key, const settings::Json &empty_value);
 
     // Guide colours (app/guide/): the colour set of guide-coloured panels in
     // the current theme.

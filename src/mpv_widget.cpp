@@ -1,5 +1,7 @@
 #include "mpv_widget.h"
 
+#include "http_client.h"
+
 #include "debug.h"
 #include "mpv_render.h"
 #include "paths.h"
@@ -285,9 +287,10 @@ void MPVWidget::create_player()
 
     options = platform::mpv_ctor_options(options, debug_enabled);
 
-    QString proxy = qEnvironmentVariable("HTTP_PROXY");
-    if (proxy.isEmpty())
-        proxy = qEnvironmentVariable("http_proxy");
+    // The program's global proxy, never the environment: the value is
+    // guarded, and a run-time change reaches running players as a property.
+    const std::optional<net::ProxyMap> defaults = net::default_proxies();
+    const QString proxy = defaults ? defaults->value(QStringLiteral("http")) : QString();
     if (!proxy.isEmpty()) {
         options.set(QStringLiteral("http-proxy"), proxy);
         const qsizetype at = proxy.lastIndexOf(QLatin1Char('@'));

@@ -108,7 +108,9 @@ void MainWindow::_build_view_menu(QMenuBar *menubar)
     showFloatingToolbarAction->setVisible(false);
     viewMenu->addAction(showFloatingToolbarAction);
     viewMenu->addSeparator();
-    // Place of "Preferences", last.
+    auto *preferencesAction = new QAction(tr("Preferences"), this);
+    connect(preferencesAction, &QAction::triggered, this, &MainWindow::show_preferences);
+    viewMenu->addAction(preferencesAction);
 }
 
 void MainWindow::_build_player_menus(QMenuBar *menubar)

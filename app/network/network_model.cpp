@@ -152,7 +152,7 @@ Json active_entry(const Json &doc, bool xtream_mode, const Json &xtream_account,
     return entry && entry->is_object() ? *entry : Json();
 }
 
-// --- process environment ------------------------------------------------------
+// --- the global proxy of the whole process -----------------------------------
 
 std::optional<QString> proxy_env_url(const Json &doc)
 {
@@ -166,14 +166,11 @@ std::optional<QString> proxy_env_url(const Json &doc)
 
 std::optional<QString> apply_proxy_environment(const std::optional<QString> &url)
 {
+    // One guarded value, read by the HTTP client and by player creation.
     if (!url) {
-        for (const char *name : PROXY_ENV_VARIABLES)
-            qunsetenv(name);
         net::set_default_proxies(std::nullopt);
         return std::nullopt;
     }
-    for (const char *name : PROXY_ENV_VARIABLES)
-        qputenv(name, url->toUtf8());
     net::set_default_proxies(proxy_map(*url));
     return QString::fromLatin1(PROXY_LOG_PREFIX) + proxy_url_without_credentials(*url);
 }

@@ -69,17 +69,18 @@ std::optional<QString> entry_effective_proxy_url(const Json &doc, const Json &en
 Json active_entry(const Json &doc, bool xtream_mode, const Json &xtream_account,
     const QString &current_playlist_key);
 
-// --- process environment ------------------------------------------------------
+// --- the global proxy of the whole process -----------------------------------
 
-// The four variables that carry the global proxy, in the order they are set.
+// The variables a proxy could reach the process through. The program never
+// sets them (a change would race the readers on worker and player threads and
+// hand credentials to child processes); start-up removes inherited ones.
 inline constexpr const char *PROXY_ENV_VARIABLES[]
     = { "HTTP_PROXY", "HTTPS_PROXY", "http_proxy", "https_proxy" };
 
-// The URL the environment is to carry: the global proxy while it is on, else none.
+// The URL the whole process is to use: the global proxy while it is on, else none.
 std::optional<QString> proxy_env_url(const Json &doc);
-// Sets the four variables to url (and makes it the HTTP client's proxy for
-// requests without their own), or removes them all for none. Returns the log
-// line for a set, none for a removal.
+// Makes url the proxy of every request and new player that names none of its
+// own (none: direct). Returns the log line for a proxy, none for a removal.
 std::optional<QString> apply_proxy_environment(const std::optional<QString> &url);
 // The part of url after its last "@": host and port without credentials.
 QString proxy_url_without_credentials(const QString &url);

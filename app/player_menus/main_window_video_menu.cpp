@@ -117,7 +117,7 @@ void MainWindow::_fill_video_context_menu(QMenu *menu)
 
     // View. Places of the fullscreen, picture-in-picture and multi-view
     // entries, of "View Playlists", "View Favorites" and "View Watch Later",
-    // of the two guide actions and of "Preferences".
+    // and of the two guide actions.
     QMenu *view = menu->addMenu(tr("View"));
     view->addSeparator();
     view->addMenu(_build_recent_streams_menu(view));
@@ -126,6 +126,8 @@ void MainWindow::_fill_video_context_menu(QMenu *menu)
     view->addSeparator();
     _add_theme_entries(view);
     view->addSeparator();
+    connect(view->addAction(tr("Preferences")), &QAction::triggered, this,
+        &MainWindow::show_preferences);
 
     _fill_play_menu(menu->addMenu(tr("Play")));
 

@@ -1,5 +1,8 @@
 #include "prompts.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
+
 #include <QDialog>
 #include <QFileDialog>
 
@@ -33,6 +36,12 @@ QString Prompts::get_open_file_name(
     QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString Prompts::get_text(
+    QWidget *parent, const QString &title, const QString &label, const QString &text, bool *ok)
+{
+    return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok);
 }
 
 int Prompts::exec_dialog(QDialog *dialog)

@@ -26,6 +26,10 @@ public:
     virtual QString get_open_file_name(
         QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 
+    // A one-line text asked in a box; `ok` false when the user cancels.
+    virtual QString get_text(QWidget *parent, const QString &title, const QString &label,
+        const QString &text, bool *ok);
+
     // Runs a dialog of our own modally (its result code); tests fill its
     // fields and press its buttons instead.
     virtual int exec_dialog(QDialog *dialog);

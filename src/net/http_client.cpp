@@ -418,6 +418,9 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    const QByteArray ca_file = req.ca_file.toUtf8();
+    if (!ca_file.isEmpty())
+        curl_easy_setopt(e, CURLOPT_CAINFO, ca_file.constData());
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(req.connect_timeout * 1000.0));
     curl_easy_setopt(e, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER);
     if (req.accept_compressed)

@@ -57,6 +57,7 @@ struct HttpRequest
                         // size (the last may be shorter); 0: as received
     const std::atomic<bool> *cancel = nullptr; // set -> the transfer ends within ~50 ms
     bool accept_compressed = true; // offer gzip/deflate; bodies arrive decoded
+    QString ca_file; // certificates to verify against (empty: the system's)
 };
 
 struct HttpResponse

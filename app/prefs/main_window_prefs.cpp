@@ -1,0 +1,422 @@
+// The main window's side of Preferences and Cleanup: the values the pages
+// open with, the OK step that stores and applies them, the global proxy at
+// run time, and the measures and clearings behind the Cleanup rows.
+
+#include "main_window.h"
+
+#include "app_folders.h"
+#include "cleanup_dialog.h"
+#include "config_keys.h"
+#include "config_values.h"
+#include "debug.h"
+#include "fsutil.h"
+#include "guide/guide_engine.h"
+#include "logo_queue.h"
+#include "network_model.h"
+#include "playlist_loader.h"
+#include "playlist_policy.h"
+#include "preferences_dialog.h"
+#include "prefs_model.h"
+#include "prompts.h"
+#include "screen_fit.h"
+#include "text_rules.h"
+#include "translations.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+using platform::debug_print;
+using settings::Json;
+namespace keys = settings::keys;
+
+namespace {
+
+QString key_name(const char *key)
+{
+    return QString::fromLatin1(key);
+}
+
+// The part of a proxy address after its last "@": host and port only.
+QString without_credentials(const QString &url)
+{
+    return network::proxy_url_without_credentials(url);
+}
+
+} // namespace
+
+// --- Preferences ------------------------------------------------------------------
+
+void MainWindow::show_preferences()
+{
+    prefs::PrefsInitial initial;
+    initial.startup_action = startup_action;
+    for (const QString &code : translations::get_available_languages())
+        initial.languages.append({ code, translations::get_language_name(code) });
+    std::stable_sort(initial.languages.begin(), initial.languages.end(),
+        [](const auto &a, const auto &b) { return textrules::codepoint_less(a.second, b.second); });
+    initial.running_language = active_language && !active_language->isEmpty()
+        ? *active_language
+        : settings::get_text(config(), keys::LANGUAGE, QStringLiteral("en"));
+    initial.user_agent = _get_default_playlist_user_agent();
+    initial.epg_offset = _get_default_epg_offset();
+    initial.epg_reload_policy = _get_epg_reload_policy();
+    initial.playlist_reload_policy = sources::_get_playlist_reload_policy(config());
+    initial.background_rate = sources::_background_rate_limit(config());
+    initial.category_sort = category_sort_order;
+    initial.channel_sort = channel_sort_order;
+    initial.deinterlace = _get_config_bool(key_name(keys::DEINTERLACE_ENABLED), true);
+    initial.show_record_indicator = show_record_indicator;
+    initial.proxy = _get_proxy_settings();
+    initial.pin_set = !settings::get_text(config(), keys::PARENTAL_PIN).isEmpty();
+    initial.protected_categories = _get_protected_categories();
+
+    prefs::PrefsHooks hooks;
+    hooks.update_config = [this](const QString &key, const Json &value) {
+        _update_config_value(key, value);
+    };
+    hooks.config = [this]() -> const Json & { return config(); };
+    hooks.strip_saved_proxy_references
+        = [this](const QString &name) { _strip_saved_proxy_references(name); };
+    hooks.prompt_set_parental_pin = [this] { return _prompt_set_parental_pin(); };
+    hooks.verify_parental_pin = [this](const QString &title) { return _verify_parental_pin(title); };
+    hooks.protected_categories = [this] { return _get_protected_categories(); };
+    hooks.add_help_dot
+        = [this](QGroupBox *group, const QString &anchor) { _add_help_dot(group, anchor); };
+
+    prefs::PreferencesDialog dialog(initial, std::move(hooks), this);
+    std::optional<QString> new_language;
+    connect(dialog.buttons, &QDialogButtonBox::accepted, &dialog, [this, &dialog, &new_language] {
+        new_language = _apply_preferences(dialog.values());
+        dialog.accept();
+    });
+    fit_window(&dialog);
+    Prompts::current().exec_dialog(&dialog);
+
+    if (dialog.cleanup_requested()) {
+        show_cleanup_dialog();
+        return;
+    }
+    if (!new_language)
+        return;
+    // Asked once Preferences has closed.
+    const QString text = tr("Language changed to {lang}.\n\nThe application needs to restart for "
+                            "the change to take effect.\n\nRestart now?")
+                             .replace(QStringLiteral("{lang}"),
+                                 translations::get_language_name(*new_language));
+    const auto reply = Prompts::current().question(this, tr("Restart Required"), text,
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (reply == QMessageBox::Yes)
+        _request_restart_all_instances();
+}
+
+std::optional<QString> MainWindow::_apply_preferences(const prefs::PrefsValues &v)
+{
+    set_startup_action(v.startup_action);
+
+    const QString running_lang = active_language && !active_language->isEmpty()
+        ? *active_language
+        : settings::get_text(config(), keys::LANGUAGE, QStringLiteral("en"));
+    const bool language_changed = !v.language.isEmpty() && v.language != running_lang;
+    if (language_changed)
+        _update_config_value(key_name(keys::LANGUAGE), settings::to_std(v.language));
+
+    QString ua = textrules::strip(v.user_agent);
+    if (ua.isEmpty())
+        ua = QString::fromLatin1(DEFAULT_PLAYLIST_USER_AGENT);
+    _update_config_value(key_name(keys::DEFAULT_PLAYLIST_USER_AGENT), settings::to_std(ua));
+    _update_config_value(key_name(keys::DEFAULT_EPG_OFFSET), v.epg_offset);
+    _update_config_value(key_name(keys::EPG_RELOAD_POLICY), settings::to_std(v.epg_reload_policy));
+    _update_config_value(
+        key_name(keys::PLAYLIST_RELOAD_POLICY), settings::to_std(v.playlist_reload_policy));
+    _update_config_value(key_name(keys::BACKGROUND_RATE_BPS), v.background_rate);
+    if (_playlist_loader)
+        _playlist_loader->_update_playlist_refresh_rate_limits();
+
+    if (v.category_sort != category_sort_order)
+        _set_category_sort(v.category_sort);
+    if (v.channel_sort != channel_sort_order)
+        _set_channel_sort(v.channel_sort);
+
+    if (v.deinterlace_changed) {
+        _update_config_value(key_name(keys::DEINTERLACE_ENABLED), v.deinterlace);
+        if (videoWidget && videoWidget->playback_started.load())
+            _apply_deinterlace(v.deinterlace);
+    }
+    // The watermark switch is applied here, through its menu action, once the
+    // overlay exists.
+    if (recordIndicatorAction && v.show_record_indicator != show_record_indicator)
+        recordIndicatorAction->setChecked(v.show_record_indicator);
+
+    const Json new_proxy = prefs::global_proxy_record(v.proxy_enabled, v.proxy_host,
+        prefs::global_proxy_port(v.proxy_port), v.proxy_username, v.proxy_password);
+    const bool proxy_changed = prefs::proxy_changed(_get_proxy_settings(), new_proxy);
+    _update_config_value(key_name(keys::PROXY_SETTINGS), new_proxy);
+    if (proxy_changed)
+        _apply_proxy_settings(false);
+
+    _configure_epg_auto_reload(true);
+    _maybe_run_startup_epg_reload();
+    return language_changed ? std::optional(v.language) : std::nullopt;
+}
+
+void MainWindow::_request_restart_all_instances()
+{
+    // Written with an immediate save, which carries every pending setting with it.
+    _config_store->request_restart_all_instances();
+    if (_restart_hook)
+        _restart_hook();
+    else
+        _restart_application();
+}
+
+// --- the global proxy at run time -------------------------------------------------
+
+void MainWindow::_apply_proxy_settings(bool recreate_player)
+{
+    const std::optional<QString> url = _build_proxy_url();
+    const bool enabled = settings::get_bool(_get_proxy_settings(), "enabled");
+    if (url && !url->isEmpty() && enabled) {
+        network::apply_proxy_environment(url);
+        debug_print(QStringLiteral("[Proxy] Enabled: ") + without_credentials(*url));
+    } else {
+        network::apply_proxy_environment(std::nullopt);
+        debug_print(QStringLiteral("[Proxy] Disabled"));
+    }
+    // A player with no proxy of its own would have libav fall back on the
+    // environment; the running players get the new value as a property
+    // instead, for their next stream.
+    _apply_entry_network_to_player(_network_entry.value_or(Json()));
+    // Rebuilding the main player is not offered: the new proxy already
+    // reaches the running one.
+    Q_UNUSED(recreate_player);
+}
+
+std::optional<net::ProxyMap> MainWindow::_get_requests_proxies() const
+{
+    const std::optional<QString> url = _build_proxy_url();
+    if (!url || url->isEmpty())
+        return std::nullopt;
+    return network::proxy_map(*url);
+}
+
+void MainWindow::_strip_saved_proxy_references(const QString &proxy_name)
+{
+    const prefs::StrippedReferences changed
+        = prefs::strip_saved_proxy_references(config(), proxy_name);
+    if (changed.saved_playlists)
+        _update_config_value(key_name(keys::SAVED_PLAYLISTS), *changed.saved_playlists);
+    if (changed.xtream_accounts)
+        _update_config_value(key_name(keys::XTREAM_ACCOUNTS), *changed.xtream_accounts);
+}
+
+// --- Cleanup ----------------------------------------------------------------------
+
+void MainWindow::show_cleanup_dialog()
+{
+    QList<prefs::CleanupRow> rows;
+    const std::pair<QString, const char *> settings_rows[] = {
+        { tr("Playlist History"), keys::PLAYLIST_HISTORY },
+        { tr("Recent Channels"), keys::RECENT_CHANNELS },
+        { tr("Favorites"), keys::FAVORITES },
+        { tr("Watch Later"), keys::WATCH_LATER },
+        { tr("Favorite Categories"), keys::FAVORITE_CATEGORIES },
+        { tr("Resume Positions"), keys::RESUME_POSITIONS },
+    };
+    for (const auto &[label, key_text] : settings_rows) {
+        const QString key = key_name(key_text);
+        const Json empty = prefs::empty_value_for(key);
+        auto clear = [this, key, empty] { _clear_config_key(key, empty); };
+        rows.append({ label,
+            [this, key, empty] {
+                const Json *value = settings::find_value(config(), settings::to_std(key));
+                return _serialized_size(value ? *value : empty);
+            },
+            [clear](QWidget *) {
+                clear();
+                return true;
+            },
+            clear });
+    }
+    rows.append({ tr("Channel Logo Cache"), [this] { return _cache_dir_size(); },
+        [this](QWidget *) {
+            clear_icon_cache(true);
+            return true; // measured again whatever the answer
+        },
+        [this] { clear_icon_cache(false); } });
+    rows.append({ tr("TV Guide Cache"), [this] { return _epg_cache_size(); },
+        [this](QWidget *) {
+            clear_epg_cache();
+            return true;
+        },
+        [this] { clear_epg_cache(); } });
+    auto clear_playlists = [this] {
+        _playlist_loader->cache.clear_playlist_cache();
+        _refresh_playlist_header();
+    };
+    rows.append({ tr("Playlist Cache"),
+        [this] { return qint64(_playlist_loader->cache._playlist_cache_size()); },
+        [clear_playlists](QWidget *) {
+            clear_playlists();
+            return true;
+        },
+        clear_playlists });
+    const QString recordings = tr("Recordings");
+    rows.append({ recordings, [this] { return _media_dir_size(record_dir); },
+        [this, recordings](QWidget *dialog) {
+            if (!_confirm_media_delete(dialog, recordings))
+                return false;
+            _clear_media_dir(record_dir);
+            return true;
+        },
+        [this] { _clear_media_dir(record_dir); } });
+    // The screenshots folder as it is now, for as long as the dialog is open.
+    const QString shots_dir = get_screenshots_dir();
+    const QString screenshots = tr("Screenshots");
+    rows.append({ screenshots, [shots_dir] { return _media_dir_size(shots_dir); },
+        [this, shots_dir, screenshots](QWidget *dialog) {
+            if (!_confirm_media_delete(dialog, screenshots))
+                return false;
+            _clear_media_dir(shots_dir);
+            return true;
+        },
+        [this, shots_dir] { _clear_media_dir(shots_dir); } });
+
+    prefs::CleanupDialog dialog(std::move(rows), this);
+    Prompts::current().exec_dialog(&dialog);
+}
+
+qint64 MainWindow::_serialized_size(const Json &obj)
+{
+    return prefs::serialized_size(obj);
+}
+
+qint64 MainWindow::_cache_dir_size() const
+{
+    return prefs::tree_size(icon_cache_dir);
+}
+
+qint64 MainWindow::_media_dir_size(const QString &directory)
+{
+    return prefs::media_dir_size(directory);
+}
+
+void MainWindow::clear_icon_cache(bool confirm)
+{
+    if (confirm
+        && Prompts::current().question(this, tr("Clear Icon Cache"),
+               tr("This will delete all cached channel logos. Continue?"))
+            != QMessageBox::Yes)
+        return;
+    if (_logo_queue) {
+        _logo_queue->clear_icon_queue();
+        _logo_queue->channel_icons.clear();
+    }
+    if (!icon_cache_dir.isEmpty() && QFileInfo(icon_cache_dir).isDir()) {
+        const QStringList left = platform::remove_tree(icon_cache_dir);
+        if (!left.isEmpty())
+            debug_print(QStringLiteral("Icon cache: %1 item(s) in use, left in place").arg(left.size()));
+        if (!QDir().mkpath(icon_cache_dir))
+            throw platform::OSError(QStringLiteral("Cannot create folder: ") + icon_cache_dir);
+    }
+    if (confirm)
+        Prompts::current().information(
+            this, tr("Success"), tr("Icon cache cleared successfully."));
+}
+
+void MainWindow::clear_epg_cache()
+{
+    try {
+        const QString dir = _epg_cache_dir();
+        if (QFileInfo(dir).isDir()) {
+            const QStringList left = platform::remove_tree(dir);
+            if (!left.isEmpty())
+                debug_print(QStringLiteral("EPG cache: %1 item(s) in use, left in place").arg(left.size()));
+        }
+        if (!QDir().mkpath(dir))
+            throw platform::OSError(QStringLiteral("Cannot create folder: ") + dir);
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Failed to clear EPG cache: ") + QString::fromUtf8(e.what()));
+    }
+    try {
+        _guide->_epg_indices.clear();
+        _guide->_epg_channel_names.clear();
+        _guide->_epg_channel_logos.clear();
+        _guide->_epg_index_order.clear();
+        _guide->_epg_index_sources.clear();
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("[EPG] Could not drop in-memory indices: ")
+            + QString::fromUtf8(e.what()));
+    }
+    try {
+        // The stored values themselves, edited in place: every other field and
+        // every other entry (incomplete accounts too) stays as it is.
+        const auto drop_paths = [](Json &record) {
+            if (!record.is_object() || settings::get_text(record, "epg_path").isEmpty())
+                return false;
+            record["epg_path"] = "";
+            return true;
+        };
+        const Json *saved = settings::find_value(config(), keys::SAVED_PLAYLISTS);
+        if (saved && saved->is_object()) {
+            Json playlists = *saved;
+            bool changed = false;
+            for (auto &[name, entry] : playlists.items())
+                changed = drop_paths(entry) || changed;
+            if (changed)
+                _update_config_value(key_name(keys::SAVED_PLAYLISTS), playlists);
+        }
+        const Json *stored = settings::find_value(config(), keys::XTREAM_ACCOUNTS);
+        if (stored && stored->is_array()) {
+            Json accounts = *stored;
+            bool changed = false;
+            for (Json &account : accounts)
+                changed = drop_paths(account) || changed;
+            if (changed)
+                _update_config_value(key_name(keys::XTREAM_ACCOUNTS), accounts);
+        }
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("[EPG] Could not clear epg_path references: ")
+            + QString::fromUtf8(e.what()));
+    }
+}
+
+bool MainWindow::_confirm_media_delete(QWidget *parent, const QString &what)
+{
+    const QString text = tr("This will permanently delete your Tarkel screenshots and video "
+                            "recordings.")
+        + QStringLiteral("\n\n") + tr("This cannot be undone.");
+    return Prompts::current().question(parent, what, text) == QMessageBox::Yes;
+}
+
+void MainWindow::_clear_media_dir(const QString &directory)
+{
+    prefs::clear_media_dir(directory, [](const QString &line) { debug_print(line); });
+}
+
+void MainWindow::_clear_config_key(const QString &key, const Json &empty_value)
+{
+    _update_config_value(key, empty_value);
+    if (key == QLatin1String(keys::WATCH_LATER)) {
+        watch_later = Json::array();
+    } else if (key == QLatin1String(keys::FAVORITE_CATEGORIES)) {
+        favorite_categories.clear();
+    } else if (key == QLatin1String(keys::FAVORITES)) {
+        // Reloaded and redrawn as the row's own button does, for Clean Up All too.
+        favorites = load_favorites();
+        if (showing_favorites)
+            show_favorites();
+    } else if (key == QLatin1String(keys::RECENT_CHANNELS)) {
+        _update_config_value(key_name(keys::LAST_CHANNEL), Json::object());
+        recent_channels = load_recent_channels();
+        update_recent_menu();
+    } else if (key == QLatin1String(keys::PLAYLIST_HISTORY)) {
+        history.clear();
+        _update_config_value(key_name(keys::LAST_PLAYLIST_URL), "");
+        update_history_menu();
+    }
+    // resumePositions has no copy in memory: the stored value is the list.
+}

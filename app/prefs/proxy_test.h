@@ -1,0 +1,47 @@
+#pragma once
+
+// The proxy connection test of the Network page, run off the interface
+// thread: one GET of the echo service through the proxy typed on the page.
+
+#include "prefs_model.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+namespace prefs {
+
+// What one test asks; copied from the page before the worker starts.
+struct ProxyTestRequest
+{
+    QString host;
+    int port = 0;
+    QString username;
+    QString password;
+    ProxyTestEndpoint endpoint;
+};
+
+// Runs the request and turns its answer or failure into the label's outcome.
+// Blocks; called on the worker.
+ProxyTestOutcome run_proxy_test(
+    const ProxyTestRequest &request, const std::atomic<bool> *cancel = nullptr);
+
+class ProxyTestThread : public QThread
+{
+    Q_OBJECT
+public:
+    ProxyTestThread(ProxyTestRequest request, std::shared_ptr<std::atomic<bool>> cancel);
+
+signals:
+    void tested(const prefs::ProxyTestOutcome &outcome);
+
+protected:
+    void run() override;
+
+private:
+    const ProxyTestRequest request_;
+    const std::shared_ptr<std::atomic<bool>> cancel_;
+};
+
+} // namespace prefs
