@@ -204,7 +204,7 @@ ProxyTestOutcome proxy_test_reply(int status, const QString &origin)
     return out;
 }
 
-ProxyTestOutcome proxy_test_failure(const QString &error, const QString &userinfo)
+ProxyTestOutcome proxy_test_failure(const QString &error, const QString &userinfo, bool refused)
 {
     QString text = error;
     if (!userinfo.isEmpty())
@@ -213,7 +213,7 @@ ProxyTestOutcome proxy_test_failure(const QString &error, const QString &userinf
     const QString lower = text.toLower();
     if (lower.contains(QLatin1String("timed out")))
         shown = tr("Connection timed out");
-    else if (lower.contains(QLatin1String("refused")))
+    else if (refused || lower.contains(QLatin1String("refused")))
         shown = tr("Connection refused");
     else if (textrules::codepoint_count(text) > FAILURE_TEXT_MAX)
         shown = textrules::cut_codepoints(text, FAILURE_TEXT_MAX) + QStringLiteral("...");

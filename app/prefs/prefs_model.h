@@ -68,6 +68,7 @@ struct ProxyTestEndpoint
 {
     QString url = QString::fromLatin1(PROXY_TEST_URL);
     QString ca_file; // empty: the client's usual certificate store
+    double timeout_s = PROXY_TEST_TIMEOUT_S; // connecting, and each read
 
     static ProxyTestEndpoint current();
     // Installs `endpoint`; none restores the built-in one.
@@ -86,8 +87,11 @@ struct ProxyTestOutcome
 };
 // A reply: 200 shows the echoed origin ("OK" without one), other statuses the code.
 ProxyTestOutcome proxy_test_reply(int status, const QString &origin);
-// A failure text: credentials replaced by "***@", then shortened for the label.
-ProxyTestOutcome proxy_test_failure(const QString &error, const QString &userinfo);
+// A failure text: credentials replaced by "***@", then shortened for the
+// label. `refused`: the client reported a connection that could not be made,
+// whatever its words.
+ProxyTestOutcome proxy_test_failure(
+    const QString &error, const QString &userinfo, bool refused = false);
 
 // --- storage sizes ------------------------------------------------------------
 

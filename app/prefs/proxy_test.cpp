@@ -15,8 +15,8 @@ ProxyTestOutcome run_proxy_test(const ProxyTestRequest &request, const std::atom
     net::HttpRequest req;
     req.url = request.endpoint.url;
     req.proxies = network::proxy_map(address);
-    req.connect_timeout = PROXY_TEST_TIMEOUT_S;
-    req.read_timeout = PROXY_TEST_TIMEOUT_S;
+    req.connect_timeout = request.endpoint.timeout_s;
+    req.read_timeout = request.endpoint.timeout_s;
     req.ca_file = request.endpoint.ca_file;
     req.cancel = cancel;
     const QString userinfo = proxy_userinfo(request.username, request.password);
@@ -37,12 +37,11 @@ ProxyTestOutcome run_proxy_test(const ProxyTestRequest &request, const std::atom
     } catch (const net::HttpError &e) {
         if (e.kind == net::HttpErrorKind::Status)
             return proxy_test_reply(e.status, QString());
-        QString text = e.message();
-        // The client names a refused connection by its kind; the label's
-        // short text is chosen by the word.
-        if (e.kind == net::HttpErrorKind::Connection && !text.contains(QLatin1String("refused")))
-            text += QStringLiteral(" (connection refused or broken off)");
-        return proxy_test_failure(text, userinfo);
+        // libcurl words a refused connection as "Couldn't connect"; the client
+        // reports it as a connection that could not be established.
+        const bool refused = e.kind == net::HttpErrorKind::Connection
+            && e.message().startsWith(QLatin1String("Failed to establish a new connection"));
+        return proxy_test_failure(e.message(), userinfo, refused);
     } catch (const std::exception &e) {
         return proxy_test_failure(QString::fromUtf8(e.what()), userinfo);
     }

@@ -149,9 +149,11 @@ void TestNetworkWindow::global_proxy_reaches_unsaved_playlist_and_player()
     MainWindow window;
     window.show();
     QVERIFY(window.videoWidget->player);
-    // Handed over before the player was made, so the player starts with it.
-    QCOMPARE(qEnvironmentVariable("HTTP_PROXY"), proxy_url);
-    QCOMPARE(qEnvironmentVariable("https_proxy"), proxy_url);
+    // Handed over before the player was made, so the player starts with it;
+    // the environment never carries it.
+    QCOMPARE(net::default_proxies(), std::optional(network::proxy_map(proxy_url)));
+    for (const char *name : network::PROXY_ENV_VARIABLES)
+        QVERIFY2(!qEnvironmentVariableIsSet(name), name);
     QCOMPARE(player_property(window, "http-proxy"), proxy_url);
 
     // A playlist opened by address only: no own choices, so the global proxy

@@ -1,6 +1,6 @@
 // The network rules over a settings document: proxy URLs of the global and the
 // saved proxies, a source's own proxy and its fallback, User-Agents, the
-// source in use, and the proxy handed to the process environment.
+// source in use, and the global proxy handed to the whole process.
 
 #include "network_model.h"
 #include "temp_home.h"
@@ -228,7 +228,7 @@ void TestNetworkModel::environment_hand_over()
     // A failed check must not leave later tests behind a dead proxy.
     const auto reset_default = qScopeGuard([] { net::set_default_proxies(std::nullopt); });
     for (const char *name : network::PROXY_ENV_VARIABLES)
-        env.set(name, QStringLiteral("http://inherited:1"));
+        env.unset(name);
 
     Json doc = Json::parse(R"({"proxySettings": {"enabled": true, "host": " gw.lan ",
         "port": 3128, "username": "ann", "password": "p@ss:w@rd"}})");
@@ -238,17 +238,16 @@ void TestNetworkModel::environment_hand_over()
         = network::apply_proxy_environment(network::proxy_env_url(doc));
     // The log line shows host and port only, whatever the password holds.
     QCOMPARE(line, std::optional(QStringLiteral("[Proxy] Environment set early: gw.lan:3128")));
-    for (const char *name : network::PROXY_ENV_VARIABLES)
-        QCOMPARE(qEnvironmentVariable(name), url);
+    // The process-wide value carries it; the environment never does.
     QCOMPARE(net::default_proxies(), std::optional(network::proxy_map(url)));
+    for (const char *name : network::PROXY_ENV_VARIABLES)
+        QVERIFY2(!qEnvironmentVariableIsSet(name), name);
     QCOMPARE(network::proxy_url_without_credentials("http://gw.lan:1"), "http://gw.lan:1");
 
-    // Switched off: every variable goes, silently.
+    // Switched off: direct again, silently.
     doc["proxySettings"]["enabled"] = false;
     QCOMPARE(network::proxy_env_url(doc), std::nullopt);
     QCOMPARE(network::apply_proxy_environment(network::proxy_env_url(doc)), std::nullopt);
-    for (const char *name : network::PROXY_ENV_VARIABLES)
-        QVERIFY2(!qEnvironmentVariableIsSet(name), name);
     QCOMPARE(net::default_proxies(), std::nullopt);
 
     // On with a blank host is no proxy either.
