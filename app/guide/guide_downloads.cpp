@@ -106,8 +106,13 @@ QDateTime GuideEngine::local_now() const
 
 qint64 GuideEngine::_epg_cache_size() const
 {
+    return epg_cache_size_of(_epg_cache_dir());
+}
+
+qint64 GuideEngine::epg_cache_size_of(const QString &path)
+{
     qint64 total = 0;
-    QDir dir(_epg_cache_dir());
+    QDir dir(path);
     if (!dir.exists())
         return 0;
     for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))

@@ -159,6 +159,8 @@ public:
     QHash<QString, QList<Json>> _epg_download_riders;
 
     qint64 _epg_cache_size() const;
+    // The same for a folder given, from any thread.
+    static qint64 epg_cache_size_of(const QString &dir);
     void _start_epg_xml_fetch(const QString &epg_url, const Json &context);
     bool _is_open_source(const Json &context) const;
     Json _entry_for_context(const Json &context) const;

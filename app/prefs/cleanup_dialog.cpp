@@ -9,7 +9,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace prefs {
 
@@ -76,6 +79,11 @@ void CleanupDialog::_show_size(int index)
         platform::debug_print(QStringLiteral("[Cleanup] Could not measure ") + rows_[index].label
             + QStringLiteral(": ") + QString::fromUtf8(e.what()));
     }
+    _show_bytes(index, bytes);
+}
+
+void CleanupDialog::_show_bytes(int index, qint64 bytes)
+{
     size_labels[index]->setText(dialogs::human_size(double(bytes)));
 }
 
@@ -94,14 +102,62 @@ void CleanupDialog::_clear_all()
     if (Prompts::current().question(this, tr("Clean Up All"), text) != QMessageBox::Yes)
         return;
     // Every section is tried: one that fails keeps its size and the rest go on.
+    QList<int> with_files;
     for (int i = 0; i < rows_.size(); ++i) {
         const CleanupRow &row = rows_[i];
-        if (guarded(row.label, [&] {
-                row.clear_quietly();
-                return true;
-            }))
+        const bool cleared = guarded(row.label, [&] {
+            row.clear_quietly();
+            return true;
+        });
+        if (cleared && row.clear_files) {
+            with_files << i;
+            size_labels[i]->setText(QStringLiteral("\u2026"));
+        } else if (cleared) {
             _show_size(i);
+        }
     }
+    if (with_files.isEmpty())
+        return;
+
+    // The folders are emptied and measured on a worker: a large logo cache
+    // takes far longer than a frame. It touches no widget; its results reach
+    // the labels only while the dialog lives.
+    struct Job
+    {
+        int index;
+        QString label;
+        std::function<void()> clear;
+        std::function<qint64()> measure;
+    };
+    QList<Job> jobs;
+    for (int i : with_files)
+        jobs.append({ i, rows_[i].label, rows_[i].clear_files, rows_[i].measure_files });
+    auto results = std::make_shared<QList<std::pair<int, qint64>>>();
+    QThread *worker = QThread::create([jobs, results] {
+        for (const Job &job : jobs) {
+            if (guarded(job.label, [&] {
+                    job.clear();
+                    return true;
+                }))
+                results->append({ job.index, job.measure() });
+        }
+    });
+    clearing_ = true;
+    clean_all_button->setEnabled(false);
+    connect(worker, &QThread::finished, this, [this, results] {
+        for (const auto &[index, bytes] : *results) {
+            _show_bytes(index, bytes);
+            if (rows_[index].after_files)
+                guarded(rows_[index].label, [&] {
+                    rows_[index].after_files();
+                    return true;
+                });
+        }
+        clearing_ = false;
+        clean_all_button->setEnabled(true);
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
 }
 
 } // namespace prefs

@@ -27,8 +27,15 @@ struct CleanupRow
     // The row's own "Clear" (it may ask first, over the dialog); false when
     // nothing was cleared and the size is to stay as shown.
     std::function<bool(QWidget *dialog)> clear;
-    // The same without a question of its own, for "Clean Up All".
+    // The same without a question of its own, for "Clean Up All". A row
+    // with files leaves their removal to `clear_files`.
     std::function<void()> clear_quietly;
+    // Folders only (safe on any thread): removes the section's files and
+    // measures again; "Clean Up All" runs these on a worker while the rows
+    // read "…", then `after_files` on the interface thread.
+    std::function<void()> clear_files;
+    std::function<qint64()> measure_files;
+    std::function<void()> after_files;
 };
 
 class CleanupDialog : public QDialog
@@ -44,11 +51,15 @@ public:
 
     void _clear_row(int index);
     void _clear_all();
+    // Whether Clean Up All's worker still runs.
+    bool clearing() const { return clearing_; }
 
 private:
     void _show_size(int index);
+    void _show_bytes(int index, qint64 bytes);
 
     QList<CleanupRow> rows_;
+    bool clearing_ = false;
 };
 
 } // namespace prefs

@@ -239,32 +239,40 @@ void MainWindow::show_cleanup_dialog()
                 clear();
                 return true;
             },
-            clear });
+            clear, {}, {}, {} });
     }
+    const auto log = [](const QString &line) { debug_print(line); };
+    const QString logos = icon_cache_dir;
     rows.append({ tr("Channel Logo Cache"), [this] { return _cache_dir_size(); },
         [this](QWidget *) {
             clear_icon_cache(true);
             return true; // measured again whatever the answer
         },
-        [this] { clear_icon_cache(false); } });
+        [this] { _drop_logos_in_memory(); },
+        [logos, log] { prefs::empty_folder(logos, QStringLiteral("Icon cache"), false, log); },
+        [logos] { return prefs::tree_size(logos); }, {} });
+    const QString guides = _epg_cache_dir();
     rows.append({ tr("TV Guide Cache"), [this] { return _epg_cache_size(); },
         [this](QWidget *) {
             clear_epg_cache();
             return true;
         },
-        [this] { clear_epg_cache(); } });
-    auto clear_playlists = [this] {
-        _playlist_loader->cache.clear_playlist_cache();
-        _refresh_playlist_header();
-    };
-    rows.append({ tr("Playlist Cache"),
-        [this] { return qint64(_playlist_loader->cache._playlist_cache_size()); },
-        [clear_playlists](QWidget *) {
-            clear_playlists();
+        [this] { _forget_epg_cache(); }, [guides] { _clear_epg_cache_files(guides); },
+        [guides] { return guide::GuideEngine::epg_cache_size_of(guides); }, {} });
+    const sources::PlaylistCache cache = _playlist_loader->cache;
+    rows.append({ tr("Playlist Cache"), [cache] { return qint64(cache._playlist_cache_size()); },
+        [this, cache](QWidget *) {
+            cache.clear_playlist_cache();
+            _refresh_playlist_header();
             return true;
         },
-        clear_playlists });
+        [] {}, [cache] { cache.clear_playlist_cache(); },
+        [cache] { return qint64(cache._playlist_cache_size()); },
+        [this] { _refresh_playlist_header(); } });
+    // The recordings row reads record_dir whenever it acts; Clean Up All
+    // hands the worker the folder as it is when the sequence starts.
     const QString recordings = tr("Recordings");
+    auto record_folder = std::make_shared<QString>();
     rows.append({ recordings, [this] { return _media_dir_size(record_dir); },
         [this, recordings](QWidget *dialog) {
             if (!_confirm_media_delete(dialog, recordings))
@@ -272,7 +280,9 @@ void MainWindow::show_cleanup_dialog()
             _clear_media_dir(record_dir);
             return true;
         },
-        [this] { _clear_media_dir(record_dir); } });
+        [this, record_folder] { *record_folder = record_dir; },
+        [record_folder, log] { prefs::clear_media_dir(*record_folder, log); },
+        [record_folder] { return _media_dir_size(*record_folder); }, {} });
     // The screenshots folder as it is now, for as long as the dialog is open.
     const QString shots_dir = get_screenshots_dir();
     const QString screenshots = tr("Screenshots");
@@ -283,7 +293,8 @@ void MainWindow::show_cleanup_dialog()
             _clear_media_dir(shots_dir);
             return true;
         },
-        [this, shots_dir] { _clear_media_dir(shots_dir); } });
+        [] {}, [shots_dir, log] { prefs::clear_media_dir(shots_dir, log); },
+        [shots_dir] { return _media_dir_size(shots_dir); }, {} });
 
     prefs::CleanupDialog dialog(std::move(rows), this);
     Prompts::current().exec_dialog(&dialog);
@@ -311,36 +322,40 @@ void MainWindow::clear_icon_cache(bool confirm)
                tr("This will delete all cached channel logos. Continue?"))
             != QMessageBox::Yes)
         return;
-    if (_logo_queue) {
-        _logo_queue->clear_icon_queue();
-        _logo_queue->channel_icons.clear();
-    }
-    if (!icon_cache_dir.isEmpty() && QFileInfo(icon_cache_dir).isDir()) {
-        const QStringList left = platform::remove_tree(icon_cache_dir);
-        if (!left.isEmpty())
-            debug_print(QStringLiteral("Icon cache: %1 item(s) in use, left in place").arg(left.size()));
-        if (!QDir().mkpath(icon_cache_dir))
-            throw platform::OSError(QStringLiteral("Cannot create folder: ") + icon_cache_dir);
-    }
+    _drop_logos_in_memory();
+    prefs::empty_folder(icon_cache_dir, QStringLiteral("Icon cache"), false,
+        [](const QString &line) { debug_print(line); });
     if (confirm)
         Prompts::current().information(
             this, tr("Success"), tr("Icon cache cleared successfully."));
 }
 
+void MainWindow::_drop_logos_in_memory()
+{
+    if (!_logo_queue)
+        return;
+    _logo_queue->clear_icon_queue();
+    _logo_queue->channel_icons.clear();
+}
+
 void MainWindow::clear_epg_cache()
 {
+    _clear_epg_cache_files(_epg_cache_dir());
+    _forget_epg_cache();
+}
+
+void MainWindow::_clear_epg_cache_files(const QString &dir)
+{
     try {
-        const QString dir = _epg_cache_dir();
-        if (QFileInfo(dir).isDir()) {
-            const QStringList left = platform::remove_tree(dir);
-            if (!left.isEmpty())
-                debug_print(QStringLiteral("EPG cache: %1 item(s) in use, left in place").arg(left.size()));
-        }
-        if (!QDir().mkpath(dir))
-            throw platform::OSError(QStringLiteral("Cannot create folder: ") + dir);
+        prefs::empty_folder(
+            dir, QStringLiteral("EPG cache"), true, [](const QString &line) { debug_print(line); });
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Failed to clear EPG cache: ") + QString::fromUtf8(e.what()));
     }
+}
+
+void MainWindow::_forget_epg_cache()
+{
     try {
         _guide->_epg_indices.clear();
         _guide->_epg_channel_names.clear();

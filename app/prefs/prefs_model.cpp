@@ -2,10 +2,13 @@
 
 #include "config_keys.h"
 #include "config_values.h"
+#include "fsutil.h"
 #include "network_model.h"
 #include "text_rules.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -356,6 +359,22 @@ void clear_media_dir(const QString &dir, const std::function<void(const QString 
                 + QString::fromStdU16String(path.filename().u16string()) + QStringLiteral(": ")
                 + QString::fromStdString(ec.message()));
     }
+}
+
+void empty_folder(const QString &dir, const QString &what, bool create_when_missing,
+    const std::function<void(const QString &)> &log)
+{
+    if (dir.isEmpty())
+        return;
+    if (QFileInfo(dir).isDir()) {
+        const QStringList left = platform::remove_tree(dir);
+        if (!left.isEmpty() && log)
+            log(QStringLiteral("%1: %2 item(s) in use, left in place").arg(what).arg(left.size()));
+    } else if (!create_when_missing) {
+        return;
+    }
+    if (!QDir().mkpath(dir))
+        throw platform::OSError(QStringLiteral("Cannot create folder: ") + dir);
 }
 
 Json empty_value_for(const QString &key)

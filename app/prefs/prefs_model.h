@@ -111,6 +111,13 @@ bool is_own_media_name(const QString &file_name);
 // Each failure goes to `log` and the rest are still deleted.
 void clear_media_dir(const QString &dir, const std::function<void(const QString &)> &log);
 
+// Removes the folder with all it holds (never following a link) and creates
+// it again; a missing folder is created only when `create_when_missing`.
+// Entries left in place go to `log` as "<what>: N item(s) in use, left in
+// place". Throws when the folder cannot be made again. Safe on any thread.
+void empty_folder(const QString &dir, const QString &what, bool create_when_missing,
+    const std::function<void(const QString &)> &log);
+
 // The empty value a Cleanup row stores for its key: an empty record for
 // "resumePositions", else an empty list.
 Json empty_value_for(const QString &key);

@@ -695,6 +695,9 @@ void TestPreferencesWindow::cleanup_rows()
         d->clean_all_button->click();
         QCOMPARE(prompts_->asked.size(), 1);
         QVERIFY(prompts_->asked.first().startsWith("Clean Up All|Are you sure"));
+        // The folders are emptied off the interface thread; the button waits.
+        QTRY_VERIFY(!d->clearing());
+        QVERIFY(d->clean_all_button->isEnabled());
         for (int i = 0; i < d->size_labels.size(); ++i)
             QCOMPARE(d->size_labels[i]->text(), QStringLiteral("0 B"));
         d->reject();

@@ -1,0 +1,153 @@
+// FIGURE proxy_test_worst_stall_ms: the longest interface stall while the
+// Network page tests a proxy that accepts and then never answers.
+// FIGURE cleanup_dialog_open_ms: building the Cleanup dialog with every size
+// shown, over 20,000 logos and 2,000 guide files (median of rounds).
+// FIGURE cleanup_all_worst_stall_ms: the longest interface stall of Clean Up
+// All over the same caches.
+
+#include "bench_common.h"
+#include "cleanup_dialog.h"
+#include "loopback_server.h"
+#include "preferences_dialog.h"
+#include "prefs_model.h"
+#include "prompts.h"
+#include "stall_watchdog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int LOGO_FILES = 20000;
+constexpr int GUIDE_FILES = 2000;
+constexpr int OPEN_ROUNDS = 5;
+
+struct YesPrompts : Prompts
+{
+    QMessageBox::StandardButton question(QWidget *, const QString &, const QString &,
+        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        return QMessageBox::Yes;
+    }
+};
+
+void fill(const QString &dir, int count, int per_folder, qsizetype bytes)
+{
+    const QByteArray data(bytes, 'x');
+    for (int i = 0; i < count; ++i) {
+        const QString sub = QStringLiteral("%1/%2").arg(dir).arg(i / per_folder);
+        if (i % per_folder == 0)
+            QDir().mkpath(sub);
+        QFile f(QStringLiteral("%1/%2.png").arg(sub).arg(i));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(data);
+    }
+}
+
+QList<prefs::CleanupRow> rows_for(const QString &logos, const QString &guides, const QString &media)
+{
+    QList<prefs::CleanupRow> rows;
+    const prefs::Json list = prefs::Json::array({ "a", "b", "c" });
+    for (int i = 0; i < 6; ++i)
+        rows.append({ QStringLiteral("List %1").arg(i), [list] { return prefs::serialized_size(list); },
+            [](QWidget *) { return true; }, [] {}, {}, {}, {} });
+    for (const QString &dir : { logos, guides }) {
+        const auto clear = [dir] { prefs::empty_folder(dir, dir, false, {}); };
+        const auto measure = [dir] { return prefs::tree_size(dir); };
+        rows.append({ dir, measure,
+            [clear](QWidget *) {
+                clear();
+                return true;
+            },
+            [] {}, clear, measure, {} });
+    }
+    for (int i = 0; i < 2; ++i)
+        rows.append({ QStringLiteral("Media %1").arg(i), [media] { return prefs::media_dir_size(media); },
+            [](QWidget *) { return true; }, [] {}, [media] { prefs::clear_media_dir(media, {}); },
+            [media] { return prefs::media_dir_size(media); }, {} });
+    return rows;
+}
+
+// Runs the event loop until `done` or the time is up.
+bool wait_until(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    YesPrompts yes;
+    Prompts::install(&yes);
+
+    // --- the proxy test against a stalling proxy
+    {
+        LoopbackServer proxy;
+        proxy.route("/ip", { .body = "{}", .stall_after = 0 });
+        prefs::ProxyTestEndpoint endpoint;
+        endpoint.url = QStringLiteral("http://echo.invalid/ip");
+        endpoint.timeout_s = 2.0;
+        prefs::ProxyTestEndpoint::install(endpoint);
+        prefs::Json doc = prefs::Json::object();
+        prefs::PrefsHooks hooks;
+        hooks.config = [&doc]() -> const prefs::Json & { return doc; };
+        prefs::PrefsInitial initial;
+        prefs::PreferencesDialog dialog(initial, hooks);
+        dialog.show();
+        dialog.proxy_host_input->setText(QStringLiteral("127.0.0.1"));
+        dialog.proxy_port_input->setText(QString::number(proxy.port()));
+        QCoreApplication::processEvents();
+        platform::StallMeter meter;
+        dialog.proxy_test_btn->click();
+        wait_until([&] { return dialog.proxy_test_btn->isEnabled(); }, 10000);
+        meter.stop();
+        std::fprintf(stderr, "proxy test: %s\n", qPrintable(dialog.proxy_test_result->text()));
+        bench::figure("proxy_test_worst_stall_ms", double(meter.worst_ms()), "ms");
+    }
+
+    // --- Cleanup over large caches
+    QTemporaryDir tmp;
+    const QString logos = tmp.filePath("icon_cache");
+    const QString guides = tmp.filePath("epg_cache");
+    const QString media = tmp.filePath("media");
+    QDir().mkpath(media);
+    fill(logos, LOGO_FILES, 500, 2048);
+    fill(guides, GUIDE_FILES, GUIDE_FILES, 4096);
+
+    std::vector<double> open_ms;
+    for (int round = 0; round < OPEN_ROUNDS; ++round) {
+        QElapsedTimer t;
+        t.start();
+        prefs::CleanupDialog dialog(rows_for(logos, guides, media));
+        open_ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    bench::figure("cleanup_dialog_open_ms", bench::median(open_ms), "ms");
+
+    prefs::CleanupDialog dialog(rows_for(logos, guides, media));
+    dialog.show();
+    QCoreApplication::processEvents();
+    platform::StallMeter meter;
+    QTimer::singleShot(0, &dialog, [&] { dialog.clean_all_button->click(); });
+    wait_until([&] { return !dialog.clearing() && dialog.size_labels[6]->text() == QStringLiteral("0 B"); }, 60000);
+    meter.stop();
+    bench::figure("cleanup_all_worst_stall_ms", double(meter.worst_ms()), "ms");
+    Prompts::install(nullptr);
+    return 0;
+}
