@@ -690,6 +690,12 @@ private slots:
         QVERIFY(!w->showing_favorites);
         QCOMPARE(w->current_category, std::optional<QString>("Kids"));
         QTRY_COMPARE(texts(w->sidebar), (QStringList { "Cartoons", "Puppets" }));
+        // The channel list leaves the key to the window too.
+        w->show_watch_later();
+        w->sidebar->setFocus();
+        QTest::keyClick(w->sidebar, Qt::Key_Backspace);
+        QVERIFY(!w->showing_watch_later);
+        QCOMPARE(w->current_category, std::optional<QString>("Kids"));
         // In the search box it edits the text and steps nowhere.
         w->searchEdit->setText("kid");
         w->searchEdit->setFocus();
