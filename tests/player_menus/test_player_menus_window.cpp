@@ -73,6 +73,7 @@ class TestPlayerMenusWindow : public QObject
     RecordingPrompts prompts;
     QString tracks_url;
     QString hostile_url;
+    QString plain_url;
 
     MpvPlayer *player() const { return window->videoWidget->player.get(); }
     QVariant prop(const char *name) const { return MainWindow::mpv_prop(player(), name); }
@@ -136,6 +137,10 @@ private slots:
         server->serve_file("/hostile.mkv", hostile, "video/x-matroska");
         tracks_url = server->url("/tracks.mkv");
         hostile_url = server->url("/hostile.mkv");
+        const QString plain = testclips::mp4_clip(6);
+        QVERIFY(!plain.isEmpty());
+        server->serve_file("/plain.mp4", plain, "video/mp4");
+        plain_url = server->url("/plain.mp4");
         Prompts::install(&prompts);
         window = std::make_unique<MainWindow>();
         window->resize(1000, 640);
@@ -311,6 +316,38 @@ private slots:
         QTRY_VERIFY(window->_stream_info_dialog && window->_stream_info_dialog->isVisible());
         window->_stream_info_dialog->close();
         QTRY_VERIFY(!window->_stream_info_dialog);
+
+        // One audio track: offered, checked, greyed. No subtitle: no menu at all
+        // (a note on the picture instead).
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        window->_play_single_source(plain_url, "Plain", "Plain");
+        QVERIFY(started.count() > 0 || started.wait(WAIT_MS));
+        QTRY_VERIFY_WITH_TIMEOUT(prop("track-list").toList().size() == 2, WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(prop("aid").toLongLong(), 1LL, WAIT_MS);
+        QVERIFY(toolbar_up());
+        entries.clear();
+        menuclicks::when_popup_shown(this, [&](QMenu *menu) {
+            QVERIFY(menu);
+            entries = titles(menu);
+            menu->close();
+        });
+        QTest::mouseClick(audio, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!entries.isEmpty(), WAIT_MS);
+        QCOMPARE(entries.size(), 1);
+        QVERIFY2(entries.first().endsWith(" [x] off"), qPrintable(entries.first()));
+        // Were a menu shown, the click would not return until it closed.
+        bool popped = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&popped] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                popped = true;
+                popup->close();
+            }
+        });
+        closer.start(10);
+        QTest::mouseClick(subs, Qt::LeftButton);
+        closer.stop();
+        QVERIFY(!popped);
     }
 
     void filters_switch_in_order_and_roll_back()
