@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(view,
             QStringList({ "Toggle Fullscreen (F11/F/ESC)", "-", "View Playlists", "View Favorites",
                 "View Watch Later", "-", "Recent Streams", "-", "Stream Info", "-",
-                "Light Mode [x]", "Dark Mode", "-" }));
+                "Light Mode [x]", "Dark Mode", "-", "Preferences" }));
         QCOMPARE(file, QStringList({ "Playlists", "Open Stream", "History", "-" }));
         QCOMPARE(audio_tracks, QStringList({ "Stereo / eng (default) [x]", "deu" }));
         // Not marked default, the subtitle starts off.
