@@ -97,7 +97,8 @@ void CleanupDialog::_clear_row(int index)
 void CleanupDialog::_clear_all()
 {
     const QString text = tr("Are you sure you want to clean up all listed items?")
-        + QStringLiteral("\n\n") + tr("This will delete your Tarkel screenshots and video recordings.")
+        + QStringLiteral("\n\n")
+        + tr("This will delete your Tarkel screenshots and video recordings.")
         + QStringLiteral("\n\n") + tr("This will not delete your saved playlists.");
     if (Prompts::current().question(this, tr("Clean Up All"), text) != QMessageBox::Yes)
         return;

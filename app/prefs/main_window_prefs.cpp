@@ -75,14 +75,14 @@ void MainWindow::show_preferences()
     initial.protected_categories = _get_protected_categories();
 
     prefs::PrefsHooks hooks;
-    hooks.update_config = [this](const QString &key, const Json &value) {
-        _update_config_value(key, value);
-    };
+    hooks.update_config
+        = [this](const QString &key, const Json &value) { _update_config_value(key, value); };
     hooks.config = [this]() -> const Json & { return config(); };
     hooks.strip_saved_proxy_references
         = [this](const QString &name) { _strip_saved_proxy_references(name); };
     hooks.prompt_set_parental_pin = [this] { return _prompt_set_parental_pin(); };
-    hooks.verify_parental_pin = [this](const QString &title) { return _verify_parental_pin(title); };
+    hooks.verify_parental_pin
+        = [this](const QString &title) { return _verify_parental_pin(title); };
     hooks.protected_categories = [this] { return _get_protected_categories(); };
     hooks.add_help_dot
         = [this](QGroupBox *group, const QString &anchor) { _add_help_dot(group, anchor); };
@@ -103,12 +103,12 @@ void MainWindow::show_preferences()
     if (!new_language)
         return;
     // Asked once Preferences has closed.
-    const QString text = tr("Language changed to {lang}.\n\nThe application needs to restart for "
-                            "the change to take effect.\n\nRestart now?")
-                             .replace(QStringLiteral("{lang}"),
-                                 translations::get_language_name(*new_language));
-    const auto reply = Prompts::current().question(this, tr("Restart Required"), text,
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const QString text
+        = tr("Language changed to {lang}.\n\nThe application needs to restart for "
+             "the change to take effect.\n\nRestart now?")
+              .replace(QStringLiteral("{lang}"), translations::get_language_name(*new_language));
+    const auto reply = Prompts::current().question(
+        this, tr("Restart Required"), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (reply == QMessageBox::Yes)
         _request_restart_all_instances();
 }
@@ -326,8 +326,7 @@ void MainWindow::clear_icon_cache(bool confirm)
     prefs::empty_folder(icon_cache_dir, QStringLiteral("Icon cache"), false,
         [](const QString &line) { debug_print(line); });
     if (confirm)
-        Prompts::current().information(
-            this, tr("Success"), tr("Icon cache cleared successfully."));
+        Prompts::current().information(this, tr("Success"), tr("Icon cache cleared successfully."));
 }
 
 void MainWindow::_drop_logos_in_memory()

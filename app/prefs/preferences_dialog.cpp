@@ -67,8 +67,8 @@ QComboBox *reload_combo(const QString &current)
 {
     auto *combo = new QComboBox;
     for (const char *key : RELOAD_POLICY_KEYS)
-        combo->addItem(sources::_reload_option_label(QString::fromLatin1(key)),
-            QString::fromLatin1(key));
+        combo->addItem(
+            sources::_reload_option_label(QString::fromLatin1(key)), QString::fromLatin1(key));
     select_data(combo, current);
     return combo;
 }
@@ -92,8 +92,7 @@ QWidget *page_with_margins(QLayout *layout)
 
 } // namespace
 
-PreferencesDialog::PreferencesDialog(
-    const PrefsInitial &initial, PrefsHooks hooks, QWidget *parent)
+PreferencesDialog::PreferencesDialog(const PrefsInitial &initial, PrefsHooks hooks, QWidget *parent)
     : QDialog(parent)
     , hooks_(std::move(hooks))
     , test_cancel_(std::make_shared<std::atomic<bool>>(false))
@@ -132,8 +131,8 @@ QWidget *PreferencesDialog::_build_general_page(const PrefsInitial &initial)
     startup_playlist_radio = new QRadioButton(tr("Load last playlist"));
     startup_channel_radio = new QRadioButton(tr("Play last stream"));
     startup_multiview_radio = new QRadioButton(tr("Restore last Multi-View"));
-    for (QRadioButton *radio : { startup_none_radio, startup_playlist_radio,
-             startup_channel_radio, startup_multiview_radio })
+    for (QRadioButton *radio : { startup_none_radio, startup_playlist_radio, startup_channel_radio,
+             startup_multiview_radio })
         startup_layout->addWidget(radio);
     if (initial.startup_action == QLatin1String("lastPlaylist"))
         startup_playlist_radio->setChecked(true);
@@ -202,8 +201,7 @@ QWidget *PreferencesDialog::_build_playlists_page(const PrefsInitial &initial)
 
     rate_combo = new QComboBox;
     for (const BackgroundRateChoice &choice : BACKGROUND_RATE_CHOICES)
-        rate_combo->addItem(
-            choice.label ? QString::fromLatin1(choice.label) : tr("No limit"),
+        rate_combo->addItem(choice.label ? QString::fromLatin1(choice.label) : tr("No limit"),
             qlonglong(choice.bytes_per_second));
     select_data(rate_combo, qlonglong(initial.background_rate));
     rate_combo->setToolTip(
@@ -244,8 +242,7 @@ QWidget *PreferencesDialog::_build_video_page(const PrefsInitial &initial)
         [this] { deinterlace_changed_ = true; });
     // The watermark switch joins this page with the watermark overlay.
     record_indicator_checkbox = new QCheckBox(tr("Show recording indicator"));
-    record_indicator_checkbox->setToolTip(
-        tr("Show a blinking indicator when recording is active"));
+    record_indicator_checkbox->setToolTip(tr("Show a blinking indicator when recording is active"));
     record_indicator_checkbox->setChecked(initial.show_record_indicator);
     video_form->addRow(deinterlace_checkbox);
     video_form->addRow(record_indicator_checkbox);
@@ -257,8 +254,8 @@ QWidget *PreferencesDialog::_build_video_page(const PrefsInitial &initial)
 QWidget *PreferencesDialog::_build_security_page(const PrefsInitial &initial)
 {
     auto *security_layout = new QVBoxLayout;
-    pin_status_label = new QLabel(
-        initial.pin_set ? tr("Parental PIN is set") : tr("Parental PIN is not set"));
+    pin_status_label
+        = new QLabel(initial.pin_set ? tr("Parental PIN is set") : tr("Parental PIN is not set"));
     set_pin_btn = new QPushButton(initial.pin_set ? tr("Change PIN") : tr("Set PIN"));
     clear_pin_btn = new QPushButton(tr("Clear PIN"));
     clear_pin_btn->setEnabled(initial.pin_set);
@@ -306,7 +303,8 @@ void PreferencesDialog::_set_pin()
 
 void PreferencesDialog::_clear_pin()
 {
-    if (!hooks_.verify_parental_pin || !hooks_.verify_parental_pin(tr("Enter current PIN to clear")))
+    if (!hooks_.verify_parental_pin
+        || !hooks_.verify_parental_pin(tr("Enter current PIN to clear")))
         return;
     hooks_.update_config(QString::fromLatin1(settings::keys::PARENTAL_PIN), "");
     hooks_.update_config(QString::fromLatin1(settings::keys::PROTECTED_CATEGORIES), Json::array());
@@ -342,7 +340,8 @@ void PreferencesDialog::_remove_selected_protection()
 QWidget *PreferencesDialog::_build_network_page(const PrefsInitial &initial)
 {
     auto *network_form = new QFormLayout;
-    auto *proxy_header = new QLabel(QStringLiteral("<b>") + tr("HTTP Proxy") + QStringLiteral("</b>"));
+    auto *proxy_header
+        = new QLabel(QStringLiteral("<b>") + tr("HTTP Proxy") + QStringLiteral("</b>"));
     proxy_header->setStyleSheet(QStringLiteral("font-size: 13px; margin-bottom: 4px;"));
     network_form->addRow(proxy_header);
 
@@ -350,7 +349,8 @@ QWidget *PreferencesDialog::_build_network_page(const PrefsInitial &initial)
     proxy_enabled_checkbox = new QCheckBox(tr("Enable HTTP proxy for all connections"));
     proxy_enabled_checkbox->setChecked(settings::get_bool(proxy, "enabled"));
     proxy_host_input = new QLineEdit(settings::get_text(proxy, "host"));
-    proxy_host_input->setPlaceholderText(tr("e.g., 127.0.0.1 or ") + QStringLiteral("proxy.example.com"));
+    proxy_host_input->setPlaceholderText(
+        tr("e.g., 127.0.0.1 or ") + QStringLiteral("proxy.example.com"));
     const std::optional<double> port = settings::get_number(proxy, "port");
     proxy_port_input = new QLineEdit(
         QString::number(port ? qint64(*port) : qint64(network::DEFAULT_PROXY_PORT)));
@@ -458,8 +458,8 @@ void PreferencesDialog::_save_proxy_to_library()
     const QString password = proxy_password_input->text();
     const QString default_name = saved_proxy_combo->currentData().toString();
     bool ok = false;
-    const QString answer = prompts.get_text(
-        this, tr("Save Proxy"), tr("Proxy name:"), default_name, &ok);
+    const QString answer
+        = prompts.get_text(this, tr("Save Proxy"), tr("Proxy name:"), default_name, &ok);
     if (!ok)
         return;
     const QString name = textrules::strip(answer);
@@ -485,8 +485,8 @@ void PreferencesDialog::_delete_saved_proxy()
         prompts.information(this, tr("Saved Proxies"), tr("Select a saved proxy to delete."));
         return;
     }
-    const auto reply = prompts.question(
-        this, tr("Delete Proxy"), tr("Delete saved proxy \"%1\"?").arg(name));
+    const auto reply
+        = prompts.question(this, tr("Delete Proxy"), tr("Delete saved proxy \"%1\"?").arg(name));
     if (reply != QMessageBox::Yes)
         return;
     Json lib = saved_proxies(hooks_.config());
@@ -516,8 +516,8 @@ void PreferencesDialog::_test_proxy()
     request.username = textrules::strip(proxy_username_input->text());
     request.password = proxy_password_input->text();
     request.endpoint = ProxyTestEndpoint::current();
-    debug_print(QStringLiteral("[Proxy] Testing connection via http://") + host
-        + QLatin1Char(':') + QString::number(*port));
+    debug_print(QStringLiteral("[Proxy] Testing connection via http://") + host + QLatin1Char(':')
+        + QString::number(*port));
 
     // The worker is not the dialog's child: it ends by itself, and its
     // result reaches the label only while the dialog still exists.
@@ -534,8 +534,7 @@ void PreferencesDialog::_test_proxy()
 void PreferencesDialog::_show_test_outcome(const ProxyTestOutcome &outcome)
 {
     proxy_test_result->setText(outcome.text);
-    proxy_test_result->setStyleSheet(
-        QString::fromLatin1(outcome.ok ? OK_STYLE : ERROR_STYLE));
+    proxy_test_result->setStyleSheet(QString::fromLatin1(outcome.ok ? OK_STYLE : ERROR_STYLE));
     if (!outcome.log.isEmpty())
         debug_print(outcome.log);
 }

@@ -286,7 +286,8 @@ qint64 tree_size(const QString &dir)
         return 0;
     std::error_code ec;
     qint64 total = 0;
-    fs::recursive_directory_iterator it(to_path(dir), fs::directory_options::skip_permission_denied, ec);
+    fs::recursive_directory_iterator it(
+        to_path(dir), fs::directory_options::skip_permission_denied, ec);
     const fs::recursive_directory_iterator end;
     while (!ec && it != end) {
         std::error_code entry_ec;
@@ -350,7 +351,8 @@ void clear_media_dir(const QString &dir, const std::function<void(const QString 
 {
     // Listed first, deleted afterwards: a folder is not changed under its own listing.
     std::vector<fs::path> doomed;
-    for_each_own_media(dir, [&](const fs::directory_entry &entry) { doomed.push_back(entry.path()); });
+    for_each_own_media(
+        dir, [&](const fs::directory_entry &entry) { doomed.push_back(entry.path()); });
     for (const fs::path &path : doomed) {
         std::error_code ec;
         fs::remove(path, ec);
@@ -379,8 +381,7 @@ void empty_folder(const QString &dir, const QString &what, bool create_when_miss
 
 Json empty_value_for(const QString &key)
 {
-    return key == QLatin1String(settings::keys::RESUME_POSITIONS) ? Json::object()
-                                                                   : Json::array();
+    return key == QLatin1String(settings::keys::RESUME_POSITIONS) ? Json::object() : Json::array();
 }
 
 } // namespace prefs

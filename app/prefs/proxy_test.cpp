@@ -10,8 +10,8 @@ ProxyTestOutcome run_proxy_test(const ProxyTestRequest &request, const std::atom
 {
     // The client takes the credentials out of the address itself (at the
     // last "@"), so a password holding "@" or ":" still reaches the proxy.
-    const QString address = network::proxy_url(
-        request.host, request.port, request.username, request.password);
+    const QString address
+        = network::proxy_url(request.host, request.port, request.username, request.password);
     net::HttpRequest req;
     req.url = request.endpoint.url;
     req.proxies = network::proxy_map(address);
@@ -26,7 +26,8 @@ ProxyTestOutcome run_proxy_test(const ProxyTestRequest &request, const std::atom
             return proxy_test_reply(response.status, QString());
         const settings::Json body = net::decode_json(response.body);
         if (!body.is_object())
-            throw std::runtime_error("the echo service answered with something other than an object");
+            throw std::runtime_error(
+                "the echo service answered with something other than an object");
         const settings::Json *origin = settings::find_value(body, "origin");
         QString ip = QStringLiteral("OK");
         if (origin && origin->is_string())
@@ -47,11 +48,11 @@ ProxyTestOutcome run_proxy_test(const ProxyTestRequest &request, const std::atom
     }
 }
 
-ProxyTestThread::ProxyTestThread(ProxyTestRequest request, std::shared_ptr<std::atomic<bool>> cancel)
+ProxyTestThread::ProxyTestThread(
+    ProxyTestRequest request, std::shared_ptr<std::atomic<bool>> cancel)
     : request_(std::move(request))
     , cancel_(std::move(cancel))
-{
-}
+{ }
 
 void ProxyTestThread::run()
 {

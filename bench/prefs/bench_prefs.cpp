@@ -60,8 +60,9 @@ QList<prefs::CleanupRow> rows_for(const QString &logos, const QString &guides, c
     QList<prefs::CleanupRow> rows;
     const prefs::Json list = prefs::Json::array({ "a", "b", "c" });
     for (int i = 0; i < 6; ++i)
-        rows.append({ QStringLiteral("List %1").arg(i), [list] { return prefs::serialized_size(list); },
-            [](QWidget *) { return true; }, [] {}, {}, {}, {} });
+        rows.append(
+            { QStringLiteral("List %1").arg(i), [list] { return prefs::serialized_size(list); },
+                [](QWidget *) { return true; }, [] {}, {}, {}, {} });
     for (const QString &dir : { logos, guides }) {
         const auto clear = [dir] { prefs::empty_folder(dir, dir, false, {}); };
         const auto measure = [dir] { return prefs::tree_size(dir); };
@@ -73,8 +74,9 @@ QList<prefs::CleanupRow> rows_for(const QString &logos, const QString &guides, c
             [] {}, clear, measure, {} });
     }
     for (int i = 0; i < 2; ++i)
-        rows.append({ QStringLiteral("Media %1").arg(i), [media] { return prefs::media_dir_size(media); },
-            [](QWidget *) { return true; }, [] {}, [media] { prefs::clear_media_dir(media, {}); },
+        rows.append({ QStringLiteral("Media %1").arg(i),
+            [media] { return prefs::media_dir_size(media); }, [](QWidget *) { return true; }, [] {},
+            [media] { prefs::clear_media_dir(media, {}); },
             [media] { return prefs::media_dir_size(media); }, {} });
     return rows;
 }
@@ -145,7 +147,11 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     platform::StallMeter meter;
     QTimer::singleShot(0, &dialog, [&] { dialog.clean_all_button->click(); });
-    wait_until([&] { return !dialog.clearing() && dialog.size_labels[6]->text() == QStringLiteral("0 B"); }, 60000);
+    wait_until(
+        [&] {
+            return !dialog.clearing() && dialog.size_labels[6]->text() == QStringLiteral("0 B");
+        },
+        60000);
     meter.stop();
     bench::figure("cleanup_all_worst_stall_ms", double(meter.worst_ms()), "ms");
     Prompts::install(nullptr);

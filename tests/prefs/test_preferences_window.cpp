@@ -49,7 +49,8 @@ using settings::Json;
 
 namespace {
 
-const QByteArray PLAYLIST = "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\nhttp://127.0.0.1:9/1.ts\n";
+const QByteArray PLAYLIST
+    = "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\nhttp://127.0.0.1:9/1.ts\n";
 
 // PIN dialogs from a script (PinPrompts); questions answered from a queue
 // (then `answer`), the name box from `names`; our own dialogs run for real
@@ -537,8 +538,10 @@ void TestPreferencesWindow::saved_proxy_library()
 void TestPreferencesWindow::proxy_test_runs_off_the_interface()
 {
     LoopbackServer proxy;
-    proxy.route("/ip", { .body = R"({"origin": "203.0.113.9"})",
-                           .content_type = "application/json", .delay_ms = 300 });
+    proxy.route("/ip",
+        { .body = R"({"origin": "203.0.113.9"})",
+            .content_type = "application/json",
+            .delay_ms = 300 });
     prefs::ProxyTestEndpoint endpoint;
     endpoint.url = QStringLiteral("http://echo.invalid/ip");
     endpoint.timeout_s = 2.0;
@@ -566,8 +569,8 @@ void TestPreferencesWindow::proxy_test_runs_off_the_interface()
         QCOMPARE(d->proxy_test_result->text(), QStringLiteral("Testing..."));
         QVERIFY(!d->proxy_test_btn->isEnabled());
         QTRY_COMPARE(d->proxy_test_result->text(), QStringLiteral("OK - IP: 203.0.113.9"));
-        QCOMPARE(d->proxy_test_result->styleSheet(),
-            QString::fromLatin1(PreferencesDialog::OK_STYLE));
+        QCOMPARE(
+            d->proxy_test_result->styleSheet(), QString::fromLatin1(PreferencesDialog::OK_STYLE));
         QVERIFY(d->proxy_test_btn->isEnabled());
         QVERIFY(!d->proxy_enabled_checkbox->isChecked());
 
@@ -702,7 +705,8 @@ void TestPreferencesWindow::cleanup_rows()
             QCOMPARE(d->size_labels[i]->text(), QStringLiteral("0 B"));
         d->reject();
     });
-    QMetaObject::invokeMethod(&w, [&] { w.show_cleanup_dialog(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &w, [&] { w.show_cleanup_dialog(); }, Qt::QueuedConnection);
     QTRY_VERIFY(seen);
     // Clean Up All clears the logos without the "Success" box.
     QVERIFY(!prompts_->seen.contains("information|Success|Icon cache cleared successfully."));

@@ -173,7 +173,8 @@ void TestPrefsModel::proxy_test_texts()
     }
     QCOMPARE(prefs::proxy_test_reply(200, "1.2.3.4").text, QStringLiteral("OK - IP: 1.2.3.4"));
     QCOMPARE(prefs::proxy_test_reply(200, "").text, QStringLiteral("OK - IP: OK"));
-    QCOMPARE(prefs::proxy_test_reply(404, "").log, QStringLiteral("[Proxy] Test failed - HTTP 404"));
+    QCOMPARE(
+        prefs::proxy_test_reply(404, "").log, QStringLiteral("[Proxy] Test failed - HTTP 404"));
 }
 
 void TestPrefsModel::proxy_test_through_a_proxy()
@@ -219,10 +220,7 @@ void TestPrefsModel::serialized_sizes()
         Json value;
         qint64 size;
     } cases[] = {
-        { Json::array(), 2 },
-        { Json::object(), 2 },
-        { "", 2 },
-        { Json { { "a", 1 } }, 8 },
+        { Json::array(), 2 }, { Json::object(), 2 }, { "", 2 }, { Json { { "a", 1 } }, 8 },
         { Json::array({ "\xc3\xa9" }), 6 },
         { Json::array({ 1, Json::array({ 2, 3 }) }), 11 }, // "[1, [2, 3]]"
         { std::string("\xff"), 0 }, // not UTF-8: cannot be written
@@ -262,10 +260,11 @@ void TestPrefsModel::folder_sizes_and_media_clearing()
     QStringList log;
     prefs::clear_media_dir(media, [&](const QString &line) { log << line; });
     QCOMPARE(log, QStringList());
-    QStringList left = QDir(media).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    QStringList left
+        = QDir(media).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     left.sort();
-    QCOMPARE(left,
-        QStringList({ "Link_20240102_030405_000006.ts", "holiday.ts", "keep", "notes.txt" }));
+    QCOMPARE(
+        left, QStringList({ "Link_20240102_030405_000006.ts", "holiday.ts", "keep", "notes.txt" }));
     QVERIFY(QFile::exists(media + "/keep/Old_20240102_030405_000006.ts"));
     QVERIFY(QFile::exists(root.filePath("elsewhere/Out_20240102_030405_000006.ts")));
     QCOMPARE(prefs::media_dir_size(media), qint64(0));
