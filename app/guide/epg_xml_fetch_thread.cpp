@@ -182,8 +182,8 @@ void EPGXmlFetchThread::run()
                                          .arg(QFileInfo(dest).absolutePath())
                                          .toStdString());
         const QString tmp = guide::temporary_path(dest);
-        guide::ElementCounter counter;
-        const qint64 size = download_counting(tmp, &counter);
+        guide::CountingThread counting;
+        const qint64 size = download_counting(tmp, &counting);
         if (_cancelled) {
             guide::remove_quietly(tmp);
             return;
@@ -197,7 +197,7 @@ void EPGXmlFetchThread::run()
         platform::atomic_replace(tmp, dest);
         // The body was counted as it was written; only a guide the fast
         // count leaves to the full reader is read again.
-        counter.finish();
+        const guide::ElementCounter &counter = counting.finish();
         const auto [channels, programmes] = counter.unsure()
             ? guide::count_file_with_reader(dest, &_cancelled)
             : std::pair(counter.channels(), counter.programmes());
@@ -215,7 +215,7 @@ qint64 EPGXmlFetchThread::_download(const QString &tmp_path)
     return download_counting(tmp_path, nullptr);
 }
 
-qint64 EPGXmlFetchThread::download_counting(const QString &tmp_path, guide::ElementCounter *counter)
+qint64 EPGXmlFetchThread::download_counting(const QString &tmp_path, guide::CountingThread *counter)
 {
     net::HttpRequest request;
     request.url = url;

@@ -102,7 +102,7 @@ protected:
 private:
     // _download that also feeds every byte written to `counter`, when given,
     // so that the counting pass needs no second read of the file.
-    qint64 download_counting(const QString &tmp_path, guide::ElementCounter *counter);
+    qint64 download_counting(const QString &tmp_path, guide::CountingThread *counter);
 };
 
 class EPGFetchThread : public BackgroundWorker

@@ -5,8 +5,13 @@
 #include <QThread>
 #include <QXmlStreamReader>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <string_view>
 
@@ -25,6 +30,8 @@ constexpr qsizetype STOP = -1;
 constexpr qsizetype MAX_REFERENCE = 12;
 // Pieces the full reader is fed in.
 constexpr qint64 READ_CHUNK = 1 << 20;
+// Pieces a counting thread may hold before the writer waits.
+constexpr size_t MAX_QUEUED = 16;
 
 // Bytes that stand for themselves in text and attribute values.
 constexpr std::array<bool, 256> plain_bytes()
@@ -38,19 +45,81 @@ constexpr std::array<bool, 256> plain_bytes()
 }
 constexpr std::array<bool, 256> PLAIN = plain_bytes();
 
+// The length of the run of plain bytes at the front, up to `stop` (a plain
+// byte that ends the run too), tested 16 or 8 bytes at a time: text and
+// attribute values are most of a guide.
+qsizetype plain_run(const char *p, qsizetype n, char stop = '<')
+{
+    qsizetype i = 0;
+    while (i < n) {
+#if defined(__SSE2__)
+        const __m128i low = _mm_set1_epi8(0x20);
+        const __m128i del = _mm_set1_epi8(0x7F);
+        const __m128i amp = _mm_set1_epi8('&');
+        const __m128i bracket = _mm_set1_epi8(']');
+        const __m128i lt = _mm_set1_epi8('<');
+        const __m128i end = _mm_set1_epi8(stop);
+        while (i + 16 <= n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            // Signed: bytes from 0x80 on count as below 0x20.
+            const __m128i odd = _mm_or_si128(
+                _mm_or_si128(_mm_cmplt_epi8(v, low), _mm_cmpeq_epi8(v, del)),
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, amp), _mm_cmpeq_epi8(v, bracket)),
+                    _mm_or_si128(_mm_cmpeq_epi8(v, lt), _mm_cmpeq_epi8(v, end))));
+            const int mask = _mm_movemask_epi8(odd);
+            if (mask != 0) {
+                i += std::countr_zero(unsigned(mask));
+                break;
+            }
+            i += 16;
+        }
+#else
+        constexpr quint64 ones = 0x0101010101010101ULL;
+        constexpr quint64 highs = 0x8080808080808080ULL;
+        const auto has_zero = [](quint64 v) { return (v - ones) & ~v & highs; };
+        while (i + 8 <= n) {
+            quint64 w;
+            std::memcpy(&w, p + i, 8);
+            const quint64 below = (w - ones * 0x20) & ~w & highs; // a byte under 0x20
+            const quint64 above = ((w + ones * (127 - 0x7E)) | w) & highs; // over 0x7E
+            if (below | above | has_zero(w ^ (ones * '&')) | has_zero(w ^ (ones * ']'))
+                | has_zero(w ^ (ones * '<')) | has_zero(w ^ (ones * uchar(stop))))
+                break;
+            i += 8;
+        }
+#endif
+        // Byte by byte from there (blanks such as a line feed are plain too).
+        const qsizetype until = std::min(n, i + 16);
+        while (i < until && PLAIN[uchar(p[i])] && p[i] != stop)
+            ++i;
+        if (i < until)
+            return i;
+    }
+    return n;
+}
+
 bool is_space(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool is_name_start(uchar c)
+constexpr bool is_name_start(uchar c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
+constexpr std::array<bool, 256> name_bytes()
+{
+    std::array<bool, 256> t {};
+    for (int c = 0; c < 256; ++c)
+        t[c] = is_name_start(uchar(c)) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    return t;
+}
+constexpr std::array<bool, 256> NAME = name_bytes();
+
 bool is_name_char(uchar c)
 {
-    return is_name_start(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    return NAME[c];
 }
 
 // The length of the plain ASCII name at the front (no namespace prefix:
@@ -174,6 +243,9 @@ bool characters_ok(const char *p, qsizetype n)
 {
     qsizetype i = 0;
     while (i < n) {
+        i += plain_run(p + i, n - i);
+        if (i == n)
+            break;
         const uchar c = uchar(p[i]);
         if (c < 0x80) {
             if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F)
@@ -189,24 +261,32 @@ bool characters_ok(const char *p, qsizetype n)
     return true;
 }
 
-// An attribute value between its quotes.
-bool value_ok(const char *p, qsizetype n)
+// An attribute value after its opening quote `q`: the index of the closing
+// quote; -1 when the piece ends first; -2 when the value is none taken here.
+qsizetype value_end(const char *p, qsizetype n, char q)
 {
     qsizetype i = 0;
     while (i < n) {
+        i += plain_run(p + i, n - i, q);
+        if (i == n)
+            break;
         const uchar c = uchar(p[i]);
+        if (c == uchar(q))
+            return i;
         qsizetype len = 1;
         if (c == '&')
             len = reference_length(p + i, n - i);
         else if (c >= 0x80)
             len = utf8_length(p + i, n - i);
         else if (!PLAIN[c] && c != ']')
-            return false; // '<' or a control character
-        if (len <= 0)
-            return false;
+            return -2; // '<' or a control character
+        if (len < 0)
+            return -1;
+        if (len == 0)
+            return -2;
         i += len;
     }
-    return true;
+    return -1;
 }
 
 const char *find(const char *p, qsizetype n, std::string_view what)
@@ -453,9 +533,7 @@ qsizetype ElementCounter::scan(const char *p, qsizetype n, bool final)
     }
     while (i < n && !unsure_ && !done_) {
         if (p[i] != '<') {
-            const char *lt = static_cast<const char *>(std::memchr(p + i, '<', size_t(n - i)));
-            const qsizetype end = lt ? lt - p : n;
-            const qsizetype used = text(p + i, end - i, lt || final);
+            const qsizetype used = text(p + i, n - i, final);
             if (used < 0) {
                 if (checking_only_)
                     check_encoding(p + i, n - i);
@@ -464,8 +542,8 @@ qsizetype ElementCounter::scan(const char *p, qsizetype n, bool final)
             if (used > 0)
                 decl_allowed_ = false;
             i += used;
-            if (i < end)
-                return i;
+            if (i < n && p[i] != '<')
+                return i; // cut off inside a reference or character
             continue;
         }
         const qsizetype used = markup(p + i, n - i, final);
@@ -488,26 +566,26 @@ qsizetype ElementCounter::scan(const char *p, qsizetype n, bool final)
     return i;
 }
 
-qsizetype ElementCounter::text(const char *p, qsizetype n, bool whole)
+qsizetype ElementCounter::text(const char *p, qsizetype n, bool final)
 {
-    if (stage_ != Stage::Root) {
-        for (qsizetype i = 0; i < n; ++i)
-            if (!is_space(p[i]))
-                return give_up();
-        return n;
-    }
     qsizetype i = 0;
-    while (i < n) {
-        const uchar c = uchar(p[i]);
-        if (PLAIN[c]) {
+    if (stage_ != Stage::Root) {
+        while (i < n && is_space(p[i]))
             ++i;
-            continue;
-        }
+        return (i == n || p[i] == '<') ? i : give_up();
+    }
+    while (i < n) {
+        i += plain_run(p + i, n - i);
+        if (i == n)
+            break;
+        const uchar c = uchar(p[i]);
         qsizetype len;
-        if (c == '&') {
+        if (c == '<') {
+            return i;
+        } else if (c == '&') {
             len = reference_length(p + i, n - i);
         } else if (c == ']') {
-            if (i + 2 >= n && !whole)
+            if (i + 2 >= n && !final)
                 return i;
             if (i + 2 < n && p[i + 1] == ']' && p[i + 2] == '>')
                 return give_up();
@@ -518,7 +596,7 @@ qsizetype ElementCounter::text(const char *p, qsizetype n, bool whole)
             return give_up(); // a control character
         }
         if (len < 0) {
-            if (whole)
+            if (final)
                 return give_up();
             return i;
         }
@@ -611,20 +689,23 @@ qsizetype ElementCounter::declaration(const char *p, qsizetype n, bool final)
 
 qsizetype ElementCounter::end_tag(const char *p, qsizetype n)
 {
-    const char *end = static_cast<const char *>(std::memchr(p + 2, '>', size_t(n - 2)));
-    if (!end)
+    const qsizetype len = name_length(p + 2, n - 2);
+    const qsizetype end = skip_spaces(p, n, 2 + len);
+    if (end >= n)
         return MORE;
-    const qsizetype inner = end - p - 2;
-    const qsizetype len = name_length(p + 2, inner);
-    if (len == 0 || skip_spaces(p + 2, inner, len) != inner)
+    if (len == 0 || p[end] != '>')
         return give_up();
-    if (open_.empty() || open_.back() != std::string_view(p + 2, size_t(len)))
+    if (open_ends_.empty())
         return give_up();
-    open_.pop_back();
+    const size_t start = open_ends_.size() > 1 ? open_ends_[open_ends_.size() - 2] : 0;
+    if (std::string_view(open_names_).substr(start) != std::string_view(p + 2, size_t(len)))
+        return give_up();
+    open_names_.resize(start);
+    open_ends_.pop_back();
     count(p + 2, len);
-    if (open_.empty())
+    if (open_ends_.empty())
         stage_ = Stage::Epilog;
-    return end - p + 1;
+    return end + 1;
 }
 
 qsizetype ElementCounter::start_tag(const char *p, qsizetype n)
@@ -634,7 +715,11 @@ qsizetype ElementCounter::start_tag(const char *p, qsizetype n)
         return give_up();
     if (stage_ == Stage::Epilog)
         return give_up(); // a second root element
-    std::array<std::string_view, 24> names;
+    // Names of the attributes so far, to refuse one given twice; left
+    // uninitialised, as clearing them costs more than the rest of the tag.
+    constexpr size_t MAX_ATTRIBUTES = 24;
+    const char *name_at[MAX_ATTRIBUTES];
+    qsizetype name_size[MAX_ATTRIBUTES];
     size_t attributes = 0;
     qsizetype i = 1 + len;
     bool empty = false;
@@ -663,11 +748,13 @@ qsizetype ElementCounter::start_tag(const char *p, qsizetype n)
         if (at + name_len >= n)
             return MORE;
         const std::string_view name(p + at, size_t(name_len));
-        if (name == "xmlns" || attributes == names.size()
-            || std::find(names.begin(), names.begin() + attributes, name)
-                != names.begin() + attributes)
+        if ((name_len == 5 && name == "xmlns") || attributes == MAX_ATTRIBUTES)
             return give_up();
-        names[attributes++] = name;
+        for (size_t a = 0; a < attributes; ++a)
+            if (name_size[a] == name_len && std::memcmp(name_at[a], name.data(), size_t(name_len)) == 0)
+                return give_up();
+        name_at[attributes] = name.data();
+        name_size[attributes++] = name_len;
         qsizetype j = skip_spaces(p, n, at + name_len);
         if (j >= n)
             return MORE;
@@ -678,22 +765,93 @@ qsizetype ElementCounter::start_tag(const char *p, qsizetype n)
             return MORE;
         if (p[j] != '"' && p[j] != '\'')
             return give_up();
-        const char *close = static_cast<const char *>(std::memchr(p + j + 1, p[j], size_t(n - j - 1)));
-        if (!close)
+        const qsizetype close = value_end(p + j + 1, n - j - 1, p[j]);
+        if (close == -1)
             return MORE;
-        if (!value_ok(p + j + 1, close - p - j - 1))
+        if (close < 0)
             return give_up();
-        i = close - p + 1;
+        i = j + 1 + close + 1;
     }
     stage_ = Stage::Root;
     if (empty) {
         count(p + 1, len);
-        if (open_.empty())
+        if (open_ends_.empty())
             stage_ = Stage::Epilog;
     } else {
-        open_.emplace_back(p + 1, size_t(len));
+        open_names_.append(p + 1, size_t(len));
+        open_ends_.push_back(open_names_.size());
     }
     return i;
+}
+
+CountingThread::CountingThread()
+    : thread_([this] { run(); })
+{ }
+
+CountingThread::~CountingThread()
+{
+    stop();
+}
+
+void CountingThread::stop()
+{
+    {
+        std::lock_guard lock(mutex_);
+        dropped_ = true;
+        changed_.notify_all();
+    }
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void CountingThread::feed(const char *data, qsizetype size)
+{
+    if (size <= 0 || !wants_more_.load())
+        return;
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.size() < MAX_QUEUED || dropped_; });
+    QByteArray piece;
+    if (!spare_.empty()) {
+        piece = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    lock.unlock();
+    piece.resize(size);
+    std::memcpy(piece.data(), data, size_t(size));
+    lock.lock();
+    queue_.push_back(std::move(piece));
+    changed_.notify_all();
+}
+
+const ElementCounter &CountingThread::finish()
+{
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+        changed_.notify_all();
+    }
+    if (thread_.joinable())
+        thread_.join();
+    counter_.finish();
+    return counter_;
+}
+
+void CountingThread::run()
+{
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return !queue_.empty() || closed_ || dropped_; });
+        if (dropped_ || queue_.empty())
+            return;
+        QByteArray piece = std::move(queue_.front());
+        queue_.pop_front();
+        changed_.notify_all();
+        lock.unlock();
+        if (!counter_.feed(piece.constData(), piece.size()))
+            wants_more_.store(false);
+        lock.lock();
+        spare_.push_back(std::move(piece));
+    }
 }
 
 std::pair<qint64, qint64> count_with_reader(QIODevice &device, const std::atomic<bool> *cancelled)

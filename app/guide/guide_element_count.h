@@ -25,7 +25,11 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -50,7 +54,9 @@ private:
     // The bytes of whole units from the front of [p, p + n): text runs and
     // markup. With `final` false a unit cut off at the end is left over.
     qsizetype scan(const char *p, qsizetype n, bool final);
-    qsizetype text(const char *p, qsizetype n, bool whole);
+    // A text run up to the next "<": where it ends, or where a reference
+    // or character cut off at the end starts.
+    qsizetype text(const char *p, qsizetype n, bool final);
     qsizetype markup(const char *p, qsizetype n, bool final);
     qsizetype start_tag(const char *p, qsizetype n);
     qsizetype end_tag(const char *p, qsizetype n);
@@ -69,12 +75,45 @@ private:
     bool unsure_ = false;
     bool done_ = false;
     bool checking_only_ = false; // a fault after the root element
-    std::vector<std::string> open_;
+    // The names of the open elements, one after another, and where each ends.
+    std::string open_names_;
+    std::vector<size_t> open_ends_;
     QByteArray carry_; // a unit cut off at the end of the last piece
     QByteArray tail_; // a character cut off, while only checking the encoding
     qint64 channels_ = 0;
     qint64 programmes_ = 0;
     qint64 elements_ = 0;
+};
+
+// An ElementCounter fed on a thread of its own, so that a download runs at
+// the pace of the network and the disk rather than that of the count. The
+// pieces are copied; a writer ahead by more than a few pieces waits.
+class CountingThread
+{
+public:
+    CountingThread();
+    // Drops what is still queued and ends the thread.
+    ~CountingThread();
+    CountingThread(const CountingThread &) = delete;
+    CountingThread &operator=(const CountingThread &) = delete;
+
+    void feed(const char *data, qsizetype size);
+    // Waits until every piece fed is counted and ends the input.
+    const ElementCounter &finish();
+
+private:
+    void run();
+    void stop();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<QByteArray> queue_;
+    std::vector<QByteArray> spare_; // counted pieces, their buffers reused
+    bool closed_ = false; // no more pieces: count what is queued and end
+    bool dropped_ = false; // end without counting the rest
+    std::atomic<bool> wants_more_ { true };
+    ElementCounter counter_;
+    std::thread thread_;
 };
 
 // The same count with the full XML reader, from the device's position on:

@@ -3,7 +3,8 @@
 // reader's, whatever pieces the document arrives in; the usual guide shapes
 // must not need the reader; damaged and unusual documents either give the
 // reader's counts or are left to it. A fuzz run of damaged guides holds the
-// counter to that on shapes no table lists.
+// counter to that on shapes no table lists. The counting thread gives the
+// counter's counts.
 
 #include "epg_xml_fetch_thread.h"
 #include "guide_element_count.h"
@@ -173,6 +174,13 @@ private slots:
         QVERIFY(!fast.unsure);
         QCOMPARE(fast.counts, Counts(7, stats.programmes));
         QCOMPARE(fast.counts, reader_counts(doc));
+        // On a thread of its own, fed faster than it counts.
+        guide::CountingThread thread;
+        for (qsizetype at = 0; at < doc.size(); at += 1000)
+            thread.feed(doc.constData() + at, std::min<qsizetype>(1000, doc.size() - at));
+        const guide::ElementCounter &counted = thread.finish();
+        QVERIFY(!counted.unsure());
+        QCOMPARE(Counts(counted.channels(), counted.programmes()), fast.counts);
     }
 
     // Damaged guides (bytes deleted, replaced or inserted, cut short), fed in
