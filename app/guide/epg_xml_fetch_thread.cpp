@@ -3,24 +3,22 @@
 #include "app_constants.h"
 #include "debug.h"
 #include "fsutil.h"
+#include "guide_element_count.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QXmlStreamReader>
+#include <QThread>
 
 #include <zlib.h>
 
-#include <chrono>
 #include <cstring>
 #include <functional>
-#include <thread>
 
 namespace guide {
 
 namespace {
 
-constexpr auto YIELD_PAUSE = std::chrono::milliseconds(1);
 // Pieces the counting pass reads the file in.
 constexpr qint64 COUNT_READ_CHUNK = 1 << 20;
 
@@ -126,45 +124,39 @@ bool _looks_like_xmltv(const QString &path)
 
 std::pair<qint64, qint64> _quick_parse(const QString &path, const std::atomic<bool> *cancelled)
 {
-    qint64 channels = 0;
-    qint64 programmes = 0;
-    qint64 elements = 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return { 0, 0 };
-    QXmlStreamReader reader;
-    // Fed by hand so that the reader never waits on the file, and a
-    // document that ends early simply stops the pass.
-    bool at_end = false;
+    ElementCounter counter;
+    QByteArray chunk(COUNT_READ_CHUNK, Qt::Uninitialized);
+    qint64 yields = 0;
     while (true) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::Invalid) {
-            if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && !at_end) {
-                const QByteArray chunk = file.read(COUNT_READ_CHUNK);
-                if (chunk.isEmpty())
-                    at_end = true;
-                else
-                    reader.addData(chunk);
-                continue;
-            }
+        const qint64 got = file.read(chunk.data(), COUNT_READ_CHUNK);
+        if (got <= 0)
             break;
+        const bool more = counter.feed(chunk.constData(), got);
+        if (counter.elements() / EPG_INDEX_YIELD_EVERY != yields) {
+            yields = counter.elements() / EPG_INDEX_YIELD_EVERY;
+            QThread::yieldCurrentThread();
         }
-        if (token == QXmlStreamReader::EndDocument)
-            break;
-        if (token != QXmlStreamReader::EndElement)
-            continue;
-        if (++elements % EPG_INDEX_YIELD_EVERY == 0)
-            std::this_thread::sleep_for(YIELD_PAUSE);
-        // The qualified name: a namespace prefix stays in front.
-        const QStringView name = reader.qualifiedName();
-        if (name.endsWith(u"channel", Qt::CaseInsensitive))
-            ++channels;
-        else if (name.endsWith(u"programme", Qt::CaseInsensitive))
-            ++programmes;
         if (cancelled && cancelled->load())
+            return { counter.channels(), counter.programmes() };
+        if (!more)
             break;
     }
-    return { channels, programmes };
+    counter.finish();
+    if (!counter.unsure())
+        return { counter.channels(), counter.programmes() };
+    return count_file_with_reader(path, cancelled);
+}
+
+std::pair<qint64, qint64> count_file_with_reader(
+    const QString &path, const std::atomic<bool> *cancelled)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return { 0, 0 };
+    return count_with_reader(file, cancelled);
 }
 
 } // namespace guide
@@ -190,7 +182,8 @@ void EPGXmlFetchThread::run()
                                          .arg(QFileInfo(dest).absolutePath())
                                          .toStdString());
         const QString tmp = guide::temporary_path(dest);
-        const qint64 size = _download(tmp);
+        guide::CountingThread counting;
+        const qint64 size = download_counting(tmp, &counting);
         if (_cancelled) {
             guide::remove_quietly(tmp);
             return;
@@ -202,7 +195,12 @@ void EPGXmlFetchThread::run()
             throw std::runtime_error(guide::NOT_A_GUIDE_TEXT);
         }
         platform::atomic_replace(tmp, dest);
-        const auto [channels, programmes] = guide::_quick_parse(dest, &_cancelled);
+        // The body was counted as it was written; only a guide the fast
+        // count leaves to the full reader is read again.
+        const guide::ElementCounter &counter = counting.finish();
+        const auto [channels, programmes] = counter.unsure()
+            ? guide::count_file_with_reader(dest, &_cancelled)
+            : std::pair(counter.channels(), counter.programmes());
         // Once the guide is in place its result goes out, cancelled or not.
         GuideFetchResult result { dest, size, channels, programmes, context };
         emit resultReady(result);
@@ -213,6 +211,11 @@ void EPGXmlFetchThread::run()
 }
 
 qint64 EPGXmlFetchThread::_download(const QString &tmp_path)
+{
+    return download_counting(tmp_path, nullptr);
+}
+
+qint64 EPGXmlFetchThread::download_counting(const QString &tmp_path, guide::CountingThread *counter)
 {
     net::HttpRequest request;
     request.url = url;
@@ -237,6 +240,8 @@ qint64 EPGXmlFetchThread::_download(const QString &tmp_path)
         if (file.write(data, size) != size)
             guide::raise_file_error(file);
         total += size;
+        if (counter)
+            counter->feed(data, size);
     };
     auto store = [&](const char *data, qsizetype size) {
         if (inflater)

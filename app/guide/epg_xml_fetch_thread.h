@@ -16,6 +16,7 @@
 
 #include "background_worker.h"
 #include "config_json.h"
+#include "guide_element_count.h"
 #include "http_client.h"
 #include "xtream_api.h" // the metatype of settings::Json
 
@@ -62,6 +63,9 @@ bool _looks_like_xmltv(const QString &path);
 // given, stops the pass early with the counts so far.
 std::pair<qint64, qint64> _quick_parse(
     const QString &path, const std::atomic<bool> *cancelled = nullptr);
+// The same pass with the full XML reader only.
+std::pair<qint64, qint64> count_file_with_reader(
+    const QString &path, const std::atomic<bool> *cancelled = nullptr);
 
 } // namespace guide
 
@@ -94,6 +98,11 @@ signals:
 
 protected:
     void run() override;
+
+private:
+    // _download that also feeds every byte written to `counter`, when given,
+    // so that the counting pass needs no second read of the file.
+    qint64 download_counting(const QString &tmp_path, guide::CountingThread *counter);
 };
 
 class EPGFetchThread : public BackgroundWorker

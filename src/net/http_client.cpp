@@ -23,6 +23,7 @@ constexpr long MAX_REDIRECTS = 30;
 // cancel or a read time-out is noticed.
 constexpr int POLL_MS = 50;
 constexpr long RECEIVE_BUFFER = 128 * 1024;
+constexpr long MAX_RECEIVE_BUFFER = 512 * 1024; // the most libcurl takes before 7.88
 
 using Clock = std::chrono::steady_clock;
 
@@ -274,14 +275,18 @@ bool deliver_in_pieces(Transfer *t, const char *data, size_t n, int chunk)
             left -= chunk;
             continue;
         }
+        // One buffer serves every piece: a fresh one per piece would cost
+        // page faults on every chunk of a large body.
+        if (t->pending.capacity() < chunk)
+            t->pending.reserve(chunk);
         const qsizetype take = std::min<qsizetype>(left, chunk - t->pending.size());
         t->pending.append(p, take);
         p += take;
         left -= take;
         if (t->pending.size() == chunk) {
-            const QByteArray piece = std::move(t->pending);
-            t->pending.clear();
-            if (!t->deliver(piece.constData(), piece.size()))
+            const bool go_on = t->deliver(t->pending.constData(), t->pending.size());
+            t->pending.resize(0);
+            if (!go_on)
                 return false;
         }
     }
@@ -422,7 +427,10 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
     if (!ca_file.isEmpty())
         curl_easy_setopt(e, CURLOPT_CAINFO, ca_file.constData());
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(req.connect_timeout * 1000.0));
-    curl_easy_setopt(e, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER);
+    // A receiver of large pieces gets them straight from a buffer of their
+    // size where the data is there, without joining smaller reads.
+    curl_easy_setopt(e, CURLOPT_BUFFERSIZE,
+        std::clamp<long>(req.chunk_size, RECEIVE_BUFFER, MAX_RECEIVE_BUFFER));
     if (req.accept_compressed)
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, on_header);

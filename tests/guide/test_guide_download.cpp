@@ -299,6 +299,23 @@ private slots:
         const auto [channels, programmes] = guide::_quick_parse(path);
         QCOMPARE(channels, qint64(5));
         QCOMPARE(programmes, qint64(stats.programmes));
+        // Downloaded, it is counted as it is written: as sent, as gzip data
+        // and with a content coding.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray body = file.readAll();
+        server_.route("/gen.xml", { .body = body });
+        server_.route("/gen.xml.gz", { .body = gzip_compress(body) });
+        server_.route("/gen-coded.xml", { .body = body, .gzip = true });
+        for (const char *address : { "/gen.xml", "/gen.xml.gz", "/gen-coded.xml" }) {
+            Run run = start(QString::fromLatin1(address));
+            finish(run);
+            QCOMPARE(run.results->count(), 1);
+            const auto r = run.results->at(0).at(0).value<GuideFetchResult>();
+            QCOMPARE(r.size, qint64(body.size()));
+            QCOMPARE(r.channels, qint64(5));
+            QCOMPARE(r.programmes, qint64(stats.programmes));
+        }
     }
 
     // The short guide: "epg_listings" of an object, an empty list otherwise;
