@@ -67,6 +67,11 @@ void RequestLine::start(quint64 token, const QString &action, Work work,
 void RequestLine::cancel_all(int msecs)
 {
     supersede();
+    wait_all(msecs);
+}
+
+void RequestLine::wait_all(int msecs)
+{
     const QList<XtreamRequestThread *> snapshot = workers_.values();
     for (XtreamRequestThread *worker : snapshot)
         if (worker->isRunning())

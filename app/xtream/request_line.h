@@ -41,6 +41,9 @@ public:
     int running_workers() const { return int(workers_.size()); }
     // Shut-down: cancels every worker and waits up to `msecs` for each.
     void cancel_all(int msecs);
+    // Waits up to `msecs` for each worker's thread to end, cancelling none;
+    // what they report stays queued for this thread's event loop.
+    void wait_all(int msecs);
 
 signals:
     // The newest request's answer or failure is about to be applied.
