@@ -100,6 +100,15 @@ int main(int argc, char **argv)
     w.load_xtream_account("Bench", "joe", "pw", fake.server_url());
     QCoreApplication::processEvents();
 
+    if (qEnvironmentVariableIsSet("BENCH_DETAIL_WARM")) {
+        QElapsedTimer t;
+        t.start();
+        w._show_detail_page();
+        QCoreApplication::processEvents();
+        std::fprintf(stderr, "first show of the empty page: %.1f ms\n", double(t.nsecsElapsed()) / 1e6);
+        w._show_video_page();
+        QCoreApplication::processEvents();
+    }
     std::vector<double> shown;
     qint64 worst = 0;
     for (int run = 0; run < RUNS; ++run) {
