@@ -21,6 +21,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -298,6 +299,12 @@ void TestDetailWindow::film_page_from_a_row_of_the_item_list()
     emit w.sidebar->itemClicked(w.sidebar->findItems("Heat", Qt::MatchContains).first());
     QTRY_VERIFY(w.showing_detail);
     QCOMPARE(fake_->hits("get_vod_info", "77"), before + 1);
+
+    // The kept account copy's password stays out of the settings file.
+    w.close();
+    const QByteArray file = read_file(QDir(home_->configDir()).filePath("config.json"));
+    QVERIFY(file.contains("movie:77"));
+    QVERIFY(!file.contains("s3cret"));
 }
 
 void TestDetailWindow::film_page_fallbacks_and_server_text()
