@@ -325,6 +325,10 @@ public:
     bool _resume_unsaved = false;
     // Wall-clock seconds since the epoch; tests set their own clock.
     std::function<double()> _resume_clock;
+    // The resume seek on its way (target, wall-clock time it was asked):
+    // reports from before it landed would overwrite the saved position.
+    std::optional<std::pair<double, double>> _resume_seek_target;
+    double _resume_now() const;
     void _load_resume_positions();
     std::optional<QString> _resume_account_key() const;
     std::optional<QString> _resume_key_for_movie(const QString &stream_id) const;

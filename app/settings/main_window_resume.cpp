@@ -70,12 +70,28 @@ void MainWindow::_trim_resume_positions(std::size_t limit)
     resume::trim_positions(resume_positions, limit);
 }
 
+double MainWindow::_resume_now() const
+{
+    return _resume_clock ? _resume_clock() : double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+}
+
 void MainWindow::_record_resume_position(double pos, double duration)
 {
     if (direct_local_playback || !current_resume_key || current_resume_key->isEmpty())
         return;
-    const double now = _resume_clock ? _resume_clock()
-                                     : double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    const double now = _resume_now();
+    // The first reports of a resumed title still tell the start of the
+    // stream: they must not replace the position it resumes from. A seek
+    // that has not landed after a while is given up on.
+    if (pending_seek_position)
+        return;
+    if (_resume_seek_target) {
+        const auto [target, asked] = *_resume_seek_target;
+        if (pos < target - resume::RESUME_MIN_MOVE_SECONDS
+            && now - asked < resume::RESUME_SEEK_LANDING_SECONDS)
+            return;
+        _resume_seek_target.reset();
+    }
     const resume::RecordOutcome out = resume::record_position(
         resume_positions, _resume_last_save, *current_resume_key, pos, duration, now);
     if (!out.changed)

@@ -25,6 +25,8 @@ inline constexpr double RESUME_SAVE_INTERVAL_SECONDS = 5.0;
 // A position this close to the end, or this early, starts over.
 inline constexpr double RESUME_NEAR_END_SECONDS = 20.0;
 inline constexpr double RESUME_MIN_POSITION_SECONDS = 3.0;
+// Reports short of a resume seek's target are not recorded for this long.
+inline constexpr double RESUME_SEEK_LANDING_SECONDS = 10.0;
 
 // "server|username" of an account record, both trimmed; none when either is
 // empty or there is no account.
