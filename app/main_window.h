@@ -97,6 +97,8 @@ class GuideEngine;
 
 namespace xtream {
 class XtreamBrowser;
+class DetailPage;
+class RequestLine;
 }
 
 namespace dialogs {
@@ -275,10 +277,72 @@ public:
     QString xtream_level;
     std::optional<QString> xtream_current_kind;
     bool showing_detail = false;
-    int detail_request_token = 0;
     bool detail_return_armed = false;
     bool detail_return_active = false;
+
+    // --- Film and series detail pages (app/xtream/) ----------------------------
+    // The page with its widgets, actions, context and artwork loaders, and
+    // the line of detail requests of which only the newest counts.
+    xtream::DetailPage *detailContainer = nullptr;
+    xtream::RequestLine *_detail_requests = nullptr;
     QLabel *detailTitle = nullptr;
+    quint64 detail_request_token() const;
+    const settings::Json &detail_context() const;
+    void _build_detail_page();
+    void _start_detail_request(const QString &action, const xtream::ExtraParams &params,
+        std::function<void(const settings::Json &)> on_success,
+        std::function<void(const QString &)> on_error = nullptr,
+        const QString &overlay_message = QString());
+    void _cancel_detail_request();
+    void _show_detail_page();
+    void _clear_detail_view();
+    void _set_detail_watch_callback(std::function<void()> fn);
+    void _set_detail_watch_later_callback(std::function<void()> fn);
+    void _on_detail_watch_clicked();
+    void _on_detail_watch_later_clicked();
+    void _on_detail_back_to_series();
+    static QString _detail_field(const QString &label, const QString &value);
+    static QString _build_info_html(
+        const QString &title, const QStringList &fields, const QStringList &extras = {});
+    void _add_thumbnail(const QString &url, int max_w = 140, int max_h = 140);
+    // The picture dialog; returns when it is closed.
+    void _show_image_popup(const QPixmap &pixmap, const QString &title);
+    void show_movie_detail_page(
+        const QVariant &stream_id, const QString &display_name, const QVariant &meta);
+    void _render_movie_detail(const QString &stream_id, const QString &display_name,
+        const settings::Json &meta, const settings::Json &info_data);
+    void show_series_detail_page(
+        const QVariant &series_id, const QString &display_name, const QVariant &meta);
+    void _render_series_detail(const QString &series_id, const QString &display_name,
+        const settings::Json &meta, const settings::Json &data);
+    void _populate_episode_list();
+    void _on_detail_season_changed(int index);
+    void _on_detail_episode_clicked(QListWidgetItem *item);
+    // The episode menu for a list position (null when it offers nothing).
+    QMenu *_build_episode_context_menu(const QPoint &position);
+    void _show_episode_context_menu(const QPoint &position);
+
+    // --- Resume positions (app/settings/) --------------------------------------
+    // Saved positions of on-demand titles, when each key was last handed to
+    // the settings store, and whether the map changed since (written at close).
+    settings::Json resume_positions = settings::Json::object();
+    QHash<QString, double> _resume_last_save;
+    bool _resume_unsaved = false;
+    // Wall-clock seconds since the epoch; tests set their own clock.
+    std::function<double()> _resume_clock;
+    // The resume seek on its way (target, wall-clock time it was asked):
+    // reports from before it landed would overwrite the saved position.
+    std::optional<std::pair<double, double>> _resume_seek_target;
+    double _resume_now() const;
+    void _load_resume_positions();
+    std::optional<QString> _resume_account_key() const;
+    std::optional<QString> _resume_key_for_movie(const QString &stream_id) const;
+    std::optional<QString> _resume_key_for_episode(
+        const QString &series_id, const QString &episode_id) const;
+    double _maybe_prompt_resume(const QString &resume_key);
+    void _trim_resume_positions(std::size_t limit = 500);
+    void _record_resume_position(double pos, double duration);
+    void _save_unsaved_resume_positions();
 
     // --- Xtream accounts and catalogue browser (app/xtream/) -------------------
     // The open account, its categories and items and the catalogue requests in
@@ -386,7 +450,6 @@ public:
     // Running workers; each registry drops a worker on `finished` and hands it
     // to deleteLater, so a worker is never deleted while it runs.
     sources::PlaylistWorkers *_playlist_workers = nullptr;
-    QSet<BackgroundWorker *> detail_workers;
     // Channel logos: icon cache, download queue and its loaders.
     ChannelLogoQueue *_logo_queue = nullptr;
     // Cancels the workers of one registry and waits up to 100 ms for each.

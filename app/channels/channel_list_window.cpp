@@ -339,9 +339,18 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
                 show_watch_later();
             return;
         }
-        // Place of the film and series detail pages (Xtream browsing).
+        if (a.entry_type == QLatin1String("series"))
+            show_series_detail_page(a.entry_id, a.name, a.detail_meta);
+        else
+            show_movie_detail_page(a.entry_id, a.name, a.detail_meta);
         return;
     }
+    case ClickKind::XtreamMovieDetail:
+        show_movie_detail_page(a.entry_id, a.name, a.detail_meta);
+        return;
+    case ClickKind::XtreamSeriesDetail:
+        show_series_detail_page(a.entry_id, a.name, a.detail_meta);
+        return;
     case ClickKind::PlayChannel:
     case ClickKind::PlayXtreamLive:
         if (a.user_list_check && !_user_list_check(a.url))

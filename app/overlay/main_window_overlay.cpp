@@ -187,6 +187,7 @@ void MainWindow::_on_playback_position(double pos, double duration)
         = videoWidget && overlay::reported_unseekable(videoWidget->snapshot().seekable);
     _overlay.set_position(overlay::to_float(pos), overlay::to_float(duration), unseekable);
     _update_buffer_info_labels();
+    _record_resume_position(pos, duration);
 }
 
 // ---- Visibility rules and hover band ---------------------------------------------------

@@ -248,9 +248,17 @@ void MainWindow::_play_single_source(const QString &source, const QString &label
     const std::optional<QString> &record_name, const std::optional<QString> &resume_key,
     const std::optional<QString> &entry_type, const settings::Json &epg_ctx)
 {
-    // No detail page can arm the return yet: the arming is consumed unused.
-    detail_return_active = false;
+    // A Watch press on a detail page armed the return; this playback makes
+    // it active, so that Stop shows the page again.
+    const QString page_type = settings::get_text(detail_context(), "type");
+    const bool page_title = xtream_mode
+        && (page_type == QLatin1String("movie") || page_type == QLatin1String("series"));
+    detail_return_active = detail_return_armed && page_title;
     detail_return_armed = false;
+    // A title started from its page gives no entry type: the page knows it.
+    std::optional<QString> type = entry_type;
+    if (!type && detail_return_active)
+        type = page_type;
     debug_print(QStringLiteral("Opening single source: ") + source);
     if (_local_file_needs_reopening(source)) {
         _tell_to_open_file_again();
@@ -269,21 +277,26 @@ void MainWindow::_play_single_source(const QString &source, const QString &label
     }
     std::optional<QString> key = resume_key && !resume_key->isEmpty() ? resume_key : std::nullopt;
     static const QStringList on_demand { "movie", "series", "episode", "vod" };
-    if (!key && !source.isEmpty() && !is_local && entry_type && on_demand.contains(*entry_type))
+    if (!key && !source.isEmpty() && !is_local && type && on_demand.contains(*type))
         key = source;
+    // Asked before the stream starts; the answer is sought once it plays.
+    const double start_at = key ? _maybe_prompt_resume(*key) : 0.0;
     current_resume_key = key;
     const QString display_label = label.isEmpty() ? tr("Stream") : label;
     const QString channel_name
         = record_name && !record_name->isEmpty() ? *record_name : display_label;
     current_channel_name = channel_name;
-    pending_seek_position.reset(); // the resume question belongs to saved positions
+    pending_seek_position.reset();
+    _resume_seek_target.reset();
+    if (start_at > 0)
+        pending_seek_position = start_at;
     current_channel_index = -1;
     _offline_failures = 0;
     _play_recordable(source, channel_name);
     _record_last_channel(channel_name, source);
     // The guide context rides along in the recent list; the guide panel
     // that shows it is not part of this window yet.
-    add_recent_channel(channel_name, source, key, entry_type, epg_ctx);
+    add_recent_channel(channel_name, source, key, type, epg_ctx);
     _refresh_window_title(channel_name);
 }
 
@@ -342,6 +355,7 @@ void MainWindow::_on_playback_started()
             videoWidget->player->command({ QStringLiteral("seek"), textrules::float_repr(pos),
                 QStringLiteral("absolute"), QStringLiteral("exact") });
             debug_print(QStringLiteral("Seeking to resume position ") + textrules::float_repr(pos));
+            _resume_seek_target = std::make_pair(pos, _resume_now());
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("Failed to seek to resume position: ")
                 + QString::fromUtf8(e.what()));
@@ -493,10 +507,17 @@ void MainWindow::_stop_playback()
         current_resume_key.reset();
         pending_seek_position.reset();
         last_paused_position.reset();
+        const QString page_type = settings::get_text(detail_context(), "type");
+        const bool return_due = detail_return_active && xtream_mode
+            && (page_type == QLatin1String("movie") || page_type == QLatin1String("series"));
         detail_return_active = false;
         if (is_fullscreen)
             toggle_fullscreen();
-        _show_video_placeholder(true);
+        // The page comes back exactly as it was left.
+        if (return_due)
+            _show_detail_page();
+        else
+            _show_video_placeholder(true);
         _show_video_loading_overlay(false);
         _update_play_button_icon(true, false);
         _update_recording_menu_state();

@@ -3,6 +3,9 @@
 
 #include "main_window.h"
 
+#include "detail_page.h"
+#include "request_line.h"
+
 #include "background_worker.h"
 #include "channels/search_pipeline.h"
 #include "debug.h"
@@ -57,6 +60,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // gets a bounded moment to take the passwords handed to it, so the file
     // can drop them; one that does not answer costs no more than that.
     try {
+        _save_unsaved_resume_positions();
         _flush_config_now();
         _config_store->settle_secrets(settings::CREDENTIAL_STORE_TIMEOUT_MS);
     } catch (const std::exception &e) {
@@ -74,9 +78,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (_playlist_workers)
         _playlist_workers->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
     _cancel_and_wait(_epg_workers());
-    _cancel_and_wait(detail_workers);
     if (_xtream)
         _xtream->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
+    if (_detail_requests)
+        _detail_requests->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
+    if (detailContainer)
+        detailContainer->cancel_artwork();
 
     // Logo loaders are not cancelled: their results are dropped, and each one
     // still running gets up to 100 ms.

@@ -4,6 +4,8 @@
 
 #include "main_window.h"
 
+#include "detail_page.h"
+
 #include "app_folders.h"
 #include "config_values.h"
 #include "debug.h"
@@ -165,6 +167,9 @@ void MainWindow::_load_playlist_data(const QString &source, const std::optional<
     showing_detail = false;
     if (rightStack)
         rightStack->setCurrentIndex(0);
+    // No Stop leads back to a page of the former account.
+    if (detailContainer)
+        detailContainer->context = settings::Json::object();
 
     current_playlist_key = (name && !name->isEmpty()) ? *name : source;
     current_playlist_name = _friendly_source_label(source, name);

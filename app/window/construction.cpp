@@ -4,6 +4,8 @@
 
 #include "main_window.h"
 
+#include "detail_page.h"
+
 #include "app_constants.h"
 #include "app_folders.h"
 #include "config_values.h"
@@ -65,6 +67,7 @@ MainWindow::MainWindow()
     _build_main_player();
     _build_video_container();
     _build_video_overlays();
+    _build_detail_page();
     _build_right_pane();
     _build_loading_overlay();
     _build_menu_bar();
@@ -113,6 +116,7 @@ void MainWindow::_build_settings_attributes()
     xtream_live_extension = (ext && ext->is_string() && settings::truth(*ext))
         ? settings::to_qstring(ext->get<std::string>())
         : QStringLiteral("ts");
+    _load_resume_positions();
 }
 
 void MainWindow::_build_resources()
@@ -153,7 +157,6 @@ void MainWindow::_build_list_state()
     xtream_level = QStringLiteral("root");
     xtream_current_kind.reset();
     showing_detail = false;
-    detail_request_token = 0;
     detail_return_armed = false;
     detail_return_active = false;
 
@@ -348,6 +351,7 @@ void MainWindow::_build_right_pane()
     page_layout->addWidget(video_container);
 
     rightStack->addWidget(_video_page);
+    rightStack->addWidget(detailContainer);
     rightStack->setCurrentIndex(0);
 
     auto *right_container = new QWidget;

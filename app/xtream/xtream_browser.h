@@ -11,6 +11,7 @@
 // earlier answer and failure silent.
 
 #include "app_constants.h"
+#include "request_line.h"
 #include "xtream_catalog.h"
 
 #include <QHash>
@@ -24,11 +25,9 @@
 #include <functional>
 #include <optional>
 
-class XtreamRequestThread;
-
 namespace xtream {
 
-class XtreamBrowser : public QObject
+class XtreamBrowser : public RequestLine
 {
     Q_OBJECT
 public:
@@ -51,31 +50,8 @@ public:
     // overlay is the caller's to hide.
     bool reset(std::optional<Json> account);
 
-    // Silences every earlier request and returns the token of the next one.
-    // Called before anything of the new request can process events.
-    quint64 supersede();
-
-    // Runs `work` on a worker thread; then, only while `token` is still the
-    // newest, `apply` with its result or `fail` with the failure's text, on
-    // this object's thread.
-    using Work = std::function<QVariant(const std::atomic<bool> &cancelled)>;
-    void start(quint64 token, const QString &action, Work work,
-        std::function<void(const QVariant &)> apply, std::function<void(const QString &)> fail);
-
-    bool request_in_flight() const { return in_flight_; }
-    int running_workers() const { return int(workers_.size()); }
-    // Shut-down: cancels every worker and waits up to `msecs` for each.
-    void cancel_all(int msecs);
-
-signals:
-    // The newest request's answer or failure is about to be applied.
-    void answerArrived();
-
 private:
     std::optional<Json> account_;
-    quint64 token_ = 0;
-    bool in_flight_ = false;
-    QSet<XtreamRequestThread *> workers_;
 };
 
 // Destroys a large value (a replaced item list) on a pool thread, so the

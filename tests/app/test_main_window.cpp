@@ -509,7 +509,7 @@ void TestMainWindow::close_cancels_and_waits_for_workers()
     auto *prompt = new PromptWorker;
     QPointer<BackgroundWorker> stubborn_alive(stubborn);
     w._epg_workers().insert(stubborn);
-    w.detail_workers.insert(prompt);
+    w._epg_workers().insert(prompt);
     stubborn->start();
     prompt->start();
 

@@ -1,6 +1,8 @@
 #include "fake_xtream.h"
 
+#include <QBuffer>
 #include <QHash>
+#include <QImage>
 #include <QMap>
 
 #include <chrono>
@@ -247,4 +249,40 @@ QByteArray FakeXtreamServer::live_streams(
     }
     out += ']';
     return out;
+}
+
+QByteArray FakeXtreamServer::png_picture(int width, int height, unsigned color)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray FakeXtreamServer::series_info(
+    int seasons, int episodes, const QStringList &backdrops, const QString &name)
+{
+    QByteArray out = R"({"seasons":[],"info":{"name":)" + json_text(name)
+        + R"(,"plot":"A plot.","genre":"Drama","backdrop_path":[)";
+    for (int i = 0; i < backdrops.size(); ++i)
+        out += (i ? "," : "") + json_text(backdrops.at(i));
+    out += R"(]},"episodes":{)";
+    for (int s = 1; s <= seasons; ++s) {
+        if (s > 1)
+            out += ',';
+        out += '"' + QByteArray::number(s) + R"(":[)";
+        for (int e = 1; e <= episodes; ++e) {
+            if (e > 1)
+                out += ',';
+            out += R"({"id":")" + QByteArray::number(1000 * s + e) + R"(","episode_num":)"
+                + QByteArray::number(e) + R"(,"title":"S)" + QByteArray::number(s) + "E"
+                + QByteArray::number(e)
+                + R"(","container_extension":"mp4","info":{"duration":"00:42:00"}})";
+        }
+        out += ']';
+    }
+    return out + "}}";
 }

@@ -27,6 +27,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -79,6 +80,13 @@ public:
     // "<prefix> <n>", logos under logo_base when given, guide ids "ch<n>".
     static QByteArray live_streams(int count, int first_id = 1,
         const QString &prefix = QStringLiteral("Channel"), const QString &logo_base = QString());
+
+    // A PNG picture of one colour, as an artwork address answers.
+    static QByteArray png_picture(int width, int height, unsigned color = 0xff3366aaU);
+    // A get_series_info answer: `seasons` seasons ("1".."n") of `episodes`
+    // episodes each (id 1000 * season + episode, "mp4"), the backdrops given.
+    static QByteArray series_info(int seasons, int episodes,
+        const QStringList &backdrops = {}, const QString &name = QStringLiteral("Series"));
 
     struct State;
 

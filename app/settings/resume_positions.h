@@ -1,0 +1,67 @@
+#pragma once
+
+// Where on-demand titles resume: the keys that name a title of an account,
+// the map of saved positions (key -> {"position", "duration", "updated"}),
+// the decision whether to offer a resume, the recording of position reports
+// with its 1 s / 5 s thresholds, and the trimming to the newest 500 entries.
+// Plain functions over the map; the window holds the map and saves it.
+
+#include "config_json.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace resume {
+
+using settings::Json;
+
+inline constexpr std::size_t RESUME_POSITIONS_LIMIT = 500;
+// Reports closer than this to the stored position change nothing.
+inline constexpr double RESUME_MIN_MOVE_SECONDS = 1.0;
+// At most one save request per key in this many seconds.
+inline constexpr double RESUME_SAVE_INTERVAL_SECONDS = 5.0;
+// A position this close to the end, or this early, starts over.
+inline constexpr double RESUME_NEAR_END_SECONDS = 20.0;
+inline constexpr double RESUME_MIN_POSITION_SECONDS = 3.0;
+// Reports short of a resume seek's target are not recorded for this long.
+inline constexpr double RESUME_SEEK_LANDING_SECONDS = 10.0;
+
+// "server|username" of an account record, both trimmed; none when either is
+// empty or there is no account.
+std::optional<QString> account_key(const std::optional<Json> &account);
+// "<account>|movie|<id>"; none without an account part or an id.
+std::optional<QString> movie_key(const std::optional<Json> &account, const QString &stream_id);
+// "<account>|series|<series id>|ep|<episode id>"; none likewise.
+std::optional<QString> episode_key(
+    const std::optional<Json> &account, const QString &series_id, const QString &episode_id);
+
+// What the prompt rules make of a saved entry.
+struct ResumeDecision
+{
+    enum Kind { NoEntry, NoDuration, NearEnd, TooEarly, Ask };
+    Kind kind = NoEntry;
+    double position = 0.0;
+    double duration = 0.0;
+    // The diagnostic line of the cases that start over.
+    QString debug_line(const QString &key) const;
+};
+// An entry that is not a record, or whose position or duration is not a
+// number, counts as missing.
+ResumeDecision decide_resume(const Json &positions, const QString &key);
+
+// One position report for `key` at wall-clock `now`.
+struct RecordOutcome
+{
+    bool changed = false; // the entry was replaced in memory
+    bool save = false; // a save of the whole map is due now
+};
+RecordOutcome record_position(Json &positions, QHash<QString, double> &last_save,
+    const QString &key, double pos, double duration, double now);
+
+// Keeps the `limit` entries updated last, newest first (stable among equal
+// times); an entry without a numeric "updated" counts as updated at 0.
+void trim_positions(Json &positions, std::size_t limit = RESUME_POSITIONS_LIMIT);
+
+} // namespace resume

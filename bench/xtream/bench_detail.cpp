@@ -1,0 +1,146 @@
+// A series page of 40 seasons x 25 episodes with six 1 MB backdrops served
+// at 256 KB/s, opened in the real window from the fake player API:
+// - from the answer reaching the interface thread to the page painted;
+// - the longest interface-thread stall from the click to the last backdrop
+//   on the page.
+
+#include "main_window.h"
+
+#include "bench_common.h"
+#include "fake_xtream.h"
+#include "loopback_server.h"
+#include "temp_home.h"
+
+#include "credential_store.h"
+#include "detail_page.h"
+#include "platform/stall_watchdog.h"
+#include "prompts.h"
+#include "request_line.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTextBrowser>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int RUNS = 3;
+constexpr int BACKDROPS = 6;
+
+struct SilentPrompts : Prompts
+{
+    int boxes = 0;
+    void warning(QWidget *, const QString &, const QString &) override { ++boxes; }
+    void information(QWidget *, const QString &, const QString &) override { ++boxes; }
+};
+
+// A PNG of noise of about a megabyte (noise does not compress).
+QByteArray megabyte_png(quint32 seed)
+{
+    QImage image(580, 580, QImage::Format_RGB888);
+    QRandomGenerator rng(seed);
+    for (int y = 0; y < image.height(); ++y)
+        rng.fillRange(reinterpret_cast<quint32 *>(image.scanLine(y)), image.bytesPerLine() / 4);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class PaintWatch : public QObject
+{
+public:
+    QElapsedTimer clock;
+    qint64 first_paint_ns = -1;
+    bool armed = false;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (armed && e->type() == QEvent::Paint && first_paint_ns < 0)
+            first_paint_ns = clock.nsecsElapsed();
+        return QObject::eventFilter(o, e);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!bench::ensure_x_display(argc, argv))
+        return 1;
+    TempHome home;
+    QApplication app(argc, argv);
+    SilentPrompts prompts;
+    Prompts::install(&prompts);
+    settings::install_credential_store(std::make_shared<settings::MemoryCredentialStore>());
+
+    LoopbackServer server;
+    FakeXtreamServer fake(server);
+    fake.add_account("joe", "pw");
+    QStringList backdrops;
+    for (int i = 0; i < BACKDROPS; ++i) {
+        const QByteArray path = "/art/" + QByteArray::number(i) + ".png";
+        server.route(path,
+            { .body = megabyte_png(quint32(i + 1)), .content_type = "image/png",
+                .bytes_per_second = 256 * 1024 });
+        backdrops << server.url(QString::fromLatin1(path));
+    }
+    const QByteArray answer = FakeXtreamServer::series_info(40, 25, backdrops);
+    std::fprintf(stderr, "answer: %.1f KB\n", double(answer.size()) / 1e3);
+    fake.set_answer("get_series_info", "1", answer);
+
+    MainWindow w;
+    w.resize(1280, 720);
+    w.show();
+    w.load_xtream_account("Bench", "joe", "pw", fake.server_url());
+    QCoreApplication::processEvents();
+
+    if (qEnvironmentVariableIsSet("BENCH_DETAIL_WARM")) {
+        QElapsedTimer t;
+        t.start();
+        w._show_detail_page();
+        QCoreApplication::processEvents();
+        std::fprintf(stderr, "first show of the empty page: %.1f ms\n", double(t.nsecsElapsed()) / 1e6);
+        w._show_video_page();
+        QCoreApplication::processEvents();
+    }
+    std::vector<double> shown;
+    qint64 worst = 0;
+    for (int run = 0; run < RUNS; ++run) {
+        w._show_video_page();
+        QCoreApplication::processEvents();
+        PaintWatch watch;
+        w.detailContainer->detailSummary->viewport()->installEventFilter(&watch);
+        const auto arm = QObject::connect(
+            w._detail_requests, &xtream::RequestLine::answerArrived, [&] {
+                watch.clock.start();
+                watch.armed = true;
+            });
+        platform::StallMeter meter;
+        w.show_series_detail_page(QStringLiteral("1"), QStringLiteral("Bench series"), {});
+        while (watch.first_paint_ns < 0
+            || w.detailContainer->detailImagesLayout->count() < BACKDROPS)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        meter.stop();
+        QObject::disconnect(arm);
+        w.detailContainer->detailSummary->viewport()->removeEventFilter(&watch);
+        shown.push_back(double(watch.first_paint_ns) / 1e6);
+        worst = std::max(worst, meter.worst_ms());
+        std::fprintf(stderr, "run %d: shown %.1f ms, worst stall %lld ms\n", run,
+            shown.back(), static_cast<long long>(meter.worst_ms()));
+    }
+    if (prompts.boxes)
+        std::fprintf(stderr, "unexpected boxes: %d\n", prompts.boxes);
+    w.videoWidget->cleanup();
+
+    std::printf("FIGURE series_page_answer_to_shown %.1f ms\n", bench::median(shown));
+    std::printf("FIGURE series_page_worst_stall %lld ms\n", static_cast<long long>(worst));
+    Prompts::install(nullptr);
+    settings::install_credential_store(nullptr);
+    return 0;
+}

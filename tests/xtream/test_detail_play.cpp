@@ -1,0 +1,149 @@
+// Watching from a detail page in the real window under Xvfb: Watch plays
+// the film, Stop brings the page back unchanged; a channel played in
+// between ends the way back; a film stopped at 30 s of 60 offers
+// "Resume Playback" on the next Watch and starts there when accepted.
+
+#include "main_window.h"
+
+#include "clips.h"
+#include "fake_xtream.h"
+#include "loopback_server.h"
+#include "temp_home.h"
+#include "xtream_fixtures.h"
+
+#include "config_values.h"
+#include "credential_store.h"
+#include "detail_page.h"
+#include "mpv_widget.h"
+#include "prompts.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QtTest>
+
+using settings::Json;
+
+namespace {
+
+constexpr int WAIT_MS = 20000;
+
+struct ResumePrompts : RecordingPrompts
+{
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    QMessageBox::StandardButton question(QWidget *, const QString &title, const QString &text,
+        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        boxes << "question|" + title + "|" + text;
+        return answer;
+    }
+};
+
+} // namespace
+
+class TestDetailPlay : public QObject
+{
+    Q_OBJECT
+private slots:
+    void watch_stop_returns_and_resumes();
+};
+
+void TestDetailPlay::watch_stop_returns_and_resumes()
+{
+    TempHome home;
+    const QString film = testclips::mp4_clip(60);
+    const QString live = testclips::ts_clip(4);
+    QVERIFY(!film.isEmpty() && !live.isEmpty());
+    LoopbackServer server;
+    FakeXtreamServer fake(server);
+    fake.add_account("joe", "s3cret");
+    fake.serve_stream("movie", "joe", "s3cret", "77", "mp4", film);
+    fake.serve_stream("live", "joe", "s3cret", "1", "ts", live);
+    fake.set_answer("get_vod_info", "77", R"({"info":{"genre":"Drama","plot":"Plot."}})");
+
+    auto creds = std::make_shared<settings::MemoryCredentialStore>();
+    settings::install_credential_store(creds);
+    ResumePrompts prompts;
+    Prompts::install(&prompts);
+    const auto restore = qScopeGuard([] {
+        Prompts::install(nullptr);
+        settings::install_credential_store(nullptr);
+    });
+
+    MainWindow w;
+    w.resize(1000, 640);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.videoWidget->player);
+    w.videoWidget->player->set_property("ao", "null");
+    w.videoWidget->position_emit_interval = 0.25;
+    w.load_xtream_account("Acc", "joe", "s3cret", fake.server_url());
+
+    w.show_movie_detail_page("77", "Clip", QVariantMap());
+    QTRY_VERIFY_WITH_TIMEOUT(w.showing_detail, WAIT_MS);
+    xtream::DetailPage *p = w.detailContainer;
+    const QString page_html = p->detailSummary->toHtml();
+    const QString key = QStringLiteral("%1|joe|movie|77").arg(fake.server_url());
+    QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
+
+    // Watch, Stop: the page as it was.
+    QTest::mouseClick(p->detailWatchButton, Qt::LeftButton);
+    QCOMPARE(w.rightStack->currentIndex(), 0);
+    QVERIFY(w.detail_return_active);
+    QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
+    QCOMPARE(settings::get_text(w.recent_channels[0], "type"), QStringLiteral("movie"));
+    QCOMPARE(settings::get_text(w.recent_channels[0], "resume_key"), key);
+    QCOMPARE(w.windowTitle().contains("Clip"), true);
+    w._toolbar_stop();
+    QVERIFY(w.showing_detail);
+    QCOMPARE(w.rightStack->currentIndex(), 1);
+    QCOMPARE(p->detailSummary->toHtml(), page_html);
+    QVERIFY(p->detailWatchButton->isEnabled());
+
+    // Watch, a channel, Stop: the idle picture, not the page.
+    started.clear();
+    QTest::mouseClick(p->detailWatchButton, Qt::LeftButton);
+    QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
+    w._play_channel(fake.server_url() + "/live/joe/s3cret/1.ts", QStringLiteral("Live"));
+    QVERIFY(!w.detail_return_active);
+    w._toolbar_stop();
+    QVERIFY(!w.showing_detail);
+    QCOMPARE(w.rightStack->currentIndex(), 0);
+
+    // Stopped at 30 s of 60: the next Watch asks, Yes starts there.
+    w.show_movie_detail_page("77", "Clip", QVariantMap());
+    QTRY_VERIFY_WITH_TIMEOUT(w.showing_detail, WAIT_MS);
+    started.clear();
+    QTest::mouseClick(p->detailWatchButton, Qt::LeftButton);
+    QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
+    w.videoWidget->player->command({ "seek", "30", "absolute" });
+    QTRY_VERIFY_WITH_TIMEOUT(
+        w.resume_positions.value(key.toStdString(), Json::object()).value("position", 0.0) >= 30.0,
+        WAIT_MS);
+    w._toolbar_stop();
+    QVERIFY(w.showing_detail);
+    const double saved = w.resume_positions[key.toStdString()]["position"].get<double>();
+    QCOMPARE(w.resume_positions[key.toStdString()]["duration"].get<double>(), 60.0);
+
+    prompts.boxes.clear();
+    started.clear();
+    QTest::mouseClick(p->detailWatchButton, Qt::LeftButton);
+    QCOMPARE(prompts.boxes.size(), 1);
+    QVERIFY2(prompts.boxes.first().startsWith("question|Resume Playback|Resume from 0:3"),
+        qPrintable(prompts.boxes.first()));
+    QVERIFY(prompts.boxes.first().endsWith("? (Total 1:00)"));
+    QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(w._buffer_play_pos >= saved - 1.0, WAIT_MS);
+
+    // Positions moved since the last save request reach the file at close.
+    w.close();
+    w.videoWidget->cleanup();
+    const Json doc = settings::parse_json(read_file(QDir(home.configDir()).filePath("config.json")));
+    QVERIFY(doc["resumePositions"].contains(key.toStdString()));
+    QVERIFY(doc["resumePositions"][key.toStdString()]["position"].get<double>() >= saved - 1.0);
+}
+
+QTEST_MAIN(TestDetailPlay)
+#include "test_detail_play.moc"
