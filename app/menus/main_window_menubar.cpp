@@ -60,8 +60,14 @@ void MainWindow::_build_view_menu(QMenuBar *menubar)
     auto *fullscreenAction = new QAction(tr("Toggle Fullscreen (F11/F/ESC)"), this);
     connect(fullscreenAction, &QAction::triggered, this, &MainWindow::toggle_fullscreen);
     viewMenu->addAction(fullscreenAction);
-    // Places of "Picture-in-Picture (P)", "Multi-View (M)" and "Restore Last
-    // Multi-View".
+    // Place of "Picture-in-Picture (P)".
+    multiviewAction = new QAction(tr("Multi-View (M)"), this);
+    connect(multiviewAction, &QAction::triggered, this, &MainWindow::toggle_multiview);
+    viewMenu->addAction(multiviewAction);
+    restoreMultiviewAction = new QAction(tr("Restore Last Multi-View"), this);
+    restoreMultiviewAction->setEnabled(_get_saved_multiview_state().has_value());
+    connect(restoreMultiviewAction, &QAction::triggered, this, &MainWindow::_restore_last_multiview);
+    viewMenu->addAction(restoreMultiviewAction);
     viewMenu->addSeparator();
     auto *viewPlaylistsAction = new QAction(tr("View Playlists"), this);
     connect(viewPlaylistsAction, &QAction::triggered, this, &MainWindow::show_playlist_manager);
