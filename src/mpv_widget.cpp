@@ -456,6 +456,15 @@ void MPVWidget::play(const QString &url, const OptText &record_path, RecordPathP
     _load_url(url);
 }
 
+void MPVWidget::rearm_start_detection(const QString &url)
+{
+    _playback_restart_seen = false;
+    playback_started = false;
+    current_url = OptText(url);
+    _expected_entry_id = NO_ENTRY;
+    _start_generation.fetch_add(1);
+}
+
 void MPVWidget::_load_url(const QString &url)
 {
     if (!player)

@@ -158,6 +158,9 @@ public:
     void play(const QString &url, const OptText &record_path = std::nullopt,
         RecordPathProvider record_path_provider = {});
     bool is_starting_new_playback() const { return _starting_new_playback.load(); }
+    // For an owner that loads into `player` itself: the next load's own
+    // playlist entry confirms it (as after play(), without its start time-out).
+    void rearm_start_detection(const QString &url);
 
     // Recording through libmpv's stream recorder.
     void set_record_path(const OptText &record_path, RecordPathProvider record_path_provider = {});

@@ -64,7 +64,7 @@ MultiViewCell::MultiViewCell(int index, QWidget *parent, bool debug, DebugCallba
     placeholder->setStyleSheet(
         QStringLiteral("QLabel { background: #1a1a1a; color: #666; font-size: 14px; }"));
     placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
-    placeholder->setText(placeholder_text());
+    placeholder->setText(_numbered("Cell {num}\n\nRight-click to add stream"));
     placeholder->setGeometry(_overlay_rect());
     placeholder->show();
 
@@ -199,8 +199,7 @@ void MultiViewCell::_do_play_stream(const QString &url, const QString &name, con
     _debug(QStringLiteral("Playing: ") + name + QStringLiteral(" (") + log_address(url)
         + QStringLiteral("...)"));
     try {
-        player_widget->playback_started = false;
-        player_widget->current_url = OptText(url);
+        player_widget->rearm_start_detection(url);
     } catch (const std::exception &e) {
         _debug(QStringLiteral("Could not rearm playback flag: ") + err(e));
     }
@@ -215,7 +214,7 @@ void MultiViewCell::_do_play_stream(const QString &url, const QString &name, con
     try {
         if (!player_widget->player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
-        player_widget->player->command({ QStringLiteral("loadfile"), url });
+        player_widget->_load_url(url);
     } catch (const std::exception &e) {
         _debug(QStringLiteral("Failed to loadfile, trying play(): ") + err(e));
         try {
@@ -304,8 +303,8 @@ void MultiViewCell::_retry_current_stream()
         _debug(QStringLiteral("Could not clear pause before reconnecting: ") + err(e));
     }
     try {
-        player_widget->playback_started = false;
-        player_widget->player->command({ QStringLiteral("loadfile"), channel_url });
+        player_widget->rearm_start_detection(channel_url);
+        player_widget->_load_url(channel_url);
     } catch (const std::exception &e) {
         _debug(QStringLiteral("Reconnect failed: ") + err(e));
         _on_stream_ended();
