@@ -437,7 +437,9 @@ public:
     // Network settings and deinterlacing of the cells' players, also of one
     // created after the grid started.
     void _apply_network_to_multiview_cells();
-    void _on_multiview_cell_player_started(MultiViewCell *cell);
+    void _on_multiview_cell_player_started(int index);
+    // Seam for tests: sees every cell player as soon as it is created.
+    std::function<void(MpvPlayer *)> _multiview_player_created;
     // Cell menu and channel picker.
     void _connect_multiview_cell_menus();
     void _show_multiview_cell_menu(int cell_index, const QPoint &pos);

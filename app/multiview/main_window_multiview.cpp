@@ -270,6 +270,8 @@ void MainWindow::_enter_multiview_with_config(const MultiViewLayout &layout_conf
             &MainWindow::_layout_multiview_toolbar);
         connect(multiview_widget, &MultiViewWidget::active_cell_changed, this,
             &MainWindow::_sync_toolbar_to_active_cell);
+        connect(multiview_widget, &MultiViewWidget::cell_player_started, this,
+            &MainWindow::_on_multiview_cell_player_started);
     }
     multiview_widget->setup_grid(layout_config);
     multiview_widget->setGeometry(video_container->rect());
@@ -595,14 +597,18 @@ void MainWindow::_apply_network_to_multiview_cells()
         + (proxy.isEmpty() ? QStringLiteral("none") : QStringLiteral("yes")) + QStringLiteral(")"));
 }
 
-void MainWindow::_on_multiview_cell_player_started(MultiViewCell *cell)
+void MainWindow::_on_multiview_cell_player_started(int index)
 {
+    if (!multiview_widget || index < 0 || index >= multiview_widget->cells.size())
+        return;
+    MpvPlayer *p = multiview_widget->cells[index]->player_widget->player.get();
+    if (!p)
+        return;
+    if (_multiview_player_created)
+        _multiview_player_created(p);
     // A player made after the grid started (the first stream of a cell whose
     // player could not be made then) gets what the others got at entry.
-    if (!multiview_active || !cell)
-        return;
-    MpvPlayer *p = cell->player_widget->player.get();
-    if (!p)
+    if (!multiview_active)
         return;
     const settings::Json entry = _network_entry.value_or(settings::Json());
     _apply_network_to_player(p, _entry_effective_proxy_url(entry).value_or(QString()),
@@ -626,9 +632,6 @@ void MainWindow::_connect_multiview_cell_menus()
         disconnect(cell, &MultiViewCell::right_clicked, nullptr, nullptr);
         connect(cell, &MultiViewCell::right_clicked, this,
             [this, i](const QPoint &pos) { _show_multiview_cell_menu(i, pos); });
-        disconnect(cell, &MultiViewCell::player_started, this, nullptr);
-        connect(cell, &MultiViewCell::player_started, this,
-            [this, cell] { _on_multiview_cell_player_started(cell); });
     }
 }
 

@@ -61,6 +61,7 @@ void MultiViewWidget::setup_grid(const MultiViewLayout &layout)
         connect(cell, &MultiViewCell::clicked, this, [this, i] { _on_cell_clicked(i); });
         connect(cell, &MultiViewCell::stream_changed, this, [this, i] { _on_cell_stream_changed(i); });
         connect(cell, &MultiViewCell::double_clicked, this, [this, i] { emit cell_double_clicked(i); });
+        connect(cell, &MultiViewCell::player_started, this, [this, i] { emit cell_player_started(i); });
         cells.append(cell);
         grid_layout->addWidget(cell, place.row, place.col, place.rowspan, place.colspan);
     }

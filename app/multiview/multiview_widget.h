@@ -59,6 +59,8 @@ signals:
     void cell_double_clicked(int index);
     void active_cell_changed(int index);
     void resized();
+    // A cell's player was created.
+    void cell_player_started(int index);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -141,6 +141,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(window->videoWidget->player);
         window->videoWidget->player->set_property("ao", "null");
+        window->_multiview_player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
         QVERIFY(!window->restoreMultiviewAction->isEnabled());
     }
 
@@ -176,8 +177,6 @@ private slots:
         QCOMPARE(grid()->cells[0]->channel_url, url("/a.ts"));
         QCOMPARE(grid()->cells[0]->channel_name, QStringLiteral("Alpha"));
         QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[0]), WAIT_MS);
-        for (MultiViewCell *c : grid()->cells)
-            c->player_widget->player->set_property("ao", "null");
         QVERIFY(!muted(grid()->cells[0]));
         for (int i = 1; i < 4; ++i)
             QVERIFY(muted(grid()->cells[i]));
@@ -344,6 +343,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(grid()->cells[1]->channel_url,
             xtream->server_url() + "/joe/s3cret/100", WAIT_MS);
         grid()->set_active_cell(1);
+        // The toolbar's button asks the same question; Cancel changes nothing.
+        QVERIFY(!window->toolbar_multiview_btn->isHidden());
+        prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Cancel"); };
+        window->toolbar_multiview_btn->click();
+        prompts.on_dialog = {};
+        QVERIFY(window->multiview_active);
+        QCOMPARE(grid()->active_cell_index, 1);
 
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
         window->close();
@@ -371,6 +377,8 @@ private slots:
         window->resize(1000, 640);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->videoWidget->player->set_property("ao", "null");
+        window->_multiview_player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
         QVERIFY(window->restoreMultiviewAction->isEnabled());
         window->_run_startup_action();
         QTRY_VERIFY(window->multiview_active);
