@@ -233,6 +233,19 @@ void MPVWidget::cleanup()
     player.reset();
 }
 
+std::unique_ptr<MpvPlayer> MPVWidget::detach_player()
+{
+    if (!player)
+        return nullptr;
+    try {
+        release_render_surface();
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("render surface release failed: ") + QString::fromUtf8(e.what()));
+    }
+    player->stop_event_thread();
+    return std::move(player);
+}
+
 void MPVWidget::closeEvent(QCloseEvent *event)
 {
     cleanup();

@@ -153,6 +153,10 @@ public:
     // Frees the render context, stops, joins the event thread, terminates.
     // Does nothing once the player is gone.
     void cleanup();
+    // The first part of cleanup, for an owner that ends the player elsewhere:
+    // frees the render surface and stops the event thread (no handler of this
+    // widget runs afterwards), then hands the player over.
+    std::unique_ptr<MpvPlayer> detach_player();
 
     // Starts `url`; an empty address is ignored. A failing load command throws.
     void play(const QString &url, const OptText &record_path = std::nullopt,

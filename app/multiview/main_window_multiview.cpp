@@ -12,6 +12,7 @@
 #include "multiview_state.h"
 #include "multiview_widget.h"
 #include "playback_rules.h"
+#include "player_reaper.h"
 #include "placeholder_video.h"
 #include "prompts.h"
 #include "screen_fit.h"
@@ -396,6 +397,8 @@ void MainWindow::_close_multiview_on_exit()
 {
     if (multiview_active)
         _exit_multiview(false);
+    // No player outlives the window.
+    multiview::join_ending_players();
 }
 
 void MainWindow::_resize_multiview_to_container()

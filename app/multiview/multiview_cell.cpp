@@ -1,5 +1,7 @@
 #include "multiview_cell.h"
 
+#include "player_reaper.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -380,8 +382,10 @@ void MultiViewCell::cleanup()
     if (_loading_timeout)
         _loading_timeout->stop();
     try {
+        // The player ends on a thread of its own once nothing of this cell
+        // can be reached from it any more.
         if (player_widget)
-            player_widget->cleanup();
+            multiview::end_player_later(player_widget->detach_player());
     } catch (const std::exception &e) {
         _debug(QStringLiteral("Cleanup error: ") + err(e));
     }

@@ -160,10 +160,15 @@ int main(int argc, char *argv[])
     QTest::qWait(1000);
     const long rss_grid = bench::status_kib("VmRSS");
 
-    // Leaving.
+    // Leaving: the cells' players first, then the rest of leaving.
+    clock.restart();
+    for (MultiViewCell *c : window.multiview_widget->cells)
+        c->cleanup();
+    const double cells_ms = double(clock.nsecsElapsed()) / 1e6;
     clock.restart();
     window._exit_multiview(false, false);
-    const double exit_ms = double(clock.nsecsElapsed()) / 1e6;
+    const double exit_ms = cells_ms + double(clock.nsecsElapsed()) / 1e6;
+    std::printf("ending the cells' players took %.0f ms of it\n", cells_ms);
     QTest::qWait(300);
 
     bench::figure("multiview_one_cell_first_frame_ms", one, "ms");
