@@ -771,44 +771,28 @@ std::optional<int> MainWindow::_get_multiview_cell_at_pos(const QPoint &global_p
 
 void MainWindow::_restore_multiview_state(const MultiViewState &state)
 {
-    QString layout_id = state.layout_id.isEmpty() ? QStringLiteral("2x2") : state.layout_id;
-    QList<MultiViewStream> streams = state.streams;
-    int active = state.active_cell;
-    const MultiViewLayout *layout = multiview::find_layout(layout_id);
-    if (!layout) {
-        const int wanted = multiview::count_with_url(streams);
-        layout = multiview::smallest_layout_for(wanted);
-        if (!layout) {
-            debug_print(QStringLiteral("[MultiView] Unknown layout ") + layout_id
-                + QStringLiteral(" and nothing large enough for ") + QString::number(wanted)
-                + QStringLiteral(" streams"));
-            return;
-        }
-        debug_print(QStringLiteral("[MultiView] Saved layout ") + layout_id
-            + QStringLiteral(" no longer exists, restoring ") + QString::number(wanted)
-            + QStringLiteral(" stream(s) into ") + layout->id);
-        // The streams close up as in a layout switch; the active one follows.
-        QList<MultiViewStream> closed;
-        int new_active = 0;
-        for (int i = 0; i < streams.size(); ++i) {
-            if (streams[i].url.isEmpty())
-                continue;
-            if (i == active)
-                new_active = int(closed.size());
-            closed.append(streams[i]);
-        }
-        streams = closed;
-        active = new_active;
-        layout_id = layout->id;
+    const QString saved_id = state.layout_id.isEmpty() ? QStringLiteral("2x2") : state.layout_id;
+    const int wanted = multiview::count_with_url(state.streams);
+    const std::optional<multiview::RestorePlan> plan = multiview::plan_restore(state);
+    if (!plan) {
+        debug_print(QStringLiteral("[MultiView] Unknown layout ") + saved_id
+            + QStringLiteral(" and nothing large enough for ") + QString::number(wanted)
+            + QStringLiteral(" streams"));
+        return;
     }
-    debug_print(QStringLiteral("[MultiView] Restoring state: layout=") + layout_id);
-    _enter_multiview_with_config(*layout);
+    if (plan->replaced)
+        debug_print(QStringLiteral("[MultiView] Saved layout ") + saved_id
+            + QStringLiteral(" no longer exists, restoring ") + QString::number(wanted)
+            + QStringLiteral(" stream(s) into ") + plan->layout->id);
+    debug_print(QStringLiteral("[MultiView] Restoring state: layout=") + plan->layout->id);
+    _enter_multiview_with_config(*plan->layout);
     if (!multiview_widget)
         return;
+    const QList<MultiViewStream> &streams = plan->streams;
     for (int i = 0; i < streams.size() && i < multiview_widget->cells.size(); ++i)
         if (!streams[i].url.isEmpty())
             multiview_widget->play_in_cell(i, streams[i].url, streams[i].name, streams[i].logo);
-    multiview_widget->set_active_cell(active);
+    multiview_widget->set_active_cell(plan->active_cell);
     QTimer::singleShot(300, this, [this] { _apply_audio_to_active_cell(); });
 }
 

@@ -87,6 +87,25 @@ int count_with_url(const QList<MultiViewStream> &streams)
     return n;
 }
 
+std::optional<RestorePlan> plan_restore(const MultiViewState &state)
+{
+    const QString id = state.layout_id.isEmpty() ? QStringLiteral("2x2") : state.layout_id;
+    if (const MultiViewLayout *layout = find_layout(id))
+        return RestorePlan { layout, state.streams, state.active_cell, false };
+    const MultiViewLayout *layout = smallest_layout_for(count_with_url(state.streams));
+    if (!layout)
+        return std::nullopt;
+    RestorePlan plan { layout, {}, 0, true };
+    for (int i = 0; i < state.streams.size(); ++i) {
+        if (state.streams[i].url.isEmpty())
+            continue;
+        if (i == state.active_cell)
+            plan.active_cell = int(plan.streams.size());
+        plan.streams.append(state.streams[i]);
+    }
+    return plan;
+}
+
 std::optional<MultiViewState> read_state(const settings::Json &value, const settings::Json &accounts)
 {
     if (!value.is_object() || value.empty())

@@ -41,4 +41,18 @@ QString refill_url(const QString &url, const settings::Json &accounts);
 
 int count_with_url(const QList<MultiViewStream> &streams);
 
+// The grid a saved state opens as: its own layout with its streams as saved;
+// for a layout that no longer exists, the smallest one that holds the saved
+// streams, the streams closed up in cell order and the active one following
+// its stream (none when no layout is large enough). A missing layout id
+// reads as "2x2".
+struct RestorePlan
+{
+    const MultiViewLayout *layout = nullptr;
+    QList<MultiViewStream> streams;
+    int active_cell = 0;
+    bool replaced = false;
+};
+std::optional<RestorePlan> plan_restore(const MultiViewState &state);
+
 } // namespace multiview

@@ -73,6 +73,42 @@ private slots:
         QVERIFY(!multiview::smallest_layout_for(13));
     }
 
+    void restore_plan_of_a_gone_layout()
+    {
+        auto stream = [](int i) {
+            return MultiViewStream { QStringLiteral("http://s/%1").arg(i), QStringLiteral("S%1").arg(i), {} };
+        };
+        // Sparse positions close up; the active stream is followed.
+        MultiViewState sparse { "5x5", { stream(0), {}, {}, {}, stream(4), {}, {}, stream(7) }, 7 };
+        auto plan = multiview::plan_restore(sparse);
+        QVERIFY(plan && plan->replaced);
+        QCOMPARE(plan->layout->id, QStringLiteral("1+2_left"));
+        QCOMPARE(plan->streams.size(), 3);
+        QCOMPARE(plan->streams[1].url, QStringLiteral("http://s/4"));
+        QCOMPARE(plan->streams[2].url, QStringLiteral("http://s/7"));
+        QCOMPARE(plan->active_cell, 2);
+        // An empty active cell leaves cell 0 active.
+        sparse.active_cell = 5;
+        QCOMPARE(multiview::plan_restore(sparse)->active_cell, 0);
+        // Thirteen streams fit nowhere.
+        MultiViewState many { "gone", {}, 0 };
+        for (int i = 0; i < 13; ++i)
+            many.streams << stream(i);
+        QVERIFY(!multiview::plan_restore(many));
+        many.streams.removeLast();
+        QCOMPARE(multiview::plan_restore(many)->layout->id, QStringLiteral("4x3"));
+        // A layout of the table is kept with its streams as saved.
+        MultiViewState own { "3x3", { {}, stream(1) }, 1 };
+        plan = multiview::plan_restore(own);
+        QVERIFY(plan && !plan->replaced);
+        QCOMPARE(plan->layout->id, QStringLiteral("3x3"));
+        QCOMPARE(plan->streams.size(), 2);
+        QVERIFY(plan->streams[0].url.isEmpty());
+        QCOMPARE(plan->active_cell, 1);
+        // No id reads as 2x2.
+        QCOMPARE(multiview::plan_restore({ "", { stream(0) }, 0 })->layout->id, QStringLiteral("2x2"));
+    }
+
     void thumbnail_rectangles()
     {
         using R = QList<std::array<int, 4>>;
