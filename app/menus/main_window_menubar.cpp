@@ -56,29 +56,14 @@ void MainWindow::_build_file_menu(QMenuBar *menubar)
 void MainWindow::_build_view_menu(QMenuBar *menubar)
 {
     QMenu *viewMenu = menubar->addMenu(tr("View"));
-    // The keys in brackets are a hint: the window's key handling acts on them.
-    auto *fullscreenAction = new QAction(tr("Toggle Fullscreen (F11/F/ESC)"), this);
-    connect(fullscreenAction, &QAction::triggered, this, &MainWindow::toggle_fullscreen);
-    viewMenu->addAction(fullscreenAction);
-    // Place of "Picture-in-Picture (P)".
-    multiviewAction = new QAction(tr("Multi-View (M)"), this);
-    connect(multiviewAction, &QAction::triggered, this, &MainWindow::toggle_multiview);
-    viewMenu->addAction(multiviewAction);
+    _fill_view_menu_head(viewMenu);
+    // Only the bar's View offers the saved grid, beside "Multi-View (M)".
+    const QList<QAction *> head = viewMenu->actions();
+    multiviewAction = head.value(1);
     restoreMultiviewAction = new QAction(tr("Restore Last Multi-View"), this);
     restoreMultiviewAction->setEnabled(_get_saved_multiview_state().has_value());
     connect(restoreMultiviewAction, &QAction::triggered, this, &MainWindow::_restore_last_multiview);
-    viewMenu->addAction(restoreMultiviewAction);
-    viewMenu->addSeparator();
-    auto *viewPlaylistsAction = new QAction(tr("View Playlists"), this);
-    connect(viewPlaylistsAction, &QAction::triggered, this, &MainWindow::show_playlist_manager);
-    viewMenu->addAction(viewPlaylistsAction);
-    auto *favoritesAction = new QAction(tr("View Favorites"), this);
-    connect(favoritesAction, &QAction::triggered, this, &MainWindow::show_favorites);
-    viewMenu->addAction(favoritesAction);
-    auto *watchLaterAction = new QAction(tr("View Watch Later"), this);
-    connect(watchLaterAction, &QAction::triggered, this, &MainWindow::show_watch_later);
-    viewMenu->addAction(watchLaterAction);
-    viewMenu->addSeparator();
+    viewMenu->insertAction(head.value(2), restoreMultiviewAction);
 
     recentMenu = viewMenu->addMenu(tr("Recent Streams"));
     update_recent_menu();

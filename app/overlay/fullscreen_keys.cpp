@@ -157,7 +157,7 @@ bool MainWindow::_handle_key_event(QKeyEvent *event)
     const overlay::KeyRow row = overlay::match_key(key, text, event->modifiers(), is_fullscreen);
     using A = overlay::KeyAction;
     // Rows whose feature is not built yet leave the key unhandled.
-    if (row.action == A::TogglePip || row.action == A::Back)
+    if (row.action == A::TogglePip)
         return false;
     if (row.action != A::None)
         debug_print(row.diagnostic);
@@ -204,13 +204,15 @@ bool MainWindow::_handle_key_event(QKeyEvent *event)
     case A::ToggleRecording:
         toggle_recording();
         return true;
+    case A::Back:
+        on_back_clicked();
+        return true;
     case A::Swallow:
         return true;
     case A::ToggleMultiview:
         toggle_multiview();
         return true;
     case A::TogglePip:
-    case A::Back:
         return false;
     }
 
