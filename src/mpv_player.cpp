@@ -355,6 +355,16 @@ void MpvPlayer::terminate()
 {
     if (!handle_)
         return;
+    stop_event_thread();
+    mpv_set_wakeup_callback(handle_, nullptr, nullptr);
+    mpv_terminate_destroy(handle_);
+    handle_ = nullptr;
+    std::lock_guard<std::mutex> lock(handlers_mutex_);
+    pending_replies_.clear();
+}
+
+void MpvPlayer::stop_event_thread()
+{
     if (thread_.joinable()) {
         stop_.store(true);
         {
@@ -364,11 +374,6 @@ void MpvPlayer::terminate()
         wake_cv_.notify_one();
         thread_.join();
     }
-    mpv_set_wakeup_callback(handle_, nullptr, nullptr);
-    mpv_terminate_destroy(handle_);
-    handle_ = nullptr;
-    std::lock_guard<std::mutex> lock(handlers_mutex_);
-    pending_replies_.clear();
 }
 
 namespace {

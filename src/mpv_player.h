@@ -103,6 +103,8 @@ public:
     // Wakes and joins the event thread, then destroys the core. Idempotent.
     // Never call it from the event thread.
     void terminate();
+    // The first half of terminate: no handler runs once it returns.
+    void stop_event_thread();
     bool event_thread_running() const { return thread_.joinable(); }
 
     // Sink for failures inside handlers (they never end the event thread).

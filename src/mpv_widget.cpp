@@ -235,6 +235,19 @@ void MPVWidget::cleanup()
     player.reset();
 }
 
+std::unique_ptr<MpvPlayer> MPVWidget::detach_player()
+{
+    if (!player)
+        return nullptr;
+    try {
+        release_render_surface();
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("render surface release failed: ") + QString::fromUtf8(e.what()));
+    }
+    player->stop_event_thread();
+    return std::move(player);
+}
+
 void MPVWidget::closeEvent(QCloseEvent *event)
 {
     cleanup();
@@ -457,6 +470,15 @@ void MPVWidget::play(const QString &url, const OptText &record_path, RecordPathP
         return;
     }
     _load_url(url);
+}
+
+void MPVWidget::rearm_start_detection(const QString &url)
+{
+    _playback_restart_seen = false;
+    playback_started = false;
+    current_url = OptText(url);
+    _expected_entry_id = NO_ENTRY;
+    _start_generation.fetch_add(1);
 }
 
 void MPVWidget::_load_url(const QString &url)

@@ -153,11 +153,18 @@ public:
     // Frees the render context, stops, joins the event thread, terminates.
     // Does nothing once the player is gone.
     void cleanup();
+    // The first part of cleanup, for an owner that ends the player elsewhere:
+    // frees the render surface and stops the event thread (no handler of this
+    // widget runs afterwards), then hands the player over.
+    std::unique_ptr<MpvPlayer> detach_player();
 
     // Starts `url`; an empty address is ignored. A failing load command throws.
     void play(const QString &url, const OptText &record_path = std::nullopt,
         RecordPathProvider record_path_provider = {});
     bool is_starting_new_playback() const { return _starting_new_playback.load(); }
+    // For an owner that loads into `player` itself: the next load's own
+    // playlist entry confirms it (as after play(), without its start time-out).
+    void rearm_start_detection(const QString &url);
 
     // Recording through libmpv's stream recorder.
     void set_record_path(const OptText &record_path, RecordPathProvider record_path_provider = {});

@@ -57,6 +57,13 @@ void MainWindow::_build_view_menu(QMenuBar *menubar)
 {
     QMenu *viewMenu = menubar->addMenu(tr("View"));
     _fill_view_menu_head(viewMenu);
+    // Only the bar's View offers the saved grid, beside "Multi-View (M)".
+    const QList<QAction *> head = viewMenu->actions();
+    multiviewAction = head.value(1);
+    restoreMultiviewAction = new QAction(tr("Restore Last Multi-View"), this);
+    restoreMultiviewAction->setEnabled(_get_saved_multiview_state().has_value());
+    connect(restoreMultiviewAction, &QAction::triggered, this, &MainWindow::_restore_last_multiview);
+    viewMenu->insertAction(head.value(2), restoreMultiviewAction);
 
     recentMenu = viewMenu->addMenu(tr("Recent Streams"));
     update_recent_menu();

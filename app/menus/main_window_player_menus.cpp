@@ -122,8 +122,10 @@ void MainWindow::_fill_view_menu_head(QMenu *menu)
     // The keys in brackets are a hint: the window's key handling acts on them.
     connect(add_entry(menu, tr("Toggle Fullscreen (F11/F/ESC)")), &QAction::triggered, this,
         &MainWindow::toggle_fullscreen);
-    // Places of "Picture-in-Picture (P)" and "Multi-View (M)" (and, in the
-    // bar's View, "Restore Last Multi-View").
+    // Place of "Picture-in-Picture (P)".
+    connect(add_entry(menu, tr("Multi-View (M)")), &QAction::triggered, this,
+        &MainWindow::toggle_multiview);
+    // The bar's View adds "Restore Last Multi-View" here.
     menu->addSeparator();
     connect(add_entry(menu, tr("View Playlists")), &QAction::triggered, this,
         &MainWindow::show_playlist_manager);

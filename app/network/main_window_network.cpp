@@ -76,10 +76,13 @@ void MainWindow::_set_proxy_env_vars()
 
 QList<MpvPlayer *> MainWindow::_all_players() const
 {
-    // The multi-view cells join this list once the grid exists.
     QList<MpvPlayer *> players;
     if (videoWidget && videoWidget->player)
         players.append(videoWidget->player.get());
+    if (multiview_widget)
+        for (MultiViewCell *cell : std::as_const(multiview_widget->cells))
+            if (cell->player_widget->player)
+                players.append(cell->player_widget->player.get());
     return players;
 }
 

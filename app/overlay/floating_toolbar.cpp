@@ -100,7 +100,7 @@ void MainWindow::_init_floating_toolbar()
     layout->addWidget(toolbar_fullscreen_btn);
     toolbar_pip_btn = make_btn(pip, nullptr, tr("Picture-in-Picture (P)"));
     layout->addWidget(toolbar_pip_btn);
-    toolbar_multiview_btn = make_btn(multiview, nullptr, tr("Multi-View (M)"));
+    toolbar_multiview_btn = make_btn(multiview, &MainWindow::toggle_multiview, tr("Multi-View (M)"));
     layout->addWidget(toolbar_multiview_btn);
 
     toolbar_record_btn = new QPushButton;

@@ -30,6 +30,9 @@ void MainWindow::toggle_fullscreen()
     if (qApp)
         qApp->installEventFilter(this);
     if (is_fullscreen) {
+        // A cell maximised for fullscreen goes back into its grid.
+        if (multiview_active && multiview_widget && multiview_widget->is_chrome_hidden())
+            multiview_widget->restore_grid();
         _multiview_cell_fullscreen = false;
         showMaximized();
         setProperty("fullscreenMode", false);
@@ -67,6 +70,8 @@ void MainWindow::toggle_fullscreen()
     _update_floating_toolbar_visibility();
     _update_buffer_bar_visibility();
     _layout_overlays();
+    if (multiview_active)
+        QTimer::singleShot(50, this, [this] { _resize_multiview_to_container(); });
 }
 
 void MainWindow::_note_cursor_activity()
@@ -120,6 +125,8 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     _update_placeholder_geometry();
     _layout_overlays();
     _update_floating_toolbar_visibility();
+    if (multiview_active && multiview_widget)
+        multiview_widget->setGeometry(video_container->rect());
 }
 
 // ---- Keys ------------------------------------------------------------------------------
@@ -150,7 +157,7 @@ bool MainWindow::_handle_key_event(QKeyEvent *event)
     const overlay::KeyRow row = overlay::match_key(key, text, event->modifiers(), is_fullscreen);
     using A = overlay::KeyAction;
     // Rows whose feature is not built yet leave the key unhandled.
-    if (row.action == A::TogglePip || row.action == A::ToggleMultiview)
+    if (row.action == A::TogglePip)
         return false;
     if (row.action != A::None)
         debug_print(row.diagnostic);
@@ -202,8 +209,10 @@ bool MainWindow::_handle_key_event(QKeyEvent *event)
         return true;
     case A::Swallow:
         return true;
-    case A::TogglePip:
     case A::ToggleMultiview:
+        toggle_multiview();
+        return true;
+    case A::TogglePip:
         return false;
     }
 

@@ -432,6 +432,20 @@ void MainWindow::_on_video_right_click(const QPoint &global_pos)
 
 void MainWindow::_toolbar_toggle_play_pause()
 {
+    if (multiview_active && multiview_widget) {
+        MpvPlayer *cell = _active_multiview_player();
+        if (!cell)
+            return;
+        try {
+            const bool paused = playback::value_truth(cell->get_property(QStringLiteral("pause")));
+            cell->command({ QStringLiteral("set"), QStringLiteral("pause"),
+                paused ? QStringLiteral("no") : QStringLiteral("yes") });
+            _update_play_button_icon(!paused, true);
+        } catch (const std::exception &e) {
+            debug_print(QStringLiteral("[MultiView] Play/pause failed: ") + QString::fromUtf8(e.what()));
+        }
+        return;
+    }
     MpvPlayer *p = _main_player();
     if (!p)
         return;
@@ -455,6 +469,11 @@ void MainWindow::_toolbar_stop()
     // The recording ends before the stream it records.
     if (is_recording_active)
         stop_recording();
+    if (multiview_active) {
+        debug_print(QStringLiteral("[MultiView] Stop pressed - exiting multi-view"));
+        _exit_multiview(false);
+        return;
+    }
     _stop_playback();
 }
 

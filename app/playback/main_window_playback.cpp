@@ -128,10 +128,24 @@ void MainWindow::_play_recordable(const QString &url, const QString &record_name
     videoWidget->play(url, first, provider);
 }
 
+bool MainWindow::_play_in_active_multiview_cell(const QString &url, const QString &name)
+{
+    if (!multiview_active || !multiview_widget)
+        return false;
+    const int index = multiview_widget->active_cell_index;
+    debug_print(QStringLiteral("[MultiView] Playing in active cell ") + QString::number(index)
+        + QStringLiteral(": ") + name);
+    multiview_widget->play_in_cell(index, url, name);
+    QTimer::singleShot(200, this, [this] { _apply_audio_to_active_cell(); });
+    return true;
+}
+
 void MainWindow::_play_channel(const QString &url, const std::optional<QString> &channel_name,
     const std::optional<QVariantMap> &xt_meta)
 {
     if (url.isEmpty())
+        return;
+    if (_play_in_active_multiview_cell(url, channel_name.value_or(QString())))
         return;
     clear_status();
     _show_video_placeholder(false);
@@ -264,6 +278,9 @@ void MainWindow::_play_single_source(const QString &source, const QString &label
         _tell_to_open_file_again();
         return;
     }
+    if (_play_in_active_multiview_cell(source,
+            record_name && !record_name->isEmpty() ? *record_name : label))
+        return;
     clear_status();
     _show_video_placeholder(false);
     const bool is_local = _is_local_file(source);

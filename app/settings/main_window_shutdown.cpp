@@ -66,6 +66,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     } catch (const std::exception &e) {
         debug_print("[Config] Final save failed:", e);
     }
+    // The grid is saved and its players released before anything else stops.
+    _close_multiview_on_exit();
 
     if (_logo_queue && _logo_queue->icon_queue_timer)
         _logo_queue->icon_queue_timer->stop();

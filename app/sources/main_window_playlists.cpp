@@ -300,8 +300,8 @@ void MainWindow::_run_startup_action()
             settings::get_text(step.account, "server"));
         break;
     case sources::StartupStep::RestoreMultiView:
-        // The multi-view grid replays itself once it exists.
-        debug_print("[STARTUP] nothing to replay for this source yet");
+        if (const std::optional<MultiViewState> state = _get_saved_multiview_state())
+            _restore_multiview_state(*state);
         break;
     case sources::StartupStep::Nothing:
         break;

@@ -159,7 +159,8 @@ void TestMenuBar::every_menu_against_the_table()
 
     QMenu *view = bar_menu(w, "View");
     QCOMPARE(entries(view),
-        QStringList({ "Toggle Fullscreen (F11/F/ESC)", "-", "View Playlists", "View Favorites",
+        QStringList({ "Toggle Fullscreen (F11/F/ESC)", "Multi-View (M)",
+            "Restore Last Multi-View off", "-", "View Playlists", "View Favorites",
             "View Watch Later", "-", "Recent Streams >", "-", "Stream Info", "-", "Light Mode [x]",
             "Dark Mode [ ]", "-", "-", "Show Floating Player Toolbar [x] off hidden", "-",
             "Preferences" }));

@@ -186,8 +186,8 @@ private slots:
             QStringList(
                 { "File", "View", "Play", "Video", "Audio", "Subtitles", "Recording", "Help" }));
         QCOMPARE(view,
-            QStringList({ "Toggle Fullscreen (F11/F/ESC)", "-", "View Playlists", "View Favorites",
-                "View Watch Later", "-", "Recent Streams", "-", "Stream Info", "-",
+            QStringList({ "Toggle Fullscreen (F11/F/ESC)", "Multi-View (M)", "-", "View Playlists",
+                "View Favorites", "View Watch Later", "-", "Recent Streams", "-", "Stream Info", "-",
                 "Light Mode [x]", "Dark Mode", "-", "Preferences" }));
         QCOMPARE(file, QStringList({ "Playlists", "Open Stream", "History", "-" }));
         QCOMPARE(audio_tracks, QStringList({ "Stereo / eng (default) [x]", "deu" }));

@@ -1,0 +1,99 @@
+#pragma once
+
+// One tile of the multi-view grid: its own player widget and libmpv player,
+// at most one live stream, the state texts drawn over the video, the channel
+// badge and the border of the active cell. The cell never unmutes itself:
+// the grid's audio rule decides who is heard.
+
+#include "mpv_widget.h"
+
+#include <QFrame>
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+class QTimer;
+
+class MultiViewCell : public QFrame
+{
+    Q_OBJECT
+
+public:
+    static constexpr int LOADING_TIMEOUT_MS = 20000;
+    static constexpr int BORDER = 2;
+    // Wait between stopping the old stream and loading the new one.
+    static constexpr int HANDOVER_DELAY_MS = 100;
+    static const QList<int> &RECONNECT_DELAYS_MS();
+
+    MultiViewCell(int cell_index, QWidget *parent = nullptr, bool debug_enabled = false,
+        DebugCallback debug_cb = {});
+
+    void start_player();
+    void play_stream(
+        const QString &url, const QString &name = QString(), const QString &logo = QString());
+    void stop_stream();
+    void set_active(bool active);
+    void set_chrome_visible(bool visible);
+    void cleanup();
+
+    int cell_index = 0;
+    bool debug_enabled = false;
+    DebugCallback debug_cb;
+    bool is_active = false;
+    QString channel_url;
+    QString channel_name;
+    QString channel_logo;
+    MPVWidget *player_widget = nullptr;
+    QLabel *placeholder = nullptr;
+    QLabel *name_label = nullptr;
+    int _reconnect_attempt = 0;
+    QTimer *_reconnect_timer = nullptr;
+    QTimer *_loading_timeout = nullptr;
+
+    // Seams for tests: the waits of the schedule, shortened.
+    QList<int> reconnect_delays_ms = RECONNECT_DELAYS_MS();
+    int handover_delay_ms = HANDOVER_DELAY_MS;
+    int loading_timeout_ms = LOADING_TIMEOUT_MS;
+
+    QString placeholder_text() const;
+    bool chrome_visible() const { return _chrome_visible; }
+
+signals:
+    void clicked();
+    void double_clicked();
+    void right_clicked(const QPoint &global_pos);
+    void stream_changed();
+    // The cell's player was created (and muted).
+    void player_started();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool _chrome_visible = true;
+    std::optional<QString> _pending_url, _pending_name, _pending_logo;
+
+    void _debug(const QString &msg) const;
+    QRect _overlay_rect() const;
+    void _show_overlay_text(const QString &text);
+    void _set_inactive_style();
+    void _set_active_style();
+    void _set_muted(bool muted);
+    void _load_pending_stream();
+    void _do_play_stream(const QString &url, const QString &name, const QString &logo);
+    void _show_loading(const QString &name);
+    void _hide_loading();
+    void _on_playback_started();
+    void _on_stream_ended();
+    void _show_reconnecting();
+    void _retry_current_stream();
+    void _on_playback_failed();
+    void _on_mpv_right_click(const QPoint &pos);
+    void _position_name_label();
+    QString _numbered(const char *text) const;
+};

@@ -1,0 +1,233 @@
+#include "multiview_widget.h"
+
+#include "window_probe.h"
+
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QSet>
+#include <QThread>
+
+#include <cstdio>
+
+MultiViewWidget::MultiViewWidget(QWidget *parent, bool debug, DebugCallback cb)
+    : QWidget(parent)
+    , debug_enabled(debug)
+    , debug_cb(cb)
+{
+    if (!debug_cb)
+        debug_cb = [](const QString &tag, const QString &msg) {
+            std::printf("%s %s\n", qPrintable(tag), qPrintable(msg));
+            std::fflush(stdout);
+        };
+    setStyleSheet(QStringLiteral("background: black;"));
+    grid_layout = new QGridLayout(this);
+    grid_layout->setContentsMargins(2, 2, 2, 2);
+    grid_layout->setSpacing(4);
+}
+
+void MultiViewWidget::_debug(const QString &message) const
+{
+    if (debug_enabled && debug_cb)
+        debug_cb(QStringLiteral("[MultiViewWidget]"), message);
+}
+
+void MultiViewWidget::setup_grid(const MultiViewLayout &layout)
+{
+    cleanup();
+    maximized_cell_index = -1;
+    _chrome_hidden = false;
+    _last_stream_cell_index.reset();
+    grid_layout->setContentsMargins(2, 2, 2, 2);
+    grid_layout->setSpacing(4);
+
+    current_layout = layout;
+    cell_count = int(layout.cells.size());
+    cells.clear();
+
+    const int rows = std::max(grid_layout->rowCount(), layout.grid_rows);
+    const int cols = std::max(grid_layout->columnCount(), layout.grid_cols);
+    for (int r = 0; r < rows; ++r)
+        grid_layout->setRowStretch(r, 0);
+    for (int c = 0; c < cols; ++c)
+        grid_layout->setColumnStretch(c, 0);
+    for (int r = 0; r < layout.grid_rows; ++r)
+        grid_layout->setRowStretch(r, 1);
+    for (int c = 0; c < layout.grid_cols; ++c)
+        grid_layout->setColumnStretch(c, 1);
+
+    for (int i = 0; i < layout.cells.size(); ++i) {
+        const MultiViewLayoutCell &place = layout.cells[i];
+        auto *cell = new MultiViewCell(i, this, debug_enabled, debug_cb);
+        connect(cell, &MultiViewCell::clicked, this, [this, i] { _on_cell_clicked(i); });
+        connect(cell, &MultiViewCell::stream_changed, this, [this, i] { _on_cell_stream_changed(i); });
+        connect(cell, &MultiViewCell::double_clicked, this, [this, i] { emit cell_double_clicked(i); });
+        connect(cell, &MultiViewCell::player_started, this, [this, i] { emit cell_player_started(i); });
+        cells.append(cell);
+        grid_layout->addWidget(cell, place.row, place.col, place.rowspan, place.colspan);
+    }
+    set_active_cell(0);
+    _debug(QStringLiteral("Grid set up with ") + QString::number(cell_count)
+        + QStringLiteral(" cells, layout: ") + layout.id);
+}
+
+void MultiViewWidget::start_players()
+{
+    QElapsedTimer clock;
+    clock.start();
+    constexpr qint64 deadline_ms = 1000;
+    int polls = 0;
+    for (MultiViewCell *cell : std::as_const(cells)) {
+        if (cell->player_widget->uses_render_api) {
+            cell->start_player();
+            continue;
+        }
+        unsigned long wid = 0;
+        try {
+            wid = static_cast<unsigned long>(cell->player_widget->winId());
+        } catch (...) {
+            wid = 0;
+        }
+        while (wid != 0 && !multiview::window_is_mapped(wid) && clock.elapsed() < deadline_ms) {
+            ++polls;
+            QThread::msleep(5);
+        }
+        cell->start_player();
+    }
+    QString msg = QStringLiteral("Started ") + QString::number(cells.size()) + QStringLiteral(" players");
+    if (polls > 0)
+        msg += QStringLiteral(" (waited ") + QString::number(polls * 5)
+            + QStringLiteral(" ms for cells to appear)");
+    _debug(msg);
+}
+
+void MultiViewWidget::set_active_cell(int index)
+{
+    if (index < 0 || index >= cells.size())
+        return;
+    active_cell_index = index;
+    for (MultiViewCell *cell : std::as_const(cells))
+        cell->set_active(cell->cell_index == index);
+    _debug(QStringLiteral("Active cell: ") + QString::number(index));
+    emit active_cell_changed(index);
+}
+
+void MultiViewWidget::_on_cell_clicked(int index)
+{
+    set_active_cell(index);
+}
+
+void MultiViewWidget::_on_cell_stream_changed(int index)
+{
+    if (index == active_cell_index)
+        emit active_cell_changed(index);
+}
+
+void MultiViewWidget::maximize_cell(int index, bool hide_chrome)
+{
+    if (index < 0 || index >= cells.size() || index == maximized_cell_index)
+        return;
+    _debug(QStringLiteral("Maximizing cell ") + QString::number(index));
+    maximized_cell_index = index;
+    MultiViewCell *cell = cells[index];
+    for (MultiViewCell *other : std::as_const(cells))
+        if (other != cell)
+            other->hide();
+    grid_layout->removeWidget(cell);
+    grid_layout->addWidget(cell, 0, 0, current_layout->grid_rows, current_layout->grid_cols);
+    cell->show();
+    set_active_cell(index);
+    if (hide_chrome) {
+        _chrome_hidden = true;
+        grid_layout->setContentsMargins(0, 0, 0, 0);
+        grid_layout->setSpacing(0);
+        cell->set_chrome_visible(false);
+    }
+}
+
+void MultiViewWidget::restore_grid()
+{
+    if (maximized_cell_index < 0)
+        return;
+    _debug(QStringLiteral("Restoring grid view"));
+    if (_chrome_hidden) {
+        _chrome_hidden = false;
+        grid_layout->setContentsMargins(2, 2, 2, 2);
+        grid_layout->setSpacing(4);
+    }
+    for (MultiViewCell *cell : std::as_const(cells))
+        cell->set_chrome_visible(true);
+    if (current_layout && maximized_cell_index < cells.size()
+        && maximized_cell_index < current_layout->cells.size()) {
+        MultiViewCell *cell = cells[maximized_cell_index];
+        const MultiViewLayoutCell &place = current_layout->cells[maximized_cell_index];
+        grid_layout->removeWidget(cell);
+        grid_layout->addWidget(cell, place.row, place.col, place.rowspan, place.colspan);
+    }
+    maximized_cell_index = -1;
+    for (MultiViewCell *cell : std::as_const(cells))
+        cell->show();
+}
+
+void MultiViewWidget::play_in_cell(
+    int cell_index, const QString &url, const QString &name, const QString &logo)
+{
+    if (cell_index < 0 || cell_index >= cells.size())
+        return;
+    if (!url.isEmpty())
+        _last_stream_cell_index = cell_index;
+    cells[cell_index]->play_stream(url, name, logo);
+}
+
+QPair<QString, QString> MultiViewWidget::get_resume_stream() const
+{
+    QList<std::optional<int>> candidates { active_cell_index, _last_stream_cell_index };
+    for (int i = 0; i < cells.size(); ++i)
+        candidates << i;
+    QSet<int> seen;
+    for (const std::optional<int> &c : candidates) {
+        if (!c || seen.contains(*c) || *c < 0 || *c >= cells.size())
+            continue;
+        seen.insert(*c);
+        const MultiViewCell *cell = cells[*c];
+        if (!cell->channel_url.isEmpty())
+            return { cell->channel_url, cell->channel_name };
+    }
+    return { QString(), QString() };
+}
+
+QList<MultiViewStream> MultiViewWidget::get_all_streams() const
+{
+    QList<MultiViewStream> out;
+    for (const MultiViewCell *cell : cells)
+        out.append({ cell->channel_url, cell->channel_name, cell->channel_logo });
+    return out;
+}
+
+QString MultiViewWidget::get_layout_id() const
+{
+    return current_layout ? current_layout->id : QString();
+}
+
+void MultiViewWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    emit resized();
+}
+
+void MultiViewWidget::cleanup()
+{
+    for (MultiViewCell *cell : std::as_const(cells)) {
+        grid_layout->removeWidget(cell);
+        cell->cleanup();
+        cell->setParent(nullptr);
+        cell->deleteLater();
+    }
+    cells.clear();
+    while (QLayoutItem *item = grid_layout->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+}

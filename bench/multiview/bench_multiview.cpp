@@ -1,0 +1,184 @@
+// Multi-view in the real main window on an X display (Xvfb when none), nine
+// loopback TS streams:
+//
+// - multiview_one_cell_first_frame_ms: a saved grid of one stream restored,
+//   from the call until its cell confirms playback;
+// - multiview_3x3_all_frames_ms: a saved 3x3 grid of nine streams restored,
+//   until the last cell confirms playback; multiview_3x3_ratio of the two;
+// - multiview_start_worst_stall_ms: the longest gap of a 16 ms watchdog
+//   timer while the 3x3 grid starts;
+// - multiview_layout_switch_frames_ms: 3x3 to 4x3 until the carried streams
+//   play again (the switch rebuilds the cells); maximise, restore and
+//   fullscreen are checked to keep every stream running;
+// - multiview_rss_per_cell_mb: resident memory of the 4x3 grid over the
+//   window without a grid, per cell;
+// - multiview_exit_worst_stall_ms: how long leaving holds the interface.
+
+#include "main_window.h"
+
+#include "bench_common.h"
+#include "clips.h"
+#include "loopback_server.h"
+#include "mpv_widget.h"
+#include "multiview_widget.h"
+#include "temp_home.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int WAIT_MS = 60000;
+
+// The longest gap between ticks of a 16 ms timer while it runs.
+class Watchdog : public QObject
+{
+public:
+    Watchdog()
+    {
+        timer.setInterval(16);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, this, [this] {
+            const qint64 now = clock.nsecsElapsed();
+            if (last >= 0)
+                worst = std::max(worst, double(now - last) / 1e6);
+            last = now;
+        });
+    }
+    void start()
+    {
+        worst = 0;
+        last = -1;
+        clock.start();
+        timer.start();
+    }
+    double stop()
+    {
+        timer.stop();
+        return worst;
+    }
+
+private:
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = -1;
+    double worst = 0;
+};
+
+bool all_playing(MainWindow &w, int count)
+{
+    MultiViewWidget *grid = w.multiview_widget;
+    if (!grid)
+        return false;
+    for (int i = 0; i < count && i < grid->cells.size(); ++i)
+        if (!grid->cells[i]->player_widget->playback_started.load())
+            return false;
+    return true;
+}
+
+double wait_all_playing(MainWindow &w, int count, const QElapsedTimer &since)
+{
+    if (!QTest::qWaitFor([&] { return all_playing(w, count); }, WAIT_MS))
+        return -1;
+    return double(since.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!bench::ensure_x_display(argc, argv))
+        return 1;
+    QApplication app(argc, argv);
+    TempHome home;
+    const QString ts = testclips::ts_clip(30);
+    if (ts.isEmpty()) {
+        std::fprintf(stderr, "ffmpeg could not make the clips\n");
+        return 1;
+    }
+    LoopbackServer server;
+    QList<MultiViewStream> nine;
+    for (int i = 0; i < 9; ++i) {
+        const QByteArray path = "/s" + QByteArray::number(i) + ".ts";
+        server.serve_file(path, ts, "video/MP2T");
+        nine.append({ server.url(QString::fromLatin1(path)), QStringLiteral("S%1").arg(i), QString() });
+    }
+
+    MainWindow window;
+    window.resize(1280, 720);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    window.videoWidget->player->set_property("ao", "null");
+    window._multiview_player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
+    QTest::qWait(500);
+    const long rss_before = bench::status_kib("VmRSS");
+    Watchdog watchdog;
+
+    // One cell.
+    QElapsedTimer clock;
+    clock.start();
+    window._restore_multiview_state({ "1x2_horizontal", { nine[0] }, 0 });
+    const double one = wait_all_playing(window, 1, clock);
+    window._exit_multiview(false, false);
+    QTest::qWait(500);
+
+    // Nine cells.
+    watchdog.start();
+    clock.restart();
+    window._restore_multiview_state({ "3x3", nine, 0 });
+    const double all = wait_all_playing(window, 9, clock);
+    const double start_stall = watchdog.stop();
+    QTest::qWait(1000);
+
+    // Maximise, restore and fullscreen keep the streams running.
+    QList<int> hits;
+    for (int i = 0; i < 9; ++i)
+        hits << server.hits("/s" + QByteArray::number(i) + ".ts");
+    window._on_multiview_cell_double_click(4);
+    QTest::qWait(500);
+    window._on_multiview_cell_double_click(4);
+    QTest::qWait(500);
+    window.toggle_fullscreen();
+    QTest::qWait(500);
+    window.toggle_fullscreen();
+    QTest::qWait(500);
+    bool kept = all_playing(window, 9);
+    for (int i = 0; i < 9; ++i)
+        kept = kept && server.hits("/s" + QByteArray::number(i) + ".ts") == hits[i];
+    if (!kept)
+        std::fprintf(stderr, "maximise, restore or fullscreen restarted a stream\n");
+
+    // Layout switch.
+    clock.restart();
+    window._switch_multiview_layout("4x3");
+    const double switched = wait_all_playing(window, 9, clock);
+    QTest::qWait(1000);
+    const long rss_grid = bench::status_kib("VmRSS");
+
+    // Leaving: the cells' players first, then the rest of leaving.
+    clock.restart();
+    for (MultiViewCell *c : window.multiview_widget->cells)
+        c->cleanup();
+    const double cells_ms = double(clock.nsecsElapsed()) / 1e6;
+    clock.restart();
+    window._exit_multiview(false, false);
+    const double exit_ms = cells_ms + double(clock.nsecsElapsed()) / 1e6;
+    std::printf("ending the cells' players took %.0f ms of it\n", cells_ms);
+    QTest::qWait(300);
+
+    bench::figure("multiview_one_cell_first_frame_ms", one, "ms");
+    bench::figure("multiview_3x3_all_frames_ms", all, "ms");
+    bench::figure("multiview_3x3_ratio", one > 0 ? all / one : -1, "x");
+    bench::figure("multiview_start_worst_stall_ms", start_stall, "ms");
+    bench::figure("multiview_layout_switch_frames_ms", switched, "ms");
+    bench::figure("multiview_rss_per_cell_mb", (rss_grid - rss_before) / 1024.0 / 12.0, "MB");
+    bench::figure("multiview_exit_worst_stall_ms", exit_ms, "ms");
+    std::printf("maximise/restore/fullscreen kept the streams: %s\n", kept ? "yes" : "no");
+    window.videoWidget->cleanup();
+    return kept ? 0 : 1;
+}

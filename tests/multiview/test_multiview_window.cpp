@@ -1,0 +1,398 @@
+// Multi-view in the real main window under Xvfb, on clips served by the
+// loopback server and the fake Xtream player API, reached the way the user
+// reaches it: View › Multi-View (M) with a channel playing, the layout
+// chooser, clicks on cells, the M key with its question box, double-clicks,
+// the cell's right-click menu with the channel picker, Exit, closing the
+// window, and the start-up action in a new window.
+
+#include "main_window.h"
+
+#include "clips.h"
+#include "credential_store.h"
+#include "fake_xtream.h"
+#include "layout_thumbnail.h"
+#include "loopback_server.h"
+#include "menu_clicks.h"
+#include "multiview_widget.h"
+#include "prompts.h"
+#include "temp_home.h"
+#include "channel_picker_dialog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using settings::Json;
+
+namespace {
+constexpr int WAIT_MS = 20000;
+
+struct HookPrompts : Prompts
+{
+    QStringList warnings;
+    std::function<void(QDialog *)> on_dialog;
+    void warning(QWidget *, const QString &title, const QString &text) override
+    {
+        warnings << title + "|" + text;
+    }
+    int exec_dialog(QDialog *dialog) override
+    {
+        if (auto hook = on_dialog)
+            hook(dialog);
+        return dialog->result();
+    }
+};
+
+bool muted(MultiViewCell *cell)
+{
+    try {
+        return cell->player_widget->player->get_property("mute").toBool();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool playing(MultiViewCell *cell)
+{
+    return cell->player_widget->playback_started.load();
+}
+
+// Shows a chooser handed to the prompts and clicks a layout's thumbnail, or
+// the restore button when `layout` is empty.
+void choose_in_chooser(QDialog *d, const QString &layout)
+{
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    if (layout.isEmpty()) {
+        auto *restore = d->findChild<QPushButton *>("restoreMultiViewButton");
+        QVERIFY(restore);
+        QTest::mouseClick(restore, Qt::LeftButton);
+        return;
+    }
+    for (LayoutThumbnailWidget *t : d->findChildren<LayoutThumbnailWidget *>())
+        if (t->layout_id == layout) {
+            QTest::mouseClick(t, Qt::LeftButton, {}, t->rect().center());
+            return;
+        }
+    QFAIL("no such thumbnail");
+}
+
+void click_box_button(QDialog *d, const QString &text)
+{
+    auto *box = qobject_cast<QMessageBox *>(d);
+    QVERIFY(box);
+    for (QAbstractButton *b : box->buttons())
+        if (b->text() == text) {
+            b->click();
+            return;
+        }
+    QFAIL("no such button");
+}
+} // namespace
+
+class TestMultiViewWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> home;
+    std::unique_ptr<LoopbackServer> server;
+    std::unique_ptr<FakeXtreamServer> xtream;
+    std::unique_ptr<MainWindow> window;
+    HookPrompts prompts;
+    QString shot_dir, config_file;
+
+    MultiViewWidget *grid() const { return window->multiview_widget; }
+    QString url(const char *path) const { return server->url(QString::fromLatin1(path)); }
+
+private slots:
+    void initTestCase()
+    {
+        home = std::make_unique<TempHome>();
+        shot_dir = home->filePath("shots");
+        home->env().set("IPTV_SCREENSHOTS_DIR", shot_dir);
+        const QString clip = testclips::ts_clip(8);
+        QVERIFY(!clip.isEmpty());
+        server = std::make_unique<LoopbackServer>();
+        for (const char *p : { "/a.ts", "/b.ts", "/c.ts", "/d.ts", "/joe/s3cret/100" })
+            server->serve_file(p, clip, "video/MP2T");
+        xtream = std::make_unique<FakeXtreamServer>(*server);
+        xtream->add_account("joe", "s3cret");
+        xtream->set_categories("live", "[{\"category_id\":\"1\",\"category_name\":\"News\"}]");
+        xtream->set_answer("get_live_streams", "1", FakeXtreamServer::live_streams(2, 100, "Xnews"));
+        settings::install_credential_store(std::make_shared<settings::MemoryCredentialStore>());
+        const Json account { { "name", "Home" }, { "username", "joe" }, { "password", "s3cret" },
+            { "server", xtream->server_url().toStdString() } };
+        QVERIFY(home->write_settings(QByteArray::fromStdString(
+            Json { { "xtreamAccounts", Json::array({ account }) } }.dump())));
+        config_file = QDir(home->configDir()).filePath("config.json");
+        Prompts::install(&prompts);
+
+        window = std::make_unique<MainWindow>();
+        window->resize(1000, 640);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->videoWidget->player);
+        window->videoWidget->player->set_property("ao", "null");
+        window->_multiview_player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
+        QVERIFY(!window->restoreMultiviewAction->isEnabled());
+    }
+
+    void cleanupTestCase()
+    {
+        prompts.on_dialog = {};
+        if (window) {
+            if (window->multiview_widget)
+                window->multiview_widget->cleanup();
+            window->videoWidget->cleanup();
+        }
+        window.reset();
+        Prompts::install(nullptr);
+        settings::install_credential_store(nullptr);
+    }
+
+    void view_menu_enters_with_the_playing_channel()
+    {
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        window->_play_channel(url("/a.ts"), QStringLiteral("Alpha"));
+        QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
+
+        prompts.on_dialog = [](QDialog *d) { choose_in_chooser(d, "2x2"); };
+        QMenu *view = menuclicks::open_bar_menu(*window, "View");
+        QVERIFY(view);
+        QVERIFY(menuclicks::choose(view, { "Multi-View (M)" }));
+        QTRY_VERIFY(window->multiview_active);
+        prompts.on_dialog = {};
+        QVERIFY(!window->videoWidget->isVisible());
+        QVERIFY(window->videoWidget->player->get_property("idle-active").toBool());
+        QCOMPARE(grid()->cells.size(), 4);
+        QCOMPARE(grid()->geometry(), window->video_container->rect());
+        QCOMPARE(grid()->cells[0]->channel_url, url("/a.ts"));
+        QCOMPARE(grid()->cells[0]->channel_name, QStringLiteral("Alpha"));
+        QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[0]), WAIT_MS);
+        QVERIFY(!muted(grid()->cells[0]));
+        for (int i = 1; i < 4; ++i)
+            QVERIFY(muted(grid()->cells[i]));
+
+        // A click on another cell moves the sound there.
+        QTest::mouseClick(grid()->cells[1]->player_widget, Qt::LeftButton, {},
+            grid()->cells[1]->player_widget->rect().center());
+        QCOMPARE(grid()->active_cell_index, 1);
+        QVERIFY(muted(grid()->cells[0]));
+        QVERIFY(!muted(grid()->cells[1]));
+    }
+
+    void a_played_channel_goes_to_the_active_cell()
+    {
+        // The source's network settings reach every cell's player.
+        const Json entry { { "userAgent", Json { { "enabled", true }, { "value", "CellAgent/3" } } } };
+        window->_apply_entry_network_to_player(entry);
+        window->_play_channel(url("/b.ts"), QStringLiteral("Beta"));
+        QCOMPARE(grid()->cells[1]->channel_url, url("/b.ts"));
+        QVERIFY(window->videoWidget->player->get_property("idle-active").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[1]), WAIT_MS);
+        QTRY_VERIFY(!muted(grid()->cells[1]));
+        bool seen = false;
+        for (const LoopbackServer::Request &r : server->requests())
+            if (r.path == "/b.ts") {
+                QCOMPARE(r.header("user-agent"), QByteArray("CellAgent/3"));
+                seen = true;
+            }
+        QVERIFY(seen);
+
+        // The screenshot is the active cell's.
+        window->_toolbar_screenshot();
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(shot_dir).entryList(QDir::Files).isEmpty(), WAIT_MS);
+    }
+
+    void the_cell_menu_puts_an_xtream_channel_in_its_cell()
+    {
+        MultiViewCell *cell = grid()->cells[3];
+        prompts.on_dialog = [](QDialog *d) {
+            auto *picker = qobject_cast<ChannelPickerDialog *>(d);
+            QVERIFY(picker);
+            picker->show();
+            QVERIFY(QTest::qWaitFor([&] { return picker->category_combo->count() > 1 && !picker->_loading; }, WAIT_MS));
+            picker->category_combo->setCurrentIndex(1);
+            QVERIFY(QTest::qWaitFor([&] { return picker->tree->topLevelItemCount() == 2 && !picker->_loading; }, WAIT_MS));
+            picker->tree->setCurrentItem(picker->tree->topLevelItem(0));
+            QTest::mouseClick(picker->select_btn, Qt::LeftButton);
+        };
+        QTimer::singleShot(0, this, [] {
+            QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, WAIT_MS));
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QCOMPARE(menu->objectName(), QStringLiteral("multiViewCellMenu"));
+            QVERIFY(!menuclicks::find_entry(menu, "Remove Stream"));
+            QVERIFY(menuclicks::find_entry(menu, "Maximize Cell"));
+            QVERIFY(menuclicks::choose(menu, { "Change Stream..." }));
+        });
+        QTest::mouseClick(cell, Qt::RightButton, {}, QPoint(3, 3));
+        const QString xt = xtream->server_url() + "/joe/s3cret/100";
+        QTRY_COMPARE_WITH_TIMEOUT(cell->channel_url, xt, WAIT_MS);
+        prompts.on_dialog = {};
+        QCOMPARE(cell->channel_name, QStringLiteral("Xnews 1"));
+        QTRY_VERIFY_WITH_TIMEOUT(playing(cell), WAIT_MS);
+        // Loaded muted; the sound stays where it was.
+        QCOMPARE(grid()->active_cell_index, 1);
+        QTest::qWait(300);
+        QVERIFY(muted(cell));
+        QVERIFY(!muted(grid()->cells[1]));
+    }
+
+    void m_changes_the_layout_carrying_the_streams()
+    {
+        // Streams in cells 1 and 3 (cell 0 emptied from its menu).
+        QTimer::singleShot(0, this, [] {
+            QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, WAIT_MS));
+            QVERIFY(menuclicks::choose(qobject_cast<QMenu *>(QApplication::activePopupWidget()), { "Remove Stream" }));
+        });
+        window->_last_multiview_menu_time = 0;
+        QTest::mouseClick(grid()->cells[0], Qt::RightButton, {}, QPoint(3, 3));
+        QTRY_VERIFY(grid()->cells[0]->channel_url.isEmpty());
+
+        int step = 0;
+        prompts.on_dialog = [&step](QDialog *d) {
+            if (step++ == 0)
+                click_box_button(d, "Change Layout");
+            else
+                choose_in_chooser(d, "1x2_horizontal");
+        };
+        QTest::keyClick(window.get(), Qt::Key_M);
+        QTRY_COMPARE(grid()->get_layout_id(), QStringLiteral("1x2_horizontal"));
+        prompts.on_dialog = {};
+        QCOMPARE(grid()->cells.size(), 2);
+        QCOMPARE(grid()->cells[0]->channel_url, url("/b.ts"));
+        QCOMPARE(grid()->cells[1]->channel_url, xtream->server_url() + "/joe/s3cret/100");
+        QCOMPARE(grid()->active_cell_index, 0);
+        for (MultiViewCell *c : grid()->cells)
+            QTRY_VERIFY_WITH_TIMEOUT(playing(c), WAIT_MS);
+        // The new players carry the source's User-Agent too: the last
+        // request of the carried Xtream stream came from a new cell.
+        QByteArray agent;
+        for (const LoopbackServer::Request &r : server->requests())
+            if (r.path == "/joe/s3cret/100")
+                agent = r.header("user-agent");
+        QCOMPARE(agent, QByteArray("CellAgent/3"));
+    }
+
+    void maximise_and_restore_keep_the_streams_running()
+    {
+        const int hits_b = server->hits("/b.ts");
+        MultiViewCell *cell = grid()->cells[0];
+        QTest::mouseDClick(cell->player_widget, Qt::LeftButton, {}, cell->player_widget->rect().center());
+        QVERIFY(grid()->is_cell_maximized());
+        QVERIFY(grid()->is_chrome_hidden());
+        QVERIFY(!grid()->cells[1]->isVisible());
+        QTRY_VERIFY(window->is_fullscreen);
+        QVERIFY(window->_multiview_cell_fullscreen);
+        QTRY_COMPARE(grid()->geometry(), window->video_container->rect());
+        // Hidden cells take no right-click.
+        QCOMPARE(window->_get_multiview_cell_at_pos(cell->mapToGlobal(cell->rect().center())), 0);
+        QTest::mouseDClick(cell->player_widget, Qt::LeftButton, {}, cell->player_widget->rect().center());
+        QVERIFY(!grid()->is_cell_maximized());
+        QTRY_VERIFY(!window->is_fullscreen);
+        QVERIFY(grid()->cells[1]->isVisible());
+        QCOMPARE(server->hits("/b.ts"), hits_b);
+        QVERIFY(playing(cell) && playing(grid()->cells[1]));
+        QVERIFY(!cell->player_widget->player->get_property("idle-active").toBool());
+        // A spot on the spacing between cells is no cell.
+        const QPoint gap = grid()->mapToGlobal(QPoint(grid()->cells[0]->geometry().right() + 3, 50));
+        QCOMPARE(window->_get_multiview_cell_at_pos(gap), std::nullopt);
+    }
+
+    void exit_resumes_the_active_cell_and_saves_the_grid()
+    {
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Exit Multi-View"); };
+        QTest::keyClick(window.get(), Qt::Key_M);
+        prompts.on_dialog = {};
+        QVERIFY(!window->multiview_active);
+        QVERIFY(!window->multiview_widget);
+        QVERIFY(window->videoWidget->isVisible());
+        QCOMPARE(window->videoWidget->current_url.load().value_or(QString()), url("/b.ts"));
+        QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
+        QVERIFY(window->restoreMultiviewAction->isEnabled());
+        QFile f(config_file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY(text.contains("lastMultiView"));
+        QVERIFY(text.contains("1x2_horizontal"));
+        QVERIFY2(!text.contains("s3cret"), text.constData());
+        const auto state = window->_get_saved_multiview_state();
+        QVERIFY(state);
+        QCOMPARE(state->streams[1].url, xtream->server_url() + "/joe/s3cret/100");
+    }
+
+    void restore_then_close_saves_and_resumes_nothing()
+    {
+        // The chooser offers the saved grid.
+        prompts.on_dialog = [](QDialog *d) { choose_in_chooser(d, QString()); };
+        QTest::keyClick(window.get(), Qt::Key_M);
+        prompts.on_dialog = {};
+        QVERIFY(window->multiview_active);
+        QCOMPARE(grid()->get_layout_id(), QStringLiteral("1x2_horizontal"));
+        // Cell 0 holds its saved stream, which replaced the main player's.
+        QCOMPARE(grid()->cells[0]->channel_url, url("/b.ts"));
+        QTRY_COMPARE_WITH_TIMEOUT(grid()->cells[1]->channel_url,
+            xtream->server_url() + "/joe/s3cret/100", WAIT_MS);
+        grid()->set_active_cell(1);
+        // The toolbar's button asks the same question; Cancel changes nothing.
+        QVERIFY(!window->toolbar_multiview_btn->isHidden());
+        prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Cancel"); };
+        window->toolbar_multiview_btn->click();
+        prompts.on_dialog = {};
+        QVERIFY(window->multiview_active);
+        QCOMPARE(grid()->active_cell_index, 1);
+
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        window->close();
+        QVERIFY(!window->multiview_active);
+        QTest::qWait(300);
+        QCOMPARE(started.count(), 0);
+        const auto state = window->_get_saved_multiview_state();
+        QVERIFY(state);
+        QCOMPARE(state->active_cell, 1);
+    }
+
+    void the_start_up_action_restores_in_a_new_window()
+    {
+        window->videoWidget->cleanup();
+        window.reset();
+        {
+            QFile f(config_file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            Json doc = Json::parse(f.readAll().toStdString());
+            doc["startupAction"] = "lastMultiView";
+            f.close();
+            QVERIFY(home->write_settings(QByteArray::fromStdString(doc.dump())));
+        }
+        window = std::make_unique<MainWindow>();
+        window->resize(1000, 640);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->videoWidget->player->set_property("ao", "null");
+        window->_multiview_player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
+        QVERIFY(window->restoreMultiviewAction->isEnabled());
+        window->_run_startup_action();
+        QTRY_VERIFY(window->multiview_active);
+        QCOMPARE(grid()->get_layout_id(), QStringLiteral("1x2_horizontal"));
+        QCOMPARE(grid()->cells[0]->channel_url, url("/b.ts"));
+        QCOMPARE(grid()->cells[1]->channel_url, xtream->server_url() + "/joe/s3cret/100");
+        QCOMPARE(grid()->active_cell_index, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[1]), WAIT_MS);
+        // The toolbar's Stop leaves without resuming.
+        window->_toolbar_stop();
+        QVERIFY(!window->multiview_active);
+        QVERIFY(window->_should_show_placeholder());
+    }
+};
+
+QTEST_MAIN(TestMultiViewWindow)
+#include "test_multiview_window.moc"
