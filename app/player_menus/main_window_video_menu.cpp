@@ -117,12 +117,18 @@ void MainWindow::_fill_video_context_menu(QMenu *menu)
 
     // View. Places of the fullscreen, picture-in-picture and multi-view
     // entries, of "View Playlists", "View Favorites" and "View Watch Later",
-    // of the two guide actions and of "Preferences".
+    // of "Global TV Guide" and of "Preferences".
     QMenu *view = menu->addMenu(tr("View"));
     view->addSeparator();
     view->addMenu(_build_recent_streams_menu(view));
     view->addSeparator();
     view->addAction(streamInfoAction);
+    if (tvGuideAction) {
+        _ensure_current_live_epg();
+        tvGuideAction->setEnabled(_current_live_epg.is_object() && !_current_live_epg.empty());
+        view->addAction(tvGuideAction);
+    }
+    // Place of "Global TV Guide".
     view->addSeparator();
     _add_theme_entries(view);
     view->addSeparator();
