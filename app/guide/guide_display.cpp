@@ -169,6 +169,9 @@ NowPlayingCard::NowPlayingCard()
     : QWidget(nullptr)
 {
     setProperty("_is_epg_widget", true);
+    // A subclass paints the theme's background only when asked to; without it
+    // the row's own text would show through the card.
+    setAttribute(Qt::WA_StyledBackground, true);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(8);
@@ -268,6 +271,7 @@ GuidePanel::GuidePanel(QWidget *container)
     : QWidget(container)
 {
     setObjectName(QStringLiteral("epgPanel"));
+    setAttribute(Qt::WA_StyledBackground, true);
     setVisible(false);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);

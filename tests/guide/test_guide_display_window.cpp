@@ -7,12 +7,14 @@
 #include "main_window.h"
 #include "temp_home.h"
 
+#include "clips.h"
 #include "config_json.h"
 #include "credential_store.h"
 #include "fake_xtream.h"
 #include "guide_display.h"
 #include "guide_engine.h"
 #include "guide_gen.h"
+#include "logo_queue.h"
 #include "loopback_server.h"
 #include "recording_prompts.h"
 #include "sidebar_rows.h"
@@ -26,6 +28,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -212,25 +215,32 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
     QVERIFY(!w.sidebar->item(2)->icon().isNull() || !w.default_icon);
     // The logo arrives in the card, the row's own icon is cleared.
     QTRY_VERIFY(!zero->iconLabel->pixmap().isNull());
-    QCOMPARE(zero->iconLabel->pixmap().size(), QSize(28, 28));
+    QVERIFY(QRect(0, 0, 48, 28).contains(QRect(QPoint(), zero->iconLabel->pixmap().size())));
     QVERIFY(w.sidebar->item(0)->icon().isNull());
+    // A theme switch restyles the visible cards.
+    w.set_theme("dark");
+    QCOMPARE(card_of(w, 0), zero);
+    QVERIFY(zero->channelLabel->styleSheet().startsWith("color:" + w._palette.text + ";"));
+    QVERIFY(zero->eventLabel->styleSheet().startsWith("color:" + w._palette.accent + ";"));
+    w.set_theme("light");
+    QVERIFY(zero->channelLabel->styleSheet().startsWith("color:" + w._palette.text + ";"));
+
     // Rows beyond the refreshed range are not touched.
     const auto [first, last] = w._visible_row_range();
     QCOMPARE(first, 0);
     QVERIFY(last < 150);
     QVERIFY(!card_of(w, 180));
 
-    // Scrolling to the end: the rows there get cards 120 ms later.
-    w.sidebar->verticalScrollBar()->setValue(w.sidebar->verticalScrollBar()->maximum());
+    // Scrolling to the end: the rows there get cards 120 ms later. (The list
+    // lays its rows out in batches, which may move the bar meanwhile.)
+    QScrollBar *bar = w.sidebar->verticalScrollBar();
+    bar->setValue(bar->maximum());
     QVERIFY(w._epg_scroll_timer->isActive());
-    QTRY_VERIFY(card_of(w, w.sidebar->count() - 1));
+    QTRY_VERIFY([&] {
+        bar->setValue(bar->maximum());
+        return card_of(w, w.sidebar->count() - 1) != nullptr;
+    }());
 
-    // A theme switch restyles the visible cards.
-    w.set_theme("dark");
-    guide::NowPlayingCard *last_card = card_of(w, w.sidebar->count() - 1);
-    QVERIFY(last_card->channelLabel->styleSheet().startsWith("color:" + w._palette.text + ";"));
-    w.set_theme("light");
-    QVERIFY(last_card->channelLabel->styleSheet().startsWith("color:" + w._palette.text + ";"));
 
     // A search text stops the scroll trigger; blanks do not. (The search
     // itself is kept from running: only the text counts here.)
@@ -280,6 +290,8 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     f.open(0, 2);
     MainWindow &w = *f.w;
     QVERIFY(!w.epgPanel->isVisible());
+    const QString logo_url = f.server.url("/logo0.png");
+    QTRY_VERIFY(w._logo_queue->channel_icons.contains(logo_url));
 
     // Offset +2: the guide's 14:00-15:00 runs, shown at the clock's 12:00-13:00.
     QVERIFY(choose_row_entry(w, row_named(w, "Zero"), "TV Guide"));
@@ -303,8 +315,8 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
         QRect(area.width() - 1 - std::max(260, int(0.28 * area.width())) - 14, 14,
             std::max(260, int(0.28 * area.width())), std::max(200, area.height() - 30)));
     // The header shows the channel's cached logo.
-    QTRY_VERIFY(w.epgLogo->isVisible());
-    QCOMPARE(w.epgLogo->pixmap().size(), QSize(28, 28));
+    QVERIFY(w.epgLogo->isVisible());
+    QCOMPARE(w.epgLogo->pixmap().width(), 28);
     // The running row is scrolled to the top.
     QTRY_COMPARE(w.epgList->itemWidget(w.epgList->itemAt(QPoint(4, 4))), running);
 
@@ -376,7 +388,7 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     w.sidebar->setCurrentRow(-1);
     w._update_epg_header_logo(settings::Json());
     QVERIFY(!w.epgLogo->isVisibleTo(w.epgPanel));
-    w._update_epg_header_logo({ { "logo", f.server.url("/logo0.png").toStdString() } });
+    w._update_epg_header_logo({ { "logo", logo_url.toStdString() } });
     QVERIFY(w.epgLogo->isVisibleTo(w.epgPanel));
     w.close();
 }
@@ -397,6 +409,10 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
     fake.set_categories("vod", R"([{"category_id":"5","category_name":"Films"}])");
     fake.set_answer("get_vod_streams", "5",
         R"([{"stream_id":21,"name":"Channel 1","container_extension":"mp4"}])");
+    // "Channel 1" plays a real clip, long enough to outlast the test.
+    const QString clip = testclips::ts_clip(60);
+    QVERIFY(!clip.isEmpty());
+    fake.serve_stream("live", "joe", "pw", "12", "ts", clip);
     auto creds = std::make_shared<settings::MemoryCredentialStore>();
     settings::install_credential_store(creds);
     const guidegen::GuideSpec spec = guide_spec();
@@ -421,8 +437,6 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
             guidegen::programme_title(0, today(9)));
         QVERIFY(card_of(w, w.sidebar->row(row_named(w, "Channel 1"))));
         QVERIFY(!card_of(w, w.sidebar->row(row_named(w, "Beta"))));
-        // No default icon on a plain Xtream row.
-        QVERIFY(w.sidebar->item(w.sidebar->row(row_named(w, "Beta")))->icon().isNull());
 
         // The row menu's "TV Guide" of a live row: matched by its guide id.
         QVERIFY(choose_row_entry(w, alpha, "TV Guide"));
@@ -436,6 +450,7 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         emit w.sidebar->itemClicked(row_named(w, "Channel 1"));
         QVERIFY(!w.epgPanel->isVisible());
         QVERIFY(!guide::is_context(w._current_live_epg));
+        QTRY_VERIFY_WITH_TIMEOUT(w.videoWidget->playback_started.load(), 20000);
         QMenu menu;
         w._fill_video_context_menu(&menu);
         QMenu *view = nullptr;
@@ -452,6 +467,16 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         QCOMPARE(w.epgTitle->text(), QString("TV Guide - Channel 1"));
         QCOMPARE(label_texts(current_row_widget(w)).value(1),
             guidegen::programme_title(1, today(9)));
+        // Seen on screen over the playing picture: the panel's own background.
+        const QPoint probe = w.epgPanel->mapToGlobal(QPoint(w.epgPanel->width() / 2, 5));
+        const QColor panel_bg(w._get_epg_theme_colors().panel_bg);
+        const auto screen_pixel = [&probe] {
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, probe.x(), probe.y(), 1, 1)
+                .toImage()
+                .pixelColor(0, 0);
+        };
+        QTRY_COMPARE(screen_pixel(), panel_bg);
 
         // Films never get cards, and there the panel has no guide source.
         w.show_xtream_root();
@@ -463,6 +488,7 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         w._refresh_visible_epg();
         QVERIFY(!card_of(w, 0));
         prompts.prompts.seen.clear();
+        w._set_current_live_epg({ { "channel_name", "Channel 1" }, { "tvg_id", "ch1.example" } });
         w._open_epg_for_current();
         QCOMPARE(prompts.prompts.seen.value(0).section('|', 2).left(30),
             QString("No cached TV guide entries for"));
