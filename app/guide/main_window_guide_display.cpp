@@ -192,6 +192,10 @@ void MainWindow::_refresh_visible_epg()
 
 void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset)
 {
+    // Without the open source's index in memory nothing runs on any row; the
+    // lookups would each ask for the index again.
+    const std::optional<QString> key = _current_epg_key();
+    const bool lookup = key && _epg_indices().contains(*key);
     for (int row = first; row <= last; ++row) {
         QListWidgetItem *item = sidebar->item(row);
         if (!item)
@@ -209,8 +213,9 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
             if (tvg_name->isEmpty())
                 tvg_name = text_of(meta.value(QStringLiteral("name")));
         }
-        const std::optional<guide::NowPlayingInfo> info
-            = _epg_now_info(name, tvg_id, tvg_name, int(offset));
+        const std::optional<guide::NowPlayingInfo> info = lookup
+            ? _epg_now_info(name, tvg_id, tvg_name, int(offset))
+            : std::nullopt;
         QWidget *widget = sidebar->itemWidget(item);
         if (!info) {
             if (widget)

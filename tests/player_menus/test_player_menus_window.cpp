@@ -147,8 +147,8 @@ private slots:
             QStringList(
                 { "File", "View", "Play", "Video", "Audio", "Subtitles", "Recording", "Help" }));
         QCOMPARE(view,
-            QStringList({ "-", "Recent Streams", "-", "Stream Info", "-", "Light Mode [x]",
-                "Dark Mode", "-" }));
+            QStringList({ "-", "Recent Streams", "-", "Stream Info", "TV Guide off", "-",
+                "Light Mode [x]", "Dark Mode", "-" }));
         QCOMPARE(audio_tracks, QStringList({ "Stereo / eng (default) [x]", "deu" }));
         // Not marked default, the subtitle starts off.
         QCOMPARE(subtitles, QStringList({ "Disable Subtitles [x]", "-", "English / eng" }));
@@ -276,7 +276,10 @@ private slots:
         QCOMPARE(window->videoWidget->current_url.load(), std::optional<QString>(tracks_url));
         const settings::Json &newest = window->recent_channels.at(0);
         QCOMPARE(QString::fromStdString(newest["type"].get<std::string>()), QStringLiteral("live"));
-        QCOMPARE(newest["epg_ctx"], ctx);
+        // Completed when it was first played: the offset it was shown with.
+        settings::Json completed = ctx;
+        completed["offset"] = 0;
+        QCOMPARE(newest["epg_ctx"], completed);
     }
 
     void stream_information_window()
