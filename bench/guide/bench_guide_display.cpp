@@ -64,7 +64,8 @@ double panel_fill_2000()
     QWidget host;
     host.resize(1000, 700);
     host.show();
-    QTest::qWaitForWindowExposed(&host);
+    if (!QTest::qWaitForWindowExposed(&host))
+        return -1;
     guide::GuidePanel panel(&host);
     panel.apply_theme(guide_theme_colors("dark"));
     auto arena = std::make_shared<guide::TextArena>();
@@ -128,7 +129,8 @@ int main(int argc, char *argv[])
     MainWindow w;
     w.resize(1280, 900);
     w.show();
-    QTest::qWaitForWindowExposed(&w);
+    if (!QTest::qWaitForWindowExposed(&w))
+        std::fprintf(stderr, "window not exposed\n");
     w.load_playlist_from_url(url, QStringLiteral("All"));
     if (!wait_for([&] { return w._epg_indices().contains("playlist::All"); })) {
         std::fprintf(stderr, "guide index not ready\n");

@@ -3,6 +3,8 @@
 // the list rows, and Back out of the user-list views.
 
 #include "main_window.h"
+
+#include "menu_clicks.h"
 #include "pin_prompts.h"
 #include "temp_home.h"
 
@@ -390,7 +392,8 @@ private slots:
                 { "category", "News" }, { "logo", "http://127.0.0.1:9/news.png" } } }));
         // The menu now offers the removal; adding again changes nothing.
         QCOMPARE(menu_of(*w, w->sidebar->item(0)),
-            (QStringList { "Remove from Favorites", "TV Guide", "-", "Copy Stream URL", "Copy Stream Title" }));
+            (QStringList {
+                "Remove from Favorites", "TV Guide", "-", "Copy Stream URL", "Copy Stream Title" }));
         w->add_to_favorites("http://127.0.0.1:9/daily.ts", QString("Other"));
         QCOMPARE(w->favorites.size(), std::size_t(1));
         QCOMPARE(guard.prompts.seen.size(), 1);
@@ -525,12 +528,14 @@ private slots:
         auto *udp = new QListWidgetItem("Multicast");
         udp->setData(ROLE_DATA, QString("udp://@239.0.0.1:1234"));
         w->sidebar->addItem(udp);
-        QCOMPARE(menu_of(*w, udp), (QStringList { "Add to Favorites", "TV Guide", "-", "Copy Stream Title" }));
+        QCOMPARE(menu_of(*w, udp),
+            (QStringList { "Add to Favorites", "TV Guide", "-", "Copy Stream Title" }));
         auto *upper = new QListWidgetItem("Upper");
         upper->setData(ROLE_DATA, QString("HTTP://h/x.ts"));
         w->sidebar->addItem(upper);
         QCOMPARE(
-            menu_of(*w, upper), (QStringList { "Add to Favorites", "TV Guide", "-", "Copy Stream Title" }));
+            menu_of(*w, upper),
+            (QStringList { "Add to Favorites", "TV Guide", "-", "Copy Stream Title" }));
         choose(*w, row_named(w->sidebar, "Cartoons"), "Copy Stream URL");
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("http://127.0.0.1:9/cartoons.ts"));
         // A header row without data: no menu.
@@ -672,6 +677,36 @@ private slots:
         QTRY_VERIFY(row_named(w->sidebar, QString::fromUtf8("📁 Kids")));
         w->backButton->click();
         QTRY_COMPARE(texts(w->sidebar), category_list);
+    }
+    void backspace_steps_back_like_the_button()
+    {
+        PinPromptsGuard guard;
+        auto w = loaded_window();
+        QVERIFY(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->show_channels_for("Kids");
+        QVERIFY(menuclicks::choose_in_bar(*w, "View", { "View Favorites" }));
+        QVERIFY(w->showing_favorites);
+        // The key reaches the window from the focused video.
+        w->videoWidget->setFocus();
+        QTest::keyClick(w->videoWidget, Qt::Key_Backspace);
+        QVERIFY(!w->showing_favorites);
+        QCOMPARE(w->current_category, std::optional<QString>("Kids"));
+        QTRY_COMPARE(texts(w->sidebar), (QStringList { "Cartoons", "Puppets" }));
+        // The channel list leaves the key to the window too.
+        w->show_watch_later();
+        w->sidebar->setFocus();
+        QTest::keyClick(w->sidebar, Qt::Key_Backspace);
+        QVERIFY(!w->showing_watch_later);
+        QCOMPARE(w->current_category, std::optional<QString>("Kids"));
+        // In the search box it edits the text and steps nowhere.
+        w->searchEdit->setText("kid");
+        w->searchEdit->setFocus();
+        QTest::keyClick(w->searchEdit, Qt::Key_Backspace);
+        QCOMPARE(w->searchEdit->text(), QString("ki"));
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, {});
+        QVERIFY(!w->_handle_key_event(&back));
     }
 };
 

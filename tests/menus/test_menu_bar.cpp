@@ -160,8 +160,8 @@ void TestMenuBar::every_menu_against_the_table()
     QMenu *view = bar_menu(w, "View");
     QCOMPARE(entries(view),
         QStringList({ "Toggle Fullscreen (F11/F/ESC)", "-", "View Playlists", "View Favorites",
-            "View Watch Later", "-", "Recent Streams >", "-", "Stream Info", "TV Guide off", "-", "Light Mode [x]",
-            "Dark Mode [ ]", "-", "-", "Show Floating Player Toolbar [x] off hidden", "-" }));
+            "View Watch Later", "-", "Recent Streams >", "-", "Stream Info", "TV Guide off", "-",
+            "Light Mode [x]", "Dark Mode [ ]", "-", "-", "Show Floating Player Toolbar [x] off hidden", "-" }));
     QCOMPARE(submenu(view, "Recent Streams"), w.recentMenu);
     QCOMPARE(entries(w.recentMenu), QStringList({ "(no recent streams) off" }));
     // The switch of Preferences is in no menu.
