@@ -730,6 +730,8 @@ public:
     QListWidget *epgList = nullptr;
     QAction *tvGuideAction = nullptr;
     bool _epg_relayout_pending = false;
+    // A refresh put a card on a row or took one off.
+    bool _epg_cards_changed = false;
     void _init_guide_display();
     static QWidget *_make_sidebar_epg_widget();
     void _style_sidebar_epg_widget(QWidget *w) const;

@@ -172,6 +172,7 @@ void MainWindow::_refresh_visible_epg()
         _ensure_epg_index_loaded(*key);
     const long long offset = _open_source_epg_offset();
     const auto [first, last] = _visible_row_range(guide::VISIBLE_ROW_BUFFER);
+    _epg_cards_changed = false;
     sidebar->setUpdatesEnabled(false);
     try {
         _refresh_visible_epg_rows(first, last, offset);
@@ -180,8 +181,22 @@ void MainWindow::_refresh_visible_epg()
             if (!guide::is_card(sidebar->itemWidget(item)))
                 continue;
             sidebar->removeItemWidget(item);
+            _epg_cards_changed = true;
             _restore_sidebar_item_icon(item, _row_meta(item->data(channels::ROLE_META)));
             item->setSizeHint(QSize());
+        }
+        // A card put on or taken off a row relays the whole list out. Laid out
+        // in batches, the list would shrink its range to the first batch and
+        // lose the place the user scrolled to; one pass keeps it.
+        if (_epg_cards_changed && !_sidebar_fill->running()) {
+            QScrollBar *bar = sidebar->verticalScrollBar();
+            const int value = bar->value();
+            const QListView::LayoutMode mode = sidebar->layoutMode();
+            sidebar->setLayoutMode(QListView::SinglePass);
+            sidebar->doItemsLayout();
+            sidebar->setLayoutMode(mode);
+            if (bar->value() != value)
+                bar->setValue(value);
         }
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("[EPG] refresh of the visible rows failed: ")
@@ -218,8 +233,10 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
             : std::nullopt;
         QWidget *widget = sidebar->itemWidget(item);
         if (!info) {
-            if (widget)
+            if (widget) {
                 sidebar->removeItemWidget(item);
+                _epg_cards_changed = true;
+            }
             _restore_sidebar_item_icon(item, meta);
             if (item->sizeHint().isValid())
                 item->setSizeHint(QSize());
@@ -272,6 +289,7 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
         if (is_new) {
             sidebar->setItemWidget(item, card);
             _epg_card_rows->note(item);
+            _epg_cards_changed = true;
         }
     }
 }

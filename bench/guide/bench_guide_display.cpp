@@ -3,7 +3,7 @@
 // Measures refreshing 100 rows that carry cards, making the cards of 100
 // rows, the longest interface stall while the list is scrolled from top to
 // bottom with the cards following, and filling the guide panel with 2,000
-// programmes.
+// programmes. The list is also checked to stay where it was scrolled to.
 
 #include "main_window.h"
 #include "bench_common.h"
@@ -106,6 +106,11 @@ int main(int argc, char *argv[])
     if (!bench::ensure_x_display(argc, argv))
         return 1;
     QApplication app(argc, argv);
+    // TARKEL_BENCH_PANEL_ONLY=1: the panel figure alone (quick, for profiling).
+    if (qEnvironmentVariable("TARKEL_BENCH_PANEL_ONLY") == QLatin1String("1")) {
+        bench::figure("guide_panel_fill_2000", panel_fill_2000(), "ms");
+        return 0;
+    }
 
     TempHome home;
     LoopbackServer server;
@@ -177,6 +182,8 @@ int main(int argc, char *argv[])
         QTest::qWait(guide::EPG_SCROLL_DEBOUNCE_MS + 30);
     }
     stalls.stop();
+    if (w.sidebar->row(w.sidebar->itemAt(QPoint(4, 4))) < CHANNELS - 100)
+        std::fprintf(stderr, "the list did not stay at its end\n");
     const auto [first, last] = w._visible_row_range();
     std::fprintf(stderr, "scrolled in %lld ms; cards kept %lld; last rows %d-%d with %d cards\n",
         scroll_clock.elapsed(), (long long)w._epg_card_rows->size(), first, last,

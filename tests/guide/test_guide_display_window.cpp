@@ -240,6 +240,11 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
         bar->setValue(bar->maximum());
         return card_of(w, w.sidebar->count() - 1) != nullptr;
     }());
+    // Cards put on rows keep the list where it was scrolled to.
+    const int bottom_value = bar->value();
+    QTest::qWait(0);
+    QCOMPARE(bar->value(), bottom_value);
+    QVERIFY(w.sidebar->row(w.sidebar->itemAt(QPoint(4, 4))) > 150);
 
 
     // A search text stops the scroll trigger; blanks do not. (The search
