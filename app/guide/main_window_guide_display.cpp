@@ -233,13 +233,14 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
             : std::nullopt;
         QWidget *widget = sidebar->itemWidget(item);
         if (!info) {
+            // Only a row that had a card gets its height back: a plain row's
+            // hint is the one the list's fill measured for it.
             if (widget) {
                 sidebar->removeItemWidget(item);
                 _epg_cards_changed = true;
+                item->setSizeHint(QSize());
             }
             _restore_sidebar_item_icon(item, meta);
-            if (item->sizeHint().isValid())
-                item->setSizeHint(QSize());
             continue;
         }
         // The guide's times minus the offset: local times of the clock.
