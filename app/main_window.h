@@ -94,7 +94,9 @@ class PlaylistWorkers;
 
 // Programme guide engine
 namespace guide {
+class CardRows;
 class GuideEngine;
+class GuidePanel;
 }
 
 namespace xtream {
@@ -835,6 +837,57 @@ public:
     // source has loaded.
     void _schedule_startup_epg_reload();
 
+    // --- Guide display: now-playing cards and the guide panel (app/guide/) ------
+    // The cards on the rows in and near the visible area (refreshed 120 ms
+    // after scrolling, every minute and when a list, an index or the theme
+    // changes), and the panel over the video listing the cached programmes
+    // of the current guide context.
+    guide::CardRows *_epg_card_rows = nullptr;
+    QTimer *_epg_scroll_timer = nullptr;
+    QTimer *_visible_epg_refresh_timer = nullptr;
+    // The current LiveGuideContext; null or an empty record: none.
+    settings::Json _current_live_epg;
+    guide::GuidePanel *_epg_panel = nullptr;
+    QWidget *epgPanel = nullptr;
+    QLabel *epgLogo = nullptr;
+    QLabel *epgTitle = nullptr;
+    QPushButton *epgCloseButton = nullptr;
+    QLabel *epgStatus = nullptr;
+    QListWidget *epgList = nullptr;
+    QAction *tvGuideAction = nullptr;
+    bool _epg_relayout_pending = false;
+    // A refresh put a card on a row or took one off.
+    bool _epg_cards_changed = false;
+    void _init_guide_display();
+    static QWidget *_make_sidebar_epg_widget();
+    void _style_sidebar_epg_widget(QWidget *w) const;
+    void _set_sidebar_epg_icon(QWidget *widget, const std::optional<QIcon> &icon = std::nullopt,
+        const std::optional<QPixmap> &pixmap = std::nullopt);
+    void _restore_sidebar_item_icon(
+        QListWidgetItem *item, const std::optional<QVariantMap> &meta = std::nullopt);
+    // The open source's guide offset in whole hours.
+    long long _open_source_epg_offset() const;
+    void _refresh_visible_epg();
+    void _refresh_visible_epg_rows(int first, int last, long long offset);
+    std::pair<int, int> _visible_row_range(int buffer = 8) const;
+    void _on_sidebar_scroll_epg(int value = 0);
+    void _on_visible_epg_refresh_timer();
+    void _set_current_live_epg(const settings::Json &ctx);
+    void _ensure_current_live_epg();
+    void _open_epg_for_current();
+    bool _show_epg_from_index(const settings::Json &ctx);
+    void _hide_epg_panel();
+    void _layout_epg_panel();
+    void _apply_epg_theme();
+    void _restyle_epg_items();
+    void _relayout_epg_items();
+    // Sizes the panel's rows once the current event has been handled.
+    void _queue_epg_relayout();
+    void _update_epg_header_logo(const settings::Json &ctx);
+    // The channel list's "TV Guide" entries.
+    void _open_epg_item(const QVariantMap &row_meta, const QString &display_name);
+    void _open_epg_playlist_item(const QVariantMap &row_meta, const QString &display_name);
+
     // --- User lists, stars, parental PIN, row menu and Back (app/channels/) ------
     // Favourites (oldest first, one per address) and watch later (newest
     // first, at most 50, one per key); the watch-later entry the row menu last
@@ -1184,6 +1237,7 @@ private:
     void _build_sidebar();
     void _build_main_player();
     void _build_video_container();
+    void _build_guide_panel();
     void _build_video_overlays();
     void _build_right_pane();
     void _build_loading_overlay();

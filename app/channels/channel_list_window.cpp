@@ -147,6 +147,7 @@ void MainWindow::show_channels_for(const QString &category)
             [](const Channel &ch) { return ch.name().value_or(QString()); }));
     }
     _refresh_window_title(category);
+    _refresh_visible_epg();
     QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
 }
 

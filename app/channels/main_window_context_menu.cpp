@@ -279,7 +279,12 @@ QMenu *MainWindow::_build_context_menu(const QPoint &position)
             [this, address, display_name, fav_category, fav_logo] {
                 add_to_favorites(address, display_name, fav_category, fav_logo);
             });
-    // Place of "TV Guide" (the guide panel of the main window).
+    if (meta.value(QStringLiteral("kind")).toString() == QLatin1String("live"))
+        connect(menu->addAction(tr("TV Guide")), &QAction::triggered, this,
+            [this, meta, display_name] { _open_epg_item(meta, display_name); });
+    else if (!xtream_mode)
+        connect(menu->addAction(tr("TV Guide")), &QAction::triggered, this,
+            [this, meta, display_name] { _open_epg_playlist_item(meta, display_name); });
     menu->addSeparator();
     _add_copy_url_action(menu, address, meta);
     _add_copy_title_action(menu, display_name);

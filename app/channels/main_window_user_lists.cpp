@@ -325,7 +325,7 @@ void MainWindow::show_recent_channels()
         sidebar->addItem(channels::make_note_row(tr("(No recent channels yet)")));
     else if (skipped)
         save_recent_channels();
-    // Place of the now-playing cards of the visible rows (the guide display).
+    _refresh_visible_epg();
 }
 
 // --- Back ----------------------------------------------------------------------------------

@@ -145,6 +145,10 @@ public:
         const std::optional<QString> &tvg_name = std::nullopt, int offset_hours = 0);
     static QString _epg_progress_bar(double percent, int width = 12);
 
+    // The clock lookups run on (seconds since the epoch); tests set their own.
+    double now() const { return hooks_.now(); }
+    void set_clock(std::function<double()> now) { hooks_.now = std::move(now); }
+
     // Cancels every guide worker and waits up to `msecs` for each (shut-down).
     void cancel_all(int msecs);
 

@@ -23,6 +23,7 @@ void MainWindow::_init_guide_engine()
         _update_config_value(key, value);
     };
     hooks.current_epg_key = [this] { return _current_epg_key(); };
+    hooks.refresh_visible_epg = [this] { _refresh_visible_epg(); };
     hooks.open_source = [this] {
         guide::OpenSource open;
         open.xtream_mode = xtream_mode;

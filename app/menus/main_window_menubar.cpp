@@ -73,7 +73,13 @@ void MainWindow::_build_view_menu(QMenuBar *menubar)
     streamInfoAction = new QAction(tr("Stream Info"), this);
     connect(streamInfoAction, &QAction::triggered, this, &MainWindow::_show_stream_info_dialog);
     viewMenu->addAction(streamInfoAction);
-    // Places of "TV Guide" and "Global TV Guide" (Ctrl+G).
+    // Shared with the video's right-click menu, which enables it whenever it
+    // finds a guide context. Place of "Global TV Guide" (Ctrl+G) after it.
+    tvGuideAction = new QAction(tr("TV Guide"), this);
+    connect(tvGuideAction, &QAction::triggered, this, &MainWindow::_open_epg_for_current);
+    _ensure_current_live_epg();
+    tvGuideAction->setEnabled(_current_live_epg.is_object() && !_current_live_epg.empty());
+    viewMenu->addAction(tvGuideAction);
     viewMenu->addSeparator();
 
     // Left as stored here; set_theme checks the theme in use at the end of

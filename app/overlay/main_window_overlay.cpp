@@ -145,6 +145,8 @@ void MainWindow::_layout_overlays()
         if (video_loading_overlay->isVisible())
             raise_to_top(video_loading_overlay);
     }
+    // Place of the watermark's layout, before the guide panel's.
+    _layout_epg_panel();
 }
 
 // ---- Buffer values and labels ---------------------------------------------------------

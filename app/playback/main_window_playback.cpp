@@ -156,9 +156,10 @@ void MainWindow::_play_channel(const QString &url, const std::optional<QString> 
     const QString name = channel_name && !channel_name->isEmpty() ? *channel_name : url;
     current_channel_name = name;
     debug_print(QStringLiteral("Playing channel: ") + name + QStringLiteral(" -> ") + url);
-    // Live Xtream items get their guide context with the guide display; the
-    // item's kind is remembered with the recent entry below.
+    // The item's kind is remembered with the recent entry below.
     _offline_failures = 0;
+    // A new channel starts without a guide context; an open panel closes.
+    _set_current_live_epg(settings::Json());
     _play_recordable(url, name);
     _record_last_channel(name, url);
     std::optional<QString> entry_type;
@@ -310,10 +311,15 @@ void MainWindow::_play_single_source(const QString &source, const QString &label
     current_channel_index = -1;
     _offline_failures = 0;
     _play_recordable(source, channel_name);
+    if (type == QLatin1String("live")) {
+        // A replayed entry brings its stored context back as it was saved.
+        // Place of the context taken from a detail page's live item.
+        _set_current_live_epg(
+            epg_ctx.is_object() && !epg_ctx.empty() ? epg_ctx : settings::Json());
+    }
     _record_last_channel(channel_name, source);
-    // The guide context rides along in the recent list; the guide panel
-    // that shows it is not part of this window yet.
-    add_recent_channel(channel_name, source, key, type, epg_ctx);
+    // The guide context rides along in the recent list.
+    add_recent_channel(channel_name, source, key, type, _current_live_epg);
     _refresh_window_title(channel_name);
 }
 
@@ -422,6 +428,7 @@ void MainWindow::_on_playback_failed()
     }
     _show_video_loading_overlay(false);
     _update_play_button_icon(true, false);
+    _set_current_live_epg(settings::Json());
     // The offline clip is a resource that normally plays; when it fails too,
     // try it a bounded number of times, then fall back to the status line.
     const OptText url = videoWidget->current_url.load();
@@ -445,6 +452,7 @@ void MainWindow::_on_playback_ended(const QString &reason)
     }
     _player_busy = false;
     _show_video_loading_overlay(false);
+    _set_current_live_epg(settings::Json());
     if (direct_local_playback && videoWidget->player) {
         try {
             videoWidget->player->command({ QStringLiteral("seek"), QStringLiteral("0"),

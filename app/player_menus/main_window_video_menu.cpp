@@ -117,12 +117,18 @@ void MainWindow::_fill_video_context_menu(QMenu *menu)
     _fill_history_menu(file->addMenu(tr("History")));
     file->addSeparator();
 
-    // View. Places of the two guide actions.
+    // View. Place of the watermark switch.
     QMenu *view = menu->addMenu(tr("View"));
     _fill_view_menu_head(view);
     view->addMenu(_build_recent_streams_menu(view));
     view->addSeparator();
     view->addAction(streamInfoAction);
+    if (tvGuideAction) {
+        _ensure_current_live_epg();
+        tvGuideAction->setEnabled(_current_live_epg.is_object() && !_current_live_epg.empty());
+        view->addAction(tvGuideAction);
+    }
+    // Place of "Global TV Guide".
     view->addSeparator();
     _add_theme_entries(view);
     view->addSeparator();

@@ -13,6 +13,7 @@ void MainWindow::set_theme(const QString &theme_name)
     // Stored on every call, the one made while the window is built included.
     _update_config_value(QStringLiteral("theme"), current_theme.toStdString());
     apply_theme_palette();
+    _apply_epg_theme();
     // The pair is no exclusive group: both checks are set every time.
     if (lightModeAction)
         lightModeAction->setChecked(current_theme == QLatin1String("light"));
@@ -29,4 +30,6 @@ void MainWindow::apply_theme_palette()
     _apply_toolbar_theme();
     _apply_buffer_bar_theme();
     _apply_buffer_label_theme();
+    // Visible now-playing cards take the new colours.
+    _refresh_visible_epg();
 }

@@ -61,11 +61,13 @@ MainWindow::MainWindow()
     _build_sidebar();
     _init_channel_list();
     _init_guide_engine();
+    _init_guide_display();
     _init_playlist_loading();
     // The main player takes the global proxy from the environment when it is made.
     _set_proxy_env_vars();
     _build_main_player();
     _build_video_container();
+    _build_guide_panel();
     _build_video_overlays();
     _build_detail_page();
     _build_right_pane();
@@ -333,6 +335,7 @@ void MainWindow::_build_video_overlays()
     statusLabel->setStyleSheet(
         QStringLiteral("background-color: rgba(0, 0, 0, 180); color: red; font-size: 14px; "
                        "font-weight: bold; padding: 5px;"));
+    _layout_epg_panel();
 }
 
 // --- right pane, splitter and loading overlay ---------------------------------

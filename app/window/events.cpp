@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -50,6 +51,12 @@ bool MainWindow::eventFilter(QObject *obj, QEvent *event)
         || (type == QEvent::ContextMenu
             && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard))
         _right_click_gate.press();
+    if (type == QEvent::Resize && obj) {
+        if (obj == _sidebar_viewport)
+            _on_sidebar_scroll_epg();
+        else if (epgList && obj == epgList->viewport())
+            _queue_epg_relayout();
+    }
     if (obj && (obj == video_container || obj == videoWidget)) {
         if (_filter_video_area_event(obj, event))
             return true;

@@ -448,8 +448,7 @@ void MainWindow::_render_xtream_items(const xtream::ItemList &items)
     } else {
         _search_pipeline->render_made_rows(ordered.size(), make_row, title);
     }
-    // The guide cards of the visible rows are refreshed here once the guide
-    // display exists.
+    _refresh_visible_epg();
     QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
 }
 

@@ -392,7 +392,8 @@ private slots:
                 { "category", "News" }, { "logo", "http://127.0.0.1:9/news.png" } } }));
         // The menu now offers the removal; adding again changes nothing.
         QCOMPARE(menu_of(*w, w->sidebar->item(0)),
-            (QStringList { "Remove from Favorites", "-", "Copy Stream URL", "Copy Stream Title" }));
+            (QStringList {
+                "Remove from Favorites", "TV Guide", "-", "Copy Stream URL", "Copy Stream Title" }));
         w->add_to_favorites("http://127.0.0.1:9/daily.ts", QString("Other"));
         QCOMPARE(w->favorites.size(), std::size_t(1));
         QCOMPARE(guard.prompts.seen.size(), 1);
@@ -499,7 +500,7 @@ private slots:
         auto w = loaded_window();
         QVERIFY(w);
         const QStringList category_entries { "Star Category", "-", "Add Parental Protection" };
-        const QStringList channel_entries { "Add to Favorites", "-", "Copy Stream URL",
+        const QStringList channel_entries { "Add to Favorites", "TV Guide", "-", "Copy Stream URL",
             "Copy Stream Title" };
 
         // A right click opens the menu (closed here as soon as it shows).
@@ -527,12 +528,14 @@ private slots:
         auto *udp = new QListWidgetItem("Multicast");
         udp->setData(ROLE_DATA, QString("udp://@239.0.0.1:1234"));
         w->sidebar->addItem(udp);
-        QCOMPARE(menu_of(*w, udp), (QStringList { "Add to Favorites", "-", "Copy Stream Title" }));
+        QCOMPARE(menu_of(*w, udp),
+            (QStringList { "Add to Favorites", "TV Guide", "-", "Copy Stream Title" }));
         auto *upper = new QListWidgetItem("Upper");
         upper->setData(ROLE_DATA, QString("HTTP://h/x.ts"));
         w->sidebar->addItem(upper);
         QCOMPARE(
-            menu_of(*w, upper), (QStringList { "Add to Favorites", "-", "Copy Stream Title" }));
+            menu_of(*w, upper),
+            (QStringList { "Add to Favorites", "TV Guide", "-", "Copy Stream Title" }));
         choose(*w, row_named(w->sidebar, "Cartoons"), "Copy Stream URL");
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("http://127.0.0.1:9/cartoons.ts"));
         // A header row without data: no menu.
@@ -588,7 +591,8 @@ private slots:
         QCOMPARE(menu_of(*w,
                      add("Live", QString(),
                          QVariantMap { { "kind", "live" }, { "id", 42 }, { "account", account } })),
-            (QStringList { "Add to Favorites", "-", "Copy Stream URL", "Copy Stream Title" }));
+            (QStringList { "Add to Favorites", "TV Guide", "-", "Copy Stream URL",
+                "Copy Stream Title" }));
         choose(*w, row_named(w->sidebar, "Live"), "Copy Stream URL");
         QCOMPARE(QGuiApplication::clipboard()->text(),
             QString("http://tv.example:8080/live/joe/pw/42.ts"));

@@ -161,9 +161,9 @@ void TestMenuBar::every_menu_against_the_table()
     QCOMPARE(entries(view),
         QStringList({ "Toggle Fullscreen (F11/F/ESC)", "Multi-View (M)",
             "Restore Last Multi-View off", "-", "View Playlists", "View Favorites",
-            "View Watch Later", "-", "Recent Streams >", "-", "Stream Info", "-", "Light Mode [x]",
-            "Dark Mode [ ]", "-", "-", "Show Floating Player Toolbar [x] off hidden", "-",
-            "Preferences" }));
+            "View Watch Later", "-", "Recent Streams >", "-", "Stream Info", "TV Guide off", "-",
+            "Light Mode [x]", "Dark Mode [ ]", "-", "-",
+            "Show Floating Player Toolbar [x] off hidden", "-", "Preferences" }));
     QCOMPARE(submenu(view, "Recent Streams"), w.recentMenu);
     QCOMPARE(entries(w.recentMenu), QStringList({ "(no recent streams) off" }));
     // The switch of Preferences is in no menu.

@@ -187,8 +187,8 @@ private slots:
                 { "File", "View", "Play", "Video", "Audio", "Subtitles", "Recording", "Help" }));
         QCOMPARE(view,
             QStringList({ "Toggle Fullscreen (F11/F/ESC)", "Multi-View (M)", "-", "View Playlists",
-                "View Favorites", "View Watch Later", "-", "Recent Streams", "-", "Stream Info", "-",
-                "Light Mode [x]", "Dark Mode", "-", "Preferences" }));
+                "View Favorites", "View Watch Later", "-", "Recent Streams", "-", "Stream Info",
+                "TV Guide off", "-", "Light Mode [x]", "Dark Mode", "-", "Preferences" }));
         QCOMPARE(file, QStringList({ "Playlists", "Open Stream", "History", "-" }));
         QCOMPARE(audio_tracks, QStringList({ "Stereo / eng (default) [x]", "deu" }));
         // Not marked default, the subtitle starts off.
@@ -454,7 +454,10 @@ private slots:
         QCOMPARE(window->videoWidget->current_url.load(), std::optional<QString>(tracks_url));
         const settings::Json &newest = window->recent_channels.at(0);
         QCOMPARE(QString::fromStdString(newest["type"].get<std::string>()), QStringLiteral("live"));
-        QCOMPARE(newest["epg_ctx"], ctx);
+        // Completed when it was first played: the offset it was shown with.
+        settings::Json completed = ctx;
+        completed["offset"] = 0;
+        QCOMPARE(newest["epg_ctx"], completed);
     }
 
     void stream_information_window()

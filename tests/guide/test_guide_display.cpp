@@ -1,0 +1,379 @@
+// The rules and widgets of the guide display: which rows are refreshed, the
+// card's colours and logo fitting, a row's metadata, the guide context's
+// completion, the programme rows' texts, and the panel's placement, row
+// sizing and theme.
+
+#include "guide_display.h"
+#include "guide_theme_colors.h"
+#include "user_lists.h"
+
+#include "m3u_parser.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+using guide::GuidePanel;
+
+class TestGuideDisplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void visible_range_data();
+    void visible_range();
+    void card_colours();
+    void logo_fitting_data();
+    void logo_fitting();
+    void row_metadata();
+    void context_completion();
+    void listing_rows();
+    void panel_placement_data();
+    void panel_placement();
+    void panel_rows_sized_to_list();
+    void panel_theme_restyles_rows();
+    void card_rows_far_from_range();
+};
+
+namespace {
+
+// A guide list of programmes (start, stop, title, desc) on one arena.
+guide::ProgrammeList make_list(const QList<std::tuple<double, double, QString, QString>> &rows)
+{
+    auto arena = std::make_shared<guide::TextArena>();
+    std::vector<guide::ProgrammeEntry> entries;
+    for (const auto &[s, e, title, desc] : rows) {
+        const QByteArray t = title.toUtf8();
+        const QByteArray d = desc.toUtf8();
+        entries.push_back({ s, e, arena->add(std::string_view(t.constData(), size_t(t.size()))),
+            arena->add(std::string_view(d.constData(), size_t(d.size()))) });
+    }
+    return guide::ProgrammeList(std::move(entries), arena);
+}
+
+double at(const QString &local)
+{
+    return double(QDateTime::fromString(local, "yyyy-MM-dd HH:mm").toSecsSinceEpoch());
+}
+
+} // namespace
+
+void TestGuideDisplay::visible_range_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<int>("viewport_h");
+    QTest::addColumn<int>("row_h");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("empty list") << 0 << -1 << -1 << 600 << 40 << 0 << -1;
+    // Rows end above the bottom: 0 + 600 / 40, plus 8, cut to the last row.
+    QTest::newRow("five short rows") << 5 << 0 << -1 << 600 << 40 << 0 << 4;
+    QTest::newRow("middle of a long list") << 1000 << 100 << 120 << 600 << 30 << 92 << 128;
+    QTest::newRow("near the top") << 1000 << 3 << 23 << 600 << 30 << 0 << 31;
+    QTest::newRow("at the end") << 1000 << 980 << 999 << 600 << 30 << 972 << 999;
+    // A height of 0 counts as 24: 0 + 480 / 24 = 20, plus 8.
+    QTest::newRow("row height 0") << 1000 << 0 << -1 << 480 << 0 << 0 << 28;
+    QTest::newRow("no row at the top") << 10 << -1 << -1 << 100 << 40 << 0 << 9;
+}
+
+void TestGuideDisplay::visible_range()
+{
+    QFETCH(int, count);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(int, viewport_h);
+    QFETCH(int, row_h);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    const auto range = guide::visible_row_range(count, top, bottom, viewport_h, row_h);
+    QCOMPARE(range.first, first);
+    QCOMPARE(range.second, last);
+}
+
+void TestGuideDisplay::card_colours()
+{
+    // Before the first palette: fixed colours, the muted one of its own.
+    const guide::CardStyles none = guide::card_styles(ThemePalette());
+    QCOMPARE(none.channel, QString("color:#1a1c1f; font-weight:600; font-size:14px;"));
+    QCOMPARE(none.event, QString("color:#2b7cff; font-size:12px; padding:2px 0;"));
+    QCOMPARE(none.start, QString("color:#5b6375; font-size:11px;"));
+    QCOMPARE(none.end, none.start);
+    const guide::CardStyles dark = guide::card_styles(theme::palette_for("dark"));
+    QVERIFY(dark.channel.startsWith("color:" + theme::palette_for("dark").text + ";"));
+    QVERIFY(dark.event.startsWith("color:" + theme::palette_for("dark").accent + ";"));
+
+    // A new card shows placeholders until it is filled.
+    guide::NowPlayingCard card;
+    QVERIFY(guide::is_card(&card));
+    QVERIFY(!guide::is_card(nullptr));
+    QWidget plain;
+    QVERIFY(!guide::is_card(&plain));
+    QCOMPARE(card.startLabel->text(), QString("--:--"));
+    QCOMPARE(card.iconLabel->size(), QSize(48, 28));
+    QCOMPARE(card.progress->maximum(), 100);
+    QVERIFY(!card.progress->isTextVisible());
+}
+
+void TestGuideDisplay::logo_fitting_data()
+{
+    QTest::addColumn<QSize>("logo");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("square logo in a card") << QSize(96, 96) << QSize(48, 28) << QSize(28, 28);
+    QTest::newRow("wide logo in a card") << QSize(200, 50) << QSize(48, 28) << QSize(48, 12);
+    QTest::newRow("card logo in the panel header") << QSize(48, 28) << QSize(28, 28)
+                                                   << QSize(28, 16);
+    QTest::newRow("null picture") << QSize() << QSize(48, 28) << QSize();
+}
+
+void TestGuideDisplay::logo_fitting()
+{
+    QFETCH(QSize, logo);
+    QFETCH(QSize, box);
+    QFETCH(QSize, shown);
+    QPixmap source;
+    if (logo.isValid()) {
+        source = QPixmap(logo);
+        source.fill(Qt::red);
+    }
+    const QPixmap fitted = guide::fit_pixmap(source, box);
+    QCOMPARE(fitted.isNull(), !shown.isValid());
+    if (shown.isValid())
+        QCOMPARE(fitted.size(), shown);
+}
+
+void TestGuideDisplay::row_metadata()
+{
+    // A map is taken as it is.
+    const QVariantMap map { { "name", "X" }, { "epg_channel_id", "x.id" } };
+    QCOMPARE(channels::row_meta(map), map);
+    // A channel without logo or guide id gives both as none.
+    const Channel ch = parse_m3u(QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"G\",One\nhttp://h/1\n"))
+                           .value(0);
+    const QVariantMap from_channel = channels::row_meta(QVariant::fromValue(ch));
+    QCOMPARE(from_channel.value("name"), QVariant("One"));
+    QCOMPARE(from_channel.value("category"), QVariant("G"));
+    QVERIFY(from_channel.value("logo").isNull());
+    QVERIFY(from_channel.value("tvg_id").isNull());
+    // A resume key and nothing give no name, logo or guide id.
+    for (const QVariant &v : { QVariant("movie:1"), QVariant() }) {
+        const QVariantMap m = channels::row_meta(v);
+        QVERIFY(m.value("name").toString().isEmpty());
+        QVERIFY(m.value("tvg_id").isNull());
+        QVERIFY(m.value("logo").isNull());
+    }
+}
+
+void TestGuideDisplay::context_completion()
+{
+    using guide::Json;
+    const Json account = { { "name", "A" }, { "epg_offset", 2 } };
+    const Json loaded = { { "name", "L" }, { "epg_offset", "-1" } };
+    struct Case
+    {
+        const char *what;
+        Json ctx;
+        std::optional<Json> loaded;
+        long long open_offset;
+        Json offset; // null: none set
+        Json tvg_name;
+    };
+    const QList<Case> cases {
+        { "own account", { { "account", account }, { "channel_name", "C" } }, loaded, 5, 2, "C" },
+        { "loaded account", { { "channel_name", "C" }, { "tvg_name", "T" } }, loaded, 5, -1, "T" },
+        { "playlist channel: the open playlist's offset",
+            { { "account", nullptr }, { "channel_name", "C" } }, std::nullopt, 3, 3, "C" },
+        { "stored offset kept", { { "offset", 7 }, { "account", account } }, loaded, 0, 7, nullptr },
+        { "fraction cut toward zero",
+            { { "account", { { "n", 1 }, { "epg_offset", -2.7 } } }, { "channel_name", "C" } },
+            std::nullopt, 0, -2, "C" },
+        { "account that is no record", { { "account", "x" }, { "channel_name", "C" } }, loaded, 0,
+            nullptr, nullptr },
+        { "offset text that is no number",
+            { { "account", { { "epg_offset", "two" } } }, { "channel_name", "C" } }, std::nullopt,
+            0, nullptr, nullptr },
+    };
+    for (const Case &c : cases) {
+        const Json done = guide::completed_context(c.ctx, c.loaded, c.open_offset);
+        QVERIFY2((done.contains("offset") ? done["offset"] : Json()) == c.offset, c.what);
+        QVERIFY2((done.contains("tvg_name") ? done["tvg_name"] : Json()) == c.tvg_name, c.what);
+    }
+    QVERIFY(!guide::is_context(Json::object()));
+    QVERIFY(!guide::is_context(Json()));
+    QVERIFY(guide::completed_context(Json::object(), loaded, 1).empty());
+}
+
+void TestGuideDisplay::listing_rows()
+{
+    const double s = at("2025-03-14 20:00");
+    const double e = at("2025-03-14 21:30");
+    struct Case
+    {
+        const char *what;
+        QString title, desc;
+        long long offset;
+        QString time, shown_title, shown_desc;
+    };
+    const QList<Case> cases {
+        { "plain", " News ", " Today ", 0, "2025-03-14 20:00:00  -  21:30:00", "News", "Today" },
+        // Guide times minus the offset: the local times of the clock.
+        { "offset +2", "News", "", 2, "2025-03-14 18:00:00  -  19:30:00", "News", "" },
+        { "offset -1", "News", "", -1, "2025-03-14 21:00:00  -  22:30:00", "News", "" },
+        { "description only", "  ", "Story", 0, "2025-03-14 20:00:00  -  21:30:00", "Story",
+            "Story" },
+        { "neither", "", " ", 0, "2025-03-14 20:00:00  -  21:30:00", "(No title)", "" },
+    };
+    for (const Case &c : cases) {
+        const guide::ListingTexts t = guide::listing_texts(s, e, c.title, c.desc, c.offset);
+        QVERIFY2(t.time == c.time, c.what);
+        QVERIFY2(t.title == c.shown_title, c.what);
+        QVERIFY2(t.desc == c.shown_desc, c.what);
+    }
+    QCOMPARE(guide::listing_status(1), QString("1 programme (cached)"));
+    QCOMPARE(guide::listing_status(300), QString("300 programmes (cached)"));
+    QCOMPARE(guide::card_clock(at("2025-03-14 07:05")), QString("07:05"));
+}
+
+void TestGuideDisplay::panel_placement_data()
+{
+    QTest::addColumn<QSize>("container");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("1000x700") << QSize(1000, 700) << QRect(705, 14, 280, 670);
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QRect(1368, 14, 537, 1050);
+    QTest::newRow("640x150: taller than the container") << QSize(640, 150)
+                                                        << QRect(365, 14, 260, 200);
+    QTest::newRow("narrower than the panel") << QSize(200, 400) << QRect(-75, 14, 260, 370);
+}
+
+void TestGuideDisplay::panel_placement()
+{
+    QFETCH(QSize, container);
+    QFETCH(QRect, geometry);
+    QWidget host;
+    host.resize(container);
+    GuidePanel panel(&host);
+    QVERIFY(!panel.isVisible());
+    panel.place_in(host.rect());
+    QCOMPARE(panel.geometry(), geometry);
+    QVERIFY(!panel.isVisible());
+}
+
+void TestGuideDisplay::panel_rows_sized_to_list()
+{
+    QWidget host;
+    host.resize(1000, 700);
+    GuidePanel panel(&host);
+    // The title reserves the logo's room only while the logo is shown.
+    panel.place_in(host.rect());
+    QCOMPARE(panel.epgTitle->maximumWidth(), 226);
+    host.show();
+    panel.show();
+    panel.set_logo(QPixmap(QSize(48, 28)));
+    QVERIFY(panel.epgLogo->isVisible());
+    QCOMPARE(panel.epgLogo->pixmap().size(), QSize(28, 16));
+    panel.place_in(host.rect());
+    QCOMPARE(panel.epgTitle->maximumWidth(), 190);
+    panel.set_logo(QPixmap());
+    QVERIFY(!panel.epgLogo->isVisible());
+
+    const double now = at("2025-03-14 12:30");
+    const guide::ProgrammeList list = make_list({
+        { at("2025-03-14 11:00"), at("2025-03-14 12:00"), "Early", "" },
+        { at("2025-03-14 12:00"), at("2025-03-14 13:00"), "Noon", "Lunch news" },
+        { at("2025-03-14 13:00"), at("2025-03-14 14:00"), "Late", "A long description" },
+    });
+    QCOMPARE(panel.fill(list, now, 0), 1);
+    QCOMPARE(panel.epgList->count(), 3);
+    // A row without description has two labels.
+    QCOMPARE(panel.epgList->itemWidget(panel.epgList->item(0))->findChildren<QLabel *>().size(),
+        2);
+    QCOMPARE(panel.epgList->itemWidget(panel.epgList->item(1))->objectName(),
+        QString("epg_current_item"));
+    QVERIFY(panel.epgList->itemWidget(panel.epgList->item(2))->objectName().isEmpty());
+
+    for (const auto &[viewport_w, row_w, label_w] :
+        { std::tuple { 100, 160, 148 }, std::tuple { 300, 284, 272 } }) {
+        panel.epgList->viewport()->resize(viewport_w, 300);
+        panel.relayout_items();
+        QWidget *row = panel.epgList->itemWidget(panel.epgList->item(1));
+        QCOMPARE(row->maximumWidth(), row_w);
+        for (QLabel *label : row->findChildren<QLabel *>())
+            QCOMPARE(label->maximumWidth(), label_w);
+        QCOMPARE(panel.epgList->item(1)->sizeHint().width(), row_w);
+        QCOMPARE(panel.epgList->item(1)->sizeHint().height(), row->sizeHint().height() + 8);
+    }
+}
+
+void TestGuideDisplay::panel_theme_restyles_rows()
+{
+    QWidget host;
+    host.resize(800, 600);
+    GuidePanel panel(&host);
+    const double now = at("2025-03-14 12:30");
+    // A shared boundary: both programmes run at 12:00 exactly.
+    const guide::ProgrammeList list = make_list({
+        { at("2025-03-14 11:00"), at("2025-03-14 12:00"), "Morning", "" },
+        { at("2025-03-14 12:00"), at("2025-03-14 13:00"), "Noon", "" },
+        { at("2025-03-14 13:00"), at("2025-03-14 14:00"), "Late", "" },
+    });
+    QCOMPARE(panel.fill(list, at("2025-03-14 12:00"), 0), 1);
+    QCOMPARE(panel.epgList->itemWidget(panel.epgList->item(0))->objectName(),
+        QString("epg_current_item"));
+    QCOMPARE(panel.fill(list, now, 0), 1);
+
+    const auto label_colour = [&panel](int row) {
+        QLabel *time = panel.epgList->itemWidget(panel.epgList->item(row))->findChild<QLabel *>();
+        time->ensurePolished();
+        return time->palette().color(QPalette::WindowText).name();
+    };
+    host.show();
+    panel.show();
+    const GuideThemeColors light = guide_theme_colors("light");
+    const GuideThemeColors dark = guide_theme_colors("dark");
+    panel.apply_theme(light);
+    QTRY_COMPARE(label_colour(1), light.current_text);
+    QCOMPARE(label_colour(0), light.text);
+    QWidget *running = panel.epgList->itemWidget(panel.epgList->item(1));
+    panel.apply_theme(dark);
+    // The same rows take the new colours.
+    QCOMPARE(panel.epgList->itemWidget(panel.epgList->item(1)), running);
+    QTRY_COMPARE(label_colour(1), dark.current_text);
+    QCOMPARE(label_colour(0), dark.text);
+    QVERIFY(panel.styleSheet().startsWith("#epgPanel {"));
+    QVERIFY(panel.epgCloseButton->styleSheet().contains(dark.close_bg));
+    // Only the button whose text is exactly "X" is styled.
+    auto *other = new QPushButton("Xx", &panel);
+    panel.apply_theme(light);
+    QVERIFY(other->styleSheet().isEmpty());
+}
+
+void TestGuideDisplay::card_rows_far_from_range()
+{
+    QListWidget list;
+    for (int i = 0; i < 500; ++i)
+        list.addItem(QString::number(i));
+    guide::CardRows rows(&list);
+    QCOMPARE(rows.scroll_timer->interval(), 120);
+    QVERIFY(rows.scroll_timer->isSingleShot());
+    QCOMPARE(rows.minute_timer->interval(), 60000);
+    for (int r : { 0, 10, 100, 300, 499 })
+        rows.note(list.item(r));
+    // Kept within CARD_KEEP_ROWS of [90, 130]: 100 and 10 (90 - 64 = 26 > 10: far).
+    QList<QListWidgetItem *> far = rows.take_far(90, 130);
+    QStringList texts;
+    for (QListWidgetItem *item : far)
+        texts << item->text();
+    QCOMPARE(texts, QStringList({ "0", "10", "300", "499" }));
+    QCOMPARE(rows.size(), 1);
+    // A removed row is forgotten.
+    delete list.takeItem(100);
+    QVERIFY(rows.take_far(0, 0).isEmpty());
+    QCOMPARE(rows.size(), 0);
+}
+
+QTEST_MAIN(TestGuideDisplay)
+#include "test_guide_display.moc"

@@ -1,0 +1,532 @@
+// The guide display in the real window, on generated guides indexed by the
+// real guide engine and a clock the test sets: now-playing cards on the
+// visible rows of a playlist and of an Xtream live list, their refresh on
+// scrolling, on the minute tick and on a theme switch, and the guide panel
+// opened from the channel list's menu and from the video menu.
+
+#include "main_window.h"
+#include "temp_home.h"
+
+#include "clips.h"
+#include "config_json.h"
+#include "credential_store.h"
+#include "fake_xtream.h"
+#include "guide_display.h"
+#include "guide_engine.h"
+#include "guide_gen.h"
+#include "logo_queue.h"
+#include "loopback_server.h"
+#include "recording_prompts.h"
+#include "sidebar_rows.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QtTest>
+
+using guidegen::slot_start;
+
+class TestGuideDisplayWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void playlist_rows_get_cards();
+    void panel_from_the_row_menu();
+    void xtream_live_rows_and_video_menu();
+    void replayed_entry_keeps_its_offset();
+};
+
+namespace {
+
+// Guides begin yesterday (UTC) with one programme an hour on three channels.
+guidegen::GuideSpec guide_spec()
+{
+    guidegen::GuideSpec spec;
+    spec.channels = 3;
+    spec.days = 2;
+    spec.first_day = QDate::currentDate().addDays(-1);
+    return spec;
+}
+
+// Today's slot `hour` (UTC), and a moment half-way through it.
+qint64 today(int hour)
+{
+    return 24 + hour;
+}
+
+double half_past(const guidegen::GuideSpec &spec, qint64 serial)
+{
+    return slot_start(spec, serial) + 1800;
+}
+
+void put_cached_guide(const QString &config_dir, const QString &address,
+    const guidegen::GuideSpec &spec)
+{
+    const QString cache_dir = guide::epg_cache_dir(config_dir);
+    QDir().mkpath(cache_dir);
+    QVERIFY(guidegen::write_guide(cache_dir + "/" + guide::guide_cache_file_name(address), spec));
+}
+
+QByteArray png(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+guide::NowPlayingCard *card_of(MainWindow &w, int row)
+{
+    QWidget *widget = w.sidebar->itemWidget(w.sidebar->item(row));
+    return guide::is_card(widget) ? static_cast<guide::NowPlayingCard *>(widget) : nullptr;
+}
+
+QListWidgetItem *row_named(MainWindow &w, const QString &text)
+{
+    const auto found = w.sidebar->findItems(text, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+void click(MainWindow &w, const QString &text)
+{
+    QListWidgetItem *item = row_named(w, text);
+    QVERIFY2(item, qPrintable(text));
+    emit w.sidebar->itemClicked(item);
+}
+
+// Chooses an entry of the channel list's menu for a row.
+bool choose_row_entry(MainWindow &w, QListWidgetItem *row, const QString &entry)
+{
+    const QPoint pos = w.sidebar->visualItemRect(row).center();
+    QMenu *menu = w._build_context_menu(pos);
+    if (!menu)
+        return false;
+    bool found = false;
+    for (QAction *action : menu->actions())
+        if (action->text() == entry) {
+            action->trigger();
+            found = true;
+            break;
+        }
+    delete menu;
+    return found;
+}
+
+QWidget *current_row_widget(MainWindow &w)
+{
+    for (int i = 0; i < w.epgList->count(); ++i)
+        if (QWidget *row = w.epgList->itemWidget(w.epgList->item(i)))
+            if (row->objectName() == "epg_current_item")
+                return row;
+    return nullptr;
+}
+
+QStringList label_texts(QWidget *row)
+{
+    QStringList out;
+    for (QLabel *label : row->findChildren<QLabel *>())
+        out << label->text();
+    return out;
+}
+
+// A playlist of guide channels (by id, by name), one without programmes and
+// `fillers` more rows of channel 2, opened with a guide cached for its
+// derived address.
+struct PlaylistFixture
+{
+    TempHome home;
+    LoopbackServer server;
+    guidegen::GuideSpec spec = guide_spec();
+    QString url;
+    std::unique_ptr<MainWindow> w;
+
+    void open(int fillers, int offset = 0)
+    {
+        server.route("/logo0.png", { .body = png(QSize(96, 96)) });
+        QByteArray text = "#EXTM3U\n#EXTINF:-1 tvg-id=\"CH0.example\" tvg-logo=\""
+            + server.url("/logo0.png").toUtf8()
+            + "\" group-title=\"News\",Zero\nhttp://127.0.0.1:9/0\n"
+              "#EXTINF:-1 group-title=\"News\",Channel 1\nhttp://127.0.0.1:9/1\n"
+              "#EXTINF:-1 group-title=\"News\",Nothing\nhttp://127.0.0.1:9/n\n";
+        for (int i = 0; i < fillers; ++i)
+            text += "#EXTINF:-1 group-title=\"News\",Channel 2\nhttp://127.0.0.1:9/f"
+                + QByteArray::number(i) + "\n";
+        server.route("/get.php", { .body = text });
+        url = server.url("/get.php?username=ann&password=pw");
+        settings::Json doc = settings::Json::object();
+        doc["savedPlaylists"]["News"]
+            = { { "mode", "url" }, { "value", url.toStdString() }, { "epg_offset", offset } };
+        QVERIFY(home.write_settings(QByteArray::fromStdString(doc.dump())));
+        put_cached_guide(home.configDir(), guide::compute_autodetect_epg_url(url), spec);
+
+        w = std::make_unique<MainWindow>();
+        w->resize(1200, 800);
+        w->show();
+        w->_guide->set_clock([this] { return clock; });
+        w->load_playlist_from_url(url, QStringLiteral("News"));
+        QTRY_COMPARE(w->channels.size(), 3 + fillers);
+        QTRY_VERIFY_WITH_TIMEOUT(w->_epg_indices().contains("playlist::News"), 30000);
+        QTRY_VERIFY(w->_epg_workers().isEmpty());
+        w->show_channels_for("News");
+        QTRY_COMPARE(w->sidebar->count(), 3 + fillers);
+    }
+    void set_offset(int offset)
+    {
+        settings::Json saved = w->_get_config_dict("savedPlaylists");
+        saved["News"]["epg_offset"] = offset;
+        w->_update_config_value("savedPlaylists", saved);
+    }
+
+    double clock = 0;
+};
+
+} // namespace
+
+void TestGuideDisplayWindow::playlist_rows_get_cards()
+{
+    PlaylistFixture f;
+    f.clock = half_past(f.spec, today(12));
+    f.open(200);
+    MainWindow &w = *f.w;
+
+    // The rows on screen: by guide id, by name; none for a channel without programmes.
+    QTRY_VERIFY(card_of(w, 0));
+    guide::NowPlayingCard *zero = card_of(w, 0);
+    QCOMPARE(zero->channelLabel->text(), QString("Zero"));
+    QCOMPARE(zero->eventLabel->text(), guidegen::programme_title(0, today(12)));
+    QCOMPARE(zero->startLabel->text(), guide::card_clock(slot_start(f.spec, today(12))));
+    QCOMPARE(zero->endLabel->text(), guide::card_clock(slot_start(f.spec, today(13))));
+    QCOMPARE(zero->progress->value(), 50);
+    QVERIFY(card_of(w, 1));
+    QCOMPARE(card_of(w, 1)->eventLabel->text(), guidegen::programme_title(1, today(12)));
+    QVERIFY(!card_of(w, 2));
+    QVERIFY(!w.sidebar->item(2)->icon().isNull() || !w.default_icon);
+    // The logo arrives in the card, the row's own icon is cleared.
+    QTRY_VERIFY(!zero->iconLabel->pixmap().isNull());
+    QVERIFY(QRect(0, 0, 48, 28).contains(QRect(QPoint(), zero->iconLabel->pixmap().size())));
+    QVERIFY(w.sidebar->item(0)->icon().isNull());
+    // A theme switch restyles the visible cards.
+    w.set_theme("dark");
+    QCOMPARE(card_of(w, 0), zero);
+    QVERIFY(zero->channelLabel->styleSheet().startsWith("color:" + w._palette.text + ";"));
+    QVERIFY(zero->eventLabel->styleSheet().startsWith("color:" + w._palette.accent + ";"));
+    w.set_theme("light");
+    QVERIFY(zero->channelLabel->styleSheet().startsWith("color:" + w._palette.text + ";"));
+
+    // Rows beyond the refreshed range are not touched.
+    const auto [first, last] = w._visible_row_range();
+    QCOMPARE(first, 0);
+    QVERIFY(last < 150);
+    QVERIFY(!card_of(w, 180));
+
+    // Scrolling to the end: the rows there get cards 120 ms later. (The list
+    // lays its rows out in batches, which may move the bar meanwhile.)
+    QScrollBar *bar = w.sidebar->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QVERIFY(w._epg_scroll_timer->isActive());
+    QTRY_VERIFY([&] {
+        bar->setValue(bar->maximum());
+        return card_of(w, w.sidebar->count() - 1) != nullptr;
+    }());
+    // Cards put on rows keep the list where it was scrolled to.
+    const int bottom_value = bar->value();
+    QTest::qWait(0);
+    QCOMPARE(bar->value(), bottom_value);
+    QVERIFY(w.sidebar->row(w.sidebar->itemAt(QPoint(4, 4))) > 150);
+
+
+    // A search text stops the scroll trigger; blanks do not. (The search
+    // itself is kept from running: only the text counts here.)
+    w.sidebar->verticalScrollBar()->setValue(0);
+    QTRY_VERIFY(!w._epg_scroll_timer->isActive());
+    {
+        const QSignalBlocker quiet(w.searchEdit);
+        w.searchEdit->setText("   ");
+        w.sidebar->verticalScrollBar()->setValue(10);
+        QVERIFY(w._epg_scroll_timer->isActive());
+        QTRY_VERIFY(!w._epg_scroll_timer->isActive());
+        w.searchEdit->setText("Channel");
+        w.sidebar->verticalScrollBar()->setValue(20);
+        QVERIFY(!w._epg_scroll_timer->isActive());
+        w.searchEdit->clear();
+    }
+    w.sidebar->verticalScrollBar()->setValue(0);
+    QTRY_VERIFY(card_of(w, 0));
+
+    // The guide ends; the minute tick makes the rows plain again.
+    f.clock = slot_start(f.spec, 48) + 60;
+    const int height_with_card = w.sidebar->item(0)->sizeHint().height();
+    QVERIFY(height_with_card > 0);
+    w._on_visible_epg_refresh_timer();
+    QVERIFY(!card_of(w, 0));
+    QVERIFY(!card_of(w, 1));
+    QVERIFY(!w.sidebar->item(0)->sizeHint().isValid());
+    // Its logo is back from the cache; a row without a logo gets the default icon.
+    QVERIFY(!w.sidebar->item(0)->icon().isNull());
+    if (w.default_icon)
+        QVERIFY(!w.sidebar->item(1)->icon().isNull());
+    // Nothing is refreshed while categories are shown.
+    f.clock = half_past(f.spec, today(12));
+    w.show_categories();
+    w._on_visible_epg_refresh_timer();
+    for (int i = 0; i < w.sidebar->count(); ++i)
+        QVERIFY(!card_of(w, i));
+    w.close();
+}
+
+void TestGuideDisplayWindow::panel_from_the_row_menu()
+{
+    PromptsGuard prompts;
+    PlaylistFixture f;
+    // 12:30 on the clock (UTC slot 12 half-way).
+    f.clock = half_past(f.spec, today(12));
+    f.open(0, 2);
+    MainWindow &w = *f.w;
+    QVERIFY(!w.epgPanel->isVisible());
+    const QString logo_url = f.server.url("/logo0.png");
+    QTRY_VERIFY(w._logo_queue->channel_icons.contains(logo_url));
+
+    // Offset +2: the guide's 14:00-15:00 runs, shown at the clock's 12:00-13:00.
+    QVERIFY(choose_row_entry(w, row_named(w, "Zero"), "TV Guide"));
+    QVERIFY(prompts.prompts.seen.isEmpty());
+    QTRY_VERIFY(w.epgPanel->isVisible());
+    QCOMPARE(w.epgTitle->text(), QString("TV Guide - Zero"));
+    QCOMPARE(w.epgStatus->text(), QString("48 programmes (cached)"));
+    QCOMPARE(w.epgList->count(), 48);
+    QCOMPARE(w._current_live_epg["offset"].get<int>(), 2);
+    QWidget *running = current_row_widget(w);
+    QVERIFY(running);
+    QCOMPARE(label_texts(running).value(1), guidegen::programme_title(0, today(14)));
+    QCOMPARE(label_texts(running).value(0),
+        guide::listing_time_range(slot_start(f.spec, today(12)), slot_start(f.spec, today(13))));
+    // Its card agrees on what runs and when.
+    QCOMPARE(card_of(w, 0)->eventLabel->text(), guidegen::programme_title(0, today(14)));
+    QCOMPARE(card_of(w, 0)->startLabel->text(), guide::card_clock(slot_start(f.spec, today(12))));
+    // Placed at the top right of the video area.
+    const QSize area = w.video_container->size();
+    QCOMPARE(w.epgPanel->geometry(),
+        QRect(area.width() - 1 - std::max(260, int(0.28 * area.width())) - 14, 14,
+            std::max(260, int(0.28 * area.width())), std::max(200, area.height() - 30)));
+    // The header shows the channel's cached logo.
+    QVERIFY(w.epgLogo->isVisible());
+    QCOMPARE(w.epgLogo->pixmap().width(), 28);
+    // The running row is scrolled to the top.
+    QTRY_COMPARE(w.epgList->itemWidget(w.epgList->itemAt(QPoint(4, 4))), running);
+
+    // "X" hides it.
+    QTest::mouseClick(w.epgCloseButton, Qt::LeftButton);
+    QVERIFY(!w.epgPanel->isVisible());
+
+    // Offset -1: the guide's 11:00-12:00 runs, shown at 12:00-13:00.
+    f.set_offset(-1);
+    QVERIFY(choose_row_entry(w, row_named(w, "Channel 1"), "TV Guide"));
+    QTRY_VERIFY(w.epgPanel->isVisible());
+    QCOMPARE(w.epgTitle->text(), QString("TV Guide - Channel 1"));
+    running = current_row_widget(w);
+    QVERIFY(running);
+    QCOMPARE(label_texts(running).value(1), guidegen::programme_title(1, today(11)));
+    QCOMPARE(label_texts(running).value(0),
+        guide::listing_time_range(slot_start(f.spec, today(12)), slot_start(f.spec, today(13))));
+
+    // A shared boundary: the shifted clock on a programme's end runs both;
+    // the earlier one is left at the top.
+    f.set_offset(0);
+    f.clock = slot_start(f.spec, today(12));
+    QVERIFY(choose_row_entry(w, row_named(w, "Zero"), "TV Guide"));
+    int highlighted = 0;
+    int first_highlighted = -1;
+    for (int i = 0; i < w.epgList->count(); ++i)
+        if (w.epgList->itemWidget(w.epgList->item(i))->objectName() == "epg_current_item") {
+            ++highlighted;
+            if (first_highlighted < 0)
+                first_highlighted = i;
+        }
+    QCOMPARE(highlighted, 2);
+    QTRY_COMPARE(w.epgList->row(w.epgList->itemAt(QPoint(4, 4))), first_highlighted);
+
+    // A channel without programmes: the box, and the open panel stays as it was.
+    QVERIFY(choose_row_entry(w, row_named(w, "Nothing"), "TV Guide"));
+    QCOMPARE(prompts.prompts.seen.value(0),
+        QString("information|TV Guide|No cached TV guide entries for this channel. Update the "
+                "TV guide from Manage Playlists to refresh the cache."));
+    QVERIFY(w.epgPanel->isVisible());
+    QCOMPARE(w.epgTitle->text(), QString("TV Guide - Zero"));
+
+    // Playing another channel closes the panel and clears the context; the
+    // View menu's entry then tells why there is nothing to show.
+    w._play_channel("http://127.0.0.1:9/other", QString("Other"));
+    QVERIFY(!w.epgPanel->isVisible());
+    QVERIFY(w._current_live_epg.is_null());
+    w.tvGuideAction->setEnabled(true);
+    w.tvGuideAction->trigger();
+    QCOMPARE(prompts.prompts.seen.value(1),
+        QString("information|TV Guide|EPG is only available for live Xtream API streams."));
+
+    // Header logo chain: a cached logo, else the current row's card, else its icon.
+    settings::Json ctx = { { "channel_name", "Channel 1" }, { "logo", nullptr } };
+    w.sidebar->setCurrentRow(1);
+    QVERIFY(card_of(w, 1));
+    card_of(w, 1)->iconLabel->setPixmap(QPixmap());
+    w._update_epg_header_logo(ctx);
+    QVERIFY(w.epgLogo->pixmap().isNull()); // the card shows none: its row icon is not tried
+    QVERIFY(!w.epgLogo->isVisibleTo(w.epgPanel));
+    QPixmap logo(48, 28);
+    logo.fill(Qt::green);
+    card_of(w, 1)->iconLabel->setPixmap(logo);
+    w._update_epg_header_logo(ctx);
+    QCOMPARE(w.epgLogo->pixmap().size(), QSize(28, 16));
+    w.sidebar->setCurrentRow(2); // no card: the row's own icon
+    w._update_epg_header_logo(ctx);
+    QCOMPARE(w.epgLogo->isVisibleTo(w.epgPanel), !w.sidebar->item(2)->icon().isNull());
+    w.sidebar->setCurrentRow(-1);
+    w._update_epg_header_logo(settings::Json());
+    QVERIFY(!w.epgLogo->isVisibleTo(w.epgPanel));
+    w._update_epg_header_logo({ { "logo", logo_url.toStdString() } });
+    QVERIFY(w.epgLogo->isVisibleTo(w.epgPanel));
+    w.close();
+}
+
+void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
+{
+    PromptsGuard prompts;
+    TempHome home;
+    LoopbackServer server;
+    FakeXtreamServer fake(server);
+    fake.add_account("joe", "pw");
+    fake.set_categories("live", R"([{"category_id":"1","category_name":"News"}])");
+    // Matched by guide channel id ("Alpha") and by name ("Channel 1").
+    fake.set_answer("get_live_streams", "1",
+        R"([{"stream_id":11,"name":"Alpha","epg_channel_id":"ch0.example"},
+            {"stream_id":12,"name":"Channel 1","epg_channel_id":""},
+            {"stream_id":13,"name":"Beta","epg_channel_id":"none.example"}])");
+    fake.set_categories("vod", R"([{"category_id":"5","category_name":"Films"}])");
+    fake.set_answer("get_vod_streams", "5",
+        R"([{"stream_id":21,"name":"Channel 1","container_extension":"mp4"}])");
+    // "Channel 1" plays a real clip, long enough to outlast the test.
+    const QString clip = testclips::ts_clip(60);
+    QVERIFY(!clip.isEmpty());
+    fake.serve_stream("live", "joe", "pw", "12", "ts", clip);
+    auto creds = std::make_shared<settings::MemoryCredentialStore>();
+    settings::install_credential_store(creds);
+    const guidegen::GuideSpec spec = guide_spec();
+    put_cached_guide(home.configDir(),
+        guide::compute_autodetect_epg_url(fake.server_url(), "joe", "pw"), spec);
+    double clock = half_past(spec, today(9));
+    {
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        w._guide->set_clock([&clock] { return clock; });
+        w.load_xtream_account("Home", "joe", "pw", fake.server_url());
+        QTRY_VERIFY_WITH_TIMEOUT(w._epg_indices().contains("xtream::Home"), 30000);
+        click(w, "LIVE TV");
+        QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
+        click(w, "News");
+        QTRY_COMPARE(w.xtream_level, QStringLiteral("items"));
+        QTRY_COMPARE(w.sidebar->count(), 3);
+        QListWidgetItem *alpha = row_named(w, "Alpha");
+        QTRY_VERIFY(card_of(w, w.sidebar->row(alpha)));
+        QCOMPARE(card_of(w, w.sidebar->row(alpha))->eventLabel->text(),
+            guidegen::programme_title(0, today(9)));
+        QVERIFY(card_of(w, w.sidebar->row(row_named(w, "Channel 1"))));
+        QVERIFY(!card_of(w, w.sidebar->row(row_named(w, "Beta"))));
+
+        // The row menu's "TV Guide" of a live row: matched by its guide id.
+        QVERIFY(choose_row_entry(w, alpha, "TV Guide"));
+        QTRY_VERIFY(w.epgPanel->isVisible());
+        QCOMPARE(w._current_live_epg["tvg_id"].get<std::string>(), "ch0.example");
+        QCOMPARE(label_texts(current_row_widget(w)).value(1),
+            guidegen::programme_title(0, today(9)));
+
+        // Playing "Channel 1": the panel closes; the video menu finds its
+        // context from the playing item and enables "TV Guide".
+        emit w.sidebar->itemClicked(row_named(w, "Channel 1"));
+        QVERIFY(!w.epgPanel->isVisible());
+        QVERIFY(!guide::is_context(w._current_live_epg));
+        QTRY_VERIFY_WITH_TIMEOUT(w.videoWidget->playback_started.load(), 20000);
+        QMenu menu;
+        w._fill_video_context_menu(&menu);
+        QMenu *view = nullptr;
+        for (QAction *a : menu.actions())
+            if (a->menu() && a->text() == "View")
+                view = a->menu();
+        QVERIFY(view);
+        QVERIFY(view->actions().contains(w.tvGuideAction));
+        QVERIFY(w.tvGuideAction->isEnabled());
+        QCOMPARE(w._current_live_epg["channel_name"].get<std::string>(), "Channel 1");
+        QCOMPARE(w._current_live_epg["stream_id"].get<int>(), 12);
+        w.tvGuideAction->trigger();
+        QTRY_VERIFY(w.epgPanel->isVisible());
+        QCOMPARE(w.epgTitle->text(), QString("TV Guide - Channel 1"));
+        QCOMPARE(label_texts(current_row_widget(w)).value(1),
+            guidegen::programme_title(1, today(9)));
+        // Seen on screen over the playing picture: the panel's own background.
+        const QPoint probe = w.epgPanel->mapToGlobal(QPoint(w.epgPanel->width() / 2, 5));
+        const QColor panel_bg(w._get_epg_theme_colors().panel_bg);
+        const auto screen_pixel = [&probe] {
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, probe.x(), probe.y(), 1, 1)
+                .toImage()
+                .pixelColor(0, 0);
+        };
+        QTRY_COMPARE(screen_pixel(), panel_bg);
+
+        // Films never get cards, and there the panel has no guide source.
+        w.show_xtream_root();
+        click(w, "MOVIES");
+        QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
+        click(w, "Films");
+        QTRY_COMPARE(w.sidebar->count(), 1);
+        QTRY_COMPARE(w.xtream_level, QStringLiteral("items"));
+        w._refresh_visible_epg();
+        QVERIFY(!card_of(w, 0));
+        prompts.prompts.seen.clear();
+        w._set_current_live_epg({ { "channel_name", "Channel 1" }, { "tvg_id", "ch1.example" } });
+        w._open_epg_for_current();
+        QCOMPARE(prompts.prompts.seen.value(0).section('|', 2).left(30),
+            QString("No cached TV guide entries for"));
+        w.close();
+    }
+    settings::install_credential_store(nullptr);
+}
+
+void TestGuideDisplayWindow::replayed_entry_keeps_its_offset()
+{
+    TempHome home;
+    MainWindow w;
+    // A stored context comes back as it was saved: its offset is not recomputed.
+    const settings::Json account = { { "name", "A" }, { "server", "http://h" },
+        { "username", "u" }, { "password", "p" }, { "epg_offset", 1 } };
+    const settings::Json stored
+        = { { "stream_id", 5 }, { "account", account }, { "channel_name", "S" }, { "offset", 4 } };
+    w._play_single_source("http://127.0.0.1:9/s", "", QString("S"), std::nullopt, QString("live"),
+        stored);
+    QCOMPARE(w._current_live_epg["offset"].get<int>(), 4);
+    QCOMPARE(w.recent_channels[0]["epg_ctx"]["offset"].get<int>(), 4);
+    // A context without one takes its account's, and the recent entry keeps it.
+    settings::Json fresh = stored;
+    fresh.erase("offset");
+    w._play_single_source("http://127.0.0.1:9/t", "", QString("T"), std::nullopt, QString("live"),
+        fresh);
+    QCOMPARE(w.recent_channels[0]["epg_ctx"]["offset"].get<int>(), 1);
+    QCOMPARE(w.recent_channels[0]["epg_ctx"]["tvg_name"].get<std::string>(), "S");
+    // A film leaves the context in place.
+    w._play_single_source("http://127.0.0.1:9/m", "", QString("M"), std::nullopt, QString("movie"));
+    QCOMPARE(w._current_live_epg["channel_name"].get<std::string>(), "S");
+    w.close();
+}
+
+QTEST_MAIN(TestGuideDisplayWindow)
+#include "test_guide_display_window.moc"
