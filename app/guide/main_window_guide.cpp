@@ -46,6 +46,10 @@ void MainWindow::_init_guide_engine()
         else
             Prompts::current().information(this, tr("TV Guide"), text);
     };
+    // The TV guide window takes a new index of the source it shows.
+    hooks.epg_data_updated = [this](const QString &key) {
+        _tv_guide_epg_data_updated(key);
+    };
     _guide = new guide::GuideEngine(config_dir, std::move(hooks), this);
 
     // Guide downloads follow the background cap of playlist refreshes.

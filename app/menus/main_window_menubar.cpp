@@ -82,7 +82,12 @@ void MainWindow::_build_view_menu(QMenuBar *menubar)
     streamInfoAction = new QAction(tr("Stream Info"), this);
     connect(streamInfoAction, &QAction::triggered, this, &MainWindow::_show_stream_info_dialog);
     viewMenu->addAction(streamInfoAction);
-    // Places of "TV Guide" and "Global TV Guide" (Ctrl+G).
+    // Place of "TV Guide". "Global TV Guide" is shared with the video's
+    // right-click menu.
+    globalTvGuideAction = new QAction(tr("Global TV Guide"), this);
+    globalTvGuideAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+    connect(globalTvGuideAction, &QAction::triggered, this, &MainWindow::_show_global_tv_guide);
+    viewMenu->addAction(globalTvGuideAction);
     viewMenu->addSeparator();
 
     // Left as stored here; set_theme checks the theme in use at the end of

@@ -123,6 +123,8 @@ void MainWindow::_fill_video_context_menu(QMenu *menu)
     view->addMenu(_build_recent_streams_menu(view));
     view->addSeparator();
     view->addAction(streamInfoAction);
+    if (globalTvGuideAction)
+        view->addAction(globalTvGuideAction);
     view->addSeparator();
     _add_theme_entries(view);
     view->addSeparator();
