@@ -915,24 +915,25 @@ void TVGuideWindow::_render_xtream_epg_data(const QString &key, const guide::Gui
     const quint64 gen = _render_generation;
     const guide::TextMapPtr names = engine->_epg_channel_names.value(key);
     const guide::TextMapPtr logos = engine->_epg_channel_logos.value(key);
-    // The keys that only name a channel whose id is a key too: one row per
-    // channel, under its id, where its names, logos and targets are kept.
-    // An index read back from its cache file holds separate lists for them.
-    QSet<QString> name_keys;
-    if (names)
-        for (qsizetype i = 0; i < names->size(); ++i) {
-            const QString id = names->key_at(i);
-            if (!index->lists.contains(id))
-                continue;
-            const QString shown = textrules::strip(names->value_at(i)).toLower();
-            if (shown != id)
-                name_keys.insert(shown);
-        }
-    QStringList keys = index->lists.keys();
+    // One row per channel: the keys of one channel share its list, and the
+    // row is kept under the channel's id (the key its names, logos and
+    // stream targets use), which comes first among them in the index.
+    QHash<const guide::ProgrammeList *, QString> owner;
+    for (qsizetype i = 0; i < index->lists.size(); ++i) {
+        const QString &k = index->lists.key_at(i);
+        const guide::ProgrammeList *list = index->lists.value_at(i).get();
+        if (!list)
+            continue;
+        const auto it = owner.find(list);
+        if (it == owner.end())
+            owner.insert(list, k);
+        else if (names && names->contains(k) && !names->contains(*it))
+            *it = k;
+    }
+    QStringList keys = owner.values();
     std::sort(keys.begin(), keys.end(), textrules::codepoint_less);
     const double day_start = _get_day_start();
     const double day_end = day_start + 86400;
-    QSet<const guide::ProgrammeList *> seen;
     QList<GuideGridChannel> rows;
     QHash<int, QList<guide::GuideProgramme>> programs;
     int walked = 0;
@@ -942,12 +943,7 @@ void TVGuideWindow::_render_xtream_epg_data(const QString &key, const guide::Gui
             if (gen != _render_generation || _current_key != key)
                 return;
         }
-        if (name_keys.contains(k))
-            continue;
         const guide::ProgrammeListPtr list = index->find(k);
-        if (!list || seen.contains(list.get()))
-            continue;
-        seen.insert(list.get());
         QList<guide::GuideProgramme> day = programmes_of_day(*list, day_start, day_end);
         if (day.isEmpty())
             continue;
