@@ -1536,6 +1536,19 @@ void TVGuideWindow::_show_program_info(const GuideCellContext &context)
 
 void TVGuideWindow::closeEvent(QCloseEvent *event)
 {
+    stop_for_close();
+    QDialog::closeEvent(event);
+}
+
+void TVGuideWindow::reject()
+{
+    // Escape hides the dialog without a close event; it closes it the same way.
+    stop_for_close();
+    QDialog::reject();
+}
+
+void TVGuideWindow::stop_for_close()
+{
     _closing = true;
     _now_timer->stop();
     _fill_timer->stop();
@@ -1555,7 +1568,6 @@ void TVGuideWindow::closeEvent(QCloseEvent *event)
         drop_render_worker();
         _wait_interrupted = true;
     }
-    QDialog::closeEvent(event);
 }
 
 void TVGuideWindow::refresh_on_reopen()

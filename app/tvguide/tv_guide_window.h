@@ -279,8 +279,11 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void reject() override;
 
 private:
+    // Closing: timers stopped, logo transfers cancelled and waited for.
+    void stop_for_close();
     void _setup_window();
     void _setup_ui();
     guide::GuideIndexPtr index_of(const QString &key) const;

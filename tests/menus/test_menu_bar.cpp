@@ -160,8 +160,9 @@ void TestMenuBar::every_menu_against_the_table()
     QMenu *view = bar_menu(w, "View");
     QCOMPARE(entries(view),
         QStringList({ "Toggle Fullscreen (F11/F/ESC)", "-", "View Playlists", "View Favorites",
-            "View Watch Later", "-", "Recent Streams >", "-", "Stream Info", "-", "Light Mode [x]",
-            "Dark Mode [ ]", "-", "-", "Show Floating Player Toolbar [x] off hidden", "-" }));
+            "View Watch Later", "-", "Recent Streams >", "-", "Stream Info",
+            "Global TV Guide {Ctrl+G}", "-", "Light Mode [x]", "Dark Mode [ ]", "-", "-",
+            "Show Floating Player Toolbar [x] off hidden", "-" }));
     QCOMPARE(submenu(view, "Recent Streams"), w.recentMenu);
     QCOMPARE(entries(w.recentMenu), QStringList({ "(no recent streams) off" }));
     // The switch of Preferences is in no menu.
@@ -224,7 +225,7 @@ void TestMenuBar::every_menu_against_the_table()
     int bound = 0;
     for (const QAction *a : w.findChildren<QAction *>())
         bound += a->shortcut().isEmpty() ? 0 : 1;
-    QCOMPARE(bound, 4);
+    QCOMPARE(bound, 5);
 }
 
 void TestMenuBar::checks_come_from_the_settings_and_write_nothing_data()

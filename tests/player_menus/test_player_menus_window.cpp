@@ -147,7 +147,8 @@ private slots:
             QStringList(
                 { "File", "View", "Play", "Video", "Audio", "Subtitles", "Recording", "Help" }));
         QCOMPARE(view,
-            QStringList({ "-", "Recent Streams", "-", "Stream Info", "-", "Light Mode [x]",
+            QStringList({ "-", "Recent Streams", "-", "Stream Info", "Global TV Guide", "-",
+                "Light Mode [x]",
                 "Dark Mode", "-" }));
         QCOMPARE(audio_tracks, QStringList({ "Stereo / eng (default) [x]", "deu" }));
         // Not marked default, the subtitle starts off.

@@ -535,6 +535,11 @@ void TestTvGuideGrid::reopening_on_a_new_day_reloads()
     w._next_day();
     QVERIFY(!w.now_marker->isVisible());
     QCOMPARE(w.now_marker->x_pos(), -1);
+    // Escape closes it as the close button does.
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+    QVERIFY(w._closing);
+    QVERIFY(!w._now_timer->isActive());
 }
 
 QTEST_MAIN(TestTvGuideGrid)
