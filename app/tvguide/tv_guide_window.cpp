@@ -48,7 +48,8 @@ constexpr int EVENTS_EVERY = 50;
 
 QString hhmm(double epoch)
 {
-    return QDateTime::fromSecsSinceEpoch(qint64(std::floor(epoch))).toString(QStringLiteral("HH:mm"));
+    return QDateTime::fromSecsSinceEpoch(qint64(std::floor(epoch)))
+        .toString(QStringLiteral("HH:mm"));
 }
 
 // "playlist"/"xtream" and the name of a key; empty kind for neither prefix.
@@ -114,8 +115,8 @@ QList<guide::GuideProgramme> programmes_of_day(
             out.append(std::move(p));
         }
     }
-    std::stable_sort(out.begin(), out.end(),
-        [](const guide::GuideProgramme &a, const guide::GuideProgramme &b) {
+    std::stable_sort(
+        out.begin(), out.end(), [](const guide::GuideProgramme &a, const guide::GuideProgramme &b) {
             return a.start < b.start;
         });
     return out;
@@ -232,8 +233,8 @@ TVGuideWindow::~TVGuideWindow()
 {
     // Running workers end by themselves and free themselves on `finished`.
     drop_render_worker();
-    for (IconLoader *loader : _icon_loaders + QList<IconLoader *>(_abandoned_loaders.begin(),
-             _abandoned_loaders.end())) {
+    for (IconLoader *loader :
+        _icon_loaders + QList<IconLoader *>(_abandoned_loaders.begin(), _abandoned_loaders.end())) {
         loader->cancel();
         disconnect(loader, nullptr, this, nullptr);
     }
@@ -245,8 +246,7 @@ void TVGuideWindow::_setup_window()
     setModal(false);
     setWindowModality(Qt::NonModal);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-        | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Global TV Guide"));
     if (main_window) {
         resize(main_window->size());
@@ -264,8 +264,8 @@ void TVGuideWindow::_setup_ui()
     header->addWidget(new QLabel(tr("Source:")));
     source_combo = new QComboBox();
     source_combo->setMinimumWidth(200);
-    connect(source_combo, &QComboBox::currentIndexChanged, this,
-        &TVGuideWindow::_on_source_changed);
+    connect(
+        source_combo, &QComboBox::currentIndexChanged, this, &TVGuideWindow::_on_source_changed);
     header->addWidget(source_combo);
     refresh_btn = new QPushButton(tr("Refresh EPG"));
     refresh_btn->setAutoDefault(false);
@@ -402,8 +402,8 @@ void TVGuideWindow::_apply_theme()
         "QTableWidget::item { padding: 2px; }\n"
         "QTableWidget::item:selected { background: %7; }\n"
         "QHeaderView::section { background: %5; color: %2; border: 1px solid %6; padding: 4px; }")
-                      .arg(c.panel_bg, c.text, c.list_bg, c.list_border, c.title_bg,
-                          c.title_border, c.selected_bg, c.panel_border));
+                      .arg(c.panel_bg, c.text, c.list_bg, c.list_border, c.title_bg, c.title_border,
+                          c.selected_bg, c.panel_border));
     if (now_marker)
         now_marker->set_color(
             c.current_border.isEmpty() ? QStringLiteral("#ff4444") : c.current_border);
@@ -417,13 +417,12 @@ void TVGuideWindow::_load_playlist_selector()
 {
     QSignalBlocker block(source_combo);
     source_combo->clear();
-    const Json playlists = hooks.config_dict ? hooks.config_dict(QStringLiteral("savedPlaylists"))
-                                             : Json::object();
+    const Json playlists
+        = hooks.config_dict ? hooks.config_dict(QStringLiteral("savedPlaylists")) : Json::object();
     if (playlists.is_object())
         for (auto it = playlists.begin(); it != playlists.end(); ++it) {
             const QString name = QString::fromStdString(it.key());
-            source_combo->addItem(
-                tr("Playlist: {name}").replace(QStringLiteral("{name}"), name),
+            source_combo->addItem(tr("Playlist: {name}").replace(QStringLiteral("{name}"), name),
                 PLAYLIST_PREFIX + name);
         }
     const Json accounts = hooks.xtream_accounts ? hooks.xtream_accounts() : Json::array();
@@ -513,8 +512,8 @@ void TVGuideWindow::_on_refresh_epg()
         const QString err = QString::fromUtf8(e.what());
         platform::debug_print(QStringLiteral("[TVGuide] Error triggering EPG refresh: ") + err);
         _reset_refresh_button();
-        _show_status(tr("Failed to refresh EPG:") + QLatin1Char('\n')
-            + textrules::cut_codepoints(err, 60));
+        _show_status(
+            tr("Failed to refresh EPG:") + QLatin1Char('\n') + textrules::cut_codepoints(err, 60));
         return;
     }
     _current_key = key;
@@ -562,8 +561,9 @@ double TVGuideWindow::_get_day_start() const
 void TVGuideWindow::_show_status(const QString &msg)
 {
     status_label->setText(msg);
-    status_label->setStyleSheet(QStringLiteral("background: rgba(0,0,0,0.7); color: white;\n"
-                                               "font-size: 14px; padding: 20px; border-radius: 8px;"));
+    status_label->setStyleSheet(
+        QStringLiteral("background: rgba(0,0,0,0.7); color: white;\n"
+                       "font-size: 14px; padding: 20px; border-radius: 8px;"));
     status_label->adjustSize();
     auto half = [](int v) { return int(std::floor(v / 2.0)); };
     if (timeline_table && timeline_table->width() > 100 && timeline_table->height() > 100) {
@@ -655,8 +655,8 @@ void TVGuideWindow::_load_epg_data(const QString &key)
         else if (kind == QLatin1String("xtream"))
             engine->_trigger_xtream_epg_background(name);
     } catch (const std::exception &e) {
-        platform::debug_print(
-            QStringLiteral("[TVGuide] Error triggering EPG download: ") + QString::fromUtf8(e.what()));
+        platform::debug_print(QStringLiteral("[TVGuide] Error triggering EPG download: ")
+            + QString::fromUtf8(e.what()));
     }
     after_poll([this, key] { _check_epg_loaded(key, 0); });
 }
@@ -701,7 +701,8 @@ void TVGuideWindow::_wait_for_epg_update(const QString &key, int retry)
     }
     if (retry > WAIT_POLLS) {
         unsetCursor();
-        _show_status(tr("EPG update timed out.") + QLatin1Char('\n') + tr("Please try again later."));
+        _show_status(
+            tr("EPG update timed out.") + QLatin1Char('\n') + tr("Please try again later."));
         return;
     }
     if (_is_epg_update_in_progress(key)) {
@@ -714,8 +715,8 @@ void TVGuideWindow::_wait_for_epg_update(const QString &key, int retry)
         return;
     }
     unsetCursor();
-    _show_status(
-        tr("No EPG data available.") + QLatin1Char('\n') + tr("The EPG source may be unavailable."));
+    _show_status(tr("No EPG data available.") + QLatin1Char('\n')
+        + tr("The EPG source may be unavailable."));
 }
 
 void TVGuideWindow::_on_epg_data_updated(const QString &key)
@@ -741,20 +742,20 @@ void TVGuideWindow::start_render_worker(std::function<QVariant(const std::atomic
     std::function<void(const QVariant &)> on_answer, std::function<void(const QString &)> on_error)
 {
     drop_render_worker();
-    auto *worker = new XtreamRequestThread(
-        [fn](const QString &, const QVariantMap &, const std::atomic<bool> &cancelled) {
-            return fn(cancelled);
-        },
-        QString());
+    auto *worker
+        = new XtreamRequestThread([fn](const QString &, const QVariantMap &,
+                                      const std::atomic<bool> &cancelled) { return fn(cancelled); },
+            QString());
     _render_worker = worker;
     // Freed once its thread has ended, also when the window has let it go.
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    connect(worker, &XtreamRequestThread::resultReady, this, [this, worker, on_answer](const QVariant &a) {
-        if (_render_worker != worker)
-            return;
-        _render_worker = nullptr;
-        on_answer(a);
-    });
+    connect(worker, &XtreamRequestThread::resultReady, this,
+        [this, worker, on_answer](const QVariant &a) {
+            if (_render_worker != worker)
+                return;
+            _render_worker = nullptr;
+            on_answer(a);
+        });
     connect(worker, &XtreamRequestThread::error, this, [this, worker, on_error](const QVariant &f) {
         if (_render_worker != worker)
             return;
@@ -780,7 +781,8 @@ void TVGuideWindow::_render_epg_data(const QString &key, const guide::GuideIndex
             _render_xtream_epg_data(key, epg_index);
             return;
         }
-        const QString name = key.startsWith(PLAYLIST_PREFIX) ? key.mid(PLAYLIST_PREFIX.size()) : key;
+        const QString name
+            = key.startsWith(PLAYLIST_PREFIX) ? key.mid(PLAYLIST_PREFIX.size()) : key;
         if (hooks.current_playlist_name && hooks.current_playlist_name() == name) {
             const ChannelList loaded = hooks.channels();
             if (!loaded.isEmpty()) {
@@ -790,14 +792,16 @@ void TVGuideWindow::_render_epg_data(const QString &key, const guide::GuideIndex
         }
         // A saved playlist that is not open: its file, or its address on a worker.
         const Json playlists = hooks.config_dict(QStringLiteral("savedPlaylists"));
-        const Json entry = playlists.is_object() ? playlists.value(name.toStdString(), Json()) : Json();
+        const Json entry
+            = playlists.is_object() ? playlists.value(name.toStdString(), Json()) : Json();
         const QString source
             = entry.is_null() || entry.empty() ? QString() : hooks.playlist_entry_source(entry);
         if (source.isEmpty()) {
             render_playlist(key, epg_index, {});
             return;
         }
-        if (source.startsWith(QLatin1String("http://")) || source.startsWith(QLatin1String("https://"))) {
+        if (source.startsWith(QLatin1String("http://"))
+            || source.startsWith(QLatin1String("https://"))) {
             const quint64 gen = _render_generation;
             start_render_worker(
                 [source](const std::atomic<bool> &cancelled) -> QVariant {
@@ -833,7 +837,8 @@ void TVGuideWindow::_render_epg_data(const QString &key, const guide::GuideIndex
                 [this, key, epg_index, gen](const QString &err) {
                     if (gen != _render_generation || _current_key != key)
                         return;
-                    platform::debug_print(QStringLiteral("[TVGuide] Failed to fetch playlist: ") + err);
+                    platform::debug_print(
+                        QStringLiteral("[TVGuide] Failed to fetch playlist: ") + err);
                     render_playlist(key, epg_index, {});
                 });
             return;
@@ -845,8 +850,9 @@ void TVGuideWindow::_render_epg_data(const QString &key, const guide::GuideIndex
                 QStringLiteral("[TVGuide] Failed to read playlist file: ") + file.errorString());
         } else {
             const QByteArray bytes = file.readAll();
-            channels = parse_m3u(net::clean_utf8(
-                std::string_view(bytes.constData(), size_t(bytes.size())), net::Utf8Errors::Ignore));
+            channels = parse_m3u(
+                net::clean_utf8(std::string_view(bytes.constData(), size_t(bytes.size())),
+                    net::Utf8Errors::Ignore));
         }
         render_playlist(key, epg_index, channels);
     } catch (const std::exception &e) {
@@ -903,8 +909,9 @@ void TVGuideWindow::render_playlist(
     }
     _channels = rows;
     _programs = programs;
-    platform::debug_print(QStringLiteral("[TVGuide] Loaded %1 playlist channels with EPG data for this day")
-                              .arg(rows.size()));
+    platform::debug_print(
+        QStringLiteral("[TVGuide] Loaded %1 playlist channels with EPG data for this day")
+            .arg(rows.size()));
     present(matched.isEmpty() ? tr("No channels with EPG data found.")
             : rows.isEmpty()  ? tr("No programs for this day.")
                               : QString());
@@ -979,7 +986,8 @@ void TVGuideWindow::_render_xtream_epg_data(const QString &key, const guide::Gui
         present(status);
         return;
     }
-    const QString live_ext = hooks.xtream_live_extension ? hooks.xtream_live_extension() : QString();
+    const QString live_ext
+        = hooks.xtream_live_extension ? hooks.xtream_live_extension() : QString();
     start_render_worker(
         [account](const std::atomic<bool> &cancelled) -> QVariant {
             net::HttpRequest req;
@@ -987,7 +995,8 @@ void TVGuideWindow::_render_xtream_epg_data(const QString &key, const guide::Gui
             req.params = { { QStringLiteral("username"), settings::get_text(account, "username") },
                 { QStringLiteral("password"), settings::get_text(account, "password") },
                 { QStringLiteral("action"), QStringLiteral("get_live_streams") } };
-            req.headers.insert(QStringLiteral("User-Agent"), QString::fromLatin1(XTREAM_USER_AGENT));
+            req.headers.insert(
+                QStringLiteral("User-Agent"), QString::fromLatin1(XTREAM_USER_AGENT));
             req.connect_timeout = XTREAM_TIMEOUT_S;
             req.read_timeout = XTREAM_TIMEOUT_S;
             req.cancel = &cancelled;
@@ -1021,7 +1030,8 @@ void TVGuideWindow::_render_xtream_epg_data(const QString &key, const guide::Gui
                 _wait_interrupted = true;
                 return;
             }
-            platform::debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") + err);
+            platform::debug_print(
+                QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") + err);
             present(status);
         });
 }
@@ -1101,7 +1111,8 @@ void TVGuideWindow::_build_row(int row)
             name_item->setIcon(*icon);
     channel_table->setItem(row, 0, name_item);
 
-    const QColor cur_bg(_colors.current_bg.isEmpty() ? QStringLiteral("#2d4a6d") : _colors.current_bg);
+    const QColor cur_bg(
+        _colors.current_bg.isEmpty() ? QStringLiteral("#2d4a6d") : _colors.current_bg);
     const QColor cur_fg(
         _colors.current_text.isEmpty() ? QStringLiteral("#ffffff") : _colors.current_text);
     QList<bool> covered(n, false);
@@ -1123,8 +1134,8 @@ void TVGuideWindow::_build_row(int row)
             ? textrules::cut_codepoints(p.title, max_chars - 3) + QStringLiteral("...")
             : p.title;
         auto *item = new QTableWidgetItem(text);
-        QString tip = QStringLiteral("<b>") + escape_guide_text(p.title) + QStringLiteral("</b><br>")
-            + hhmm(p.start) + QStringLiteral(" - ") + hhmm(p.stop);
+        QString tip = QStringLiteral("<b>") + escape_guide_text(p.title)
+            + QStringLiteral("</b><br>") + hhmm(p.start) + QStringLiteral(" - ") + hhmm(p.stop);
         if (!p.desc.isEmpty()) {
             tip += QStringLiteral("<br><br>")
                 + escape_guide_text(textrules::cut_codepoints(p.desc, 200));
@@ -1236,7 +1247,8 @@ void TVGuideWindow::_update_now_marker()
         now_marker->hide();
         return;
     }
-    const int x = int(m / _slot_minutes * SLOT_WIDTH) - timeline_table->horizontalScrollBar()->value();
+    const int x
+        = int(m / _slot_minutes * SLOT_WIDTH) - timeline_table->horizontalScrollBar()->value();
     now_marker->setGeometry(timeline_table->viewport()->rect());
     now_marker->set_position(x);
     now_marker->show();
@@ -1352,7 +1364,8 @@ void TVGuideWindow::_next_day()
 void TVGuideWindow::_scroll_to_now(bool delay, bool user_clicked)
 {
     if (delay) {
-        QTimer::singleShot(150, this, [this, user_clicked] { _scroll_to_now(false, user_clicked); });
+        QTimer::singleShot(
+            150, this, [this, user_clicked] { _scroll_to_now(false, user_clicked); });
         return;
     }
     if (_day_offset != 0) {
@@ -1386,8 +1399,8 @@ void TVGuideWindow::_on_search()
     if (query != _last_search_query) {
         _last_search_query = query;
         _last_search_pos = { -1, -1 };
-        platform::debug_print(
-            QStringLiteral("[Search] New query: '") + query + QStringLiteral("', resetting position"));
+        platform::debug_print(QStringLiteral("[Search] New query: '") + query
+            + QStringLiteral("', resetting position"));
     }
     const auto [last_row, last_idx] = _last_search_pos;
     const int start_row = last_row >= 0 ? last_row : 0;
@@ -1406,14 +1419,16 @@ void TVGuideWindow::_on_search()
                 // lower-cased text.
                 if (!p.title.toLower().contains(query) && !p.desc.toLower().contains(query))
                     continue;
-                platform::debug_print(QStringLiteral("[Search] Match at row=%1, prog=%2").arg(row).arg(i));
+                platform::debug_print(
+                    QStringLiteral("[Search] Match at row=%1, prog=%2").arg(row).arg(i));
                 _last_search_pos = { row, i };
                 _reveal_program(row, p);
                 return;
             }
         }
     }
-    platform::debug_print(QStringLiteral("[Search] No matches found for '") + query + QLatin1Char('\''));
+    platform::debug_print(
+        QStringLiteral("[Search] No matches found for '") + query + QLatin1Char('\''));
 }
 
 void TVGuideWindow::_reveal_program(int row, const guide::GuideProgramme &program)
@@ -1422,7 +1437,8 @@ void TVGuideWindow::_reveal_program(int row, const guide::GuideProgramme &progra
     if (!_pop_day_start)
         return;
     const double day_start = *_pop_day_start;
-    int start_slot = int(std::floor((std::max(program.start, day_start) - day_start) / _pop_slot_seconds));
+    int start_slot
+        = int(std::floor((std::max(program.start, day_start) - day_start) / _pop_slot_seconds));
     start_slot = std::clamp(start_slot, 0, _pop_slots_per_day - 1);
     if (QTableWidgetItem *item = timeline_table->item(row, start_slot)) {
         timeline_table->scrollToItem(item, QAbstractItemView::PositionAtCenter);
@@ -1583,7 +1599,8 @@ void TVGuideWindow::refresh_on_reopen()
             && std::abs(_get_day_start() - *_built_day_start) > 1;
         if ((day_changed || _wait_interrupted) && !key.isEmpty()) {
             if (day_changed)
-                platform::debug_print(QStringLiteral("[TVGuide] Day changed while closed - reloading"));
+                platform::debug_print(
+                    QStringLiteral("[TVGuide] Day changed while closed - reloading"));
             _load_epg_data(key);
             return;
         }

@@ -290,8 +290,8 @@ private:
     void after_poll(std::function<void()> fn);
     void day_change();
     // Rendering steps.
-    void render_playlist(const QString &key, const guide::GuideIndexPtr &index,
-        const ChannelList &channels);
+    void render_playlist(
+        const QString &key, const guide::GuideIndexPtr &index, const ChannelList &channels);
     void _render_xtream_epg_data(const QString &key, const guide::GuideIndexPtr &index);
     void apply_xtream_streams(const QVariant &answer);
     void present(const QString &status);

@@ -11,6 +11,7 @@
 #include "stall_watchdog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,7 +119,7 @@ int main(int argc, char **argv)
     std::vector<double> scroll;
     for (int i = 0; i < RUNS; ++i) {
         w._on_epg_data_updated(key);
-        StallWatchdog dog;
+        platform::StallWatchdog dog;
         dog.start();
         QScrollBar *bar = w.timeline_table->verticalScrollBar();
         for (int step = 0; step < 60; ++step) {
@@ -133,7 +134,7 @@ int main(int argc, char **argv)
     // Changing days through the buttons.
     std::vector<double> days;
     for (int i = 0; i < RUNS; ++i) {
-        StallWatchdog dog;
+        platform::StallWatchdog dog;
         dog.start();
         for (int d = 0; d < 3; ++d) {
             w.next_btn->click();

@@ -114,7 +114,8 @@ public:
         open_name = name;
         open_channels = parse_m3u(QString::fromUtf8(m3u));
         open_key = QStringLiteral("playlist::") + name;
-        config["savedPlaylists"][name.toStdString()] = { { "value", "/nonexistent/" + name.toStdString() } };
+        config["savedPlaylists"][name.toStdString()]
+            = { { "value", "/nonexistent/" + name.toStdString() } };
     }
 
     QStringList row_names() const

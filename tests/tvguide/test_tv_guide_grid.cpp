@@ -10,12 +10,12 @@
 #include "loopback_server.h"
 #include "recording_prompts.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QBuffer>
-#include <QImage>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -127,11 +127,20 @@ void TestTvGuideGrid::columns_of_a_day_data()
     QTest::addColumn<QString>("label2");
     QTest::addColumn<QString>("label47");
     QTest::addColumn<QString>("label46");
-    QTest::newRow("plain") << "2026-12-15" << "01:00" << "23:30" << "23:00";
+    QTest::newRow("plain") << "2026-12-15"
+                           << "01:00"
+                           << "23:30"
+                           << "23:00";
     // Clocks go back at 03:00: the repeated hour shows twice.
-    QTest::newRow("autumn") << "2026-10-25" << "01:00" << "22:30" << "22:00";
+    QTest::newRow("autumn") << "2026-10-25"
+                            << "01:00"
+                            << "22:30"
+                            << "22:00";
     // Clocks go forward at 02:00: the hour is skipped.
-    QTest::newRow("spring") << "2026-03-29" << "01:00" << "00:30" << "00:00";
+    QTest::newRow("spring") << "2026-03-29"
+                            << "01:00"
+                            << "00:30"
+                            << "00:00";
 }
 
 void TestTvGuideGrid::columns_of_a_day()
@@ -287,8 +296,8 @@ void TestTvGuideGrid::refresh_against_a_missing_guide()
     LoopbackServer server;
     server.route("/missing.xml", { .status = 404, .body = "gone" });
     GuideRig rig(DAY + "10:15");
-    rig.config["savedPlaylists"]["A"]
-        = { { "value", "/nowhere/a.m3u" }, { "epg_url", server.url("/missing.xml").toStdString() } };
+    rig.config["savedPlaylists"]["A"] = { { "value", "/nowhere/a.m3u" },
+        { "epg_url", server.url("/missing.xml").toStdString() } };
     TVGuideWindow &w = *rig.window;
     w.poll_ms = 20;
     {
@@ -368,17 +377,16 @@ void TestTvGuideGrid::xtream_rows_and_targets()
     QCOMPARE(ids, QStringList({ "ch0.example", "ch1.example", "ch2.example" }));
     // Stream names replace the guide's; the targets carry the account's addresses.
     QCOMPARE(rig.row_names(), QStringList({ "Live Zero", "Live One", "Channel 2" }));
-    QCOMPARE(w._playback_mapping.value("ch0.example").url,
-        fake.server_url() + "/live/joe/pw/11.ts");
-    QCOMPARE(w._playback_mapping.value("ch1.example").url,
-        fake.server_url() + "/live/joe/pw/12.m3u8");
+    QCOMPARE(
+        w._playback_mapping.value("ch0.example").url, fake.server_url() + "/live/joe/pw/11.ts");
+    QCOMPARE(
+        w._playback_mapping.value("ch1.example").url, fake.server_url() + "/live/joe/pw/12.m3u8");
     QVERIFY(!w._playback_mapping.contains("ch2.example"));
     QVERIFY(!w.status_shown());
 
     // The same index read back from its cache file: the same rows.
     const QString cache = rig.dir.filePath("guide.index.json");
-    guide::write_index_cache_file(
-        cache, *built.index, *built.channel_names, *built.channel_logos);
+    guide::write_index_cache_file(cache, *built.index, *built.channel_names, *built.channel_logos);
     const guide::IndexCacheContent read = guide::read_index_cache_file(cache);
     show("xtream::Home", read.index, read.channel_names, read.channel_logos);
     QStringList again;
@@ -420,11 +428,13 @@ void TestTvGuideGrid::details_of_a_channel_without_address()
     FakeXtreamServer fake(server);
     fake.set_raw("get_live_streams", "", { .status = 500, .body = "down" });
     GuideRig rig(DAY + "10:15");
-    rig.config["xtreamAccounts"] = Json::array({ { { "name", "Home" },
-        { "server", fake.server_url().toStdString() }, { "username", "joe" }, { "password", "pw" } } });
+    rig.config["xtreamAccounts"]
+        = Json::array({ { { "name", "Home" }, { "server", fake.server_url().toStdString() },
+            { "username", "joe" }, { "password", "pw" } } });
     rig.engine->_epg_indices.insert("xtream::Home",
         make_index({ { { "x1" },
-            { { DAY + "08:00", DAY + "08:30", "<img src=x>", QString(400, QLatin1Char('d')) } } } }));
+            { { DAY + "08:00", DAY + "08:30", "<img src=x>",
+                QString(400, QLatin1Char('d')) } } } }));
     TVGuideWindow &w = *rig.window;
     {
         const QSignalBlocker quiet(w.source_combo);

@@ -32,8 +32,7 @@ private slots:
 void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
 {
     const double now = double(QDateTime::currentSecsSinceEpoch());
-    const double midnight
-        = double(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
+    const double midnight = double(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
     if (now - midnight < 3600)
         QSKIP("needs an hour of today behind it for a past programme");
     TempHome home;
