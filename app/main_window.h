@@ -105,6 +105,11 @@ class DetailPage;
 class RequestLine;
 }
 
+// TV guide window
+namespace tvguide {
+class TVGuideWindow;
+}
+
 namespace dialogs {
 class PlaylistManagerDialog;
 }
@@ -1202,6 +1207,14 @@ public:
     // Guide colours (app/guide/): the colour set of guide-coloured panels in
     // the current theme.
     GuideThemeColors _get_epg_theme_colors() const;
+
+    // TV guide window (app/tvguide/): the one grid guide, kept once opened;
+    // View > "Global TV Guide" (Ctrl+G) opens it.
+    QAction *globalTvGuideAction = nullptr;
+    QPointer<tvguide::TVGuideWindow> _tv_guide_dialog;
+    void _show_global_tv_guide();
+    // Hands a new index to the window while it is visible and shows that source.
+    void _tv_guide_epg_data_updated(const QString &key);
 
     // Help, About, licences, manual links and the update check (app/help/)
     // The store build marks links to the maker's pages and checks for no

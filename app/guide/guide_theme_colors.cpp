@@ -25,7 +25,7 @@ GuideThemeColors guide_theme_colors(const QString &theme)
             QStringLiteral("#5a7da8"),
             QStringLiteral("#ffffff"),
             QStringLiteral("#d0d4db"),
-            QStringLiteral("#4da3ff33"),
+            QStringLiteral("rgba(77,163,255,0.2)"),
             QStringLiteral("#4da3ff66"),
         };
     return {
@@ -48,7 +48,7 @@ GuideThemeColors guide_theme_colors(const QString &theme)
         QStringLiteral("#99caff"),
         QStringLiteral("#1a1c1f"),
         QStringLiteral("#4a4d54"),
-        QStringLiteral("#2b7cff33"),
+        QStringLiteral("rgba(43,124,255,0.2)"),
         QStringLiteral("#2b7cff66"),
     };
 }

@@ -48,6 +48,8 @@ void MainWindow::_init_guide_engine()
         else
             Prompts::current().information(this, tr("TV Guide"), text);
     };
+    // The TV guide window takes a new index of the source it shows.
+    hooks.epg_data_updated = [this](const QString &key) { _tv_guide_epg_data_updated(key); };
     // The open Manage Playlists dialog follows the downloads it started.
     hooks.manager_reload_lists = [this] {
         if (_playlist_manager) {

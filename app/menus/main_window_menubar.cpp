@@ -74,12 +74,17 @@ void MainWindow::_build_view_menu(QMenuBar *menubar)
     connect(streamInfoAction, &QAction::triggered, this, &MainWindow::_show_stream_info_dialog);
     viewMenu->addAction(streamInfoAction);
     // Shared with the video's right-click menu, which enables it whenever it
-    // finds a guide context. Place of "Global TV Guide" (Ctrl+G) after it.
+    // finds a guide context.
     tvGuideAction = new QAction(tr("TV Guide"), this);
     connect(tvGuideAction, &QAction::triggered, this, &MainWindow::_open_epg_for_current);
     _ensure_current_live_epg();
     tvGuideAction->setEnabled(_current_live_epg.is_object() && !_current_live_epg.empty());
     viewMenu->addAction(tvGuideAction);
+    // Shared with the video's right-click menu too.
+    globalTvGuideAction = new QAction(tr("Global TV Guide"), this);
+    globalTvGuideAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+    connect(globalTvGuideAction, &QAction::triggered, this, &MainWindow::_show_global_tv_guide);
+    viewMenu->addAction(globalTvGuideAction);
     viewMenu->addSeparator();
 
     // Left as stored here; set_theme checks the theme in use at the end of

@@ -128,7 +128,8 @@ void MainWindow::_fill_video_context_menu(QMenu *menu)
         tvGuideAction->setEnabled(_current_live_epg.is_object() && !_current_live_epg.empty());
         view->addAction(tvGuideAction);
     }
-    // Place of "Global TV Guide".
+    if (globalTvGuideAction)
+        view->addAction(globalTvGuideAction);
     view->addSeparator();
     _add_theme_entries(view);
     view->addSeparator();

@@ -4,6 +4,7 @@
 
 #include "playlist_header.h"
 #include "theme.h"
+#include "tv_guide_window.h"
 
 #include <QAction>
 
@@ -19,6 +20,8 @@ void MainWindow::set_theme(const QString &theme_name)
         lightModeAction->setChecked(current_theme == QLatin1String("light"));
     if (darkModeAction)
         darkModeAction->setChecked(current_theme == QLatin1String("dark"));
+    if (_tv_guide_dialog && _tv_guide_dialog->isVisible())
+        _tv_guide_dialog->_apply_theme();
 }
 
 void MainWindow::apply_theme_palette()

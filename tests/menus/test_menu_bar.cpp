@@ -161,8 +161,8 @@ void TestMenuBar::every_menu_against_the_table()
     QCOMPARE(entries(view),
         QStringList({ "Toggle Fullscreen (F11/F/ESC)", "Multi-View (M)",
             "Restore Last Multi-View off", "-", "View Playlists", "View Favorites",
-            "View Watch Later", "-", "Recent Streams >", "-", "Stream Info", "TV Guide off", "-",
-            "Light Mode [x]", "Dark Mode [ ]", "-", "-",
+            "View Watch Later", "-", "Recent Streams >", "-", "Stream Info", "TV Guide off",
+            "Global TV Guide {Ctrl+G}", "-", "Light Mode [x]", "Dark Mode [ ]", "-", "-",
             "Show Floating Player Toolbar [x] off hidden", "-", "Preferences" }));
     QCOMPARE(submenu(view, "Recent Streams"), w.recentMenu);
     QCOMPARE(entries(w.recentMenu), QStringList({ "(no recent streams) off" }));
@@ -226,7 +226,7 @@ void TestMenuBar::every_menu_against_the_table()
     int bound = 0;
     for (const QAction *a : w.findChildren<QAction *>())
         bound += a->shortcut().isEmpty() ? 0 : 1;
-    QCOMPARE(bound, 4);
+    QCOMPARE(bound, 5);
 }
 
 void TestMenuBar::checks_come_from_the_settings_and_write_nothing_data()

@@ -188,7 +188,8 @@ private slots:
         QCOMPARE(view,
             QStringList({ "Toggle Fullscreen (F11/F/ESC)", "Multi-View (M)", "-", "View Playlists",
                 "View Favorites", "View Watch Later", "-", "Recent Streams", "-", "Stream Info",
-                "TV Guide off", "-", "Light Mode [x]", "Dark Mode", "-", "Preferences" }));
+                "TV Guide off", "Global TV Guide", "-", "Light Mode [x]", "Dark Mode", "-",
+                "Preferences" }));
         QCOMPARE(file, QStringList({ "Playlists", "Open Stream", "History", "-" }));
         QCOMPARE(audio_tracks, QStringList({ "Stereo / eng (default) [x]", "deu" }));
         // Not marked default, the subtitle starts off.

@@ -1,0 +1,128 @@
+// The TV guide window from the real main window: Ctrl+G opens it on the
+// window's own source, a double-click on a past programme plays the channel
+// in the main window and brings that window forward, and Ctrl+G brings the
+// one kept window back.
+
+#include "main_window.h"
+#include "temp_home.h"
+
+#include "clips.h"
+#include "guide_engine.h"
+#include "guide_rig.h"
+#include "loopback_server.h"
+#include "menu_clicks.h"
+#include "mpv_widget.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+class TestTvGuideOpen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ctrl_g_opens_plays_and_comes_back();
+};
+
+void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
+{
+    const double now = double(QDateTime::currentSecsSinceEpoch());
+    const double midnight = double(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
+    if (now - midnight < 3600)
+        QSKIP("needs an hour of today behind it for a past programme");
+    TempHome home;
+    LoopbackServer server;
+    const QString clip = testclips::ts_clip(6);
+    QVERIFY(!clip.isEmpty());
+    server.serve_file("/zero.ts", clip, "video/MP2T");
+    const QByteArray m3u = "#EXTM3U\n"
+                           "#EXTINF:-1 tvg-id=\"CH0.example\",Zero\n"
+        + server.url("/zero.ts").toUtf8()
+        + "\n"
+          "#EXTINF:-1 tvg-id=\"unknown\",Other\nhttp://127.0.0.1:9/x\n";
+    server.route("/list.m3u", { .body = m3u });
+    const QString url = server.url("/list.m3u");
+    settings::Json doc = settings::Json::object();
+    doc["savedPlaylists"]["News"] = { { "mode", "url" }, { "value", url.toStdString() } };
+    QVERIFY(home.write_settings(QByteArray::fromStdString(doc.dump())));
+
+    MainWindow window;
+    window.resize(1000, 640);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.videoWidget->player);
+    window.videoWidget->player->set_property("ao", "null");
+    window.load_playlist_from_url(url, QStringLiteral("News"));
+    QTRY_COMPARE(window.channels.size(), 2);
+    const QString key = QStringLiteral("playlist::News");
+    // The guide as the engine keeps it: a programme that ended an hour ago.
+    auto arena = std::make_shared<guide::TextArena>();
+    std::vector<guide::ProgrammeEntry> entries {
+        { midnight - 3600, now - 3600, arena->add("Earlier"), arena->add("") },
+        { now - 3600, midnight + 25 * 3600, arena->add("Now on"), arena->add("") },
+    };
+    auto index = std::make_shared<guide::GuideIndex>();
+    index->lists.insert(
+        "ch0.example", std::make_shared<const guide::ProgrammeList>(std::move(entries), arena));
+    window._epg_indices().insert(key, index);
+
+    // The View menu holds the entry, with its key.
+    QVERIFY(window.globalTvGuideAction);
+    QCOMPARE(window.globalTvGuideAction->text(), QString("Global TV Guide"));
+    QCOMPARE(window.globalTvGuideAction->shortcut(), QKeySequence("Ctrl+G"));
+    bool in_view = false;
+    for (QAction *menu : window.menuBar()->actions())
+        if (menu->text() == QLatin1String("View") && menu->menu())
+            in_view = menu->menu()->actions().contains(window.globalTvGuideAction);
+    QVERIFY(in_view);
+
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+    QTRY_VERIFY(window._tv_guide_dialog);
+    QPointer<tvguide::TVGuideWindow> guide = window._tv_guide_dialog;
+    QVERIFY(guide->isVisible());
+    QTRY_COMPARE(guide->_channels.size(), 1);
+    QCOMPARE(guide->_channels[0].name, QString("Zero"));
+    QCOMPARE(guide->source_combo->currentData().toString(), key);
+
+    // Double-click on the past programme: the channel plays, the main window comes forward.
+    QTableWidget *grid = guide->timeline_table;
+    QTableWidgetItem *past = grid->item(0, 0);
+    QVERIFY(past);
+    QCOMPARE(past->text(), QString("Earlier"));
+    grid->scrollToItem(past);
+    QTRY_VERIFY(grid->visualItemRect(past).intersects(grid->viewport()->rect()));
+    QSignalSpy started(window.videoWidget, &MPVWidget::playbackStarted);
+    const QPoint at = grid->visualItemRect(past).topLeft() + QPoint(5, 5);
+    // A double-click as the item view sees it: a press first, then the double-click.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(guide->footer_label->text().contains("Earlier"));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(started.wait(30000) || started.count() > 0);
+    QCOMPARE(window.current_channel_name, std::optional<QString>("Zero"));
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QVERIFY(guide->isVisible());
+
+    // Ctrl+G again: the same window; closed and opened again from the View
+    // menu: still the same.
+    QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(window._tv_guide_dialog.data(), guide.data());
+    guide->close();
+    QVERIFY(!guide->isVisible());
+    QVERIFY(guide->_closing);
+    QVERIFY(menuclicks::choose_in_bar(window, "View", { "Global TV Guide" }));
+    QTRY_VERIFY(guide->isVisible());
+    QCOMPARE(window._tv_guide_dialog.data(), guide.data());
+    QVERIFY(!guide->_closing);
+    QCOMPARE(guide->_channels.size(), 1);
+    window.videoWidget->cleanup();
+}
+
+QTEST_MAIN(TestTvGuideOpen)
+#include "test_tv_guide_open.moc"
