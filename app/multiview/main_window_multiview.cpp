@@ -541,6 +541,8 @@ void MainWindow::_hide_overlays_for_multiview()
         buffer_bar->hide();
     if (recordIndicator)
         recordIndicator->hide();
+    if (epgPanel)
+        epgPanel->hide();
     if (floatingToolbar) {
         floatingToolbar->show();
         floatingToolbar->raise();

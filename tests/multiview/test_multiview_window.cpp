@@ -164,12 +164,16 @@ private slots:
         window->_play_channel(url("/a.ts"), QStringLiteral("Alpha"));
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
 
+        // A guide panel left open over the video does not stay over the grid.
+        QVERIFY(window->epgPanel);
+        window->epgPanel->show();
         prompts.on_dialog = [](QDialog *d) { choose_in_chooser(d, "2x2"); };
         QMenu *view = menuclicks::open_bar_menu(*window, "View");
         QVERIFY(view);
         QVERIFY(menuclicks::choose(view, { "Multi-View (M)" }));
         QTRY_VERIFY(window->multiview_active);
         prompts.on_dialog = {};
+        QVERIFY(!window->epgPanel->isVisible());
         QVERIFY(!window->videoWidget->isVisible());
         QVERIFY(window->videoWidget->player->get_property("idle-active").toBool());
         QCOMPARE(grid()->cells.size(), 4);
