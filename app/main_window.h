@@ -45,6 +45,7 @@ class BackgroundWorker;
 class StreamInfoDialog;
 namespace playermenus {
 struct ReportColors;
+struct TrackMenuModel;
 }
 class ChannelLogoQueue;
 class JsonObjectFetcher;
@@ -432,8 +433,8 @@ public:
     QTimer *_hover_poll_timer = nullptr;
     QTimer *_toolbar_autohide_timer = nullptr;
     // Opens the video menu at a screen position (none: at the cursor) and
-    // says whether it was shown. Set by the video menu's owner; without it a
-    // right-click on the video is passed on.
+    // says whether it was shown: the player menus' menu, or a test's stand-in.
+    // Without it a right-click on the video is passed on.
     std::function<bool(const std::optional<QPoint> &)> video_menu_handler;
 
     void _build_overlay_timers();
@@ -467,9 +468,8 @@ public:
 
     // --- Floating toolbar, its look, fullscreen and keys (app/overlay/) --------
     // The row of controls over the video. The buttons of features that are not
-    // built yet (picture-in-picture, multi-view, track pickers, stream
-    // information) exist hidden and unconnected; each feature connects and
-    // shows its own.
+    // built yet (picture-in-picture, multi-view) exist hidden and
+    // unconnected; each feature connects and shows its own.
     QWidget *floatingToolbar = nullptr;
     QPushButton *toolbar_play_btn = nullptr;
     QPushButton *toolbar_stop_btn = nullptr;
@@ -920,6 +920,7 @@ public:
     void _fill_play_menu(QMenu *menu);
     void _fill_video_menu(QMenu *menu);
     void _fill_audio_menu(QMenu *menu);
+    void _fill_view_menu_head(QMenu *menu);
     void _add_seek_entries(QMenu *menu);
     QMenu *_add_speed_menu(QMenu *menu);
     void _add_volume_entries(QMenu *menu);
@@ -958,6 +959,10 @@ public:
         const QString &current_id, const std::function<void(const QVariant &)> &on_select,
         bool include_disable = false, bool scrollable = false,
         const QString &label_kind = QString(), bool allow_single_toggle = true);
+    // Adds the entries of `model` to `menu` in one exclusive group; false when
+    // it has no track (the caller shows what stands for none).
+    bool _add_track_entries(QMenu *menu, const playermenus::TrackMenuModel &model,
+        const std::function<void(const QVariant &)> &on_select);
     void _set_track(const QString &property, const QVariant &track_id,
         const std::function<void(MpvPlayer *)> &show, const QString &failure);
     void _set_video_track(const QVariant &track_id);
@@ -973,6 +978,13 @@ public:
     void _add_video_filter_toggles(QMenu *menu);
     void _add_audio_filter_toggles(QMenu *menu);
     QMenu *_build_recent_streams_menu(QMenu *parent_menu);
+    // The toolbar's track pickers: a drop-up menu of the main player's audio
+    // or subtitle tracks above their button.
+    void _toolbar_cycle_audio();
+    void _toolbar_cycle_subtitle();
+    void _toolbar_pick_track(QWidget *button, const QString &track_type);
+    void _exec_dropup_menu(
+        QWidget *button, QMenu *menu, std::optional<int> gap_override = std::nullopt);
     // True when a menu was shown; runs it modally at the position (or the pointer).
     bool _show_video_context_menu(const std::optional<QPoint> &global_pos = std::nullopt);
     void _fill_video_context_menu(QMenu *menu);

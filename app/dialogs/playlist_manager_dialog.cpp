@@ -107,10 +107,13 @@ PlaylistManagerDialog::PlaylistManagerDialog(MainWindow *main_window_)
     reload_button->setToolTip(tr("Download this playlist again, ignoring the cache"));
     connect(reload_button, &QPushButton::clicked, this,
         &PlaylistManagerDialog::reload_selected_playlist);
-    // "Update TV Guide" joins this row with the guide engine.
+    update_epg_button = button(tr("Update TV Guide"), "update_epg_button");
+    connect(update_epg_button, &QPushButton::clicked, this,
+        &PlaylistManagerDialog::update_playlist_epg);
     remove_button = button(tr("Remove"), "remove_button");
     connect(remove_button, &QPushButton::clicked, this, &PlaylistManagerDialog::remove_playlist);
-    for (QPushButton *b : { add_button, edit_button, reload_button, remove_button })
+    for (QPushButton *b :
+        { add_button, edit_button, reload_button, update_epg_button, remove_button })
         row->addWidget(b);
     page_layout->addLayout(row);
     playlist_epg_status = new QLabel;
@@ -136,15 +139,17 @@ PlaylistManagerDialog::PlaylistManagerDialog(MainWindow *main_window_)
     edit_xtream_button = button(tr("Edit"), "edit_xtream_button");
     connect(edit_xtream_button, &QPushButton::clicked, this,
         &PlaylistManagerDialog::edit_xtream_account);
-    // "Update TV Guide" joins this row with the guide engine.
+    update_xtream_epg_button = button(tr("Update TV Guide"), "update_xtream_epg_button");
+    connect(update_xtream_epg_button, &QPushButton::clicked, this,
+        &PlaylistManagerDialog::update_xtream_epg);
     info_xtream_button = button(tr("Info"), "info_xtream_button");
     connect(
         info_xtream_button, &QPushButton::clicked, this, &PlaylistManagerDialog::show_xtream_info);
     remove_xtream_button = button(tr("Remove"), "remove_xtream_button");
     connect(remove_xtream_button, &QPushButton::clicked, this,
         &PlaylistManagerDialog::remove_xtream_account);
-    for (QPushButton *b :
-        { add_xtream_button, edit_xtream_button, info_xtream_button, remove_xtream_button })
+    for (QPushButton *b : { add_xtream_button, edit_xtream_button, update_xtream_epg_button,
+             info_xtream_button, remove_xtream_button })
         xt_row->addWidget(b);
     xt_layout->addLayout(xt_row);
     xtream_epg_status = new QLabel;
@@ -255,7 +260,7 @@ void PlaylistManagerDialog::add_playlist()
     else
         main_window->load_playlist_from_url(source, name);
     load_playlists();
-    // The guide engine's background update of the new playlist starts here.
+    main_window->_trigger_playlist_epg_background(name);
 }
 
 void PlaylistManagerDialog::edit_playlist()
@@ -332,7 +337,7 @@ void PlaylistManagerDialog::edit_playlist()
         = MainWindow::_new_playlist_entry(mode, trimmed(url_edit), result);
     main_window->_update_config_value(QStringLiteral("savedPlaylists"), saved);
     load_playlists();
-    // The guide engine's background update of the edited playlist starts here.
+    main_window->_trigger_playlist_epg_background(new_name);
 }
 
 void PlaylistManagerDialog::reload_selected_playlist()
@@ -354,6 +359,18 @@ void PlaylistManagerDialog::reload_selected_playlist()
     }
     main_window->_start_playlist_refresh(source, name, false);
     _update_playlist_epg_status_label();
+}
+
+void PlaylistManagerDialog::update_playlist_epg()
+{
+    QListWidgetItem *current = playlist_list->currentItem();
+    if (!current) {
+        Prompts::current().warning(
+            this, tr("No Selection"), tr("Please select a playlist to update."));
+        return;
+    }
+    // The engine shows its own boxes and refreshes this dialog's status line.
+    main_window->trigger_playlist_epg_update(current->text());
 }
 
 void PlaylistManagerDialog::remove_playlist()
@@ -524,9 +541,10 @@ void PlaylistManagerDialog::add_xtream_account()
         QString(), QString(), true, main_window->_get_default_epg_offset());
     if (!v)
         return;
-    store_account(account_record(*v));
+    const Json record = account_record(*v);
+    store_account(record);
     load_xtream_accounts();
-    // The guide engine's background update of the new account starts here.
+    main_window->_trigger_xtream_epg_background(settings::get_text(record, "name"));
 }
 
 void PlaylistManagerDialog::edit_xtream_account()
@@ -550,9 +568,21 @@ void PlaylistManagerDialog::edit_xtream_account()
         guide.epg_url, guide.epg_auto, guide.epg_offset, account);
     if (!v)
         return;
-    store_account(account_record(*v), old_name);
+    const Json record = account_record(*v);
+    store_account(record, old_name);
     load_xtream_accounts();
-    // The guide engine's background update of the edited account starts here.
+    main_window->_trigger_xtream_epg_background(settings::get_text(record, "name"));
+}
+
+void PlaylistManagerDialog::update_xtream_epg()
+{
+    QListWidgetItem *current = xtream_list->currentItem();
+    if (!current) {
+        Prompts::current().warning(
+            this, tr("No Selection"), tr("Please select an account to update."));
+        return;
+    }
+    main_window->trigger_xtream_epg_update(current->text());
 }
 
 void PlaylistManagerDialog::remove_xtream_account()
@@ -661,8 +691,8 @@ void PlaylistManagerDialog::_update_playlist_epg_status_label()
         playlist_epg_status->setText(tr("TV guide not updated"));
         return;
     }
-    // The guide engine's in-flight downloads are asked here once it exists.
-    const bool inflight = false;
+    const bool inflight
+        = main_window->_epg_inflight().contains({ QStringLiteral("playlist"), current->text() });
     const QString source = main_window->_playlist_entry_source(*it);
     playlist_epg_status->setText(playlist_status_text(*it, inflight,
         main_window->_playlist_cache_age(source), main_window->_is_local_file(source)));
@@ -675,7 +705,9 @@ void PlaylistManagerDialog::_update_xtream_epg_status_label()
     const QListWidgetItem *current = xtream_list->currentItem();
     const Json account
         = current ? xtream::find_xtream_account(main_window->config(), current->text()) : Json();
-    xtream_epg_status->setText(xtream_status_text(account, false));
+    const bool inflight = current
+        && main_window->_epg_inflight().contains({ QStringLiteral("xtream"), current->text() });
+    xtream_epg_status->setText(xtream_status_text(account, inflight));
 }
 
 } // namespace dialogs

@@ -49,11 +49,13 @@ public:
     QPushButton *add_button = nullptr;
     QPushButton *edit_button = nullptr;
     QPushButton *reload_button = nullptr;
+    QPushButton *update_epg_button = nullptr;
     QPushButton *remove_button = nullptr;
     QLabel *playlist_epg_status = nullptr;
     QListWidget *xtream_list = nullptr;
     QPushButton *add_xtream_button = nullptr;
     QPushButton *edit_xtream_button = nullptr;
+    QPushButton *update_xtream_epg_button = nullptr;
     QPushButton *info_xtream_button = nullptr;
     QPushButton *remove_xtream_button = nullptr;
     QLabel *xtream_epg_status = nullptr;
@@ -68,6 +70,7 @@ public:
     void add_playlist();
     void edit_playlist();
     void reload_selected_playlist();
+    void update_playlist_epg();
     void remove_playlist();
 
     // Account form and actions.
@@ -77,6 +80,7 @@ public:
         int epg_offset = 0, const settings::Json &entry = settings::Json());
     void add_xtream_account();
     void edit_xtream_account();
+    void update_xtream_epg();
     void remove_xtream_account();
 
     // Account information: asked on a worker; the button waits disabled and

@@ -6,6 +6,7 @@
 #include "app_constants.h"
 #include "config_values.h"
 #include "guide_engine.h"
+#include "playlist_manager_dialog.h"
 #include "playlist_cache.h"
 #include "playlist_loader.h"
 #include "playlist_workers.h"
@@ -45,6 +46,19 @@ void MainWindow::_init_guide_engine()
             Prompts::current().warning(this, tr("TV Guide"), text);
         else
             Prompts::current().information(this, tr("TV Guide"), text);
+    };
+    // The open Manage Playlists dialog follows the downloads it started.
+    hooks.manager_reload_lists = [this] {
+        if (_playlist_manager) {
+            _playlist_manager->load_playlists();
+            _playlist_manager->load_xtream_accounts();
+        }
+    };
+    hooks.manager_refresh_status = [this] {
+        if (_playlist_manager) {
+            _playlist_manager->_update_playlist_epg_status_label();
+            _playlist_manager->_update_xtream_epg_status_label();
+        }
     };
     _guide = new guide::GuideEngine(config_dir, std::move(hooks), this);
 

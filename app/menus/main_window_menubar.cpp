@@ -56,23 +56,7 @@ void MainWindow::_build_file_menu(QMenuBar *menubar)
 void MainWindow::_build_view_menu(QMenuBar *menubar)
 {
     QMenu *viewMenu = menubar->addMenu(tr("View"));
-    // The keys in brackets are a hint: the window's key handling acts on them.
-    auto *fullscreenAction = new QAction(tr("Toggle Fullscreen (F11/F/ESC)"), this);
-    connect(fullscreenAction, &QAction::triggered, this, &MainWindow::toggle_fullscreen);
-    viewMenu->addAction(fullscreenAction);
-    // Places of "Picture-in-Picture (P)", "Multi-View (M)" and "Restore Last
-    // Multi-View".
-    viewMenu->addSeparator();
-    auto *viewPlaylistsAction = new QAction(tr("View Playlists"), this);
-    connect(viewPlaylistsAction, &QAction::triggered, this, &MainWindow::show_playlist_manager);
-    viewMenu->addAction(viewPlaylistsAction);
-    auto *favoritesAction = new QAction(tr("View Favorites"), this);
-    connect(favoritesAction, &QAction::triggered, this, &MainWindow::show_favorites);
-    viewMenu->addAction(favoritesAction);
-    auto *watchLaterAction = new QAction(tr("View Watch Later"), this);
-    connect(watchLaterAction, &QAction::triggered, this, &MainWindow::show_watch_later);
-    viewMenu->addAction(watchLaterAction);
-    viewMenu->addSeparator();
+    _fill_view_menu_head(viewMenu);
 
     recentMenu = viewMenu->addMenu(tr("Recent Streams"));
     update_recent_menu();

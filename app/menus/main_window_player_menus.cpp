@@ -117,6 +117,23 @@ void MainWindow::_fill_play_menu(QMenu *menu)
         &QAction::triggered, this, &MainWindow::play_next_channel);
 }
 
+void MainWindow::_fill_view_menu_head(QMenu *menu)
+{
+    // The keys in brackets are a hint: the window's key handling acts on them.
+    connect(add_entry(menu, tr("Toggle Fullscreen (F11/F/ESC)")), &QAction::triggered, this,
+        &MainWindow::toggle_fullscreen);
+    // Places of "Picture-in-Picture (P)" and "Multi-View (M)" (and, in the
+    // bar's View, "Restore Last Multi-View").
+    menu->addSeparator();
+    connect(add_entry(menu, tr("View Playlists")), &QAction::triggered, this,
+        &MainWindow::show_playlist_manager);
+    connect(add_entry(menu, tr("View Favorites")), &QAction::triggered, this,
+        &MainWindow::show_favorites);
+    connect(add_entry(menu, tr("View Watch Later")), &QAction::triggered, this,
+        &MainWindow::show_watch_later);
+    menu->addSeparator();
+}
+
 void MainWindow::_fill_video_menu(QMenu *menu)
 {
     menu->addMenu(_build_track_menu(

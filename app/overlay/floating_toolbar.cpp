@@ -114,11 +114,14 @@ void MainWindow::_init_floating_toolbar()
     toolbar_folder_btn
         = make_btn(folder, &MainWindow::open_recordings_folder, tr("Open Recordings Folder"));
     layout->addWidget(toolbar_folder_btn);
-    toolbar_audio_btn = make_btn(audio, nullptr, tr("Select Audio Track"));
+    toolbar_audio_btn
+        = make_btn(audio, &MainWindow::_toolbar_cycle_audio, tr("Select Audio Track"));
     layout->addWidget(toolbar_audio_btn);
-    toolbar_subtitle_btn = make_btn(subtitle, nullptr, tr("Select Subtitle Track"));
+    toolbar_subtitle_btn
+        = make_btn(subtitle, &MainWindow::_toolbar_cycle_subtitle, tr("Select Subtitle Track"));
     layout->addWidget(toolbar_subtitle_btn);
-    toolbar_streaminfo_btn = make_btn(info, nullptr, tr("Stream Info"));
+    toolbar_streaminfo_btn
+        = make_btn(info, &MainWindow::_show_stream_info_dialog, tr("Stream Info"));
     layout->addWidget(toolbar_streaminfo_btn);
 
     toolbar_mute_icons

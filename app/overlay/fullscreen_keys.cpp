@@ -150,7 +150,7 @@ bool MainWindow::_handle_key_event(QKeyEvent *event)
     const overlay::KeyRow row = overlay::match_key(key, text, event->modifiers(), is_fullscreen);
     using A = overlay::KeyAction;
     // Rows whose feature is not built yet leave the key unhandled.
-    if (row.action == A::TogglePip || row.action == A::ToggleMultiview || row.action == A::Back)
+    if (row.action == A::TogglePip || row.action == A::ToggleMultiview)
         return false;
     if (row.action != A::None)
         debug_print(row.diagnostic);
@@ -197,11 +197,13 @@ bool MainWindow::_handle_key_event(QKeyEvent *event)
     case A::ToggleRecording:
         toggle_recording();
         return true;
+    case A::Back:
+        on_back_clicked();
+        return true;
     case A::Swallow:
         return true;
     case A::TogglePip:
     case A::ToggleMultiview:
-    case A::Back:
         return false;
     }
 

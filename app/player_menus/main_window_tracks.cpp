@@ -12,7 +12,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 
 using platform::debug_print;
 
@@ -113,6 +117,17 @@ QMenu *MainWindow::_build_track_menu(QWidget *parent, const QString &title,
     }
     const playermenus::TrackMenuModel model = playermenus::track_menu_model(
         tracks, track_type, current_id, include_disable, label_kind, allow_single_toggle);
+    if (!_add_track_entries(menu, model, on_select)) {
+        auto *placeholder = new QAction(model.placeholder, menu);
+        placeholder->setEnabled(false);
+        menu->addAction(placeholder);
+    }
+    return menu;
+}
+
+bool MainWindow::_add_track_entries(QMenu *menu, const playermenus::TrackMenuModel &model,
+    const std::function<void(const QVariant &)> &on_select)
+{
     auto *group = new QActionGroup(menu);
     group->setExclusive(true);
     const auto add = [&](const QString &text, bool checked, bool enabled, const QVariant &value) {
@@ -128,16 +143,90 @@ QMenu *MainWindow::_build_track_menu(QWidget *parent, const QString &title,
         add(tr("Disable Subtitles"), model.disable_checked, true, QStringLiteral("no"));
         menu->addSeparator();
     }
-    if (model.tracks.isEmpty()) {
-        auto *placeholder = new QAction(model.placeholder, menu);
-        placeholder->setEnabled(false);
-        menu->addAction(placeholder);
-        return menu;
-    }
     // Track titles come from the stream: an "&" in one stays an "&".
     for (const playermenus::TrackEntry &entry : model.tracks)
         add(menus::literal_menu_text(entry.label), entry.checked, entry.enabled, entry.id);
-    return menu;
+    return !model.tracks.isEmpty();
+}
+
+// ---- Toolbar track pickers ------------------------------------------------------------
+
+void MainWindow::_toolbar_cycle_audio()
+{
+    _toolbar_pick_track(toolbar_audio_btn, QStringLiteral("audio"));
+}
+
+void MainWindow::_toolbar_cycle_subtitle()
+{
+    _toolbar_pick_track(toolbar_subtitle_btn, QStringLiteral("sub"));
+}
+
+void MainWindow::_toolbar_pick_track(QWidget *button, const QString &track_type)
+{
+    // Always the main player, also while the grid shows.
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    const bool audio = track_type == QLatin1String("audio");
+    QVariantList tracks;
+    QString current;
+    try {
+        tracks = p->get_property(QStringLiteral("track-list")).toList();
+        current = playermenus::selection_text(
+            p->get_property(audio ? QStringLiteral("aid") : QStringLiteral("sid")));
+    } catch (const std::exception &e) {
+        debug_print((audio ? QStringLiteral("Failed to read audio tracks: ")
+                           : QStringLiteral("Failed to read subtitle tracks: "))
+            + err(e));
+        return;
+    }
+    // A single audio track cannot be left; subtitles can always be switched off.
+    const playermenus::TrackMenuModel model
+        = playermenus::track_menu_model(tracks, track_type, current, !audio, track_type, !audio);
+    if (model.tracks.isEmpty()) {
+        try {
+            p->command({ QStringLiteral("show-text"),
+                audio ? tr("No audio tracks available") : tr("No subtitle tracks available"),
+                QString::number(TRACK_OSD_MS) });
+        } catch (const std::exception &) {
+            // Only a hint on the picture.
+        }
+        return;
+    }
+    // Made for this click and released once it has closed (a chosen entry
+    // has run by then).
+    auto *menu = new QMenu(this);
+    const QPointer<QMenu> guard(menu);
+    _add_track_entries(menu, model, [this, audio](const QVariant &id) {
+        if (audio)
+            _set_audio_track(id);
+        else
+            _set_subtitle_track(id);
+    });
+    _exec_dropup_menu(button, menu);
+    if (guard)
+        guard->deleteLater();
+}
+
+void MainWindow::_exec_dropup_menu(QWidget *button, QMenu *menu, std::optional<int> gap_override)
+{
+    if (!button || !menu)
+        return;
+    // A menu cut short by the height limit scrolls.
+    menu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
+    const QPoint top_left = button->mapToGlobal(QPoint(0, 0));
+    const QPoint bottom_left = button->mapToGlobal(button->rect().bottomLeft());
+    std::optional<QRect> area;
+    if (QScreen *screen = QGuiApplication::screenAt(bottom_left))
+        area = screen->availableGeometry();
+    const playermenus::DropupPlacement limit
+        = playermenus::dropup_placement(top_left, menu->sizeHint(), area, gap_override);
+    if (limit.max_height > 0)
+        menu->setMaximumHeight(limit.max_height);
+    // Placed by the hint the height limit leaves.
+    const playermenus::DropupPlacement place
+        = playermenus::dropup_placement(top_left, menu->sizeHint(), area, gap_override);
+    menu->exec(place.top_left);
 }
 
 // ---- Track switching ------------------------------------------------------------------

@@ -108,18 +108,18 @@ bool MainWindow::_show_video_context_menu(const std::optional<QPoint> &global_po
 
 void MainWindow::_fill_video_context_menu(QMenu *menu)
 {
-    // File. Places of "Playlists" (first) and of the "Config" submenu (last).
+    // File. Place of the "Config" submenu (last).
     QMenu *file = menu->addMenu(tr("File"));
+    connect(file->addAction(tr("Playlists")), &QAction::triggered, this,
+        &MainWindow::show_playlist_manager);
     connect(
         file->addAction(tr("Open Stream")), &QAction::triggered, this, &MainWindow::open_stream);
     _fill_history_menu(file->addMenu(tr("History")));
     file->addSeparator();
 
-    // View. Places of the fullscreen, picture-in-picture and multi-view
-    // entries, of "View Playlists", "View Favorites" and "View Watch Later",
-    // of the two guide actions and of "Preferences".
+    // View. Places of the two guide actions and of "Preferences".
     QMenu *view = menu->addMenu(tr("View"));
-    view->addSeparator();
+    _fill_view_menu_head(view);
     view->addMenu(_build_recent_streams_menu(view));
     view->addSeparator();
     view->addAction(streamInfoAction);

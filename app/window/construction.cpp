@@ -423,6 +423,8 @@ void MainWindow::_build_final_steps()
     }
     is_fullscreen = false;
     _init_floating_toolbar();
+    video_menu_handler
+        = [this](const std::optional<QPoint> &pos) { return _show_video_context_menu(pos); };
     _hover_poll_timer->start();
     _buffer_info_timer->start();
     set_theme(current_theme);

@@ -3,6 +3,8 @@
 // the list rows, and Back out of the user-list views.
 
 #include "main_window.h"
+
+#include "menu_clicks.h"
 #include "pin_prompts.h"
 #include "temp_home.h"
 
@@ -671,6 +673,36 @@ private slots:
         QTRY_VERIFY(row_named(w->sidebar, QString::fromUtf8("📁 Kids")));
         w->backButton->click();
         QTRY_COMPARE(texts(w->sidebar), category_list);
+    }
+    void backspace_steps_back_like_the_button()
+    {
+        PinPromptsGuard guard;
+        auto w = loaded_window();
+        QVERIFY(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->show_channels_for("Kids");
+        QVERIFY(menuclicks::choose_in_bar(*w, "View", { "View Favorites" }));
+        QVERIFY(w->showing_favorites);
+        // The key reaches the window from the focused video.
+        w->videoWidget->setFocus();
+        QTest::keyClick(w->videoWidget, Qt::Key_Backspace);
+        QVERIFY(!w->showing_favorites);
+        QCOMPARE(w->current_category, std::optional<QString>("Kids"));
+        QTRY_COMPARE(texts(w->sidebar), (QStringList { "Cartoons", "Puppets" }));
+        // The channel list leaves the key to the window too.
+        w->show_watch_later();
+        w->sidebar->setFocus();
+        QTest::keyClick(w->sidebar, Qt::Key_Backspace);
+        QVERIFY(!w->showing_watch_later);
+        QCOMPARE(w->current_category, std::optional<QString>("Kids"));
+        // In the search box it edits the text and steps nowhere.
+        w->searchEdit->setText("kid");
+        w->searchEdit->setFocus();
+        QTest::keyClick(w->searchEdit, Qt::Key_Backspace);
+        QCOMPARE(w->searchEdit->text(), QString("ki"));
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, {});
+        QVERIFY(!w->_handle_key_event(&back));
     }
 };
 

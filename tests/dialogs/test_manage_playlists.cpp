@@ -13,6 +13,7 @@
 #include "config_values.h"
 #include "credential_store.h"
 #include "fake_xtream.h"
+#include "guide_gen.h"
 #include "loopback_server.h"
 #include "playlist_header.h"
 #include "playlist_manager_dialog.h"
@@ -34,6 +35,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -569,6 +571,87 @@ private slots:
         open_by_keys(w);
         QCOMPARE(prompts_.boxes, QStringList({ "question|Confirm Remove|Remove account 'Home'?" }));
         QCOMPARE(w._get_xtream_accounts().size(), 0u);
+    }
+
+    void update_tv_guide_follows_the_engine()
+    {
+        QTemporaryDir tmp;
+        const QString guide = tmp.filePath("guide.xml");
+        QVERIFY(guidegen::write_guide(guide, guidegen::GuideSpec {}));
+        server_->serve_file("/guide.xml", guide, "application/xml");
+        server_->route("/gone.xml", { .status = 404 });
+        const std::string guide_url = server_->url("/guide.xml").toStdString();
+        Json doc = Json::object();
+        doc["savedPlaylists"] = {
+            { "Guided",
+                { { "mode", "url" }, { "value", server_->url("/list.m3u").toStdString() },
+                    { "epg_url", guide_url }, { "epg_auto", false } } },
+            { "Plain",
+                { { "mode", "url" }, { "value", server_->url("/other.m3u").toStdString() },
+                    { "epg_auto", false } } },
+        };
+        doc["xtreamAccounts"] = Json::array({ { { "name", "Acc" }, { "username", "joe" },
+            { "password", "s3cret" }, { "server", fake_->server_url().toStdString() },
+            { "epg_auto", false }, { "epg_url", server_->url("/gone.xml").toStdString() } } });
+        write_settings(doc);
+        MainWindow w;
+        w.show();
+        const QString updating = QStringLiteral("Updating TV guide...");
+        bool seen = false;
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            seen = true;
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            QCOMPARE(d->update_epg_button->text(), QStringLiteral("Update TV Guide"));
+            QTest::mouseClick(d->update_epg_button, Qt::LeftButton);
+            QCOMPARE(prompts_.boxes,
+                QStringList({ "warning|No Selection|Please select a playlist to update." }));
+            select(d->playlist_list, "Plain");
+            QTest::mouseClick(d->update_epg_button, Qt::LeftButton);
+            QCOMPARE(prompts_.boxes.last(),
+                QStringLiteral(
+                    "information|TV Guide|No TV guide URL configured for this playlist."));
+
+            // A manual update shows in the line at once, its result when it lands.
+            select(d->playlist_list, "Guided");
+            QTest::mouseClick(d->update_epg_button, Qt::LeftButton);
+            QCOMPARE(d->playlist_epg_status->text(), updating);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                d->playlist_epg_status->text().startsWith("Last TV guide update: "),
+                qPrintable(d->playlist_epg_status->text()), 20000);
+            QVERIFY(d->playlist_epg_status->text().contains(QString::fromUtf8(" \u2022 ")));
+            QCOMPARE(saved(w)["Guided"]["epg_channels"], 3);
+            QVERIFY(w._epg_inflight().isEmpty());
+
+            // The account's failure reaches its line.
+            select(d->xtream_list, "Acc");
+            QTest::mouseClick(d->update_xtream_epg_button, Qt::LeftButton);
+            QCOMPARE(d->xtream_epg_status->text(), updating);
+            QTRY_VERIFY2_WITH_TIMEOUT(d->xtream_epg_status->text().contains("Error: "),
+                qPrintable(d->xtream_epg_status->text()), 20000);
+
+            // An edit that gives a guide starts its download in the background;
+            // the finished download refreshes the open dialog's list and line.
+            server_->hold("/guide.xml");
+            select(d->playlist_list, "Plain");
+            when_modal("Edit Playlist", [&](QDialog *form) {
+                child<QLineEdit>(form, "epg_url_input")->setText(QString::fromStdString(guide_url));
+                click_ok(form);
+            });
+            const int before = server_->hits("/guide.xml");
+            QTest::mouseClick(d->edit_button, Qt::LeftButton);
+            QTRY_COMPARE(server_->hits("/guide.xml"), before + 1);
+            QVERIFY(w._epg_inflight().contains({ QStringLiteral("playlist"), QStringLiteral("Plain") }));
+            d->_update_playlist_epg_status_label();
+            QCOMPARE(d->playlist_epg_status->text(), updating);
+            server_->release("/guide.xml");
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                d->playlist_epg_status->text().startsWith("Last TV guide update: "),
+                qPrintable(d->playlist_epg_status->text()), 20000);
+            QCOMPARE(saved(w)["Plain"]["epg_channels"], 3);
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        open_by_keys(w);
+        QVERIFY(seen);
     }
 
     // No entry calls it yet: the import applies its own result.

@@ -148,7 +148,10 @@ private slots:
         QVERIFY(!window->toolbar_record_btn->icon().isNull());
         // Buttons of features not built yet stay out of sight.
         QVERIFY(window->toolbar_pip_btn->isHidden());
-        QVERIFY(window->toolbar_streaminfo_btn->isHidden());
+        QVERIFY(window->toolbar_multiview_btn->isHidden());
+        for (QPushButton *b : { window->toolbar_audio_btn, window->toolbar_subtitle_btn,
+                 window->toolbar_streaminfo_btn })
+            QVERIFY(!b->isHidden());
         // The first sync showed the player's volume and sent none of its own.
         QCOMPARE(window->toolbar_volume_slider->value(), 70);
         QCOMPARE(window->toolbar_volume_label->text(), QStringLiteral("70%"));

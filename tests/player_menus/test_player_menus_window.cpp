@@ -11,12 +11,16 @@
 #include "menu_clicks.h"
 #include "mpv_widget.h"
 #include "player_menu_rules.h"
+#include "playlist_manager_dialog.h"
 #include "prompts.h"
 #include "stream_info_dialog.h"
 #include "temp_home.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -69,6 +73,7 @@ class TestPlayerMenusWindow : public QObject
     RecordingPrompts prompts;
     QString tracks_url;
     QString hostile_url;
+    QString plain_url;
 
     MpvPlayer *player() const { return window->videoWidget->player.get(); }
     QVariant prop(const char *name) const { return MainWindow::mpv_prop(player(), name); }
@@ -81,6 +86,35 @@ class TestPlayerMenusWindow : public QObject
             type.isEmpty() ? std::nullopt : std::optional<QString>(type), ctx);
         return (started.count() > 0 || started.wait(WAIT_MS))
             && QTest::qWaitFor([this] { return prop("track-list").toList().size() >= 4; }, WAIT_MS);
+    }
+
+    // Runs `act` on the menu a real right-click on the middle of the video
+    // opens; false when no menu came up.
+    bool mouse_right_click(std::function<void(QMenu *)> act)
+    {
+        // The player widget takes one right-click per 0.2 s.
+        MPVWidget *w = window->videoWidget;
+        if (!QTest::qWaitFor(
+                [w] { return w->wall_clock() - w->_last_right_click_time > 0.25; }, WAIT_MS))
+            return false;
+        bool acted = false;
+        menuclicks::when_popup_shown(this, [&acted, act](QMenu *menu) {
+            acted = menu != nullptr;
+            if (menu)
+                act(menu);
+        });
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+            w->mapTo(window.get(), w->rect().center()));
+        return QTest::qWaitFor([&acted] { return acted; }, menuclicks::WAIT_MS + 1000);
+    }
+
+    // Points at the bottom of the video until the toolbar shows.
+    bool toolbar_up()
+    {
+        const QRect r = window->video_container->rect();
+        QCursor::setPos(
+            window->video_container->mapToGlobal(QPoint(r.width() / 2, r.height() - 30)));
+        return QTest::qWaitFor([this] { return window->floatingToolbar->isVisible(); }, WAIT_MS);
     }
 
     // Right-clicks the video and runs `act` on the menu while it is open.
@@ -103,6 +137,10 @@ private slots:
         server->serve_file("/hostile.mkv", hostile, "video/x-matroska");
         tracks_url = server->url("/tracks.mkv");
         hostile_url = server->url("/hostile.mkv");
+        const QString plain = testclips::mp4_clip(6);
+        QVERIFY(!plain.isEmpty());
+        server->serve_file("/plain.mp4", plain, "video/mp4");
+        plain_url = server->url("/plain.mp4");
         Prompts::install(&prompts);
         window = std::make_unique<MainWindow>();
         window->resize(1000, 640);
@@ -134,11 +172,12 @@ private slots:
     void menu_structure_and_tracks()
     {
         QVERIFY(play(tracks_url, "Tracks"));
-        QStringList top, audio_tracks, subtitles, view;
+        QStringList top, audio_tracks, subtitles, view, file;
         QVERIFY(right_click([&](QMenu *menu) {
             QVERIFY(menu);
             top = titles(menu);
             view = titles(sub(menu, "View"));
+            file = titles(sub(menu, "File"));
             audio_tracks = titles(sub(sub(menu, "Audio"), "Track"));
             subtitles = titles(sub(sub(menu, "Subtitles"), "Track"));
             QVERIFY(choose(menu, { "Audio", "Track", "deu" }));
@@ -147,8 +186,10 @@ private slots:
             QStringList(
                 { "File", "View", "Play", "Video", "Audio", "Subtitles", "Recording", "Help" }));
         QCOMPARE(view,
-            QStringList({ "-", "Recent Streams", "-", "Stream Info", "-", "Light Mode [x]",
-                "Dark Mode", "-" }));
+            QStringList({ "Toggle Fullscreen (F11/F/ESC)", "-", "View Playlists", "View Favorites",
+                "View Watch Later", "-", "Recent Streams", "-", "Stream Info", "-",
+                "Light Mode [x]", "Dark Mode", "-" }));
+        QCOMPARE(file, QStringList({ "Playlists", "Open Stream", "History", "-" }));
         QCOMPARE(audio_tracks, QStringList({ "Stereo / eng (default) [x]", "deu" }));
         // Not marked default, the subtitle starts off.
         QCOMPARE(subtitles, QStringList({ "Disable Subtitles [x]", "-", "English / eng" }));
@@ -170,6 +211,143 @@ private slots:
             QVERIFY(choose(menu, { "Subtitles", "Track", "Disable Subtitles" }));
         }));
         QTRY_VERIFY_WITH_TIMEOUT(!playermenus::present(prop("sid")), WAIT_MS);
+    }
+
+    void mouse_right_click_reaches_the_menu_entries()
+    {
+        QVERIFY(play(tracks_url, "Tracks"));
+        // The entry the click chose has run by the time the menu is gone.
+        QVERIFY(mouse_right_click([](QMenu *menu) {
+            QVERIFY(choose(menu, { "View", "View Favorites" }));
+        }));
+        QTRY_VERIFY(window->showing_favorites);
+        QVERIFY(!window->_active_video_menu);
+        QVERIFY(mouse_right_click([](QMenu *menu) {
+            QVERIFY(choose(menu, { "View", "View Watch Later" }));
+        }));
+        QTRY_VERIFY(window->showing_watch_later);
+        window->on_back_clicked();
+
+        // Both source entries open Manage Playlists over the window.
+        for (const QStringList &path :
+            { QStringList { "File", "Playlists" }, QStringList { "View", "View Playlists" } }) {
+            auto seen = std::make_shared<QString>();
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, this, [seen, &poll, this] {
+                auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (!d || !d->isVisible())
+                    return;
+                *seen = d->windowTitle();
+                QVERIFY(window->_playlist_manager);
+                poll.stop();
+                d->reject();
+            });
+            poll.start(10);
+            QVERIFY(mouse_right_click([path](QMenu *menu) { QVERIFY(choose(menu, path)); }));
+            QTRY_COMPARE_WITH_TIMEOUT(*seen, QStringLiteral("Manage Playlists"), WAIT_MS);
+            QTRY_VERIFY(!window->_playlist_manager);
+        }
+
+        // A track chosen through the real click.
+        QVERIFY(mouse_right_click([](QMenu *menu) {
+            QVERIFY(choose(menu, { "Subtitles", "Track", "English / eng" }));
+        }));
+        QTRY_COMPARE_WITH_TIMEOUT(prop("sid").toLongLong(), 1LL, WAIT_MS);
+        window->_set_subtitle_track("no");
+        QTRY_VERIFY_WITH_TIMEOUT(!playermenus::present(prop("sid")), WAIT_MS);
+    }
+
+    void toolbar_track_pickers_and_stream_info_button()
+    {
+        QVERIFY(play(tracks_url, "Tracks"));
+        QTRY_COMPARE_WITH_TIMEOUT(prop("aid").toLongLong(), 1LL, WAIT_MS);
+        QPushButton *audio = window->toolbar_audio_btn;
+        QPushButton *subs = window->toolbar_subtitle_btn;
+        QVERIFY(toolbar_up());
+        QVERIFY(audio->isVisible() && subs->isVisible() && window->toolbar_streaminfo_btn->isVisible());
+
+        // The audio menu rises from its button: left edges aligned, its bottom
+        // 2 px below the button's top.
+        QStringList entries;
+        QRect shown;
+        const QPoint button_top = audio->mapToGlobal(QPoint(0, 0));
+        menuclicks::when_popup_shown(this, [&](QMenu *menu) {
+            QVERIFY(menu);
+            entries = titles(menu);
+            shown = menu->geometry();
+            QVERIFY(choose(menu, { "deu" }));
+        });
+        QTest::mouseClick(audio, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!entries.isEmpty(), WAIT_MS);
+        QCOMPARE(entries, QStringList({ "Stereo / eng (default) [x]", "deu" }));
+        QCOMPARE(shown.left(), button_top.x());
+        QCOMPARE(shown.bottom() + 1, button_top.y() + 2);
+        QTRY_COMPARE_WITH_TIMEOUT(prop("aid").toLongLong(), 2LL, WAIT_MS);
+
+        // Subtitles start off; the one track is offered and taken.
+        QVERIFY(toolbar_up());
+        entries.clear();
+        menuclicks::when_popup_shown(this, [&](QMenu *menu) {
+            QVERIFY(menu);
+            entries = titles(menu);
+            QVERIFY(choose(menu, { "English / eng" }));
+        });
+        QTest::mouseClick(subs, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!entries.isEmpty(), WAIT_MS);
+        QCOMPARE(entries, QStringList({ "Disable Subtitles [x]", "-", "English / eng" }));
+        QTRY_COMPARE_WITH_TIMEOUT(prop("sid").toLongLong(), 1LL, WAIT_MS);
+        // The next click shows it checked; Disable turns it off again.
+        QVERIFY(toolbar_up());
+        entries.clear();
+        menuclicks::when_popup_shown(this, [&](QMenu *menu) {
+            QVERIFY(menu);
+            entries = titles(menu);
+            QVERIFY(choose(menu, { "Disable Subtitles" }));
+        });
+        QTest::mouseClick(subs, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!entries.isEmpty(), WAIT_MS);
+        QCOMPARE(entries, QStringList({ "Disable Subtitles", "-", "English / eng [x]" }));
+        QTRY_VERIFY_WITH_TIMEOUT(!playermenus::present(prop("sid")), WAIT_MS);
+        window->_set_audio_track(1);
+
+        // The information button opens Stream Information.
+        QVERIFY(toolbar_up());
+        QTest::mouseClick(window->toolbar_streaminfo_btn, Qt::LeftButton);
+        QTRY_VERIFY(window->_stream_info_dialog && window->_stream_info_dialog->isVisible());
+        window->_stream_info_dialog->close();
+        QTRY_VERIFY(!window->_stream_info_dialog);
+
+        // One audio track: offered, checked, greyed. No subtitle: no menu at all
+        // (a note on the picture instead).
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        window->_play_single_source(plain_url, "Plain", "Plain");
+        QVERIFY(started.count() > 0 || started.wait(WAIT_MS));
+        QTRY_VERIFY_WITH_TIMEOUT(prop("track-list").toList().size() == 2, WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(prop("aid").toLongLong(), 1LL, WAIT_MS);
+        QVERIFY(toolbar_up());
+        entries.clear();
+        menuclicks::when_popup_shown(this, [&](QMenu *menu) {
+            QVERIFY(menu);
+            entries = titles(menu);
+            menu->close();
+        });
+        QTest::mouseClick(audio, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!entries.isEmpty(), WAIT_MS);
+        QCOMPARE(entries.size(), 1);
+        QVERIFY2(entries.first().endsWith(" [x] off"), qPrintable(entries.first()));
+        // Were a menu shown, the click would not return until it closed.
+        bool popped = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&popped] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                popped = true;
+                popup->close();
+            }
+        });
+        closer.start(10);
+        QTest::mouseClick(subs, Qt::LeftButton);
+        closer.stop();
+        QVERIFY(!popped);
     }
 
     void filters_switch_in_order_and_roll_back()

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,19 +98,28 @@ inline bool choose_in_bar(QMainWindow &window, const QString &title, const QStri
 }
 
 // For a menu that runs modally (exec): `act` runs once a popup menu is
-// shown, from inside its event loop. Call before what opens the menu.
+// shown, from inside its event loop; with none within WAIT_MS, it gets null.
+// Call before what opens the menu. A polling timer, not a blocking wait: the
+// menu may open a turn later (a right-click is reported after the click), and
+// a wait that began before it would sit under the menu's own loop and never
+// see it.
 inline void when_popup_shown(QObject *context, std::function<void(QMenu *)> act)
 {
-    QTimer::singleShot(0, context, [act = std::move(act)] {
-        QMenu *shown = nullptr;
-        const bool up = QTest::qWaitFor(
-            [&shown] {
-                shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-                return shown && shown->isVisible();
-            },
-            WAIT_MS);
+    auto *timer = new QTimer(context);
+    timer->setInterval(10);
+    auto *clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, act = std::move(act)] {
+        auto *shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        const bool up = shown && shown->isVisible();
+        if (!up && clock->elapsed() < WAIT_MS)
+            return;
+        timer->stop();
+        delete clock;
         act(up ? shown : nullptr);
+        timer->deleteLater();
     });
+    timer->start();
 }
 
 } // namespace menuclicks
