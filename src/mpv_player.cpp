@@ -419,6 +419,7 @@ private:
 void MpvPlayer::command(const QStringList &args)
 {
     require_handle(handle_);
+    forget_mirrored_of(args);
     CommandArgv argv(args);
     const int rc = mpv_command(handle_, argv.data());
     if (rc < 0)
@@ -434,6 +435,7 @@ void MpvPlayer::command_async(const QStringList &args, CommandDone done)
         std::lock_guard<std::mutex> lock(handlers_mutex_);
         pending_replies_.emplace_back(id, std::move(done));
     }
+    forget_mirrored_of(args);
     CommandArgv argv(args);
     const int rc = mpv_command_async(handle_, id, argv.data());
     if (rc < 0) {
@@ -460,6 +462,7 @@ QVariant MpvPlayer::command_ret(const QStringList &args)
 void MpvPlayer::set_property(const QString &name, const QString &value)
 {
     require_handle(handle_);
+    forget_mirrored(name);
     const int rc
         = mpv_set_property_string(handle_, name.toUtf8().constData(), value.toUtf8().constData());
     if (rc < 0)
@@ -469,6 +472,7 @@ void MpvPlayer::set_property(const QString &name, const QString &value)
 void MpvPlayer::set_property_node(const QString &name, const QVariant &value)
 {
     require_handle(handle_);
+    forget_mirrored(name);
     mpv_node node;
     mpvnode::to_node(value, &node);
     const int rc = mpv_set_property(handle_, name.toUtf8().constData(), MPV_FORMAT_NODE, &node);
@@ -530,6 +534,78 @@ void MpvPlayer::observe_property(const QString &name, Observer observer)
     const int rc = mpv_observe_property(handle_, 0, name.toUtf8().constData(), MPV_FORMAT_NODE);
     if (rc < 0)
         throw make_error(rc, QStringLiteral("observing %1 failed").arg(name));
+}
+
+void MpvPlayer::mirror_properties(const QStringList &names)
+{
+    for (const QString &name : names) {
+        {
+            std::lock_guard<std::mutex> lock(mirror_mutex_);
+            if (!mirror_.try_emplace(name).second)
+                continue;
+        }
+        observe_property(name, [this](const QString &n, const QVariant &value) {
+            std::lock_guard<std::mutex> lock(mirror_mutex_);
+            mirror_[n] = value;
+        });
+    }
+}
+
+void MpvPlayer::forget_mirrored(const QString &name)
+{
+    std::lock_guard<std::mutex> lock(mirror_mutex_);
+    const auto it = mirror_.find(name);
+    if (it != mirror_.end())
+        it->second.reset();
+}
+
+void MpvPlayer::forget_mirrored_of(const QStringList &command)
+{
+    static const QStringList changes_named { QStringLiteral("set"), QStringLiteral("add"),
+        QStringLiteral("cycle"), QStringLiteral("cycle-values"), QStringLiteral("multiply"),
+        QStringLiteral("change-list") };
+    const QString verb = command.value(0);
+    if (verb == QLatin1String("af") || verb == QLatin1String("vf"))
+        forget_mirrored(verb);
+    else if (command.size() > 1 && changes_named.contains(verb))
+        forget_mirrored(command.at(1));
+}
+
+bool MpvPlayer::mirrors(const QString &name) const
+{
+    std::lock_guard<std::mutex> lock(mirror_mutex_);
+    return mirror_.count(name) != 0;
+}
+
+QVariant MpvPlayer::read_property(const QString &name) const
+{
+    {
+        std::lock_guard<std::mutex> lock(mirror_mutex_);
+        const auto it = mirror_.find(name);
+        if (it != mirror_.end() && it->second) {
+            if (!it->second->isValid())
+                throw MpvError(MPV_ERROR_PROPERTY_UNAVAILABLE,
+                    QStringLiteral("reading %1 failed").arg(name));
+            return *it->second;
+        }
+    }
+    QVariant value;
+    try {
+        value = get_property(name);
+    } catch (const MpvError &e) {
+        if (e.code != MPV_ERROR_PROPERTY_UNAVAILABLE)
+            throw;
+    }
+    {
+        // Kept unless a report came in meanwhile, which is as new or newer.
+        std::lock_guard<std::mutex> lock(mirror_mutex_);
+        const auto it = mirror_.find(name);
+        if (it != mirror_.end() && !it->second)
+            it->second = value;
+    }
+    if (!value.isValid())
+        throw MpvError(MPV_ERROR_PROPERTY_UNAVAILABLE, QStringLiteral("reading %1 failed").arg(name));
+    return value;
 }
 
 void MpvPlayer::register_event_callback(mpv_event_id id, EventCallback callback)

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -100,6 +101,16 @@ public:
     void observe_property(const QString &name, Observer observer);
     void register_event_callback(mpv_event_id id, EventCallback callback);
 
+    // Keeps the named properties as libmpv last reported them. A synchronous
+    // read waits for the core, which is busy for a long while when a file
+    // opens; menus and reports read these instead.
+    void mirror_properties(const QStringList &names);
+    bool mirrors(const QString &name) const;
+    // A mirrored property's last reported value (MpvError when libmpv reported
+    // it unavailable); get_property() for any other, and for a mirrored one
+    // not reported yet or changed through this object since its last report.
+    QVariant read_property(const QString &name) const;
+
     // Wakes and joins the event thread, then destroys the core. Idempotent.
     // Never call it from the event thread.
     void terminate();
@@ -119,6 +130,9 @@ private:
     static void wakeup(void *ctx);
     void event_loop();
     void dispatch(mpv_event *event);
+    // A change made here is read from the core until libmpv reports it.
+    void forget_mirrored(const QString &name);
+    void forget_mirrored_of(const QStringList &command);
 
     mpv_handle *handle_ = nullptr;
     LogHandler log_handler_;
@@ -126,6 +140,8 @@ private:
     std::mutex set_once_mutex_;
     std::map<QString, QString> set_once_values_;
     std::vector<std::pair<QString, Observer>> observers_;
+    mutable std::mutex mirror_mutex_;
+    mutable std::map<QString, std::optional<QVariant>> mirror_; // none: not reported yet
     std::vector<std::pair<mpv_event_id, EventCallback>> callbacks_;
     std::vector<std::pair<quint64, CommandDone>> pending_replies_;
     std::atomic<quint64> next_reply_id_ { 1 };

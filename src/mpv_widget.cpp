@@ -411,6 +411,18 @@ void MPVWidget::create_player()
         p->observe_property(QString::fromLatin1(name),
             [this](const QString &n, const QVariant &v) { _store_snapshot_value(n, v); });
     }
+    // What the player menus and the stream report read while the core may be
+    // busy opening the next file.
+    p->mirror_properties({ QStringLiteral("path"), QStringLiteral("track-list"),
+        QStringLiteral("vid"), QStringLiteral("aid"), QStringLiteral("sid"),
+        QStringLiteral("video-params"), QStringLiteral("audio-params"),
+        QStringLiteral("video-codec"), QStringLiteral("video-format"),
+        QStringLiteral("audio-codec"), QStringLiteral("audio-codec-name"),
+        QStringLiteral("video-bitrate"), QStringLiteral("packet-video-bitrate"),
+        QStringLiteral("audio-bitrate"), QStringLiteral("packet-audio-bitrate"),
+        QStringLiteral("audio-device-list"), QStringLiteral("audio-device"),
+        QStringLiteral("mute"), QStringLiteral("deinterlace"), QStringLiteral("vf"),
+        QStringLiteral("af") });
     // Which playlist entry is loaded: a start is confirmed only by reports of its own entry.
     p->register_event_callback(
         MPV_EVENT_START_FILE, [this](const MpvEvent &e) { on_start_file(e); });

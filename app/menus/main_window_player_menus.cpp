@@ -85,8 +85,8 @@ void MainWindow::_build_audio_devices_menu(QMenu *menu)
     QVariant devices;
     QVariant current;
     try {
-        devices = player->get_property(QStringLiteral("audio-device-list"));
-        current = player->get_property(QStringLiteral("audio-device"));
+        devices = player->read_property(QStringLiteral("audio-device-list"));
+        current = player->read_property(QStringLiteral("audio-device"));
     } catch (const std::exception &) {
         devices = QVariant();
         current = QVariant();
@@ -170,7 +170,7 @@ void MainWindow::_fill_audio_menu(QMenu *menu)
     bool muted = false;
     if (MpvPlayer *player = _main_player()) {
         try {
-            muted = playback::value_truth(player->get_property(QStringLiteral("mute")));
+            muted = playback::value_truth(player->read_property(QStringLiteral("mute")));
         } catch (const std::exception &) {
             muted = false;
         }

@@ -636,7 +636,7 @@ bool MainWindow::_is_deinterlace_enabled() const
     if (!p)
         return false;
     try {
-        return playback::deinterlace_is_on(p->get_property(QStringLiteral("deinterlace")));
+        return playback::deinterlace_is_on(p->read_property(QStringLiteral("deinterlace")));
     } catch (const std::exception &) {
         return false;
     }
@@ -667,7 +667,7 @@ bool MainWindow::_is_filter_active(const QString &prop, const QString &label) co
     if (!p)
         return false;
     try {
-        return playback::filter_list_contains(p->get_property(prop), label);
+        return playback::filter_list_contains(p->read_property(prop), label);
     } catch (const std::exception &) {
         return false;
     }
@@ -685,7 +685,9 @@ void MainWindow::_toggle_extrastereo(bool enabled)
         return;
     const QString entry = QString::fromLatin1(playback::EXTRASTEREO_ENTRY);
     try {
-        const bool active = _is_extrastereo_active();
+        // Asked of the core itself: a change just made may not be reported yet.
+        const bool active = playback::filter_list_contains(
+            p->get_property(QStringLiteral("af")), QStringLiteral("extrastereo"));
         if (enabled && !active) {
             try {
                 p->command({ QStringLiteral("change-list"), QStringLiteral("af"),

@@ -49,13 +49,21 @@ QVariant MainWindow::mpv_prop(const MpvPlayer *player, const QString &name, cons
 {
     if (!player)
         return def;
+    if (player->mirrors(name)) {
+        try {
+            const QVariant value = player->read_property(name);
+            return value.isValid() && !value.isNull() ? value : def;
+        } catch (const std::exception &) {
+            return def;
+        }
+    }
     QString hyphens = name;
     QString underscores = name;
     hyphens.replace(QLatin1Char('_'), QLatin1Char('-'));
     underscores.replace(QLatin1Char('-'), QLatin1Char('_'));
     for (const QString &variant : { name, hyphens, underscores }) {
         try {
-            QVariant value = player->get_property(variant);
+            QVariant value = player->read_property(variant);
             if (value.isValid() && !value.isNull())
                 return value;
         } catch (const std::exception &) {
@@ -81,7 +89,7 @@ QString MainWindow::_current_track_text(const QString &property) const
     if (!p)
         return QString();
     try {
-        return playermenus::selection_text(p->get_property(property));
+        return playermenus::selection_text(p->read_property(property));
     } catch (const std::exception &) {
         return QString();
     }
@@ -102,7 +110,7 @@ QMenu *MainWindow::_build_track_menu(QWidget *parent, const QString &title,
     QVariantList tracks;
     if (MpvPlayer *p = _main_player()) {
         try {
-            tracks = p->get_property(QStringLiteral("track-list")).toList();
+            tracks = p->read_property(QStringLiteral("track-list")).toList();
         } catch (const std::exception &) {
             tracks.clear();
         }

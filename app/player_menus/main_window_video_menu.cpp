@@ -75,7 +75,7 @@ bool MainWindow::_show_video_context_menu(const std::optional<QPoint> &global_po
     }
     QString path;
     try {
-        const QVariant value = player->get_property(QStringLiteral("path"));
+        const QVariant value = player->read_property(QStringLiteral("path"));
         path = value.isValid() ? value.toString() : QString();
     } catch (const std::exception &) {
         path.clear();

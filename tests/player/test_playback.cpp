@@ -174,6 +174,39 @@ private slots:
         QCOMPARE(started.count(), 2);
     }
 
+    // Menus read mirrored properties while the core may be busy: the mirror
+    // follows the player, reports an unavailable property as libmpv does, and
+    // a property not mirrored is still read from the core.
+    void mirrored_properties_follow_the_player()
+    {
+        Stage stage;
+        MPVWidget *v = stage.video;
+        MpvPlayer *p = v->player.get();
+        QSignalSpy started(v, &MPVWidget::playbackStarted);
+        v->play(ts);
+        QVERIFY(started.wait(START_WAIT_MS));
+        QVERIFY(p->mirrors(QStringLiteral("path")));
+        QVERIFY(!p->mirrors(QStringLiteral("volume")));
+        QTRY_COMPARE(p->read_property(QStringLiteral("path")).toString(), ts);
+        QTRY_VERIFY(!p->read_property(QStringLiteral("track-list")).toList().isEmpty());
+        // A change made through the player is read back at once.
+        p->command({ QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("yes") });
+        QVERIFY(p->read_property(QStringLiteral("mute")).toBool());
+        p->set_property(QStringLiteral("mute"), QStringLiteral("no"));
+        QVERIFY(!p->read_property(QStringLiteral("mute")).toBool());
+        QVERIFY(p->read_property(QStringLiteral("volume")).isValid());
+        p->command({ QStringLiteral("stop") });
+        const auto path_unavailable = [p] {
+            try {
+                p->read_property(QStringLiteral("path"));
+                return false;
+            } catch (const MpvError &) {
+                return true;
+            }
+        };
+        QTRY_VERIFY(path_unavailable());
+    }
+
     void recording_a_served_stream()
     {
         QTemporaryDir dir;
