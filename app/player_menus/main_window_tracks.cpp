@@ -171,9 +171,9 @@ void MainWindow::_toolbar_pick_track(QWidget *button, const QString &track_type)
     QVariantList tracks;
     QString current;
     try {
-        tracks = p->get_property(QStringLiteral("track-list")).toList();
+        tracks = p->read_property(QStringLiteral("track-list")).toList();
         current = playermenus::selection_text(
-            p->get_property(audio ? QStringLiteral("aid") : QStringLiteral("sid")));
+            p->read_property(audio ? QStringLiteral("aid") : QStringLiteral("sid")));
     } catch (const std::exception &e) {
         debug_print((audio ? QStringLiteral("Failed to read audio tracks: ")
                            : QStringLiteral("Failed to read subtitle tracks: "))
