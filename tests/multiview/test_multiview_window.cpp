@@ -323,9 +323,12 @@ private slots:
         QCOMPARE(window->videoWidget->current_url.load().value_or(QString()), url("/b.ts"));
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
         QVERIFY(window->restoreMultiviewAction->isEnabled());
-        QFile f(config_file);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray text = f.readAll();
+        const auto file_text = [this] {
+            QFile f(config_file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!file_text().contains("s3cret"), 8000);
+        const QByteArray text = file_text();
         QVERIFY(text.contains("lastMultiView"));
         QVERIFY(text.contains("1x2_horizontal"));
         QVERIFY2(!text.contains("s3cret"), text.constData());
