@@ -517,6 +517,7 @@ public:
     std::function<void(MpvPlayer *)> _multiview_player_created;
     // Cell menu and channel picker.
     void _connect_multiview_cell_menus();
+    void _start_multiview_cell_players();
     void _show_multiview_cell_menu(int cell_index, const QPoint &pos);
     void _pick_channel_for_cell(int cell_index);
     // Saved state and restore.

@@ -281,12 +281,7 @@ void MainWindow::_enter_multiview_with_config(const MultiViewLayout &layout_conf
     let_cells_appear();
     if (!multiview_widget)
         return;
-    try {
-        multiview_widget->start_players();
-    } catch (const std::exception &e) {
-        debug_print(QStringLiteral("[MultiView] Could not start the cell players: ") + err(e));
-    }
-    _apply_deinterlace(_get_config_bool(QStringLiteral("deinterlaceEnabled"), true));
+    _start_multiview_cell_players();
     multiview_active = true;
     if (!_multiview_original_url.isEmpty())
         multiview_widget->play_in_cell(0, _multiview_original_url, _multiview_original_name);
@@ -295,6 +290,18 @@ void MainWindow::_enter_multiview_with_config(const MultiViewLayout &layout_conf
     _hide_overlays_for_multiview();
     _apply_audio_to_active_cell();
     debug_print(QStringLiteral("[MultiView] Entered multi-view mode"));
+}
+
+// The players of a freshly built grid start here, with the deinterlace switch
+// the single player has.
+void MainWindow::_start_multiview_cell_players()
+{
+    try {
+        multiview_widget->start_players();
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("[MultiView] Could not start the cell players: ") + err(e));
+    }
+    _apply_deinterlace(_get_config_bool(QStringLiteral("deinterlaceEnabled"), true));
 }
 
 void MainWindow::_switch_multiview_layout(const QString &layout_id, QDialog *dialog)
@@ -329,12 +336,7 @@ void MainWindow::_switch_multiview_layout(const QString &layout_id, QDialog *dia
     let_cells_appear();
     if (!multiview_widget)
         return;
-    try {
-        multiview_widget->start_players();
-    } catch (const std::exception &e) {
-        debug_print(QStringLiteral("[MultiView] Could not start the cell players: ") + err(e));
-    }
-    _apply_deinterlace(_get_config_bool(QStringLiteral("deinterlaceEnabled"), true));
+    _start_multiview_cell_players();
     _apply_network_to_multiview_cells();
     _connect_multiview_cell_menus();
     for (int i = 0; i < carried.size() && i < multiview_widget->cell_count; ++i)

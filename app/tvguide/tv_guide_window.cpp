@@ -62,6 +62,17 @@ std::pair<QString, QString> split_key(const QString &key)
     return {};
 }
 
+// Starts the background guide download of a source key; throws what the
+// engine throws.
+void trigger_guide_download(guide::GuideEngine &engine, const QString &key)
+{
+    const auto [kind, name] = split_key(key);
+    if (kind == QLatin1String("playlist"))
+        engine._trigger_playlist_epg_background(name);
+    else if (kind == QLatin1String("xtream"))
+        engine._trigger_xtream_epg_background(name);
+}
+
 QString json_text(const Json &value)
 {
     if (value.is_string())
@@ -502,12 +513,8 @@ void TVGuideWindow::_on_refresh_epg()
     _show_status(tr("Downloading EPG data..."));
     QApplication::processEvents();
     engine->_epg_indices.remove(key);
-    const auto [kind, name] = split_key(key);
     try {
-        if (kind == QLatin1String("playlist"))
-            engine->_trigger_playlist_epg_background(name);
-        else if (kind == QLatin1String("xtream"))
-            engine->_trigger_xtream_epg_background(name);
+        trigger_guide_download(*engine, key);
     } catch (const std::exception &e) {
         const QString err = QString::fromUtf8(e.what());
         platform::debug_print(QStringLiteral("[TVGuide] Error triggering EPG refresh: ") + err);
@@ -648,12 +655,8 @@ void TVGuideWindow::_load_epg_data(const QString &key)
         return;
     }
     _show_status(tr("Downloading EPG data..."));
-    const auto [kind, name] = split_key(key);
     try {
-        if (kind == QLatin1String("playlist"))
-            engine->_trigger_playlist_epg_background(name);
-        else if (kind == QLatin1String("xtream"))
-            engine->_trigger_xtream_epg_background(name);
+        trigger_guide_download(*engine, key);
     } catch (const std::exception &e) {
         platform::debug_print(QStringLiteral("[TVGuide] Error triggering EPG download: ")
             + QString::fromUtf8(e.what()));
