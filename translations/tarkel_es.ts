@@ -664,7 +664,7 @@
     </message>
     <message>
         <source>View Watch Later</source>
-        <translation>Ver Ver más tarde</translation>
+        <translation>Mostrar Ver más tarde</translation>
     </message>
     <message>
         <source>Track</source>
