@@ -5,119 +5,119 @@
     <name>ChannelPickerDialog</name>
     <message>
         <source>Select Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona canale</translation>
     </message>
     <message>
         <source>Select a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un canale</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria:</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca:</translation>
     </message>
     <message>
         <source>Type to filter channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita per filtrare i canali...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished">Caricamento...</translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>Current Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist corrente</translation>
     </message>
     <message>
         <source>Current: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente: {name}</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist: {name}</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API: {name}</translation>
     </message>
     <message>
         <source>Select a source to load channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un&apos;origine per caricare i canali...</translation>
     </message>
     <message>
         <source>No playlists or accounts configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna playlist o account configurato.</translation>
     </message>
     <message>
         <source>Loading channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei canali...</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist non trovata.</translation>
     </message>
     <message>
         <source>No source URL for playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun URL di origine per la playlist.</translation>
     </message>
     <message>
         <source>Loading playlist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento della playlist:</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore:</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Account non trovato.</translation>
     </message>
     <message>
         <source>Invalid account credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenziali dell&apos;account non valide.</translation>
     </message>
     <message>
         <source>Loading categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento delle categorie:</translation>
     </message>
     <message>
         <source>-- Select a category --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Seleziona una categoria --</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Search within category...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nella categoria...</translation>
     </message>
     <message>
         <source>Loading channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei canali:</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza categoria</translation>
     </message>
 </context>
 <context>
@@ -300,716 +300,717 @@
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i canali</translation>
     </message>
     <message>
         <source>Missing item id; removing entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID dell&apos;elemento mancante; voce rimossa.</translation>
     </message>
     <message>
         <source>Sort Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina categorie</translation>
     </message>
     <message>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina canali</translation>
     </message>
     <message>
         <source>Copy Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia URL dello stream</translation>
     </message>
     <message>
         <source>Could not copy to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare negli appunti.</translation>
     </message>
     <message>
         <source>Stream URL copied</source>
-        <translation type="unfinished"></translation>
+        <translation>URL dello stream copiato</translation>
     </message>
     <message>
         <source>Copy Stream Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia titolo dello stream</translation>
     </message>
     <message>
         <source>Stream title copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo dello stream copiato</translation>
     </message>
     <message>
         <source>Unstar Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli stella dalla categoria</translation>
     </message>
     <message>
         <source>Star Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi stella alla categoria</translation>
     </message>
     <message>
         <source>Remove Parental Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi protezione parentale</translation>
     </message>
     <message>
         <source>Add Parental Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi protezione parentale</translation>
     </message>
     <message>
         <source>Remove from Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi da Guarda più tardi</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dai preferiti</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ai preferiti</translation>
     </message>
     <message>
         <source>TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida TV</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vuoto)</translation>
     </message>
     <message>
         <source>Enter current PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN attuale</translation>
     </message>
     <message>
         <source>Enter PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN</translation>
     </message>
     <message>
         <source>Set PIN First</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta prima un PIN</translation>
     </message>
     <message>
         <source>No parental PIN is set. Would you like to set one now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun PIN parentale impostato. Vuoi impostarne uno ora?</translation>
     </message>
     <message>
         <source>Enter PIN to add protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN per aggiungere la protezione</translation>
     </message>
     <message>
         <source>Enter PIN to remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN per rimuovere la protezione</translation>
     </message>
     <message>
         <source>Enter PIN to access this category</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN per accedere a questa categoria</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>Added to favorites:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunto ai preferiti:</translation>
     </message>
     <message>
         <source>Missing item id; cannot add.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID dell&apos;elemento mancante; impossibile aggiungere.</translation>
     </message>
     <message>
         <source>Added to watch later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunto a Guarda più tardi.</translation>
     </message>
     <message>
         <source>Entry not found; nothing removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce non trovata; nulla è stato rimosso.</translation>
     </message>
     <message>
         <source>(No favorites yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ancora nessun preferito)</translation>
     </message>
     <message>
         <source>(No watch later items)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Nessun elemento in Guarda più tardi)</translation>
     </message>
     <message>
         <source>{name} (Last played)</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} (Ultima riproduzione)</translation>
     </message>
     <message>
         <source>(No recent channels yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ancora nessun canale recente)</translation>
     </message>
     <message>
         <source>(no recent streams)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuno stream recente)</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima riproduzione</translation>
     </message>
     <message>
         <source>macOS lets Tarkel Player open a file from an earlier session only after you choose it again. Drag the file onto the window, or open it again from the File menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS consente a Tarkel Player di aprire un file di una sessione precedente solo dopo che lo hai scelto di nuovo. Trascina il file sulla finestra o aprilo di nuovo dal menu File.</translation>
     </message>
     <message>
         <source>Playlist Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione playlist</translation>
     </message>
     <message>
         <source>File not found:</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato:</translation>
     </message>
     <message>
         <source>Failed to import playlist file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare il file della playlist:</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist non trovata.</translation>
     </message>
     <message>
         <source>No TV guide URL configured for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun URL della guida TV configurato per questa playlist.</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Account non trovato.</translation>
     </message>
     <message>
         <source>No TV guide URL configured for this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun URL della guida TV configurato per questo account.</translation>
     </message>
     <message>
         <source>Now playing</source>
-        <translation type="unfinished"></translation>
+        <translation>In onda</translation>
     </message>
     <message>
         <source>EPG is only available for live Xtream API streams.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;EPG è disponibile solo per gli stream live di Xtream API.</translation>
     </message>
     <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce della guida TV in cache per questo canale. Aggiorna la guida TV da Gestisci playlist per rinnovare la cache.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale</translation>
     </message>
     <message>
         <source>TV Guide - {channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida TV - {channel}</translation>
     </message>
     <message>
         <source>About %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %s</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>A feature-rich IPTV player for live TV streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lettore IPTV ricco di funzioni per la TV in diretta.</translation>
     </message>
     <message>
         <source>%s is a media player. It does not provide, host or include any channels or content.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s è un lettore multimediale. Non fornisce, non ospita e non include alcun canale o contenuto.</translation>
     </message>
     <message>
         <source>Made by the Tarkel Player authors, %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizzato dagli autori di Tarkel Player, %s</translation>
     </message>
     <message>
         <source>Third-Party Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenze di terze parti</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Full text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo completo:</translation>
     </message>
     <message>
         <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s è realizzato con il seguente software open source. Ogni componente è usato secondo la propria licenza e i testi completi delle licenze sono inclusi nell&apos;applicazione.</translation>
     </message>
     <message>
         <source>Other system libraries in the package (Mesa, PulseAudio, ALSA, X11, fontconfig and more) are each used under their own open-source license. Their copyright notices are included in the package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le altre librerie di sistema presenti nel pacchetto (Mesa, PulseAudio, ALSA, X11, fontconfig e altre) sono usate ciascuna secondo la propria licenza open source. Le relative note sul copyright sono incluse nel pacchetto.</translation>
     </message>
     <message>
         <source>The license text could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il testo della licenza.</translation>
     </message>
     <message>
         <source>View Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza guida (F1)</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia feedback</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativa sulla privacy</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Open the manual for this setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il manuale per questa impostazione</translation>
     </message>
     <message>
         <source>We could not open your browser. The address has been copied to your clipboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il browser. L&apos;indirizzo è stato copiato negli appunti:</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>Open another independent player window</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un&apos;altra finestra del lettore indipendente</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>Restore Last Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina l&apos;ultima multi-vista</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida TV globale</translation>
     </message>
     <message>
         <source>Show Recording Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra indicatore di registrazione</translation>
     </message>
     <message>
         <source>Show Floating Player Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra barra mobile del lettore</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia registrazione</translation>
     </message>
     <message>
         <source>Record Streams Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra gli stream automaticamente</translation>
     </message>
     <message>
         <source>Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo di uscita</translation>
     </message>
     <message>
         <source>(no player)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessun lettore)</translation>
     </message>
     <message>
         <source>Frame step</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramma successivo</translation>
     </message>
     <message>
         <source>Frame back step</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramma precedente</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Successivo</translation>
     </message>
     <message>
         <source>View Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra playlist</translation>
     </message>
     <message>
         <source>View Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra preferiti</translation>
     </message>
     <message>
         <source>View Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra Guarda più tardi</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri</translation>
     </message>
     <message>
         <source>Deinterlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinterlacciamento</translation>
     </message>
     <message>
         <source>Extrastereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrastereo</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Muto</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>Normal speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità normale</translation>
     </message>
     <message>
         <source>Volume Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alza volume</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbassa volume</translation>
     </message>
     <message>
         <source>(no devices)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessun dispositivo)</translation>
     </message>
     <message>
         <source>Low Latency Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione a bassa latenza</translation>
     </message>
     <message>
         <source>Buffered Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione con buffer</translation>
     </message>
     <message>
         <source>-10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 secondi</translation>
     </message>
     <message>
         <source>+10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>+10 secondi</translation>
     </message>
     <message>
         <source>-1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 minuto</translation>
     </message>
     <message>
         <source>+1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 minuto</translation>
     </message>
     <message>
         <source>-10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 minuti</translation>
     </message>
     <message>
         <source>+10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>+10 minuti</translation>
     </message>
     <message>
         <source>1+1 Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>1+1 orizzontale</translation>
     </message>
     <message>
         <source>1+1 Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>1+1 verticale</translation>
     </message>
     <message>
         <source>2x2 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia 2x2</translation>
     </message>
     <message>
         <source>1+2 Left</source>
-        <translation type="unfinished"></translation>
+        <translation>1+2 a sinistra</translation>
     </message>
     <message>
         <source>1+2 Top</source>
-        <translation type="unfinished"></translation>
+        <translation>1+2 in alto</translation>
     </message>
     <message>
         <source>1+3</source>
-        <translation type="unfinished"></translation>
+        <translation>1+3</translation>
     </message>
     <message>
         <source>3x2 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia 3x2</translation>
     </message>
     <message>
         <source>3x3 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia 3x3</translation>
     </message>
     <message>
         <source>4x3 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia 4x3</translation>
     </message>
     <message>
         <source>Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-vista</translation>
     </message>
     <message>
         <source>Multi-View is open. What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>La multi-vista è aperta. Cosa vuoi fare?</translation>
     </message>
     <message>
         <source>Change Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia layout</translation>
     </message>
     <message>
         <source>Exit Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dalla multi-vista</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Change Multi-View Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia layout della multi-vista</translation>
     </message>
     <message>
         <source>Select Multi-View Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona layout della multi-vista</translation>
     </message>
     <message>
         <source>or select a new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>oppure seleziona un nuovo layout</translation>
     </message>
     <message>
         <source>Stream {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream {n}</translation>
     </message>
     <message>
         <source>Change Stream...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia stream...</translation>
     </message>
     <message>
         <source>Remove Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi stream</translation>
     </message>
     <message>
         <source>Set as Active (Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta come attivo (audio)</translation>
     </message>
     <message>
         <source>Restore Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina griglia</translation>
     </message>
     <message>
         <source>Maximize Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci cella</translation>
     </message>
     <message>
         <source>No Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna origine</translation>
     </message>
     <message>
         <source>No playlists or Xtream API accounts configured.
 Please add a playlist or Xtream API account first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna playlist o account Xtream API configurato.
+Aggiungi prima una playlist o un account Xtream API.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma registrazione</translation>
     </message>
     <message>
         <source>Could not create the recordings folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella delle registrazioni:</translation>
     </message>
     <message>
         <source>Could not open the recording file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file di registrazione:</translation>
     </message>
     <message>
         <source>Recording failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione non riuscita</translation>
     </message>
     <message>
         <source>Volume: %d%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume: %d%%</translation>
     </message>
     <message>
         <source>Screenshot saved to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot salvato in %s</translation>
     </message>
     <message>
         <source>Screenshot failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot non riuscito</translation>
     </message>
     <message>
         <source>Deinterlace On</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinterlacciamento attivo</translation>
     </message>
     <message>
         <source>Deinterlace Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinterlacciamento disattivo</translation>
     </message>
     <message>
         <source>Extrastereo On</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrastereo attivo</translation>
     </message>
     <message>
         <source>Extrastereo Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrastereo disattivo</translation>
     </message>
     <message>
         <source>Audio: None</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio: nessuno</translation>
     </message>
     <message>
         <source>Audio track {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia audio {n}</translation>
     </message>
     <message>
         <source>Audio: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio: %s</translation>
     </message>
     <message>
         <source>Subtitles: None</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottotitoli: nessuno</translation>
     </message>
     <message>
         <source>Subtitles: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottotitoli: %s</translation>
     </message>
     <message>
         <source>No subtitle tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna traccia di sottotitoli</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Channel error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del canale</translation>
     </message>
     <message>
         <source>Disable Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva sottotitoli</translation>
     </message>
     <message>
         <source>No audio tracks available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna traccia audio disponibile</translation>
     </message>
     <message>
         <source>No subtitle tracks available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna traccia di sottotitoli disponibile</translation>
     </message>
     <message>
         <source>Video track {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia video {n}</translation>
     </message>
     <message>
         <source>Video: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Video: %s</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>disattivati</translation>
     </message>
     <message>
         <source>Filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri: %s</translation>
     </message>
     <message>
         <source>Audio filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri audio: %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro non riuscito: %s</translation>
     </message>
     <message>
         <source>Audio filter failed: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro audio non riuscito: %s</translation>
     </message>
     <message>
         <source>No recent streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno stream recente</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottotitoli</translation>
     </message>
     <message>
         <source>No active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno stream attivo.</translation>
     </message>
     <message>
         <source>Postprocessing</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-elaborazione</translation>
     </message>
     <message>
         <source>Deblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Deblocking</translation>
     </message>
     <message>
         <source>Dering</source>
-        <translation type="unfinished"></translation>
+        <translation>Deringing</translation>
     </message>
     <message>
         <source>Debanding (gradfun)</source>
-        <translation type="unfinished"></translation>
+        <translation>Debanding (gradfun)</translation>
     </message>
     <message>
         <source>Add noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi rumore</translation>
     </message>
     <message>
         <source>Add black borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi bordi neri</translation>
     </message>
     <message>
         <source>Software scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridimensionamento software</translation>
     </message>
     <message>
         <source>Autodetect phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento automatico della fase</translation>
     </message>
     <message>
         <source>Karaoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Karaoke</translation>
     </message>
     <message>
         <source>Headphone optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione per cuffie</translation>
     </message>
     <message>
         <source>Volume normalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizzazione del volume</translation>
     </message>
     <message>
         <source>Language changed to {lang}.
@@ -1017,1483 +1018,1492 @@ Please add a playlist or Xtream API account first.</source>
 The application needs to restart for the change to take effect.
 
 Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>La lingua è stata cambiata in {lang}.
+
+L&apos;applicazione deve essere riavviata perché la modifica abbia effetto.
+
+Riavviare ora?</translation>
     </message>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvio necessario</translation>
     </message>
     <message>
         <source>Playlist History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia playlist</translation>
     </message>
     <message>
         <source>Recent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali recenti</translation>
     </message>
     <message>
         <source>Favorite Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie preferite</translation>
     </message>
     <message>
         <source>Resume Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizioni di ripresa</translation>
     </message>
     <message>
         <source>Channel Logo Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache dei loghi dei canali</translation>
     </message>
     <message>
         <source>TV Guide Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache della guida TV</translation>
     </message>
     <message>
         <source>Playlist Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache delle playlist</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot</translation>
     </message>
     <message>
         <source>Clear Icon Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota cache delle icone</translation>
     </message>
     <message>
         <source>This will delete all cached channel logos. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verranno eliminati tutti i loghi dei canali in cache. Continuare?</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione riuscita</translation>
     </message>
     <message>
         <source>Icon cache cleared successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache delle icone svuotata.</translation>
     </message>
     <message>
         <source>This will permanently delete your Tarkel screenshots and video recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verranno eliminati definitivamente gli screenshot e le registrazioni video di Tarkel.</translation>
     </message>
     <message>
         <source>This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>The damaged file is kept as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file danneggiato è stato conservato come:</translation>
     </message>
     <message>
         <source>The damaged files are kept as:</source>
-        <translation type="unfinished"></translation>
+        <translation>I file danneggiati sono stati conservati come:</translation>
     </message>
     <message>
         <source>Settings Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni ripristinate</translation>
     </message>
     <message>
         <source>The settings file could not be read, so the settings were restored from the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file delle impostazioni, quindi le impostazioni sono state ripristinate dal backup.</translation>
     </message>
     <message>
         <source>Settings Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni reimpostate</translation>
     </message>
     <message>
         <source>The settings file could not be read and no usable backup was found, so the player starts with default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file delle impostazioni e non è stato trovato alcun backup utilizzabile, quindi il lettore si avvia con le impostazioni predefinite.</translation>
     </message>
     <message>
         <source>Config Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio della configurazione non riuscito</translation>
     </message>
     <message>
         <source>Could not save settings to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le impostazioni in:</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo:</translation>
     </message>
     <message>
         <source>Favorites/recents may not persist until this is fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti e recenti potrebbero non essere conservati finché il problema non viene risolto.</translation>
     </message>
     <message>
         <source>Passwords Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Password non memorizzate</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not store passwords:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio delle credenziali di sistema non ha potuto memorizzare le password:</translation>
     </message>
     <message>
         <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le password già presenti nel file delle impostazioni restano lì. Una password inserita ora viene conservata solo fino alla chiusura di Tarkel Player.</translation>
     </message>
     <message>
         <source>Resume from {position}? (Total {duration})</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendere da {position}? (Totale {duration})</translation>
     </message>
     <message>
         <source>Resume Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi riproduzione</translation>
     </message>
     <message>
         <source>Playlist Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist non trovata</translation>
     </message>
     <message>
         <source>The last loaded playlist has been removed. Please select a new playlist from Manage Playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultima playlist caricata è stata rimossa. Seleziona una nuova playlist da Gestisci playlist.</translation>
     </message>
     <message>
         <source>Xtream API</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API</translation>
     </message>
     <message>
         <source>Failed to load details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare i dettagli:</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>Missing movie id.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del film mancante.</translation>
     </message>
     <message>
         <source>Failed to load movie info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare le informazioni del film:</translation>
     </message>
     <message>
         <source>Loading movie details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei dettagli del film...</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Genre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genere:</translation>
     </message>
     <message>
         <source>Release:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita:</translation>
     </message>
     <message>
         <source>Rating:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione:</translation>
     </message>
     <message>
         <source>Added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunto:</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensione:</translation>
     </message>
     <message>
         <source>Cast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cast:</translation>
     </message>
     <message>
         <source>Director:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regia:</translation>
     </message>
     <message>
         <source>Movie Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli del film</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda</translation>
     </message>
     <message>
         <source>Missing series id.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID della serie mancante.</translation>
     </message>
     <message>
         <source>Failed to load series info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare le informazioni della serie:</translation>
     </message>
     <message>
         <source>Loading series details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei dettagli della serie...</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Series Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli della serie</translation>
     </message>
     <message>
         <source>Season {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Stagione {n}</translation>
     </message>
     <message>
         <source>Episode</source>
-        <translation type="unfinished"></translation>
+        <translation>Episodio</translation>
     </message>
     <message>
         <source>Episode {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Episodio {n}</translation>
     </message>
     <message>
         <source>Episode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Episodio:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata:</translation>
     </message>
     <message>
         <source>Air date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di messa in onda:</translation>
     </message>
     <message>
         <source>Episode Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli dell&apos;episodio</translation>
     </message>
     <message>
         <source>Name, username, password, and server are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome, nome utente, password e server sono obbligatori.</translation>
     </message>
     <message>
         <source>Choose a category first to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli prima una categoria per cercare.</translation>
     </message>
     <message>
         <source>Loading {kind} categories...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento delle categorie {kind}...</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare le categorie:</translation>
     </message>
     <message>
         <source>Search categories...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca categorie...</translation>
     </message>
     <message>
         <source>No items in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun elemento in questa categoria.</translation>
     </message>
     <message>
         <source>Unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza nome</translation>
     </message>
     <message>
         <source>Loading {name}...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento di {name}...</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare gli elementi:</translation>
     </message>
     <message>
         <source>A new version is available: {v}. You are running {c}.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione: {v}. Stai usando la {c}.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
 </context>
 <context>
     <name>MultiViewCell</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished">Caricamento...</translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconnessione...</translation>
     </message>
 </context>
 <context>
     <name>StreamInfoDialog</name>
     <message>
         <source>Stream Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sullo stream</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato negli appunti</translation>
     </message>
 </context>
 <context>
     <name>channels</name>
     <message>
         <source>Showing the first {shown} of {total} matches. Type more to narrow it down.</source>
-        <translation type="unfinished">Vengono mostrati i primi {shown} di {total} risultati. Digita altro per restringere la ricerca.</translation>
+        <translation>Vengono mostrati i primi {shown} di {total} risultati. Digita altro per restringere la ricerca.</translation>
     </message>
     <message>
         <source>Category: {name}</source>
-        <translation type="unfinished">Categoria: {name}</translation>
+        <translation>Categoria: {name}</translation>
     </message>
     <message>
         <source>PIN must be exactly 4 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Il PIN deve essere di esattamente 4 cifre</translation>
     </message>
     <message>
         <source>PINs do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>I PIN non corrispondono</translation>
     </message>
     <message>
         <source>Search channels...</source>
-        <translation type="unfinished">Cerca canali...</translation>
+        <translation>Cerca canali...</translation>
     </message>
     <message>
         <source>Search movies...</source>
-        <translation type="unfinished">Cerca film...</translation>
+        <translation>Cerca film...</translation>
     </message>
     <message>
         <source>Search series...</source>
-        <translation type="unfinished">Cerca serie...</translation>
+        <translation>Cerca serie...</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation type="unfinished">Cerca stream...</translation>
+        <translation>Cerca stream...</translation>
     </message>
     <message>
         <source>LIVE TV</source>
-        <translation type="unfinished">TV IN DIRETTA</translation>
+        <translation>TV IN DIRETTA</translation>
     </message>
     <message>
         <source>MOVIES</source>
-        <translation type="unfinished">FILM</translation>
+        <translation>FILM</translation>
     </message>
     <message>
         <source>SERIES</source>
-        <translation type="unfinished">SERIE</translation>
+        <translation>SERIE</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
-        <translation type="unfinished">{name} (Protetto)</translation>
+        <translation>{name} (Protetto)</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>{name} ({type})</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} ({type})</translation>
     </message>
 </context>
 <context>
     <name>channels::SetPinDialog</name>
     <message>
         <source>Set Parental PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta PIN parentale</translation>
     </message>
     <message>
         <source>Enter new PIN (4 digits):</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nuovo PIN (4 cifre):</translation>
     </message>
     <message>
         <source>0000-9999</source>
-        <translation type="unfinished"></translation>
+        <translation>0000-9999</translation>
     </message>
     <message>
         <source>Confirm PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma PIN:</translation>
     </message>
     <message>
         <source>The PIN could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile memorizzare il PIN.</translation>
     </message>
 </context>
 <context>
     <name>channels::VerifyPinDialog</name>
     <message>
         <source>Parental PIN Required</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN parentale richiesto</translation>
     </message>
     <message>
         <source>Enter 4-digit PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN di 4 cifre</translation>
     </message>
     <message>
         <source>Incorrect PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN errato</translation>
     </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>Last TV guide update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo aggiornamento della guida TV:</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore:</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento della guida TV...</translation>
     </message>
     <message>
         <source>Not cached</source>
-        <translation type="unfinished"></translation>
+        <translation>Non in cache</translation>
     </message>
     <message>
         <source>Playlist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist:</translation>
     </message>
     <message>
         <source>TV guide not updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida TV non aggiornata</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>dialogs::AddPlaylistDialog</name>
     <message>
         <source>Import Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa playlist</translation>
     </message>
     <message>
         <source>Add Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi playlist</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della playlist:</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL M3U:</translation>
     </message>
     <message>
         <source>Import from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa da file</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Sfoglia...</translation>
+        <translation>Sfoglia...</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>File:</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL della guida TV:</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva automaticamente l&apos;URL della guida TV</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento della guida TV:</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Server (with port):</source>
-        <translation type="unfinished"></translation>
+        <translation>Server (con porta):</translation>
     </message>
     <message>
         <source>Leave empty to auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia vuoto per il rilevamento automatico</translation>
     </message>
     <message>
         <source>Xtream API</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API</translation>
     </message>
     <message>
         <source>Select Playlist File</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona file della playlist</translation>
     </message>
     <message>
         <source>M3U Files (*.m3u *.m3u8);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File M3U (*.m3u *.m3u8);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Username, password, and server are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente, password e server sono obbligatori.</translation>
     </message>
     <message>
         <source>Please enter a playlist name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nome per la playlist.</translation>
     </message>
     <message>
         <source>Please choose a playlist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file di playlist.</translation>
     </message>
     <message>
         <source>Please enter an M3U URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un URL M3U.</translation>
     </message>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>
     <message>
         <source>Manage Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci playlist</translation>
     </message>
     <message>
         <source>Saved Playlists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist salvate:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Reload Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica playlist</translation>
     </message>
     <message>
         <source>Download this playlist again, ignoring the cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica di nuovo questa playlist ignorando la cache</translation>
     </message>
     <message>
         <source>Update TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna guida TV</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>Xtream API Accounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Account Xtream API:</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Xtream API</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API</translation>
     </message>
     <message>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna selezione</translation>
     </message>
     <message>
         <source>Please select a playlist to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una playlist da modificare.</translation>
     </message>
     <message>
         <source>Edit Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica playlist</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva automaticamente l&apos;URL della guida TV</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della playlist:</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL M3U:</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL della guida TV:</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento della guida TV:</translation>
     </message>
     <message>
         <source>Invalid Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati non validi</translation>
     </message>
     <message>
         <source>Name and URL cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome e URL non possono essere vuoti.</translation>
     </message>
     <message>
         <source>Please select a playlist to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una playlist da aggiornare.</translation>
     </message>
     <message>
         <source>This playlist is a local file, so there is nothing to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa playlist è un file locale, quindi non c&apos;è nulla da scaricare.</translation>
     </message>
     <message>
         <source>Please select a playlist to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una playlist da rimuovere.</translation>
     </message>
     <message>
         <source>Confirm Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma rimozione</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere la playlist &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist rimossa</translation>
     </message>
     <message>
         <source>The playlist was removed and unloaded from the player.</source>
-        <translation type="unfinished"></translation>
+        <translation>La playlist è stata rimossa e scaricata dal lettore.</translation>
     </message>
     <message>
         <source>Xtream API Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account Xtream API</translation>
     </message>
     <message>
         <source>Leave empty to auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia vuoto per il rilevamento automatico</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi password</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra password</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Server (with port):</source>
-        <translation type="unfinished"></translation>
+        <translation>Server (con porta):</translation>
     </message>
     <message>
         <source>Username, password, and server are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente, password e server sono obbligatori.</translation>
     </message>
     <message>
         <source>Please select an account to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un account da modificare.</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Non trovato</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Account non trovato.</translation>
     </message>
     <message>
         <source>Please select an account to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un account da aggiornare.</translation>
     </message>
     <message>
         <source>Please select an account to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un account da rimuovere.</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere l&apos;account &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un account per vederne le informazioni.</translation>
     </message>
     <message>
         <source>Xtream API Account Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sull&apos;account Xtream API</translation>
     </message>
     <message>
         <source>Xtream API Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni Xtream API</translation>
     </message>
     <message>
         <source>Failed to fetch info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile recuperare le informazioni:</translation>
     </message>
     <message>
         <source>TV guide not updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida TV non aggiornata</translation>
     </message>
 </context>
 <context>
     <name>network</name>
     <message>
         <source>Custom User-Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent personalizzato</translation>
     </message>
     <message>
         <source>Use proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa proxy</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona proxy salvato...</translation>
     </message>
 </context>
 <context>
     <name>playback</name>
     <message>
         <source>{label} (default)</source>
-        <translation type="unfinished">{label} (predefinito)</translation>
+        <translation>{label} (predefinita)</translation>
     </message>
 </context>
 <context>
     <name>playermenus</name>
     <message>
         <source>No video tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna traccia video</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna traccia audio</translation>
     </message>
     <message>
         <source>No subtitle tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna traccia di sottotitoli</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>No active stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno stream attivo</translation>
     </message>
     <message>
         <source>Select a cell with an active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una cella con uno stream attivo.</translation>
     </message>
     <message>
         <source>Stream Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sullo stream</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished">URL</translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni</translation>
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporzioni</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>Average Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate medio</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>Pixel Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato pixel</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Bits Per Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit per pixel</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di campionamento</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposizione</translation>
     </message>
     <message>
         <source>Audio Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali audio</translation>
     </message>
     <message>
         <source>Channel Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di canali</translation>
     </message>
     <message>
         <source>All Audio Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le tracce audio</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottotitoli</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracce</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinita</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>prefs</name>
     <message>
         <source>OK - IP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OK - IP: %1</translation>
     </message>
     <message>
         <source>Error: HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: HTTP %1</translation>
     </message>
     <message>
         <source>Connection timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout della connessione</translation>
     </message>
     <message>
         <source>Connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione rifiutata</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore:</translation>
     </message>
 </context>
 <context>
     <name>prefs::CleanupDialog</name>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulizia</translation>
     </message>
     <message>
         <source>View storage per section and clear selectively.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza lo spazio occupato per sezione e svuota in modo selettivo.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>Clean Up All</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulisci tutto</translation>
     </message>
     <message>
         <source>Are you sure you want to clean up all listed items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero pulire tutti gli elementi elencati?</translation>
     </message>
     <message>
         <source>This will delete your Tarkel screenshots and video recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verranno eliminati gli screenshot e le registrazioni video di Tarkel.</translation>
     </message>
     <message>
         <source>This will not delete your saved playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le playlist salvate non verranno eliminate.</translation>
     </message>
 </context>
 <context>
     <name>prefs::PreferencesDialog</name>
     <message>
         <source>Playlist Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine delle playlist</translation>
     </message>
     <message>
         <source>A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A - Z</translation>
     </message>
     <message>
         <source>Z - A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z - A</translation>
     </message>
     <message>
         <source>Natural A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturale A - Z</translation>
     </message>
     <message>
         <source>Natural Z - A</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturale Z - A</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicurezza</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete</translation>
     </message>
     <message>
         <source>Startup Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione all&apos;avvio</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Non fare nulla</translation>
     </message>
     <message>
         <source>Load last playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica l&apos;ultima playlist</translation>
     </message>
     <message>
         <source>Play last stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci l&apos;ultimo stream</translation>
     </message>
     <message>
         <source>Restore last Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina l&apos;ultima multi-vista</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>(Restart required)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Riavvio necessario)</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Manutenzione</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulizia...</translation>
     </message>
     <message>
         <source>Remove unused cache files and data</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi file di cache e dati inutilizzati</translation>
     </message>
     <message>
         <source>How often a cached playlist is re-downloaded. Between refreshes it opens instantly from the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni quanto una playlist in cache viene scaricata di nuovo. Tra un aggiornamento e l&apos;altro si apre subito dalla cache.</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun limite</translation>
     </message>
     <message>
         <source>How fast playlists and TV guides may download in the background while you are watching something. It does not affect the picture quality of the stream, and it never applies when you press Reload yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>La velocità con cui playlist e guide TV possono essere scaricate in background mentre guardi qualcosa. Non influisce sulla qualità dell&apos;immagine dello stream e non si applica mai quando premi tu Ricarica.</translation>
     </message>
     <message>
         <source>Only applies while a channel is playing, so a background download cannot make it stutter. Lower is gentler; No limit is fastest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si applica solo mentre è in riproduzione un canale, così un download in background non lo fa scattare. Più basso è più delicato; Nessun limite è il più veloce.</translation>
     </message>
     <message>
         <source>Default User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent predefinito:</translation>
     </message>
     <message>
         <source>Default TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento predefinito della guida TV:</translation>
     </message>
     <message>
         <source>TV Guide Reload:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricaricamento della guida TV:</translation>
     </message>
     <message>
         <source>Playlist Reload:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricaricamento della playlist:</translation>
     </message>
     <message>
         <source>Background Download Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di download in background:</translation>
     </message>
     <message>
         <source>Category Default Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinamento predefinito delle categorie:</translation>
     </message>
     <message>
         <source>Channels Default Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinamento predefinito dei canali:</translation>
     </message>
     <message>
         <source>Enable deinterlace filter by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva il filtro di deinterlacciamento per impostazione predefinita</translation>
     </message>
     <message>
         <source>When enabled, deinterlacing is automatically applied when playback starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivo, il deinterlacciamento viene applicato automaticamente all&apos;avvio della riproduzione</translation>
     </message>
     <message>
         <source>Show recording indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra indicatore di registrazione</translation>
     </message>
     <message>
         <source>Show a blinking indicator when recording is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra un indicatore lampeggiante durante la registrazione</translation>
     </message>
     <message>
         <source>Parental PIN is set</source>
-        <translation type="unfinished"></translation>
+        <translation>Il PIN parentale è impostato</translation>
     </message>
     <message>
         <source>Parental PIN is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Il PIN parentale non è impostato</translation>
     </message>
     <message>
         <source>Change PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia PIN</translation>
     </message>
     <message>
         <source>Set PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta PIN</translation>
     </message>
     <message>
         <source>Clear PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella PIN</translation>
     </message>
     <message>
         <source>Remove protection from selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi protezione dalla selezione</translation>
     </message>
     <message>
         <source>Protected categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie protette:</translation>
     </message>
     <message>
         <source>Enter current PIN to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN attuale per cancellarlo</translation>
     </message>
     <message>
         <source>PIN Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN cancellato</translation>
     </message>
     <message>
         <source>Parental PIN and all category protections have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il PIN parentale e tutte le protezioni delle categorie sono stati rimossi.</translation>
     </message>
     <message>
         <source>Enter PIN to remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN per rimuovere la protezione</translation>
     </message>
     <message>
         <source>HTTP Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy HTTP</translation>
     </message>
     <message>
         <source>Enable HTTP proxy for all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva il proxy HTTP per tutte le connessioni</translation>
     </message>
     <message>
         <source>e.g., 127.0.0.1 or </source>
-        <translation type="unfinished"></translation>
+        <translation>es. 127.0.0.1 o </translation>
     </message>
     <message>
         <source>e.g., 8080, 3128</source>
-        <translation type="unfinished"></translation>
+        <translation>es. 8080, 3128</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica connessione</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Saved proxies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy salvati:</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona proxy salvato...</translation>
     </message>
     <message>
         <source>Saved Proxies</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy salvati</translation>
     </message>
     <message>
         <source>Host is required to save a proxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per salvare un proxy serve un host.</translation>
     </message>
     <message>
         <source>Invalid port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta non valida.</translation>
     </message>
     <message>
         <source>Save Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva proxy</translation>
     </message>
     <message>
         <source>Proxy name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del proxy:</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivere?</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un proxy chiamato &quot;%1&quot;. Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un proxy salvato da eliminare.</translation>
     </message>
     <message>
         <source>Delete Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina proxy</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il proxy salvato &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica in corso...</translation>
     </message>
     <message>
         <source>Invalid port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta non valida</translation>
     </message>
     <message>
         <source>Host required</source>
-        <translation type="unfinished"></translation>
+        <translation>Host obbligatorio</translation>
     </message>
 </context>
 <context>
     <name>sources</name>
     <message>
         <source>Playlist not found on the server</source>
-        <translation type="unfinished">Playlist non trovata sul server</translation>
+        <translation>Playlist non trovata sul server</translation>
     </message>
     <message>
         <source>The server rejected these credentials</source>
-        <translation type="unfinished">Il server ha rifiutato queste credenziali</translation>
+        <translation>Il server ha rifiutato queste credenziali</translation>
     </message>
     <message>
         <source>The server did not respond</source>
-        <translation type="unfinished">Il server non ha risposto</translation>
+        <translation>Il server non ha risposto</translation>
     </message>
     <message>
         <source>Could not reach the server</source>
-        <translation type="unfinished">Impossibile raggiungere il server</translation>
+        <translation>Impossibile raggiungere il server</translation>
     </message>
     <message>
         <source>The server did not return a playlist</source>
-        <translation type="unfinished">Il server non ha restituito una playlist</translation>
+        <translation>Il server non ha restituito una playlist</translation>
     </message>
     <message>
         <source>Could not refresh</source>
-        <translation type="unfinished">Impossibile aggiornare</translation>
+        <translation>Impossibile aggiornare</translation>
     </message>
     <message>
         <source>Updated just now</source>
-        <translation type="unfinished">Aggiornato adesso</translation>
+        <translation>Aggiornato ora</translation>
     </message>
     <message>
         <source>Updated 1 minute ago</source>
-        <translation type="unfinished">Aggiornato 1 minuto fa</translation>
+        <translation>Aggiornato 1 minuto fa</translation>
     </message>
     <message>
         <source>Updated {n} minutes ago</source>
-        <translation type="unfinished">Aggiornato {n} minuti fa</translation>
+        <translation>Aggiornato {n} minuti fa</translation>
     </message>
     <message>
         <source>Updated 1 hour ago</source>
-        <translation type="unfinished">Aggiornato 1 ora fa</translation>
+        <translation>Aggiornato 1 ora fa</translation>
     </message>
     <message>
         <source>Updated {n} hours ago</source>
-        <translation type="unfinished">Aggiornato {n} ore fa</translation>
+        <translation>Aggiornato {n} ore fa</translation>
     </message>
     <message>
         <source>Updated {n} days ago</source>
-        <translation type="unfinished">Aggiornato {n} giorni fa</translation>
+        <translation>Aggiornato {n} giorni fa</translation>
     </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
     <message>
         <source>Loading TV Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento della guida TV...</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida TV globale</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine:</translation>
     </message>
     <message>
         <source>Refresh EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna EPG</translation>
     </message>
     <message>
         <source>Re-download and refresh EPG data for this source</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica di nuovo e aggiorna i dati EPG di questa origine</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca:</translation>
     </message>
     <message>
         <source>Program title...</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo del programma...</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova</translation>
     </message>
     <message>
         <source>&lt; Prev Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Giorno prec.</translation>
     </message>
     <message>
         <source>Next Day &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno succ. &gt;</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished">Caricamento...</translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>Select a program to see details</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un programma per vederne i dettagli</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist: {name}</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API: {name}</translation>
     </message>
     <message>
         <source>No playlists available.
 
 Please add a playlist or Xtream API account first,
 then open the TV Guide again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna playlist disponibile.
+
+Aggiungi prima una playlist o un account Xtream API,
+poi apri di nuovo la guida TV.</translation>
     </message>
     <message>
         <source>Loading EPG data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei dati EPG...</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento...</translation>
     </message>
     <message>
         <source>Downloading EPG data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dei dati EPG...</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare l&apos;EPG:</translation>
     </message>
     <message>
         <source>EPG refresh timed out.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout dell&apos;aggiornamento EPG.
+Riprova più tardi.</translation>
     </message>
     <message>
         <source>No EPG data available.
 The EPG source may be unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato EPG disponibile.
+L&apos;origine EPG potrebbe non essere disponibile.</translation>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi l&apos;aggiornamento dell&apos;EPG...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato EPG disponibile.</translation>
     </message>
     <message>
         <source>Try refreshing the EPG for this source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova ad aggiornare l&apos;EPG di questa origine.</translation>
     </message>
     <message>
         <source>EPG update timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout dell&apos;aggiornamento EPG.</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova più tardi.</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;origine EPG potrebbe non essere disponibile.</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore:</translation>
     </message>
     <message>
         <source>Could not load playlist channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare i canali della playlist.</translation>
     </message>
     <message>
         <source>No channels with EPG data found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun canale con dati EPG trovato.</translation>
     </message>
     <message>
         <source>No programs for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma per questo giorno.</translation>
     </message>
     <message>
         <source>No channels in EPG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun canale nell&apos;EPG.</translation>
     </message>
     <message>
         <source>Channel: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale: {name}</translation>
     </message>
     <message>
         <source>Time: {start} - {end}</source>
-        <translation type="unfinished"></translation>
+        <translation>Orario: {start} - {end}</translation>
     </message>
     <message>
         <source>Program Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli del programma</translation>
     </message>
 </context>
 <context>
     <name>xtream::DetailPage</name>
     <message>
         <source>Watch Later</source>
-        <translation type="unfinished">Guarda più tardi</translation>
+        <translation>Guarda più tardi</translation>
     </message>
     <message>
         <source>View Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi serie</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda</translation>
     </message>
 </context>
 </TS>
