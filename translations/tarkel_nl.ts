@@ -5,119 +5,119 @@
     <name>ChannelPickerDialog</name>
     <message>
         <source>Select Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zender kiezen</translation>
     </message>
     <message>
         <source>Select a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een zender</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie:</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken:</translation>
     </message>
     <message>
         <source>Type to filter channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ om zenders te filteren...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished">Laden...</translation>
+        <translation>Laden...</translation>
     </message>
     <message>
         <source>Current Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige afspeellijst</translation>
     </message>
     <message>
         <source>Current: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig: {name}</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst: {name}</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API: {name}</translation>
     </message>
     <message>
         <source>Select a source to load channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een bron om zenders te laden...</translation>
     </message>
     <message>
         <source>No playlists or accounts configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen afspeellijsten of accounts ingesteld.</translation>
     </message>
     <message>
         <source>Loading channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenders laden...</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst niet gevonden.</translation>
     </message>
     <message>
         <source>No source URL for playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bron-URL voor de afspeellijst.</translation>
     </message>
     <message>
         <source>Loading playlist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst laden:</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout:</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Account niet gevonden.</translation>
     </message>
     <message>
         <source>Invalid account credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige accountgegevens.</translation>
     </message>
     <message>
         <source>Loading categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorieën laden:</translation>
     </message>
     <message>
         <source>-- Select a category --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Kies een categorie --</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Search within category...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken in categorie...</translation>
     </message>
     <message>
         <source>Loading channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenders laden:</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonder categorie</translation>
     </message>
 </context>
 <context>
@@ -300,716 +300,717 @@
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zenders</translation>
     </message>
     <message>
         <source>Missing item id; removing entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Item-id ontbreekt; item wordt verwijderd.</translation>
     </message>
     <message>
         <source>Sort Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorieën sorteren</translation>
     </message>
     <message>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenders sorteren</translation>
     </message>
     <message>
         <source>Copy Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-URL kopiëren</translation>
     </message>
     <message>
         <source>Could not copy to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren naar het klembord is mislukt.</translation>
     </message>
     <message>
         <source>Stream URL copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-URL gekopieerd</translation>
     </message>
     <message>
         <source>Copy Stream Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamtitel kopiëren</translation>
     </message>
     <message>
         <source>Stream title copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamtitel gekopieerd</translation>
     </message>
     <message>
         <source>Unstar Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Ster van categorie verwijderen</translation>
     </message>
     <message>
         <source>Star Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie een ster geven</translation>
     </message>
     <message>
         <source>Remove Parental Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouderlijk toezicht verwijderen</translation>
     </message>
     <message>
         <source>Add Parental Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouderlijk toezicht toevoegen</translation>
     </message>
     <message>
         <source>Remove from Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen uit Later kijken</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen uit favorieten</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen aan favorieten</translation>
     </message>
     <message>
         <source>TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-gids</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(leeg)</translation>
     </message>
     <message>
         <source>Enter current PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de huidige pincode in</translation>
     </message>
     <message>
         <source>Enter PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de pincode in</translation>
     </message>
     <message>
         <source>Set PIN First</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel eerst een pincode in</translation>
     </message>
     <message>
         <source>No parental PIN is set. Would you like to set one now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen pincode voor ouderlijk toezicht ingesteld. Wilt u er nu een instellen?</translation>
     </message>
     <message>
         <source>Enter PIN to add protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de pincode in om de beveiliging toe te voegen</translation>
     </message>
     <message>
         <source>Enter PIN to remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de pincode in om de beveiliging te verwijderen</translation>
     </message>
     <message>
         <source>Enter PIN to access this category</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de pincode in om deze categorie te openen</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorieten</translation>
     </message>
     <message>
         <source>Added to favorites:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd aan favorieten:</translation>
     </message>
     <message>
         <source>Missing item id; cannot add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Item-id ontbreekt; toevoegen is niet mogelijk.</translation>
     </message>
     <message>
         <source>Added to watch later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd aan Later kijken.</translation>
     </message>
     <message>
         <source>Entry not found; nothing removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Item niet gevonden; er is niets verwijderd.</translation>
     </message>
     <message>
         <source>(No favorites yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Nog geen favorieten)</translation>
     </message>
     <message>
         <source>(No watch later items)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Geen items in Later kijken)</translation>
     </message>
     <message>
         <source>{name} (Last played)</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} (Laatst afgespeeld)</translation>
     </message>
     <message>
         <source>(No recent channels yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Nog geen recente zenders)</translation>
     </message>
     <message>
         <source>(no recent streams)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen recente streams)</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst afgespeeld</translation>
     </message>
     <message>
         <source>macOS lets Tarkel Player open a file from an earlier session only after you choose it again. Drag the file onto the window, or open it again from the File menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS laat Tarkel Player een bestand uit een eerdere sessie pas openen nadat u het opnieuw hebt gekozen. Sleep het bestand naar het venster of open het opnieuw via het menu Bestand.</translation>
     </message>
     <message>
         <source>Playlist Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst importeren</translation>
     </message>
     <message>
         <source>File not found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet gevonden:</translation>
     </message>
     <message>
         <source>Failed to import playlist file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren van het afspeellijstbestand is mislukt:</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst niet gevonden.</translation>
     </message>
     <message>
         <source>No TV guide URL configured for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen TV-gids-URL ingesteld voor deze afspeellijst.</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Account niet gevonden.</translation>
     </message>
     <message>
         <source>No TV guide URL configured for this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen TV-gids-URL ingesteld voor dit account.</translation>
     </message>
     <message>
         <source>Now playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu op tv</translation>
     </message>
     <message>
         <source>EPG is only available for live Xtream API streams.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG is alleen beschikbaar voor live streams van Xtream API.</translation>
     </message>
     <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen TV-gidsgegevens in de cache voor deze zender. Werk de TV-gids bij via Afspeellijsten beheren om de cache te vernieuwen.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zender</translation>
     </message>
     <message>
         <source>TV Guide - {channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-gids - {channel}</translation>
     </message>
     <message>
         <source>About %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Over %s</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>A feature-rich IPTV player for live TV streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een veelzijdige IPTV-speler voor live tv.</translation>
     </message>
     <message>
         <source>%s is a media player. It does not provide, host or include any channels or content.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s is een mediaspeler. Het levert, host of bevat geen zenders of inhoud.</translation>
     </message>
     <message>
         <source>Made by the Tarkel Player authors, %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt door de auteurs van Tarkel Player, %s</translation>
     </message>
     <message>
         <source>Third-Party Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenties van derden</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Full text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledige tekst:</translation>
     </message>
     <message>
         <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s is gebouwd met de volgende opensourcesoftware. Elk onderdeel wordt gebruikt onder zijn eigen licentie, en de volledige licentieteksten worden met de toepassing meegeleverd.</translation>
     </message>
     <message>
         <source>Other system libraries in the package (Mesa, PulseAudio, ALSA, X11, fontconfig and more) are each used under their own open-source license. Their copyright notices are included in the package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere systeembibliotheken in het pakket (Mesa, PulseAudio, ALSA, X11, fontconfig en meer) worden elk gebruikt onder hun eigen opensourcelicentie. Hun copyrightvermeldingen zitten in het pakket.</translation>
     </message>
     <message>
         <source>The license text could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>De licentietekst is niet gevonden.</translation>
     </message>
     <message>
         <source>View Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Help bekijken (F1)</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsen</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback sturen</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacybeleid</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Open the manual for this setting</source>
-        <translation type="unfinished"></translation>
+        <translation>De handleiding voor deze instelling openen</translation>
     </message>
     <message>
         <source>We could not open your browser. The address has been copied to your clipboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>De browser kon niet worden geopend. Het adres is naar het klembord gekopieerd:</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijsten</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>Open another independent player window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog een onafhankelijk spelervenster openen</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld</translation>
     </message>
     <message>
         <source>Restore Last Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste multiview herstellen</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene TV-gids</translation>
     </message>
     <message>
         <source>Show Recording Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname-indicator tonen</translation>
     </message>
     <message>
         <source>Show Floating Player Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwevende spelerwerkbalk tonen</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnemen</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname starten</translation>
     </message>
     <message>
         <source>Record Streams Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Streams automatisch opnemen</translation>
     </message>
     <message>
         <source>Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerapparaat</translation>
     </message>
     <message>
         <source>(no player)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen speler)</translation>
     </message>
     <message>
         <source>Frame step</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldje vooruit</translation>
     </message>
     <message>
         <source>Frame back step</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldje terug</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>View Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijsten weergeven</translation>
     </message>
     <message>
         <source>View Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorieten weergeven</translation>
     </message>
     <message>
         <source>View Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later kijken weergeven</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoor</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters</translation>
     </message>
     <message>
         <source>Deinterlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Deïnterliniëren</translation>
     </message>
     <message>
         <source>Extrastereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrastereo</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempen</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Normal speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale snelheid</translation>
     </message>
     <message>
         <source>Volume Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume omhoog</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume omlaag</translation>
     </message>
     <message>
         <source>(no devices)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen apparaten)</translation>
     </message>
     <message>
         <source>Low Latency Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname met lage vertraging</translation>
     </message>
     <message>
         <source>Buffered Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebufferde opname</translation>
     </message>
     <message>
         <source>-10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 seconden</translation>
     </message>
     <message>
         <source>+10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>+10 seconden</translation>
     </message>
     <message>
         <source>-1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 minuut</translation>
     </message>
     <message>
         <source>+1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 minuut</translation>
     </message>
     <message>
         <source>-10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 minuten</translation>
     </message>
     <message>
         <source>+10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>+10 minuten</translation>
     </message>
     <message>
         <source>1+1 Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>1+1 horizontaal</translation>
     </message>
     <message>
         <source>1+1 Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>1+1 verticaal</translation>
     </message>
     <message>
         <source>2x2 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2-raster</translation>
     </message>
     <message>
         <source>1+2 Left</source>
-        <translation type="unfinished"></translation>
+        <translation>1+2 links</translation>
     </message>
     <message>
         <source>1+2 Top</source>
-        <translation type="unfinished"></translation>
+        <translation>1+2 boven</translation>
     </message>
     <message>
         <source>1+3</source>
-        <translation type="unfinished"></translation>
+        <translation>1+3</translation>
     </message>
     <message>
         <source>3x2 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>3x2-raster</translation>
     </message>
     <message>
         <source>3x3 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3-raster</translation>
     </message>
     <message>
         <source>4x3 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>4x3-raster</translation>
     </message>
     <message>
         <source>Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiview</translation>
     </message>
     <message>
         <source>Multi-View is open. What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiview is geopend. Wat wilt u doen?</translation>
     </message>
     <message>
         <source>Change Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeling wijzigen</translation>
     </message>
     <message>
         <source>Exit Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiview sluiten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Change Multi-View Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiview-indeling wijzigen</translation>
     </message>
     <message>
         <source>Select Multi-View Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiview-indeling kiezen</translation>
     </message>
     <message>
         <source>or select a new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>of kies een nieuwe indeling</translation>
     </message>
     <message>
         <source>Stream {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream {n}</translation>
     </message>
     <message>
         <source>Change Stream...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream wijzigen...</translation>
     </message>
     <message>
         <source>Remove Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream verwijderen</translation>
     </message>
     <message>
         <source>Set as Active (Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Als actief instellen (audio)</translation>
     </message>
     <message>
         <source>Restore Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster herstellen</translation>
     </message>
     <message>
         <source>Maximize Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Vak maximaliseren</translation>
     </message>
     <message>
         <source>No Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bronnen</translation>
     </message>
     <message>
         <source>No playlists or Xtream API accounts configured.
 Please add a playlist or Xtream API account first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen afspeellijsten of Xtream API-accounts ingesteld.
+Voeg eerst een afspeellijst of Xtream API-account toe.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname stoppen</translation>
     </message>
     <message>
         <source>Could not create the recordings folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>De opnamemap kon niet worden aangemaakt:</translation>
     </message>
     <message>
         <source>Could not open the recording file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opnamebestand kon niet worden geopend:</translation>
     </message>
     <message>
         <source>Recording failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname mislukt</translation>
     </message>
     <message>
         <source>Volume: %d%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume: %d%%</translation>
     </message>
     <message>
         <source>Screenshot saved to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeelding opgeslagen in %s</translation>
     </message>
     <message>
         <source>Screenshot failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeelding mislukt</translation>
     </message>
     <message>
         <source>Deinterlace On</source>
-        <translation type="unfinished"></translation>
+        <translation>Deïnterliniëren aan</translation>
     </message>
     <message>
         <source>Deinterlace Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Deïnterliniëren uit</translation>
     </message>
     <message>
         <source>Extrastereo On</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrastereo aan</translation>
     </message>
     <message>
         <source>Extrastereo Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrastereo uit</translation>
     </message>
     <message>
         <source>Audio: None</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio: geen</translation>
     </message>
     <message>
         <source>Audio track {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospoor {n}</translation>
     </message>
     <message>
         <source>Audio: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio: %s</translation>
     </message>
     <message>
         <source>Subtitles: None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondertiteling: geen</translation>
     </message>
     <message>
         <source>Subtitles: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondertiteling: %s</translation>
     </message>
     <message>
         <source>No subtitle tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen ondertitelsporen</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Channel error</source>
-        <translation type="unfinished"></translation>
+        <translation>Zenderfout</translation>
     </message>
     <message>
         <source>Disable Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondertiteling uitschakelen</translation>
     </message>
     <message>
         <source>No audio tracks available</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen audiosporen beschikbaar</translation>
     </message>
     <message>
         <source>No subtitle tracks available</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen ondertitelsporen beschikbaar</translation>
     </message>
     <message>
         <source>Video track {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Videospoor {n}</translation>
     </message>
     <message>
         <source>Video: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Video: %s</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>uit</translation>
     </message>
     <message>
         <source>Filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters: %s</translation>
     </message>
     <message>
         <source>Audio filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiofilters: %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter mislukt: %s</translation>
     </message>
     <message>
         <source>Audio filter failed: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiofilter mislukt: %s</translation>
     </message>
     <message>
         <source>No recent streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen recente streams</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondertiteling</translation>
     </message>
     <message>
         <source>No active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen actieve stream.</translation>
     </message>
     <message>
         <source>Postprocessing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabewerking</translation>
     </message>
     <message>
         <source>Deblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Deblocking</translation>
     </message>
     <message>
         <source>Dering</source>
-        <translation type="unfinished"></translation>
+        <translation>Deringing</translation>
     </message>
     <message>
         <source>Debanding (gradfun)</source>
-        <translation type="unfinished"></translation>
+        <translation>Debanding (gradfun)</translation>
     </message>
     <message>
         <source>Add noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruis toevoegen</translation>
     </message>
     <message>
         <source>Add black borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwarte randen toevoegen</translation>
     </message>
     <message>
         <source>Software scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareschaling</translation>
     </message>
     <message>
         <source>Autodetect phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase automatisch detecteren</translation>
     </message>
     <message>
         <source>Karaoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Karaoke</translation>
     </message>
     <message>
         <source>Headphone optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalisatie voor koptelefoon</translation>
     </message>
     <message>
         <source>Volume normalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenormalisatie</translation>
     </message>
     <message>
         <source>Language changed to {lang}.
@@ -1017,1483 +1018,1492 @@ Please add a playlist or Xtream API account first.</source>
 The application needs to restart for the change to take effect.
 
 Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>De taal is gewijzigd in {lang}.
+
+De toepassing moet opnieuw starten om de wijziging door te voeren.
+
+Nu opnieuw starten?</translation>
     </message>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstart vereist</translation>
     </message>
     <message>
         <source>Playlist History</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijstgeschiedenis</translation>
     </message>
     <message>
         <source>Recent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Recente zenders</translation>
     </message>
     <message>
         <source>Favorite Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriete categorieën</translation>
     </message>
     <message>
         <source>Resume Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervatposities</translation>
     </message>
     <message>
         <source>Channel Logo Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache van zenderlogo&apos;s</translation>
     </message>
     <message>
         <source>TV Guide Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-gidscache</translation>
     </message>
     <message>
         <source>Playlist Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijstcache</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamen</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeeldingen</translation>
     </message>
     <message>
         <source>Clear Icon Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictogramcache wissen</translation>
     </message>
     <message>
         <source>This will delete all cached channel logos. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee worden alle zenderlogo&apos;s in de cache verwijderd. Doorgaan?</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelukt</translation>
     </message>
     <message>
         <source>Icon cache cleared successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pictogramcache is gewist.</translation>
     </message>
     <message>
         <source>This will permanently delete your Tarkel screenshots and video recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee worden uw schermafbeeldingen en video-opnamen van Tarkel definitief verwijderd.</translation>
     </message>
     <message>
         <source>This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>The damaged file is kept as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Het beschadigde bestand is bewaard als:</translation>
     </message>
     <message>
         <source>The damaged files are kept as:</source>
-        <translation type="unfinished"></translation>
+        <translation>De beschadigde bestanden zijn bewaard als:</translation>
     </message>
     <message>
         <source>Settings Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen hersteld</translation>
     </message>
     <message>
         <source>The settings file could not be read, so the settings were restored from the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand kon niet worden gelezen, daarom zijn de instellingen hersteld uit de back-up.</translation>
     </message>
     <message>
         <source>Settings Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen teruggezet</translation>
     </message>
     <message>
         <source>The settings file could not be read and no usable backup was found, so the player starts with default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellingenbestand kon niet worden gelezen en er is geen bruikbare back-up gevonden, daarom start de speler met de standaardinstellingen.</translation>
     </message>
     <message>
         <source>Config Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie opslaan mislukt</translation>
     </message>
     <message>
         <source>Could not save settings to:</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen konden niet worden opgeslagen in:</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reden:</translation>
     </message>
     <message>
         <source>Favorites/recents may not persist until this is fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorieten en recente items blijven mogelijk pas bewaard als dit is opgelost.</translation>
     </message>
     <message>
         <source>Passwords Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoorden niet opgeslagen</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not store passwords:</source>
-        <translation type="unfinished"></translation>
+        <translation>De wachtwoordopslag van het systeem kon geen wachtwoorden opslaan:</translation>
     </message>
     <message>
         <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoorden die al in het instellingenbestand staan, blijven daar. Een wachtwoord dat u nu invoert, wordt alleen bewaard tot Tarkel Player wordt gesloten.</translation>
     </message>
     <message>
         <source>Resume from {position}? (Total {duration})</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervatten vanaf {position}? (Totaal {duration})</translation>
     </message>
     <message>
         <source>Resume Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen hervatten</translation>
     </message>
     <message>
         <source>Playlist Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst niet gevonden</translation>
     </message>
     <message>
         <source>The last loaded playlist has been removed. Please select a new playlist from Manage Playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>De laatst geladen afspeellijst is verwijderd. Kies een nieuwe afspeellijst via Afspeellijsten beheren.</translation>
     </message>
     <message>
         <source>Xtream API</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API</translation>
     </message>
     <message>
         <source>Failed to load details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Details laden mislukt:</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding</translation>
     </message>
     <message>
         <source>Missing movie id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Film-id ontbreekt.</translation>
     </message>
     <message>
         <source>Failed to load movie info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filminformatie laden mislukt:</translation>
     </message>
     <message>
         <source>Loading movie details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmdetails laden...</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>n.v.t.</translation>
     </message>
     <message>
         <source>Genre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre:</translation>
     </message>
     <message>
         <source>Release:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgebracht:</translation>
     </message>
     <message>
         <source>Rating:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beoordeling:</translation>
     </message>
     <message>
         <source>Added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd:</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensie:</translation>
     </message>
     <message>
         <source>Cast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cast:</translation>
     </message>
     <message>
         <source>Director:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regie:</translation>
     </message>
     <message>
         <source>Movie Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmdetails</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijken</translation>
     </message>
     <message>
         <source>Missing series id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie-id ontbreekt.</translation>
     </message>
     <message>
         <source>Failed to load series info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie-informatie laden mislukt:</translation>
     </message>
     <message>
         <source>Loading series details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriedetails laden...</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Series Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriedetails</translation>
     </message>
     <message>
         <source>Season {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Seizoen {n}</translation>
     </message>
     <message>
         <source>Episode</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflevering</translation>
     </message>
     <message>
         <source>Episode {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflevering {n}</translation>
     </message>
     <message>
         <source>Episode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aflevering:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur:</translation>
     </message>
     <message>
         <source>Air date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzenddatum:</translation>
     </message>
     <message>
         <source>Episode Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Afleveringsdetails</translation>
     </message>
     <message>
         <source>Name, username, password, and server are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam, gebruikersnaam, wachtwoord en server zijn verplicht.</translation>
     </message>
     <message>
         <source>Choose a category first to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst een categorie om te zoeken.</translation>
     </message>
     <message>
         <source>Loading {kind} categories...</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorieën voor {kind} laden...</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorieën laden mislukt:</translation>
     </message>
     <message>
         <source>Search categories...</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorieën zoeken...</translation>
     </message>
     <message>
         <source>No items in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen items in deze categorie.</translation>
     </message>
     <message>
         <source>Unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Naamloos</translation>
     </message>
     <message>
         <source>Loading {name}...</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} laden...</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Items laden mislukt:</translation>
     </message>
     <message>
         <source>A new version is available: {v}. You are running {c}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een nieuwe versie beschikbaar: {v}. U gebruikt {c}.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
 </context>
 <context>
     <name>MultiViewCell</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished">Laden...</translation>
+        <translation>Laden...</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw verbinden...</translation>
     </message>
 </context>
 <context>
     <name>StreamInfoDialog</name>
     <message>
         <source>Stream Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaminformatie</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd naar klembord</translation>
     </message>
 </context>
 <context>
     <name>channels</name>
     <message>
         <source>Showing the first {shown} of {total} matches. Type more to narrow it down.</source>
-        <translation type="unfinished">De eerste {shown} van {total} resultaten worden getoond. Typ meer om te verfijnen.</translation>
+        <translation>De eerste {shown} van {total} resultaten worden getoond. Typ meer om de zoekopdracht te verfijnen.</translation>
     </message>
     <message>
         <source>Category: {name}</source>
-        <translation type="unfinished">Categorie: {name}</translation>
+        <translation>Categorie: {name}</translation>
     </message>
     <message>
         <source>PIN must be exactly 4 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>De pincode moet precies 4 cijfers hebben</translation>
     </message>
     <message>
         <source>PINs do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>De pincodes komen niet overeen</translation>
     </message>
     <message>
         <source>Search channels...</source>
-        <translation type="unfinished">Zenders zoeken...</translation>
+        <translation>Zenders zoeken...</translation>
     </message>
     <message>
         <source>Search movies...</source>
-        <translation type="unfinished">Films zoeken...</translation>
+        <translation>Films zoeken...</translation>
     </message>
     <message>
         <source>Search series...</source>
-        <translation type="unfinished">Series zoeken...</translation>
+        <translation>Series zoeken...</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation type="unfinished">Streams zoeken...</translation>
+        <translation>Streams zoeken...</translation>
     </message>
     <message>
         <source>LIVE TV</source>
-        <translation type="unfinished">LIVE-TV</translation>
+        <translation>LIVE TV</translation>
     </message>
     <message>
         <source>MOVIES</source>
-        <translation type="unfinished">FILMS</translation>
+        <translation>FILMS</translation>
     </message>
     <message>
         <source>SERIES</source>
-        <translation type="unfinished">SERIES</translation>
+        <translation>SERIES</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
-        <translation type="unfinished">{name} (Beveiligd)</translation>
+        <translation>{name} (Beveiligd)</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>{name} ({type})</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} ({type})</translation>
     </message>
 </context>
 <context>
     <name>channels::SetPinDialog</name>
     <message>
         <source>Set Parental PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode voor ouderlijk toezicht instellen</translation>
     </message>
     <message>
         <source>Enter new PIN (4 digits):</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een nieuwe pincode in (4 cijfers):</translation>
     </message>
     <message>
         <source>0000-9999</source>
-        <translation type="unfinished"></translation>
+        <translation>0000-9999</translation>
     </message>
     <message>
         <source>Confirm PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode bevestigen:</translation>
     </message>
     <message>
         <source>The PIN could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pincode kon niet worden opgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>channels::VerifyPinDialog</name>
     <message>
         <source>Parental PIN Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode voor ouderlijk toezicht vereist</translation>
     </message>
     <message>
         <source>Enter 4-digit PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de 4-cijferige pincode in</translation>
     </message>
     <message>
         <source>Incorrect PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste pincode</translation>
     </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>Last TV guide update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste update van TV-gids:</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout:</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-gids bijwerken...</translation>
     </message>
     <message>
         <source>Not cached</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet in cache</translation>
     </message>
     <message>
         <source>Playlist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst:</translation>
     </message>
     <message>
         <source>TV guide not updated</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-gids niet bijgewerkt</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
 </context>
 <context>
     <name>dialogs::AddPlaylistDialog</name>
     <message>
         <source>Import Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst importeren</translation>
     </message>
     <message>
         <source>Add Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst toevoegen</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam afspeellijst:</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U-URL:</translation>
     </message>
     <message>
         <source>Import from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren uit bestand</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Bladeren...</translation>
+        <translation>Bladeren...</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand:</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-gids-URL:</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-gids-URL automatisch detecteren</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschuiving TV-gids:</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Server (with port):</source>
-        <translation type="unfinished"></translation>
+        <translation>Server (met poort):</translation>
     </message>
     <message>
         <source>Leave empty to auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeg laten voor automatisch detecteren</translation>
     </message>
     <message>
         <source>Xtream API</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API</translation>
     </message>
     <message>
         <source>Select Playlist File</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijstbestand kiezen</translation>
     </message>
     <message>
         <source>M3U Files (*.m3u *.m3u8);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U-bestanden (*.m3u *.m3u8);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Username, password, and server are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam, wachtwoord en server zijn verplicht.</translation>
     </message>
     <message>
         <source>Please enter a playlist name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een naam voor de afspeellijst in.</translation>
     </message>
     <message>
         <source>Please choose a playlist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een afspeellijstbestand.</translation>
     </message>
     <message>
         <source>Please enter an M3U URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een M3U-URL in.</translation>
     </message>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>
     <message>
         <source>Manage Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijsten beheren</translation>
     </message>
     <message>
         <source>Saved Playlists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen afspeellijsten:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Reload Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst opnieuw laden</translation>
     </message>
     <message>
         <source>Download this playlist again, ignoring the cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze afspeellijst opnieuw downloaden, zonder de cache</translation>
     </message>
     <message>
         <source>Update TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-gids bijwerken</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijsten</translation>
     </message>
     <message>
         <source>Xtream API Accounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API-accounts:</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Xtream API</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API</translation>
     </message>
     <message>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen selectie</translation>
     </message>
     <message>
         <source>Please select a playlist to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een afspeellijst om te bewerken.</translation>
     </message>
     <message>
         <source>Edit Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst bewerken</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-gids-URL automatisch detecteren</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam afspeellijst:</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U-URL:</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-gids-URL:</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschuiving TV-gids:</translation>
     </message>
     <message>
         <source>Invalid Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige invoer</translation>
     </message>
     <message>
         <source>Name and URL cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam en URL mogen niet leeg zijn.</translation>
     </message>
     <message>
         <source>Please select a playlist to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een afspeellijst om bij te werken.</translation>
     </message>
     <message>
         <source>This playlist is a local file, so there is nothing to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze afspeellijst is een lokaal bestand, er valt dus niets te downloaden.</translation>
     </message>
     <message>
         <source>Please select a playlist to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een afspeellijst om te verwijderen.</translation>
     </message>
     <message>
         <source>Confirm Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen bevestigen</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst &apos;%1&apos; verwijderen?</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst verwijderd</translation>
     </message>
     <message>
         <source>The playlist was removed and unloaded from the player.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afspeellijst is verwijderd en uit de speler gehaald.</translation>
     </message>
     <message>
         <source>Xtream API Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API-account</translation>
     </message>
     <message>
         <source>Leave empty to auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeg laten voor automatisch detecteren</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord verbergen</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord tonen</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Server (with port):</source>
-        <translation type="unfinished"></translation>
+        <translation>Server (met poort):</translation>
     </message>
     <message>
         <source>Username, password, and server are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam, wachtwoord en server zijn verplicht.</translation>
     </message>
     <message>
         <source>Please select an account to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een account om te bewerken.</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gevonden</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Account niet gevonden.</translation>
     </message>
     <message>
         <source>Please select an account to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een account om bij te werken.</translation>
     </message>
     <message>
         <source>Please select an account to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een account om te verwijderen.</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Account &apos;%1&apos; verwijderen?</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een account om de info te bekijken.</translation>
     </message>
     <message>
         <source>Xtream API Account Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info over Xtream API-account</translation>
     </message>
     <message>
         <source>Xtream API Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API-info</translation>
     </message>
     <message>
         <source>Failed to fetch info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Info ophalen mislukt:</translation>
     </message>
     <message>
         <source>TV guide not updated</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-gids niet bijgewerkt</translation>
     </message>
 </context>
 <context>
     <name>network</name>
     <message>
         <source>Custom User-Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepaste User-Agent</translation>
     </message>
     <message>
         <source>Use proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy gebruiken</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen proxy kiezen...</translation>
     </message>
 </context>
 <context>
     <name>playback</name>
     <message>
         <source>{label} (default)</source>
-        <translation type="unfinished">{label} (standaard)</translation>
+        <translation>{label} (standaard)</translation>
     </message>
 </context>
 <context>
     <name>playermenus</name>
     <message>
         <source>No video tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen videosporen</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen audiosporen</translation>
     </message>
     <message>
         <source>No subtitle tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen ondertitelsporen</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>n.v.t.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>No active stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen actieve stream</translation>
     </message>
     <message>
         <source>Select a cell with an active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een vak met een actieve stream.</translation>
     </message>
     <message>
         <source>Stream Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaminformatie</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished">URL</translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmetingen</translation>
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldverhouding</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>Average Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde bitrate</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur</translation>
     </message>
     <message>
         <source>Pixel Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelformaat</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Bits Per Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits per pixel</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Samplefrequentie</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeling</translation>
     </message>
     <message>
         <source>Audio Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiokanalen</translation>
     </message>
     <message>
         <source>Channel Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal kanalen</translation>
     </message>
     <message>
         <source>All Audio Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle audiosporen</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondertiteling</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sporen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
 </context>
 <context>
     <name>prefs</name>
     <message>
         <source>OK - IP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OK - IP: %1</translation>
     </message>
     <message>
         <source>Error: HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: HTTP %1</translation>
     </message>
     <message>
         <source>Connection timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out bij verbinden</translation>
     </message>
     <message>
         <source>Connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding geweigerd</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout:</translation>
     </message>
 </context>
 <context>
     <name>prefs::CleanupDialog</name>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Opruimen</translation>
     </message>
     <message>
         <source>View storage per section and clear selectively.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslag per onderdeel bekijken en gericht wissen.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Clean Up All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles opruimen</translation>
     </message>
     <message>
         <source>Are you sure you want to clean up all listed items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u alle vermelde items wilt opruimen?</translation>
     </message>
     <message>
         <source>This will delete your Tarkel screenshots and video recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee worden uw schermafbeeldingen en video-opnamen van Tarkel verwijderd.</translation>
     </message>
     <message>
         <source>This will not delete your saved playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw opgeslagen afspeellijsten worden hiermee niet verwijderd.</translation>
     </message>
 </context>
 <context>
     <name>prefs::PreferencesDialog</name>
     <message>
         <source>Playlist Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgorde afspeellijsten</translation>
     </message>
     <message>
         <source>A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A - Z</translation>
     </message>
     <message>
         <source>Z - A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z - A</translation>
     </message>
     <message>
         <source>Natural A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Natuurlijk A - Z</translation>
     </message>
     <message>
         <source>Natural Z - A</source>
-        <translation type="unfinished"></translation>
+        <translation>Natuurlijk Z - A</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijsten</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiliging</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk</translation>
     </message>
     <message>
         <source>Startup Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie bij opstarten</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets doen</translation>
     </message>
     <message>
         <source>Load last playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste afspeellijst laden</translation>
     </message>
     <message>
         <source>Play last stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste stream afspelen</translation>
     </message>
     <message>
         <source>Restore last Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste multiview herstellen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>(Restart required)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Herstart vereist)</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderhoud</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opruimen...</translation>
     </message>
     <message>
         <source>Remove unused cache files and data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongebruikte cachebestanden en gegevens verwijderen</translation>
     </message>
     <message>
         <source>How often a cached playlist is re-downloaded. Between refreshes it opens instantly from the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe vaak een afspeellijst in de cache opnieuw wordt gedownload. Tussendoor opent hij direct uit de cache.</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen limiet</translation>
     </message>
     <message>
         <source>How fast playlists and TV guides may download in the background while you are watching something. It does not affect the picture quality of the stream, and it never applies when you press Reload yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe snel afspeellijsten en TV-gidsen op de achtergrond mogen downloaden terwijl u iets bekijkt. Het heeft geen invloed op de beeldkwaliteit van de stream en geldt nooit wanneer u zelf op Opnieuw laden drukt.</translation>
     </message>
     <message>
         <source>Only applies while a channel is playing, so a background download cannot make it stutter. Lower is gentler; No limit is fastest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldt alleen terwijl er een zender speelt, zodat een download op de achtergrond die niet laat haperen. Lager is rustiger; Geen limiet is het snelst.</translation>
     </message>
     <message>
         <source>Default User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard-User-Agent:</translation>
     </message>
     <message>
         <source>Default TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardverschuiving TV-gids:</translation>
     </message>
     <message>
         <source>TV Guide Reload:</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-gids opnieuw laden:</translation>
     </message>
     <message>
         <source>Playlist Reload:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst opnieuw laden:</translation>
     </message>
     <message>
         <source>Background Download Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadsnelheid op achtergrond:</translation>
     </message>
     <message>
         <source>Category Default Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardsortering categorieën:</translation>
     </message>
     <message>
         <source>Channels Default Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardsortering zenders:</translation>
     </message>
     <message>
         <source>Enable deinterlace filter by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Deïnterliniëringsfilter standaard inschakelen</translation>
     </message>
     <message>
         <source>When enabled, deinterlacing is automatically applied when playback starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien ingeschakeld wordt deïnterliniëren automatisch toegepast wanneer het afspelen start</translation>
     </message>
     <message>
         <source>Show recording indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname-indicator tonen</translation>
     </message>
     <message>
         <source>Show a blinking indicator when recording is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Een knipperende indicator tonen tijdens het opnemen</translation>
     </message>
     <message>
         <source>Parental PIN is set</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode voor ouderlijk toezicht is ingesteld</translation>
     </message>
     <message>
         <source>Parental PIN is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode voor ouderlijk toezicht is niet ingesteld</translation>
     </message>
     <message>
         <source>Change PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode wijzigen</translation>
     </message>
     <message>
         <source>Set PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode instellen</translation>
     </message>
     <message>
         <source>Clear PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode wissen</translation>
     </message>
     <message>
         <source>Remove protection from selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiliging van selectie verwijderen</translation>
     </message>
     <message>
         <source>Protected categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligde categorieën:</translation>
     </message>
     <message>
         <source>Enter current PIN to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de huidige pincode in om te wissen</translation>
     </message>
     <message>
         <source>PIN Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode gewist</translation>
     </message>
     <message>
         <source>Parental PIN and all category protections have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pincode voor ouderlijk toezicht en alle categoriebeveiligingen zijn verwijderd.</translation>
     </message>
     <message>
         <source>Enter PIN to remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de pincode in om de beveiliging te verwijderen</translation>
     </message>
     <message>
         <source>HTTP Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-proxy</translation>
     </message>
     <message>
         <source>Enable HTTP proxy for all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-proxy inschakelen voor alle verbindingen</translation>
     </message>
     <message>
         <source>e.g., 127.0.0.1 or </source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. 127.0.0.1 of </translation>
     </message>
     <message>
         <source>e.g., 8080, 3128</source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. 8080, 3128</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Optioneel</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding testen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Saved proxies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen proxy&apos;s:</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen proxy kiezen...</translation>
     </message>
     <message>
         <source>Saved Proxies</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen proxy&apos;s</translation>
     </message>
     <message>
         <source>Host is required to save a proxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om een proxy op te slaan is een host vereist.</translation>
     </message>
     <message>
         <source>Invalid port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige poort.</translation>
     </message>
     <message>
         <source>Save Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy opslaan</translation>
     </message>
     <message>
         <source>Proxy name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van proxy:</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschrijven?</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een proxy met de naam &quot;%1&quot;. Overschrijven?</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een opgeslagen proxy om te verwijderen.</translation>
     </message>
     <message>
         <source>Delete Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy verwijderen</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen proxy &quot;%1&quot; verwijderen?</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen...</translation>
     </message>
     <message>
         <source>Invalid port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige poort</translation>
     </message>
     <message>
         <source>Host required</source>
-        <translation type="unfinished"></translation>
+        <translation>Host vereist</translation>
     </message>
 </context>
 <context>
     <name>sources</name>
     <message>
         <source>Playlist not found on the server</source>
-        <translation type="unfinished">Afspeellijst niet gevonden op de server</translation>
+        <translation>Afspeellijst niet gevonden op de server</translation>
     </message>
     <message>
         <source>The server rejected these credentials</source>
-        <translation type="unfinished">De server heeft deze inloggegevens geweigerd</translation>
+        <translation>De server heeft deze inloggegevens geweigerd</translation>
     </message>
     <message>
         <source>The server did not respond</source>
-        <translation type="unfinished">De server reageerde niet</translation>
+        <translation>De server reageerde niet</translation>
     </message>
     <message>
         <source>Could not reach the server</source>
-        <translation type="unfinished">Kan de server niet bereiken</translation>
+        <translation>De server is niet bereikbaar</translation>
     </message>
     <message>
         <source>The server did not return a playlist</source>
-        <translation type="unfinished">De server gaf geen afspeellijst terug</translation>
+        <translation>De server gaf geen afspeellijst terug</translation>
     </message>
     <message>
         <source>Could not refresh</source>
-        <translation type="unfinished">Vernieuwen mislukt</translation>
+        <translation>Vernieuwen mislukt</translation>
     </message>
     <message>
         <source>Updated just now</source>
-        <translation type="unfinished">Zojuist bijgewerkt</translation>
+        <translation>Zojuist bijgewerkt</translation>
     </message>
     <message>
         <source>Updated 1 minute ago</source>
-        <translation type="unfinished">1 minuut geleden bijgewerkt</translation>
+        <translation>1 minuut geleden bijgewerkt</translation>
     </message>
     <message>
         <source>Updated {n} minutes ago</source>
-        <translation type="unfinished">{n} minuten geleden bijgewerkt</translation>
+        <translation>{n} minuten geleden bijgewerkt</translation>
     </message>
     <message>
         <source>Updated 1 hour ago</source>
-        <translation type="unfinished">1 uur geleden bijgewerkt</translation>
+        <translation>1 uur geleden bijgewerkt</translation>
     </message>
     <message>
         <source>Updated {n} hours ago</source>
-        <translation type="unfinished">{n} uur geleden bijgewerkt</translation>
+        <translation>{n} uur geleden bijgewerkt</translation>
     </message>
     <message>
         <source>Updated {n} days ago</source>
-        <translation type="unfinished">{n} dagen geleden bijgewerkt</translation>
+        <translation>{n} dagen geleden bijgewerkt</translation>
     </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
     <message>
         <source>Loading TV Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-gids laden...</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene TV-gids</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron:</translation>
     </message>
     <message>
         <source>Refresh EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG vernieuwen</translation>
     </message>
     <message>
         <source>Re-download and refresh EPG data for this source</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG-gegevens van deze bron opnieuw downloaden en vernieuwen</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken:</translation>
     </message>
     <message>
         <source>Program title...</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmatitel...</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>&lt; Prev Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Vorige dag</translation>
     </message>
     <message>
         <source>Next Day &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende dag &gt;</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zender</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished">Laden...</translation>
+        <translation>Laden...</translation>
     </message>
     <message>
         <source>Select a program to see details</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een programma om de details te zien</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst: {name}</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API: {name}</translation>
     </message>
     <message>
         <source>No playlists available.
 
 Please add a playlist or Xtream API account first,
 then open the TV Guide again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen afspeellijsten beschikbaar.
+
+Voeg eerst een afspeellijst of Xtream API-account toe
+en open daarna de TV-gids opnieuw.</translation>
     </message>
     <message>
         <source>Loading EPG data...</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG-gegevens laden...</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen...</translation>
     </message>
     <message>
         <source>Downloading EPG data...</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG-gegevens downloaden...</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG vernieuwen mislukt:</translation>
     </message>
     <message>
         <source>EPG refresh timed out.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out bij vernieuwen van EPG.
+Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>No EPG data available.
 The EPG source may be unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen EPG-gegevens beschikbaar.
+De EPG-bron is mogelijk niet beschikbaar.</translation>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Even geduld, de EPG wordt bijgewerkt...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen EPG-gegevens beschikbaar.</translation>
     </message>
     <message>
         <source>Try refreshing the EPG for this source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer de EPG van deze bron te vernieuwen.</translation>
     </message>
     <message>
         <source>EPG update timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out bij bijwerken van EPG.</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>De EPG-bron is mogelijk niet beschikbaar.</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout:</translation>
     </message>
     <message>
         <source>Could not load playlist channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>De zenders van de afspeellijst konden niet worden geladen.</translation>
     </message>
     <message>
         <source>No channels with EPG data found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen zenders met EPG-gegevens gevonden.</translation>
     </message>
     <message>
         <source>No programs for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen programma&apos;s op deze dag.</translation>
     </message>
     <message>
         <source>No channels in EPG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen zenders in de EPG.</translation>
     </message>
     <message>
         <source>Channel: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zender: {name}</translation>
     </message>
     <message>
         <source>Time: {start} - {end}</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd: {start} - {end}</translation>
     </message>
     <message>
         <source>Program Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmadetails</translation>
     </message>
 </context>
 <context>
     <name>xtream::DetailPage</name>
     <message>
         <source>Watch Later</source>
-        <translation type="unfinished">Later kijken</translation>
+        <translation>Later kijken</translation>
     </message>
     <message>
         <source>View Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie bekijken</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijken</translation>
     </message>
 </context>
 </TS>
