@@ -5,119 +5,119 @@
     <name>ChannelPickerDialog</name>
     <message>
         <source>Select Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar canal</translation>
     </message>
     <message>
         <source>Select a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um canal</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem:</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria:</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar:</translation>
     </message>
     <message>
         <source>Type to filter channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva para filtrar canais...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished">A carregar...</translation>
+        <translation>A carregar...</translation>
     </message>
     <message>
         <source>Current Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reprodução atual</translation>
     </message>
     <message>
         <source>Current: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Atual: {name}</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reprodução: {name}</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API: {name}</translation>
     </message>
     <message>
         <source>Select a source to load channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma origem para carregar os canais...</translation>
     </message>
     <message>
         <source>No playlists or accounts configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há listas de reprodução nem contas configuradas.</translation>
     </message>
     <message>
         <source>Loading channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar canais...</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reprodução não encontrada.</translation>
     </message>
     <message>
         <source>No source URL for playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de reprodução não tem URL de origem.</translation>
     </message>
     <message>
         <source>Loading playlist:</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar lista de reprodução:</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro:</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta não encontrada.</translation>
     </message>
     <message>
         <source>Invalid account credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenciais da conta inválidas.</translation>
     </message>
     <message>
         <source>Loading categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar categorias:</translation>
     </message>
     <message>
         <source>-- Select a category --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Selecione uma categoria --</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <source>Search within category...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar na categoria...</translation>
     </message>
     <message>
         <source>Loading channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar canais:</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem categoria</translation>
     </message>
 </context>
 <context>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Stream Info</source>
-        <translation>Informações do stream</translation>
+        <translation>Informações da emissão</translation>
     </message>
     <message>
         <source>Mute / Unmute</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Screenshot</source>
-        <translation>Captura de tela</translation>
+        <translation>Captura de ecrã</translation>
     </message>
     <message>
         <source>Open Screenshots Folder</source>
@@ -300,716 +300,717 @@
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os canais</translation>
     </message>
     <message>
         <source>Missing item id; removing entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o id do item; a entrada será removida.</translation>
     </message>
     <message>
         <source>Sort Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar categorias</translation>
     </message>
     <message>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar canais</translation>
     </message>
     <message>
         <source>Copy Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar URL da emissão</translation>
     </message>
     <message>
         <source>Could not copy to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar para a área de transferência.</translation>
     </message>
     <message>
         <source>Stream URL copied</source>
-        <translation type="unfinished"></translation>
+        <translation>URL da emissão copiado</translation>
     </message>
     <message>
         <source>Copy Stream Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar título da emissão</translation>
     </message>
     <message>
         <source>Stream title copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Título da emissão copiado</translation>
     </message>
     <message>
         <source>Unstar Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover estrela da categoria</translation>
     </message>
     <message>
         <source>Star Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar categoria com estrela</translation>
     </message>
     <message>
         <source>Remove Parental Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover controlo parental</translation>
     </message>
     <message>
         <source>Add Parental Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar controlo parental</translation>
     </message>
     <message>
         <source>Remove from Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover de Ver mais tarde</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover dos favoritos</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aos favoritos</translation>
     </message>
     <message>
         <source>TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia TV</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vazio)</translation>
     </message>
     <message>
         <source>Enter current PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o PIN atual</translation>
     </message>
     <message>
         <source>Enter PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o PIN</translation>
     </message>
     <message>
         <source>Set PIN First</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina primeiro um PIN</translation>
     </message>
     <message>
         <source>No parental PIN is set. Would you like to set one now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não está definido nenhum PIN parental. Pretende definir um agora?</translation>
     </message>
     <message>
         <source>Enter PIN to add protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o PIN para adicionar a proteção</translation>
     </message>
     <message>
         <source>Enter PIN to remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o PIN para remover a proteção</translation>
     </message>
     <message>
         <source>Enter PIN to access this category</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o PIN para aceder a esta categoria</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Added to favorites:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionado aos favoritos:</translation>
     </message>
     <message>
         <source>Missing item id; cannot add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o id do item; não é possível adicionar.</translation>
     </message>
     <message>
         <source>Added to watch later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionado a Ver mais tarde.</translation>
     </message>
     <message>
         <source>Entry not found; nothing removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada não encontrada; nada foi removido.</translation>
     </message>
     <message>
         <source>(No favorites yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ainda sem favoritos)</translation>
     </message>
     <message>
         <source>(No watch later items)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Nenhum item em Ver mais tarde)</translation>
     </message>
     <message>
         <source>{name} (Last played)</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} (Última reprodução)</translation>
     </message>
     <message>
         <source>(No recent channels yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ainda sem canais recentes)</translation>
     </message>
     <message>
         <source>(no recent streams)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sem emissões recentes)</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translation>Última reprodução</translation>
     </message>
     <message>
         <source>macOS lets Tarkel Player open a file from an earlier session only after you choose it again. Drag the file onto the window, or open it again from the File menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>O macOS só permite que o Tarkel Player abra um ficheiro de uma sessão anterior depois de o escolher novamente. Arraste o ficheiro para a janela ou abra-o novamente a partir do menu Ficheiro.</translation>
     </message>
     <message>
         <source>Playlist Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importação de lista de reprodução</translation>
     </message>
     <message>
         <source>File not found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro não encontrado:</translation>
     </message>
     <message>
         <source>Failed to import playlist file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao importar o ficheiro da lista de reprodução:</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reprodução não encontrada.</translation>
     </message>
     <message>
         <source>No TV guide URL configured for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não está configurado nenhum URL do guia TV para esta lista de reprodução.</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta não encontrada.</translation>
     </message>
     <message>
         <source>No TV guide URL configured for this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não está configurado nenhum URL do guia TV para esta conta.</translation>
     </message>
     <message>
         <source>Now playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Em exibição</translation>
     </message>
     <message>
         <source>EPG is only available for live Xtream API streams.</source>
-        <translation type="unfinished"></translation>
+        <translation>O EPG só está disponível para emissões em direto da Xtream API.</translation>
     </message>
     <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há entradas do guia TV em cache para este canal. Atualize o guia TV em Gerir listas de reprodução para renovar a cache.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>TV Guide - {channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia TV - {channel}</translation>
     </message>
     <message>
         <source>About %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %s</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>A feature-rich IPTV player for live TV streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um leitor IPTV completo para televisão em direto.</translation>
     </message>
     <message>
         <source>%s is a media player. It does not provide, host or include any channels or content.</source>
-        <translation type="unfinished"></translation>
+        <translation>O %s é um leitor multimédia. Não fornece, aloja nem inclui quaisquer canais ou conteúdos.</translation>
     </message>
     <message>
         <source>Made by the Tarkel Player authors, %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Criado pelos autores do Tarkel Player, %s</translation>
     </message>
     <message>
         <source>Third-Party Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenças de terceiros</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Full text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto completo:</translation>
     </message>
     <message>
         <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>O %s é construído com o seguinte software de código aberto. Cada componente é utilizado ao abrigo da sua própria licença, e os textos completos das licenças estão incluídos na aplicação.</translation>
     </message>
     <message>
         <source>Other system libraries in the package (Mesa, PulseAudio, ALSA, X11, fontconfig and more) are each used under their own open-source license. Their copyright notices are included in the package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outras bibliotecas do sistema incluídas no pacote (Mesa, PulseAudio, ALSA, X11, fontconfig e outras) são utilizadas, cada uma, ao abrigo da sua própria licença de código aberto. Os respetivos avisos de direitos de autor estão incluídos no pacote.</translation>
     </message>
     <message>
         <source>The license text could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar o texto da licença.</translation>
     </message>
     <message>
         <source>View Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver ajuda (F1)</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos de teclado</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentários</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidade</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Open the manual for this setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o manual desta definição</translation>
     </message>
     <message>
         <source>We could not open your browser. The address has been copied to your clipboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o navegador. O endereço foi copiado para a área de transferência:</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de reprodução</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Open another independent player window</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir outra janela de leitor independente</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Restore Last Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar a última multivisualização</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia TV global</translation>
     </message>
     <message>
         <source>Show Recording Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar indicador de gravação</translation>
     </message>
     <message>
         <source>Show Floating Player Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar barra flutuante do leitor</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodução</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar gravação</translation>
     </message>
     <message>
         <source>Record Streams Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar emissões automaticamente</translation>
     </message>
     <message>
         <source>Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de saída</translation>
     </message>
     <message>
         <source>(no player)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sem leitor)</translation>
     </message>
     <message>
         <source>Frame step</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar fotograma</translation>
     </message>
     <message>
         <source>Frame back step</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuar fotograma</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguinte</translation>
     </message>
     <message>
         <source>View Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar listas de reprodução</translation>
     </message>
     <message>
         <source>View Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar favoritos</translation>
     </message>
     <message>
         <source>View Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar Ver mais tarde</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Deinterlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Desentrelaçamento</translation>
     </message>
     <message>
         <source>Extrastereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraestéreo</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem som</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>Normal speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade normal</translation>
     </message>
     <message>
         <source>Volume Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar volume</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir volume</translation>
     </message>
     <message>
         <source>(no devices)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sem dispositivos)</translation>
     </message>
     <message>
         <source>Low Latency Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação de baixa latência</translation>
     </message>
     <message>
         <source>Buffered Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação com memória intermédia</translation>
     </message>
     <message>
         <source>-10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 segundos</translation>
     </message>
     <message>
         <source>+10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>+10 segundos</translation>
     </message>
     <message>
         <source>-1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 minuto</translation>
     </message>
     <message>
         <source>+1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 minuto</translation>
     </message>
     <message>
         <source>-10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 minutos</translation>
     </message>
     <message>
         <source>+10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>+10 minutos</translation>
     </message>
     <message>
         <source>1+1 Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>1+1 horizontal</translation>
     </message>
     <message>
         <source>1+1 Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>1+1 vertical</translation>
     </message>
     <message>
         <source>2x2 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grelha 2x2</translation>
     </message>
     <message>
         <source>1+2 Left</source>
-        <translation type="unfinished"></translation>
+        <translation>1+2 à esquerda</translation>
     </message>
     <message>
         <source>1+2 Top</source>
-        <translation type="unfinished"></translation>
+        <translation>1+2 em cima</translation>
     </message>
     <message>
         <source>1+3</source>
-        <translation type="unfinished"></translation>
+        <translation>1+3</translation>
     </message>
     <message>
         <source>3x2 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grelha 3x2</translation>
     </message>
     <message>
         <source>3x3 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grelha 3x3</translation>
     </message>
     <message>
         <source>4x3 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grelha 4x3</translation>
     </message>
     <message>
         <source>Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Multivisualização</translation>
     </message>
     <message>
         <source>Multi-View is open. What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>A multivisualização está aberta. O que pretende fazer?</translation>
     </message>
     <message>
         <source>Change Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar esquema</translation>
     </message>
     <message>
         <source>Exit Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da multivisualização</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Change Multi-View Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o esquema da multivisualização</translation>
     </message>
     <message>
         <source>Select Multi-View Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o esquema da multivisualização</translation>
     </message>
     <message>
         <source>or select a new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>ou selecione um novo esquema</translation>
     </message>
     <message>
         <source>Stream {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Emissão {n}</translation>
     </message>
     <message>
         <source>Change Stream...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar emissão...</translation>
     </message>
     <message>
         <source>Remove Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover emissão</translation>
     </message>
     <message>
         <source>Set as Active (Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir como ativa (áudio)</translation>
     </message>
     <message>
         <source>Restore Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar grelha</translation>
     </message>
     <message>
         <source>Maximize Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar célula</translation>
     </message>
     <message>
         <source>No Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem origens</translation>
     </message>
     <message>
         <source>No playlists or Xtream API accounts configured.
 Please add a playlist or Xtream API account first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há listas de reprodução nem contas Xtream API configuradas.
+Adicione primeiro uma lista de reprodução ou uma conta Xtream API.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar gravação</translation>
     </message>
     <message>
         <source>Could not create the recordings folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta de gravações:</translation>
     </message>
     <message>
         <source>Could not open the recording file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o ficheiro de gravação:</translation>
     </message>
     <message>
         <source>Recording failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravação falhou</translation>
     </message>
     <message>
         <source>Volume: %d%%</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume: %d%%</translation>
     </message>
     <message>
         <source>Screenshot saved to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de ecrã guardada em %s</translation>
     </message>
     <message>
         <source>Screenshot failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A captura de ecrã falhou</translation>
     </message>
     <message>
         <source>Deinterlace On</source>
-        <translation type="unfinished"></translation>
+        <translation>Desentrelaçamento ativado</translation>
     </message>
     <message>
         <source>Deinterlace Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desentrelaçamento desativado</translation>
     </message>
     <message>
         <source>Extrastereo On</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraestéreo ativado</translation>
     </message>
     <message>
         <source>Extrastereo Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraestéreo desativado</translation>
     </message>
     <message>
         <source>Audio: None</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio: nenhum</translation>
     </message>
     <message>
         <source>Audio track {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de áudio {n}</translation>
     </message>
     <message>
         <source>Audio: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio: %s</translation>
     </message>
     <message>
         <source>Subtitles: None</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas: nenhuma</translation>
     </message>
     <message>
         <source>Subtitles: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas: %s</translation>
     </message>
     <message>
         <source>No subtitle tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem faixas de legendas</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Channel error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do canal</translation>
     </message>
     <message>
         <source>Disable Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar legendas</translation>
     </message>
     <message>
         <source>No audio tracks available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma faixa de áudio disponível</translation>
     </message>
     <message>
         <source>No subtitle tracks available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma faixa de legendas disponível</translation>
     </message>
     <message>
         <source>Video track {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de vídeo {n}</translation>
     </message>
     <message>
         <source>Video: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo: %s</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desativados</translation>
     </message>
     <message>
         <source>Filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros: %s</translation>
     </message>
     <message>
         <source>Audio filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de áudio: %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>O filtro falhou: %s</translation>
     </message>
     <message>
         <source>Audio filter failed: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>O filtro de áudio falhou: %s</translation>
     </message>
     <message>
         <source>No recent streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem emissões recentes</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas</translation>
     </message>
     <message>
         <source>No active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma emissão ativa.</translation>
     </message>
     <message>
         <source>Postprocessing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pós-processamento</translation>
     </message>
     <message>
         <source>Deblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloqueio</translation>
     </message>
     <message>
         <source>Dering</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-ringing</translation>
     </message>
     <message>
         <source>Debanding (gradfun)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-banding (gradfun)</translation>
     </message>
     <message>
         <source>Add noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ruído</translation>
     </message>
     <message>
         <source>Add black borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar margens pretas</translation>
     </message>
     <message>
         <source>Software scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalamento por software</translation>
     </message>
     <message>
         <source>Autodetect phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Detetar fase automaticamente</translation>
     </message>
     <message>
         <source>Karaoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Karaoke</translation>
     </message>
     <message>
         <source>Headphone optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimização para auscultadores</translation>
     </message>
     <message>
         <source>Volume normalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalização do volume</translation>
     </message>
     <message>
         <source>Language changed to {lang}.
@@ -1017,1483 +1018,1492 @@ Please add a playlist or Xtream API account first.</source>
 The application needs to restart for the change to take effect.
 
 Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma foi alterado para {lang}.
+
+A aplicação tem de ser reiniciada para que a alteração tenha efeito.
+
+Reiniciar agora?</translation>
     </message>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinício necessário</translation>
     </message>
     <message>
         <source>Playlist History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de listas de reprodução</translation>
     </message>
     <message>
         <source>Recent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais recentes</translation>
     </message>
     <message>
         <source>Favorite Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorias favoritas</translation>
     </message>
     <message>
         <source>Resume Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posições de retoma</translation>
     </message>
     <message>
         <source>Channel Logo Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache de logótipos de canais</translation>
     </message>
     <message>
         <source>TV Guide Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache do guia TV</translation>
     </message>
     <message>
         <source>Playlist Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache de listas de reprodução</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravações</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de ecrã</translation>
     </message>
     <message>
         <source>Clear Icon Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar cache de ícones</translation>
     </message>
     <message>
         <source>This will delete all cached channel logos. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os logótipos de canais em cache serão eliminados. Continuar?</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Icon cache cleared successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cache de ícones foi limpa.</translation>
     </message>
     <message>
         <source>This will permanently delete your Tarkel screenshots and video recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>As suas capturas de ecrã e gravações de vídeo do Tarkel serão eliminadas permanentemente.</translation>
     </message>
     <message>
         <source>This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ação não pode ser anulada.</translation>
     </message>
     <message>
         <source>The damaged file is kept as:</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro danificado foi guardado como:</translation>
     </message>
     <message>
         <source>The damaged files are kept as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Os ficheiros danificados foram guardados como:</translation>
     </message>
     <message>
         <source>Settings Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições restauradas</translation>
     </message>
     <message>
         <source>The settings file could not be read, so the settings were restored from the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o ficheiro de definições, pelo que as definições foram restauradas a partir da cópia de segurança.</translation>
     </message>
     <message>
         <source>Settings Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições repostas</translation>
     </message>
     <message>
         <source>The settings file could not be read and no usable backup was found, so the player starts with default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o ficheiro de definições e não foi encontrada nenhuma cópia de segurança utilizável, pelo que o leitor inicia com as definições predefinidas.</translation>
     </message>
     <message>
         <source>Config Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao guardar a configuração</translation>
     </message>
     <message>
         <source>Could not save settings to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar as definições em:</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo:</translation>
     </message>
     <message>
         <source>Favorites/recents may not persist until this is fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os favoritos e os recentes podem não ser mantidos até que isto seja resolvido.</translation>
     </message>
     <message>
         <source>Passwords Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras-passe não guardadas</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not store passwords:</source>
-        <translation type="unfinished"></translation>
+        <translation>O armazenamento de credenciais do sistema não conseguiu guardar as palavras-passe:</translation>
     </message>
     <message>
         <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>As palavras-passe que já estão no ficheiro de definições ficam lá. Uma palavra-passe introduzida agora só é mantida até o Tarkel Player ser fechado.</translation>
     </message>
     <message>
         <source>Resume from {position}? (Total {duration})</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar a partir de {position}? (Total {duration})</translation>
     </message>
     <message>
         <source>Resume Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar reprodução</translation>
     </message>
     <message>
         <source>Playlist Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reprodução não encontrada</translation>
     </message>
     <message>
         <source>The last loaded playlist has been removed. Please select a new playlist from Manage Playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>A última lista de reprodução carregada foi removida. Selecione uma nova lista de reprodução em Gerir listas de reprodução.</translation>
     </message>
     <message>
         <source>Xtream API</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API</translation>
     </message>
     <message>
         <source>Failed to load details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar os detalhes:</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>Missing movie id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o id do filme.</translation>
     </message>
     <message>
         <source>Failed to load movie info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar as informações do filme:</translation>
     </message>
     <message>
         <source>Loading movie details...</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar detalhes do filme...</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Filme</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Genre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Género:</translation>
     </message>
     <message>
         <source>Release:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estreia:</translation>
     </message>
     <message>
         <source>Rating:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificação:</translation>
     </message>
     <message>
         <source>Added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionado:</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensão:</translation>
     </message>
     <message>
         <source>Cast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco:</translation>
     </message>
     <message>
         <source>Director:</source>
-        <translation type="unfinished"></translation>
+        <translation>Realização:</translation>
     </message>
     <message>
         <source>Movie Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes do filme</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Missing series id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o id da série.</translation>
     </message>
     <message>
         <source>Failed to load series info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar as informações da série:</translation>
     </message>
     <message>
         <source>Loading series details...</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar detalhes da série...</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <source>Series Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes da série</translation>
     </message>
     <message>
         <source>Season {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporada {n}</translation>
     </message>
     <message>
         <source>Episode</source>
-        <translation type="unfinished"></translation>
+        <translation>Episódio</translation>
     </message>
     <message>
         <source>Episode {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>Episódio {n}</translation>
     </message>
     <message>
         <source>Episode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Episódio:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração:</translation>
     </message>
     <message>
         <source>Air date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de exibição:</translation>
     </message>
     <message>
         <source>Episode Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes do episódio</translation>
     </message>
     <message>
         <source>Name, username, password, and server are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome, o nome de utilizador, a palavra-passe e o servidor são obrigatórios.</translation>
     </message>
     <message>
         <source>Choose a category first to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha primeiro uma categoria para pesquisar.</translation>
     </message>
     <message>
         <source>Loading {kind} categories...</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar categorias de {kind}...</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar as categorias:</translation>
     </message>
     <message>
         <source>Search categories...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar categorias...</translation>
     </message>
     <message>
         <source>No items in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há itens nesta categoria.</translation>
     </message>
     <message>
         <source>Unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem nome</translation>
     </message>
     <message>
         <source>Loading {name}...</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar {name}...</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar os itens:</translation>
     </message>
     <message>
         <source>A new version is available: {v}. You are running {c}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está disponível uma nova versão: {v}. Está a utilizar a {c}.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir</translation>
     </message>
 </context>
 <context>
     <name>MultiViewCell</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished">A carregar...</translation>
+        <translation>A carregar...</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>A restabelecer ligação...</translation>
     </message>
 </context>
 <context>
     <name>StreamInfoDialog</name>
     <message>
         <source>Stream Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da emissão</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado para a área de transferência</translation>
     </message>
 </context>
 <context>
     <name>channels</name>
     <message>
         <source>Showing the first {shown} of {total} matches. Type more to narrow it down.</source>
-        <translation type="unfinished">A mostrar as primeiras {shown} de {total} correspondências. Escreva mais para restringir a pesquisa.</translation>
+        <translation>A mostrar os primeiros {shown} de {total} resultados. Escreva mais para restringir a pesquisa.</translation>
     </message>
     <message>
         <source>Category: {name}</source>
-        <translation type="unfinished">Categoria: {name}</translation>
+        <translation>Categoria: {name}</translation>
     </message>
     <message>
         <source>PIN must be exactly 4 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>O PIN tem de ter exatamente 4 dígitos</translation>
     </message>
     <message>
         <source>PINs do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Os PIN não coincidem</translation>
     </message>
     <message>
         <source>Search channels...</source>
-        <translation type="unfinished">Pesquisar canais...</translation>
+        <translation>Pesquisar canais...</translation>
     </message>
     <message>
         <source>Search movies...</source>
-        <translation type="unfinished">Pesquisar filmes...</translation>
+        <translation>Pesquisar filmes...</translation>
     </message>
     <message>
         <source>Search series...</source>
-        <translation type="unfinished">Pesquisar séries...</translation>
+        <translation>Pesquisar séries...</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation type="unfinished">Pesquisar emissões...</translation>
+        <translation>Pesquisar emissões...</translation>
     </message>
     <message>
         <source>LIVE TV</source>
-        <translation type="unfinished">TV EM DIRETO</translation>
+        <translation>TV EM DIRETO</translation>
     </message>
     <message>
         <source>MOVIES</source>
-        <translation type="unfinished">FILMES</translation>
+        <translation>FILMES</translation>
     </message>
     <message>
         <source>SERIES</source>
-        <translation type="unfinished">SÉRIES</translation>
+        <translation>SÉRIES</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
-        <translation type="unfinished">{name} (Protegido)</translation>
+        <translation>{name} (Protegido)</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Filme</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <source>{name} ({type})</source>
-        <translation type="unfinished"></translation>
+        <translation>{name} ({type})</translation>
     </message>
 </context>
 <context>
     <name>channels::SetPinDialog</name>
     <message>
         <source>Set Parental PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir PIN parental</translation>
     </message>
     <message>
         <source>Enter new PIN (4 digits):</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o novo PIN (4 dígitos):</translation>
     </message>
     <message>
         <source>0000-9999</source>
-        <translation type="unfinished"></translation>
+        <translation>0000-9999</translation>
     </message>
     <message>
         <source>Confirm PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar PIN:</translation>
     </message>
     <message>
         <source>The PIN could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o PIN.</translation>
     </message>
 </context>
 <context>
     <name>channels::VerifyPinDialog</name>
     <message>
         <source>Parental PIN Required</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN parental necessário</translation>
     </message>
     <message>
         <source>Enter 4-digit PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o PIN de 4 dígitos</translation>
     </message>
     <message>
         <source>Incorrect PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN incorreto</translation>
     </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>Last TV guide update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Última atualização do guia TV:</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro:</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualizar o guia TV...</translation>
     </message>
     <message>
         <source>Not cached</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem cache</translation>
     </message>
     <message>
         <source>Playlist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reprodução:</translation>
     </message>
     <message>
         <source>TV guide not updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia TV não atualizado</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
 </context>
 <context>
     <name>dialogs::AddPlaylistDialog</name>
     <message>
         <source>Import Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar lista de reprodução</translation>
     </message>
     <message>
         <source>Add Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar lista de reprodução</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da lista:</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL M3U:</translation>
     </message>
     <message>
         <source>Import from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar de ficheiro</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Procurar...</translation>
+        <translation>Procurar...</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro:</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL do guia TV:</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Detetar automaticamente o URL do guia TV</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio do guia TV:</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reprodução</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de utilizador:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe:</translation>
     </message>
     <message>
         <source>Server (with port):</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor (com porta):</translation>
     </message>
     <message>
         <source>Leave empty to auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixe vazio para detetar automaticamente</translation>
     </message>
     <message>
         <source>Xtream API</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API</translation>
     </message>
     <message>
         <source>Select Playlist File</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar ficheiro de lista de reprodução</translation>
     </message>
     <message>
         <source>M3U Files (*.m3u *.m3u8);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros M3U (*.m3u *.m3u8);;Todos os ficheiros (*)</translation>
     </message>
     <message>
         <source>Username, password, and server are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de utilizador, a palavra-passe e o servidor são obrigatórios.</translation>
     </message>
     <message>
         <source>Please enter a playlist name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza um nome para a lista de reprodução.</translation>
     </message>
     <message>
         <source>Please choose a playlist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um ficheiro de lista de reprodução.</translation>
     </message>
     <message>
         <source>Please enter an M3U URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza um URL M3U.</translation>
     </message>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>
     <message>
         <source>Manage Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerir listas de reprodução</translation>
     </message>
     <message>
         <source>Saved Playlists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de reprodução guardadas:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Reload Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar lista de reprodução</translation>
     </message>
     <message>
         <source>Download this playlist again, ignoring the cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir novamente esta lista de reprodução, ignorando a cache</translation>
     </message>
     <message>
         <source>Update TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar guia TV</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de reprodução</translation>
     </message>
     <message>
         <source>Xtream API Accounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas Xtream API:</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações</translation>
     </message>
     <message>
         <source>Xtream API</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API</translation>
     </message>
     <message>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma seleção</translation>
     </message>
     <message>
         <source>Please select a playlist to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma lista de reprodução para editar.</translation>
     </message>
     <message>
         <source>Edit Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar lista de reprodução</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Detetar automaticamente o URL do guia TV</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da lista:</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL M3U:</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL do guia TV:</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio do guia TV:</translation>
     </message>
     <message>
         <source>Invalid Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados inválidos</translation>
     </message>
     <message>
         <source>Name and URL cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome e o URL não podem estar vazios.</translation>
     </message>
     <message>
         <source>Please select a playlist to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma lista de reprodução para atualizar.</translation>
     </message>
     <message>
         <source>This playlist is a local file, so there is nothing to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lista de reprodução é um ficheiro local, pelo que não há nada para transferir.</translation>
     </message>
     <message>
         <source>Please select a playlist to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma lista de reprodução para remover.</translation>
     </message>
     <message>
         <source>Confirm Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar remoção</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a lista de reprodução &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reprodução removida</translation>
     </message>
     <message>
         <source>The playlist was removed and unloaded from the player.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de reprodução foi removida e descarregada do leitor.</translation>
     </message>
     <message>
         <source>Xtream API Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta Xtream API</translation>
     </message>
     <message>
         <source>Leave empty to auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixe vazio para detetar automaticamente</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar palavra-passe</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar palavra-passe</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de utilizador:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe:</translation>
     </message>
     <message>
         <source>Server (with port):</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor (com porta):</translation>
     </message>
     <message>
         <source>Username, password, and server are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de utilizador, a palavra-passe e o servidor são obrigatórios.</translation>
     </message>
     <message>
         <source>Please select an account to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma conta para editar.</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Não encontrado</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta não encontrada.</translation>
     </message>
     <message>
         <source>Please select an account to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma conta para atualizar.</translation>
     </message>
     <message>
         <source>Please select an account to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma conta para remover.</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a conta &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma conta para ver as informações.</translation>
     </message>
     <message>
         <source>Xtream API Account Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da conta Xtream API</translation>
     </message>
     <message>
         <source>Xtream API Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações Xtream API</translation>
     </message>
     <message>
         <source>Failed to fetch info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao obter as informações:</translation>
     </message>
     <message>
         <source>TV guide not updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia TV não atualizado</translation>
     </message>
 </context>
 <context>
     <name>network</name>
     <message>
         <source>Custom User-Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent personalizado</translation>
     </message>
     <message>
         <source>Use proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizar proxy</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar proxy guardado...</translation>
     </message>
 </context>
 <context>
     <name>playback</name>
     <message>
         <source>{label} (default)</source>
-        <translation type="unfinished">{label} (predefinido)</translation>
+        <translation>{label} (predefinida)</translation>
     </message>
 </context>
 <context>
     <name>playermenus</name>
     <message>
         <source>No video tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem faixas de vídeo</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem faixas de áudio</translation>
     </message>
     <message>
         <source>No subtitle tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem faixas de legendas</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>No active stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma emissão ativa</translation>
     </message>
     <message>
         <source>Select a cell with an active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma célula com uma emissão ativa.</translation>
     </message>
     <message>
         <source>Stream Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da emissão</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished">URL</translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensões</translation>
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporção</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>Average Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits média</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Pixel Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de píxel</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama</translation>
     </message>
     <message>
         <source>Bits Per Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits por píxel</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de amostragem</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposição</translation>
     </message>
     <message>
         <source>Audio Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais de áudio</translation>
     </message>
     <message>
         <source>Channel Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de canais</translation>
     </message>
     <message>
         <source>All Audio Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as faixas de áudio</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixas</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinida</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
     <name>prefs</name>
     <message>
         <source>OK - IP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OK - IP: %1</translation>
     </message>
     <message>
         <source>Error: HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: HTTP %1</translation>
     </message>
     <message>
         <source>Connection timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligação excedeu o tempo limite</translation>
     </message>
     <message>
         <source>Connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligação recusada</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro:</translation>
     </message>
 </context>
 <context>
     <name>prefs::CleanupDialog</name>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza</translation>
     </message>
     <message>
         <source>View storage per section and clear selectively.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver o espaço ocupado por secção e limpar de forma seletiva.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Clean Up All</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>Are you sure you want to clean up all listed items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende limpar todos os itens listados?</translation>
     </message>
     <message>
         <source>This will delete your Tarkel screenshots and video recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>As suas capturas de ecrã e gravações de vídeo do Tarkel serão eliminadas.</translation>
     </message>
     <message>
         <source>This will not delete your saved playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>As suas listas de reprodução guardadas não serão eliminadas.</translation>
     </message>
 </context>
 <context>
     <name>prefs::PreferencesDialog</name>
     <message>
         <source>Playlist Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem das listas de reprodução</translation>
     </message>
     <message>
         <source>A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A - Z</translation>
     </message>
     <message>
         <source>Z - A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z - A</translation>
     </message>
     <message>
         <source>Natural A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Natural A - Z</translation>
     </message>
     <message>
         <source>Natural Z - A</source>
-        <translation type="unfinished"></translation>
+        <translation>Natural Z - A</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de reprodução</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede</translation>
     </message>
     <message>
         <source>Startup Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação ao iniciar</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Não fazer nada</translation>
     </message>
     <message>
         <source>Load last playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar a última lista de reprodução</translation>
     </message>
     <message>
         <source>Play last stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir a última emissão</translation>
     </message>
     <message>
         <source>Restore last Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar a última multivisualização</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>(Restart required)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Requer reinício)</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Manutenção</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza...</translation>
     </message>
     <message>
         <source>Remove unused cache files and data</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover ficheiros de cache e dados não utilizados</translation>
     </message>
     <message>
         <source>How often a cached playlist is re-downloaded. Between refreshes it opens instantly from the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com que frequência uma lista de reprodução em cache é transferida novamente. Entre atualizações, abre de imediato a partir da cache.</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem limite</translation>
     </message>
     <message>
         <source>How fast playlists and TV guides may download in the background while you are watching something. It does not affect the picture quality of the stream, and it never applies when you press Reload yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>A velocidade a que as listas de reprodução e os guias TV podem ser transferidos em segundo plano enquanto está a ver algo. Não afeta a qualidade de imagem da emissão e nunca se aplica quando carrega em Recarregar.</translation>
     </message>
     <message>
         <source>Only applies while a channel is playing, so a background download cannot make it stutter. Lower is gentler; No limit is fastest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só se aplica enquanto um canal está a ser reproduzido, para que uma transferência em segundo plano não o faça engasgar. Mais baixo é mais suave; Sem limite é o mais rápido.</translation>
     </message>
     <message>
         <source>Default User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent predefinido:</translation>
     </message>
     <message>
         <source>Default TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio predefinido do guia TV:</translation>
     </message>
     <message>
         <source>TV Guide Reload:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregamento do guia TV:</translation>
     </message>
     <message>
         <source>Playlist Reload:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregamento da lista de reprodução:</translation>
     </message>
     <message>
         <source>Background Download Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de transferência em segundo plano:</translation>
     </message>
     <message>
         <source>Category Default Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenação predefinida das categorias:</translation>
     </message>
     <message>
         <source>Channels Default Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenação predefinida dos canais:</translation>
     </message>
     <message>
         <source>Enable deinterlace filter by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar o filtro de desentrelaçamento por predefinição</translation>
     </message>
     <message>
         <source>When enabled, deinterlacing is automatically applied when playback starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando ativado, o desentrelaçamento é aplicado automaticamente ao iniciar a reprodução</translation>
     </message>
     <message>
         <source>Show recording indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar indicador de gravação</translation>
     </message>
     <message>
         <source>Show a blinking indicator when recording is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar um indicador intermitente durante a gravação</translation>
     </message>
     <message>
         <source>Parental PIN is set</source>
-        <translation type="unfinished"></translation>
+        <translation>O PIN parental está definido</translation>
     </message>
     <message>
         <source>Parental PIN is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>O PIN parental não está definido</translation>
     </message>
     <message>
         <source>Change PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar PIN</translation>
     </message>
     <message>
         <source>Set PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir PIN</translation>
     </message>
     <message>
         <source>Clear PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar PIN</translation>
     </message>
     <message>
         <source>Remove protection from selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a proteção da seleção</translation>
     </message>
     <message>
         <source>Protected categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorias protegidas:</translation>
     </message>
     <message>
         <source>Enter current PIN to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o PIN atual para o limpar</translation>
     </message>
     <message>
         <source>PIN Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN limpo</translation>
     </message>
     <message>
         <source>Parental PIN and all category protections have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O PIN parental e todas as proteções de categorias foram removidos.</translation>
     </message>
     <message>
         <source>Enter PIN to remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o PIN para remover a proteção</translation>
     </message>
     <message>
         <source>HTTP Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy HTTP</translation>
     </message>
     <message>
         <source>Enable HTTP proxy for all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar o proxy HTTP para todas as ligações</translation>
     </message>
     <message>
         <source>e.g., 127.0.0.1 or </source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex., 127.0.0.1 ou </translation>
     </message>
     <message>
         <source>e.g., 8080, 3128</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex., 8080, 3128</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar ligação</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfitrião:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de utilizador:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe:</translation>
     </message>
     <message>
         <source>Saved proxies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxies guardados:</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar proxy guardado...</translation>
     </message>
     <message>
         <source>Saved Proxies</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxies guardados</translation>
     </message>
     <message>
         <source>Host is required to save a proxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessário um anfitrião para guardar um proxy.</translation>
     </message>
     <message>
         <source>Invalid port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta inválida.</translation>
     </message>
     <message>
         <source>Save Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proxy</translation>
     </message>
     <message>
         <source>Proxy name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do proxy:</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir?</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um proxy chamado &quot;%1&quot;. Substituí-lo?</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um proxy guardado para eliminar.</translation>
     </message>
     <message>
         <source>Delete Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar proxy</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar o proxy guardado &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation type="unfinished"></translation>
+        <translation>A testar...</translation>
     </message>
     <message>
         <source>Invalid port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta inválida</translation>
     </message>
     <message>
         <source>Host required</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfitrião obrigatório</translation>
     </message>
 </context>
 <context>
     <name>sources</name>
     <message>
         <source>Playlist not found on the server</source>
-        <translation type="unfinished">Lista de reprodução não encontrada no servidor</translation>
+        <translation>Lista de reprodução não encontrada no servidor</translation>
     </message>
     <message>
         <source>The server rejected these credentials</source>
-        <translation type="unfinished">O servidor rejeitou estas credenciais</translation>
+        <translation>O servidor rejeitou estas credenciais</translation>
     </message>
     <message>
         <source>The server did not respond</source>
-        <translation type="unfinished">O servidor não respondeu</translation>
+        <translation>O servidor não respondeu</translation>
     </message>
     <message>
         <source>Could not reach the server</source>
-        <translation type="unfinished">Não foi possível contactar o servidor</translation>
+        <translation>Não foi possível contactar o servidor</translation>
     </message>
     <message>
         <source>The server did not return a playlist</source>
-        <translation type="unfinished">O servidor não devolveu uma lista de reprodução</translation>
+        <translation>O servidor não devolveu uma lista de reprodução</translation>
     </message>
     <message>
         <source>Could not refresh</source>
-        <translation type="unfinished">Não foi possível atualizar</translation>
+        <translation>Não foi possível atualizar</translation>
     </message>
     <message>
         <source>Updated just now</source>
-        <translation type="unfinished">Atualizado agora mesmo</translation>
+        <translation>Atualizado agora mesmo</translation>
     </message>
     <message>
         <source>Updated 1 minute ago</source>
-        <translation type="unfinished">Atualizado há 1 minuto</translation>
+        <translation>Atualizado há 1 minuto</translation>
     </message>
     <message>
         <source>Updated {n} minutes ago</source>
-        <translation type="unfinished">Atualizado há {n} minutos</translation>
+        <translation>Atualizado há {n} minutos</translation>
     </message>
     <message>
         <source>Updated 1 hour ago</source>
-        <translation type="unfinished">Atualizado há 1 hora</translation>
+        <translation>Atualizado há 1 hora</translation>
     </message>
     <message>
         <source>Updated {n} hours ago</source>
-        <translation type="unfinished">Atualizado há {n} horas</translation>
+        <translation>Atualizado há {n} horas</translation>
     </message>
     <message>
         <source>Updated {n} days ago</source>
-        <translation type="unfinished">Atualizado há {n} dias</translation>
+        <translation>Atualizado há {n} dias</translation>
     </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
     <message>
         <source>Loading TV Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar o guia TV...</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia TV global</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem:</translation>
     </message>
     <message>
         <source>Refresh EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar EPG</translation>
     </message>
     <message>
         <source>Re-download and refresh EPG data for this source</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir novamente e atualizar os dados EPG desta origem</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar:</translation>
     </message>
     <message>
         <source>Program title...</source>
-        <translation type="unfinished"></translation>
+        <translation>Título do programa...</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <source>&lt; Prev Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Dia anterior</translation>
     </message>
     <message>
         <source>Next Day &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia seguinte &gt;</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished">A carregar...</translation>
+        <translation>A carregar...</translation>
     </message>
     <message>
         <source>Select a program to see details</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um programa para ver os detalhes</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reprodução: {name}</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API: {name}</translation>
     </message>
     <message>
         <source>No playlists available.
 
 Please add a playlist or Xtream API account first,
 then open the TV Guide again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há listas de reprodução disponíveis.
+
+Adicione primeiro uma lista de reprodução ou uma conta Xtream API
+e depois abra novamente o guia TV.</translation>
     </message>
     <message>
         <source>Loading EPG data...</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar dados EPG...</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualizar...</translation>
     </message>
     <message>
         <source>Downloading EPG data...</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferir dados EPG...</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao atualizar o EPG:</translation>
     </message>
     <message>
         <source>EPG refresh timed out.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização do EPG excedeu o tempo limite.
+Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>No EPG data available.
 The EPG source may be unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há dados EPG disponíveis.
+A origem do EPG pode estar indisponível.</translation>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde enquanto o EPG é atualizado...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há dados EPG disponíveis.</translation>
     </message>
     <message>
         <source>Try refreshing the EPG for this source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimente atualizar o EPG desta origem.</translation>
     </message>
     <message>
         <source>EPG update timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização do EPG excedeu o tempo limite.</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>A origem do EPG pode estar indisponível.</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro:</translation>
     </message>
     <message>
         <source>Could not load playlist channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar os canais da lista de reprodução.</translation>
     </message>
     <message>
         <source>No channels with EPG data found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foram encontrados canais com dados EPG.</translation>
     </message>
     <message>
         <source>No programs for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem programas para este dia.</translation>
     </message>
     <message>
         <source>No channels in EPG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem canais no EPG.</translation>
     </message>
     <message>
         <source>Channel: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal: {name}</translation>
     </message>
     <message>
         <source>Time: {start} - {end}</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora: {start} - {end}</translation>
     </message>
     <message>
         <source>Program Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes do programa</translation>
     </message>
 </context>
 <context>
     <name>xtream::DetailPage</name>
     <message>
         <source>Watch Later</source>
-        <translation type="unfinished">Ver mais tarde</translation>
+        <translation>Ver mais tarde</translation>
     </message>
     <message>
         <source>View Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver série</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
 </context>
 </TS>
