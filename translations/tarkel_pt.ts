@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Live</source>
-        <translation>Ao vivo</translation>
+        <translation>Em direto</translation>
     </message>
     <message>
         <source>Play / Resume</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation>Tela cheia</translation>
+        <translation>Ecrã inteiro</translation>
     </message>
     <message>
         <source>Picture-in-Picture (P)</source>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>Next Channel</source>
-        <translation>Próximo canal</translation>
+        <translation>Canal seguinte</translation>
     </message>
     <message>
         <source>Play / Pause</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Toggle Fullscreen (F11/F/ESC)</source>
-        <translation>Alternar tela cheia (F11/F/ESC)</translation>
+        <translation>Alternar ecrã inteiro (F11/F/ESC)</translation>
     </message>
     <message>
         <source>All Channels</source>
@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>Mute</source>
-        <translation>Sem som</translation>
+        <translation>Silenciar</translation>
     </message>
     <message>
         <source>Speed</source>
