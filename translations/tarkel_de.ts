@@ -119,6 +119,14 @@
         <source>Uncategorized</source>
         <translation>Ohne Kategorie</translation>
     </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d Sender</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>%d Kategorien. Wählen Sie eine, um ihre Sender zu sehen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1316,6 +1324,730 @@ Jetzt neu starten?</translation>
         <source>Download</source>
         <translation>Herunterladen</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Playlist-Reihenfolge</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>Natürlich A - Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Natürlich Z - A</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Kein Titel)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 Sendung (zwischengespeichert)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} Sendungen (zwischengespeichert)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Playlists hinzufügen</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>Öffnet die Playlist-Verwaltung, in der Sie M3U-Playlists (URL oder lokale Datei) und Xtream-API-Konten hinzufügen können.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>M3U-Playlist</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Geben Sie eine URL ein oder wählen Sie eine lokale .m3u/.m3u8-Datei. Geben Sie ihr einen leicht erkennbaren Namen.</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Geben Sie Server-URL, Benutzername und Passwort ein. Der Player erkennt die Kategorien Live-TV, Filme und Serien automatisch.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Ziehen und Ablegen</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>Ziehen Sie .m3u-Dateien oder URLs direkt auf das Fenster, um sie sofort zu laden.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Schnell abspielen</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Spielt eine beliebige URL oder lokale Mediendatei sofort ab, ohne sie in Ihrer Playlist-Sammlung zu speichern.</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Zuletzt geladene Playlists und Xtream-API-Konten schnell wieder öffnen.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Seitenleiste</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Klicken Sie auf eine Kategorie, um ihre Sender/Streams zu sehen.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Tippen Sie in das Suchfeld, um zu filtern. Bei normalen Playlists wählen Sie, ob alles, nur Kategorien oder nur Sender durchsucht werden.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Sortierung</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Klicken Sie auf „Sortieren“, um nach Playlist-Reihenfolge, A-Z, Z-A oder natürlich zu sortieren (berücksichtigt Zahlen richtig).</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Klicken Sie auf „Zurück“ oder drücken Sie die Rücktaste, um zur vorherigen Ansicht zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Navigation in der Xtream API</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Startansicht</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Zeigt Live-TV, Filme, Serien sowie alle Kategorien, die Sie markiert haben.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>Live-TV</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Erst Kategorien, dann Sender durchsuchen. EPG-Daten zeigen, sofern verfügbar, die aktuelle und die nächste Sendung.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filme</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Nach Kategorie durchsuchen, einen Film anklicken, um Details (Poster, Beschreibung, Besetzung) zu sehen, dann „Ansehen“.</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Nach Kategorie durchsuchen, eine Serie wählen, um die Staffeln und dann die Folgen zu sehen.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Wiedergabesteuerung</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Menü „Wiedergabe“ / Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Einzelbild vor</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (Punkt)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Einzelbild zurück</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (Komma)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>Springen -1 / +1 Minute</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>Springen -10 / +10 Minuten</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>Das Untermenü „Geschwindigkeit“ im Menü „Wiedergabe“ bietet 0,25x, 0,5x, 0,75x, 1x (normal), 1,25x, 1,5x und 1,75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Schwebende Leiste</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Bewegen Sie den Mauszeiger an den unteren Rand des Videos, um die Wiedergabesteuerung einzublenden.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>Enthält: Abspielen/Pause, Stopp, Aufnahme an/aus, Stumm, Lautstärkeregler, Vollbild, Bildschirmfoto, Tonspur, Untertitelspur, vorheriger/nächster Sender.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Videoeinstellungen</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Menü „Video“</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Videospur wählen, wenn mehrere verfügbar sind.</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>Mit F, F11 oder ESC umschalten. Auch über das Menü „Video“.</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Aktuelles Bild aufnehmen (im Ordner für Bildschirmfotos gespeichert).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Videofilter</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Entfernt Zeilensprung-Artefakte (für IPTV standardmäßig aktiviert).</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Allgemeine Verbesserung der Bildqualität.</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Verringert Blockartefakte durch Kompression.</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Verringert Ringing-Artefakte an Kanten.</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Glättet Farbstufen in Verläufen.</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Fügt einen Filmkorn-Effekt hinzu.</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Fügt einen Rand um das Video hinzu.</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Erzwingt Skalierung per Software.</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Automatische Phasenerkennung für Telecine-Inhalte.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Audioeinstellungen</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Menü „Audio“</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Tonspur wählen (Tastenkürzel: # oder Umschalt+3 zum Durchschalten).</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Stummschaltung über die Leiste oder das Kontextmenü umschalten.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Lauter/Leiser</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Lautstärke anpassen (Tastenkürzel: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Audioausgabegerät aus den verfügbaren Geräten wählen.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Audiofilter</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Verstärkt die Stereotrennung.</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Versucht, Gesang aus Musik zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Crossfeed für besseres Hören mit Kopfhörern.</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Gleicht die Lautstärke automatisch an.</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Untertitelspur wählen oder Untertitel ausschalten.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Durchschalten</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Drücken Sie J, um die verfügbaren Untertitel durchzuschalten, Umschalt+J für die umgekehrte Richtung.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Bibliotheksfunktionen</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Klicken Sie mit der rechten Maustaste auf einen Sender/Stream und wählen Sie „Zu Favoriten hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>Das Menü „Ansicht“ zeigt alle markierten Einträge.</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>Markieren Sie im Xtream-API-Modus ganze Kategorien; sie erscheinen für schnellen Zugriff in der Startansicht.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>Klicken Sie auf den Detailseiten von Filmen/Serien der Xtream API auf „Später ansehen“, um sie für später zu speichern.</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>„Später ansehen“ im Menü „Ansicht“ zeigt Ihre gespeicherten Filme und Serien.</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Listet die zuletzt gesehenen Sender zum schnellen erneuten Abspielen auf.</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>Bei VOD-Inhalten (Filme, Serienfolgen) wird Ihre Position gespeichert.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>Beim erneuten Öffnen werden Sie gefragt, ob Sie dort fortsetzen möchten, wo Sie aufgehört haben.</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menü „Aufnahme“</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Wenn aktiviert, beginnt die Aufnahme automatisch mit der Wiedergabe.</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Die laufende Aufnahme von Hand beenden.</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Öffnet den Aufnahmeordner in Ihrem Dateimanager.</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Öffnet den Ordner für Bildschirmfotos.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Aufnahmemodi</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>Minimale Pufferung, Aufnahme beginnt sofort. Am besten für stabile Verbindungen.</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Zusätzlicher Puffer für eine gleichmäßigere Aufnahme bei instabilen Verbindungen.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Ansichtsoptionen</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Vollbild umschalten</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F, F11 oder ESC, um das Vollbild zu öffnen/zu verlassen.</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>„Stream-Informationen“ im Menü „Ansicht“ zeigt technische Details zum aktuellen Stream.</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>„TV-Programm“ im Menü „Ansicht“ öffnet das EPG für den aktuellen Live-Sender (sofern verfügbar).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Heller/Dunkler Modus</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Zwischen hellem und dunklem Design wechseln.</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Detaillierte Player-Einstellungen vornehmen.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Optionen und Konfiguration</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Bereinigen</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Zwischengespeicherte Daten löschen, darunter Senderlogos, EPG-Cache, Verlauf, Favoriten und mehr.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Aktion beim Start</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Legen Sie fest, was beim Start des Players geschieht.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Konfiguration importieren</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Einstellungen aus einer Sicherungsdatei laden.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Konfiguration exportieren</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Alle Einstellungen zur Sicherung oder Übertragung in eine Datei speichern.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Kindersicherung</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Kategorien schützen</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Add Parental Protection.</source>
+        <translation>Klicken Sie mit der rechten Maustaste auf eine Kategorie und wählen Sie „Kindersicherung hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Zugriff</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>Geschützte Kategorien zeigen ein Schloss-Symbol und verlangen zum Ansehen die PIN.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Schutz entfernen</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove Parental Protection.</source>
+        <translation>Klicken Sie mit der rechten Maustaste und wählen Sie „Kindersicherung entfernen“.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Übersicht der Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← oder ↓/→ oder B/N</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Tonspuren durchschalten</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Untertitel durchschalten</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>Tipps und Tricks</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Schneller Zugriff auf Kategorien</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Markieren Sie häufig genutzte Kategorien der Xtream API, um sie in der Startansicht zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Natürliche Sortierung</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Mit „Natürlich A - Z“ werden nummerierte Sender richtig sortiert.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Kontextmenü</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Rechtsklick auf das Video für schnellen Zugriff auf alle Menüoptionen.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>EPG-Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>EPG-Daten werden regelmäßig automatisch aktualisiert; eine manuelle Aktualisierung ist in den Einstellungen möglich.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Programm-Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Playlists öffnen</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Vollbild umschalten</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Vollbild verlassen</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Zurück zu den Kategorien</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Wiedergabe-Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Einzelbild vor</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Einzelbild zurück</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Sendernavigation</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Nächster Sender</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Vorheriger Sender</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Tastenkürzel zum Springen</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>Springen -/+ 10 Sekunden</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>Springen -/+ 1 Minute</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>Springen -/+ 10 Minuten</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Lautstärke-Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Leiser / Lauter</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Mausrad</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Lauter / Leiser</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Video-Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>Seitenverhältnis durchschalten</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>Statistik anzeigen (an/aus)</translation>
+    </message>
+    <message>
+        <source>Tarkel Player Help</source>
+        <translation>Hilfe zu Tarkel Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Eine ausführliche Anleitung zu allen Funktionen</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Tastenkürzel finden Sie im Menü „Hilfe“.</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>Stream-URL:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>Lokale Datei:</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Mediendatei auswählen</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Bitte geben Sie eine Stream-URL ein.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Bitte wählen Sie eine lokale Datei.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>Mediendateien (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Reload Playlist</source>
+        <translation>Playlist neu laden</translation>
+    </message>
+    <message>
+        <source>Open the playlist manager</source>
+        <translation>Playlist-Verwaltung öffnen</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>Wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Stop refreshing</source>
+        <translation>Aktualisierung abbrechen</translation>
+    </message>
+    <message>
+        <source>Loading playlist...</source>
+        <translation>Playlist wird geladen...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Failed to read playlist file:</source>
+        <translation>Playlist-Datei konnte nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>Refresh stopped</source>
+        <translation>Aktualisierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Failed to download playlist:</source>
+        <translation>Playlist konnte nicht heruntergeladen werden:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -1326,6 +2058,34 @@ Jetzt neu starten?</translation>
     <message>
         <source>Reconnecting...</source>
         <translation>Verbindung wird wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Zelle {num}
+
+Rechtsklick, um einen Stream hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Zelle {num}
+
+Laden fehlgeschlagen
+Rechtsklick für neuen Versuch</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Zelle {num}
+
+Stream nicht verfügbar
+Rechtsklick zum Wechseln</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +2169,18 @@ Jetzt neu starten?</translation>
         <source>{name} ({type})</source>
         <translation>{name} ({type})</translation>
     </message>
+    <message>
+        <source>Favorite Streams</source>
+        <translation>Favorisierte Streams</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Zuletzt gesehene Streams</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Später ansehen</translation>
+    </message>
 </context>
 <context>
     <name>channels::SetPinDialog</name>
@@ -1477,6 +2249,74 @@ Jetzt neu starten?</translation>
     <message>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source>Auth:</source>
+        <translation>Authentifiziert:</translation>
+    </message>
+    <message>
+        <source>Expires:</source>
+        <translation>Läuft ab:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Erstellt:</translation>
+    </message>
+    <message>
+        <source>Active Connections:</source>
+        <translation>Aktive Verbindungen:</translation>
+    </message>
+    <message>
+        <source>Max Connections:</source>
+        <translation>Max. Verbindungen:</translation>
+    </message>
+    <message>
+        <source>Trial:</source>
+        <translation>Testzugang:</translation>
+    </message>
+    <message>
+        <source>Allowed Formats:</source>
+        <translation>Erlaubte Formate:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>HTTPS Port:</source>
+        <translation>HTTPS-Port:</translation>
+    </message>
+    <message>
+        <source>RTMP Port:</source>
+        <translation>RTMP-Port:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protokoll:</translation>
+    </message>
+    <message>
+        <source>Server Time:</source>
+        <translation>Serverzeit:</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +2633,18 @@ Jetzt neu starten?</translation>
     <message>
         <source>{label} (default)</source>
         <translation>{label} (Standard)</translation>
+    </message>
+    <message>
+        <source>Video {n}</source>
+        <translation>Video {n}</translation>
+    </message>
+    <message>
+        <source>Audio {n}</source>
+        <translation>Audio {n}</translation>
+    </message>
+    <message>
+        <source>Subtitle {n}</source>
+        <translation>Untertitel {n}</translation>
     </message>
 </context>
 <context>
