@@ -119,6 +119,14 @@
         <source>Uncategorized</source>
         <translation>Sans catégorie</translation>
     </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d chaînes</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>%d catégories. Choisissez-en une pour voir ses chaînes.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1316,6 +1324,730 @@ Redémarrer maintenant ?</translation>
         <source>Download</source>
         <translation>Télécharger</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Chaînes</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Ordre de la liste de lecture</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>Naturel A - Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Naturel Z - A</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Sans titre)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 programme (en cache)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} programmes (en cache)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Premiers pas</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Ajouter des listes de lecture</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>Ouvre le gestionnaire de listes de lecture, où vous pouvez ajouter des listes M3U (URL ou fichier local) et des comptes Xtream API.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>Liste de lecture M3U</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Saisissez une URL ou choisissez un fichier .m3u/.m3u8 local. Donnez-lui un nom facile à reconnaître.</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Saisissez l&apos;URL du serveur, le nom d&apos;utilisateur et le mot de passe. Le lecteur détecte automatiquement les catégories TV en direct, films et séries.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>Déposez des fichiers .m3u ou des URL directement sur la fenêtre pour les charger aussitôt.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Lecture rapide</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Lisez immédiatement n&apos;importe quelle URL ou fichier multimédia local sans l&apos;enregistrer dans vos listes de lecture.</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Rouvrez rapidement les listes de lecture et comptes Xtream API chargés récemment.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barre latérale</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Cliquez sur une catégorie pour voir ses chaînes/flux.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Tapez dans le champ de recherche pour filtrer. Pour les listes de lecture classiques, choisissez de chercher partout, dans les catégories seulement ou dans les chaînes seulement.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Cliquez sur le bouton Trier pour classer par ordre de la liste, A-Z, Z-A ou tri naturel (qui gère correctement les nombres).</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Cliquez sur le bouton Retour ou appuyez sur Retour arrière pour revenir à la vue précédente.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Navigation Xtream API</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Vue d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Affiche TV en direct, Films, Séries, ainsi que les catégories que vous avez marquées d&apos;une étoile.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>TV en direct</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Parcourez les catégories, puis les chaînes. Les données EPG indiquent les programmes en cours et suivants lorsqu&apos;elles sont disponibles.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Films</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Parcourez par catégorie, cliquez sur un film pour voir ses détails (affiche, description, distribution), puis sur Regarder.</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Parcourez par catégorie, choisissez une série pour voir ses saisons, puis ses épisodes.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Commandes de lecture</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Menu Lecture / Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (point)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (virgule)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>Avancer/reculer de 1 minute</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>Avancer/reculer de 10 minutes</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>Le sous-menu Vitesse du menu Lecture propose les vitesses 0,25x, 0,5x, 0,75x, 1x (normale), 1,25x, 1,5x et 1,75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Barre d&apos;outils flottante</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Placez le pointeur près du bas de la vidéo pour afficher les commandes de lecture.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>Comprend : Lecture/Pause, Arrêt, Enregistrement, Muet, curseur de volume, Plein écran, Capture d&apos;écran, piste audio, piste de sous-titres, chaîne précédente/suivante.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Réglages vidéo</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Menu Vidéo</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Choisissez la piste vidéo s&apos;il y en a plusieurs.</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>Basculez avec F, F11 ou Échap. Aussi depuis le menu Vidéo.</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Capture l&apos;image affichée (enregistrée dans le dossier des captures).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Filtres vidéo</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Supprime les artefacts d&apos;entrelacement (activé par défaut pour l&apos;IPTV).</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Amélioration générale de la qualité vidéo.</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Réduit les artefacts de blocs dus à la compression.</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Réduit les artefacts de ringing autour des contours.</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Lisse les effets d&apos;escalier dans les dégradés.</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Ajoute un effet de grain cinéma.</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Ajoute une marge autour de la vidéo.</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Force la mise à l&apos;échelle logicielle.</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Détection automatique de la phase pour les contenus télécinés.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Réglages audio</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Menu Audio</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Choisissez la piste audio (raccourci : # ou Maj+3 pour passer à la suivante).</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Coupez ou rétablissez le son depuis la barre d&apos;outils ou le menu contextuel.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Augmenter/Baisser le volume</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Réglez le volume (raccourcis : 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Choisissez le périphérique de sortie audio parmi ceux disponibles.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Filtres audio</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Accentue la séparation stéréo.</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Tente de supprimer la voix de la musique.</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Crossfeed pour une meilleure écoute au casque.</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Égalise automatiquement le volume sonore.</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Choisissez la piste de sous-titres ou désactivez les sous-titres.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Faire défiler</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Appuyez sur J pour passer d&apos;un sous-titre disponible à l&apos;autre, Maj+J pour revenir en arrière.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Fonctions de bibliothèque</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Cliquez avec le bouton droit sur une chaîne/un flux et choisissez Ajouter aux favoris.</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>Le menu Affichage montre tous les éléments marqués.</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>Marquez des catégories entières d&apos;une étoile en mode Xtream API ; elles apparaissent dans la vue d&apos;accueil pour un accès rapide.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>Sur les pages de détail des films/séries Xtream API, cliquez sur Regarder plus tard pour les garder pour plus tard.</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>« Regarder plus tard » dans le menu Affichage montre vos films et séries enregistrés.</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Liste les chaînes regardées récemment pour les relancer rapidement.</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>Les contenus VOD (films, épisodes de séries) retiennent votre position.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>À la réouverture, il vous est proposé de reprendre là où vous vous étiez arrêté.</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menu Enregistrement</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Si activé, l&apos;enregistrement démarre automatiquement au début de la lecture.</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Arrête manuellement l&apos;enregistrement en cours.</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Ouvre le dossier des enregistrements dans votre gestionnaire de fichiers.</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Ouvre le dossier des captures d&apos;écran.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Modes d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>Mise en tampon minimale, démarrage immédiat. Idéal pour les connexions stables.</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Cache supplémentaire pour un enregistrement plus fluide sur les connexions instables.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Options d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Basculer en plein écran</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F, F11 ou Échap pour entrer en plein écran ou en sortir.</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>« Infos du flux » dans le menu Affichage montre les détails techniques du flux en cours.</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>« Guide TV » dans le menu Affichage ouvre l&apos;EPG de la chaîne en direct en cours (si disponible).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Mode clair/sombre</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Passez du thème clair au thème sombre.</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Configurez les réglages détaillés du lecteur.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Options et configuration</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Efface les données en cache : logos des chaînes, cache EPG, historique, favoris, etc.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Action au démarrage</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Choisissez ce qui se passe au démarrage du lecteur.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importer la configuration</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Charge les réglages depuis un fichier de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Exporter la configuration</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Enregistre tous les réglages dans un fichier pour les sauvegarder ou les transférer.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Contrôle parental</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Protéger des catégories</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Add Parental Protection.</source>
+        <translation>Cliquez avec le bouton droit sur une catégorie et choisissez Ajouter le contrôle parental.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Accès</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>Les catégories protégées affichent un cadenas et demandent le code PIN pour être consultées.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Retirer la protection</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove Parental Protection.</source>
+        <translation>Cliquez avec le bouton droit et choisissez Retirer le contrôle parental.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Liste des raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← ou ↓/→ ou B/N</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Changer de piste audio</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Changer de sous-titres</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>Trucs et astuces</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Accès rapide aux catégories</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Marquez d&apos;une étoile les catégories Xtream API fréquentes pour les afficher dans la vue d&apos;accueil.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Tri naturel</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Utilisez le tri Naturel A - Z pour bien ordonner les chaînes numérotées.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Menu contextuel</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Cliquez avec le bouton droit sur la vidéo pour accéder rapidement à toutes les options des menus.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>Mises à jour de l&apos;EPG</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>Les données EPG se mettent à jour automatiquement à intervalles réguliers ; une actualisation manuelle est possible dans les préférences.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Raccourcis de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Ouvrir les listes de lecture</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Basculer en plein écran</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Retour aux catégories</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Raccourcis de lecture</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Navigation entre chaînes</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Chaîne suivante</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Chaîne précédente</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Raccourcis de déplacement</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>Reculer/avancer de 10 secondes</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>Reculer/avancer de 1 minute</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>Reculer/avancer de 10 minutes</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Raccourcis de volume</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Baisser / augmenter le volume</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Molette de la souris</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Augmenter / baisser le volume</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Raccourcis vidéo</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>Changer de format d&apos;image</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>Afficher les statistiques (bascule)</translation>
+    </message>
+    <message>
+        <source>Tarkel Player Help</source>
+        <translation>Aide de Tarkel Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Un guide complet de toutes les fonctions</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Pour les raccourcis clavier, voir le menu Aide.</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>URL du flux :</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>Fichier local :</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Choisir un fichier multimédia</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Veuillez saisir l&apos;URL d&apos;un flux.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Veuillez choisir un fichier local.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>Fichiers multimédias (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Reload Playlist</source>
+        <translation>Recharger la liste de lecture</translation>
+    </message>
+    <message>
+        <source>Open the playlist manager</source>
+        <translation>Ouvrir le gestionnaire de listes de lecture</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>Actualisation...</translation>
+    </message>
+    <message>
+        <source>Stop refreshing</source>
+        <translation>Arrêter l&apos;actualisation</translation>
+    </message>
+    <message>
+        <source>Loading playlist...</source>
+        <translation>Chargement de la liste de lecture...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Failed to read playlist file:</source>
+        <translation>Impossible de lire le fichier de liste de lecture :</translation>
+    </message>
+    <message>
+        <source>Refresh stopped</source>
+        <translation>Actualisation arrêtée</translation>
+    </message>
+    <message>
+        <source>Failed to download playlist:</source>
+        <translation>Impossible de télécharger la liste de lecture :</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -1326,6 +2058,34 @@ Redémarrer maintenant ?</translation>
     <message>
         <source>Reconnecting...</source>
         <translation>Reconnexion...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Cellule {num}
+
+Clic droit pour ajouter un flux</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Cellule {num}
+
+Échec du chargement
+Clic droit pour réessayer</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Cellule {num}
+
+Flux indisponible
+Clic droit pour changer</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +2169,18 @@ Redémarrer maintenant ?</translation>
         <source>{name} ({type})</source>
         <translation>{name} ({type})</translation>
     </message>
+    <message>
+        <source>Favorite Streams</source>
+        <translation>Flux favoris</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Flux récents</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Regarder plus tard</translation>
+    </message>
 </context>
 <context>
     <name>channels::SetPinDialog</name>
@@ -1477,6 +2249,74 @@ Redémarrer maintenant ?</translation>
     <message>
         <source>Unknown</source>
         <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Statut :</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Auth:</source>
+        <translation>Authentifié :</translation>
+    </message>
+    <message>
+        <source>Expires:</source>
+        <translation>Expire le :</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Créé le :</translation>
+    </message>
+    <message>
+        <source>Active Connections:</source>
+        <translation>Connexions actives :</translation>
+    </message>
+    <message>
+        <source>Max Connections:</source>
+        <translation>Connexions max. :</translation>
+    </message>
+    <message>
+        <source>Trial:</source>
+        <translation>Essai :</translation>
+    </message>
+    <message>
+        <source>Allowed Formats:</source>
+        <translation>Formats autorisés :</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>HTTPS Port:</source>
+        <translation>Port HTTPS :</translation>
+    </message>
+    <message>
+        <source>RTMP Port:</source>
+        <translation>Port RTMP :</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocole :</translation>
+    </message>
+    <message>
+        <source>Server Time:</source>
+        <translation>Heure du serveur :</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +2633,18 @@ Redémarrer maintenant ?</translation>
     <message>
         <source>{label} (default)</source>
         <translation>{label} (par défaut)</translation>
+    </message>
+    <message>
+        <source>Video {n}</source>
+        <translation>Vidéo {n}</translation>
+    </message>
+    <message>
+        <source>Audio {n}</source>
+        <translation>Audio {n}</translation>
+    </message>
+    <message>
+        <source>Subtitle {n}</source>
+        <translation>Sous-titres {n}</translation>
     </message>
 </context>
 <context>
