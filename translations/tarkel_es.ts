@@ -119,6 +119,14 @@
         <source>Uncategorized</source>
         <translation>Sin categoría</translation>
     </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d canales</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>%d categorías. Seleccione una para ver sus canales.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1316,6 +1324,730 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
         <source>Download</source>
         <translation>Descargar</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Orden de la lista</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>Natural A - Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Natural Z - A</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Sin título)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 programa (en caché)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} programas (en caché)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Primeros pasos</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Añadir listas de reproducción</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>Abre el gestor de listas de reproducción, donde puede añadir listas M3U (URL o archivo local) y cuentas de Xtream API.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>Lista de reproducción M3U</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Introduzca una URL o busque un archivo .m3u/.m3u8 local. Póngale un nombre fácil de reconocer.</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Introduzca la URL del servidor, el usuario y la contraseña. El reproductor detecta automáticamente las categorías de TV en directo, películas y series.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Arrastrar y soltar</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>Suelte archivos .m3u o URL directamente sobre la ventana para cargarlos al instante.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Reproducción rápida</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Reproduzca al instante cualquier URL o archivo multimedia local sin guardarlo en sus listas de reproducción.</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Vuelva a abrir rápidamente las listas de reproducción y cuentas de Xtream API cargadas hace poco.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Haga clic en una categoría para ver sus canales/emisiones.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Escriba en el cuadro de búsqueda para filtrar. En las listas de reproducción normales, elija buscar en todo, solo en categorías o solo en canales.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Ordenación</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Haga clic en el botón Ordenar para ordenar por orden de la lista, A-Z, Z-A u orden natural (que trata bien los números).</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Haga clic en el botón Atrás o pulse Retroceso para volver a la vista anterior.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Navegación en Xtream API</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Vista inicial</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Muestra TV en directo, Películas y Series, además de las categorías que haya marcado con estrella.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>TV en directo</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Explore las categorías y después los canales. Los datos EPG muestran el programa actual y el siguiente cuando están disponibles.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Películas</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Explore por categoría, haga clic en una película para ver sus detalles (póster, descripción, reparto) y después en Ver.</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Explore por categoría, seleccione una serie para ver sus temporadas y después sus episodios.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Controles de reproducción</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Menú Reproducción / Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Avanzar fotograma</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (punto)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Retroceder fotograma</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (coma)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>Saltar -1 / +1 minuto</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>Saltar -10 / +10 minutos</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Control de velocidad</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>El submenú Velocidad del menú Reproducción ofrece 0,25x, 0,5x, 0,75x, 1x (normal), 1,25x, 1,5x y 1,75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Barra flotante</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Acerque el puntero a la parte inferior del vídeo para mostrar los controles de reproducción.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>Incluye: Reproducir/Pausa, Detener, Grabar, Silenciar, control de volumen, Pantalla completa, Captura de pantalla, pista de audio, pista de subtítulos y canal anterior/siguiente.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Ajustes de vídeo</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Menú Vídeo</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Seleccione la pista de vídeo si hay varias disponibles.</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>Actívela con F, F11 o Esc. También desde el menú Vídeo.</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Captura el fotograma actual (se guarda en la carpeta de capturas).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Filtros de vídeo</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Elimina los artefactos del entrelazado (activado de forma predeterminada para IPTV).</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Mejora general de la calidad del vídeo.</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Reduce los artefactos de bloques de la compresión.</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Reduce los artefactos de ringing en los bordes.</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Suaviza las bandas de color en los degradados.</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Añade un efecto de grano de película.</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Añade un margen alrededor del vídeo.</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Fuerza el escalado por software.</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Detección automática de fase para contenido con telecine.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ajustes de audio</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Menú Audio</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Seleccione la pista de audio (atajo: # o Mayús+3 para pasar a la siguiente).</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Active o desactive el silencio desde la barra o el menú contextual.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Subir/Bajar volumen</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Ajuste el volumen (atajos: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Seleccione el dispositivo de salida de audio entre los disponibles.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Filtros de audio</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Aumenta la separación estéreo.</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Intenta quitar la voz de la música.</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Crossfeed para escuchar mejor con auriculares.</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Nivela el volumen del audio automáticamente.</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Seleccione la pista de subtítulos o desactive los subtítulos.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Alternar</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Pulse J para recorrer los subtítulos disponibles y Mayús+J para recorrerlos hacia atrás.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Funciones de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Haga clic con el botón derecho en un canal/emisión y seleccione Añadir a favoritos.</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>El menú Ver muestra todos los elementos marcados.</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>Marque con estrella categorías enteras en el modo Xtream API; aparecerán en la vista inicial para un acceso rápido.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>En las páginas de detalle de películas/series de Xtream API, haga clic en Ver más tarde para guardarlas.</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>Ver más tarde, en el menú Ver, muestra sus películas y series guardadas.</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Muestra los canales reproducidos recientemente para volver a verlos rápidamente.</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>El contenido VOD (películas, episodios de series) recuerda su posición.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>Al volver a abrirlo, se le preguntará si desea reanudar donde lo dejó.</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menú Grabación</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Si está activado, la grabación empieza automáticamente al iniciarse la reproducción.</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Detiene manualmente la grabación en curso.</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Abre la carpeta de grabaciones en su gestor de archivos.</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Abre la carpeta de capturas de pantalla.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Modos de grabación</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>Búfer mínimo, la grabación empieza de inmediato. Ideal para conexiones estables.</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Caché adicional para una grabación más fluida con conexiones inestables.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Opciones de visualización</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Alternar pantalla completa</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F, F11 o Esc para entrar o salir de la pantalla completa.</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>Información de la emisión, en el menú Ver, muestra detalles técnicos de la emisión actual.</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>Guía de TV, en el menú Ver, abre la EPG del canal en directo actual (si está disponible).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Modo claro/oscuro</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Cambie entre el tema claro y el oscuro.</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Configure los ajustes detallados del reproductor.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Opciones y configuración</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Borra los datos en caché, como logotipos de canales, caché de EPG, historial, favoritos y más.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Acción al iniciar</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Elija qué ocurre al iniciar el reproductor.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importar configuración</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Carga los ajustes desde un archivo de copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Exportar configuración</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Guarda todos los ajustes en un archivo como copia de seguridad o para transferirlos.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Control parental</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Proteger categorías</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Add Parental Protection.</source>
+        <translation>Haga clic con el botón derecho en una categoría y seleccione Añadir control parental.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Acceso</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>Las categorías protegidas muestran un candado y piden el PIN para verlas.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Quitar protección</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove Parental Protection.</source>
+        <translation>Haga clic con el botón derecho y seleccione Quitar control parental.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Referencia de atajos de teclado</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← o ↓/→ o B/N</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Cambiar de pista de audio</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Cambiar de subtítulos</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>Trucos y consejos</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Acceso rápido a categorías</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Marque con estrella las categorías de Xtream API que más use para mostrarlas en la vista inicial.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Orden natural</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Use el orden Natural A - Z para ordenar bien los canales numerados.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Menú contextual</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Haga clic con el botón derecho en el vídeo para acceder rápidamente a todas las opciones de los menús.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>Actualizaciones de la EPG</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>Los datos EPG se actualizan solos periódicamente; puede actualizarlos manualmente en las preferencias.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Atajos de la aplicación</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Abrir listas de reproducción</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Alternar pantalla completa</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Volver a las categorías</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Atajos de reproducción</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Avanzar fotograma</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Retroceder fotograma</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Navegación por canales</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Canal siguiente</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Canal anterior</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Atajos de desplazamiento</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>Saltar -/+ 10 segundos</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>Saltar -/+ 1 minuto</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>Saltar -/+ 10 minutos</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Atajos de volumen</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Bajar / subir volumen</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Rueda del ratón</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Subir / bajar volumen</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Atajos de vídeo</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>Cambiar relación de aspecto</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>Mostrar estadísticas (alternar)</translation>
+    </message>
+    <message>
+        <source>Tarkel Player Help</source>
+        <translation>Ayuda de Tarkel Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Una guía completa de todas las funciones</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Para los atajos de teclado, consulte el menú Ayuda.</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>URL de la emisión:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>Archivo local:</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Seleccionar archivo multimedia</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Introduzca la URL de una emisión.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Elija un archivo local.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>Archivos multimedia (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Reload Playlist</source>
+        <translation>Recargar lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Open the playlist manager</source>
+        <translation>Abrir el gestor de listas de reproducción</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>Actualizando...</translation>
+    </message>
+    <message>
+        <source>Stop refreshing</source>
+        <translation>Detener la actualización</translation>
+    </message>
+    <message>
+        <source>Loading playlist...</source>
+        <translation>Cargando lista de reproducción...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to read playlist file:</source>
+        <translation>No se pudo leer el archivo de lista de reproducción:</translation>
+    </message>
+    <message>
+        <source>Refresh stopped</source>
+        <translation>Actualización detenida</translation>
+    </message>
+    <message>
+        <source>Failed to download playlist:</source>
+        <translation>No se pudo descargar la lista de reproducción:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -1326,6 +2058,34 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
     <message>
         <source>Reconnecting...</source>
         <translation>Reconectando...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Celda {num}
+
+Haga clic derecho para añadir una emisión</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Celda {num}
+
+Error al cargar
+Haga clic derecho para reintentar</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Celda {num}
+
+Emisión no disponible
+Haga clic derecho para cambiarla</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +2169,18 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
         <source>{name} ({type})</source>
         <translation>{name} ({type})</translation>
     </message>
+    <message>
+        <source>Favorite Streams</source>
+        <translation>Emisiones favoritas</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Emisiones recientes</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Ver más tarde</translation>
+    </message>
 </context>
 <context>
     <name>channels::SetPinDialog</name>
@@ -1477,6 +2249,74 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
     <message>
         <source>Unknown</source>
         <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Mensaje:</translation>
+    </message>
+    <message>
+        <source>Auth:</source>
+        <translation>Autenticado:</translation>
+    </message>
+    <message>
+        <source>Expires:</source>
+        <translation>Caduca:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Creada:</translation>
+    </message>
+    <message>
+        <source>Active Connections:</source>
+        <translation>Conexiones activas:</translation>
+    </message>
+    <message>
+        <source>Max Connections:</source>
+        <translation>Conexiones máximas:</translation>
+    </message>
+    <message>
+        <source>Trial:</source>
+        <translation>Prueba:</translation>
+    </message>
+    <message>
+        <source>Allowed Formats:</source>
+        <translation>Formatos permitidos:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>HTTPS Port:</source>
+        <translation>Puerto HTTPS:</translation>
+    </message>
+    <message>
+        <source>RTMP Port:</source>
+        <translation>Puerto RTMP:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocolo:</translation>
+    </message>
+    <message>
+        <source>Server Time:</source>
+        <translation>Hora del servidor:</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +2633,18 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
     <message>
         <source>{label} (default)</source>
         <translation>{label} (predeterminado)</translation>
+    </message>
+    <message>
+        <source>Video {n}</source>
+        <translation>Vídeo {n}</translation>
+    </message>
+    <message>
+        <source>Audio {n}</source>
+        <translation>Audio {n}</translation>
+    </message>
+    <message>
+        <source>Subtitle {n}</source>
+        <translation>Subtítulos {n}</translation>
     </message>
 </context>
 <context>
