@@ -119,6 +119,14 @@
         <source>Uncategorized</source>
         <translation>Senza categoria</translation>
     </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d canali</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>%d categorie. Selezionane una per vederne i canali.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1316,6 +1324,730 @@ Riavviare ora?</translation>
         <source>Download</source>
         <translation>Scarica</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canali</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Ordine della playlist</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>Naturale A - Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Naturale Z - A</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Senza titolo)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 programma (in cache)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} programmi (in cache)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Scorciatoia</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Per iniziare</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Aggiungere playlist</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>Apre la gestione delle playlist, dove puoi aggiungere playlist M3U (URL o file locale) e account Xtream API.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>Playlist M3U</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Inserisci un URL o scegli un file .m3u/.m3u8 locale. Dagli un nome facile da riconoscere.</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Inserisci URL del server, nome utente e password. Il lettore rileva automaticamente le categorie TV in diretta, film e serie.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Trascina e rilascia</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>Rilascia file .m3u o URL direttamente sulla finestra per caricarli subito.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Riproduzione rapida</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Riproduci subito qualsiasi URL o file multimediale locale senza salvarlo tra le tue playlist.</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Riapri rapidamente le playlist e gli account Xtream API caricati di recente.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigazione</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barra laterale</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Fai clic su una categoria per vederne i canali/stream.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Digita nella casella di ricerca per filtrare. Per le playlist normali, scegli se cercare ovunque, solo nelle categorie o solo nei canali.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Ordinamento</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Fai clic sul pulsante Ordina per ordinare per ordine della playlist, A-Z, Z-A o in modo naturale (gestisce correttamente i numeri).</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Fai clic sul pulsante Indietro o premi Backspace per tornare alla vista precedente.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Navigazione Xtream API</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Vista principale</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Mostra TV in diretta, Film, Serie e le categorie che hai contrassegnato con la stella.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>TV in diretta</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Sfoglia le categorie, poi i canali. I dati EPG mostrano il programma attuale e il successivo, quando disponibili.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Sfoglia per categoria, fai clic su un film per vederne i dettagli (locandina, descrizione, cast), poi su Guarda.</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Sfoglia per categoria, seleziona una serie per vederne le stagioni e poi gli episodi.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Controlli di riproduzione</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Menu Riproduzione / Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Fotogramma successivo</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (punto)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Fotogramma precedente</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (virgola)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>Salta -1 / +1 minuto</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>Salta -10 / +10 minuti</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Controllo della velocità</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>Il sottomenu Velocità del menu Riproduzione offre 0,25x, 0,5x, 0,75x, 1x (normale), 1,25x, 1,5x e 1,75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Barra mobile</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Porta il puntatore vicino al bordo inferiore del video per mostrare i controlli di riproduzione.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>Include: Riproduci/Pausa, Ferma, Registrazione, Muto, cursore del volume, Schermo intero, Screenshot, traccia audio, traccia sottotitoli, canale precedente/successivo.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Impostazioni video</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Menu Video</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Seleziona la traccia video se ce ne sono più di una.</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>Attiva o disattiva con F, F11 o ESC. Anche dal menu Video.</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Cattura il fotogramma corrente (salvato nella cartella degli screenshot).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Filtri video</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Rimuove gli artefatti dell&apos;interlacciamento (attivo per impostazione predefinita per l&apos;IPTV).</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Miglioramento generale della qualità video.</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Riduce gli artefatti a blocchi della compressione.</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Riduce gli artefatti di ringing lungo i bordi.</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Attenua le bande di colore nelle sfumature.</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Aggiunge un effetto grana pellicola.</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Aggiunge un margine intorno al video.</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Forza il ridimensionamento software.</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Rilevamento automatico della fase per contenuti telecinema.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Impostazioni audio</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Menu Audio</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Seleziona la traccia audio (scorciatoia: # o Maiusc+3 per passare alla successiva).</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Attiva o disattiva il muto dalla barra o dal menu contestuale.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Alza/Abbassa volume</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Regola il volume (scorciatoie: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Seleziona il dispositivo di uscita audio tra quelli disponibili.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Filtri audio</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Accentua la separazione stereo.</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Tenta di rimuovere la voce dalla musica.</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Crossfeed per un ascolto migliore in cuffia.</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Livella automaticamente il volume dell&apos;audio.</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Seleziona la traccia dei sottotitoli o disattiva i sottotitoli.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Scorri</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Premi J per scorrere i sottotitoli disponibili, Maiusc+J per scorrerli all&apos;indietro.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Funzioni della libreria</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Fai clic destro su un canale/stream e seleziona Aggiungi ai preferiti.</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>Il menu Visualizza mostra tutti gli elementi contrassegnati.</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>Contrassegna con la stella intere categorie in modalità Xtream API: compariranno nella vista principale per un accesso rapido.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>Nelle pagine di dettaglio di film/serie Xtream API, fai clic su Guarda più tardi per salvarli per dopo.</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>Guarda più tardi, nel menu Visualizza, mostra i film e le serie salvati.</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Elenca i canali riprodotti di recente per riprodurli di nuovo rapidamente.</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>I contenuti VOD (film, episodi di serie) ricordano la posizione raggiunta.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>Alla riapertura ti verrà chiesto se riprendere da dove eri rimasto.</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menu Registrazione</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Se attivo, la registrazione parte automaticamente all&apos;avvio della riproduzione.</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Ferma manualmente la registrazione in corso.</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Apre la cartella delle registrazioni nel gestore file.</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Apre la cartella degli screenshot.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Modalità di registrazione</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>Buffer minimo, la registrazione parte subito. Ideale per connessioni stabili.</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Cache aggiuntiva per una registrazione più fluida su connessioni instabili.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Opzioni di visualizzazione</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Attiva/disattiva schermo intero</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F, F11 o ESC per entrare o uscire dallo schermo intero.</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>Info stream, nel menu Visualizza, mostra i dettagli tecnici dello stream corrente.</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>Guida TV, nel menu Visualizza, apre l&apos;EPG del canale in diretta corrente (se disponibile).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Modalità chiara/scura</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Passa dal tema chiaro a quello scuro.</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Configura le impostazioni dettagliate del lettore.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Opzioni e configurazione</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Pulizia</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Cancella i dati in cache, tra cui loghi dei canali, cache EPG, cronologia, preferiti e altro.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Azione all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Scegli cosa succede all&apos;avvio del lettore.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importa configurazione</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Carica le impostazioni da un file di backup.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Esporta configurazione</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Salva tutte le impostazioni in un file per il backup o il trasferimento.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Controllo parentale</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Proteggere le categorie</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Add Parental Protection.</source>
+        <translation>Fai clic destro su una categoria e seleziona Aggiungi protezione parentale.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Accesso</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>Le categorie protette mostrano un lucchetto e richiedono il PIN per essere visualizzate.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Rimuovere la protezione</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove Parental Protection.</source>
+        <translation>Fai clic destro e seleziona Rimuovi protezione parentale.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Riepilogo delle scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← o ↓/→ o B/N</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Scorri le tracce audio</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Scorri i sottotitoli</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>Suggerimenti e trucchi</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Accesso rapido alle categorie</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Contrassegna con la stella le categorie Xtream API più usate per mostrarle nella vista principale.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Ordinamento naturale</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Usa l&apos;ordinamento Naturale A - Z per ordinare correttamente i canali numerati.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Menu contestuale</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Fai clic destro sul video per accedere rapidamente a tutte le opzioni dei menu.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>Aggiornamenti EPG</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>I dati EPG si aggiornano automaticamente a intervalli regolari; l&apos;aggiornamento manuale è disponibile nelle preferenze.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Scorciatoie dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Apri playlist</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Attiva/disattiva schermo intero</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Esci dallo schermo intero</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Torna alle categorie</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Scorciatoie di riproduzione</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Fotogramma successivo</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Fotogramma precedente</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Navigazione tra i canali</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Canale successivo</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Canale precedente</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Scorciatoie per saltare</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>Salta -/+ 10 secondi</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>Salta -/+ 1 minuto</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>Salta -/+ 10 minuti</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Scorciatoie del volume</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Abbassa / alza volume</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Rotellina del mouse</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Alza / abbassa volume</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Scorciatoie video</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>Scorri le proporzioni</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>Mostra statistiche (attiva/disattiva)</translation>
+    </message>
+    <message>
+        <source>Tarkel Player Help</source>
+        <translation>Guida di Tarkel Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Una guida completa a tutte le funzioni</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Per le scorciatoie da tastiera, vedi il menu Aiuto.</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>URL dello stream:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>File locale:</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Seleziona file multimediale</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Inserisci l&apos;URL di uno stream.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Scegli un file locale.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>File multimediali (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Reload Playlist</source>
+        <translation>Ricarica playlist</translation>
+    </message>
+    <message>
+        <source>Open the playlist manager</source>
+        <translation>Apri la gestione delle playlist</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>Aggiornamento...</translation>
+    </message>
+    <message>
+        <source>Stop refreshing</source>
+        <translation>Interrompi aggiornamento</translation>
+    </message>
+    <message>
+        <source>Loading playlist...</source>
+        <translation>Caricamento della playlist...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Failed to read playlist file:</source>
+        <translation>Impossibile leggere il file della playlist:</translation>
+    </message>
+    <message>
+        <source>Refresh stopped</source>
+        <translation>Aggiornamento interrotto</translation>
+    </message>
+    <message>
+        <source>Failed to download playlist:</source>
+        <translation>Impossibile scaricare la playlist:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -1326,6 +2058,34 @@ Riavviare ora?</translation>
     <message>
         <source>Reconnecting...</source>
         <translation>Riconnessione...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Cella {num}
+
+Clic destro per aggiungere uno stream</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Cella {num}
+
+Caricamento non riuscito
+Clic destro per riprovare</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Cella {num}
+
+Stream non disponibile
+Clic destro per cambiarlo</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +2169,18 @@ Riavviare ora?</translation>
         <source>{name} ({type})</source>
         <translation>{name} ({type})</translation>
     </message>
+    <message>
+        <source>Favorite Streams</source>
+        <translation>Stream preferiti</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Stream recenti</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Guarda più tardi</translation>
+    </message>
 </context>
 <context>
     <name>channels::SetPinDialog</name>
@@ -1477,6 +2249,74 @@ Riavviare ora?</translation>
     <message>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Messaggio:</translation>
+    </message>
+    <message>
+        <source>Auth:</source>
+        <translation>Autenticato:</translation>
+    </message>
+    <message>
+        <source>Expires:</source>
+        <translation>Scadenza:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Creato:</translation>
+    </message>
+    <message>
+        <source>Active Connections:</source>
+        <translation>Connessioni attive:</translation>
+    </message>
+    <message>
+        <source>Max Connections:</source>
+        <translation>Connessioni massime:</translation>
+    </message>
+    <message>
+        <source>Trial:</source>
+        <translation>Prova:</translation>
+    </message>
+    <message>
+        <source>Allowed Formats:</source>
+        <translation>Formati consentiti:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>HTTPS Port:</source>
+        <translation>Porta HTTPS:</translation>
+    </message>
+    <message>
+        <source>RTMP Port:</source>
+        <translation>Porta RTMP:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocollo:</translation>
+    </message>
+    <message>
+        <source>Server Time:</source>
+        <translation>Ora del server:</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +2633,18 @@ Riavviare ora?</translation>
     <message>
         <source>{label} (default)</source>
         <translation>{label} (predefinita)</translation>
+    </message>
+    <message>
+        <source>Video {n}</source>
+        <translation>Video {n}</translation>
+    </message>
+    <message>
+        <source>Audio {n}</source>
+        <translation>Audio {n}</translation>
+    </message>
+    <message>
+        <source>Subtitle {n}</source>
+        <translation>Sottotitoli {n}</translation>
     </message>
 </context>
 <context>
