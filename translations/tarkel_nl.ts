@@ -119,6 +119,14 @@
         <source>Uncategorized</source>
         <translation>Zonder categorie</translation>
     </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d zenders</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>%d categorieën. Kies er een om de zenders te zien.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1316,6 +1324,730 @@ Nu opnieuw starten?</translation>
         <source>Download</source>
         <translation>Downloaden</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorieën</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Zenders</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Volgorde afspeellijst</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>Natuurlijk A - Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Natuurlijk Z - A</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Geen titel)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 programma (in cache)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} programma&apos;s (in cache)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Actie</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Sneltoets</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Aan de slag</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Afspeellijsten toevoegen</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>Opent het afspeellijstbeheer, waar u M3U-afspeellijsten (URL of lokaal bestand) en Xtream API-accounts kunt toevoegen.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>M3U-afspeellijst</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Voer een URL in of kies een lokaal .m3u/.m3u8-bestand. Geef het een herkenbare naam.</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Voer de server-URL, gebruikersnaam en wachtwoord in. De speler herkent de categorieën Live tv, Films en Series automatisch.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Slepen en neerzetten</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>Zet .m3u-bestanden of URL&apos;s direct op het venster neer om ze meteen te laden.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Snel afspelen</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Speel elke URL of elk lokaal mediabestand direct af zonder het in uw afspeellijsten op te slaan.</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Open recent geladen afspeellijsten en Xtream API-accounts snel opnieuw.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigatie</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Zijbalk</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Klik op een categorie om de zenders/streams te zien.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Typ in het zoekvak om te filteren. Kies bij gewone afspeellijsten of u in alles, alleen in categorieën of alleen in zenders zoekt.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Sorteren</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Klik op de knop Sorteren om te ordenen op volgorde van de afspeellijst, A-Z, Z-A of natuurlijk (gaat goed om met getallen).</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Klik op de knop Terug of druk op Backspace om terug te gaan naar de vorige weergave.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Navigatie in Xtream API</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Startweergave</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Toont Live tv, Films, Series en de categorieën die u een ster hebt gegeven.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>Live tv</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Blader door categorieën en dan door zenders. EPG-gegevens tonen het huidige en volgende programma als ze beschikbaar zijn.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Films</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Blader per categorie, klik op een film voor de details (poster, beschrijving, cast) en daarna op Kijken.</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Blader per categorie en kies een serie om de seizoenen en daarna de afleveringen te zien.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Afspeelknoppen</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Menu Afspelen / Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Beeldje vooruit</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (punt)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Beeldje terug</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (komma)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>Spoelen -1 / +1 minuut</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>Spoelen -10 / +10 minuten</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Snelheid regelen</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>Het submenu Snelheid in het menu Afspelen biedt 0,25x, 0,5x, 0,75x, 1x (normaal), 1,25x, 1,5x en 1,75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Zwevende werkbalk</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Beweeg de muis naar de onderkant van de video om de afspeelknoppen te tonen.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>Bevat: Afspelen/Pauzeren, Stoppen, Opnemen, Dempen, volumeschuif, Volledig scherm, Schermafbeelding, audiospoor, ondertitelspoor, vorige/volgende zender.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Video-instellingen</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Menu Video</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Kies het videospoor als er meerdere zijn.</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>Schakel met F, F11 of ESC. Ook via het menu Video.</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Legt het huidige beeld vast (opgeslagen in de map Schermafbeeldingen).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Videofilters</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Verwijdert interliniëringsartefacten (standaard aan voor IPTV).</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Algemene verbetering van de beeldkwaliteit.</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Vermindert blokartefacten door compressie.</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Vermindert ringing-artefacten langs randen.</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Maakt kleurbanden in verlopen vloeiender.</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Voegt een filmkorreleffect toe.</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Voegt een rand rond de video toe.</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Dwingt schaling via software af.</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Automatische fasedetectie voor telecine-materiaal.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Audio-instellingen</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Menu Audio</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Kies het audiospoor (sneltoets: # of Shift+3 om te wisselen).</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Schakel dempen via de werkbalk of het contextmenu.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Volume omhoog/omlaag</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Pas het volume aan (sneltoetsen: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Kies het audio-uitvoerapparaat uit de beschikbare apparaten.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Audiofilters</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Vergroot de stereoscheiding.</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Probeert zang uit muziek te verwijderen.</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Crossfeed voor beter luisteren met een koptelefoon.</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Egaliseert het volume automatisch.</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Kies het ondertitelspoor of schakel ondertiteling uit.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Wisselen</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Druk op J om door de beschikbare ondertitels te wisselen, Shift+J om terug te wisselen.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Bibliotheekfuncties</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Klik met de rechtermuisknop op een zender/stream en kies Toevoegen aan favorieten.</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>Het menu Beeld toont alle items met een ster.</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>Geef in de Xtream API-modus hele categorieën een ster; ze verschijnen dan in de startweergave voor snelle toegang.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>Klik op de detailpagina&apos;s van films/series in Xtream API op Later kijken om ze te bewaren.</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>Later kijken in het menu Beeld toont uw bewaarde films en series.</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Toont recent afgespeelde zenders om ze snel opnieuw af te spelen.</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>VOD-inhoud (films, afleveringen) onthoudt uw positie.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>Bij opnieuw openen wordt gevraagd of u verder wilt gaan waar u was gebleven.</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menu Opnemen</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Indien ingeschakeld begint de opname automatisch zodra het afspelen start.</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Stopt de huidige opname handmatig.</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Opent de opnamemap in uw bestandsbeheerder.</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Opent de map met schermafbeeldingen.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Opnamemodi</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>Minimale buffer, opname start meteen. Het best voor stabiele verbindingen.</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Extra cache voor een vloeiendere opname bij instabiele verbindingen.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Weergaveopties</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Volledig scherm aan/uit</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F, F11 of ESC om volledig scherm te openen of te sluiten.</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>Streaminformatie in het menu Beeld toont technische details van de huidige stream.</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>TV-gids in het menu Beeld opent de EPG voor de huidige live zender (indien beschikbaar).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Lichte/donkere modus</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Wissel tussen het lichte en het donkere thema.</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Stel de speler in detail in.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Opties en configuratie</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Opruimen</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Wist gegevens in de cache, zoals zenderlogo&apos;s, EPG-cache, geschiedenis, favorieten en meer.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Actie bij opstarten</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Kies wat er gebeurt als de speler start.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuratie</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Configuratie importeren</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Laadt instellingen uit een back-upbestand.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Configuratie exporteren</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Slaat alle instellingen op in een bestand als back-up of om over te zetten.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Ouderlijk toezicht</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Categorieën beveiligen</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Add Parental Protection.</source>
+        <translation>Klik met de rechtermuisknop op een categorie en kies Ouderlijk toezicht toevoegen.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Toegang</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>Beveiligde categorieën tonen een slotje en vragen om de pincode om ze te bekijken.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Beveiliging verwijderen</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove Parental Protection.</source>
+        <translation>Klik met de rechtermuisknop en kies Ouderlijk toezicht verwijderen.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Overzicht van sneltoetsen</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← of ↓/→ of B/N</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Audiosporen doorlopen</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Ondertitels doorlopen</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>Tips en trucs</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Snel naar categorieën</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Geef veelgebruikte Xtream API-categorieën een ster om ze in de startweergave te tonen.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Natuurlijk sorteren</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Gebruik Natuurlijk A - Z om genummerde zenders in de juiste volgorde te zetten.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Contextmenu</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Klik met de rechtermuisknop op de video voor snelle toegang tot alle menuopties.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>EPG-updates</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>EPG-gegevens worden regelmatig automatisch bijgewerkt; handmatig vernieuwen kan in de voorkeuren.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Sneltoetsen van de toepassing</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Afspeellijsten openen</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Volledig scherm aan/uit</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Volledig scherm sluiten</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Terug naar categorieën</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Sneltoetsen voor afspelen</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Beeldje vooruit</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Beeldje terug</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Zendernavigatie</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Volgende zender</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Vorige zender</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Sneltoetsen voor spoelen</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>Spoelen -/+ 10 seconden</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>Spoelen -/+ 1 minuut</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>Spoelen -/+ 10 minuten</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Sneltoetsen voor volume</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Volume omlaag / omhoog</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Muiswiel</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Volume omhoog / omlaag</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Sneltoetsen voor video</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>Beeldverhouding wisselen</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>Statistieken tonen (aan/uit)</translation>
+    </message>
+    <message>
+        <source>Tarkel Player Help</source>
+        <translation>Help bij Tarkel Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Een volledige handleiding voor alle functies</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Zie het menu Help voor sneltoetsen.</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>Stream-URL:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Bladeren...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>Lokaal bestand:</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Mediabestand kiezen</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Voer een stream-URL in.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Kies een lokaal bestand.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>Mediabestanden (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Reload Playlist</source>
+        <translation>Afspeellijst opnieuw laden</translation>
+    </message>
+    <message>
+        <source>Open the playlist manager</source>
+        <translation>Afspeellijstbeheer openen</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>Vernieuwen...</translation>
+    </message>
+    <message>
+        <source>Stop refreshing</source>
+        <translation>Vernieuwen stoppen</translation>
+    </message>
+    <message>
+        <source>Loading playlist...</source>
+        <translation>Afspeellijst laden...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Failed to read playlist file:</source>
+        <translation>Het afspeellijstbestand kon niet worden gelezen:</translation>
+    </message>
+    <message>
+        <source>Refresh stopped</source>
+        <translation>Vernieuwen gestopt</translation>
+    </message>
+    <message>
+        <source>Failed to download playlist:</source>
+        <translation>Downloaden van de afspeellijst is mislukt:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -1326,6 +2058,34 @@ Nu opnieuw starten?</translation>
     <message>
         <source>Reconnecting...</source>
         <translation>Opnieuw verbinden...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Vak {num}
+
+Klik met rechts om een stream toe te voegen</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Vak {num}
+
+Laden mislukt
+Klik met rechts om opnieuw te proberen</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Vak {num}
+
+Stream niet beschikbaar
+Klik met rechts om te wijzigen</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +2169,18 @@ Nu opnieuw starten?</translation>
         <source>{name} ({type})</source>
         <translation>{name} ({type})</translation>
     </message>
+    <message>
+        <source>Favorite Streams</source>
+        <translation>Favoriete streams</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Recente streams</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Later kijken</translation>
+    </message>
 </context>
 <context>
     <name>channels::SetPinDialog</name>
@@ -1477,6 +2249,74 @@ Nu opnieuw starten?</translation>
     <message>
         <source>Unknown</source>
         <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Bericht:</translation>
+    </message>
+    <message>
+        <source>Auth:</source>
+        <translation>Geverifieerd:</translation>
+    </message>
+    <message>
+        <source>Expires:</source>
+        <translation>Verloopt:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Aangemaakt:</translation>
+    </message>
+    <message>
+        <source>Active Connections:</source>
+        <translation>Actieve verbindingen:</translation>
+    </message>
+    <message>
+        <source>Max Connections:</source>
+        <translation>Max. verbindingen:</translation>
+    </message>
+    <message>
+        <source>Trial:</source>
+        <translation>Proefperiode:</translation>
+    </message>
+    <message>
+        <source>Allowed Formats:</source>
+        <translation>Toegestane formaten:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Poort:</translation>
+    </message>
+    <message>
+        <source>HTTPS Port:</source>
+        <translation>HTTPS-poort:</translation>
+    </message>
+    <message>
+        <source>RTMP Port:</source>
+        <translation>RTMP-poort:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocol:</translation>
+    </message>
+    <message>
+        <source>Server Time:</source>
+        <translation>Servertijd:</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +2633,18 @@ Nu opnieuw starten?</translation>
     <message>
         <source>{label} (default)</source>
         <translation>{label} (standaard)</translation>
+    </message>
+    <message>
+        <source>Video {n}</source>
+        <translation>Video {n}</translation>
+    </message>
+    <message>
+        <source>Audio {n}</source>
+        <translation>Audio {n}</translation>
+    </message>
+    <message>
+        <source>Subtitle {n}</source>
+        <translation>Ondertiteling {n}</translation>
     </message>
 </context>
 <context>
