@@ -119,6 +119,14 @@
         <source>Uncategorized</source>
         <translation>Sem categoria</translation>
     </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d canais</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>%d categorias. Selecione uma para ver os canais.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1316,6 +1324,730 @@ Reiniciar agora?</translation>
         <source>Download</source>
         <translation>Transferir</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorias</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canais</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Ordem da lista</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>Natural A - Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Natural Z - A</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Sem título)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 programa (em cache)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} programas (em cache)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Primeiros passos</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Adicionar listas de reprodução</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>Abre o gestor de listas de reprodução, onde pode adicionar listas M3U (URL ou ficheiro local) e contas Xtream API.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>Lista de reprodução M3U</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Introduza um URL ou procure um ficheiro .m3u/.m3u8 local. Dê-lhe um nome fácil de reconhecer.</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Introduza o URL do servidor, o nome de utilizador e a palavra-passe. O leitor deteta automaticamente as categorias TV em direto, filmes e séries.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Arrastar e largar</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>Largue ficheiros .m3u ou URLs diretamente na janela para os carregar de imediato.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Reprodução rápida</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Reproduza de imediato qualquer URL ou ficheiro multimédia local sem o guardar nas suas listas de reprodução.</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Reabra rapidamente as listas de reprodução e contas Xtream API carregadas recentemente.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegação</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Clique numa categoria para ver os respetivos canais/emissões.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisa</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Escreva na caixa de pesquisa para filtrar. Nas listas de reprodução normais, escolha pesquisar em tudo, só nas categorias ou só nos canais.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Ordenação</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Clique no botão Ordenar para ordenar pela ordem da lista, A-Z, Z-A ou ordem natural (que trata corretamente os números).</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Clique no botão Voltar ou prima Retrocesso para voltar à vista anterior.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Navegação Xtream API</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Vista inicial</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Mostra TV em direto, Filmes e Séries, bem como as categorias que marcou com estrela.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>TV em direto</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Percorra as categorias e depois os canais. Os dados EPG mostram o programa atual e o seguinte, quando disponíveis.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmes</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Percorra por categoria, clique num filme para ver os detalhes (cartaz, descrição, elenco) e depois em Ver.</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Percorra por categoria, selecione uma série para ver as temporadas e depois os episódios.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Controlos de reprodução</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Menu Reprodução / Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Avançar fotograma</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (ponto)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Recuar fotograma</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (vírgula)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>Saltar -1 / +1 minuto</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>Saltar -10 / +10 minutos</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Controlo de velocidade</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>O submenu Velocidade do menu Reprodução oferece 0,25x, 0,5x, 0,75x, 1x (normal), 1,25x, 1,5x e 1,75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Barra flutuante</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Aproxime o ponteiro da parte inferior do vídeo para mostrar os controlos de reprodução.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>Inclui: Reproduzir/Pausar, Parar, Gravar, Silenciar, controlo de volume, Ecrã inteiro, Captura de ecrã, faixa de áudio, faixa de legendas e canal anterior/seguinte.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Definições de vídeo</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Menu Vídeo</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Selecione a faixa de vídeo se houver várias disponíveis.</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>Alterne com F, F11 ou ESC. Também no menu Vídeo.</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Captura o fotograma atual (guardado na pasta de capturas de ecrã).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Filtros de vídeo</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Remove os artefactos do entrelaçamento (ativado por predefinição para IPTV).</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Melhoria geral da qualidade de vídeo.</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Reduz os artefactos de blocos da compressão.</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Reduz os artefactos de ringing junto às arestas.</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Suaviza as faixas de cor nos gradientes.</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Adiciona um efeito de grão de película.</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Adiciona margens à volta do vídeo.</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Força o escalamento por software.</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Deteção automática da fase para conteúdos com telecine.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Definições de áudio</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Menu Áudio</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Selecione a faixa de áudio (atalho: # ou Shift+3 para alternar).</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Ative ou desative o som pela barra ou pelo menu de contexto.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Aumentar/Diminuir volume</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Ajuste o volume (atalhos: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Selecione o dispositivo de saída de áudio entre os disponíveis.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Filtros de áudio</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Reforça a separação estéreo.</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Tenta remover a voz da música.</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Crossfeed para ouvir melhor com auscultadores.</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Nivela automaticamente o volume do áudio.</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Selecione a faixa de legendas ou desative as legendas.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Alternar</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Prima J para percorrer as legendas disponíveis e Shift+J para as percorrer no sentido inverso.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Funções da biblioteca</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Clique com o botão direito num canal/emissão e selecione Adicionar aos favoritos.</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>O menu Ver mostra todos os itens marcados.</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>Marque com estrela categorias inteiras no modo Xtream API; aparecem na vista inicial para acesso rápido.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>Nas páginas de detalhes de filmes/séries da Xtream API, clique em Ver mais tarde para os guardar para depois.</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>Ver mais tarde, no menu Ver, mostra os filmes e séries guardados.</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Lista os canais reproduzidos recentemente para os voltar a ver rapidamente.</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>Os conteúdos VOD (filmes, episódios de séries) lembram-se da sua posição.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>Ao reabrir, ser-lhe-á perguntado se pretende retomar onde parou.</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menu Gravação</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Quando ativado, a gravação começa automaticamente ao iniciar a reprodução.</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Para manualmente a gravação em curso.</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Abre a pasta de gravações no gestor de ficheiros.</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Abre a pasta de capturas de ecrã.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Modos de gravação</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>Memória intermédia mínima, a gravação começa de imediato. Ideal para ligações estáveis.</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Cache adicional para uma gravação mais fluida em ligações instáveis.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Opções de visualização</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Alternar ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F, F11 ou ESC para entrar ou sair do ecrã inteiro.</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>Informações da emissão, no menu Ver, mostra os detalhes técnicos da emissão atual.</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>Guia TV, no menu Ver, abre o EPG do canal em direto atual (quando disponível).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Modo claro/escuro</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Alterne entre o tema claro e o escuro.</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Configure as definições detalhadas do leitor.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Opções e configuração</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpeza</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Limpa os dados em cache, incluindo logótipos de canais, cache do EPG, histórico, favoritos e mais.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Ação ao iniciar</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Escolha o que acontece quando o leitor inicia.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importar configuração</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Carrega as definições a partir de um ficheiro de cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Exportar configuração</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Guarda todas as definições num ficheiro, como cópia de segurança ou para as transferir.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Controlo parental</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Proteger categorias</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Add Parental Protection.</source>
+        <translation>Clique com o botão direito numa categoria e selecione Adicionar controlo parental.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Acesso</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>As categorias protegidas mostram um cadeado e pedem o PIN para serem vistas.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Remover proteção</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove Parental Protection.</source>
+        <translation>Clique com o botão direito e selecione Remover controlo parental.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Referência de atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← ou ↓/→ ou B/N</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Alternar faixas de áudio</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Alternar legendas</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>Dicas e truques</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Acesso rápido a categorias</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Marque com estrela as categorias Xtream API que usa mais para as mostrar na vista inicial.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Ordenação natural</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Utilize a ordenação Natural A - Z para ordenar corretamente canais numerados.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Menu de contexto</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Clique com o botão direito no vídeo para aceder rapidamente a todas as opções dos menus.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>Atualizações do EPG</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>Os dados EPG atualizam-se automaticamente de forma periódica; a atualização manual está disponível nas preferências.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Atalhos da aplicação</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Abrir listas de reprodução</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Alternar ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Sair do ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Voltar às categorias</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Atalhos de reprodução</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Avançar fotograma</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Recuar fotograma</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Navegação entre canais</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Canal seguinte</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Canal anterior</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Atalhos para saltar</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>Saltar -/+ 10 segundos</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>Saltar -/+ 1 minuto</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>Saltar -/+ 10 minutos</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Atalhos de volume</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Diminuir / aumentar volume</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Roda do rato</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Aumentar / diminuir volume</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Atalhos de vídeo</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>Alternar proporção</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>Mostrar estatísticas (alternar)</translation>
+    </message>
+    <message>
+        <source>Tarkel Player Help</source>
+        <translation>Ajuda do Tarkel Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Um guia completo de todas as funções</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Para os atalhos de teclado, consulte o menu Ajuda.</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>URL da emissão:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procurar...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>Ficheiro local:</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Selecionar ficheiro multimédia</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Introduza o URL de uma emissão.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Escolha um ficheiro local.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>Ficheiros multimédia (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Reload Playlist</source>
+        <translation>Recarregar lista de reprodução</translation>
+    </message>
+    <message>
+        <source>Open the playlist manager</source>
+        <translation>Abrir o gestor de listas de reprodução</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>A atualizar...</translation>
+    </message>
+    <message>
+        <source>Stop refreshing</source>
+        <translation>Parar atualização</translation>
+    </message>
+    <message>
+        <source>Loading playlist...</source>
+        <translation>A carregar lista de reprodução...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Failed to read playlist file:</source>
+        <translation>Não foi possível ler o ficheiro da lista de reprodução:</translation>
+    </message>
+    <message>
+        <source>Refresh stopped</source>
+        <translation>Atualização parada</translation>
+    </message>
+    <message>
+        <source>Failed to download playlist:</source>
+        <translation>Não foi possível transferir a lista de reprodução:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -1326,6 +2058,34 @@ Reiniciar agora?</translation>
     <message>
         <source>Reconnecting...</source>
         <translation>A restabelecer ligação...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Célula {num}
+
+Clique com o botão direito para adicionar uma emissão</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Célula {num}
+
+Falha ao carregar
+Clique com o botão direito para tentar novamente</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Célula {num}
+
+Emissão indisponível
+Clique com o botão direito para mudar</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +2169,18 @@ Reiniciar agora?</translation>
         <source>{name} ({type})</source>
         <translation>{name} ({type})</translation>
     </message>
+    <message>
+        <source>Favorite Streams</source>
+        <translation>Emissões favoritas</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Emissões recentes</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Ver mais tarde</translation>
+    </message>
 </context>
 <context>
     <name>channels::SetPinDialog</name>
@@ -1477,6 +2249,74 @@ Reiniciar agora?</translation>
     <message>
         <source>Unknown</source>
         <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome de utilizador:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Mensagem:</translation>
+    </message>
+    <message>
+        <source>Auth:</source>
+        <translation>Autenticado:</translation>
+    </message>
+    <message>
+        <source>Expires:</source>
+        <translation>Expira:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Criada:</translation>
+    </message>
+    <message>
+        <source>Active Connections:</source>
+        <translation>Ligações ativas:</translation>
+    </message>
+    <message>
+        <source>Max Connections:</source>
+        <translation>Ligações máximas:</translation>
+    </message>
+    <message>
+        <source>Trial:</source>
+        <translation>Teste:</translation>
+    </message>
+    <message>
+        <source>Allowed Formats:</source>
+        <translation>Formatos permitidos:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>HTTPS Port:</source>
+        <translation>Porta HTTPS:</translation>
+    </message>
+    <message>
+        <source>RTMP Port:</source>
+        <translation>Porta RTMP:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocolo:</translation>
+    </message>
+    <message>
+        <source>Server Time:</source>
+        <translation>Hora do servidor:</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +2633,18 @@ Reiniciar agora?</translation>
     <message>
         <source>{label} (default)</source>
         <translation>{label} (predefinida)</translation>
+    </message>
+    <message>
+        <source>Video {n}</source>
+        <translation>Vídeo {n}</translation>
+    </message>
+    <message>
+        <source>Audio {n}</source>
+        <translation>Áudio {n}</translation>
+    </message>
+    <message>
+        <source>Subtitle {n}</source>
+        <translation>Legendas {n}</translation>
     </message>
 </context>
 <context>
