@@ -11,7 +11,8 @@
 
 namespace {
 
-struct Message {
+struct Message
+{
     QString context;
     QString source;
     bool unfinished = false;
@@ -84,7 +85,8 @@ QStringList catalogue_names()
 
 } // namespace
 
-class TestCatalogues : public QObject {
+class TestCatalogues : public QObject
+{
     Q_OBJECT
 
 private slots:
