@@ -120,6 +120,11 @@ def cmd_apply(path, json_path):
             if not forms or not all(isinstance(t, str) and t for t in forms):
                 errors.append('id %d: empty plural form' % n)
                 continue
+            expected = len(NUMERUS_RE.findall(TRANSLATION_RE.search(body).group('text') or ''))
+            if expected and len(forms) != expected:
+                errors.append('id %d: %d plural forms given, the language has %d'
+                              % (n, len(forms), expected))
+                continue
             inner = ''.join('\n            <numerusform>%s</numerusform>' % escape(t) for t in forms)
             new_tr = '<translation>%s\n        </translation>' % inner
         else:
