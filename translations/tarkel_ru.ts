@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>Unstar Category</source>
-        <translation>Убрать категорию из избранных</translation>
+        <translation>Снять звёздочку с категории</translation>
     </message>
     <message>
         <source>Star Category</source>
