@@ -5,119 +5,119 @@
     <name>ChannelPickerDialog</name>
     <message>
         <source>Select Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>选择频道</translation>
     </message>
     <message>
         <source>Select a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>选择一个频道</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>来源：</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>分类：</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索：</translation>
     </message>
     <message>
         <source>Type to filter channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>输入以筛选频道...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished">正在加载...</translation>
+        <translation>正在加载...</translation>
     </message>
     <message>
         <source>Current Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>当前播放列表</translation>
     </message>
     <message>
         <source>Current: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>当前：{name}</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表：{name}</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>账户</translation>
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API：{name}</translation>
     </message>
     <message>
         <source>Select a source to load channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择来源以加载频道...</translation>
     </message>
     <message>
         <source>No playlists or accounts configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未配置播放列表或账户。</translation>
     </message>
     <message>
         <source>Loading channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载频道...</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到播放列表。</translation>
     </message>
     <message>
         <source>No source URL for playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表没有来源 URL。</translation>
     </message>
     <message>
         <source>Loading playlist:</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载播放列表：</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到账户。</translation>
     </message>
     <message>
         <source>Invalid account credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>账户凭据无效。</translation>
     </message>
     <message>
         <source>Loading categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载分类：</translation>
     </message>
     <message>
         <source>-- Select a category --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- 选择分类 --</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Search within category...</source>
-        <translation type="unfinished"></translation>
+        <translation>在分类中搜索...</translation>
     </message>
     <message>
         <source>Loading channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载频道：</translation>
     </message>
     <message>
         <source>Uncategorized</source>
-        <translation type="unfinished"></translation>
+        <translation>未分类</translation>
     </message>
 </context>
 <context>
@@ -300,716 +300,717 @@
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>所有频道</translation>
     </message>
     <message>
         <source>Missing item id; removing entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少项目 ID；正在移除该条目。</translation>
     </message>
     <message>
         <source>Sort Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>分类排序</translation>
     </message>
     <message>
         <source>Sort Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>频道排序</translation>
     </message>
     <message>
         <source>Copy Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>复制直播流 URL</translation>
     </message>
     <message>
         <source>Could not copy to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制到剪贴板。</translation>
     </message>
     <message>
         <source>Stream URL copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制直播流 URL</translation>
     </message>
     <message>
         <source>Copy Stream Title</source>
-        <translation type="unfinished"></translation>
+        <translation>复制直播流标题</translation>
     </message>
     <message>
         <source>Stream title copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制直播流标题</translation>
     </message>
     <message>
         <source>Unstar Category</source>
-        <translation type="unfinished"></translation>
+        <translation>取消星标分类</translation>
     </message>
     <message>
         <source>Star Category</source>
-        <translation type="unfinished"></translation>
+        <translation>星标分类</translation>
     </message>
     <message>
         <source>Remove Parental Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>移除家长保护</translation>
     </message>
     <message>
         <source>Add Parental Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>添加家长保护</translation>
     </message>
     <message>
         <source>Remove from Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>从稍后观看中移除</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>从收藏中移除</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到收藏</translation>
     </message>
     <message>
         <source>TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>电视指南</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>（空）</translation>
     </message>
     <message>
         <source>Enter current PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>输入当前 PIN</translation>
     </message>
     <message>
         <source>Enter PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>输入 PIN</translation>
     </message>
     <message>
         <source>Set PIN First</source>
-        <translation type="unfinished"></translation>
+        <translation>请先设置 PIN</translation>
     </message>
     <message>
         <source>No parental PIN is set. Would you like to set one now?</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未设置家长 PIN。是否现在设置？</translation>
     </message>
     <message>
         <source>Enter PIN to add protection</source>
-        <translation type="unfinished"></translation>
+        <translation>输入 PIN 以添加保护</translation>
     </message>
     <message>
         <source>Enter PIN to remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>输入 PIN 以移除保护</translation>
     </message>
     <message>
         <source>Enter PIN to access this category</source>
-        <translation type="unfinished"></translation>
+        <translation>输入 PIN 以访问此分类</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏</translation>
     </message>
     <message>
         <source>Added to favorites:</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加到收藏：</translation>
     </message>
     <message>
         <source>Missing item id; cannot add.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少项目 ID；无法添加。</translation>
     </message>
     <message>
         <source>Added to watch later.</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加到稍后观看。</translation>
     </message>
     <message>
         <source>Entry not found; nothing removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到条目；未移除任何内容。</translation>
     </message>
     <message>
         <source>(No favorites yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>（暂无收藏）</translation>
     </message>
     <message>
         <source>(No watch later items)</source>
-        <translation type="unfinished"></translation>
+        <translation>（暂无稍后观看项目）</translation>
     </message>
     <message>
         <source>{name} (Last played)</source>
-        <translation type="unfinished"></translation>
+        <translation>{name}（上次播放）</translation>
     </message>
     <message>
         <source>(No recent channels yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>（暂无最近频道）</translation>
     </message>
     <message>
         <source>(no recent streams)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无最近直播流）</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translation>上次播放</translation>
     </message>
     <message>
         <source>macOS lets Tarkel Player open a file from an earlier session only after you choose it again. Drag the file onto the window, or open it again from the File menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS 仅允许 Tarkel Player 在您重新选择后打开上一次会话中的文件。请将文件拖到窗口中，或从“文件”菜单再次打开。</translation>
     </message>
     <message>
         <source>Playlist Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入播放列表</translation>
     </message>
     <message>
         <source>File not found:</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到文件：</translation>
     </message>
     <message>
         <source>Failed to import playlist file:</source>
-        <translation type="unfinished"></translation>
+        <translation>导入播放列表文件失败：</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到播放列表。</translation>
     </message>
     <message>
         <source>No TV guide URL configured for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>此播放列表未配置电视指南 URL。</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到账户。</translation>
     </message>
     <message>
         <source>No TV guide URL configured for this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>此账户未配置电视指南 URL。</translation>
     </message>
     <message>
         <source>Now playing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在播放</translation>
     </message>
     <message>
         <source>EPG is only available for live Xtream API streams.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG 仅适用于 Xtream API 直播流。</translation>
     </message>
     <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>此频道没有已缓存的电视指南条目。请在“管理播放列表”中更新电视指南以刷新缓存。</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>频道</translation>
     </message>
     <message>
         <source>TV Guide - {channel}</source>
-        <translation type="unfinished"></translation>
+        <translation>电视指南 - {channel}</translation>
     </message>
     <message>
         <source>About %s</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 %s</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>A feature-rich IPTV player for live TV streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>功能丰富的 IPTV 播放器，用于观看电视直播。</translation>
     </message>
     <message>
         <source>%s is a media player. It does not provide, host or include any channels or content.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s 是一款媒体播放器。它不提供、不托管也不包含任何频道或内容。</translation>
     </message>
     <message>
         <source>Made by the Tarkel Player authors, %s</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Tarkel Player 作者制作，%s</translation>
     </message>
     <message>
         <source>Third-Party Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>第三方许可证</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Full text:</source>
-        <translation type="unfinished"></translation>
+        <translation>全文：</translation>
     </message>
     <message>
         <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>%s 使用以下开源软件构建。每个组件均按其各自的许可证使用，完整的许可证文本随应用程序一同提供。</translation>
     </message>
     <message>
         <source>Other system libraries in the package (Mesa, PulseAudio, ALSA, X11, fontconfig and more) are each used under their own open-source license. Their copyright notices are included in the package.</source>
-        <translation type="unfinished"></translation>
+        <translation>软件包中的其他系统库（Mesa、PulseAudio、ALSA、X11、fontconfig 等）均按其各自的开源许可证使用。其版权声明已包含在软件包中。</translation>
     </message>
     <message>
         <source>The license text could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到许可证文本。</translation>
     </message>
     <message>
         <source>View Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>查看帮助 (F1)</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘快捷键</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>发送反馈</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私政策</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Open the manual for this setting</source>
-        <translation type="unfinished"></translation>
+        <translation>打开此设置的手册</translation>
     </message>
     <message>
         <source>We could not open your browser. The address has been copied to your clipboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开浏览器。地址已复制到剪贴板：</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录</translation>
     </message>
     <message>
         <source>Open another independent player window</source>
-        <translation type="unfinished"></translation>
+        <translation>打开另一个独立的播放器窗口</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Restore Last Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复上次的多画面</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>全局电视指南</translation>
     </message>
     <message>
         <source>Show Recording Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>显示录制指示器</translation>
     </message>
     <message>
         <source>Show Floating Player Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>显示浮动播放器工具栏</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>录制</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>开始录制</translation>
     </message>
     <message>
         <source>Record Streams Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>自动录制直播流</translation>
     </message>
     <message>
         <source>Output Device</source>
-        <translation type="unfinished"></translation>
+        <translation>输出设备</translation>
     </message>
     <message>
         <source>(no player)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无播放器）</translation>
     </message>
     <message>
         <source>Frame step</source>
-        <translation type="unfinished"></translation>
+        <translation>逐帧前进</translation>
     </message>
     <message>
         <source>Frame back step</source>
-        <translation type="unfinished"></translation>
+        <translation>逐帧后退</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个</translation>
     </message>
     <message>
         <source>View Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>查看播放列表</translation>
     </message>
     <message>
         <source>View Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>查看收藏</translation>
     </message>
     <message>
         <source>View Watch Later</source>
-        <translation type="unfinished"></translation>
+        <translation>查看稍后观看</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>轨道</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>滤镜</translation>
     </message>
     <message>
         <source>Deinterlace</source>
-        <translation type="unfinished"></translation>
+        <translation>去隔行</translation>
     </message>
     <message>
         <source>Extrastereo</source>
-        <translation type="unfinished"></translation>
+        <translation>立体声扩展</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>静音</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Normal speed</source>
-        <translation type="unfinished"></translation>
+        <translation>正常速度</translation>
     </message>
     <message>
         <source>Volume Up</source>
-        <translation type="unfinished"></translation>
+        <translation>增大音量</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>减小音量</translation>
     </message>
     <message>
         <source>(no devices)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无设备）</translation>
     </message>
     <message>
         <source>Low Latency Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>低延迟录制</translation>
     </message>
     <message>
         <source>Buffered Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>缓冲录制</translation>
     </message>
     <message>
         <source>-10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 秒</translation>
     </message>
     <message>
         <source>+10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>+10 秒</translation>
     </message>
     <message>
         <source>-1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 分钟</translation>
     </message>
     <message>
         <source>+1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 分钟</translation>
     </message>
     <message>
         <source>-10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 分钟</translation>
     </message>
     <message>
         <source>+10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>+10 分钟</translation>
     </message>
     <message>
         <source>1+1 Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>1+1 水平</translation>
     </message>
     <message>
         <source>1+1 Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>1+1 垂直</translation>
     </message>
     <message>
         <source>2x2 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2 网格</translation>
     </message>
     <message>
         <source>1+2 Left</source>
-        <translation type="unfinished"></translation>
+        <translation>1+2 左侧</translation>
     </message>
     <message>
         <source>1+2 Top</source>
-        <translation type="unfinished"></translation>
+        <translation>1+2 顶部</translation>
     </message>
     <message>
         <source>1+3</source>
-        <translation type="unfinished"></translation>
+        <translation>1+3</translation>
     </message>
     <message>
         <source>3x2 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>3x2 网格</translation>
     </message>
     <message>
         <source>3x3 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3 网格</translation>
     </message>
     <message>
         <source>4x3 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>4x3 网格</translation>
     </message>
     <message>
         <source>Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>多画面</translation>
     </message>
     <message>
         <source>Multi-View is open. What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>多画面已打开。您想做什么？</translation>
     </message>
     <message>
         <source>Change Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>更改布局</translation>
     </message>
     <message>
         <source>Exit Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>退出多画面</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Change Multi-View Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>更改多画面布局</translation>
     </message>
     <message>
         <source>Select Multi-View Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>选择多画面布局</translation>
     </message>
     <message>
         <source>or select a new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>或选择新布局</translation>
     </message>
     <message>
         <source>Stream {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>直播流 {n}</translation>
     </message>
     <message>
         <source>Change Stream...</source>
-        <translation type="unfinished"></translation>
+        <translation>更换直播流...</translation>
     </message>
     <message>
         <source>Remove Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>移除直播流</translation>
     </message>
     <message>
         <source>Set as Active (Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>设为活动（音频）</translation>
     </message>
     <message>
         <source>Restore Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复网格</translation>
     </message>
     <message>
         <source>Maximize Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化单元格</translation>
     </message>
     <message>
         <source>No Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>没有来源</translation>
     </message>
     <message>
         <source>No playlists or Xtream API accounts configured.
 Please add a playlist or Xtream API account first.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未配置播放列表或 Xtream API 账户。
+请先添加播放列表或 Xtream API 账户。</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>停止录制</translation>
     </message>
     <message>
         <source>Could not create the recordings folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建录制文件夹：</translation>
     </message>
     <message>
         <source>Could not open the recording file:</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开录制文件：</translation>
     </message>
     <message>
         <source>Recording failed</source>
-        <translation type="unfinished"></translation>
+        <translation>录制失败</translation>
     </message>
     <message>
         <source>Volume: %d%%</source>
-        <translation type="unfinished"></translation>
+        <translation>音量：%d%%</translation>
     </message>
     <message>
         <source>Screenshot saved to %s</source>
-        <translation type="unfinished"></translation>
+        <translation>截图已保存到 %s</translation>
     </message>
     <message>
         <source>Screenshot failed</source>
-        <translation type="unfinished"></translation>
+        <translation>截图失败</translation>
     </message>
     <message>
         <source>Deinterlace On</source>
-        <translation type="unfinished"></translation>
+        <translation>去隔行：开</translation>
     </message>
     <message>
         <source>Deinterlace Off</source>
-        <translation type="unfinished"></translation>
+        <translation>去隔行：关</translation>
     </message>
     <message>
         <source>Extrastereo On</source>
-        <translation type="unfinished"></translation>
+        <translation>立体声扩展：开</translation>
     </message>
     <message>
         <source>Extrastereo Off</source>
-        <translation type="unfinished"></translation>
+        <translation>立体声扩展：关</translation>
     </message>
     <message>
         <source>Audio: None</source>
-        <translation type="unfinished"></translation>
+        <translation>音频：无</translation>
     </message>
     <message>
         <source>Audio track {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>音轨 {n}</translation>
     </message>
     <message>
         <source>Audio: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>音频：%s</translation>
     </message>
     <message>
         <source>Subtitles: None</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕：无</translation>
     </message>
     <message>
         <source>Subtitles: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕：%s</translation>
     </message>
     <message>
         <source>No subtitle tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>没有字幕轨</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Channel error</source>
-        <translation type="unfinished"></translation>
+        <translation>频道错误</translation>
     </message>
     <message>
         <source>Disable Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用字幕</translation>
     </message>
     <message>
         <source>No audio tracks available</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的音轨</translation>
     </message>
     <message>
         <source>No subtitle tracks available</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的字幕轨</translation>
     </message>
     <message>
         <source>Video track {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>视频轨 {n}</translation>
     </message>
     <message>
         <source>Video: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>视频：%s</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>滤镜：%s</translation>
     </message>
     <message>
         <source>Audio filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>音频滤镜：%s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>滤镜失败：%s</translation>
     </message>
     <message>
         <source>Audio filter failed: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>音频滤镜失败：%s</translation>
     </message>
     <message>
         <source>No recent streams</source>
-        <translation type="unfinished"></translation>
+        <translation>没有最近的直播流</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕</translation>
     </message>
     <message>
         <source>No active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有活动的直播流。</translation>
     </message>
     <message>
         <source>Postprocessing</source>
-        <translation type="unfinished"></translation>
+        <translation>后期处理</translation>
     </message>
     <message>
         <source>Deblock</source>
-        <translation type="unfinished"></translation>
+        <translation>去块</translation>
     </message>
     <message>
         <source>Dering</source>
-        <translation type="unfinished"></translation>
+        <translation>去振铃</translation>
     </message>
     <message>
         <source>Debanding (gradfun)</source>
-        <translation type="unfinished"></translation>
+        <translation>去色带 (gradfun)</translation>
     </message>
     <message>
         <source>Add noise</source>
-        <translation type="unfinished"></translation>
+        <translation>添加噪点</translation>
     </message>
     <message>
         <source>Add black borders</source>
-        <translation type="unfinished"></translation>
+        <translation>添加黑边</translation>
     </message>
     <message>
         <source>Software scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>软件缩放</translation>
     </message>
     <message>
         <source>Autodetect phase</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检测场序</translation>
     </message>
     <message>
         <source>Karaoke</source>
-        <translation type="unfinished"></translation>
+        <translation>卡拉 OK</translation>
     </message>
     <message>
         <source>Headphone optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>耳机优化</translation>
     </message>
     <message>
         <source>Volume normalization</source>
-        <translation type="unfinished"></translation>
+        <translation>音量标准化</translation>
     </message>
     <message>
         <source>Language changed to {lang}.
@@ -1017,1483 +1018,1492 @@ Please add a playlist or Xtream API account first.</source>
 The application needs to restart for the change to take effect.
 
 Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>语言已更改为 {lang}。
+
+需要重新启动应用程序才能使更改生效。
+
+现在重新启动吗？</translation>
     </message>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要重新启动</translation>
     </message>
     <message>
         <source>Playlist History</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表历史</translation>
     </message>
     <message>
         <source>Recent Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>最近频道</translation>
     </message>
     <message>
         <source>Favorite Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏的分类</translation>
     </message>
     <message>
         <source>Resume Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>续播位置</translation>
     </message>
     <message>
         <source>Channel Logo Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>频道台标缓存</translation>
     </message>
     <message>
         <source>TV Guide Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>电视指南缓存</translation>
     </message>
     <message>
         <source>Playlist Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表缓存</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>录制内容</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>截图</translation>
     </message>
     <message>
         <source>Clear Icon Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>清除图标缓存</translation>
     </message>
     <message>
         <source>This will delete all cached channel logos. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>这将删除所有已缓存的频道台标。是否继续？</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>Icon cache cleared successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>图标缓存已清除。</translation>
     </message>
     <message>
         <source>This will permanently delete your Tarkel screenshots and video recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>这将永久删除您的 Tarkel 截图和视频录制内容。</translation>
     </message>
     <message>
         <source>This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作无法撤销。</translation>
     </message>
     <message>
         <source>The damaged file is kept as:</source>
-        <translation type="unfinished"></translation>
+        <translation>损坏的文件已保留为：</translation>
     </message>
     <message>
         <source>The damaged files are kept as:</source>
-        <translation type="unfinished"></translation>
+        <translation>损坏的文件已保留为：</translation>
     </message>
     <message>
         <source>Settings Restored</source>
-        <translation type="unfinished"></translation>
+        <translation>设置已恢复</translation>
     </message>
     <message>
         <source>The settings file could not be read, so the settings were restored from the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取设置文件，因此已从备份恢复设置。</translation>
     </message>
     <message>
         <source>Settings Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>设置已重置</translation>
     </message>
     <message>
         <source>The settings file could not be read and no usable backup was found, so the player starts with default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取设置文件，也未找到可用的备份，因此播放器将使用默认设置启动。</translation>
     </message>
     <message>
         <source>Config Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>配置保存失败</translation>
     </message>
     <message>
         <source>Could not save settings to:</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将设置保存到：</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>原因：</translation>
     </message>
     <message>
         <source>Favorites/recents may not persist until this is fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此问题解决之前，收藏和最近记录可能无法保存。</translation>
     </message>
     <message>
         <source>Passwords Not Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>密码未存储</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not store passwords:</source>
-        <translation type="unfinished"></translation>
+        <translation>系统凭据存储无法存储密码：</translation>
     </message>
     <message>
         <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件中已有的密码会保留在那里。现在输入的密码仅保留到 Tarkel Player 关闭为止。</translation>
     </message>
     <message>
         <source>Resume from {position}? (Total {duration})</source>
-        <translation type="unfinished"></translation>
+        <translation>从 {position} 继续播放？（总时长 {duration}）</translation>
     </message>
     <message>
         <source>Resume Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>继续播放</translation>
     </message>
     <message>
         <source>Playlist Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到播放列表</translation>
     </message>
     <message>
         <source>The last loaded playlist has been removed. Please select a new playlist from Manage Playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>上次加载的播放列表已被移除。请在“管理播放列表”中选择新的播放列表。</translation>
     </message>
     <message>
         <source>Xtream API</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API</translation>
     </message>
     <message>
         <source>Failed to load details:</source>
-        <translation type="unfinished"></translation>
+        <translation>加载详情失败：</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Missing movie id.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少电影 ID。</translation>
     </message>
     <message>
         <source>Failed to load movie info:</source>
-        <translation type="unfinished"></translation>
+        <translation>加载电影信息失败：</translation>
     </message>
     <message>
         <source>Loading movie details...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载电影详情...</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>电影</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>不适用</translation>
     </message>
     <message>
         <source>Genre:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Release:</source>
-        <translation type="unfinished"></translation>
+        <translation>上映：</translation>
     </message>
     <message>
         <source>Rating:</source>
-        <translation type="unfinished"></translation>
+        <translation>评分：</translation>
     </message>
     <message>
         <source>Added:</source>
-        <translation type="unfinished"></translation>
+        <translation>添加时间：</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展名：</translation>
     </message>
     <message>
         <source>Cast:</source>
-        <translation type="unfinished"></translation>
+        <translation>演员：</translation>
     </message>
     <message>
         <source>Director:</source>
-        <translation type="unfinished"></translation>
+        <translation>导演：</translation>
     </message>
     <message>
         <source>Movie Details</source>
-        <translation type="unfinished"></translation>
+        <translation>电影详情</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>观看</translation>
     </message>
     <message>
         <source>Missing series id.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少剧集 ID。</translation>
     </message>
     <message>
         <source>Failed to load series info:</source>
-        <translation type="unfinished"></translation>
+        <translation>加载剧集信息失败：</translation>
     </message>
     <message>
         <source>Loading series details...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载剧集详情...</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>剧集</translation>
     </message>
     <message>
         <source>Series Details</source>
-        <translation type="unfinished"></translation>
+        <translation>剧集详情</translation>
     </message>
     <message>
         <source>Season {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>第 {n} 季</translation>
     </message>
     <message>
         <source>Episode</source>
-        <translation type="unfinished"></translation>
+        <translation>单集</translation>
     </message>
     <message>
         <source>Episode {n}</source>
-        <translation type="unfinished"></translation>
+        <translation>第 {n} 集</translation>
     </message>
     <message>
         <source>Episode:</source>
-        <translation type="unfinished"></translation>
+        <translation>单集：</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>时长：</translation>
     </message>
     <message>
         <source>Air date:</source>
-        <translation type="unfinished"></translation>
+        <translation>播出日期：</translation>
     </message>
     <message>
         <source>Episode Details</source>
-        <translation type="unfinished"></translation>
+        <translation>单集详情</translation>
     </message>
     <message>
         <source>Name, username, password, and server are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称、用户名、密码和服务器为必填项。</translation>
     </message>
     <message>
         <source>Choose a category first to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择分类再搜索。</translation>
     </message>
     <message>
         <source>Loading {kind} categories...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载{kind}分类...</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>加载分类失败：</translation>
     </message>
     <message>
         <source>Search categories...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索分类...</translation>
     </message>
     <message>
         <source>No items in this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>此分类中没有项目。</translation>
     </message>
     <message>
         <source>Unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名</translation>
     </message>
     <message>
         <source>Loading {name}...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载 {name}...</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
-        <translation type="unfinished"></translation>
+        <translation>加载项目失败：</translation>
     </message>
     <message>
         <source>A new version is available: {v}. You are running {c}.</source>
-        <translation type="unfinished"></translation>
+        <translation>有新版本可用：{v}。您正在使用 {c}。</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
 </context>
 <context>
     <name>MultiViewCell</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished">正在加载...</translation>
+        <translation>正在加载...</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新连接...</translation>
     </message>
 </context>
 <context>
     <name>StreamInfoDialog</name>
     <message>
         <source>Stream Information</source>
-        <translation type="unfinished"></translation>
+        <translation>直播流信息</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制到剪贴板</translation>
     </message>
 </context>
 <context>
     <name>channels</name>
     <message>
         <source>Showing the first {shown} of {total} matches. Type more to narrow it down.</source>
-        <translation type="unfinished">显示 {total} 个匹配项中的前 {shown} 个。继续输入以缩小范围。</translation>
+        <translation>显示 {total} 个匹配项中的前 {shown} 个。继续输入以缩小范围。</translation>
     </message>
     <message>
         <source>Category: {name}</source>
-        <translation type="unfinished">分类：{name}</translation>
+        <translation>分类：{name}</translation>
     </message>
     <message>
         <source>PIN must be exactly 4 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN 必须正好是 4 位数字</translation>
     </message>
     <message>
         <source>PINs do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的 PIN 不一致</translation>
     </message>
     <message>
         <source>Search channels...</source>
-        <translation type="unfinished">搜索频道...</translation>
+        <translation>搜索频道...</translation>
     </message>
     <message>
         <source>Search movies...</source>
-        <translation type="unfinished">搜索电影...</translation>
+        <translation>搜索电影...</translation>
     </message>
     <message>
         <source>Search series...</source>
-        <translation type="unfinished">搜索剧集...</translation>
+        <translation>搜索剧集...</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation type="unfinished">搜索直播流...</translation>
+        <translation>搜索直播流...</translation>
     </message>
     <message>
         <source>LIVE TV</source>
-        <translation type="unfinished">电视直播</translation>
+        <translation>电视直播</translation>
     </message>
     <message>
         <source>MOVIES</source>
-        <translation type="unfinished">电影</translation>
+        <translation>电影</translation>
     </message>
     <message>
         <source>SERIES</source>
-        <translation type="unfinished">剧集</translation>
+        <translation>剧集</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
-        <translation type="unfinished">{name}（受保护）</translation>
+        <translation>{name}（受保护）</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>电影</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>剧集</translation>
     </message>
     <message>
         <source>{name} ({type})</source>
-        <translation type="unfinished"></translation>
+        <translation>{name}（{type}）</translation>
     </message>
 </context>
 <context>
     <name>channels::SetPinDialog</name>
     <message>
         <source>Set Parental PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>设置家长 PIN</translation>
     </message>
     <message>
         <source>Enter new PIN (4 digits):</source>
-        <translation type="unfinished"></translation>
+        <translation>输入新 PIN（4 位数字）：</translation>
     </message>
     <message>
         <source>0000-9999</source>
-        <translation type="unfinished"></translation>
+        <translation>0000-9999</translation>
     </message>
     <message>
         <source>Confirm PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>确认 PIN：</translation>
     </message>
     <message>
         <source>The PIN could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法存储 PIN。</translation>
     </message>
 </context>
 <context>
     <name>channels::VerifyPinDialog</name>
     <message>
         <source>Parental PIN Required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要家长 PIN</translation>
     </message>
     <message>
         <source>Enter 4-digit PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>输入 4 位 PIN</translation>
     </message>
     <message>
         <source>Incorrect PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN 不正确</translation>
     </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>Last TV guide update:</source>
-        <translation type="unfinished"></translation>
+        <translation>电视指南上次更新：</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新电视指南...</translation>
     </message>
     <message>
         <source>Not cached</source>
-        <translation type="unfinished"></translation>
+        <translation>未缓存</translation>
     </message>
     <message>
         <source>Playlist:</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表：</translation>
     </message>
     <message>
         <source>TV guide not updated</source>
-        <translation type="unfinished"></translation>
+        <translation>电视指南未更新</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>dialogs::AddPlaylistDialog</name>
     <message>
         <source>Import Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>导入播放列表</translation>
     </message>
     <message>
         <source>Add Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>添加播放列表</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表名称：</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U URL：</translation>
     </message>
     <message>
         <source>Import from file</source>
-        <translation type="unfinished"></translation>
+        <translation>从文件导入</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">浏览...</translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件：</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>电视指南 URL：</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检测电视指南 URL</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>电视指南时间偏移：</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称：</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名：</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码：</translation>
     </message>
     <message>
         <source>Server (with port):</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器（含端口）：</translation>
     </message>
     <message>
         <source>Leave empty to auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>留空以自动检测</translation>
     </message>
     <message>
         <source>Xtream API</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API</translation>
     </message>
     <message>
         <source>Select Playlist File</source>
-        <translation type="unfinished"></translation>
+        <translation>选择播放列表文件</translation>
     </message>
     <message>
         <source>M3U Files (*.m3u *.m3u8);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U 文件 (*.m3u *.m3u8);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Username, password, and server are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名、密码和服务器为必填项。</translation>
     </message>
     <message>
         <source>Please enter a playlist name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入播放列表名称。</translation>
     </message>
     <message>
         <source>Please choose a playlist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择播放列表文件。</translation>
     </message>
     <message>
         <source>Please enter an M3U URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 M3U URL。</translation>
     </message>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>
     <message>
         <source>Manage Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>管理播放列表</translation>
     </message>
     <message>
         <source>Saved Playlists:</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的播放列表：</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Reload Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载播放列表</translation>
     </message>
     <message>
         <source>Download this playlist again, ignoring the cache</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略缓存，重新下载此播放列表</translation>
     </message>
     <message>
         <source>Update TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>更新电视指南</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表</translation>
     </message>
     <message>
         <source>Xtream API Accounts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API 账户：</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Xtream API</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API</translation>
     </message>
     <message>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择</translation>
     </message>
     <message>
         <source>Please select a playlist to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要编辑的播放列表。</translation>
     </message>
     <message>
         <source>Edit Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑播放列表</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检测电视指南 URL</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表名称：</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U URL：</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>电视指南 URL：</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>电视指南时间偏移：</translation>
     </message>
     <message>
         <source>Invalid Input</source>
-        <translation type="unfinished"></translation>
+        <translation>输入无效</translation>
     </message>
     <message>
         <source>Name and URL cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称和 URL 不能为空。</translation>
     </message>
     <message>
         <source>Please select a playlist to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要更新的播放列表。</translation>
     </message>
     <message>
         <source>This playlist is a local file, so there is nothing to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>此播放列表是本地文件，无需下载。</translation>
     </message>
     <message>
         <source>Please select a playlist to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要移除的播放列表。</translation>
     </message>
     <message>
         <source>Confirm Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>确认移除</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>移除播放列表“%1”？</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表已移除</translation>
     </message>
     <message>
         <source>The playlist was removed and unloaded from the player.</source>
-        <translation type="unfinished"></translation>
+        <translation>该播放列表已被移除并从播放器中卸载。</translation>
     </message>
     <message>
         <source>Xtream API Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API 账户</translation>
     </message>
     <message>
         <source>Leave empty to auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>留空以自动检测</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏密码</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>显示密码</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称：</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名：</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码：</translation>
     </message>
     <message>
         <source>Server (with port):</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器（含端口）：</translation>
     </message>
     <message>
         <source>Username, password, and server are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名、密码和服务器为必填项。</translation>
     </message>
     <message>
         <source>Please select an account to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要编辑的账户。</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到</translation>
     </message>
     <message>
         <source>Account not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到账户。</translation>
     </message>
     <message>
         <source>Please select an account to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要更新的账户。</translation>
     </message>
     <message>
         <source>Please select an account to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要移除的账户。</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>移除账户“%1”？</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要查看信息的账户。</translation>
     </message>
     <message>
         <source>Xtream API Account Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API 账户信息</translation>
     </message>
     <message>
         <source>Xtream API Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API 信息</translation>
     </message>
     <message>
         <source>Failed to fetch info:</source>
-        <translation type="unfinished"></translation>
+        <translation>获取信息失败：</translation>
     </message>
     <message>
         <source>TV guide not updated</source>
-        <translation type="unfinished"></translation>
+        <translation>电视指南未更新</translation>
     </message>
 </context>
 <context>
     <name>network</name>
     <message>
         <source>Custom User-Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义 User-Agent</translation>
     </message>
     <message>
         <source>Use proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>使用代理</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择已保存的代理...</translation>
     </message>
 </context>
 <context>
     <name>playback</name>
     <message>
         <source>{label} (default)</source>
-        <translation type="unfinished">{label}（默认）</translation>
+        <translation>{label}（默认）</translation>
     </message>
 </context>
 <context>
     <name>playermenus</name>
     <message>
         <source>No video tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>没有视频轨</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>没有音轨</translation>
     </message>
     <message>
         <source>No subtitle tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>没有字幕轨</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>不适用</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>No active stream</source>
-        <translation type="unfinished"></translation>
+        <translation>没有活动的直播流</translation>
     </message>
     <message>
         <source>Select a cell with an active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个有活动直播流的单元格。</translation>
     </message>
     <message>
         <source>Stream Information</source>
-        <translation type="unfinished"></translation>
+        <translation>直播流信息</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished">URL</translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸</translation>
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>宽高比</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>编解码器</translation>
     </message>
     <message>
         <source>Average Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>平均码率</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Pixel Format</source>
-        <translation type="unfinished"></translation>
+        <translation>像素格式</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>伽马</translation>
     </message>
     <message>
         <source>Bits Per Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>每像素位数</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>采样率</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>声道布局</translation>
     </message>
     <message>
         <source>Audio Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>音频声道</translation>
     </message>
     <message>
         <source>Channel Count</source>
-        <translation type="unfinished"></translation>
+        <translation>声道数</translation>
     </message>
     <message>
         <source>All Audio Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>所有音轨</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>轨道</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>prefs</name>
     <message>
         <source>OK - IP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正常 - IP：%1</translation>
     </message>
     <message>
         <source>Error: HTTP %1</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：HTTP %1</translation>
     </message>
     <message>
         <source>Connection timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>连接超时</translation>
     </message>
     <message>
         <source>Connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>连接被拒绝</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：</translation>
     </message>
 </context>
 <context>
     <name>prefs::CleanupDialog</name>
     <message>
         <source>Cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>清理</translation>
     </message>
     <message>
         <source>View storage per section and clear selectively.</source>
-        <translation type="unfinished"></translation>
+        <translation>按类别查看存储占用并有选择地清理。</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Clean Up All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清理</translation>
     </message>
     <message>
         <source>Are you sure you want to clean up all listed items?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要清理所有列出的项目吗？</translation>
     </message>
     <message>
         <source>This will delete your Tarkel screenshots and video recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>这将删除您的 Tarkel 截图和视频录制内容。</translation>
     </message>
     <message>
         <source>This will not delete your saved playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>这不会删除您已保存的播放列表。</translation>
     </message>
 </context>
 <context>
     <name>prefs::PreferencesDialog</name>
     <message>
         <source>Playlist Order</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表顺序</translation>
     </message>
     <message>
         <source>A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A - Z</translation>
     </message>
     <message>
         <source>Z - A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z - A</translation>
     </message>
     <message>
         <source>Natural A - Z</source>
-        <translation type="unfinished"></translation>
+        <translation>自然排序 A - Z</translation>
     </message>
     <message>
         <source>Natural Z - A</source>
-        <translation type="unfinished"></translation>
+        <translation>自然排序 Z - A</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>安全</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>网络</translation>
     </message>
     <message>
         <source>Startup Action</source>
-        <translation type="unfinished"></translation>
+        <translation>启动操作</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>不执行任何操作</translation>
     </message>
     <message>
         <source>Load last playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>加载上次的播放列表</translation>
     </message>
     <message>
         <source>Play last stream</source>
-        <translation type="unfinished"></translation>
+        <translation>播放上次的直播流</translation>
     </message>
     <message>
         <source>Restore last Multi-View</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复上次的多画面</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>(Restart required)</source>
-        <translation type="unfinished"></translation>
+        <translation>（需要重新启动）</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>维护</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation type="unfinished"></translation>
+        <translation>清理...</translation>
     </message>
     <message>
         <source>Remove unused cache files and data</source>
-        <translation type="unfinished"></translation>
+        <translation>移除未使用的缓存文件和数据</translation>
     </message>
     <message>
         <source>How often a cached playlist is re-downloaded. Between refreshes it opens instantly from the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>已缓存的播放列表重新下载的频率。两次刷新之间将直接从缓存中即时打开。</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>不限制</translation>
     </message>
     <message>
         <source>How fast playlists and TV guides may download in the background while you are watching something. It does not affect the picture quality of the stream, and it never applies when you press Reload yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>在您观看内容时，播放列表和电视指南在后台下载的速度上限。它不会影响直播流的画质，而且在您手动点击“重新加载”时始终不生效。</translation>
     </message>
     <message>
         <source>Only applies while a channel is playing, so a background download cannot make it stutter. Lower is gentler; No limit is fastest.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅在频道播放时生效，避免后台下载导致卡顿。数值越低影响越小；“不限制”最快。</translation>
     </message>
     <message>
         <source>Default User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>默认 User-Agent：</translation>
     </message>
     <message>
         <source>Default TV Guide Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>默认电视指南时间偏移：</translation>
     </message>
     <message>
         <source>TV Guide Reload:</source>
-        <translation type="unfinished"></translation>
+        <translation>电视指南刷新：</translation>
     </message>
     <message>
         <source>Playlist Reload:</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表刷新：</translation>
     </message>
     <message>
         <source>Background Download Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>后台下载速度：</translation>
     </message>
     <message>
         <source>Category Default Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>分类默认排序：</translation>
     </message>
     <message>
         <source>Channels Default Sort:</source>
-        <translation type="unfinished"></translation>
+        <translation>频道默认排序：</translation>
     </message>
     <message>
         <source>Enable deinterlace filter by default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认启用去隔行滤镜</translation>
     </message>
     <message>
         <source>When enabled, deinterlacing is automatically applied when playback starts</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，开始播放时会自动应用去隔行</translation>
     </message>
     <message>
         <source>Show recording indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>显示录制指示器</translation>
     </message>
     <message>
         <source>Show a blinking indicator when recording is active</source>
-        <translation type="unfinished"></translation>
+        <translation>录制时显示闪烁的指示器</translation>
     </message>
     <message>
         <source>Parental PIN is set</source>
-        <translation type="unfinished"></translation>
+        <translation>已设置家长 PIN</translation>
     </message>
     <message>
         <source>Parental PIN is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置家长 PIN</translation>
     </message>
     <message>
         <source>Change PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>更改 PIN</translation>
     </message>
     <message>
         <source>Set PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 PIN</translation>
     </message>
     <message>
         <source>Clear PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>清除 PIN</translation>
     </message>
     <message>
         <source>Remove protection from selected</source>
-        <translation type="unfinished"></translation>
+        <translation>移除所选项的保护</translation>
     </message>
     <message>
         <source>Protected categories:</source>
-        <translation type="unfinished"></translation>
+        <translation>受保护的分类：</translation>
     </message>
     <message>
         <source>Enter current PIN to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>输入当前 PIN 以清除</translation>
     </message>
     <message>
         <source>PIN Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN 已清除</translation>
     </message>
     <message>
         <source>Parental PIN and all category protections have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>家长 PIN 和所有分类保护均已移除。</translation>
     </message>
     <message>
         <source>Enter PIN to remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>输入 PIN 以移除保护</translation>
     </message>
     <message>
         <source>HTTP Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP 代理</translation>
     </message>
     <message>
         <source>Enable HTTP proxy for all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>为所有连接启用 HTTP 代理</translation>
     </message>
     <message>
         <source>e.g., 127.0.0.1 or </source>
-        <translation type="unfinished"></translation>
+        <translation>例如 127.0.0.1 或 </translation>
     </message>
     <message>
         <source>e.g., 8080, 3128</source>
-        <translation type="unfinished"></translation>
+        <translation>例如 8080、3128</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>可选</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>测试连接</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>主机：</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>端口：</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名：</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码：</translation>
     </message>
     <message>
         <source>Saved proxies:</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的代理：</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择已保存的代理...</translation>
     </message>
     <message>
         <source>Saved Proxies</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的代理</translation>
     </message>
     <message>
         <source>Host is required to save a proxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存代理需要填写主机。</translation>
     </message>
     <message>
         <source>Invalid port.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口无效。</translation>
     </message>
     <message>
         <source>Save Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>保存代理</translation>
     </message>
     <message>
         <source>Proxy name:</source>
-        <translation type="unfinished"></translation>
+        <translation>代理名称：</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖？</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>名为“%1”的代理已存在。是否覆盖？</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要删除的已保存代理。</translation>
     </message>
     <message>
         <source>Delete Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>删除代理</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除已保存的代理“%1”？</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测试...</translation>
     </message>
     <message>
         <source>Invalid port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口无效</translation>
     </message>
     <message>
         <source>Host required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要主机</translation>
     </message>
 </context>
 <context>
     <name>sources</name>
     <message>
         <source>Playlist not found on the server</source>
-        <translation type="unfinished">服务器上未找到播放列表</translation>
+        <translation>服务器上未找到播放列表</translation>
     </message>
     <message>
         <source>The server rejected these credentials</source>
-        <translation type="unfinished">服务器拒绝了这些凭据</translation>
+        <translation>服务器拒绝了这些凭据</translation>
     </message>
     <message>
         <source>The server did not respond</source>
-        <translation type="unfinished">服务器没有响应</translation>
+        <translation>服务器没有响应</translation>
     </message>
     <message>
         <source>Could not reach the server</source>
-        <translation type="unfinished">无法连接到服务器</translation>
+        <translation>无法连接到服务器</translation>
     </message>
     <message>
         <source>The server did not return a playlist</source>
-        <translation type="unfinished">服务器未返回播放列表</translation>
+        <translation>服务器未返回播放列表</translation>
     </message>
     <message>
         <source>Could not refresh</source>
-        <translation type="unfinished">无法刷新</translation>
+        <translation>无法刷新</translation>
     </message>
     <message>
         <source>Updated just now</source>
-        <translation type="unfinished">刚刚更新</translation>
+        <translation>刚刚更新</translation>
     </message>
     <message>
         <source>Updated 1 minute ago</source>
-        <translation type="unfinished">1 分钟前更新</translation>
+        <translation>1 分钟前更新</translation>
     </message>
     <message>
         <source>Updated {n} minutes ago</source>
-        <translation type="unfinished">{n} 分钟前更新</translation>
+        <translation>{n} 分钟前更新</translation>
     </message>
     <message>
         <source>Updated 1 hour ago</source>
-        <translation type="unfinished">1 小时前更新</translation>
+        <translation>1 小时前更新</translation>
     </message>
     <message>
         <source>Updated {n} hours ago</source>
-        <translation type="unfinished">{n} 小时前更新</translation>
+        <translation>{n} 小时前更新</translation>
     </message>
     <message>
         <source>Updated {n} days ago</source>
-        <translation type="unfinished">{n} 天前更新</translation>
+        <translation>{n} 天前更新</translation>
     </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
     <message>
         <source>Loading TV Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载电视指南...</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>全局电视指南</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>来源：</translation>
     </message>
     <message>
         <source>Refresh EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新 EPG</translation>
     </message>
     <message>
         <source>Re-download and refresh EPG data for this source</source>
-        <translation type="unfinished"></translation>
+        <translation>重新下载并刷新此来源的 EPG 数据</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索：</translation>
     </message>
     <message>
         <source>Program title...</source>
-        <translation type="unfinished"></translation>
+        <translation>节目标题...</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>查找</translation>
     </message>
     <message>
         <source>&lt; Prev Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 前一天</translation>
     </message>
     <message>
         <source>Next Day &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>后一天 &gt;</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>现在</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>频道</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished">正在加载...</translation>
+        <translation>正在加载...</translation>
     </message>
     <message>
         <source>Select a program to see details</source>
-        <translation type="unfinished"></translation>
+        <translation>选择节目以查看详情</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表：{name}</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>账户</translation>
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>Xtream API：{name}</translation>
     </message>
     <message>
         <source>No playlists available.
 
 Please add a playlist or Xtream API account first,
 then open the TV Guide again.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的播放列表。
+
+请先添加播放列表或 Xtream API 账户，
+然后重新打开电视指南。</translation>
     </message>
     <message>
         <source>Loading EPG data...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载 EPG 数据...</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新...</translation>
     </message>
     <message>
         <source>Downloading EPG data...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载 EPG 数据...</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新 EPG 失败：</translation>
     </message>
     <message>
         <source>EPG refresh timed out.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG 刷新超时。
+请稍后重试。</translation>
     </message>
     <message>
         <source>No EPG data available.
 The EPG source may be unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的 EPG 数据。
+EPG 来源可能不可用。</translation>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新 EPG，请稍候...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的 EPG 数据。</translation>
     </message>
     <message>
         <source>Try refreshing the EPG for this source.</source>
-        <translation type="unfinished"></translation>
+        <translation>请尝试刷新此来源的 EPG。</translation>
     </message>
     <message>
         <source>EPG update timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG 更新超时。</translation>
     </message>
     <message>
         <source>Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍后重试。</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG 来源可能不可用。</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：</translation>
     </message>
     <message>
         <source>Could not load playlist channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载播放列表频道。</translation>
     </message>
     <message>
         <source>No channels with EPG data found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到有 EPG 数据的频道。</translation>
     </message>
     <message>
         <source>No programs for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>当天没有节目。</translation>
     </message>
     <message>
         <source>No channels in EPG.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG 中没有频道。</translation>
     </message>
     <message>
         <source>Channel: {name}</source>
-        <translation type="unfinished"></translation>
+        <translation>频道：{name}</translation>
     </message>
     <message>
         <source>Time: {start} - {end}</source>
-        <translation type="unfinished"></translation>
+        <translation>时间：{start} - {end}</translation>
     </message>
     <message>
         <source>Program Details</source>
-        <translation type="unfinished"></translation>
+        <translation>节目详情</translation>
     </message>
 </context>
 <context>
     <name>xtream::DetailPage</name>
     <message>
         <source>Watch Later</source>
-        <translation type="unfinished">稍后观看</translation>
+        <translation>稍后观看</translation>
     </message>
     <message>
         <source>View Series</source>
-        <translation type="unfinished"></translation>
+        <translation>查看剧集</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>观看</translation>
     </message>
 </context>
 </TS>
