@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>Made by the Tarkel Player authors, %s</source>
-        <translation>Autorzy: twórcy Tarkel Player, %s</translation>
+        <translation>Stworzone przez autorów Tarkel Player, %s</translation>
     </message>
     <message>
         <source>Third-Party Licenses</source>

@@ -1194,7 +1194,7 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
     </message>
     <message>
         <source>Release:</source>
-        <translation>Yayın tarihi:</translation>
+        <translation>Çıkış tarihi:</translation>
     </message>
     <message>
         <source>Rating:</source>
