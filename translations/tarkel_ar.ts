@@ -119,6 +119,14 @@
         <source>Uncategorized</source>
         <translation>بدون فئة</translation>
     </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d قناة</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>%d فئة. اختر واحدة لعرض قنواتها.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1316,6 +1324,730 @@ Restart now?</source>
         <source>Download</source>
         <translation>تنزيل</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>الفئات</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>القنوات</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>ترتيب قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>طبيعي A - Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>طبيعي Z - A</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(بلا عنوان)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>برنامج واحد (مخزن مؤقتًا)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} برامج (مخزنة مؤقتًا)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>الإجراء</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>الاختصار</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>البدء</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>إضافة قوائم التشغيل</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>يفتح مدير قوائم التشغيل حيث يمكنك إضافة قوائم M3U (عنوان URL أو ملف محلي) وحسابات Xtream API.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>قائمة تشغيل M3U</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>أدخل عنوان URL أو اختر ملف .m3u/.m3u8 محليًا. وامنحه اسمًا يسهل تمييزه.</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>أدخل عنوان URL للخادم واسم المستخدم وكلمة المرور. يكتشف المشغل تلقائيًا فئات البث المباشر والأفلام والمسلسلات.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>السحب والإفلات</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>أفلت ملفات .m3u أو عناوين URL مباشرة على النافذة لتحميلها فورًا.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>تشغيل سريع</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>شغّل أي عنوان URL أو ملف وسائط محلي فورًا دون حفظه في مكتبة قوائم التشغيل.</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>أعد فتح قوائم التشغيل وحسابات Xtream API المحمّلة مؤخرًا بسرعة.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>التنقل</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>انقر على فئة لعرض قنواتها/بثوثها.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>البحث</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>اكتب في مربع البحث للتصفية. في قوائم التشغيل العادية، اختر البحث في الكل أو في الفئات فقط أو في القنوات فقط.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>الترتيب</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>انقر على زر ترتيب للترتيب حسب ترتيب القائمة أو A-Z أو Z-A أو الترتيب الطبيعي (يعالج الأرقام بشكل صحيح).</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>انقر على زر رجوع أو اضغط Backspace للعودة إلى العرض السابق.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>التنقل في Xtream API</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>العرض الرئيسي</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>يعرض البث المباشر والأفلام والمسلسلات، إضافة إلى الفئات التي ميّزتها بنجمة.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>البث المباشر</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>تصفح الفئات ثم القنوات. تعرض بيانات EPG البرنامج الحالي والتالي عند توفرها.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>الأفلام</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>تصفح حسب الفئة، وانقر على فيلم لعرض تفاصيله (الملصق، الوصف، الممثلون)، ثم مشاهدة.</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>تصفح حسب الفئة، واختر مسلسلًا لعرض مواسمه ثم حلقاته.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>عناصر التحكم في التشغيل</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>قائمة تشغيل / اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>إطار للأمام</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (نقطة)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>إطار للخلف</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (فاصلة)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>انتقال -1 / +1 دقيقة</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>انتقال -10 / +10 دقائق</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>التحكم في السرعة</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>توفر القائمة الفرعية السرعة في قائمة تشغيل السرعات 0.25x و0.5x و0.75x و1x (عادية) و1.25x و1.5x و1.75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>شريط الأدوات العائم</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>حرّك المؤشر قرب أسفل الفيديو لإظهار عناصر التحكم في التشغيل.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>يتضمن: تشغيل/إيقاف مؤقت، إيقاف، التسجيل، كتم الصوت، شريط مستوى الصوت، ملء الشاشة، لقطة شاشة، مسار الصوت، مسار الترجمة، القناة السابقة/التالية.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>إعدادات الفيديو</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>قائمة الفيديو</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>اختر مسار الفيديو إذا توفر أكثر من مسار.</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>بدّل باستخدام F أو F11 أو ESC. ومن قائمة الفيديو أيضًا.</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>يلتقط الإطار الحالي (يُحفظ في مجلد لقطات الشاشة).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>مرشحات الفيديو</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>يزيل تشوهات التشابك (مفعّل افتراضيًا لبث IPTV).</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>تحسين عام لجودة الفيديو.</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>يقلل تشوهات الكتل الناتجة عن الضغط.</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>يقلل تشوهات الرنين حول الحواف.</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>ينعّم تدرجات الألوان المتقطعة.</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>يضيف تأثير حبيبات الفيلم.</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>يضيف هامشًا حول الفيديو.</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>يفرض التحجيم البرمجي.</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>كشف تلقائي للطور للمحتوى المحوّل بالتليسينما.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>إعدادات الصوت</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>قائمة الصوت</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>اختر مسار الصوت (الاختصار: # أو Shift+3 للتبديل).</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>بدّل كتم الصوت من شريط الأدوات أو قائمة السياق.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>رفع/خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>اضبط مستوى الصوت (الاختصارات: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>اختر جهاز إخراج الصوت من الخيارات المتاحة.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>مرشحات الصوت</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>يعزز الفصل الاستريو.</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>يحاول إزالة الغناء من الموسيقى.</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Crossfeed لاستماع أفضل عبر سماعات الرأس.</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>يوازن مستوى الصوت تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>اختر مسار الترجمة أو عطّل الترجمة.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>التبديل</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>اضغط J للتنقل بين الترجمات المتاحة، وShift+J للتنقل عكسيًا.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>ميزات المكتبة</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>انقر بزر الماوس الأيمن على قناة/بث واختر إضافة إلى المفضلة.</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>تعرض قائمة عرض كل العناصر المميزة بنجمة.</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>ميّز فئات كاملة بنجمة في وضع Xtream API؛ فتظهر في العرض الرئيسي للوصول السريع.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>في صفحات تفاصيل الأفلام/المسلسلات في Xtream API، انقر على المشاهدة لاحقًا لحفظها لوقت لاحق.</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>يعرض خيار المشاهدة لاحقًا في قائمة عرض الأفلام والمسلسلات المحفوظة.</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>يسرد القنوات التي شُغّلت مؤخرًا لإعادة تشغيلها بسرعة.</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>يتذكر محتوى VOD (الأفلام وحلقات المسلسلات) موضعك.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>عند إعادة الفتح، سيُعرض عليك الاستئناف من حيث توقفت.</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>قائمة التسجيل</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>عند التفعيل، يبدأ التسجيل تلقائيًا مع بدء التشغيل.</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>يوقف التسجيل الجاري يدويًا.</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>يفتح مجلد التسجيلات في مدير الملفات.</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>يفتح مجلد لقطات الشاشة.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>أوضاع التسجيل</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>أقل قدر من التخزين المؤقت وبدء فوري للتسجيل. الأفضل للاتصالات المستقرة.</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>تخزين مؤقت إضافي لتسجيل أكثر سلاسة على الاتصالات غير المستقرة.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>خيارات العرض</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>تبديل ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F أو F11 أو ESC للدخول إلى ملء الشاشة أو الخروج منه.</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>يعرض خيار معلومات البث في قائمة عرض التفاصيل التقنية للبث الحالي.</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>يفتح خيار دليل التلفزيون في قائمة عرض EPG للقناة المباشرة الحالية (عند توفره).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>الوضع الفاتح/الداكن</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>بدّل بين السمة الفاتحة والداكنة.</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>اضبط إعدادات المشغل التفصيلية.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>الخيارات والتهيئة</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>التنظيف</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>يمسح البيانات المخزنة مؤقتًا ومنها شعارات القنوات وذاكرة EPG والسجل والمفضلة وغيرها.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>الإجراء عند بدء التشغيل</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>اختر ما يحدث عند بدء تشغيل المشغل.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>التهيئة</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>استيراد الإعدادات</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>يحمّل الإعدادات من ملف نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>تصدير الإعدادات</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>يحفظ كل الإعدادات في ملف للنسخ الاحتياطي أو النقل.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>الرقابة الأبوية</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>حماية الفئات</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Add Parental Protection.</source>
+        <translation>انقر بزر الماوس الأيمن على فئة واختر إضافة حماية أبوية.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>الوصول</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>تظهر الفئات المحمية برمز قفل وتتطلب إدخال رمز PIN لعرضها.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>إزالة الحماية</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove Parental Protection.</source>
+        <translation>انقر بزر الماوس الأيمن واختر إزالة الحماية الأبوية.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>مرجع اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← أو ↓/→ أو B/N</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>التبديل بين مسارات الصوت</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>التبديل بين الترجمات</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>نصائح وحيل</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>وصول سريع إلى الفئات</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>ميّز فئات Xtream API التي تستخدمها كثيرًا بنجمة لعرضها في العرض الرئيسي.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>الترتيب الطبيعي</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>استخدم الترتيب الطبيعي A - Z لترتيب القنوات المرقمة بشكل صحيح.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>قائمة السياق</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>انقر بزر الماوس الأيمن على الفيديو للوصول السريع إلى كل خيارات القوائم.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>تحديثات EPG</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>تُحدَّث بيانات EPG تلقائيًا على فترات؛ ويتوفر التحديث اليدوي في التفضيلات.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>اختصارات التطبيق</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>فتح قوائم التشغيل</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>تبديل ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>الخروج من ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>العودة إلى الفئات</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>اختصارات التشغيل</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>إطار للأمام</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>إطار للخلف</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>التنقل بين القنوات</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>القناة التالية</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>القناة السابقة</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>اختصارات الانتقال</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>انتقال -/+ 10 ثوانٍ</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>انتقال -/+ دقيقة واحدة</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>انتقال -/+ 10 دقائق</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>اختصارات مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>خفض / رفع الصوت</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>عجلة الماوس</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>رفع / خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>اختصارات الفيديو</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>التبديل بين نسب العرض إلى الارتفاع</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>إظهار الإحصاءات (تبديل)</translation>
+    </message>
+    <message>
+        <source>Tarkel Player Help</source>
+        <translation>مساعدة Tarkel Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>دليل شامل لكل الميزات</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>لاختصارات لوحة المفاتيح، راجع قائمة المساعدة.</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>عنوان URL للبث:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>استعراض...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>ملف محلي:</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>اختيار ملف وسائط</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>يرجى إدخال عنوان URL للبث.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>يرجى اختيار ملف محلي.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>ملفات الوسائط (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Reload Playlist</source>
+        <translation>إعادة تحميل قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>Open the playlist manager</source>
+        <translation>فتح مدير قوائم التشغيل</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>جارٍ التحديث...</translation>
+    </message>
+    <message>
+        <source>Stop refreshing</source>
+        <translation>إيقاف التحديث</translation>
+    </message>
+    <message>
+        <source>Loading playlist...</source>
+        <translation>جارٍ تحميل قائمة التشغيل...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Failed to read playlist file:</source>
+        <translation>تعذرت قراءة ملف قائمة التشغيل:</translation>
+    </message>
+    <message>
+        <source>Refresh stopped</source>
+        <translation>توقف التحديث</translation>
+    </message>
+    <message>
+        <source>Failed to download playlist:</source>
+        <translation>تعذر تنزيل قائمة التشغيل:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -1326,6 +2058,34 @@ Restart now?</source>
     <message>
         <source>Reconnecting...</source>
         <translation>جارٍ إعادة الاتصال...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>الخلية {num}
+
+انقر بزر الماوس الأيمن لإضافة بث</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>الخلية {num}
+
+تعذر التحميل
+انقر بزر الماوس الأيمن لإعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>الخلية {num}
+
+البث غير متاح
+انقر بزر الماوس الأيمن للتغيير</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +2169,18 @@ Restart now?</source>
         <source>{name} ({type})</source>
         <translation>{name} ({type})</translation>
     </message>
+    <message>
+        <source>Favorite Streams</source>
+        <translation>البثوث المفضلة</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>البثوث الأخيرة</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>المشاهدة لاحقًا</translation>
+    </message>
 </context>
 <context>
     <name>channels::SetPinDialog</name>
@@ -1477,6 +2249,74 @@ Restart now?</source>
     <message>
         <source>Unknown</source>
         <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>اسم المستخدم:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>الحالة:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>الرسالة:</translation>
+    </message>
+    <message>
+        <source>Auth:</source>
+        <translation>المصادقة:</translation>
+    </message>
+    <message>
+        <source>Expires:</source>
+        <translation>ينتهي في:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>أُنشئ في:</translation>
+    </message>
+    <message>
+        <source>Active Connections:</source>
+        <translation>الاتصالات النشطة:</translation>
+    </message>
+    <message>
+        <source>Max Connections:</source>
+        <translation>الحد الأقصى للاتصالات:</translation>
+    </message>
+    <message>
+        <source>Trial:</source>
+        <translation>تجريبي:</translation>
+    </message>
+    <message>
+        <source>Allowed Formats:</source>
+        <translation>الصيغ المسموح بها:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>المنفذ:</translation>
+    </message>
+    <message>
+        <source>HTTPS Port:</source>
+        <translation>منفذ HTTPS:</translation>
+    </message>
+    <message>
+        <source>RTMP Port:</source>
+        <translation>منفذ RTMP:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>البروتوكول:</translation>
+    </message>
+    <message>
+        <source>Server Time:</source>
+        <translation>وقت الخادم:</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +2633,18 @@ Restart now?</source>
     <message>
         <source>{label} (default)</source>
         <translation>{label} (افتراضي)</translation>
+    </message>
+    <message>
+        <source>Video {n}</source>
+        <translation>فيديو {n}</translation>
+    </message>
+    <message>
+        <source>Audio {n}</source>
+        <translation>صوت {n}</translation>
+    </message>
+    <message>
+        <source>Subtitle {n}</source>
+        <translation>ترجمة {n}</translation>
     </message>
 </context>
 <context>

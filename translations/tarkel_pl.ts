@@ -119,6 +119,14 @@
         <source>Uncategorized</source>
         <translation>Bez kategorii</translation>
     </message>
+    <message>
+        <source>%d channels</source>
+        <translation>Kanały: %d</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>Kategorie: %d. Wybierz jedną, aby zobaczyć kanały.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1316,6 +1324,730 @@ Uruchomić ponownie teraz?</translation>
         <source>Download</source>
         <translation>Pobierz</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanały</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Kolejność listy</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>Naturalnie A - Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Naturalnie Z - A</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Bez tytułu)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 audycja (z pamięci podręcznej)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>Audycje: {n} (z pamięci podręcznej)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Skrót</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Pierwsze kroki</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Dodawanie list odtwarzania</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>Otwiera menedżera list odtwarzania, w którym można dodać listy M3U (adres URL lub plik lokalny) i konta Xtream API.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>Lista odtwarzania M3U</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Wpisz adres URL lub wskaż lokalny plik .m3u/.m3u8. Nadaj mu łatwą do rozpoznania nazwę.</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Wpisz adres URL serwera, nazwę użytkownika i hasło. Odtwarzacz sam wykryje kategorie telewizji na żywo, filmów i seriali.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Przeciągnij i upuść</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>Upuść pliki .m3u lub adresy URL bezpośrednio na okno, aby od razu je wczytać.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Szybkie odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Odtwórz od razu dowolny adres URL lub lokalny plik multimedialny bez zapisywania go w bibliotece list.</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Szybko otwieraj ponownie ostatnio wczytane listy odtwarzania i konta Xtream API.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Nawigacja</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Panel boczny</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Kliknij kategorię, aby zobaczyć jej kanały/strumienie.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Pisz w polu wyszukiwania, aby filtrować. W zwykłych listach odtwarzania wybierz wyszukiwanie we wszystkim, tylko w kategoriach lub tylko w kanałach.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Sortowanie</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Kliknij przycisk Sortuj, aby uporządkować według kolejności listy, A-Z, Z-A lub naturalnie (poprawnie traktuje liczby).</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Kliknij przycisk Wstecz lub naciśnij Backspace, aby wrócić do poprzedniego widoku.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Nawigacja w Xtream API</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Widok główny</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Pokazuje telewizję na żywo, filmy, seriale oraz kategorie oznaczone gwiazdką.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>Telewizja na żywo</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Przeglądaj kategorie, a potem kanały. Dane EPG pokazują bieżącą i następną audycję, jeśli są dostępne.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmy</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Przeglądaj według kategorii, kliknij film, aby zobaczyć szczegóły (plakat, opis, obsada), a potem Oglądaj.</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Przeglądaj według kategorii, wybierz serial, aby zobaczyć sezony, a potem odcinki.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Sterowanie odtwarzaniem</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Menu Odtwarzanie / Skróty klawiaturowe</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Klatka do przodu</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (kropka)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Klatka do tyłu</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (przecinek)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>Przewiń -1 / +1 minuta</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>Przewiń -10 / +10 minut</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Sterowanie prędkością</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>Podmenu Prędkość w menu Odtwarzanie oferuje prędkości 0,25x, 0,5x, 0,75x, 1x (normalna), 1,25x, 1,5x i 1,75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Pływający pasek</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Najedź kursorem przy dolnej krawędzi obrazu, aby pokazać przyciski odtwarzania.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>Zawiera: Odtwórz/Wstrzymaj, Zatrzymaj, nagrywanie, wyciszenie, suwak głośności, pełny ekran, zrzut ekranu, ścieżkę dźwiękową, ścieżkę napisów, poprzedni/następny kanał.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Ustawienia obrazu</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Menu Wideo</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Wybierz ścieżkę wideo, jeśli jest ich kilka.</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>Przełączaj klawiszem F, F11 lub ESC. Także z menu Wideo.</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Zapisuje bieżącą klatkę (w folderze zrzutów ekranu).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Filtry wideo</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Usuwa artefakty przeplotu (domyślnie włączone dla IPTV).</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Ogólna poprawa jakości obrazu.</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Zmniejsza artefakty blokowe powstałe przy kompresji.</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Zmniejsza artefakty dzwonienia wokół krawędzi.</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Wygładza pasma kolorów w gradientach.</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Dodaje efekt ziarna filmowego.</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Dodaje margines wokół obrazu.</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Wymusza skalowanie programowe.</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Automatyczne wykrywanie fazy dla materiałów po telecine.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ustawienia dźwięku</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Menu Dźwięk</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Wybierz ścieżkę dźwiękową (skrót: # lub Shift+3 przełącza kolejne).</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Włączaj i wyłączaj wyciszenie z paska lub menu kontekstowego.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Głośniej/Ciszej</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Reguluj głośność (skróty: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Wybierz urządzenie wyjściowe dźwięku spośród dostępnych.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Filtry dźwięku</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Wzmacnia separację stereo.</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Próbuje usunąć wokal z muzyki.</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Crossfeed dla lepszego słuchania na słuchawkach.</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Automatycznie wyrównuje głośność.</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Wybierz ścieżkę napisów lub wyłącz napisy.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Przełączanie</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Naciśnij J, aby przełączać dostępne napisy, Shift+J, aby przełączać wstecz.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Funkcje biblioteki</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Kliknij kanał/strumień prawym przyciskiem i wybierz Dodaj do ulubionych.</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>Menu Widok pokazuje wszystkie oznaczone pozycje.</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>W trybie Xtream API oznaczaj gwiazdką całe kategorie; pojawią się w widoku głównym dla szybkiego dostępu.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>Na stronach szczegółów filmów/seriali Xtream API kliknij Obejrzyj później, aby zachować je na później.</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>Obejrzyj później w menu Widok pokazuje zapisane filmy i seriale.</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Pokazuje ostatnio oglądane kanały do szybkiego ponownego odtworzenia.</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>Treści VOD (filmy, odcinki seriali) zapamiętują miejsce, w którym przerwano.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>Przy ponownym otwarciu pojawi się pytanie, czy wznowić od miejsca przerwania.</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Menu Nagrywanie</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Po włączeniu nagrywanie zaczyna się automatycznie wraz z odtwarzaniem.</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Ręcznie zatrzymuje bieżące nagrywanie.</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Otwiera folder nagrań w menedżerze plików.</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Otwiera folder zrzutów ekranu.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Tryby nagrywania</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>Minimalne buforowanie, nagrywanie od razu. Najlepsze przy stabilnym połączeniu.</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Dodatkowy bufor dla płynniejszego nagrywania przy niestabilnym połączeniu.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Opcje widoku</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Przełącz pełny ekran</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F, F11 lub ESC, aby włączyć lub wyłączyć pełny ekran.</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>Informacje o strumieniu w menu Widok pokazują szczegóły techniczne bieżącego strumienia.</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>Przewodnik TV w menu Widok otwiera EPG dla bieżącego kanału na żywo (jeśli jest dostępny).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Tryb jasny/ciemny</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Przełączaj między jasnym i ciemnym motywem.</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Konfiguruj szczegółowe ustawienia odtwarzacza.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Opcje i konfiguracja</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Czyszczenie</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Usuwa dane z pamięci podręcznej, m.in. logo kanałów, pamięć EPG, historię i ulubione.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Działanie przy uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Wybierz, co się dzieje po uruchomieniu odtwarzacza.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguracja</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importuj konfigurację</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Wczytuje ustawienia z pliku kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Eksportuj konfigurację</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Zapisuje wszystkie ustawienia w pliku jako kopię zapasową lub do przeniesienia.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Kontrola rodzicielska</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Ochrona kategorii</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Add Parental Protection.</source>
+        <translation>Kliknij kategorię prawym przyciskiem i wybierz Dodaj ochronę rodzicielską.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Dostęp</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>Chronione kategorie mają ikonę kłódki i wymagają podania PIN-u.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Usuwanie ochrony</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove Parental Protection.</source>
+        <translation>Kliknij prawym przyciskiem i wybierz Usuń ochronę rodzicielską.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Spis skrótów klawiaturowych</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← lub ↓/→ lub B/N</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Przełączaj ścieżki dźwiękowe</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Przełączaj napisy</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>Porady i sztuczki</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Szybki dostęp do kategorii</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Oznacz gwiazdką często używane kategorie Xtream API, aby pokazać je w widoku głównym.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Sortowanie naturalne</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Użyj sortowania Naturalnie A - Z, aby poprawnie uporządkować numerowane kanały.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Menu kontekstowe</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Kliknij obraz prawym przyciskiem, aby mieć szybki dostęp do wszystkich opcji menu.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>Aktualizacje EPG</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>Dane EPG aktualizują się okresowo same; ręczne odświeżenie jest dostępne w preferencjach.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Skróty aplikacji</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Otwórz listy odtwarzania</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Przełącz pełny ekran</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Zamknij pełny ekran</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Wróć do kategorii</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Skróty odtwarzania</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Klatka do przodu</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Klatka do tyłu</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Przełączanie kanałów</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Następny kanał</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Poprzedni kanał</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Skróty przewijania</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>Przewiń -/+ 10 sekund</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>Przewiń -/+ 1 minuta</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>Przewiń -/+ 10 minut</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Skróty głośności</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Ciszej / głośniej</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Kółko myszy</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Głośniej / ciszej</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Skróty wideo</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>Przełączaj proporcje obrazu</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>Pokaż statystyki (przełącz)</translation>
+    </message>
+    <message>
+        <source>Tarkel Player Help</source>
+        <translation>Pomoc Tarkel Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Pełny przewodnik po wszystkich funkcjach</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Skróty klawiaturowe znajdziesz w menu Pomoc.</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>Adres URL strumienia:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>Plik lokalny:</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Wybierz plik multimedialny</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Wpisz adres URL strumienia.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Wybierz plik lokalny.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>Pliki multimedialne (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Reload Playlist</source>
+        <translation>Wczytaj ponownie listę</translation>
+    </message>
+    <message>
+        <source>Open the playlist manager</source>
+        <translation>Otwórz menedżera list odtwarzania</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>Odświeżanie...</translation>
+    </message>
+    <message>
+        <source>Stop refreshing</source>
+        <translation>Przerwij odświeżanie</translation>
+    </message>
+    <message>
+        <source>Loading playlist...</source>
+        <translation>Wczytywanie listy odtwarzania...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Failed to read playlist file:</source>
+        <translation>Nie udało się odczytać pliku listy odtwarzania:</translation>
+    </message>
+    <message>
+        <source>Refresh stopped</source>
+        <translation>Odświeżanie przerwane</translation>
+    </message>
+    <message>
+        <source>Failed to download playlist:</source>
+        <translation>Nie udało się pobrać listy odtwarzania:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -1326,6 +2058,34 @@ Uruchomić ponownie teraz?</translation>
     <message>
         <source>Reconnecting...</source>
         <translation>Ponowne łączenie...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Komórka {num}
+
+Kliknij prawym przyciskiem, aby dodać strumień</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Komórka {num}
+
+Nie udało się wczytać
+Kliknij prawym przyciskiem, aby ponowić</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Komórka {num}
+
+Strumień niedostępny
+Kliknij prawym przyciskiem, aby zmienić</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +2169,18 @@ Uruchomić ponownie teraz?</translation>
         <source>{name} ({type})</source>
         <translation>{name} ({type})</translation>
     </message>
+    <message>
+        <source>Favorite Streams</source>
+        <translation>Ulubione strumienie</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Ostatnie strumienie</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Obejrzyj później</translation>
+    </message>
 </context>
 <context>
     <name>channels::SetPinDialog</name>
@@ -1477,6 +2249,74 @@ Uruchomić ponownie teraz?</translation>
     <message>
         <source>Unknown</source>
         <translation>Nieznane</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nazwa użytkownika:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Hasło:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stan:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Komunikat:</translation>
+    </message>
+    <message>
+        <source>Auth:</source>
+        <translation>Uwierzytelniono:</translation>
+    </message>
+    <message>
+        <source>Expires:</source>
+        <translation>Wygasa:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Utworzono:</translation>
+    </message>
+    <message>
+        <source>Active Connections:</source>
+        <translation>Aktywne połączenia:</translation>
+    </message>
+    <message>
+        <source>Max Connections:</source>
+        <translation>Maks. połączeń:</translation>
+    </message>
+    <message>
+        <source>Trial:</source>
+        <translation>Wersja próbna:</translation>
+    </message>
+    <message>
+        <source>Allowed Formats:</source>
+        <translation>Dozwolone formaty:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>HTTPS Port:</source>
+        <translation>Port HTTPS:</translation>
+    </message>
+    <message>
+        <source>RTMP Port:</source>
+        <translation>Port RTMP:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protokół:</translation>
+    </message>
+    <message>
+        <source>Server Time:</source>
+        <translation>Czas serwera:</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +2633,18 @@ Uruchomić ponownie teraz?</translation>
     <message>
         <source>{label} (default)</source>
         <translation>{label} (domyślna)</translation>
+    </message>
+    <message>
+        <source>Video {n}</source>
+        <translation>Wideo {n}</translation>
+    </message>
+    <message>
+        <source>Audio {n}</source>
+        <translation>Dźwięk {n}</translation>
+    </message>
+    <message>
+        <source>Subtitle {n}</source>
+        <translation>Napisy {n}</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,14 @@
         <source>Uncategorized</source>
         <translation>Без категории</translation>
     </message>
+    <message>
+        <source>%d channels</source>
+        <translation>Каналов: %d</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>Категорий: %d. Выберите одну, чтобы увидеть каналы.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1316,6 +1324,730 @@ Restart now?</source>
         <source>Download</source>
         <translation>Скачать</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>Категории</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Порядок плейлиста</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>Естественный A - Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Естественный Z - A</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Без названия)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 передача (из кэша)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>Передач: {n} (из кэша)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Начало работы</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Добавление плейлистов</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>Открывает менеджер плейлистов, где можно добавить плейлисты M3U (URL или локальный файл) и аккаунты Xtream API.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>Плейлист M3U</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Введите URL или выберите локальный файл .m3u/.m3u8. Дайте ему понятное название.</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Введите URL сервера, имя пользователя и пароль. Плеер сам определит категории прямого эфира, фильмов и сериалов.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Перетаскивание</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>Перетащите файлы .m3u или URL прямо в окно, чтобы сразу их загрузить.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Быстрое воспроизведение</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Сразу воспроизводите любой URL или локальный медиафайл, не сохраняя его в библиотеке плейлистов.</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Быстро открывайте недавно загруженные плейлисты и аккаунты Xtream API.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Навигация</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Боковая панель</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Нажмите на категорию, чтобы увидеть её каналы/потоки.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Вводите текст в поле поиска для фильтрации. Для обычных плейлистов можно искать везде, только в категориях или только в каналах.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Нажмите кнопку «Сортировка», чтобы упорядочить по порядку плейлиста, A-Z, Z-A или естественно (правильно учитывает числа).</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Нажмите кнопку «Назад» или клавишу Backspace, чтобы вернуться к предыдущему виду.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Навигация в Xtream API</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Главный вид</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Показывает прямой эфир, фильмы, сериалы и отмеченные звёздочкой категории.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>Прямой эфир</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Просматривайте категории, затем каналы. Данные EPG показывают текущую и следующую передачу, если они доступны.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Фильмы</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Просматривайте по категориям, нажмите на фильм, чтобы увидеть подробности (постер, описание, актёры), затем «Смотреть».</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Просматривайте по категориям, выберите сериал, чтобы увидеть сезоны, затем серии.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Управление воспроизведением</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Меню «Воспроизведение» / сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Кадр вперёд</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (точка)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Кадр назад</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (запятая)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>Перемотка -1 / +1 минута</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>Перемотка -10 / +10 минут</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Управление скоростью</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>Подменю «Скорость» в меню «Воспроизведение» предлагает скорости 0,25x, 0,5x, 0,75x, 1x (обычная), 1,25x, 1,5x и 1,75x.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Плавающая панель</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Наведите указатель на нижний край видео, чтобы показать кнопки управления.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>Включает: воспроизведение/паузу, стоп, запись, отключение звука, регулятор громкости, полный экран, снимок экрана, аудиодорожку, дорожку субтитров, предыдущий/следующий канал.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Настройки видео</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Меню «Видео»</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Выберите видеодорожку, если их несколько.</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>Переключается клавишами F, F11 или ESC. Также через меню «Видео».</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Сохраняет текущий кадр (в папку снимков экрана).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Видеофильтры</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Убирает артефакты чересстрочности (для IPTV включено по умолчанию).</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Общее улучшение качества видео.</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Уменьшает блочные артефакты сжатия.</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Уменьшает артефакты звона вокруг краёв.</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Сглаживает цветовые полосы в градиентах.</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Добавляет эффект плёночного зерна.</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Добавляет поля вокруг видео.</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Принудительное программное масштабирование.</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Автоматическое определение фазы для материалов после телекино.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Настройки звука</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Меню «Аудио»</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Выберите аудиодорожку (сочетание: # или Shift+3 для переключения).</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Включайте и выключайте звук на панели или в контекстном меню.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Громче/Тише</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Регулируйте громкость (клавиши: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Выберите устройство вывода звука из доступных.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Аудиофильтры</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Усиливает стереоразделение.</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Пытается убрать вокал из музыки.</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Crossfeed для более комфортного прослушивания в наушниках.</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Автоматически выравнивает громкость.</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Выберите дорожку субтитров или отключите субтитры.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Переключение</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Нажимайте J для переключения доступных субтитров, Shift+J — в обратном порядке.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Функции библиотеки</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Щёлкните правой кнопкой по каналу/потоку и выберите «Добавить в избранное».</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>Меню «Вид» показывает все отмеченные элементы.</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>В режиме Xtream API отмечайте звёздочкой целые категории — они появятся в главном виде для быстрого доступа.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>На страницах фильмов/сериалов Xtream API нажмите «Смотреть позже», чтобы отложить их.</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>«Смотреть позже» в меню «Вид» показывает сохранённые фильмы и сериалы.</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Показывает недавно просмотренные каналы для быстрого повторного запуска.</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>Контент VOD (фильмы, серии) запоминает место остановки.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>При повторном открытии будет предложено продолжить с того места, где вы остановились.</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Меню «Запись»</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Если включено, запись начинается автоматически вместе с воспроизведением.</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Останавливает текущую запись вручную.</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Открывает папку записей в файловом менеджере.</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Открывает папку снимков экрана.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Режимы записи</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>Минимальная буферизация, запись начинается сразу. Лучше всего для стабильного соединения.</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Дополнительный кэш для более плавной записи при нестабильном соединении.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Параметры вида</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Переключить полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>F, F11 или ESC — войти в полноэкранный режим или выйти из него.</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>«Информация о потоке» в меню «Вид» показывает технические сведения о текущем потоке.</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>«Телегид» в меню «Вид» открывает EPG для текущего канала прямого эфира (если доступно).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Светлая/тёмная тема</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Переключайтесь между светлой и тёмной темой.</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Подробная настройка плеера.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Параметры и конфигурация</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Удаляет кэшированные данные: логотипы каналов, кэш EPG, историю, избранное и другое.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Действие при запуске</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Выберите, что происходит при запуске плеера.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Конфигурация</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Импорт настроек</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Загружает настройки из файла резервной копии.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Экспорт настроек</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Сохраняет все настройки в файл для резервного копирования или переноса.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Родительский контроль</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Защита категорий</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Add Parental Protection.</source>
+        <translation>Щёлкните правой кнопкой по категории и выберите «Добавить родительскую защиту».</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Доступ</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>Защищённые категории отмечены замком и требуют ввода PIN-кода для просмотра.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Снятие защиты</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove Parental Protection.</source>
+        <translation>Щёлкните правой кнопкой и выберите «Снять родительскую защиту».</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Справочник сочетаний клавиш</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← или ↓/→ или B/N</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Переключать аудиодорожки</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Переключать субтитры</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>Советы и приёмы</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Быстрый доступ к категориям</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Отмечайте звёздочкой часто используемые категории Xtream API, чтобы они показывались в главном виде.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Естественная сортировка</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Используйте сортировку «Естественный A - Z», чтобы правильно упорядочить пронумерованные каналы.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Контекстное меню</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Щёлкните правой кнопкой по видео для быстрого доступа ко всем пунктам меню.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>Обновления EPG</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>Данные EPG периодически обновляются автоматически; обновить вручную можно в настройках.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Сочетания клавиш приложения</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Открыть плейлисты</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Переключить полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Назад к категориям</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Сочетания для воспроизведения</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Кадр вперёд</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Кадр назад</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Переключение каналов</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Следующий канал</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Предыдущий канал</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Сочетания для перемотки</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>Перемотка -/+ 10 секунд</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>Перемотка -/+ 1 минута</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>Перемотка -/+ 10 минут</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Сочетания для громкости</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Тише / громче</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Колесо мыши</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Громче / тише</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Сочетания для видео</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>Переключать соотношение сторон</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>Показать статистику (вкл/выкл)</translation>
+    </message>
+    <message>
+        <source>Tarkel Player Help</source>
+        <translation>Справка Tarkel Player</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Полное руководство по всем функциям</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Сочетания клавиш см. в меню «Справка».</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>URL потока:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>Локальный файл:</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Выбор медиафайла</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Введите URL потока.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Выберите локальный файл.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>Медиафайлы (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Reload Playlist</source>
+        <translation>Перезагрузить плейлист</translation>
+    </message>
+    <message>
+        <source>Open the playlist manager</source>
+        <translation>Открыть менеджер плейлистов</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>Обновление...</translation>
+    </message>
+    <message>
+        <source>Stop refreshing</source>
+        <translation>Остановить обновление</translation>
+    </message>
+    <message>
+        <source>Loading playlist...</source>
+        <translation>Загрузка плейлиста...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Failed to read playlist file:</source>
+        <translation>Не удалось прочитать файл плейлиста:</translation>
+    </message>
+    <message>
+        <source>Refresh stopped</source>
+        <translation>Обновление остановлено</translation>
+    </message>
+    <message>
+        <source>Failed to download playlist:</source>
+        <translation>Не удалось скачать плейлист:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -1326,6 +2058,34 @@ Restart now?</source>
     <message>
         <source>Reconnecting...</source>
         <translation>Переподключение...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Ячейка {num}
+
+Щёлкните правой кнопкой, чтобы добавить поток</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Ячейка {num}
+
+Не удалось загрузить
+Щёлкните правой кнопкой, чтобы повторить</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Ячейка {num}
+
+Поток недоступен
+Щёлкните правой кнопкой, чтобы заменить</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +2169,18 @@ Restart now?</source>
         <source>{name} ({type})</source>
         <translation>{name} ({type})</translation>
     </message>
+    <message>
+        <source>Favorite Streams</source>
+        <translation>Избранные потоки</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Недавние потоки</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Смотреть позже</translation>
+    </message>
 </context>
 <context>
     <name>channels::SetPinDialog</name>
@@ -1477,6 +2249,74 @@ Restart now?</source>
     <message>
         <source>Unknown</source>
         <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Статус:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Сообщение:</translation>
+    </message>
+    <message>
+        <source>Auth:</source>
+        <translation>Авторизация:</translation>
+    </message>
+    <message>
+        <source>Expires:</source>
+        <translation>Истекает:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Создан:</translation>
+    </message>
+    <message>
+        <source>Active Connections:</source>
+        <translation>Активные подключения:</translation>
+    </message>
+    <message>
+        <source>Max Connections:</source>
+        <translation>Макс. подключений:</translation>
+    </message>
+    <message>
+        <source>Trial:</source>
+        <translation>Пробный период:</translation>
+    </message>
+    <message>
+        <source>Allowed Formats:</source>
+        <translation>Разрешённые форматы:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>HTTPS Port:</source>
+        <translation>Порт HTTPS:</translation>
+    </message>
+    <message>
+        <source>RTMP Port:</source>
+        <translation>Порт RTMP:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Протокол:</translation>
+    </message>
+    <message>
+        <source>Server Time:</source>
+        <translation>Время сервера:</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +2633,18 @@ Restart now?</source>
     <message>
         <source>{label} (default)</source>
         <translation>{label} (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Video {n}</source>
+        <translation>Видео {n}</translation>
+    </message>
+    <message>
+        <source>Audio {n}</source>
+        <translation>Аудио {n}</translation>
+    </message>
+    <message>
+        <source>Subtitle {n}</source>
+        <translation>Субтитры {n}</translation>
     </message>
 </context>
 <context>

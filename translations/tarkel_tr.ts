@@ -119,6 +119,14 @@
         <source>Uncategorized</source>
         <translation>Kategorisiz</translation>
     </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d kanal</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>%d kategori. Kanalları görmek için birini seçin.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1316,6 +1324,730 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
         <source>Download</source>
         <translation>İndir</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategoriler</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanallar</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>Oynatma Listesi Sırası</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>Doğal A - Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>Doğal Z - A</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Başlıksız)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 program (önbellekte)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} program (önbellekte)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Eylem</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kısayol</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Başlarken</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>Oynatma Listesi Ekleme</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>M3U oynatma listeleri (URL veya yerel dosya) ve Xtream API hesapları ekleyebileceğiniz oynatma listesi yöneticisini açar.</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>M3U Oynatma Listesi</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>Bir URL girin veya yerel bir .m3u/.m3u8 dosyası seçin. Ona kolay tanınır bir ad verin.</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>Sunucu URL&apos;sini, kullanıcı adını ve parolayı girin. Oynatıcı Canlı TV, Filmler ve Diziler kategorilerini kendisi algılar.</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Sürükle ve Bırak</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>.m3u dosyalarını veya URL&apos;leri hemen yüklemek için doğrudan pencereye bırakın.</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>Hızlı Oynatma</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>Herhangi bir URL&apos;yi veya yerel medya dosyasını oynatma listesi kitaplığınıza kaydetmeden hemen oynatın.</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>Son yüklenen oynatma listelerini ve Xtream API hesaplarını hızla yeniden açın.</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Gezinme</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>Kenar Çubuğu</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>Kanallarını/yayınlarını görmek için bir kategoriye tıklayın.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Arama</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>Filtrelemek için arama kutusuna yazın. Normal oynatma listelerinde tümünde, yalnızca kategorilerde veya yalnızca kanallarda aramayı seçin.</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Sıralama</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>Oynatma listesi sırası, A-Z, Z-A veya doğal sıralamaya (sayıları doğru işler) göre sıralamak için Sırala düğmesine tıklayın.</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>Önceki görünüme dönmek için Geri düğmesine tıklayın veya Backspace tuşuna basın.</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Xtream API&apos;de Gezinme</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>Ana Görünüm</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>Canlı TV, Filmler, Diziler ile yıldızladığınız kategorileri gösterir.</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>Canlı TV</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>Önce kategorilere, sonra kanallara göz atın. EPG verileri varsa şu anki ve sonraki programı gösterir.</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>Filmler</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>Kategoriye göre göz atın, ayrıntıları (afiş, açıklama, oyuncular) görmek için bir filme tıklayın, sonra İzle&apos;ye basın.</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>Kategoriye göre göz atın, sezonları ve ardından bölümleri görmek için bir dizi seçin.</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>Oynatma Denetimleri</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>Oynat Menüsü / Klavye Kısayolları</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>Kare İleri</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>. (nokta)</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>Kare Geri</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (virgül)</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>-1 / +1 dakika atla</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>-10 / +10 dakika atla</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>Hız Denetimi</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>Oynat menüsündeki Hız alt menüsü 0,25x, 0,5x, 0,75x, 1x (normal), 1,25x, 1,5x ve 1,75x hızlarını sunar.</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>Kayan Araç Çubuğu</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>Oynatma denetimlerini göstermek için imleci videonun alt kısmına getirin.</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>İçerir: Oynat/Duraklat, Durdur, kayıt, Sessiz, ses düzeyi kaydırıcısı, Tam ekran, Ekran görüntüsü, ses parçası, altyazı parçası, önceki/sonraki kanal.</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>Video Ayarları</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>Video Menüsü</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>Birden fazla varsa video parçasını seçin.</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>F, F11 veya ESC ile açıp kapatın. Video menüsünden de yapılabilir.</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>Geçerli kareyi yakalar (Ekran görüntüleri klasörüne kaydedilir).</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>Video Filtreleri</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>Geçmeli tarama bozulmalarını giderir (IPTV için varsayılan olarak açık).</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>Genel görüntü kalitesi iyileştirmesi.</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>Sıkıştırmadan kaynaklanan bloklanmayı azaltır.</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>Kenarlardaki çınlama bozulmalarını azaltır.</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>Geçişlerdeki renk bantlanmasını yumuşatır.</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>Film greni efekti ekler.</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>Videonun çevresine boşluk ekler.</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>Yazılımla ölçeklemeyi zorlar.</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>Telesine içerik için otomatik faz algılama.</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ses Ayarları</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>Ses Menüsü</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>Ses parçasını seçin (kısayol: geçiş için # veya Shift+3).</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>Sesi araç çubuğundan veya bağlam menüsünden kapatıp açın.</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>Sesi Aç/Kıs</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>Ses düzeyini ayarlayın (kısayollar: 0 / 9).</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>Mevcut seçenekler arasından ses çıkış aygıtını seçin.</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>Ses Filtreleri</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>Stereo ayrımını güçlendirir.</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>Müzikten vokalleri kaldırmaya çalışır.</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>Kulaklıkla daha iyi dinleme için crossfeed.</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>Ses düzeyini otomatik olarak dengeler.</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>Altyazı parçasını seçin veya altyazıları kapatın.</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Geçiş</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>Mevcut altyazılar arasında geçiş için J&apos;ye, geriye doğru geçiş için Shift+J&apos;ye basın.</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>Kitaplık Özellikleri</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>Bir kanala/yayına sağ tıklayıp Favorilere Ekle&apos;yi seçin.</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>Görünüm menüsü tüm yıldızlı öğeleri gösterir.</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>Xtream API modunda kategorilerin tamamını yıldızlayın; hızlı erişim için ana görünümde görünürler.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>Xtream API film/dizi ayrıntı sayfalarında sonraya saklamak için Daha Sonra İzle&apos;ye tıklayın.</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>Görünüm menüsündeki Daha Sonra İzle, kaydettiğiniz filmleri ve dizileri gösterir.</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>Hızla yeniden oynatmak için son izlenen kanalları listeler.</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>VOD içerikleri (filmler, dizi bölümleri) kaldığınız yeri hatırlar.</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>Yeniden açtığınızda kaldığınız yerden devam etmeniz önerilir.</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>Kayıt Menüsü</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>Açıkken kayıt, oynatma başladığında kendiliğinden başlar.</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>Geçerli kaydı elle durdurur.</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>Kayıtlar klasörünü dosya yöneticinizde açar.</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>Ekran görüntüleri klasörünü açar.</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>Kayıt Modları</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>En az arabellek, kayıt hemen başlar. Kararlı bağlantılar için en iyisi.</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>Kararsız bağlantılarda daha akıcı kayıt için ek önbellek.</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Görünüm Seçenekleri</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Tam Ekranı Aç/Kapat</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>Tam ekrana girmek/çıkmak için F, F11 veya ESC.</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>Görünüm menüsündeki Yayın bilgisi, geçerli yayının teknik ayrıntılarını gösterir.</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>Görünüm menüsündeki TV Rehberi, geçerli canlı kanalın EPG&apos;sini açar (varsa).</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>Açık/Koyu Mod</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>Açık ve koyu tema arasında geçiş yapın.</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>Ayrıntılı oynatıcı ayarlarını yapılandırın.</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>Seçenekler ve Yapılandırma</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Genel</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Temizlik</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>Kanal logoları, EPG önbelleği, geçmiş, favoriler ve daha fazlası dahil önbellekteki verileri temizler.</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>Başlangıç Eylemi</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>Oynatıcı başladığında ne olacağını seçin.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Yapılandırma</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Yapılandırmayı İçe Aktar</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>Ayarları bir yedek dosyasından yükler.</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Yapılandırmayı Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>Yedekleme veya taşıma için tüm ayarları bir dosyaya kaydeder.</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>Ebeveyn Denetimleri</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>Kategorileri Koruma</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Add Parental Protection.</source>
+        <translation>Bir kategoriye sağ tıklayıp Ebeveyn Koruması Ekle&apos;yi seçin.</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Erişim</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>Korumalı kategoriler kilit simgesi gösterir ve görüntülemek için PIN ister.</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>Korumayı Kaldırma</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove Parental Protection.</source>
+        <translation>Sağ tıklayıp Ebeveyn Korumasını Kaldır&apos;ı seçin.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>Klavye Kısayolları Başvurusu</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← veya ↓/→ veya B/N</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>Ses parçaları arasında geç</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>Altyazılar arasında geç</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>İpuçları ve Püf Noktaları</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>Kategorilere Hızlı Erişim</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>Sık kullandığınız Xtream API kategorilerini ana görünümde göstermek için yıldızlayın.</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>Doğal Sıralama</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>Numaralı kanalları doğru sıralamak için Doğal A - Z sıralamasını kullanın.</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>Bağlam Menüsü</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>Tüm menü seçeneklerine hızlı erişim için videoya sağ tıklayın.</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>EPG Güncellemeleri</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>EPG verileri düzenli aralıklarla kendiliğinden güncellenir; elle yenileme tercihlerde bulunur.</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>Uygulama Kısayolları</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>Oynatma Listelerini Aç</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>Tam ekranı aç/kapat</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>Tam ekrandan çık</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>Kategorilere dön</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>Oynatma Kısayolları</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>Kare ileri</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>Kare geri</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>Kanal Gezinme</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Sonraki kanal</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Önceki kanal</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>Atlama Kısayolları</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>-/+ 10 saniye atla</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>-/+ 1 dakika atla</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>-/+ 10 dakika atla</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>Ses Düzeyi Kısayolları</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>Sesi kıs / aç</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>Fare Tekerleği</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>Sesi aç / kıs</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>Video Kısayolları</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>En boy oranları arasında geç</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>İstatistikleri göster (aç/kapat)</translation>
+    </message>
+    <message>
+        <source>Tarkel Player Help</source>
+        <translation>Tarkel Player Yardımı</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>Tüm özellikler için kapsamlı bir kılavuz</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>Klavye kısayolları için Yardım menüsüne bakın.</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>Yayın URL&apos;si:</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Gözat...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>Yerel Dosya:</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>Medya Dosyası Seç</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>Lütfen bir yayın URL&apos;si girin.</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>Lütfen yerel bir dosya seçin.</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>Medya Dosyaları (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;Tüm Dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Reload Playlist</source>
+        <translation>Oynatma Listesini Yeniden Yükle</translation>
+    </message>
+    <message>
+        <source>Open the playlist manager</source>
+        <translation>Oynatma listesi yöneticisini aç</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>Yenileniyor...</translation>
+    </message>
+    <message>
+        <source>Stop refreshing</source>
+        <translation>Yenilemeyi durdur</translation>
+    </message>
+    <message>
+        <source>Loading playlist...</source>
+        <translation>Oynatma listesi yükleniyor...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Failed to read playlist file:</source>
+        <translation>Oynatma listesi dosyası okunamadı:</translation>
+    </message>
+    <message>
+        <source>Refresh stopped</source>
+        <translation>Yenileme durduruldu</translation>
+    </message>
+    <message>
+        <source>Failed to download playlist:</source>
+        <translation>Oynatma listesi indirilemedi:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -1326,6 +2058,34 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
     <message>
         <source>Reconnecting...</source>
         <translation>Yeniden bağlanılıyor...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Hücre {num}
+
+Yayın eklemek için sağ tıklayın</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Hücre {num}
+
+Yüklenemedi
+Yeniden denemek için sağ tıklayın</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Hücre {num}
+
+Yayın kullanılamıyor
+Değiştirmek için sağ tıklayın</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +2169,18 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
         <source>{name} ({type})</source>
         <translation>{name} ({type})</translation>
     </message>
+    <message>
+        <source>Favorite Streams</source>
+        <translation>Favori Yayınlar</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>Son Yayınlar</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>Daha Sonra İzle</translation>
+    </message>
 </context>
 <context>
     <name>channels::SetPinDialog</name>
@@ -1477,6 +2249,74 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
     <message>
         <source>Unknown</source>
         <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Kullanıcı adı:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Parola:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Durum:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>İleti:</translation>
+    </message>
+    <message>
+        <source>Auth:</source>
+        <translation>Kimlik doğrulama:</translation>
+    </message>
+    <message>
+        <source>Expires:</source>
+        <translation>Bitiş:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Oluşturulma:</translation>
+    </message>
+    <message>
+        <source>Active Connections:</source>
+        <translation>Etkin bağlantılar:</translation>
+    </message>
+    <message>
+        <source>Max Connections:</source>
+        <translation>En fazla bağlantı:</translation>
+    </message>
+    <message>
+        <source>Trial:</source>
+        <translation>Deneme:</translation>
+    </message>
+    <message>
+        <source>Allowed Formats:</source>
+        <translation>İzin verilen biçimler:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>HTTPS Port:</source>
+        <translation>HTTPS portu:</translation>
+    </message>
+    <message>
+        <source>RTMP Port:</source>
+        <translation>RTMP portu:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protokol:</translation>
+    </message>
+    <message>
+        <source>Server Time:</source>
+        <translation>Sunucu saati:</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +2633,18 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
     <message>
         <source>{label} (default)</source>
         <translation>{label} (varsayılan)</translation>
+    </message>
+    <message>
+        <source>Video {n}</source>
+        <translation>Video {n}</translation>
+    </message>
+    <message>
+        <source>Audio {n}</source>
+        <translation>Ses {n}</translation>
+    </message>
+    <message>
+        <source>Subtitle {n}</source>
+        <translation>Altyazı {n}</translation>
     </message>
 </context>
 <context>

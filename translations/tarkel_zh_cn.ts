@@ -119,6 +119,14 @@
         <source>Uncategorized</source>
         <translation>未分类</translation>
     </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d 个频道</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>%d 个分类。选择一个以查看其频道。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1316,6 +1324,730 @@ Restart now?</source>
         <source>Download</source>
         <translation>下载</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>分类</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>频道</translation>
+    </message>
+    <message>
+        <source>Playlist Order</source>
+        <translation>播放列表顺序</translation>
+    </message>
+    <message>
+        <source>A - Z</source>
+        <translation>A - Z</translation>
+    </message>
+    <message>
+        <source>Z - A</source>
+        <translation>Z - A</translation>
+    </message>
+    <message>
+        <source>Natural A - Z</source>
+        <translation>自然排序 A - Z</translation>
+    </message>
+    <message>
+        <source>Natural Z - A</source>
+        <translation>自然排序 Z - A</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>（无标题）</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 个节目（已缓存）</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} 个节目（已缓存）</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>入门</translation>
+    </message>
+    <message>
+        <source>Adding Playlists</source>
+        <translation>添加播放列表</translation>
+    </message>
+    <message>
+        <source>Opens the Playlist Manager where you can add M3U playlists (URL or local file) and Xtream API accounts.</source>
+        <translation>打开播放列表管理器，可在其中添加 M3U 播放列表（URL 或本地文件）和 Xtream API 账户。</translation>
+    </message>
+    <message>
+        <source>M3U Playlist</source>
+        <translation>M3U 播放列表</translation>
+    </message>
+    <message>
+        <source>Enter a URL or browse for a local .m3u/.m3u8 file. Give it a friendly name.</source>
+        <translation>输入 URL 或浏览本地 .m3u/.m3u8 文件，并为其起一个好记的名称。</translation>
+    </message>
+    <message>
+        <source>Enter the server URL, username, and password. The player will auto-detect Live TV, Movies, and Series categories.</source>
+        <translation>输入服务器 URL、用户名和密码。播放器会自动识别直播电视、电影和剧集分类。</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>拖放</translation>
+    </message>
+    <message>
+        <source>Drop .m3u files or URLs directly onto the window to load them instantly.</source>
+        <translation>将 .m3u 文件或 URL 直接拖放到窗口上即可立即加载。</translation>
+    </message>
+    <message>
+        <source>Quick Play</source>
+        <translation>快速播放</translation>
+    </message>
+    <message>
+        <source>Play any URL or local media file immediately without saving to your playlist library.</source>
+        <translation>立即播放任意 URL 或本地媒体文件，无需保存到播放列表库。</translation>
+    </message>
+    <message>
+        <source>Quickly reopen recently loaded playlists and Xtream API accounts.</source>
+        <translation>快速重新打开最近加载的播放列表和 Xtream API 账户。</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>导航</translation>
+    </message>
+    <message>
+        <source>Sidebar</source>
+        <translation>侧边栏</translation>
+    </message>
+    <message>
+        <source>Click a category to see its channels/streams.</source>
+        <translation>点击分类以查看其频道/直播流。</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Type in the search box to filter. For regular playlists, choose to search All, Categories only, or Channels only.</source>
+        <translation>在搜索框中输入以筛选。对于普通播放列表，可选择搜索全部、仅分类或仅频道。</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>Click the Sort button to order by Playlist Order, A-Z, Z-A, or Natural sorting (handles numbers properly).</source>
+        <translation>点击“排序”按钮，可按播放列表顺序、A-Z、Z-A 或自然排序（正确处理数字）排列。</translation>
+    </message>
+    <message>
+        <source>Click the Back button or press Backspace to return to the previous view.</source>
+        <translation>点击“返回”按钮或按 Backspace 返回上一视图。</translation>
+    </message>
+    <message>
+        <source>Xtream API Navigation</source>
+        <translation>Xtream API 导航</translation>
+    </message>
+    <message>
+        <source>Root View</source>
+        <translation>主视图</translation>
+    </message>
+    <message>
+        <source>Shows Live TV, Movies, Series, plus any favorite categories you&apos;ve starred.</source>
+        <translation>显示直播电视、电影、剧集，以及你加星标的分类。</translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation>直播电视</translation>
+    </message>
+    <message>
+        <source>Browse categories, then channels. EPG data shows current/next programs when available.</source>
+        <translation>先浏览分类，再浏览频道。有 EPG 数据时会显示当前和下一个节目。</translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation>电影</translation>
+    </message>
+    <message>
+        <source>Browse by category, click a movie to see details (poster, description, cast), then Watch.</source>
+        <translation>按分类浏览，点击电影查看详情（海报、简介、演员），然后点击“观看”。</translation>
+    </message>
+    <message>
+        <source>Browse by category, select a series to see seasons, then episodes.</source>
+        <translation>按分类浏览，选择剧集查看各季，再查看各集。</translation>
+    </message>
+    <message>
+        <source>Playback Controls</source>
+        <translation>播放控制</translation>
+    </message>
+    <message>
+        <source>Play Menu / Keyboard Shortcuts</source>
+        <translation>播放菜单 / 键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Frame Step Forward</source>
+        <translation>下一帧</translation>
+    </message>
+    <message>
+        <source>. (period)</source>
+        <translation>.（句点）</translation>
+    </message>
+    <message>
+        <source>Frame Step Backward</source>
+        <translation>上一帧</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>,（逗号）</translation>
+    </message>
+    <message>
+        <source>Seek -1 / +1 minute</source>
+        <translation>跳转 -1 / +1 分钟</translation>
+    </message>
+    <message>
+        <source>Seek -10 / +10 minutes</source>
+        <translation>跳转 -10 / +10 分钟</translation>
+    </message>
+    <message>
+        <source>Speed Control</source>
+        <translation>速度控制</translation>
+    </message>
+    <message>
+        <source>Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), 1.25x, 1.5x, 1.75x speeds.</source>
+        <translation>播放菜单的“速度”子菜单提供 0.25x、0.5x、0.75x、1x（正常）、1.25x、1.5x、1.75x 速度。</translation>
+    </message>
+    <message>
+        <source>Floating Toolbar</source>
+        <translation>浮动工具栏</translation>
+    </message>
+    <message>
+        <source>Hover near the bottom of the video to reveal playback controls.</source>
+        <translation>将指针移到视频底部附近即可显示播放控制。</translation>
+    </message>
+    <message>
+        <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
+        <translation>包括：播放/暂停、停止、录制开关、静音、音量滑块、全屏、截图、音轨、字幕轨道、上一个/下一个频道。</translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation>视频设置</translation>
+    </message>
+    <message>
+        <source>Video Menu</source>
+        <translation>视频菜单</translation>
+    </message>
+    <message>
+        <source>Select video track if multiple are available.</source>
+        <translation>有多个视频轨道时选择视频轨道。</translation>
+    </message>
+    <message>
+        <source>Toggle with F, F11, or ESC. Also via Video menu.</source>
+        <translation>按 F、F11 或 ESC 切换，也可通过视频菜单。</translation>
+    </message>
+    <message>
+        <source>Capture current frame (saved to Screenshots folder).</source>
+        <translation>截取当前画面（保存到截图文件夹）。</translation>
+    </message>
+    <message>
+        <source>Video Filters</source>
+        <translation>视频滤镜</translation>
+    </message>
+    <message>
+        <source>Removes interlacing artifacts (enabled by default for IPTV).</source>
+        <translation>去除隔行扫描伪影（IPTV 默认启用）。</translation>
+    </message>
+    <message>
+        <source>General video quality enhancement.</source>
+        <translation>整体提升视频画质。</translation>
+    </message>
+    <message>
+        <source>Reduces blocking artifacts from compression.</source>
+        <translation>减少压缩造成的块状伪影。</translation>
+    </message>
+    <message>
+        <source>Reduces ringing artifacts around edges.</source>
+        <translation>减少边缘周围的振铃伪影。</translation>
+    </message>
+    <message>
+        <source>Smooths color banding in gradients.</source>
+        <translation>平滑渐变中的色带。</translation>
+    </message>
+    <message>
+        <source>Adds film grain effect.</source>
+        <translation>添加胶片颗粒效果。</translation>
+    </message>
+    <message>
+        <source>Adds padding around the video.</source>
+        <translation>在视频周围添加边距。</translation>
+    </message>
+    <message>
+        <source>Forces software-based scaling.</source>
+        <translation>强制使用软件缩放。</translation>
+    </message>
+    <message>
+        <source>Automatic phase detection for telecined content.</source>
+        <translation>为电视电影转换内容自动检测相位。</translation>
+    </message>
+    <message>
+        <source>Audio Settings</source>
+        <translation>音频设置</translation>
+    </message>
+    <message>
+        <source>Audio Menu</source>
+        <translation>音频菜单</translation>
+    </message>
+    <message>
+        <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
+        <translation>选择音轨（快捷键：# 或 Shift+3 循环切换）。</translation>
+    </message>
+    <message>
+        <source>Toggle mute via toolbar or context menu.</source>
+        <translation>通过工具栏或右键菜单切换静音。</translation>
+    </message>
+    <message>
+        <source>Volume Up/Down</source>
+        <translation>音量加/减</translation>
+    </message>
+    <message>
+        <source>Adjust volume (shortcuts: 0 / 9).</source>
+        <translation>调节音量（快捷键：0 / 9）。</translation>
+    </message>
+    <message>
+        <source>Select audio output device from available options.</source>
+        <translation>从可用选项中选择音频输出设备。</translation>
+    </message>
+    <message>
+        <source>Audio Filters</source>
+        <translation>音频滤镜</translation>
+    </message>
+    <message>
+        <source>Enhances stereo separation.</source>
+        <translation>增强立体声分离度。</translation>
+    </message>
+    <message>
+        <source>Attempts to remove vocals from music.</source>
+        <translation>尝试去除音乐中的人声。</translation>
+    </message>
+    <message>
+        <source>Crossfeed for better headphone listening.</source>
+        <translation>交叉馈送，改善耳机收听效果。</translation>
+    </message>
+    <message>
+        <source>Automatically levels audio volume.</source>
+        <translation>自动平衡音量。</translation>
+    </message>
+    <message>
+        <source>Select subtitle track or disable subtitles.</source>
+        <translation>选择字幕轨道或关闭字幕。</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>循环切换</translation>
+    </message>
+    <message>
+        <source>Press J to cycle through available subtitles, Shift+J to cycle backward.</source>
+        <translation>按 J 循环切换可用字幕，按 Shift+J 反向切换。</translation>
+    </message>
+    <message>
+        <source>Library Features</source>
+        <translation>媒体库功能</translation>
+    </message>
+    <message>
+        <source>Right-click any channel/stream and select Add to Favorites.</source>
+        <translation>右键点击任意频道/直播流并选择“添加到收藏”。</translation>
+    </message>
+    <message>
+        <source>View menu shows all starred items.</source>
+        <translation>视图菜单显示所有已加星标的项目。</translation>
+    </message>
+    <message>
+        <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
+        <translation>在 Xtream API 模式下为整个分类加星标，它们会显示在主视图中以便快速访问。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>On Xtream API movie/series detail pages, click Watch Later to save for later.</source>
+        <translation>在 Xtream API 电影/剧集详情页，点击“稍后观看”即可保存以后再看。</translation>
+    </message>
+    <message>
+        <source>View menu Watch Later shows your saved movies and series.</source>
+        <translation>视图菜单中的“稍后观看”显示你保存的电影和剧集。</translation>
+    </message>
+    <message>
+        <source>Lists recently played channels for quick replay.</source>
+        <translation>列出最近播放的频道，便于快速重播。</translation>
+    </message>
+    <message>
+        <source>VOD content (movies, series episodes) remembers your position.</source>
+        <translation>点播内容（电影、剧集分集）会记住播放位置。</translation>
+    </message>
+    <message>
+        <source>When reopening, you&apos;ll be prompted to resume from where you left off.</source>
+        <translation>重新打开时，会提示你从上次停止的位置继续。</translation>
+    </message>
+    <message>
+        <source>Recording Menu</source>
+        <translation>录制菜单</translation>
+    </message>
+    <message>
+        <source>When enabled, recording starts automatically when playback begins.</source>
+        <translation>启用后，开始播放时会自动开始录制。</translation>
+    </message>
+    <message>
+        <source>Manually stop the current recording.</source>
+        <translation>手动停止当前录制。</translation>
+    </message>
+    <message>
+        <source>Opens the recordings folder in your file manager.</source>
+        <translation>在文件管理器中打开录制文件夹。</translation>
+    </message>
+    <message>
+        <source>Opens the screenshots directory.</source>
+        <translation>打开截图文件夹。</translation>
+    </message>
+    <message>
+        <source>Recording Modes</source>
+        <translation>录制模式</translation>
+    </message>
+    <message>
+        <source>Minimal buffering, immediate recording start. Best for stable connections.</source>
+        <translation>最少缓冲，立即开始录制。最适合稳定的网络连接。</translation>
+    </message>
+    <message>
+        <source>Extra cache for smoother recording on unstable connections.</source>
+        <translation>额外缓存，在不稳定的连接上录制更流畅。</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>视图选项</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>切换全屏</translation>
+    </message>
+    <message>
+        <source>F, F11, or ESC to enter/exit fullscreen.</source>
+        <translation>按 F、F11 或 ESC 进入/退出全屏。</translation>
+    </message>
+    <message>
+        <source>View menu Stream Info shows technical details about the current stream.</source>
+        <translation>视图菜单中的“流信息”显示当前直播流的技术详情。</translation>
+    </message>
+    <message>
+        <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
+        <translation>视图菜单中的“电视指南”打开当前直播频道的 EPG（如有）。</translation>
+    </message>
+    <message>
+        <source>Light/Dark Mode</source>
+        <translation>浅色/深色模式</translation>
+    </message>
+    <message>
+        <source>Switch between light and dark themes.</source>
+        <translation>在浅色和深色主题之间切换。</translation>
+    </message>
+    <message>
+        <source>Configure detailed player settings.</source>
+        <translation>配置详细的播放器设置。</translation>
+    </message>
+    <message>
+        <source>Options &amp; Configuration</source>
+        <translation>选项与配置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
+        <translation>清除缓存数据，包括频道图标、EPG 缓存、历史记录、收藏等。</translation>
+    </message>
+    <message>
+        <source>Startup Action</source>
+        <translation>启动操作</translation>
+    </message>
+    <message>
+        <source>Choose what happens when the player starts.</source>
+        <translation>选择播放器启动时执行的操作。</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>Load settings from a backup file.</source>
+        <translation>从备份文件加载设置。</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Save all settings to a file for backup or transfer.</source>
+        <translation>将所有设置保存到文件，用于备份或迁移。</translation>
+    </message>
+    <message>
+        <source>Parental Controls</source>
+        <translation>家长控制</translation>
+    </message>
+    <message>
+        <source>Protect Categories</source>
+        <translation>保护分类</translation>
+    </message>
+    <message>
+        <source>Right-click a category and select Add Parental Protection.</source>
+        <translation>右键点击分类并选择“添加家长保护”。</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>访问</translation>
+    </message>
+    <message>
+        <source>Protected categories show a lock icon and require PIN entry to view.</source>
+        <translation>受保护的分类显示锁形图标，查看前需要输入 PIN。</translation>
+    </message>
+    <message>
+        <source>Remove Protection</source>
+        <translation>移除保护</translation>
+    </message>
+    <message>
+        <source>Right-click and select Remove Parental Protection.</source>
+        <translation>右键点击并选择“移除家长保护”。</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts Reference</source>
+        <translation>键盘快捷键参考</translation>
+    </message>
+    <message>
+        <source>↑/← or ↓/→ or B/N</source>
+        <translation>↑/← 或 ↓/→ 或 B/N</translation>
+    </message>
+    <message>
+        <source>Cycle audio tracks</source>
+        <translation>循环切换音轨</translation>
+    </message>
+    <message>
+        <source>Cycle subtitles</source>
+        <translation>循环切换字幕</translation>
+    </message>
+    <message>
+        <source>Tips &amp; Tricks</source>
+        <translation>提示与技巧</translation>
+    </message>
+    <message>
+        <source>Quick Category Access</source>
+        <translation>快速访问分类</translation>
+    </message>
+    <message>
+        <source>Star frequently used Xtream API categories to show them on the root view.</source>
+        <translation>为常用的 Xtream API 分类加星标，使其显示在主视图中。</translation>
+    </message>
+    <message>
+        <source>Natural Sorting</source>
+        <translation>自然排序</translation>
+    </message>
+    <message>
+        <source>Use Natural A-Z sorting to properly order numbered channels.</source>
+        <translation>使用“自然排序 A - Z”让带编号的频道正确排列。</translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation>右键菜单</translation>
+    </message>
+    <message>
+        <source>Right-click on the video for quick access to all menu options.</source>
+        <translation>在视频上点击右键，可快速使用所有菜单选项。</translation>
+    </message>
+    <message>
+        <source>EPG Updates</source>
+        <translation>EPG 更新</translation>
+    </message>
+    <message>
+        <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
+        <translation>EPG 数据会定期自动更新；也可在首选项中手动刷新。</translation>
+    </message>
+    <message>
+        <source>Application Shortcuts</source>
+        <translation>应用快捷键</translation>
+    </message>
+    <message>
+        <source>Open Playlists</source>
+        <translation>打开播放列表</translation>
+    </message>
+    <message>
+        <source>Toggle fullscreen</source>
+        <translation>切换全屏</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Back to categories</source>
+        <translation>返回分类</translation>
+    </message>
+    <message>
+        <source>Playback Shortcuts</source>
+        <translation>播放快捷键</translation>
+    </message>
+    <message>
+        <source>Frame step forward</source>
+        <translation>下一帧</translation>
+    </message>
+    <message>
+        <source>Frame step backward</source>
+        <translation>上一帧</translation>
+    </message>
+    <message>
+        <source>Channel Navigation</source>
+        <translation>频道导航</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>下一个频道</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>上一个频道</translation>
+    </message>
+    <message>
+        <source>Seeking Shortcuts</source>
+        <translation>跳转快捷键</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 seconds</source>
+        <translation>跳转 -/+ 10 秒</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 1 minute</source>
+        <translation>跳转 -/+ 1 分钟</translation>
+    </message>
+    <message>
+        <source>Seek -/+ 10 minutes</source>
+        <translation>跳转 -/+ 10 分钟</translation>
+    </message>
+    <message>
+        <source>Volume Shortcuts</source>
+        <translation>音量快捷键</translation>
+    </message>
+    <message>
+        <source>Volume down / up</source>
+        <translation>音量减 / 加</translation>
+    </message>
+    <message>
+        <source>Mouse Scroll</source>
+        <translation>鼠标滚轮</translation>
+    </message>
+    <message>
+        <source>Volume up / down</source>
+        <translation>音量加 / 减</translation>
+    </message>
+    <message>
+        <source>Video Shortcuts</source>
+        <translation>视频快捷键</translation>
+    </message>
+    <message>
+        <source>Cycle aspect ratio</source>
+        <translation>循环切换宽高比</translation>
+    </message>
+    <message>
+        <source>Show statistics (toggle)</source>
+        <translation>显示统计信息（切换）</translation>
+    </message>
+    <message>
+        <source>Tarkel Player Help</source>
+        <translation>Tarkel Player 帮助</translation>
+    </message>
+    <message>
+        <source>A comprehensive guide to all features</source>
+        <translation>所有功能的完整指南</translation>
+    </message>
+    <message>
+        <source>For keyboard shortcuts, see Help menu.</source>
+        <translation>键盘快捷键请参见“帮助”菜单。</translation>
+    </message>
+    <message>
+        <source>Stream URL:</source>
+        <translation>直播流 URL：</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Local File:</source>
+        <translation>本地文件：</translation>
+    </message>
+    <message>
+        <source>Select Media File</source>
+        <translation>选择媒体文件</translation>
+    </message>
+    <message>
+        <source>Please enter a stream URL.</source>
+        <translation>请输入直播流 URL。</translation>
+    </message>
+    <message>
+        <source>Please choose a local file.</source>
+        <translation>请选择本地文件。</translation>
+    </message>
+    <message>
+        <source>Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)</source>
+        <translation>媒体文件 (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v *.aac *.mp3 *.opus *.flac *.wav);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Reload Playlist</source>
+        <translation>重新加载播放列表</translation>
+    </message>
+    <message>
+        <source>Open the playlist manager</source>
+        <translation>打开播放列表管理器</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>正在刷新...</translation>
+    </message>
+    <message>
+        <source>Stop refreshing</source>
+        <translation>停止刷新</translation>
+    </message>
+    <message>
+        <source>Loading playlist...</source>
+        <translation>正在加载播放列表...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Failed to read playlist file:</source>
+        <translation>无法读取播放列表文件：</translation>
+    </message>
+    <message>
+        <source>Refresh stopped</source>
+        <translation>已停止刷新</translation>
+    </message>
+    <message>
+        <source>Failed to download playlist:</source>
+        <translation>无法下载播放列表：</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -1326,6 +2058,34 @@ Restart now?</source>
     <message>
         <source>Reconnecting...</source>
         <translation>正在重新连接...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>画面 {num}
+
+右键点击以添加直播流</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>画面 {num}
+
+加载失败
+右键点击以重试</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>画面 {num}
+
+直播流不可用
+右键点击以更换</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +2169,18 @@ Restart now?</source>
         <source>{name} ({type})</source>
         <translation>{name}（{type}）</translation>
     </message>
+    <message>
+        <source>Favorite Streams</source>
+        <translation>收藏的直播流</translation>
+    </message>
+    <message>
+        <source>Recent Streams</source>
+        <translation>最近观看</translation>
+    </message>
+    <message>
+        <source>Watch Later</source>
+        <translation>稍后观看</translation>
+    </message>
 </context>
 <context>
     <name>channels::SetPinDialog</name>
@@ -1477,6 +2249,74 @@ Restart now?</source>
     <message>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状态：</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>消息：</translation>
+    </message>
+    <message>
+        <source>Auth:</source>
+        <translation>认证：</translation>
+    </message>
+    <message>
+        <source>Expires:</source>
+        <translation>到期：</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>创建：</translation>
+    </message>
+    <message>
+        <source>Active Connections:</source>
+        <translation>活动连接：</translation>
+    </message>
+    <message>
+        <source>Max Connections:</source>
+        <translation>最大连接数：</translation>
+    </message>
+    <message>
+        <source>Trial:</source>
+        <translation>试用：</translation>
+    </message>
+    <message>
+        <source>Allowed Formats:</source>
+        <translation>允许的格式：</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>HTTPS Port:</source>
+        <translation>HTTPS 端口：</translation>
+    </message>
+    <message>
+        <source>RTMP Port:</source>
+        <translation>RTMP 端口：</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>协议：</translation>
+    </message>
+    <message>
+        <source>Server Time:</source>
+        <translation>服务器时间：</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +2633,18 @@ Restart now?</source>
     <message>
         <source>{label} (default)</source>
         <translation>{label}（默认）</translation>
+    </message>
+    <message>
+        <source>Video {n}</source>
+        <translation>视频 {n}</translation>
+    </message>
+    <message>
+        <source>Audio {n}</source>
+        <translation>音频 {n}</translation>
+    </message>
+    <message>
+        <source>Subtitle {n}</source>
+        <translation>字幕 {n}</translation>
     </message>
 </context>
 <context>
