@@ -1,6 +1,7 @@
 #include "loopback_server.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -301,11 +302,9 @@ LoopbackServer::Response LoopbackServer::relay(const Request &request)
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0)
         return bad;
-    const auto closer = [fd] { ::close(fd); };
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0) {
-        closer();
+    const auto closer = qScopeGuard([fd] { ::close(fd); });
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0)
         return bad;
-    }
     // One request per origin connection; the proxy's own headers stay here.
     QByteArray out = request.method + ' ' + local + " HTTP/1.1\r\nHost: " + authority
         + "\r\nConnection: close\r\n";
@@ -317,11 +316,10 @@ LoopbackServer::Response LoopbackServer::relay(const Request &request)
     }
     out += "\r\n" + request.body;
     for (qint64 done = 0; done < out.size();) {
-        const ssize_t n = ::send(fd, out.constData() + done, size_t(out.size() - done), MSG_NOSIGNAL);
-        if (n <= 0) {
-            closer();
+        const ssize_t n
+            = ::send(fd, out.constData() + done, size_t(out.size() - done), MSG_NOSIGNAL);
+        if (n <= 0)
             return bad;
-        }
         done += n;
     }
     QByteArray in;
@@ -332,7 +330,6 @@ LoopbackServer::Response LoopbackServer::relay(const Request &request)
             break;
         in.append(buf, n);
     }
-    closer();
 
     const qsizetype head_end = in.indexOf("\r\n\r\n");
     if (head_end < 0)
