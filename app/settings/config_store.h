@@ -205,8 +205,9 @@ public slots:
 
 signals:
     void configSaveRequested();
-    // A debounced save ended and its result was taken over (`written`: the
-    // file was written).
+    // A debounced save ended on its worker. `written`: it wrote the file and
+    // its result was taken over; false when it failed, or when a save from
+    // this thread or an import came after its snapshot and superseded it.
     void saveFinished(bool written);
     // The first failed save of the run, on the interface thread: the window
     // shows its warning. Emitted after every lock is released.
