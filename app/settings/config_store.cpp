@@ -18,6 +18,7 @@
 #include <QUuid>
 
 #include <chrono>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -200,7 +201,25 @@ ConfigStore::ConfigStore(Options options, QObject *parent)
     connect(this, &ConfigStore::configSaveRequested, this, &ConfigStore::start_save_timer);
 }
 
-ConfigStore::~ConfigStore() = default;
+// A debounced save: the snapshot it writes and what came of it.
+struct ConfigStore::BackgroundSave
+{
+    Json doc;
+    std::set<std::string> dirty;
+    quint64 live_saves = 0; // live_saves_ when the snapshot was taken
+    // Set on the worker, read once it finished.
+    bool superseded = false;
+    bool show_warning = false;
+    SaveOutcome outcome;
+};
+
+ConfigStore::~ConfigStore()
+{
+    // The worker uses this object: it ends (a bounded lock wait and the
+    // writes) before the object goes.
+    if (background_thread_)
+        background_thread_->wait();
+}
 
 QString ConfigStore::lock_path() const
 {
@@ -353,6 +372,9 @@ void ConfigStore::replace_config(Json doc)
 {
     config_ = doc.is_object() ? std::move(doc) : Json::object();
     dirty_keys_.clear();
+    // A debounced save still running wrote the document replaced here: its
+    // result is not taken over.
+    ++live_saves_;
 }
 
 Json ConfigStore::load_config(FileState *state, SecretsInClear *in_clear)
@@ -377,6 +399,8 @@ Json ConfigStore::load_config_from(FileRead &r, SecretsInClear *in_clear)
 
 void ConfigStore::on_credentials_answered()
 {
+    if (background_)
+        secrets_answered_during_save_ = true;
     // Passwords the store gave back fill the fields still empty in memory
     // and the addresses still masked there.
     fill_secrets(config_, *credentials_);
@@ -450,10 +474,17 @@ QString ConfigStore::get_text(const std::string &key, const QString &def) const
     return settings::get_text(config_, key, def);
 }
 
+void ConfigStore::mark_dirty(const std::string &key)
+{
+    dirty_keys_.insert(key);
+    if (background_)
+        changed_during_save_.insert(key);
+}
+
 void ConfigStore::update_value(const std::string &key, Json value, bool immediate)
 {
     config_[key] = std::move(value);
-    dirty_keys_.insert(key);
+    mark_dirty(key);
     if (immediate)
         flush_now();
     else
@@ -471,7 +502,7 @@ void ConfigStore::start_save_timer()
         save_timer_ = new QTimer(this);
         save_timer_->setSingleShot(true);
         save_timer_->setInterval(options_.debounce_ms);
-        connect(save_timer_, &QTimer::timeout, this, &ConfigStore::flush_now);
+        connect(save_timer_, &QTimer::timeout, this, &ConfigStore::save_in_background);
     }
     save_timer_->start();
 }
@@ -493,29 +524,108 @@ bool ConfigStore::save(bool full_replace)
 {
     if (!full_replace && dirty_keys_.empty())
         return false;
-    QString failure;
-    bool written;
+    SaveOutcome out;
     bool show_warning = false;
     {
+        // Waits for a debounced save that is writing. Its snapshot holds no
+        // change the live document lacks: it is written over now, or
+        // dropped unwritten when its worker comes after this save.
         std::lock_guard<std::mutex> guard(save_mutex_);
-        written = save_locked(full_replace, failure);
+        ++live_saves_;
+        out = save_locked(config_, dirty_keys_, full_replace);
+        if (out.written) {
+            config_ = std::move(out.merged);
+            dirty_keys_ = std::move(out.unsaved_secrets);
+        }
         // The flag goes first: a first failure on another thread uses up the
         // run's one warning without showing it.
-        if (!written && !save_error_shown_.exchange(true))
+        if (!out.written && !save_error_shown_.exchange(true))
             show_warning = is_interface_thread();
     }
     // Shown after every lock is released: a save requested while the modal
     // box runs its event loop must find the mutex free.
     if (show_warning)
-        emit saveFailedWarning(config_path_, failure);
-    return written;
+        emit saveFailedWarning(config_path_, out.failure);
+    return out.written;
 }
 
-bool ConfigStore::save_locked(bool full_replace, QString &failure)
+void ConfigStore::save_in_background()
 {
+    if (background_) {
+        save_again_ = true;
+        return;
+    }
+    if (dirty_keys_.empty())
+        return;
+    auto job = std::make_shared<BackgroundSave>();
+    job->doc = config_;
+    job->dirty = dirty_keys_;
+    job->live_saves = live_saves_;
+    background_ = job;
+    background_thread_.reset(QThread::create([this, job] {
+        std::lock_guard<std::mutex> guard(save_mutex_);
+        if (live_saves_ != job->live_saves) {
+            job->superseded = true;
+            return;
+        }
+        job->outcome = save_locked(job->doc, job->dirty, false);
+        if (!job->outcome.written && !save_error_shown_.exchange(true))
+            job->show_warning = true;
+    }));
+    connect(background_thread_.get(), &QThread::finished, this,
+        [this, job] { finish_background_save(job); });
+    background_thread_->start();
+}
+
+void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &job)
+{
+    background_thread_->wait();
+    background_thread_.reset();
+    background_.reset();
+    // A save from the live document since the snapshot wrote all of it
+    // again and took over the file: this result is older.
+    const bool current = !job->superseded && live_saves_ == job->live_saves;
+    const bool taken = current && job->outcome.written;
+    if (taken) {
+        Json doc = std::move(job->outcome.merged);
+        for (const std::string &key : changed_during_save_) {
+            auto it = config_.find(key);
+            if (it != config_.end())
+                doc[key] = *it;
+            else
+                doc.erase(key);
+        }
+        config_ = std::move(doc);
+        dirty_keys_ = std::move(job->outcome.unsaved_secrets);
+        dirty_keys_.insert(changed_during_save_.begin(), changed_during_save_.end());
+        // What the credential store answered meanwhile filled the document
+        // that was just replaced.
+        if (secrets_answered_during_save_)
+            fill_secrets(config_, *credentials_);
+    }
+    const bool changed_meanwhile = !changed_during_save_.empty();
+    changed_during_save_.clear();
+    secrets_answered_during_save_ = false;
+    if (job->show_warning)
+        emit saveFailedWarning(config_path_, job->outcome.failure);
+    if (reload_pending_) {
+        reload_pending_ = false;
+        QTimer::singleShot(options_.reload_delay_ms, this, &ConfigStore::reload_from_disk);
+    }
+    const bool again = std::exchange(save_again_, false);
+    emit saveFinished(taken);
+    if (again)
+        save_in_background();
+    else if (taken && changed_meanwhile && !(save_timer_ && save_timer_->isActive()))
+        start_save_timer();
+}
+
+ConfigStore::SaveOutcome ConfigStore::save_locked(
+    const Json &doc, const std::set<std::string> &dirty, bool full_replace)
+{
+    SaveOutcome out;
     std::unique_ptr<QLockFile> lock;
     QString tmp_path;
-    bool written = false;
     try {
         if (!QDir().mkpath(options_.config_dir))
             fail(QStringLiteral("Could not create folder"), options_.config_dir,
@@ -530,18 +640,18 @@ bool ConfigStore::save_locked(bool full_replace, QString &failure)
         const bool base_unusable = state == FileState::Unreadable || state == FileState::NotObject;
         Json merged;
         if (full_replace) {
-            merged = config_;
+            merged = doc;
         } else if (base_unusable) {
             // A merge onto an empty base would drop every key this copy did
             // not change; the document in memory is the best copy there is.
             platform::debug_print("[Config] Settings file unusable; saving the document in memory "
                                   "and keeping the damaged file aside");
-            merged = config_;
+            merged = doc;
         } else {
             merged = std::move(base);
-            for (const std::string &key : dirty_keys_) {
-                auto it = config_.find(key);
-                if (it != config_.end())
+            for (const std::string &key : dirty) {
+                auto it = doc.find(key);
+                if (it != doc.end())
                     merged[key] = *it;
                 else
                     merged.erase(key);
@@ -573,14 +683,14 @@ bool ConfigStore::save_locked(bool full_replace, QString &failure)
 
         platform::atomic_replace(tmp_path, config_path_, options_.os_name, options_.replace);
 
-        config_ = std::move(merged);
+        out.merged = std::move(merged);
         // A password the credential store did not take is kept in memory and
         // its key stays changed, so the next save tries again.
-        dirty_keys_ = std::move(unsaved_secrets);
-        written = true;
+        out.unsaved_secrets = std::move(unsaved_secrets);
+        out.written = true;
     } catch (const std::exception &e) {
-        failure = QString::fromUtf8(e.what());
-        platform::debug_print("Failed to save config: " + failure);
+        out.failure = QString::fromUtf8(e.what());
+        platform::debug_print("Failed to save config: " + out.failure);
     }
     saving_ = false;
     if (lock)
@@ -589,7 +699,7 @@ bool ConfigStore::save_locked(bool full_replace, QString &failure)
     QMetaObject::invokeMethod(this, [this] { watch_config_path(); });
     if (!tmp_path.isEmpty() && QFileInfo::exists(tmp_path))
         QFile::remove(tmp_path);
-    return written;
+    return out;
 }
 
 // ---- changes made by other copies ----
@@ -612,8 +722,13 @@ void ConfigStore::setup_watcher()
 
 void ConfigStore::on_file_changed(const QString &)
 {
-    if (saving_)
+    if (saving_) {
+        // Read again after a debounced save, which may have merged another
+        // copy's change this copy has not announced yet.
+        if (background_)
+            reload_pending_ = true;
         return;
+    }
     QTimer::singleShot(options_.reload_delay_ms, this, &ConfigStore::reload_from_disk);
 }
 
@@ -623,6 +738,11 @@ void ConfigStore::reload_from_disk()
         watch_config_path();
         if (saving_)
             return;
+        // The debounced save's result replaces the document: read after it.
+        if (background_) {
+            reload_pending_ = true;
+            return;
+        }
         Json doc = load_config();
         // A missing, unreadable or emptied file is never taken over.
         if (!doc.is_object() || doc.empty())

@@ -6,8 +6,12 @@
 // watcher that takes their changes over, and the restart broadcast.
 //
 // Everything here runs on the thread that owns the store (the interface
-// thread) except save(), which may run on any thread, and schedule_save(),
-// whose request is delivered to the owning thread.
+// thread) except save(), which may run on any thread, schedule_save(), whose
+// request is delivered to the owning thread, and the file work of the
+// debounced save: the lock file and the synced writes take from tens to
+// hundreds of milliseconds on a busy disk, so it runs on a worker of its own
+// over a copy of the document, and the result is taken over on the owning
+// thread. One save runs at a time.
 
 #include "config_json.h"
 #include "config_secrets.h"
@@ -17,6 +21,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QThread>
 
 #include <atomic>
 #include <functional>
@@ -129,7 +134,7 @@ public:
     // The keys this copy changed since its last successful save.
     const std::set<std::string> &dirty_keys() const { return dirty_keys_; }
     // For writers that put a value into config() themselves.
-    void mark_dirty(const std::string &key) { dirty_keys_.insert(key); }
+    void mark_dirty(const std::string &key);
     // An import: the whole document is replaced and nothing is dirty.
     void replace_config(Json doc);
 
@@ -151,14 +156,19 @@ public:
     // Stores the value, marks the key changed and saves: at once with
     // immediate, else debounced.
     void update_value(const std::string &key, Json value, bool immediate = false);
-    // Asks for a debounced save; safe from any thread.
+    // Asks for a debounced save; safe from any thread. When its time comes
+    // it runs on a worker; asked again while one runs, one more follows it.
     void schedule_save();
-    // Writes whatever is pending now.
+    // Writes whatever is pending now, on this thread; a debounced save still
+    // running is waited for, and what it would take over is superseded.
     void flush_now();
     // Writes the file; returns at once when nothing is dirty and no full
     // replace is asked for. Returns whether the file was written. Never
     // throws.
     bool save(bool full_replace = false);
+    // A debounced save is running on its worker or its result has not been
+    // taken over yet.
+    bool background_save_running() const { return background_ != nullptr; }
 
     // Passwords: the store is asked off this thread, and what it answers
     // later fills the document's empty password fields and lets the next
@@ -195,6 +205,10 @@ public slots:
 
 signals:
     void configSaveRequested();
+    // A debounced save ended on its worker. `written`: it wrote the file and
+    // its result was taken over; false when it failed, or when a save from
+    // this thread or an import came after its snapshot and superseded it.
+    void saveFinished(bool written);
     // The first failed save of the run, on the interface thread: the window
     // shows its warning. Emitted after every lock is released.
     void saveFailedWarning(const QString &path, const QString &error);
@@ -208,7 +222,21 @@ signals:
     void credentialStoreFailed(const QString &reason);
 
 private:
-    bool save_locked(bool full_replace, QString &failure);
+    struct SaveOutcome
+    {
+        bool written = false;
+        Json merged; // the document as written, passwords kept
+        std::set<std::string> unsaved_secrets;
+        QString failure;
+    };
+    struct BackgroundSave;
+
+    // Merges `doc`'s changed keys over the file under the lock and writes
+    // it; touches no member the owning thread changes. Called with
+    // save_mutex_ held.
+    SaveOutcome save_locked(const Json &doc, const std::set<std::string> &dirty, bool full_replace);
+    void save_in_background();
+    void finish_background_save(const std::shared_ptr<BackgroundSave> &job);
     void on_credentials_answered();
     // Takes the lock file, waiting at most lock_wait_ms; logs when it cannot.
     std::unique_ptr<QLockFile> take_lock();
@@ -233,6 +261,17 @@ private:
     QFileSystemWatcher *watcher_ = nullptr;
     std::mutex save_mutex_; // not re-entrant on purpose
     std::atomic<bool> saving_{false};
+    // Counts the saves made from the live document and the imports: a
+    // debounced save snapshotted before one of them is dropped.
+    std::atomic<quint64> live_saves_{0};
+    std::shared_ptr<BackgroundSave> background_;
+    std::unique_ptr<QThread> background_thread_;
+    // Keys written while a debounced save runs: taken over from memory, not
+    // from its result, and kept changed.
+    std::set<std::string> changed_during_save_;
+    bool save_again_ = false;
+    bool reload_pending_ = false;
+    bool secrets_answered_during_save_ = false;
     std::atomic<bool> save_error_shown_{false};
     double seen_restart_request_ = 0;
     std::optional<Recovery> recovery_;

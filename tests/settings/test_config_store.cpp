@@ -23,6 +23,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 using settings::ConfigStore;
 using settings::Json;
@@ -64,6 +66,44 @@ QStringList temp_files(const QString &dir)
 {
     return QDir(dir).entryList({QStringLiteral("config.tmp.*")}, QDir::Files | QDir::Hidden);
 }
+
+// A replace that holds each save until the test opens it, so a save is still
+// running for as long as the test needs; it notes where and how many ran.
+class HeldReplace
+{
+public:
+    platform::ReplaceFn fn()
+    {
+        return [this](const QString &src, const QString &dst) {
+            const int now = ++running_;
+            for (int most = most_at_once; now > most && !most_at_once.compare_exchange_weak(most, now);) { }
+            thread = QThread::currentThread();
+            ++entered;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                opened_.wait_for(lock, std::chrono::seconds(30), [this] { return open_; });
+            }
+            --running_;
+            platform::default_replace(src, dst);
+        };
+    }
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        open_ = true;
+        opened_.notify_all();
+    }
+
+    std::atomic<int> entered { 0 };
+    std::atomic<int> most_at_once { 0 };
+    std::atomic<QThread *> thread { nullptr };
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+    std::atomic<int> running_ { 0 };
+};
 
 } // namespace
 
@@ -527,6 +567,134 @@ private slots:
         QTest::qWait(debounce + 100);
         QCOMPARE(writes.load(), 1);
         QCOMPARE(file_doc(path()).size(), size_t(6));
+    }
+
+    void debounced_save_leaves_the_interface_thread_free()
+    {
+        HeldReplace held;
+        auto s = make_store(50, held.fn());
+        auto open_at_end = qScopeGuard([&] { held.open(); });
+        QSignalSpy finished(s.get(), &ConfigStore::saveFinished);
+        s->update_value("a", 1);
+        QTRY_COMPARE_WITH_TIMEOUT(held.entered.load(), 1, 5000);
+        QVERIFY(held.thread.load() != QThread::currentThread());
+        QVERIFY(s->background_save_running());
+        // The event loop keeps serving a timer while the write is held.
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+        tick.start(10);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 5, 5000);
+        QVERIFY(s->dirty_keys().count("a"));
+
+        held.open();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        QCOMPARE(file_doc(path()), Json({ { "a", 1 } }));
+        QVERIFY(s->dirty_keys().empty());
+        QVERIFY(!s->background_save_running());
+        QVERIFY(temp_files(dir_).isEmpty());
+        QVERIFY(!QFileInfo::exists(s->lock_path()));
+    }
+
+    void changes_during_a_background_save_go_out_in_one_follow_up()
+    {
+        write_all(path(), "{\"keep\": 0}");
+        HeldReplace held;
+        auto s = make_store(50, held.fn());
+        auto open_at_end = qScopeGuard([&] { held.open(); });
+        QSignalSpy finished(s.get(), &ConfigStore::saveFinished);
+        Json memory_after_first, file_after_first;
+        std::set<std::string> dirty_after_first;
+        connect(s.get(), &ConfigStore::saveFinished, this, [&] {
+            if (finished.count() == 1) {
+                memory_after_first = s->config();
+                dirty_after_first = s->dirty_keys();
+                file_after_first = file_doc(path());
+            }
+        });
+        s->update_value("a", 1);
+        QTRY_COMPARE_WITH_TIMEOUT(held.entered.load(), 1, 5000);
+        // A key the running save holds, and a new one; the debounce runs out
+        // twice while the save is held.
+        s->update_value("a", 2);
+        s->update_value("b", 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!s->save_timer()->isActive(), 5000);
+        s->update_value("c", 4);
+        QTRY_VERIFY_WITH_TIMEOUT(!s->save_timer()->isActive(), 5000);
+        QCOMPARE(held.entered.load(), 1);
+
+        held.open();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 5000);
+        // The first result left the newer values in memory and changed.
+        QCOMPARE(file_after_first, Json({ { "keep", 0 }, { "a", 1 } }));
+        QCOMPARE(memory_after_first, Json({ { "keep", 0 }, { "a", 2 }, { "b", 3 }, { "c", 4 } }));
+        QCOMPARE(dirty_after_first, (std::set<std::string> { "a", "b", "c" }));
+        // One follow-up wrote them, never two saves at once.
+        QCOMPARE(held.entered.load(), 2);
+        QCOMPARE(held.most_at_once.load(), 1);
+        QCOMPARE(file_doc(path()), Json({ { "keep", 0 }, { "a", 2 }, { "b", 3 }, { "c", 4 } }));
+        QCOMPARE(s->config(), file_doc(path()));
+        QVERIFY(s->dirty_keys().empty());
+        QVERIFY(!s->background_save_running() && !s->save_timer()->isActive());
+    }
+
+    void exit_save_during_a_background_save_loses_nothing()
+    {
+        HeldReplace held;
+        auto s = make_store(50, held.fn());
+        auto open_at_end = qScopeGuard([&] { held.open(); });
+        QSignalSpy finished(s.get(), &ConfigStore::saveFinished);
+        s->update_value("a", 1);
+        QTRY_COMPARE_WITH_TIMEOUT(held.entered.load(), 1, 5000);
+        s->update_value("a", 2);
+        s->update_value("b", 3);
+        // Opened from another thread while the exit save waits for the
+        // running one (the pause only makes that overlap likely).
+        std::unique_ptr<QThread> opener(QThread::create([&] {
+            QThread::msleep(100);
+            held.open();
+        }));
+        opener->start();
+        s->flush_now();
+        const Json expected { { "a", 2 }, { "b", 3 } };
+        QCOMPARE(file_doc(path()), expected);
+        QVERIFY(s->dirty_keys().empty());
+        QCOMPARE(held.entered.load(), 2);
+        QCOMPARE(held.most_at_once.load(), 1);
+        QVERIFY(opener->wait(5000));
+
+        // The running save's older result is not taken over afterwards.
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QCOMPARE(s->config(), expected);
+        QVERIFY(s->dirty_keys().empty());
+        QCOMPARE(file_doc(path()), expected);
+        QVERIFY(!s->save_timer()->isActive());
+    }
+
+    void failed_background_save_warns_on_the_interface_thread()
+    {
+        auto s = make_store(50, [](const QString &, const QString &) {
+            throw platform::OSError("disk full", 28);
+        });
+        int warnings = 0;
+        QThread *warned_on = nullptr;
+        connect(s.get(), &ConfigStore::saveFailedWarning, this, [&] {
+            ++warnings;
+            warned_on = QThread::currentThread();
+        });
+        QSignalSpy finished(s.get(), &ConfigStore::saveFinished);
+        StdoutCapture out;
+        s->update_value("a", 1);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QCOMPARE(warnings, 1);
+        QCOMPARE(warned_on, QThread::currentThread());
+        QVERIFY(s->save_error_shown());
+        QVERIFY(s->dirty_keys().count("a"));
+        QVERIFY(out.take().contains("Failed to save config: disk full"));
+        QVERIFY(temp_files(dir_).isEmpty());
     }
 
     void lock_held_by_another_process_delays_but_does_not_stop_the_save()
