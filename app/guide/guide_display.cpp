@@ -484,22 +484,26 @@ QString ProgrammeRowDelegate::desc_colour(const QModelIndex &index) const
                                                      : colors_.subtext;
 }
 
-ProgrammeRowDelegate::Fonts ProgrammeRowDelegate::fonts() const
+const ProgrammeRowDelegate::Fonts &ProgrammeRowDelegate::fonts() const
 {
-    Fonts f { list_->font(), list_->font(), list_->font() };
-    f.time.setWeight(QFont::DemiBold);
-    f.title.setPixelSize(13);
-    f.desc.setPixelSize(12);
-    return f;
+    const QFont base = list_->font();
+    if (fonts_ && fonts_->base == base)
+        return *fonts_;
+    QFont time = base;
+    time.setWeight(QFont::DemiBold);
+    QFont title = base;
+    title.setPixelSize(13);
+    QFont desc = base;
+    desc.setPixelSize(12);
+    fonts_.emplace(Fonts { base, time, title, desc, QFontMetrics(time), QFontMetrics(title),
+        QFontMetrics(desc) });
+    heights_.clear();
+    return *fonts_;
 }
 
-int ProgrammeRowDelegate::line_height(const QFont &font, const QString &text) const
+int ProgrammeRowDelegate::line_height(const QFontMetrics &metrics, const QString &text) const
 {
     const int width = std::max(1, text_w_ - 2 * PAD_X);
-    const QFontMetrics metrics(font);
-    // Most lines fit on one line; only the others are laid out for wrapping.
-    if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= width)
-        return metrics.height();
     return metrics
         .boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
             text)
@@ -511,18 +515,19 @@ int ProgrammeRowDelegate::row_height(const QModelIndex &index) const
     const int row = index.row();
     if (row < 0)
         return 0;
+    const Fonts &f = fonts(); // first: a new font forgets the heights
     if (size_t(row) >= heights_.size())
         heights_.resize(std::max(size_t(list_->count()), size_t(row) + 1), 0);
     int &height = heights_[size_t(row)];
     if (height > 0)
         return height;
-    const Fonts f = fonts();
-    height = 2 * ROW_MARGIN + line_height(f.time, index.data(ROLE_LISTING_TIME).toString())
-        + 2 * PAD_Y + LINE_SPACING
-        + line_height(f.title, index.data(ROLE_LISTING_TITLE).toString()) + 2 * PAD_Y;
+    height = 2 * ROW_MARGIN
+        + line_height(f.time_metrics, index.data(ROLE_LISTING_TIME).toString()) + 2 * PAD_Y
+        + LINE_SPACING + line_height(f.title_metrics, index.data(ROLE_LISTING_TITLE).toString())
+        + 2 * PAD_Y;
     const QString desc = index.data(ROLE_LISTING_DESC).toString();
     if (!desc.isEmpty())
-        height += LINE_SPACING + line_height(f.desc, desc) + 2 * DESC_PAD_Y;
+        height += LINE_SPACING + line_height(f.desc_metrics, desc) + 2 * DESC_PAD_Y;
     height += ITEM_EXTRA;
     return height;
 }
@@ -548,24 +553,26 @@ void ProgrammeRowDelegate::paint(
         painter->setBrush(QColor::fromString(colors_.current_bg));
         painter->drawRoundedRect(QRectF(row).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     }
-    const Fonts f = fonts();
+    const Fonts &f = fonts();
     const int x = row.left() + ROW_MARGIN + PAD_X;
     const int width = std::max(1, text_w_ - 2 * PAD_X);
     int y = row.top() + ROW_MARGIN;
-    const auto draw_line = [&](const QFont &font, const QString &colour, const QString &text,
-                               int pad_y) {
-        const int h = line_height(font, text);
+    const auto draw_line = [&](const QFont &font, const QFontMetrics &metrics,
+                               const QString &colour, const QString &text, int pad_y) {
+        const int h = line_height(metrics, text);
         painter->setFont(font);
         painter->setPen(QColor::fromString(colour));
         painter->drawText(QRect(x, y + pad_y, width, h),
             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         y += h + 2 * pad_y + LINE_SPACING;
     };
-    draw_line(f.time, text_colour(index), index.data(ROLE_LISTING_TIME).toString(), PAD_Y);
-    draw_line(f.title, text_colour(index), index.data(ROLE_LISTING_TITLE).toString(), PAD_Y);
+    draw_line(f.time, f.time_metrics, text_colour(index),
+        index.data(ROLE_LISTING_TIME).toString(), PAD_Y);
+    draw_line(f.title, f.title_metrics, text_colour(index),
+        index.data(ROLE_LISTING_TITLE).toString(), PAD_Y);
     const QString desc = index.data(ROLE_LISTING_DESC).toString();
     if (!desc.isEmpty())
-        draw_line(f.desc, desc_colour(index), desc, DESC_PAD_Y);
+        draw_line(f.desc, f.desc_metrics, desc_colour(index), desc, DESC_PAD_Y);
     painter->restore();
 }
 

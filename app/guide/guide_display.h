@@ -30,6 +30,7 @@
 #include <QList>
 #include <QObject>
 #include <QPersistentModelIndex>
+#include <QFontMetrics>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -195,12 +196,17 @@ public:
 private:
     struct Fonts
     {
+        QFont base;
         QFont time;
         QFont title;
         QFont desc;
+        QFontMetrics time_metrics;
+        QFontMetrics title_metrics;
+        QFontMetrics desc_metrics;
     };
-    Fonts fonts() const;
-    int line_height(const QFont &font, const QString &text) const;
+    // The lines' fonts, made again only when the list's font changes.
+    const Fonts &fonts() const;
+    int line_height(const QFontMetrics &metrics, const QString &text) const;
     int row_height(const QModelIndex &index) const;
 
     QListWidget *list_;
@@ -208,6 +214,7 @@ private:
     int item_w_ = 160;
     int text_w_ = 148;
     mutable std::vector<int> heights_; // by row; 0: not measured
+    mutable std::optional<Fonts> fonts_;
 };
 
 // The panel over the video: header (logo, title, "X"), status line and the
