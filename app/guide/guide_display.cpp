@@ -462,7 +462,7 @@ ProgrammeRowDelegate::ProgrammeRowDelegate(QListWidget *list)
     , list_(list)
 { }
 
-void ProgrammeRowDelegate::set_viewport_width(int viewport_width)
+void ProgrammeRowDelegate::set_viewport_width(int viewport_width) const
 {
     const int item_w = std::max(160, viewport_width - 16);
     const int text_w = std::max(80, std::max(120, item_w - 12));
@@ -534,6 +534,8 @@ int ProgrammeRowDelegate::row_height(const QModelIndex &index) const
 
 QSize ProgrammeRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
+    // A panel shown since its last relayout already has its real width.
+    set_viewport_width(list_->viewport()->width());
     return QSize(item_w_, row_height(index));
 }
 

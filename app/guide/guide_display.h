@@ -178,8 +178,9 @@ public:
 
     void set_colors(const GuideThemeColors &colors) { colors_ = colors; }
     // The row and text widths for a list viewport `viewport_width` wide;
-    // forgets the measured heights when they change.
-    void set_viewport_width(int viewport_width);
+    // forgets the measured heights when they change. Sizes are also taken at
+    // the viewport's present width whenever the list asks for them.
+    void set_viewport_width(int viewport_width) const;
     // Forgets every measured height (the rows were replaced).
     void forget_heights() { heights_.clear(); }
 
@@ -211,8 +212,8 @@ private:
 
     QListWidget *list_;
     GuideThemeColors colors_;
-    int item_w_ = 160;
-    int text_w_ = 148;
+    mutable int item_w_ = 160;
+    mutable int text_w_ = 148;
     mutable std::vector<int> heights_; // by row; 0: not measured
     mutable std::optional<Fonts> fonts_;
 };

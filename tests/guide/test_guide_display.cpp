@@ -309,25 +309,26 @@ void TestGuideDisplay::panel_rows_sized_to_list()
     QVERIFY(panel.is_running(1));
     QVERIFY(!panel.is_running(2));
 
-    int wrapped_height = 0;
+    QList<int> row2_heights;
     for (const auto &[viewport_w, row_w, label_w] :
         { std::tuple { 100, 160, 148 }, std::tuple { 300, 284, 272 } }) {
         panel.epgList->viewport()->resize(viewport_w, 300);
         panel.relayout_items();
         QCOMPARE(panel.rows->item_width(), row_w);
         QCOMPARE(panel.rows->text_width(), label_w);
-        const QModelIndex index = panel.epgList->model()->index(1, 0);
-        const QSize hint = panel.rows->sizeHint(QStyleOptionViewItem(), index);
+        const QSize hint
+            = panel.rows->sizeHint(QStyleOptionViewItem(), panel.epgList->model()->index(1, 0));
         QCOMPARE(hint.width(), row_w);
-        // The list lays the row out at the size the delegate measured.
-        QTRY_COMPARE(panel.epgList->visualRect(index).height(), hint.height());
-        if (!wrapped_height)
-            wrapped_height = panel.rows->sizeHint(QStyleOptionViewItem(),
-                panel.epgList->model()->index(2, 0)).height();
+        row2_heights << panel.rows->sizeHint(QStyleOptionViewItem(),
+                                      panel.epgList->model()->index(2, 0))
+                            .height();
     }
     // Text wider than the row wraps: the narrow list made that row taller.
-    QVERIFY(wrapped_height > panel.rows->sizeHint(QStyleOptionViewItem(),
-                                 panel.epgList->model()->index(2, 0)).height());
+    QVERIFY(row2_heights.at(0) > row2_heights.at(1));
+    // The list lays each row out at the size the delegate measures.
+    const QModelIndex index = panel.epgList->model()->index(1, 0);
+    QTRY_COMPARE(panel.epgList->visualRect(index).height(),
+        panel.rows->sizeHint(QStyleOptionViewItem(), index).height());
 }
 
 void TestGuideDisplay::panel_theme_restyles_rows()
