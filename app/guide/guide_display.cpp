@@ -332,6 +332,10 @@ int GuidePanel::fill(const ProgrammeList &programmes, double shifted_now, long l
         item->setData(ROLE_LISTING_TITLE, t.title);
         if (!t.desc.isEmpty())
             item->setData(ROLE_LISTING_DESC, t.desc);
+        // For assistive tools: the row has no display text of its own.
+        item->setData(Qt::AccessibleTextRole,
+            t.desc.isEmpty() ? t.time + QLatin1Char('\n') + t.title
+                             : t.time + QLatin1Char('\n') + t.title + QLatin1Char('\n') + t.desc);
         if (running) {
             item->setData(ROLE_LISTING_RUNNING, true);
             running_row = int(epgList->count());
