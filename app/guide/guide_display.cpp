@@ -212,7 +212,8 @@ NowPlayingCard::NowPlayingCard()
         auto *label = new QLabel(QStringLiteral("--:--"));
         label->setObjectName(QLatin1String(name));
         label->setMinimumWidth(40);
-        label->setStyleSheet(QStringLiteral("color: #7a8ba6; font-size: 11px;"));
+        // No sheet of its own yet: every card is styled before it is shown,
+        // and each sheet set on a label costs a style of its own.
         return label;
     };
     startLabel = time_label("startLabel");
