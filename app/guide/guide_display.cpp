@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -29,10 +30,14 @@ QDateTime local_time_of(double epoch_seconds)
     return QDateTime::fromMSecsSinceEpoch(qint64(std::floor(epoch_seconds * 1000.0)));
 }
 
-// The role a programme label is styled by.
-const char ROLE_PROPERTY[] = "epgRole";
-const char ROW_PROPERTY[] = "epgRow";
-const char CURRENT_ROW[] = "epg_current_item";
+// The programme list, able to ask for one layout later rather than now: the
+// rows of a hidden panel would otherwise be measured at a width the shown
+// panel never has.
+class ProgrammeListWidget : public QListWidget
+{
+public:
+    void schedule_layout() { scheduleDelayedItemsLayout(); }
+};
 
 } // namespace
 
@@ -203,7 +208,8 @@ NowPlayingCard::NowPlayingCard()
         auto *label = new QLabel(QStringLiteral("--:--"));
         label->setObjectName(QLatin1String(name));
         label->setMinimumWidth(40);
-        label->setStyleSheet(QStringLiteral("color: #7a8ba6; font-size: 11px;"));
+        // No sheet of its own yet: every card is styled before it is shown,
+        // and each sheet set on a label costs a style of its own.
         return label;
     };
     startLabel = time_label("startLabel");
@@ -297,54 +303,52 @@ GuidePanel::GuidePanel(QWidget *container)
     epgStatus->setWordWrap(true);
     layout->addWidget(epgStatus);
 
-    epgList = new QListWidget;
+    epgList = new ProgrammeListWidget;
     epgList->setWordWrap(true);
     epgList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     epgList->setTextElideMode(Qt::ElideNone);
-    epgList->setItemDelegate(new EpgItemDelegate(epgList));
+    rows = new ProgrammeRowDelegate(epgList);
+    epgList->setItemDelegate(rows);
     layout->addWidget(epgList);
 }
 
 int GuidePanel::fill(const ProgrammeList &programmes, double shifted_now, long long offset)
 {
     epgList->clear();
+    rows->forget_heights();
+    rows->set_viewport_width(epgList->viewport()->width());
     int running_row = -1;
     for (qsizetype i = 0; i < programmes.size(); ++i) {
         const ProgrammeEntry &p = programmes.entry(i);
         const ListingTexts t
             = listing_texts(p.start, p.stop, programmes.title(i), programmes.desc(i), offset);
         const bool running = p.start <= shifted_now && shifted_now <= p.stop;
-
-        auto *row = new QWidget;
-        row->setProperty(ROW_PROPERTY, true);
-        row->setAttribute(Qt::WA_StyledBackground, true);
+        // Filled before it joins the list, so the list hears of it once.
+        auto *item = new QListWidgetItem;
+        item->setData(ROLE_LISTING_TIME, t.time);
+        item->setData(ROLE_LISTING_TITLE, t.title);
+        if (!t.desc.isEmpty())
+            item->setData(ROLE_LISTING_DESC, t.desc);
+        // For assistive tools: the row has no display text of its own.
+        item->setData(Qt::AccessibleTextRole,
+            t.desc.isEmpty() ? t.time + QLatin1Char('\n') + t.title
+                             : t.time + QLatin1Char('\n') + t.title + QLatin1Char('\n') + t.desc);
         if (running) {
-            row->setObjectName(QLatin1String(CURRENT_ROW));
+            item->setData(ROLE_LISTING_RUNNING, true);
             running_row = int(epgList->count());
         }
-        auto *row_layout = new QVBoxLayout(row);
-        row_layout->setContentsMargins(6, 6, 6, 6);
-        row_layout->setSpacing(2);
-        const auto add_label = [&](const QString &text, const char *role, QSizePolicy::Policy v) {
-            auto *label = new QLabel(text);
-            label->setProperty(ROLE_PROPERTY, QLatin1String(role));
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setSizePolicy(QSizePolicy::Expanding, v);
-            row_layout->addWidget(label);
-        };
-        add_label(t.time, "time", QSizePolicy::Preferred);
-        add_label(t.title, "title", QSizePolicy::Preferred);
-        if (!t.desc.isEmpty())
-            add_label(t.desc, "desc", QSizePolicy::MinimumExpanding);
-
-        auto *item = new QListWidgetItem;
         epgList->addItem(item);
-        epgList->setItemWidget(item, row);
     }
-    if (running_row >= 0)
+    // A hidden list is scrolled once it is shown and has its real width.
+    if (running_row >= 0 && epgList->isVisible())
         epgList->scrollToItem(epgList->item(running_row), QAbstractItemView::PositionAtTop);
     return running_row;
+}
+
+bool GuidePanel::is_running(int row) const
+{
+    const QListWidgetItem *item = epgList->item(row);
+    return item && item->data(ROLE_LISTING_RUNNING).toBool();
 }
 
 void GuidePanel::apply_theme(const GuideThemeColors &c)
@@ -383,36 +387,21 @@ void GuidePanel::restyle_items(const GuideThemeColors &c)
 {
     if (!epgList)
         return;
-    // One sheet for the list and every programme row: a row is styled by its
-    // object name, a label by its role, so no row needs a sheet of its own.
-    QString css = QStringLiteral(
+    // The rows' own colours are the delegate's; the sheet gives the list and
+    // the item background under them, the selection included.
+    rows->set_colors(c);
+    const QString css = QStringLiteral(
         "QListWidget { background-color: %1; color: %2; border: 1px solid %3; "
         "border-radius: 8px; }\n"
         "QListWidget::item { padding: 6px; }\n"
         "QListWidget::item:selected { background: %4; color: %2; border-radius: 8px; "
         "border: 1px solid %5; }\n")
-                      .arg(c.list_bg, c.text, c.list_border, c.selected_bg, c.selected_border);
-    css += QStringLiteral("QWidget[epgRow=\"true\"] { background: transparent; }\n"
-                          "QWidget#epg_current_item { background: %1; border: 1px solid %2; "
-                          "border-radius: 6px; }\n")
-               .arg(c.current_bg, c.current_border);
-    const auto label_rules = [](const QString &scope, const QString &text, const QString &sub) {
-        return QStringLiteral(
-            "%1QLabel[epgRole=\"time\"] { font-weight: 600; padding: 2px 4px; color: %2; "
-            "background: transparent; border: none; }\n"
-            "%1QLabel[epgRole=\"title\"] { font-size: 13px; padding: 2px 4px; color: %2; "
-            "background: transparent; border: none; }\n"
-            "%1QLabel[epgRole=\"desc\"] { color: %3; font-size: 12px; padding: 3px 4px; "
-            "background: transparent; border: none; }\n")
-            .arg(scope, text, sub);
-    };
-    css += label_rules(QString(), c.text, c.subtext);
-    css += label_rules(QStringLiteral("QWidget#epg_current_item "), c.current_text,
-        c.current_subtext);
-    if (css == list_style_)
-        return;
-    list_style_ = css;
-    epgList->setStyleSheet(css);
+                            .arg(c.list_bg, c.text, c.list_border, c.selected_bg,
+                                c.selected_border);
+    if (css != list_style_) {
+        list_style_ = css;
+        epgList->setStyleSheet(css);
+    }
     epgList->update();
     epgList->viewport()->update();
 }
@@ -421,26 +410,8 @@ void GuidePanel::relayout_items()
 {
     if (!epgList)
         return;
-    const int item_w = std::max(160, epgList->viewport()->width() - 16);
-    const int text_w = std::max(120, item_w - 12);
-    const int label_w = std::max(80, text_w);
-    for (int i = 0; i < epgList->count(); ++i) {
-        QListWidgetItem *item = epgList->item(i);
-        QWidget *row = epgList->itemWidget(item);
-        if (!row)
-            continue;
-        row->setMinimumWidth(item_w);
-        row->setMaximumWidth(item_w);
-        for (QLabel *label : row->findChildren<QLabel *>()) {
-            label->setWordWrap(true);
-            label->setMinimumWidth(label_w);
-            label->setMaximumWidth(label_w);
-        }
-        if (row->layout())
-            row->layout()->activate();
-        item->setSizeHint(QSize(item_w, row->sizeHint().height() + 8));
-    }
-    epgList->doItemsLayout();
+    rows->set_viewport_width(epgList->viewport()->width());
+    static_cast<ProgrammeListWidget *>(epgList)->schedule_layout();
 }
 
 void GuidePanel::place_in(const QRect &container)
@@ -478,12 +449,134 @@ void GuidePanel::set_logo(const QPixmap &pixmap)
 void GuidePanel::scroll_to_current()
 {
     for (int i = 0; i < epgList->count(); ++i) {
-        QWidget *row = epgList->itemWidget(epgList->item(i));
-        if (row && row->objectName() == QLatin1String(CURRENT_ROW)) {
+        if (is_running(i)) {
             epgList->scrollToItem(epgList->item(i), QAbstractItemView::PositionAtTop);
             return;
         }
     }
+}
+
+// --- the programme rows --------------------------------------------------------------
+
+ProgrammeRowDelegate::ProgrammeRowDelegate(QListWidget *list)
+    : EpgItemDelegate(list)
+    , list_(list)
+{ }
+
+void ProgrammeRowDelegate::set_viewport_width(int viewport_width) const
+{
+    const int item_w = std::max(160, viewport_width - 16);
+    const int text_w = std::max(80, std::max(120, item_w - 12));
+    if (item_w == item_w_ && text_w == text_w_)
+        return;
+    item_w_ = item_w;
+    text_w_ = text_w;
+    heights_.clear();
+}
+
+QString ProgrammeRowDelegate::text_colour(const QModelIndex &index) const
+{
+    return index.data(ROLE_LISTING_RUNNING).toBool() ? colors_.current_text : colors_.text;
+}
+
+QString ProgrammeRowDelegate::desc_colour(const QModelIndex &index) const
+{
+    return index.data(ROLE_LISTING_RUNNING).toBool() ? colors_.current_subtext
+                                                     : colors_.subtext;
+}
+
+const ProgrammeRowDelegate::Fonts &ProgrammeRowDelegate::fonts() const
+{
+    const QFont base = list_->font();
+    if (fonts_ && fonts_->base == base)
+        return *fonts_;
+    QFont time = base;
+    time.setWeight(QFont::DemiBold);
+    QFont title = base;
+    title.setPixelSize(13);
+    QFont desc = base;
+    desc.setPixelSize(12);
+    fonts_.emplace(Fonts { base, time, title, desc, QFontMetrics(time), QFontMetrics(title),
+        QFontMetrics(desc) });
+    heights_.clear();
+    return *fonts_;
+}
+
+int ProgrammeRowDelegate::line_height(const QFontMetrics &metrics, const QString &text) const
+{
+    const int width = std::max(1, text_w_ - 2 * PAD_X);
+    return metrics
+        .boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+            text)
+        .height();
+}
+
+int ProgrammeRowDelegate::row_height(const QModelIndex &index) const
+{
+    const int row = index.row();
+    if (row < 0)
+        return 0;
+    const Fonts &f = fonts(); // first: a new font forgets the heights
+    if (size_t(row) >= heights_.size())
+        heights_.resize(std::max(size_t(list_->count()), size_t(row) + 1), 0);
+    int &height = heights_[size_t(row)];
+    if (height > 0)
+        return height;
+    height = 2 * ROW_MARGIN
+        + line_height(f.time_metrics, index.data(ROLE_LISTING_TIME).toString()) + 2 * PAD_Y
+        + LINE_SPACING + line_height(f.title_metrics, index.data(ROLE_LISTING_TITLE).toString())
+        + 2 * PAD_Y;
+    const QString desc = index.data(ROLE_LISTING_DESC).toString();
+    if (!desc.isEmpty())
+        height += LINE_SPACING + line_height(f.desc_metrics, desc) + 2 * DESC_PAD_Y;
+    height += ITEM_EXTRA;
+    return height;
+}
+
+QSize ProgrammeRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    // A panel shown since its last relayout already has its real width.
+    set_viewport_width(list_->viewport()->width());
+    return QSize(item_w_, row_height(index));
+}
+
+void ProgrammeRowDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    // The item itself holds no text: this draws its background, selection
+    // and focus as the list's sheet says.
+    EpgItemDelegate::paint(painter, option, index);
+
+    const bool running = index.data(ROLE_LISTING_RUNNING).toBool();
+    const QRect row(option.rect.left(), option.rect.top(), item_w_, option.rect.height());
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    if (running) {
+        painter->setPen(QPen(QColor::fromString(colors_.current_border), 1));
+        painter->setBrush(QColor::fromString(colors_.current_bg));
+        painter->drawRoundedRect(QRectF(row).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    }
+    const Fonts &f = fonts();
+    const int x = row.left() + ROW_MARGIN + PAD_X;
+    const int width = std::max(1, text_w_ - 2 * PAD_X);
+    int y = row.top() + ROW_MARGIN;
+    const auto draw_line = [&](const QFont &font, const QFontMetrics &metrics,
+                               const QString &colour, const QString &text, int pad_y) {
+        const int h = line_height(metrics, text);
+        painter->setFont(font);
+        painter->setPen(QColor::fromString(colour));
+        painter->drawText(QRect(x, y + pad_y, width, h),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        y += h + 2 * pad_y + LINE_SPACING;
+    };
+    draw_line(f.time, f.time_metrics, text_colour(index),
+        index.data(ROLE_LISTING_TIME).toString(), PAD_Y);
+    draw_line(f.title, f.title_metrics, text_colour(index),
+        index.data(ROLE_LISTING_TITLE).toString(), PAD_Y);
+    const QString desc = index.data(ROLE_LISTING_DESC).toString();
+    if (!desc.isEmpty())
+        draw_line(f.desc, f.desc_metrics, desc_colour(index), desc, DESC_PAD_Y);
+    painter->restore();
 }
 
 } // namespace guide

@@ -16,24 +16,28 @@
 //   of widgets that every later scroll step would have to move.
 // - The panel reads only an index already held in memory; it never asks for
 //   one to be loaded.
-// - The programme rows of the panel are styled by one style sheet on the list
-//   with selectors on the row's object name and the labels' roles, so a theme
-//   change restyles every row without touching it.
+// - The programme rows of the panel are list items holding their texts and
+//   whether the programme runs; a delegate draws them in the theme's colours
+//   and measures their wrapped height once per list width, so a long guide
+//   costs no widgets and a theme change only repaints.
 
 #include "config_json.h"
 #include "guide_index.h"
 #include "guide_theme_colors.h"
+#include "small_widgets.h"
 #include "theme.h"
 
 #include <QList>
 #include <QObject>
 #include <QPersistentModelIndex>
+#include <QFontMetrics>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -148,6 +152,72 @@ private:
 
 // --- the guide panel -----------------------------------------------------------------
 
+// Data of a programme row of the panel's list.
+inline constexpr int ROLE_LISTING_TIME = Qt::UserRole;
+inline constexpr int ROLE_LISTING_TITLE = Qt::UserRole + 1;
+inline constexpr int ROLE_LISTING_DESC = Qt::UserRole + 2; // empty: no description line
+inline constexpr int ROLE_LISTING_RUNNING = Qt::UserRole + 3;
+
+// Draws a programme row: on the list's item background (selection included),
+// the running programme's box, then the time, title and description lines,
+// each wrapped to the row's text width. Heights are measured once per row and
+// list width.
+class ProgrammeRowDelegate : public EpgItemDelegate
+{
+public:
+    // Margins of the row, spacing between its lines, and each line's padding.
+    static constexpr int ROW_MARGIN = 6;
+    static constexpr int LINE_SPACING = 2;
+    static constexpr int PAD_X = 4;
+    static constexpr int PAD_Y = 2;
+    static constexpr int DESC_PAD_Y = 3;
+    // Room the list's item leaves under the row.
+    static constexpr int ITEM_EXTRA = 8;
+
+    explicit ProgrammeRowDelegate(QListWidget *list);
+
+    void set_colors(const GuideThemeColors &colors) { colors_ = colors; }
+    // The row and text widths for a list viewport `viewport_width` wide;
+    // forgets the measured heights when they change. Sizes are also taken at
+    // the viewport's present width whenever the list asks for them.
+    void set_viewport_width(int viewport_width) const;
+    // Forgets every measured height (the rows were replaced).
+    void forget_heights() { heights_.clear(); }
+
+    int item_width() const { return item_w_; }
+    int text_width() const { return text_w_; }
+    // The colour of the time and title lines, and of the description line.
+    QString text_colour(const QModelIndex &index) const;
+    QString desc_colour(const QModelIndex &index) const;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    struct Fonts
+    {
+        QFont base;
+        QFont time;
+        QFont title;
+        QFont desc;
+        QFontMetrics time_metrics;
+        QFontMetrics title_metrics;
+        QFontMetrics desc_metrics;
+    };
+    // The lines' fonts, made again only when the list's font changes.
+    const Fonts &fonts() const;
+    int line_height(const QFontMetrics &metrics, const QString &text) const;
+    int row_height(const QModelIndex &index) const;
+
+    QListWidget *list_;
+    GuideThemeColors colors_;
+    mutable int item_w_ = 160;
+    mutable int text_w_ = 148;
+    mutable std::vector<int> heights_; // by row; 0: not measured
+    mutable std::optional<Fonts> fonts_;
+};
+
 // The panel over the video: header (logo, title, "X"), status line and the
 // programme list. Filling, theme, placement and row sizing are its own; what
 // it shows comes from the window.
@@ -166,6 +236,7 @@ public:
     QPushButton *epgCloseButton = nullptr;
     QLabel *epgStatus = nullptr;
     QListWidget *epgList = nullptr;
+    ProgrammeRowDelegate *rows = nullptr;
 
     // Rebuilds the list from the programmes; returns the last running row
     // (-1 when none runs). `shifted_now` is the clock plus the offset.
@@ -179,6 +250,9 @@ public:
     void set_logo(const QPixmap &pixmap);
     // Scrolls so the first running row is at the top.
     void scroll_to_current();
+
+    // True when the row lists a programme that runs.
+    bool is_running(int row) const;
 
 private:
     QString list_style_;

@@ -26,7 +26,7 @@ GuideThemeColors guide_theme_colors(const QString &theme)
             QStringLiteral("#ffffff"),
             QStringLiteral("#d0d4db"),
             QStringLiteral("rgba(77,163,255,0.2)"),
-            QStringLiteral("#4da3ff66"),
+            QStringLiteral("rgba(77,163,255,0.4)"),
         };
     return {
         QStringLiteral("#f5f7fb"),
@@ -49,7 +49,7 @@ GuideThemeColors guide_theme_colors(const QString &theme)
         QStringLiteral("#1a1c1f"),
         QStringLiteral("#4a4d54"),
         QStringLiteral("rgba(43,124,255,0.2)"),
-        QStringLiteral("#2b7cff66"),
+        QStringLiteral("rgba(43,124,255,0.4)"),
     };
 }
 

@@ -3,7 +3,8 @@
 // The fixed colour sets of guide-coloured panels (the guide panel over the
 // video, the TV guide window, the About and licence dialogs), one for the dark
 // theme and one for the light theme. Colours are style-sheet texts; the two
-// "selected_" ones carry transparency.
+// "selected_" ones carry transparency, written as rgba() because style sheets
+// and QColor read an eight-digit "#" colour with the alpha first.
 
 #include <QString>
 

@@ -253,7 +253,9 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
         const bool is_new = !card;
         if (is_new)
             card = static_cast<guide::NowPlayingCard *>(_make_sidebar_epg_widget());
+        const QString sheet_before = card->channelLabel->styleSheet();
         _style_sidebar_epg_widget(card);
+        bool resize = is_new || card->channelLabel->styleSheet() != sheet_before;
 
         const QString logo = text_of(meta.value(QStringLiteral("logo")));
         QPixmap pixmap;
@@ -268,9 +270,11 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
             item->setData(Qt::DecorationRole, QVariant());
         }
 
-        const auto set_text = [](QLabel *label, const QString &text) {
-            if (label->text() != text)
+        const auto set_text = [&resize](QLabel *label, const QString &text) {
+            if (label->text() != text) {
                 label->setText(text);
+                resize = true;
+            }
         };
         set_text(card->channelLabel, name);
         set_text(card->eventLabel, info->title);
@@ -280,13 +284,17 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
         if (card->progress->value() != percent)
             card->progress->setValue(percent);
 
+        // A card whose sheets, texts and width are as they were keeps its
+        // size: measuring the wrapped texts again is most of a refresh.
         const int w = sidebar->viewport()->width();
-        card->setMinimumWidth(w - 10);
-        card->setMaximumWidth(w - 10);
-        card->adjustSize();
-        const QSize hint(w - 10, card->sizeHint().height() + 6);
-        if (item->sizeHint() != hint)
-            item->setSizeHint(hint);
+        if (resize || item->sizeHint().width() != w - 10) {
+            card->setMinimumWidth(w - 10);
+            card->setMaximumWidth(w - 10);
+            card->adjustSize();
+            const QSize hint(w - 10, card->sizeHint().height() + 6);
+            if (item->sizeHint() != hint)
+                item->setSizeHint(hint);
+        }
         if (is_new) {
             sidebar->setItemWidget(item, card);
             _epg_card_rows->note(item);

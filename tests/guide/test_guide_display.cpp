@@ -34,6 +34,7 @@ private slots:
     void panel_placement();
     void panel_rows_sized_to_list();
     void panel_theme_restyles_rows();
+    void panel_rows_drawn_and_clicked();
     void card_rows_far_from_range();
 };
 
@@ -51,6 +52,18 @@ guide::ProgrammeList make_list(const QList<std::tuple<double, double, QString, Q
             arena->add(std::string_view(d.constData(), size_t(d.size()))) });
     }
     return guide::ProgrammeList(std::move(entries), arena);
+}
+
+// The lines a programme row of the panel shows: time, title, description.
+QStringList lines_of(const GuidePanel &panel, int row)
+{
+    const QListWidgetItem *item = panel.epgList->item(row);
+    QStringList out { item->data(guide::ROLE_LISTING_TIME).toString(),
+        item->data(guide::ROLE_LISTING_TITLE).toString() };
+    const QString desc = item->data(guide::ROLE_LISTING_DESC).toString();
+    if (!desc.isEmpty())
+        out << desc;
+    return out;
 }
 
 double at(const QString &local)
@@ -288,24 +301,34 @@ void TestGuideDisplay::panel_rows_sized_to_list()
     });
     QCOMPARE(panel.fill(list, now, 0), 1);
     QCOMPARE(panel.epgList->count(), 3);
-    // A row without description has two labels.
-    QCOMPARE(panel.epgList->itemWidget(panel.epgList->item(0))->findChildren<QLabel *>().size(),
-        2);
-    QCOMPARE(panel.epgList->itemWidget(panel.epgList->item(1))->objectName(),
-        QString("epg_current_item"));
-    QVERIFY(panel.epgList->itemWidget(panel.epgList->item(2))->objectName().isEmpty());
+    // A row without description has two lines.
+    QCOMPARE(lines_of(panel, 0).size(), 2);
+    QCOMPARE(lines_of(panel, 1), QStringList({ guide::listing_time_range(at("2025-03-14 12:00"),
+                                                   at("2025-03-14 13:00")),
+                                     "Noon", "Lunch news" }));
+    QVERIFY(panel.is_running(1));
+    QVERIFY(!panel.is_running(2));
 
+    QList<int> row2_heights;
     for (const auto &[viewport_w, row_w, label_w] :
         { std::tuple { 100, 160, 148 }, std::tuple { 300, 284, 272 } }) {
         panel.epgList->viewport()->resize(viewport_w, 300);
         panel.relayout_items();
-        QWidget *row = panel.epgList->itemWidget(panel.epgList->item(1));
-        QCOMPARE(row->maximumWidth(), row_w);
-        for (QLabel *label : row->findChildren<QLabel *>())
-            QCOMPARE(label->maximumWidth(), label_w);
-        QCOMPARE(panel.epgList->item(1)->sizeHint().width(), row_w);
-        QCOMPARE(panel.epgList->item(1)->sizeHint().height(), row->sizeHint().height() + 8);
+        QCOMPARE(panel.rows->item_width(), row_w);
+        QCOMPARE(panel.rows->text_width(), label_w);
+        const QSize hint
+            = panel.rows->sizeHint(QStyleOptionViewItem(), panel.epgList->model()->index(1, 0));
+        QCOMPARE(hint.width(), row_w);
+        row2_heights << panel.rows->sizeHint(QStyleOptionViewItem(),
+                                      panel.epgList->model()->index(2, 0))
+                            .height();
     }
+    // Text wider than the row wraps: the narrow list made that row taller.
+    QVERIFY(row2_heights.at(0) > row2_heights.at(1));
+    // The list lays each row out at the size the delegate measures.
+    const QModelIndex index = panel.epgList->model()->index(1, 0);
+    QTRY_COMPARE(panel.epgList->visualRect(index).height(),
+        panel.rows->sizeHint(QStyleOptionViewItem(), index).height());
 }
 
 void TestGuideDisplay::panel_theme_restyles_rows()
@@ -321,14 +344,11 @@ void TestGuideDisplay::panel_theme_restyles_rows()
         { at("2025-03-14 13:00"), at("2025-03-14 14:00"), "Late", "" },
     });
     QCOMPARE(panel.fill(list, at("2025-03-14 12:00"), 0), 1);
-    QCOMPARE(panel.epgList->itemWidget(panel.epgList->item(0))->objectName(),
-        QString("epg_current_item"));
+    QVERIFY(panel.is_running(0));
     QCOMPARE(panel.fill(list, now, 0), 1);
 
     const auto label_colour = [&panel](int row) {
-        QLabel *time = panel.epgList->itemWidget(panel.epgList->item(row))->findChild<QLabel *>();
-        time->ensurePolished();
-        return time->palette().color(QPalette::WindowText).name();
+        return panel.rows->text_colour(panel.epgList->model()->index(row, 0));
     };
     host.show();
     panel.show();
@@ -337,10 +357,10 @@ void TestGuideDisplay::panel_theme_restyles_rows()
     panel.apply_theme(light);
     QTRY_COMPARE(label_colour(1), light.current_text);
     QCOMPARE(label_colour(0), light.text);
-    QWidget *running = panel.epgList->itemWidget(panel.epgList->item(1));
+    QListWidgetItem *running = panel.epgList->item(1);
     panel.apply_theme(dark);
     // The same rows take the new colours.
-    QCOMPARE(panel.epgList->itemWidget(panel.epgList->item(1)), running);
+    QCOMPARE(panel.epgList->item(1), running);
     QTRY_COMPARE(label_colour(1), dark.current_text);
     QCOMPARE(label_colour(0), dark.text);
     QVERIFY(panel.styleSheet().startsWith("#epgPanel {"));
@@ -349,6 +369,48 @@ void TestGuideDisplay::panel_theme_restyles_rows()
     auto *other = new QPushButton("Xx", &panel);
     panel.apply_theme(light);
     QVERIFY(other->styleSheet().isEmpty());
+}
+
+void TestGuideDisplay::panel_rows_drawn_and_clicked()
+{
+    QWidget host;
+    host.resize(1000, 700);
+    GuidePanel panel(&host);
+    panel.place_in(host.rect());
+    QList<std::tuple<double, double, QString, QString>> programmes;
+    for (int i = 0; i < 40; ++i)
+        programmes.append({ at("2025-03-14 00:00") + i * 1800.0,
+            at("2025-03-14 00:30") + i * 1800.0, QString("Show %1").arg(i), "" });
+    const guide::ProgrammeList list = make_list(programmes);
+    // Filled while hidden, the list is scrolled once it is shown.
+    QCOMPARE(panel.fill(list, at("2025-03-14 12:10"), 0), 24);
+    host.show();
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    panel.relayout_items();
+    panel.scroll_to_current();
+    QTRY_COMPARE(panel.epgList->row(panel.epgList->itemAt(QPoint(4, 4))), 24);
+
+    for (const char *theme : { "dark", "light" }) {
+        const GuideThemeColors c = guide_theme_colors(theme);
+        panel.apply_theme(c);
+        // A click selects the row under the pointer and nothing else.
+        const QRect rect = panel.epgList->visualItemRect(panel.epgList->item(25));
+        QTest::mouseClick(panel.epgList->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(panel.epgList->selectedItems(), QList { panel.epgList->item(25) });
+        // The selected row's frame is the theme's blue, seen through, over the
+        // list's background.
+        const QImage shot = panel.epgList->viewport()->grab().toImage();
+        const QColor frame = shot.pixelColor(rect.left(), rect.center().y());
+        const QColor under = QColor::fromString(c.list_bg);
+        QVERIFY2(frame.blue() > frame.green() && frame.blue() > frame.red(),
+            qPrintable(QString(theme) + " " + frame.name()));
+        QVERIFY2(frame != QColor(Qt::blue) && frame != under, qPrintable(frame.name()));
+        // The running row is drawn in its own colours.
+        const QRect current = panel.epgList->visualItemRect(panel.epgList->item(24));
+        QCOMPARE(shot.pixelColor(current.right() - 20, current.center().y()),
+            QColor::fromString(c.current_bg));
+    }
 }
 
 void TestGuideDisplay::card_rows_far_from_range()

@@ -124,20 +124,22 @@ bool choose_row_entry(MainWindow &w, QListWidgetItem *row, const QString &entry)
     return found;
 }
 
-QWidget *current_row_widget(MainWindow &w)
+QListWidgetItem *current_row_widget(MainWindow &w)
 {
     for (int i = 0; i < w.epgList->count(); ++i)
-        if (QWidget *row = w.epgList->itemWidget(w.epgList->item(i)))
-            if (row->objectName() == "epg_current_item")
-                return row;
+        if (w._epg_panel->is_running(i))
+            return w.epgList->item(i);
     return nullptr;
 }
 
-QStringList label_texts(QWidget *row)
+// The lines a programme row shows: time, title and, when there is one, the
+// description.
+QStringList label_texts(QListWidgetItem *row)
 {
-    QStringList out;
-    for (QLabel *label : row->findChildren<QLabel *>())
-        out << label->text();
+    QStringList out { row->data(guide::ROLE_LISTING_TIME).toString(),
+        row->data(guide::ROLE_LISTING_TITLE).toString() };
+    if (const QString desc = row->data(guide::ROLE_LISTING_DESC).toString(); !desc.isEmpty())
+        out << desc;
     return out;
 }
 
@@ -306,7 +308,7 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     QCOMPARE(w.epgStatus->text(), QString("48 programmes (cached)"));
     QCOMPARE(w.epgList->count(), 48);
     QCOMPARE(w._current_live_epg["offset"].get<int>(), 2);
-    QWidget *running = current_row_widget(w);
+    QListWidgetItem *running = current_row_widget(w);
     QVERIFY(running);
     QCOMPARE(label_texts(running).value(1), guidegen::programme_title(0, today(14)));
     QCOMPARE(label_texts(running).value(0),
@@ -323,7 +325,7 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     QVERIFY(w.epgLogo->isVisible());
     QCOMPARE(w.epgLogo->pixmap().width(), 28);
     // The running row is scrolled to the top.
-    QTRY_COMPARE(w.epgList->itemWidget(w.epgList->itemAt(QPoint(4, 4))), running);
+    QTRY_COMPARE(w.epgList->itemAt(QPoint(4, 4)), running);
 
     // "X" hides it.
     QTest::mouseClick(w.epgCloseButton, Qt::LeftButton);
@@ -348,7 +350,7 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     int highlighted = 0;
     int first_highlighted = -1;
     for (int i = 0; i < w.epgList->count(); ++i)
-        if (w.epgList->itemWidget(w.epgList->item(i))->objectName() == "epg_current_item") {
+        if (w._epg_panel->is_running(i)) {
             ++highlighted;
             if (first_highlighted < 0)
                 first_highlighted = i;
