@@ -64,6 +64,8 @@ public:
         timer.stop();
         return worst;
     }
+    // The worst gap until now, while it keeps running.
+    double so_far() const { return worst; }
 
 private:
     QTimer timer;
@@ -134,6 +136,11 @@ int main(int argc, char *argv[])
     watchdog.start();
     clock.restart();
     window._restore_multiview_state({ "3x3", nine, 0 });
+    const qint64 restore_call_ms = clock.elapsed();
+    QTest::qWaitFor([&] { return !window.multiview_widget()->players_pending(); }, WAIT_MS);
+    std::printf("restoring the 3x3 grid returned after %lld ms; its players were all made after "
+                "%lld ms, the worst stall until then %.0f ms\n",
+        restore_call_ms, clock.elapsed(), watchdog.so_far());
     const double all = wait_all_playing(window, 9, clock);
     const double start_stall = watchdog.stop();
     QTest::qWait(1000);
