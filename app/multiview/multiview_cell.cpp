@@ -14,6 +14,7 @@ namespace {
 const char INACTIVE_STYLE[] = "MultiViewCell { border: 2px solid #333; }";
 const char ACTIVE_STYLE[] = "MultiViewCell { border: 2px solid #4CAF50; }";
 const char NO_CHROME_STYLE[] = "MultiViewCell { border: none; }";
+const char LOAD_FAILED_TEXT[] = QT_TRANSLATE_NOOP("MultiViewCell", "Cell {num}\n\nFailed to load\nRight-click to retry");
 
 QString err(const std::exception &e)
 {
@@ -139,9 +140,35 @@ void MultiViewCell::start_player()
 {
     if (!player_widget || player_widget->player)
         return;
+    start_queued = false;
     player_widget->create_player();
     _set_muted(true);
+    // The grid gives the new player its network settings and deinterlacing
+    // here, before a waiting stream loads.
     emit player_started();
+    if (_load_on_start) {
+        _load_on_start = false;
+        if (!channel_url.isEmpty()) {
+            const QString url = channel_url, name = channel_name, logo = channel_logo;
+            _do_play_stream(url, name, logo);
+        }
+    }
+}
+
+void MultiViewCell::start_queued_player()
+{
+    try {
+        start_player();
+    } catch (const std::exception &e) {
+        start_queued = false;
+        _debug(QStringLiteral("Could not start the player: ") + err(e));
+        if (_load_on_start && !channel_url.isEmpty()) {
+            _load_on_start = false;
+            _hide_loading();
+            _show_overlay_text(
+                _numbered(LOAD_FAILED_TEXT));
+        }
+    }
 }
 
 void MultiViewCell::_set_muted(bool muted)
@@ -162,9 +189,21 @@ void MultiViewCell::play_stream(const QString &url, const QString &name, const Q
         stop_stream();
         return;
     }
-    start_player();
     _reconnect_attempt = 0;
     _reconnect_timer->stop();
+    if (!player_widget->player && start_queued) {
+        // The player comes on a later turn and loads the stream then.
+        _pending_url.reset();
+        _pending_name.reset();
+        _pending_logo.reset();
+        channel_url = url;
+        channel_name = name;
+        channel_logo = logo;
+        _load_on_start = true;
+        _show_loading(name);
+        return;
+    }
+    start_player();
     _show_loading(name);
     if (!channel_url.isEmpty()) {
         _debug(QStringLiteral("Stopping current stream before loading new one"));
@@ -224,7 +263,7 @@ void MultiViewCell::_do_play_stream(const QString &url, const QString &name, con
         } catch (const std::exception &e2) {
             _debug(QStringLiteral("Failed to play: ") + err(e2));
             _show_overlay_text(
-                _numbered(QT_TR_NOOP("Cell {num}\n\nFailed to load\nRight-click to retry")));
+                _numbered(LOAD_FAILED_TEXT));
             return;
         }
     }
@@ -339,6 +378,7 @@ void MultiViewCell::stop_stream()
     _pending_url.reset();
     _pending_name.reset();
     _pending_logo.reset();
+    _load_on_start = false;
     try {
         if (player_widget->player)
             player_widget->player->command({ QStringLiteral("stop") });
@@ -391,6 +431,24 @@ void MultiViewCell::cleanup()
             multiview::end_player_later(player_widget->detach_player());
     } catch (const std::exception &e) {
         _debug(QStringLiteral("Cleanup error: ") + err(e));
+    }
+}
+
+void MultiViewCell::silence()
+{
+    _reconnect_timer->stop();
+    if (_loading_timeout)
+        _loading_timeout->stop();
+    _pending_url.reset();
+    _pending_name.reset();
+    _pending_logo.reset();
+    _load_on_start = false;
+    start_queued = false;
+    try {
+        if (MpvPlayer *p = player_widget ? player_widget->player.get() : nullptr)
+            p->command_async({ QStringLiteral("stop") });
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("Stop on leaving failed: ") + err(e));
     }
 }
 

@@ -32,12 +32,18 @@ public:
         DebugCallback debug_cb = {});
 
     void start_player();
+    // The grid's queued start: a player that cannot be made marks a waiting
+    // stream as failed instead of throwing into the event loop.
+    void start_queued_player();
     void play_stream(
         const QString &url, const QString &name = QString(), const QString &logo = QString());
     void stop_stream();
     void set_active(bool active);
     void set_chrome_visible(bool visible);
     void cleanup();
+    // Leaving, before the cell is ended on a later turn: no timer of the
+    // cell fires any more and the player stops without waiting for it.
+    void silence();
 
     int cell_index = 0;
     bool debug_enabled = false;
@@ -49,6 +55,9 @@ public:
     MPVWidget *player_widget = nullptr;
     QLabel *placeholder = nullptr;
     QLabel *name_label = nullptr;
+    // Set while the grid has this cell's player queued to be made on a later
+    // turn of the event loop: a stream handed over meanwhile waits for it.
+    bool start_queued = false;
     int _reconnect_attempt = 0;
     QTimer *_reconnect_timer = nullptr;
     QTimer *_loading_timeout = nullptr;
@@ -76,6 +85,7 @@ protected:
 
 private:
     bool _chrome_visible = true;
+    bool _load_on_start = false;
     std::optional<QString> _pending_url, _pending_name, _pending_logo;
 
     void _debug(const QString &msg) const;

@@ -367,10 +367,14 @@ void MultiviewController::leave(bool resume_playback, bool save_state)
         + QString::number(grid_view ? grid_view->active_cell_index : -1)
         + QStringLiteral(" has_url=") + py_bool(!candidate.first.isEmpty()));
     if (grid_view) {
+        // The cells end over the next turns; a grid still ending from an
+        // earlier exit ends now, so at most one is ever in that state.
         MultiViewWidget *grid = grid_view;
-        grid->cleanup();
-        grid->hide();
-        grid->deleteLater();
+        disconnect(grid, nullptr, this, nullptr);
+        if (retiring_grid)
+            retiring_grid->finish_retiring();
+        grid->retire();
+        retiring_grid = grid;
         grid_view = nullptr;
     }
     win.multiview_active = false;
@@ -404,6 +408,8 @@ void MultiviewController::close_on_exit()
 {
     if (win.multiview_active)
         leave(false);
+    if (retiring_grid)
+        retiring_grid->finish_retiring();
     // No player outlives the window.
     multiview::join_ending_players();
 }
@@ -479,24 +485,29 @@ void MultiviewController::apply_audio_to_active_cell()
     debug_print(QStringLiteral("[MultiView] Audio routing: active cell=") + QString::number(active)
         + QStringLiteral(", global_muted=") + py_bool(global_muted)
         + QStringLiteral(", volume=") + textrules::float_repr(global_volume));
-    for (MultiViewCell *cell : std::as_const(grid_view->cells)) {
-        MpvPlayer *p = cell->player_widget->player.get();
-        if (!p)
-            continue;
-        try {
-            if (cell->cell_index == active) {
-                p->command({ QStringLiteral("set"), QStringLiteral("mute"), yes_no(global_muted) });
-                p->command({ QStringLiteral("set"), QStringLiteral("volume"),
-                    textrules::float_repr(global_volume) });
-            } else {
-                p->command({ QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("yes") });
-            }
-        } catch (const std::exception &e) {
-            debug_print(QStringLiteral("[MultiView] Failed to apply audio to cell ")
-                + QString::number(cell->cell_index) + QStringLiteral(": ") + err(e));
-        }
-    }
+    for (MultiViewCell *cell : std::as_const(grid_view->cells))
+        apply_audio_to_cell(*cell, cell->cell_index == active);
     mirror_audio_on_toolbar();
+}
+
+// Only the active cell is heard, with the toolbar's mute and volume.
+void MultiviewController::apply_audio_to_cell(MultiViewCell &cell, bool active)
+{
+    MpvPlayer *p = cell.player_widget->player.get();
+    if (!p)
+        return;
+    try {
+        if (active) {
+            p->command({ QStringLiteral("set"), QStringLiteral("mute"), yes_no(global_muted) });
+            p->command({ QStringLiteral("set"), QStringLiteral("volume"),
+                textrules::float_repr(global_volume) });
+        } else {
+            p->command({ QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("yes") });
+        }
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("[MultiView] Failed to apply audio to cell ")
+            + QString::number(cell.cell_index) + QStringLiteral(": ") + err(e));
+    }
 }
 
 void MultiviewController::apply_global_audio_to_main_player()
@@ -659,8 +670,10 @@ void MultiviewController::on_cell_player_started(int index)
         return;
     if (player_created)
         player_created(p);
-    // A player made after the grid started (the first stream of a cell whose
-    // player could not be made then) gets what the others got at entry.
+    // Players are made over several turns after the grid started (and one
+    // that could not be made then comes with the cell's first stream): each
+    // gets the network settings, deinterlacing and, in the active cell, the
+    // sound the others got at entry.
     if (!win.multiview_active)
         return;
     const settings::Json entry = win._network_entry.value_or(settings::Json());
@@ -672,6 +685,8 @@ void MultiviewController::on_cell_player_started(int index)
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Apply deinterlace failed: ") + err(e));
     }
+    if (index == grid_view->active_cell_index)
+        apply_audio_to_cell(*grid_view->cells[index], true);
 }
 
 // ---- Cell menu and channel picker ---------------------------------------------------------

@@ -30,6 +30,8 @@ public:
 
     // The grid while multi-view is open.
     QPointer<MultiViewWidget> grid_view;
+    // A grid left and still ending its cells, one per turn.
+    QPointer<MultiViewWidget> retiring_grid;
     // The stream and sound taken over from the main player at entry.
     QString original_url;
     QString original_name;
@@ -60,6 +62,7 @@ public:
     void restore_cell();
     // Sound, toolbar and overlays.
     void apply_audio_to_active_cell();
+    void apply_audio_to_cell(MultiViewCell &cell, bool active);
     void apply_global_audio_to_main_player();
     void mirror_audio_on_toolbar();
     void sync_toolbar_to_active_cell(int cell_index);

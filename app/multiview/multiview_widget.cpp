@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QSet>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -23,6 +24,16 @@ MultiViewWidget::MultiViewWidget(QWidget *parent, bool debug, DebugCallback cb)
     grid_layout = new QGridLayout(this);
     grid_layout->setContentsMargins(2, 2, 2, 2);
     grid_layout->setSpacing(4);
+    // Zero-time single shots: each fires on its own turn of the event loop,
+    // after what is already waiting there.
+    _start_timer = new QTimer(this);
+    _start_timer->setSingleShot(true);
+    _start_timer->setInterval(0);
+    connect(_start_timer, &QTimer::timeout, this, &MultiViewWidget::_start_next_player);
+    _retire_timer = new QTimer(this);
+    _retire_timer->setSingleShot(true);
+    _retire_timer->setInterval(0);
+    connect(_retire_timer, &QTimer::timeout, this, &MultiViewWidget::_retire_next);
 }
 
 void MultiViewWidget::_debug(const QString &message) const
@@ -77,10 +88,15 @@ void MultiViewWidget::start_players()
     constexpr qint64 deadline_ms = 1000;
     int polls = 0;
     for (MultiViewCell *cell : std::as_const(cells)) {
+        if (cell->player_widget->player || cell->start_queued)
+            continue;
         if (cell->player_widget->uses_render_api) {
-            cell->start_player();
+            // Making a player takes long enough to be felt; one per turn.
+            cell->start_queued = true;
+            _start_queue.append(cell);
             continue;
         }
+        // A player drawing into the cell's own window needs it mapped first.
         unsigned long wid = 0;
         try {
             wid = static_cast<unsigned long>(cell->player_widget->winId());
@@ -93,11 +109,28 @@ void MultiViewWidget::start_players()
         }
         cell->start_player();
     }
-    QString msg = QStringLiteral("Started ") + QString::number(cells.size()) + QStringLiteral(" players");
+    if (!_start_queue.isEmpty())
+        _start_timer->start();
+    QString msg = QStringLiteral("Starting ") + QString::number(cells.size())
+        + QStringLiteral(" players (") + QString::number(_start_queue.size())
+        + QStringLiteral(" one per turn)");
     if (polls > 0)
         msg += QStringLiteral(" (waited ") + QString::number(polls * 5)
             + QStringLiteral(" ms for cells to appear)");
     _debug(msg);
+}
+
+void MultiViewWidget::_start_next_player()
+{
+    while (!_start_queue.isEmpty()) {
+        const QPointer<MultiViewCell> cell = _start_queue.takeFirst();
+        if (!cell || !cell->start_queued)
+            continue;
+        cell->start_queued_player();
+        break;
+    }
+    if (!_start_queue.isEmpty())
+        _start_timer->start();
 }
 
 void MultiViewWidget::set_active_cell(int index)
@@ -173,9 +206,19 @@ void MultiViewWidget::play_in_cell(
 {
     if (cell_index < 0 || cell_index >= cells.size())
         return;
-    if (!url.isEmpty())
+    MultiViewCell *cell = cells[cell_index];
+    if (!url.isEmpty()) {
         _last_stream_cell_index = cell_index;
-    cells[cell_index]->play_stream(url, name, logo);
+        // A cell given a stream gets its player before the empty ones.
+        if (cell->start_queued && _start_queue.removeAll(cell) > 0) {
+            int first_empty = 0;
+            while (first_empty < _start_queue.size() && _start_queue[first_empty]
+                && !_start_queue[first_empty]->channel_url.isEmpty())
+                ++first_empty;
+            _start_queue.insert(first_empty, cell);
+        }
+    }
+    cell->play_stream(url, name, logo);
 }
 
 QPair<QString, QString> MultiViewWidget::get_resume_stream() const
@@ -216,6 +259,8 @@ void MultiViewWidget::resizeEvent(QResizeEvent *event)
 
 void MultiViewWidget::cleanup()
 {
+    _start_queue.clear();
+    _start_timer->stop();
     for (MultiViewCell *cell : std::as_const(cells)) {
         grid_layout->removeWidget(cell);
         cell->cleanup();
@@ -230,4 +275,53 @@ void MultiViewWidget::cleanup()
         }
         delete item;
     }
+}
+
+void MultiViewWidget::retire()
+{
+    if (_retiring)
+        return;
+    _retiring = true;
+    _start_queue.clear();
+    _start_timer->stop();
+    hide();
+    for (MultiViewCell *cell : std::as_const(cells)) {
+        cell->silence();
+        _to_retire.append(cell);
+    }
+    cells.clear();
+    cell_count = 0;
+    _debug(QStringLiteral("Ending ") + QString::number(_to_retire.size())
+        + QStringLiteral(" cells, one per turn"));
+    _retire_timer->start();
+}
+
+void MultiViewWidget::_retire_next()
+{
+    while (!_to_retire.isEmpty()) {
+        const QPointer<MultiViewCell> cell = _to_retire.takeFirst();
+        if (!cell)
+            continue;
+        // The cell stays a child of the grid until it is deleted: moved to
+        // another window its render context would be freed at once.
+        grid_layout->removeWidget(cell);
+        cell->cleanup();
+        cell->deleteLater();
+        break;
+    }
+    if (!_to_retire.isEmpty())
+        _retire_timer->start();
+    else
+        deleteLater();
+}
+
+void MultiViewWidget::finish_retiring()
+{
+    if (!_retiring)
+        return;
+    _retire_timer->stop();
+    do
+        _retire_next();
+    while (!_to_retire.isEmpty());
+    _retire_timer->stop();
 }

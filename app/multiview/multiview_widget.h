@@ -10,12 +10,14 @@
 
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
 
 class QGridLayout;
+class QTimer;
 
 // One cell's stream, as saved and as carried into another layout.
 struct MultiViewStream
@@ -33,7 +35,10 @@ public:
     MultiViewWidget(QWidget *parent = nullptr, bool debug_enabled = false, DebugCallback debug_cb = {});
 
     void setup_grid(const MultiViewLayout &layout);
+    // Makes the cells' players one per turn of the event loop, so the
+    // interface keeps answering while a large grid starts.
     void start_players();
+    bool players_pending() const { return !_start_queue.isEmpty(); }
     void set_active_cell(int index);
     bool is_cell_maximized() const { return maximized_cell_index >= 0; }
     bool is_chrome_hidden() const { return _chrome_hidden; }
@@ -45,6 +50,12 @@ public:
     QList<MultiViewStream> get_all_streams() const;
     QString get_layout_id() const;
     void cleanup();
+    // Leaving: hides the grid and ends its cells one per turn of the event
+    // loop (each frees its render context on this thread), then deletes the
+    // grid. finish_retiring() ends the rest at once.
+    void retire();
+    void finish_retiring();
+    bool retiring() const { return _retiring; }
 
     bool debug_enabled = false;
     DebugCallback debug_cb;
@@ -68,6 +79,14 @@ protected:
 private:
     bool _chrome_hidden = false;
     std::optional<int> _last_stream_cell_index;
+    QList<QPointer<MultiViewCell>> _start_queue;
+    QTimer *_start_timer = nullptr;
+    bool _retiring = false;
+    QList<QPointer<MultiViewCell>> _to_retire;
+    QTimer *_retire_timer = nullptr;
+
+    void _start_next_player();
+    void _retire_next();
 
     void _debug(const QString &message) const;
     void _on_cell_clicked(int index);

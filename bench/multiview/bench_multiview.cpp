@@ -12,7 +12,8 @@
 //   fullscreen are checked to keep every stream running;
 // - multiview_rss_per_cell_mb: resident memory of the 4x3 grid over the
 //   window without a grid, per cell;
-// - multiview_exit_worst_stall_ms: how long leaving holds the interface.
+// - multiview_exit_worst_stall_ms: the longest gap of the watchdog while
+//   leaving, until the last cell has ended.
 
 #include "main_window.h"
 
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -62,6 +64,8 @@ public:
         timer.stop();
         return worst;
     }
+    // The worst gap until now, while it keeps running.
+    double so_far() const { return worst; }
 
 private:
     QTimer timer;
@@ -132,6 +136,11 @@ int main(int argc, char *argv[])
     watchdog.start();
     clock.restart();
     window._restore_multiview_state({ "3x3", nine, 0 });
+    const qint64 restore_call_ms = clock.elapsed();
+    QTest::qWaitFor([&] { return !window.multiview_widget()->players_pending(); }, WAIT_MS);
+    std::printf("restoring the 3x3 grid returned after %lld ms; its players were all made after "
+                "%lld ms, the worst stall until then %.0f ms\n",
+        restore_call_ms, clock.elapsed(), watchdog.so_far());
     const double all = wait_all_playing(window, 9, clock);
     const double start_stall = watchdog.stop();
     QTest::qWait(1000);
@@ -161,15 +170,17 @@ int main(int argc, char *argv[])
     QTest::qWait(1000);
     const long rss_grid = bench::status_kib("VmRSS");
 
-    // Leaving: the cells' players first, then the rest of leaving.
-    clock.restart();
-    for (MultiViewCell *c : window.multiview_widget()->cells)
-        c->cleanup();
-    const double cells_ms = double(clock.nsecsElapsed()) / 1e6;
+    // Leaving: the longest stall while the cells end over the next turns.
+    QPointer<MultiViewWidget> leaving = window.multiview_widget();
+    watchdog.start();
     clock.restart();
     window._exit_multiview(false, false);
-    const double exit_ms = cells_ms + double(clock.nsecsElapsed()) / 1e6;
-    std::printf("ending the cells' players took %.0f ms of it\n", cells_ms);
+    const double exit_call_ms = double(clock.nsecsElapsed()) / 1e6;
+    QTest::qWaitFor([&] { return leaving.isNull(); }, WAIT_MS);
+    const double ended_ms = double(clock.nsecsElapsed()) / 1e6;
+    const double exit_ms = watchdog.stop();
+    std::printf("leaving returned after %.0f ms; the grid was gone after %.0f ms\n", exit_call_ms,
+        ended_ms);
     QTest::qWait(300);
 
     bench::figure("multiview_one_cell_first_frame_ms", one, "ms");

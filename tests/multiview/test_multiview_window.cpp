@@ -15,6 +15,7 @@
 #include "menu_clicks.h"
 #include "multiview_controller.h"
 #include "multiview_widget.h"
+#include "player_reaper.h"
 #include "prompts.h"
 #include "temp_home.h"
 #include "channel_picker_dialog.h"
@@ -182,6 +183,7 @@ private slots:
         QCOMPARE(grid()->cells[0]->channel_url, url("/a.ts"));
         QCOMPARE(grid()->cells[0]->channel_name, QStringLiteral("Alpha"));
         QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[0]), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!grid()->players_pending(), WAIT_MS);
         QVERIFY(!muted(grid()->cells[0]));
         for (int i = 1; i < 4; ++i)
             QVERIFY(muted(grid()->cells[i]));
@@ -399,6 +401,55 @@ private slots:
         window->_toolbar_stop();
         QVERIFY(!window->multiview_active);
         QVERIFY(window->_should_show_placeholder());
+    }
+
+    void leaving_while_players_are_still_being_made()
+    {
+        // The players of a grid are made one per turn; leaving between two
+        // of them ends those made and makes no more.
+        QList<MultiViewStream> nine;
+        for (int i = 0; i < 9; ++i)
+            nine.append({ url("/c.ts"), QStringLiteral("C%1").arg(i), QString() });
+        struct Count
+        {
+            int made = 0;
+            int at_exit = -1;
+        };
+        const auto count = std::make_shared<Count>();
+        MainWindow *w = window.get();
+        window->_multiview->player_created = [count, w](MpvPlayer *p) {
+            p->set_property("ao", "null");
+            if (++count->made == 2)
+                QTimer::singleShot(0, w, [count, w] {
+                    count->at_exit = count->made;
+                    w->_exit_multiview(false, false);
+                });
+        };
+        // Twice: the second entry comes while the first grid still ends.
+        for (int round = 0; round < 2; ++round) {
+            *count = Count();
+            window->_restore_multiview_state({ "3x3", nine, 4 });
+            QVERIFY(window->multiview_active);
+            const QPointer<MultiViewWidget> entered = grid();
+            QVERIFY(entered);
+            QVERIFY(entered->players_pending());
+            QList<QPointer<MultiViewCell>> cells;
+            for (MultiViewCell *c : entered->cells)
+                cells << c;
+            QTRY_VERIFY_WITH_TIMEOUT(!window->multiview_active, WAIT_MS);
+            QVERIFY(count->at_exit >= 2 && count->at_exit < 9);
+            if (round == 0)
+                continue;
+            QTRY_VERIFY_WITH_TIMEOUT(!entered, WAIT_MS);
+            for (const QPointer<MultiViewCell> &c : cells)
+                QVERIFY(!c);
+            QCOMPARE(count->made, count->at_exit);
+        }
+        window->_multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
+        QVERIFY(!window->multiview_widget());
+        QVERIFY(window->_multiview->retiring_grid.isNull());
+        // Every ended player is gone, none hangs.
+        multiview::join_ending_players();
     }
 };
 
