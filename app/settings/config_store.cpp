@@ -271,17 +271,22 @@ QString ConfigStore::set_aside(const QString &path) const
     return target;
 }
 
-void ConfigStore::write_atomically(
-    const QString &path, const QByteArray &bytes, const QDateTime &modified) const
+void write_through_temp(const QString &tmp, const QString &path, const QByteArray &bytes,
+    const platform::OsName &os_name, const QDateTime &modified)
 {
-    const QString tmp = temp_path();
     try {
         write_new_file(tmp, bytes, modified);
-        platform::atomic_replace(tmp, path, options_.os_name);
+        platform::atomic_replace(tmp, path, os_name);
     } catch (...) {
         QFile::remove(tmp);
         throw;
     }
+}
+
+void ConfigStore::write_atomically(
+    const QString &path, const QByteArray &bytes, const QDateTime &modified) const
+{
+    write_through_temp(temp_path(), path, bytes, options_.os_name, modified);
 }
 
 std::unique_ptr<QLockFile> ConfigStore::take_lock()

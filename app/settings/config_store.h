@@ -65,6 +65,11 @@ struct FileRead
 FileRead read_config_file(const QString &path);
 // The backup beside a settings file ("config.bak").
 QString backup_path_of(const QString &config_path);
+// Writes bytes to path through `tmp`, a new owner-only file synced to disk,
+// and one atomic move, so a crash leaves the old file or the new, never a
+// torn one. Throws platform::OSError; `tmp` is gone either way.
+void write_through_temp(const QString &tmp, const QString &path, const QByteArray &bytes,
+    const platform::OsName &os_name = std::nullopt, const QDateTime &modified = {});
 
 // The restart stamp a document holds: 0 when absent, null, false or zero;
 // true counts as 1. Throws std::runtime_error for a value that is not a number.
