@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <chrono>
 
 #ifdef Q_OS_WIN
@@ -358,6 +359,11 @@ void ConfigStore::replace_config(Json doc)
 {
     config_ = doc.is_object() ? std::move(doc) : Json::object();
     dirty_keys_.clear();
+    // A restart stamp brought in by the document is for the other copies:
+    // this one reads it back from its own save and must not restart.
+    try {
+        seen_restart_request_ = std::max(seen_restart_request_, restart_stamp(config_));
+    } catch (const std::exception &) { }
 }
 
 Json ConfigStore::load_config(FileState *state, SecretsInClear *in_clear)

@@ -135,7 +135,8 @@ public:
     const std::set<std::string> &dirty_keys() const { return dirty_keys_; }
     // For writers that put a value into config() themselves.
     void mark_dirty(const std::string &key) { dirty_keys_.insert(key); }
-    // An import: the whole document is replaced and nothing is dirty.
+    // An import: the whole document is replaced, nothing is dirty, and a
+    // restart stamp it holds counts as seen by this copy.
     void replace_config(Json doc);
 
     // Reads the file with empty passwords filled from what the credential

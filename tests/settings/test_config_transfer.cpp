@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using settings::ConfigStore;
@@ -158,6 +159,23 @@ private slots:
         auto store = make_store(file("find/settings"));
         settings::import_document(*store, { { "xtreamAccounts", Json::array({ account("") }) } });
         QTRY_COMPARE(store->config()["xtreamAccounts"][0]["password"], Json("kept"));
+    }
+
+    void an_imported_restart_stamp_restarts_the_other_copies_only()
+    {
+        const QString dir = file("restart/settings");
+        auto importing = make_store(dir);
+        importing->update_value("volume", 1, true);
+        auto other = make_store(dir);
+        QSignalSpy other_restarts(other.get(), &ConfigStore::restartRequested);
+        QSignalSpy own_restarts(importing.get(), &ConfigStore::restartRequested);
+
+        settings::import_document(*importing, { { "restartRequest", 4102444800.0 } });
+        QVERIFY(other_restarts.wait(5000));
+        // The importing copy counts the stamp as seen, so reading its own
+        // file back does not restart it.
+        QVERIFY(!importing->check_restart_request());
+        QCOMPARE(own_restarts.count(), 0);
     }
 
     void exports_hold_no_secret_in_clear()
