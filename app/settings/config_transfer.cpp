@@ -11,15 +11,6 @@
 
 namespace settings {
 
-namespace {
-
-QString tr_transfer(const char *text)
-{
-    return QCoreApplication::translate("ConfigTransfer", text);
-}
-
-} // namespace
-
 Json read_import_file(const QString &path, qint64 max_bytes)
 {
     QFile f(path);
@@ -31,8 +22,9 @@ Json read_import_file(const QString &path, qint64 max_bytes)
     if (f.error() != QFileDevice::NoError)
         throw TransferError(QStringLiteral("%1: '%2'").arg(f.errorString(), path));
     if (bytes.size() > max_bytes)
-        throw TransferError(tr_transfer("The file is larger than %1 MiB.")
-                                .arg(max_bytes / (1024 * 1024)));
+        throw TransferError(
+            QCoreApplication::translate("ConfigTransfer", "The file is larger than %1 MiB.")
+                .arg(max_bytes / (1024 * 1024)));
     Json doc;
     try {
         doc = parse_json(bytes);
@@ -40,7 +32,8 @@ Json read_import_file(const QString &path, qint64 max_bytes)
         throw TransferError(QString::fromUtf8(e.what()));
     }
     if (!doc.is_object())
-        throw TransferError(tr_transfer("Config file must contain a JSON object."));
+        throw TransferError(QCoreApplication::translate(
+            "ConfigTransfer", "Config file must contain a JSON object."));
     return doc;
 }
 
