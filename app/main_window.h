@@ -165,7 +165,8 @@ public:
     bool _get_config_bool(const QString &key, bool def = false) const;
     std::optional<double> _get_config_number(
         const QString &key, std::optional<double> def = std::nullopt) const;
-    void _update_config_value(const QString &key, const settings::Json &value);
+    void _update_config_value(
+        const QString &key, const settings::Json &value, bool immediate = false);
     void _schedule_config_save();
     void _start_config_save_timer();
     void save_config();
@@ -173,6 +174,15 @@ public:
     // Damaged settings found at start and failed saves, told through Prompts
     void _show_config_recovery();
     void _show_config_save_failed(const QString &path, const QString &error);
+
+    // --- Settings export and import (File › Config, the video menu's File) ----
+    void export_config();
+    void import_config();
+    // Re-reads every setting the window keeps in memory after an import.
+    void _apply_loaded_config();
+    void _add_config_menu(QMenu *parent);
+    // Where both file choosers start: the documents folder.
+    QString _config_transfer_dir() const;
 
     // --- Passwords and the credential store -----------------------------------
     // The store is asked off the interface thread; its first failure of the

@@ -6,6 +6,7 @@
 #include "mpv_render.h"
 #include "paths.h"
 #include "text_rules.h"
+#include "video.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -19,6 +20,7 @@
 #include <QResizeEvent>
 #include <QTextStream>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -91,6 +93,39 @@ double monotonic_seconds()
 } // namespace mpvwidget
 
 namespace {
+QString value_text(const QVariant &value);
+QString param_text(const QVariant &value);
+} // namespace
+
+QStringList mpvwidget::video_params_lines(const QVariantMap &params)
+{
+    QStringList lines { QStringLiteral("video-params:") };
+    QVariantMap rest = params;
+    for (const char *name : VIDEO_PARAMS_ORDER) {
+        const QString key = QString::fromLatin1(name);
+        if (rest.contains(key))
+            lines << QStringLiteral("  ") + key + QLatin1Char('=') + param_text(rest.take(key));
+    }
+    // QVariantMap keeps its keys in ascending order.
+    for (auto it = rest.cbegin(); it != rest.cend(); ++it)
+        lines << QStringLiteral("  ") + it.key() + QLatin1Char('=') + param_text(it.value());
+    return lines;
+}
+
+QStringList mpvwidget::video_pipeline_lines(const QVariant &vo, const QVariant &hwdec)
+{
+    QStringList lines { QStringLiteral("video pipeline: vo=") + value_text(vo)
+        + QStringLiteral(" hwdec=") + value_text(hwdec) };
+    const QString output = vo.isValid() && !vo.isNull() ? vo.toString() : QString();
+    if (!output.isEmpty()
+        && std::none_of(std::begin(GPU_VIDEO_OUTPUTS), std::end(GPU_VIDEO_OUTPUTS),
+            [&](const char *gpu) { return output == QLatin1String(gpu); }))
+        lines << QStringLiteral("WARNING: mpv fell back to vo=") + output
+                + QStringLiteral("; OpenGL is unavailable so decoding is on the CPU");
+    return lines;
+}
+
+namespace {
 
 QString value_text(const QVariant &value)
 {
@@ -101,6 +136,43 @@ QString value_text(const QVariant &value)
     if (value.typeId() == QMetaType::Double)
         return textrules::float_repr(value.toDouble());
     return value.toString();
+}
+
+// A value as the event text shows it: texts quoted, maps and lists spelled out.
+QString repr_text(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return QLatin1Char('\'') + value.toString() + QLatin1Char('\'');
+    case QMetaType::QVariantMap: {
+        QStringList pairs;
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            pairs << QLatin1Char('\'') + it.key() + QStringLiteral("': ") + repr_text(it.value());
+        return QLatin1Char('{') + pairs.join(QStringLiteral(", ")) + QLatin1Char('}');
+    }
+    case QMetaType::QVariantList: {
+        QStringList items;
+        for (const QVariant &item : value.toList())
+            items << repr_text(item);
+        return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    default:
+        return value_text(value);
+    }
+}
+
+// A video parameter's value: real numbers with six decimals (1.777778).
+QString param_text(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.6f", value.toDouble());
+        return QString::fromLatin1(buf);
+    }
+    if (value.typeId() == QMetaType::QVariantMap || value.typeId() == QMetaType::QVariantList)
+        return repr_text(value);
+    return value_text(value);
 }
 
 // A present number greater than 0 (flags and texts are not numbers).
@@ -578,6 +650,11 @@ void MPVWidget::_on_playback_confirmed_slot(quint64 generation)
     emit playbackStarted();
     _debug(QStringLiteral("Playback confirmed (time-pos or frame-count > 0)"));
     _log_video_pipeline();
+    if (debug_enabled)
+        // internalWinId: asking for winId() would give the widget a native
+        // window, which the render surface must not have.
+        _debug(QStringLiteral("mpv child windows (hwnd, enabled): ")
+            + platform::child_windows_text(platform::check_embedded_child(internalWinId())));
     if (_pending_record_path) {
         const QString path = *_pending_record_path;
         _debug(QStringLiteral("Starting deferred recording: ") + path);
@@ -843,41 +920,64 @@ void MPVWidget::_mpv_log(const QString &level, const QString &component, const Q
 
 // ---- Diagnostics ---------------------------------------------------------------
 
-void MPVWidget::_log_video_params(const QVariantMap &params)
+void MPVWidget::_log_video_params(const std::optional<QVariantMap> &params)
 {
-    if (!debug_enabled || _video_params_logged.exchange(true))
+    if (!debug_enabled || _video_params_logged.load())
         return;
-    QStringList parts;
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        parts << it.key() + QLatin1Char('=') + value_text(it.value());
-    _debug(QStringLiteral("video-params: ") + parts.join(QStringLiteral(", ")));
+    // The last observed value rather than a question to libmpv, which may
+    // be busy opening the stream.
+    const QVariantMap map = params ? *params : snapshot().video_params.toMap();
+    if (map.isEmpty())
+        return; // tried again with the next value
+    if (_video_params_logged.exchange(true))
+        return;
+    for (const QString &line : mpvwidget::video_params_lines(map))
+        _debug(line);
 }
 
 void MPVWidget::_log_video_pipeline()
 {
-    if (!debug_enabled || !player)
+    if (!debug_enabled)
         return;
-    QStringList parts;
-    for (const char *name : { "current-vo", "hwdec-current" }) {
-        QString text = QStringLiteral("unknown");
-        try {
-            text = value_text(player->get_property(QString::fromLatin1(name)));
-        } catch (const std::exception &) { }
-        parts << QString::fromLatin1(name) + QLatin1Char('=') + text;
+    try {
+        if (!player)
+            throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
+        const QVariant vo = player->get_property(QStringLiteral("current-vo"));
+        const QVariant hwdec = player->get_property(QStringLiteral("hwdec-current"));
+        for (const QString &line : mpvwidget::video_pipeline_lines(vo, hwdec))
+            _debug(line);
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("Could not read video pipeline info: ") + QString::fromUtf8(e.what()));
     }
-    _debug(QStringLiteral("video pipeline: ") + parts.join(QStringLiteral(" ")));
 }
 
 QString MPVWidget::_format_event(const MpvEvent &event) const
 {
-    QStringList parts { QStringLiteral("event_id=") + event.name,
-        QStringLiteral("error=") + QString::number(event.error),
-        QStringLiteral("reply_userdata=") + QString::number(event.reply_userdata) };
-    for (auto it = event.data.cbegin(); it != event.data.cend(); ++it) {
-        if (it.key() != QLatin1String("event"))
-            parts << it.key() + QLatin1Char('=') + value_text(it.value());
+    try {
+        // The event's own fields stand beside what its data map holds.
+        QList<QPair<QString, QVariant>> fields;
+        QVariantMap rest = event.data;
+        rest.remove(QStringLiteral("event"));
+        const QVariantMap own { { QStringLiteral("event_id"), event.name },
+            { QStringLiteral("error"), event.error },
+            { QStringLiteral("reply_userdata"), event.reply_userdata } };
+        for (const QString &name : _event_log_fields) {
+            if (own.contains(name))
+                fields.append({ name, own.value(name) });
+            else if (rest.contains(name))
+                fields.append({ name, rest.take(name) });
+        }
+        for (auto it = rest.cbegin(); it != rest.cend(); ++it) // QVariantMap: name order
+            fields.append({ it.key(), it.value() });
+        if (fields.isEmpty())
+            return QStringLiteral("MpvEvent(") + event.name + QLatin1Char(')');
+        QStringList pairs;
+        for (const auto &[name, value] : fields)
+            pairs << QLatin1Char('"') + name + QStringLiteral("\": ") + repr_text(value);
+        return QLatin1Char('{') + pairs.join(QStringLiteral(", ")) + QLatin1Char('}');
+    } catch (const std::exception &e) {
+        return QStringLiteral("<format_error ") + QString::fromUtf8(e.what()) + QLatin1Char('>');
     }
-    return parts.join(QStringLiteral(" "));
 }
 
 // ---- Recording -----------------------------------------------------------------

@@ -117,6 +117,21 @@ inline constexpr double RIGHT_CLICK_DEBOUNCE_S = 0.2;
 // Off: when on (and the widget debugs), every libmpv event is written out.
 inline constexpr bool MPV_LOG_ALL_EVENTS = false;
 
+// The video parameters in the order the diagnostics write them; any other
+// parameter follows in name order.
+inline constexpr const char *VIDEO_PARAMS_ORDER[] = { "pixelformat", "average-bpp", "w", "h",
+    "dw", "dh", "crop-x", "crop-y", "crop-w", "crop-h", "aspect", "aspect-name", "par", "sar",
+    "sar-name", "colormatrix", "colorlevels", "primaries", "gamma", "sig-peak", "light",
+    "chroma-location", "stereo-in", "rotate" };
+// Video outputs that draw with the graphics card; any other one means libmpv
+// fell back to decoding and drawing on the CPU.
+inline constexpr const char *GPU_VIDEO_OUTPUTS[] = { "gpu", "gpu-next", "libmpv" };
+// The lines of the video-parameter report.
+QStringList video_params_lines(const QVariantMap &params);
+// The lines of the video pipeline report for libmpv's current-vo and
+// hwdec-current values (invalid: no value).
+QStringList video_pipeline_lines(const QVariant &vo, const QVariant &hwdec);
+
 // True exactly when TARKEL_DEBUG is "1"; read once.
 bool _DEBUG();
 void _placeholder_log(const QString &message);
@@ -181,6 +196,14 @@ public:
     // Diagnostic output ("[MPVWidget<tag>]" prefix) while debug_enabled.
     void _debug(const QString &message) const;
     QString debug_prefix() const;
+    // Once per playback while debugging: the parameters given, or else the
+    // last observed ones.
+    void _log_video_params(const std::optional<QVariantMap> &params = std::nullopt);
+    // The video output and decoder in use, with a warning when libmpv fell
+    // back from the graphics card.
+    void _log_video_pipeline();
+    // An event as text: its fields in a fixed order first, then the rest by name.
+    QString _format_event(const MpvEvent &event) const;
 
     // State (see the field notes in the implementation file for who writes what).
     QString log_tag;
@@ -305,9 +328,6 @@ private:
     PlayerSnapshot _snapshot;
 
     PlayerOwner *owner() const;
-    void _log_video_params(const QVariantMap &params);
-    void _log_video_pipeline();
-    QString _format_event(const MpvEvent &event) const;
 };
 
 // Transparent child above the picture that takes the mouse for the widget.

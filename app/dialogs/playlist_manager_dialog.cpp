@@ -95,7 +95,7 @@ PlaylistManagerDialog::PlaylistManagerDialog(MainWindow *main_window_)
     connect(playlist_list, &QListWidget::itemDoubleClicked, this,
         &PlaylistManagerDialog::load_selected_playlist);
     connect(playlist_list, &QListWidget::currentItemChanged, this,
-        [this] { _update_playlist_epg_status_label(); });
+        &PlaylistManagerDialog::_update_playlist_epg_status_label);
     page_layout->addWidget(new QLabel(tr("Saved Playlists:")));
     page_layout->addWidget(playlist_list);
     auto *row = new QHBoxLayout;
@@ -129,7 +129,7 @@ PlaylistManagerDialog::PlaylistManagerDialog(MainWindow *main_window_)
     connect(xtream_list, &QListWidget::itemDoubleClicked, this,
         &PlaylistManagerDialog::load_selected_xtream);
     connect(xtream_list, &QListWidget::currentItemChanged, this,
-        [this] { _update_xtream_epg_status_label(); });
+        &PlaylistManagerDialog::_update_xtream_epg_status_label);
     xt_layout->addWidget(new QLabel(tr("Xtream API Accounts:")));
     xt_layout->addWidget(xtream_list);
     auto *xt_row = new QHBoxLayout;
@@ -680,7 +680,8 @@ void PlaylistManagerDialog::cancel_info_request()
 
 // --- status lines ---------------------------------------------------------------------
 
-void PlaylistManagerDialog::_update_playlist_epg_status_label()
+void PlaylistManagerDialog::_update_playlist_epg_status_label(
+    QListWidgetItem *, QListWidgetItem *)
 {
     if (!playlist_epg_status)
         return;
@@ -698,7 +699,8 @@ void PlaylistManagerDialog::_update_playlist_epg_status_label()
         main_window->_playlist_cache_age(source), main_window->_is_local_file(source)));
 }
 
-void PlaylistManagerDialog::_update_xtream_epg_status_label()
+void PlaylistManagerDialog::_update_xtream_epg_status_label(
+    QListWidgetItem *, QListWidgetItem *)
 {
     if (!xtream_epg_status)
         return;

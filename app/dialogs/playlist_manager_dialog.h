@@ -88,9 +88,12 @@ public:
     void show_xtream_info();
     bool info_request_running() const { return !info_worker_.isNull(); }
 
-    // Status lines.
-    void _update_playlist_epg_status_label();
-    void _update_xtream_epg_status_label();
+    // Status lines. The rows are ignored: the same call serves as the slot of
+    // the list's current-row change.
+    void _update_playlist_epg_status_label(
+        QListWidgetItem *current = nullptr, QListWidgetItem *previous = nullptr);
+    void _update_xtream_epg_status_label(
+        QListWidgetItem *current = nullptr, QListWidgetItem *previous = nullptr);
 
     // Connect and inactivity time-out of the information request, seconds.
     static constexpr double INFO_TIMEOUT = 10.0;

@@ -43,7 +43,7 @@ void MainWindow::_build_file_menu(QMenuBar *menubar)
     update_history_menu();
     fileMenu->addSeparator();
 
-    // Place of the "Config" submenu: "Import Config", "Export Config".
+    _add_config_menu(fileMenu);
     fileMenu->addSeparator();
 
     auto *newPlayerAction = new QAction(tr("New Player"), this);

@@ -108,7 +108,6 @@ bool MainWindow::_show_video_context_menu(const std::optional<QPoint> &global_po
 
 void MainWindow::_fill_video_context_menu(QMenu *menu)
 {
-    // File. Place of the "Config" submenu (last).
     QMenu *file = menu->addMenu(tr("File"));
     connect(file->addAction(tr("Playlists")), &QAction::triggered, this,
         &MainWindow::show_playlist_manager);
@@ -116,6 +115,7 @@ void MainWindow::_fill_video_context_menu(QMenu *menu)
         file->addAction(tr("Open Stream")), &QAction::triggered, this, &MainWindow::open_stream);
     _fill_history_menu(file->addMenu(tr("History")));
     file->addSeparator();
+    _add_config_menu(file);
 
     // View. Place of the watermark switch.
     QMenu *view = menu->addMenu(tr("View"));

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -290,17 +291,22 @@ QString ConfigStore::set_aside(const QString &path) const
     return target;
 }
 
-void ConfigStore::write_atomically(
-    const QString &path, const QByteArray &bytes, const QDateTime &modified) const
+void write_through_temp(const QString &tmp, const QString &path, const QByteArray &bytes,
+    const platform::OsName &os_name, const QDateTime &modified)
 {
-    const QString tmp = temp_path();
     try {
         write_new_file(tmp, bytes, modified);
-        platform::atomic_replace(tmp, path, options_.os_name);
+        platform::atomic_replace(tmp, path, os_name);
     } catch (...) {
         QFile::remove(tmp);
         throw;
     }
+}
+
+void ConfigStore::write_atomically(
+    const QString &path, const QByteArray &bytes, const QDateTime &modified) const
+{
+    write_through_temp(temp_path(), path, bytes, options_.os_name, modified);
 }
 
 std::unique_ptr<QLockFile> ConfigStore::take_lock()
@@ -375,6 +381,11 @@ void ConfigStore::replace_config(Json doc)
     // A debounced save still running wrote the document replaced here: its
     // result is not taken over.
     ++live_saves_;
+    // A restart stamp brought in by the document is for the other copies:
+    // this one reads it back from its own save and must not restart.
+    try {
+        seen_restart_request_ = std::max(seen_restart_request_, restart_stamp(config_));
+    } catch (const std::exception &) { }
 }
 
 Json ConfigStore::load_config(FileState *state, SecretsInClear *in_clear)

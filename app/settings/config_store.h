@@ -70,6 +70,11 @@ struct FileRead
 FileRead read_config_file(const QString &path);
 // The backup beside a settings file ("config.bak").
 QString backup_path_of(const QString &config_path);
+// Writes bytes to path through `tmp`, a new owner-only file synced to disk,
+// and one atomic move, so a crash leaves the old file or the new, never a
+// torn one. Throws platform::OSError; `tmp` is gone either way.
+void write_through_temp(const QString &tmp, const QString &path, const QByteArray &bytes,
+    const platform::OsName &os_name = std::nullopt, const QDateTime &modified = {});
 
 // The restart stamp a document holds: 0 when absent, null, false or zero;
 // true counts as 1. Throws std::runtime_error for a value that is not a number.
@@ -135,7 +140,8 @@ public:
     const std::set<std::string> &dirty_keys() const { return dirty_keys_; }
     // For writers that put a value into config() themselves.
     void mark_dirty(const std::string &key);
-    // An import: the whole document is replaced and nothing is dirty.
+    // An import: the whole document is replaced, nothing is dirty, and a
+    // restart stamp it holds counts as seen by this copy.
     void replace_config(Json doc);
 
     // Reads the file with empty passwords filled from what the credential

@@ -102,9 +102,10 @@ std::optional<double> MainWindow::_get_config_number(const QString &key,
     return _config_store->get_number(key.toStdString(), def);
 }
 
-void MainWindow::_update_config_value(const QString &key, const settings::Json &value)
+void MainWindow::_update_config_value(
+    const QString &key, const settings::Json &value, bool immediate)
 {
-    _config_store->update_value(key.toStdString(), value);
+    _config_store->update_value(key.toStdString(), value, immediate);
 }
 
 void MainWindow::_schedule_config_save()

@@ -11,6 +11,7 @@
 #include "debug.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
+#include "placeholder_video.h"
 #include "playlist_workers.h"
 #include "prompts.h"
 #include "relaunch.h"
@@ -94,6 +95,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         _logo_queue->wait_abandoned(SHUTDOWN_WORKER_WAIT_MS);
     }
 
+    // The placeholder clip's player goes first, then the main player.
+    if (videoPlaceholderVideo)
+        videoPlaceholderVideo->cleanup();
     if (videoWidget) {
         try {
             videoWidget->cleanup();

@@ -38,6 +38,12 @@ QString Prompts::get_open_file_name(
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
+QString Prompts::get_save_file_name(
+    QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
 QString Prompts::get_text(
     QWidget *parent, const QString &title, const QString &label, const QString &text, bool *ok)
 {

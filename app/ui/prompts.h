@@ -26,6 +26,11 @@ public:
     virtual QString get_open_file_name(
         QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 
+    // "" when the user cancels; the path as the dialog gives it, no
+    // extension added.
+    virtual QString get_save_file_name(
+        QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+
     // A one-line text asked in a box; `ok` false when the user cancels.
     virtual QString get_text(QWidget *parent, const QString &title, const QString &label,
         const QString &text, bool *ok);

@@ -250,4 +250,27 @@ bool is_local_path(const QString &url, const OsName &os_name, const ExistsTest &
     }
 }
 
+std::optional<ChildWindowList> check_embedded_child(
+    uintptr_t wid, const OsName &os_name, const win32::User32 *user32)
+{
+    if (_platform(os_name) != QLatin1String("win32"))
+        return std::nullopt;
+    try {
+        return win32::child_windows(wid, user32);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+QString child_windows_text(const std::optional<ChildWindowList> &children)
+{
+    if (!children)
+        return QStringLiteral("None");
+    QStringList pairs;
+    for (const win32::ChildWindow &child : *children)
+        pairs << QStringLiteral("(%1, %2)").arg(child.hwnd).arg(
+            child.enabled ? QStringLiteral("True") : QStringLiteral("False"));
+    return QLatin1Char('[') + pairs.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
 } // namespace platform

@@ -6,11 +6,13 @@
 // so each system's row is computed and tested anywhere.
 
 #include "os.h"
+#include "win32_bindings.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -86,5 +88,15 @@ QString wid_value(unsigned long long winid, const OsName &os_name = std::nullopt
 using ExistsTest = std::function<bool(const QString &path)>;
 bool is_local_path(
     const QString &url, const OsName &os_name = std::nullopt, const ExistsTest &exists = {});
+
+// The direct child windows libmpv placed in the video window `wid` (handle,
+// enabled), for diagnostics: Windows only; none on every other system and
+// whenever the lookup fails.
+// `user32` stands in for the system library.
+using ChildWindowList = std::vector<win32::ChildWindow>;
+std::optional<ChildWindowList> check_embedded_child(uintptr_t wid,
+    const OsName &os_name = std::nullopt, const win32::User32 *user32 = nullptr);
+// "[(1234, True), (5678, False)]", or "None".
+QString child_windows_text(const std::optional<ChildWindowList> &children);
 
 } // namespace platform

@@ -150,8 +150,8 @@ void TestMenuBar::every_menu_against_the_table()
 
     QMenu *file = bar_menu(w, "File");
     QCOMPARE(entries(file),
-        QStringList({ "Playlists {Ctrl+P}", "Open Stream {Ctrl+O}", "History >", "-", "-",
-            "New Player {Ctrl+N}" }));
+        QStringList({ "Playlists {Ctrl+P}", "Open Stream {Ctrl+O}", "History >", "-", "Config >",
+            "-", "New Player {Ctrl+N}" }));
     QCOMPARE(entry(file, "New Player")->toolTip(),
         QStringLiteral("Open another independent player window"));
     QCOMPARE(submenu(file, "History"), w.historyMenu);

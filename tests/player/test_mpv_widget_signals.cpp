@@ -267,6 +267,60 @@ private slots:
         QCOMPARE(lines.size(), 1);
     }
 
+    void diagnostics_reports()
+    {
+        QStringList lines;
+        auto w = bare(nullptr, &lines);
+        const auto report = [&](const QVariantMap &params) {
+            lines.clear();
+            w->_log_video_params(params);
+            return lines;
+        };
+        QCOMPARE(report({ { "h", 1080 }, { "w", 1920 } }),
+            QStringList({ "[MPVWidget] video-params:", "[MPVWidget]   w=1920",
+                "[MPVWidget]   h=1080" }));
+        // Once per playback; the next play() opens the next report.
+        QVERIFY(report({ { "w", 640 } }).isEmpty());
+        play_on(w.get(), QStringLiteral("http://127.0.0.1:1/a.ts"));
+        QVERIFY(report({}).isEmpty()); // an empty value waits for the next one
+        QCOMPARE(report({ { "hw-pixelformat", "nv12" }, { "aspect", 1.7777777 },
+                     { "alpha", "straight" }, { "rotate", 0 }, { "pixelformat", "yuv420p" } }),
+            QStringList({ "[MPVWidget] video-params:", "[MPVWidget]   pixelformat=yuv420p",
+                "[MPVWidget]   aspect=1.777778", "[MPVWidget]   rotate=0",
+                "[MPVWidget]   alpha=straight", "[MPVWidget]   hw-pixelformat=nv12" }));
+
+        QCOMPARE(mpvwidget::video_pipeline_lines(QStringLiteral("x11"), QVariant()),
+            QStringList({ "video pipeline: vo=x11 hwdec=None",
+                "WARNING: mpv fell back to vo=x11; OpenGL is unavailable so decoding is on the "
+                "CPU" }));
+        QCOMPARE(mpvwidget::video_pipeline_lines(QStringLiteral("libmpv"), QStringLiteral("vaapi")),
+            QStringList({ "video pipeline: vo=libmpv hwdec=vaapi" }));
+        QCOMPARE(mpvwidget::video_pipeline_lines(QVariant(), QVariant()),
+            QStringList({ "video pipeline: vo=None hwdec=None" }));
+        lines.clear();
+        w->_log_video_pipeline(); // no player: the failure is written, not thrown
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines[0].startsWith("[MPVWidget] Could not read video pipeline info: "));
+
+        w->_event_log_fields
+            = { "event_id", "error", "reply_userdata", "reason", "error_string", "data" };
+        MpvEvent e = end_file({ { "event", "end-file" }, { "zeta", 1 }, { "reason", "eof" },
+            { "playlist_entry_id", 3 } });
+        QCOMPARE(w->_format_event(e),
+            QStringLiteral("{\"event_id\": 'end-file', \"error\": 0, \"reply_userdata\": 0, "
+                           "\"reason\": 'eof', \"playlist_entry_id\": 3, \"zeta\": 1}"));
+
+        // Switched off: nothing written, the kept parameters never looked at.
+        QStringList quiet;
+        MPVWidget off(nullptr, false, [&](const QString &, const QString &m) { quiet << m; }, false,
+            QString(), true);
+        off._log_video_params();
+        off._log_video_params(QVariantMap { { "w", 1 } });
+        off._log_video_pipeline();
+        QVERIFY(quiet.isEmpty());
+        QVERIFY(!off._video_params_logged);
+    }
+
     void recording_states()
     {
         QTemporaryDir dir;

@@ -49,6 +49,32 @@ class TestVideoRules : public QObject
     Q_OBJECT
 
 private slots:
+    void embedded_child_windows_only_on_windows()
+    {
+        // Two children of window 7; the lookup goes through the given table.
+        win32::User32 user32;
+        user32.GetWindow = [](uintptr_t hwnd, uint32_t cmd) -> uintptr_t {
+            if (cmd == win32::GW_CHILD)
+                return hwnd == 7 ? 70 : 0;
+            return hwnd == 70 ? 71 : 0;
+        };
+        user32.IsWindowEnabled = [](uintptr_t hwnd) { return hwnd == 70 ? 1 : 0; };
+        const auto found = check_embedded_child(7, QStringLiteral("win32"), &user32);
+        QVERIFY(found.has_value());
+        QCOMPARE(child_windows_text(found), QStringLiteral("[(70, True), (71, False)]"));
+        QCOMPARE(child_windows_text(check_embedded_child(9, QStringLiteral("win32"), &user32)),
+            QStringLiteral("[]"));
+        // A failing lookup gives none, as every other system does without asking.
+        win32::User32 broken;
+        QVERIFY(!check_embedded_child(7, QStringLiteral("win32"), &broken));
+        int asked = 0;
+        user32.GetWindow = [&](uintptr_t, uint32_t) -> uintptr_t { return ++asked, 0; };
+        for (const char *os : { "linux", "darwin" })
+            QCOMPARE(child_windows_text(check_embedded_child(7, QString::fromLatin1(os), &user32)),
+                QStringLiteral("None"));
+        QCOMPARE(asked, 0);
+    }
+
     void option_set_keeps_place_and_converts()
     {
         OptionSet o;

@@ -190,7 +190,7 @@ private slots:
                 "View Favorites", "View Watch Later", "-", "Recent Streams", "-", "Stream Info",
                 "TV Guide off", "Global TV Guide", "-", "Light Mode [x]", "Dark Mode", "-",
                 "Preferences" }));
-        QCOMPARE(file, QStringList({ "Playlists", "Open Stream", "History", "-" }));
+        QCOMPARE(file, QStringList({ "Playlists", "Open Stream", "History", "-", "Config" }));
         QCOMPARE(audio_tracks, QStringList({ "Stereo / eng (default) [x]", "deu" }));
         // Not marked default, the subtitle starts off.
         QCOMPARE(subtitles, QStringList({ "Disable Subtitles [x]", "-", "English / eng" }));

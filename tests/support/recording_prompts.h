@@ -12,6 +12,23 @@ class RecordingPrompts : public Prompts
 {
 public:
     QStringList seen;
+    // The paths the file choosers answer ("" cancels), and each chooser as
+    // "open|title|folder" or "save|title|suggested path".
+    QString open_answer;
+    QString save_answer;
+    QStringList choosers;
+    QString get_open_file_name(
+        QWidget *, const QString &title, const QString &dir, const QString &) override
+    {
+        choosers << "open|" + title + "|" + dir;
+        return open_answer;
+    }
+    QString get_save_file_name(
+        QWidget *, const QString &title, const QString &path, const QString &) override
+    {
+        choosers << "save|" + title + "|" + path;
+        return save_answer;
+    }
     void information(QWidget *, const QString &title, const QString &text) override
     {
         seen << "information|" + title + "|" + text;

@@ -1,0 +1,66 @@
+#pragma once
+
+// The settings document as a file of the user's choosing: reading a file to
+// import and taking it into the store, and writing an export. The window
+// runs the dialogs and shows the boxes; the messages of TransferError are the
+// plain reasons it shows after its own fixed text.
+//
+// An export holds what the settings file would hold: no password (they stay
+// in the credential store) and the parental PIN only in its protected form.
+// It is written through a temporary file and one atomic move, owner-only, so
+// a failed export leaves an earlier file at that path as it was.
+
+#include "config_json.h"
+#include "os.h"
+
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+namespace settings {
+
+class ConfigStore;
+
+// Larger files are refused before they are read: nobody's settings come near
+// it, and parsing a file of any size would hold the whole of it in memory.
+inline constexpr qint64 IMPORT_MAX_BYTES = 64LL * 1024 * 1024;
+
+class TransferError : public std::runtime_error
+{
+public:
+    explicit TransferError(const QString &message)
+        : std::runtime_error(message.toStdString())
+        , message(message)
+    { }
+    QString message;
+};
+
+// Reads and parses an import file. Throws TransferError for a file that
+// cannot be read, is larger than `max_bytes`, is not JSON (a byte-order mark,
+// nesting deeper than the settings reader allows) or not a JSON object.
+Json read_import_file(const QString &path, qint64 max_bytes = IMPORT_MAX_BYTES);
+
+// Makes `doc` the whole settings document: empty passwords are filled from
+// the credential store, every pending change is dropped, and the document is
+// written over the settings file as it stands (a failure of that save is
+// reported by the store itself). Passwords the file held in clear go to the
+// credential store and leave the settings file once it holds them.
+void import_document(ConfigStore &store, Json doc);
+
+// Gives the protected form of a stored parental PIN: unchanged when it is
+// protected already, "" when it cannot protect one kept in clear.
+using PinProtector = std::function<QString(const QString &plain)>;
+
+// The text of an export of `doc`: the settings file's layout, passwords
+// empty, stored addresses masked, a clear parental PIN protected (dropped
+// when `protect_pin` is empty or fails).
+QByteArray export_text(const Json &doc, const PinProtector &protect_pin,
+    const platform::OsName &os_name = std::nullopt);
+
+// Writes export_text() to `path`. Throws TransferError; the file at `path`
+// is then as it was.
+void write_export_file(const QString &path, const Json &doc, const PinProtector &protect_pin,
+    const platform::OsName &os_name = std::nullopt);
+
+} // namespace settings

@@ -1,0 +1,234 @@
+// Settings files of the user's choosing: what an import refuses and why, what
+// an import does to the store and the settings file, and what an export holds
+// and how it is written.
+
+#include "config_store.h"
+#include "config_transfer.h"
+#include "file_contents.h"
+
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using settings::ConfigStore;
+using settings::Json;
+using settings::MemoryCredentialStore;
+using settings::TransferError;
+
+namespace {
+
+constexpr int NEVER_MS = 600000;
+
+const QString ACCOUNT_ENTRY = settings::account_secret_name("http://s:8080", "u");
+
+Json account(const char *password)
+{
+    return { { "name", "Küche" }, { "server", "http://s:8080" }, { "username", "u" },
+        { "password", password } };
+}
+
+QString import_error(const QString &path, qint64 max_bytes = settings::IMPORT_MAX_BYTES)
+{
+    try {
+        settings::read_import_file(path, max_bytes);
+    } catch (const TransferError &e) {
+        return e.message;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestConfigTransfer : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir tmp_;
+    std::shared_ptr<MemoryCredentialStore> creds_;
+
+    QString file(const QString &name) const { return tmp_.filePath(name); }
+
+    std::unique_ptr<ConfigStore> make_store(const QString &dir)
+    {
+        ConfigStore::Options o;
+        o.config_dir = dir;
+        o.credentials = creds_;
+        o.debounce_ms = NEVER_MS;
+        auto s = std::make_unique<ConfigStore>(std::move(o));
+        s->load();
+        return s;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(tmp_.isValid());
+        creds_ = std::make_shared<MemoryCredentialStore>();
+    }
+
+    void refused_imports_say_why_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message"); // the start of the reason
+        const QString not_object = "Config file must contain a JSON object.";
+        QTest::newRow("array") << QByteArray("[1, 2]") << not_object;
+        QTest::newRow("number") << QByteArray("3") << not_object;
+        QTest::newRow("string") << QByteArray("\"{}\"") << not_object;
+        QTest::newRow("null") << QByteArray("null") << not_object;
+        QTest::newRow("invalid JSON") << QByteArray("{\"volume\": }") << "Expecting value";
+        QTest::newRow("empty file") << QByteArray() << "Expecting value";
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{}") << "Unexpected UTF-8 BOM";
+        QTest::newRow("not UTF-8") << QByteArray("{\"name\": \"\xff\"}") << "'utf-8' codec";
+        QTest::newRow("100,000 nested [") << QByteArray(100000, '[') << "Too deeply nested";
+    }
+    void refused_imports_say_why()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString path = file(QString("bad-%1.json").arg(QTest::currentDataTag()));
+        QVERIFY(write_file_bytes(path, content));
+        const QString error = import_error(path);
+        QVERIFY2(error.startsWith(message), qPrintable(error));
+    }
+
+    void unreadable_and_oversized_files_are_refused_before_parsing()
+    {
+        QVERIFY(import_error(file("missing.json")).contains("missing.json"));
+        QVERIFY(!import_error(tmp_.path()).isEmpty()); // a folder
+
+        // 100 MB that would parse: refused for its size, without reading it all.
+        const QString big = file("big.json");
+        QFile f(big);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"k\": \"");
+        QVERIFY(f.resize(100LL * 1024 * 1024));
+        f.close();
+        QCOMPARE(import_error(big), QString("The file is larger than 64 MiB."));
+
+        // The limit itself is allowed.
+        QVERIFY(write_file_bytes(big, "{}   "));
+        QVERIFY(import_error(big, 5).isEmpty());
+        QVERIFY(!import_error(big, 4).isEmpty());
+    }
+
+    void an_import_keeps_the_file_as_it_stands()
+    {
+        const QString path = file("keep.json");
+        QVERIFY(write_file_bytes(path, "{\"b\": 1, \"a\": {\"z\": 2, \"y\": \"\\u00e9\"}, \"theme\": 7}"));
+        const Json doc = settings::read_import_file(path);
+        QCOMPARE(QString::fromStdString(doc.dump()),
+            QString::fromUtf8(R"({"b":1,"a":{"z":2,"y":"é"},"theme":7})"));
+    }
+
+    void import_replaces_the_document_and_saves_it_whole()
+    {
+        const QString dir = file("import/settings");
+        auto store = make_store(dir);
+        store->update_value("volume", 30);
+        store->update_value("pending", true); // waiting for the debounced save
+        QVERIFY(store->save());
+        store->update_value("lost", 1);
+
+        // Written by an older version: the account's password in clear.
+        Json imported = { { "theme", "dark" }, { "xtreamAccounts", Json::array({ account("pw1") }) } };
+        settings::import_document(*store, imported);
+
+        QVERIFY(!store->config().contains("lost"));
+        QVERIFY(!store->config().contains("volume"));
+        QCOMPARE(store->config()["xtreamAccounts"][0]["password"], Json("pw1"));
+        const auto on_disk = [&] { return settings::parse_json(read_file_bytes(store->config_path())); };
+        QCOMPARE(on_disk()["theme"], Json("dark"));
+        QVERIFY(!on_disk().contains("volume"));
+        QVERIFY(!on_disk().contains("lost"));
+        QCOMPARE(on_disk()["xtreamAccounts"][0]["password"], Json(""));
+        // The store takes the password; the document keeps it for this run.
+        QTRY_COMPARE(creds_->entry(ACCOUNT_ENTRY).value_or(QString()), QString("pw1"));
+        QTRY_VERIFY(store->credentials()->holds(ACCOUNT_ENTRY, "pw1"));
+        store->flush_now();
+        QVERIFY(store->dirty_keys().empty());
+        QCOMPARE(on_disk()["xtreamAccounts"][0]["password"], Json(""));
+        QCOMPARE(store->config()["xtreamAccounts"][0]["password"], Json("pw1"));
+    }
+
+    void an_imported_account_finds_its_password_in_the_store()
+    {
+        QVERIFY(creds_->write_secret(ACCOUNT_ENTRY, "kept").ok());
+        auto store = make_store(file("find/settings"));
+        settings::import_document(*store, { { "xtreamAccounts", Json::array({ account("") }) } });
+        QTRY_COMPARE(store->config()["xtreamAccounts"][0]["password"], Json("kept"));
+    }
+
+    void an_imported_restart_stamp_restarts_the_other_copies_only()
+    {
+        const QString dir = file("restart/settings");
+        auto importing = make_store(dir);
+        importing->update_value("volume", 1, true);
+        auto other = make_store(dir);
+        QSignalSpy other_restarts(other.get(), &ConfigStore::restartRequested);
+        QSignalSpy own_restarts(importing.get(), &ConfigStore::restartRequested);
+
+        settings::import_document(*importing, { { "restartRequest", 4102444800.0 } });
+        QVERIFY(other_restarts.wait(5000));
+        // The importing copy counts the stamp as seen, so reading its own
+        // file back does not restart it.
+        QVERIFY(!importing->check_restart_request());
+        QCOMPARE(own_restarts.count(), 0);
+    }
+
+    void exports_hold_no_secret_in_clear()
+    {
+        Json doc = { { "xtreamAccounts", Json::array({ account("pw1") }) },
+            { "proxySettings", { { "host", "px" }, { "port", 3128 }, { "username", "pu" },
+                                   { "password", "ppw" } } },
+            { "lastChannel", { { "url", "http://s:8080/live/u/pw1/7.ts" } } }, { "parentalPin", "1234" },
+            { "favorites", Json::array({ { { "name", "日本" }, { "url", "http://x/1" } } }) } };
+        const QByteArray text = settings::export_text(
+            doc, [](const QString &pin) { return pin == "1234" ? QString("$protected$") : pin; });
+        QVERIFY2(!text.contains("pw1") && !text.contains("ppw") && !text.contains("1234"), text);
+        QVERIFY(text.contains("\"parentalPin\": \"$protected$\""));
+        QVERIFY(text.contains("\\u65e5\\u672c")); // non-ASCII as escapes
+        QVERIFY(!text.endsWith('\n'));
+        // No way to protect a clear PIN: it is left out rather than written.
+        const Json plain = settings::parse_json(settings::export_text(doc, {}));
+        QCOMPARE(plain["parentalPin"], Json(""));
+        QCOMPARE(plain["favorites"][0]["name"], Json("日本"));
+        // The document itself keeps its secrets.
+        QCOMPARE(doc["xtreamAccounts"][0]["password"], Json("pw1"));
+    }
+
+    void export_writes_owner_only_and_keeps_an_earlier_file_on_failure()
+    {
+        const QString path = file("out/export.json");
+        QVERIFY(QDir().mkpath(file("out")));
+        QVERIFY(write_file_bytes(path, "earlier"));
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOther);
+
+        // A text that cannot be written as JSON fails before anything reaches the path.
+        const Json bad = { { "name", std::string("\xff") } };
+        QVERIFY_THROWS_EXCEPTION(TransferError, settings::write_export_file(path, bad, {}));
+        QCOMPARE(read_file_bytes(path), QByteArray("earlier"));
+
+        settings::write_export_file(path, { { "volume", 50.0 } }, {});
+        QCOMPARE(read_file_bytes(path), QByteArray("{\n  \"volume\": 50.0\n}"));
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QVERIFY(!(QFile::permissions(path) & others));
+        QVERIFY(QFile::permissions(path) & QFileDevice::WriteOwner);
+        QCOMPARE(QDir(file("out")).entryList(QDir::Files), QStringList { "export.json" });
+
+        // Under a regular file: the folder cannot exist.
+        try {
+            settings::write_export_file(path + "/x.json", { { "volume", 1 } }, {});
+            QFAIL("exported under a regular file");
+        } catch (const TransferError &e) {
+            QVERIFY2(!e.message.isEmpty(), qPrintable(e.message));
+        }
+        QCOMPARE(QDir(file("out")).entryList(QDir::Files), QStringList { "export.json" });
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConfigTransfer)
+#include "test_config_transfer.moc"

@@ -1,0 +1,357 @@
+// Settings export and import in the real window, reached through File ›
+// Config and the video menu with the file choosers and boxes answered: what
+// an export holds, what an import brings back and re-applies, and the files
+// it refuses.
+
+#include "main_window.h"
+
+#include "menu_clicks.h"
+#include "recording_prompts.h"
+#include "temp_home.h"
+
+#include "channels/parental_pin.h"
+#include "config_json.h"
+#include "config_store.h"
+#include "config_values.h"
+#include "credential_store.h"
+#include "file_contents.h"
+#include "guide/guide_engine.h"
+#include "mpv_widget.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using settings::Json;
+
+namespace {
+
+const QString ACCOUNT_ENTRY = settings::account_secret_name("http://s:8080", "u");
+
+Json account(const char *password)
+{
+    return { { "name", "Küche" }, { "server", "http://s:8080" }, { "username", "u" },
+        { "password", password } };
+}
+
+QStringList entries(const QMenu *menu)
+{
+    QStringList out;
+    for (const QAction *a : menu->actions())
+        if (!a->isSeparator())
+            out << a->text();
+    return out;
+}
+
+} // namespace
+
+class TestConfigTransferWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> home_;
+    std::shared_ptr<settings::MemoryCredentialStore> creds_;
+    PromptsGuard guard_;
+    RecordingPrompts &prompts_ = guard_.prompts;
+
+    QString settings_path() const { return QDir(home_->configDir()).filePath("config.json"); }
+    QString export_path(const QString &name = "export.json") const
+    {
+        return home_->filePath(name);
+    }
+    Json settings_file() const { return settings::parse_json(read_file_bytes(settings_path())); }
+
+    std::unique_ptr<MainWindow> window_with(const Json &doc)
+    {
+        if (!doc.empty() && !write_file_bytes(settings_path(), settings::dump_json(doc)))
+            return nullptr;
+        auto w = std::make_unique<MainWindow>();
+        w->resize(900, 600);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            return nullptr;
+        return w;
+    }
+
+    // File › Config › `entry` through the menu bar, the chooser answering `path`.
+    bool through_file_menu(MainWindow &w, const QString &entry, const QString &path)
+    {
+        prompts_.seen.clear();
+        prompts_.open_answer = prompts_.save_answer = path;
+        return menuclicks::choose_in_bar(w, "File", { "Config", entry });
+    }
+
+    bool import_text(MainWindow &w, const QByteArray &text, const QString &name = "in.json")
+    {
+        return write_file_bytes(export_path(name), text)
+            && through_file_menu(w, "Import Config", export_path(name));
+    }
+
+private slots:
+    void init()
+    {
+        home_ = std::make_unique<TempHome>();
+        QVERIFY(home_->isValid());
+        creds_ = std::make_shared<settings::MemoryCredentialStore>();
+        settings::install_credential_store(creds_);
+        prompts_.seen.clear();
+        prompts_.choosers.clear();
+    }
+    void cleanup()
+    {
+        settings::install_credential_store(nullptr);
+        home_.reset();
+    }
+
+    void round_trip_through_file_config()
+    {
+        QVERIFY(creds_->write_secret(ACCOUNT_ENTRY, "pw1").ok());
+        const QString pin = channels::hash_pin("1234");
+        auto w = window_with({ { "theme", "dark" },
+            { "xtreamAccounts", Json::array({ account("") }) },
+            { "favorites", Json::array({ { { "name", "日本" }, { "url", "http://x/1" } } }) },
+            { "parentalPin", settings::to_std(pin) } });
+        QVERIFY(w);
+        QTRY_COMPARE(w->config()["xtreamAccounts"][0]["password"], Json("pw1"));
+
+        QVERIFY(through_file_menu(*w, "Export Config", export_path()));
+        QTRY_COMPARE(prompts_.seen,
+            QStringList { "information|Export Config|Configuration exported to:\n" + export_path() });
+        QCOMPARE(prompts_.choosers.last(),
+            "save|Export Config|" + QDir(home_->filePath("Documents")).filePath("config.json"));
+        const QByteArray text = read_file_bytes(export_path());
+        QVERIFY(text.contains("\\u65e5\\u672c"));
+        QVERIFY(!text.contains("pw1") && !text.contains("\"1234\""));
+        QVERIFY(text.contains(pin.toUtf8()));
+        QVERIFY(!(QFile::permissions(export_path())
+            & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+
+        // Changed since, then brought back.
+        w->set_theme("light");
+        w->_update_config_value("favorites", Json::array());
+        QVERIFY(through_file_menu(*w, "Import Config", export_path()));
+        QTRY_COMPARE(prompts_.seen,
+            QStringList { "information|Import Config|Configuration imported successfully." });
+        QCOMPARE(prompts_.choosers.last(), "open|Import Config|" + home_->filePath("Documents"));
+        QCOMPARE(w->current_theme, QString("dark"));
+        QCOMPARE(w->favorites[0]["name"], Json("日本"));
+        QTRY_COMPARE(w->config()["xtreamAccounts"][0]["password"], Json("pw1"));
+
+        // A file of an older version with the password in clear: it works at
+        // once, and the settings file gets it without.
+        Json clear = settings::parse_json(text);
+        clear["xtreamAccounts"][0]["password"] = "clear9";
+        clear["xtreamAccounts"][0]["username"] = "v";
+        QVERIFY(import_text(*w, settings::dump_json(clear)));
+        QTRY_COMPARE(prompts_.seen.size(), 1);
+        QCOMPARE(w->config()["xtreamAccounts"][0]["password"], Json("clear9"));
+        QVERIFY(!read_file_bytes(settings_path()).contains("clear9"));
+        QTRY_COMPARE(creds_->entry(settings::account_secret_name("http://s:8080", "v"))
+                         .value_or(QString()),
+            QString("clear9"));
+        w->_flush_config_now();
+        QCOMPARE(settings_file()["xtreamAccounts"][0]["password"], Json(""));
+        QCOMPARE(w->config()["xtreamAccounts"][0]["password"], Json("clear9"));
+    }
+
+    void empty_document_brings_the_defaults()
+    {
+        auto w = window_with({ { "theme", "dark" }, { "startupAction", "none" },
+            { "playlistHistory", Json::array({ { { "url", "http://h/1.m3u" }, { "name", "H" } } }) },
+            { "recentChannels", Json::array({ { { "name", "R" }, { "url", "http://r/1" } } }) },
+            { "favorites", Json::array({ { { "name", "Fernsehen Eins" }, { "url", "http://f/1" } } }) },
+            { "volume", 30 }, { "muted", true } });
+        QVERIFY(w);
+        w->show_favorites();
+        QVERIFY(!w->sidebar->findItems("Fernsehen", Qt::MatchContains).isEmpty());
+        QVERIFY(entries(w->historyMenu) != QStringList { "(empty)" });
+
+        QVERIFY(import_text(*w, "{}"));
+        QTRY_COMPARE(prompts_.seen,
+            QStringList { "information|Import Config|Configuration imported successfully." });
+        QCOMPARE(w->startup_action, QString("lastPlaylist"));
+        QCOMPARE(entries(w->historyMenu), QStringList { "(empty)" });
+        QCOMPARE(entries(w->recentMenu), QStringList { "(no recent streams)" });
+        QVERIFY(w->favorites.empty());
+        QVERIFY(w->showing_favorites);
+        QVERIFY(w->sidebar->findItems("Fernsehen", Qt::MatchContains).isEmpty()); // redrawn
+        QCOMPARE(w->current_theme, QString("light"));
+        QVERIFY(!w->last_volume);
+        QVERIFY(!w->toolbar_mute_btn->isChecked());
+        QVERIFY(!settings_file().contains("volume"));
+    }
+
+    void refused_imports_change_nothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason"); // the start of the message
+        const QString not_object = "Config file must contain a JSON object.";
+        QTest::newRow("array") << QByteArray("[]") << not_object;
+        QTest::newRow("number") << QByteArray("7") << not_object;
+        QTest::newRow("string") << QByteArray("\"x\"") << not_object;
+        QTest::newRow("invalid JSON") << QByteArray("{\"theme\": ") << "Expecting value";
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{}") << "Unexpected UTF-8 BOM";
+        QTest::newRow("100,000 nested [") << QByteArray(100000, '[') << "Too deeply nested";
+        QTest::newRow("100 MB") << QByteArray() << "The file is larger than 64 MiB.";
+    }
+    void refused_imports_change_nothing()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        auto w = window_with({ { "theme", "dark" }, { "volume", 30 } });
+        QVERIFY(w);
+        w->_flush_config_now();
+        const QByteArray file_before = read_file_bytes(settings_path());
+        const Json doc_before = w->config();
+
+        const QString path = export_path("bad.json");
+        QVERIFY(write_file_bytes(path, content));
+        if (content.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(100LL * 1024 * 1024));
+        }
+        QVERIFY(through_file_menu(*w, "Import Config", path));
+        QTRY_COMPARE(prompts_.seen.size(), 1);
+        const QString prefix = "warning|Import Failed|Could not import configuration:\n";
+        QVERIFY2(prompts_.seen[0].startsWith(prefix + reason), qPrintable(prompts_.seen[0]));
+        QCOMPARE(w->config(), doc_before);
+        QCOMPARE(read_file_bytes(settings_path()), file_before);
+        QCOMPARE(w->current_theme, QString("dark"));
+    }
+
+    void wrong_kinds_read_as_defaults()
+    {
+        auto w = window_with({ { "theme", "dark" }, { "volume", 30 } });
+        QVERIFY(w);
+        QVERIFY(import_text(*w,
+            R"({"volume": "loud", "favorites": {"a": 1}, "theme": 7, "startupAction": 3,
+                "recordEnabled": [], "lowLatencyRecording": null})"));
+        QTRY_COMPARE(prompts_.seen,
+            QStringList { "information|Import Config|Configuration imported successfully." });
+        QVERIFY(!w->last_volume);
+        QVERIFY(w->favorites.is_array() && w->favorites.empty());
+        QCOMPARE(w->current_theme, QString("light"));
+        QCOMPARE(w->startup_action, QString("lastPlaylist"));
+        QVERIFY(!w->record_enabled);
+    }
+
+    void switches_menus_and_timers_follow()
+    {
+        auto w = window_with({ { "epgReloadPolicy", "none" } });
+        QVERIFY(w);
+        QSignalSpy record_toggles(w->recordAction, &QAction::toggled);
+        QSignalSpy mode_toggles(w->bufferedRecordingAction, &QAction::toggled);
+        // Waiting for the debounced save when the import comes: lost.
+        w->_update_config_value("volume", 12);
+
+        QVERIFY(import_text(*w,
+            R"({"muted": true, "recordEnabled": true, "lowLatencyRecording": false,
+                "epgReloadPolicy": "6h", "startupAction": "lastStream"})"));
+        QTRY_COMPARE(prompts_.seen.size(), 1);
+        QVERIFY(prompts_.seen[0].startsWith("information|"));
+        QVERIFY(w->toolbar_mute_btn->isChecked());
+        QVERIFY(w->videoWidget->player);
+        QTRY_COMPARE(w->videoWidget->player->get_property("mute").toBool(), true);
+        QVERIFY(w->record_enabled);
+        QVERIFY(w->recordAction->isChecked());
+        QVERIFY(w->bufferedRecordingAction->isChecked());
+        QVERIFY(!w->lowLatencyAction->isChecked());
+        QCOMPARE(record_toggles.count(), 0);
+        QCOMPARE(mode_toggles.count(), 0);
+        QVERIFY(!w->low_latency_recording);
+        QCOMPARE(w->startup_action, QString("lastChannel"));
+        QVERIFY(w->_guide->_epg_auto_timer->isActive());
+        QCOMPARE(w->_guide->_epg_auto_timer->interval(), 21600000);
+        QVERIFY(!w->config().contains("volume"));
+        w->_flush_config_now();
+        QVERIFY(!settings_file().contains("volume"));
+        QCOMPARE(settings_file()["recordEnabled"], Json(true));
+    }
+
+    void another_copy_restarts_on_an_imported_request()
+    {
+        auto w = window_with({ { "volume", 1 } });
+        QVERIFY(w);
+        w->_flush_config_now();
+        settings::ConfigStore::Options o;
+        o.config_dir = home_->configDir();
+        o.credentials = creds_;
+        settings::ConfigStore other(std::move(o));
+        other.load();
+        QSignalSpy other_restarts(&other, &settings::ConfigStore::restartRequested);
+        QSignalSpy own_restarts(w->_config_store, &settings::ConfigStore::restartRequested);
+
+        QVERIFY(import_text(*w, "{\"restartRequest\": 4102444800.0}"));
+        QVERIFY(other_restarts.wait(5000));
+        QVERIFY(!w->_config_store->check_restart_request());
+        QCOMPARE(own_restarts.count(), 0);
+    }
+
+    void export_failure_keeps_the_earlier_file()
+    {
+        auto w = window_with({ { "volume", 1 } });
+        QVERIFY(w);
+        QVERIFY(through_file_menu(*w, "Export Config", export_path()));
+        QTRY_COMPARE(prompts_.seen.size(), 1);
+        const QByteArray earlier = read_file_bytes(export_path());
+        QVERIFY(!earlier.isEmpty());
+
+        // A name no JSON text can hold.
+        w->config()["broken"] = std::string("\xff");
+        QVERIFY(through_file_menu(*w, "Export Config", export_path()));
+        QTRY_COMPARE(prompts_.seen.size(), 1);
+        QVERIFY2(prompts_.seen[0].startsWith(
+                     "warning|Export Failed|Could not export configuration:\n"),
+            qPrintable(prompts_.seen[0]));
+        QCOMPARE(read_file_bytes(export_path()), earlier);
+        w->config().erase("broken");
+
+        // Under a regular file.
+        QVERIFY(through_file_menu(*w, "Export Config", export_path() + "/x.json"));
+        QTRY_COMPARE(prompts_.seen.size(), 1);
+        QVERIFY(prompts_.seen[0].startsWith("warning|Export Failed|"));
+
+        // Cancelled: nothing at all.
+        QVERIFY(through_file_menu(*w, "Export Config", QString()));
+        QVERIFY(through_file_menu(*w, "Import Config", QString()));
+        QTest::qWait(0);
+        QVERIFY(prompts_.seen.isEmpty());
+    }
+
+    void the_video_menu_holds_both()
+    {
+        auto w = window_with({ { "volume", 1 } });
+        QVERIFY(w);
+        QMenu menu;
+        w->_fill_video_context_menu(&menu);
+        QMenu *file = menuclicks::find_entry(&menu, "File")->menu();
+        QVERIFY(file);
+        QCOMPARE(entries(file).last(), QString("Config"));
+        QMenu *config = menuclicks::find_entry(file, "Config")->menu();
+        QCOMPARE(entries(config), QStringList({ "Import Config", "Export Config" }));
+        prompts_.save_answer = export_path("from-video.json");
+        menuclicks::find_entry(config, "Export Config")->trigger();
+        QTRY_COMPARE(prompts_.seen.size(), 1);
+        QVERIFY(QFile::exists(export_path("from-video.json")));
+        // The bar's File menu: Config between History and New Player.
+        QMenu *bar_file = nullptr;
+        for (QAction *a : w->menuBar()->actions())
+            if (a->text() == "File")
+                bar_file = a->menu();
+        QVERIFY(bar_file);
+        const QStringList bar = entries(bar_file);
+        QCOMPARE(bar.indexOf("Config"), bar.indexOf("History") + 1);
+        QCOMPARE(bar.indexOf("New Player"), bar.indexOf("Config") + 1);
+    }
+};
+
+QTEST_MAIN(TestConfigTransferWindow)
+#include "test_config_transfer_window.moc"
