@@ -17,6 +17,7 @@
 #include "main_window.h"
 
 #include "bench_common.h"
+#include "bench_watch.h"
 #include "clips.h"
 #include "loopback_server.h"
 #include "mpv_widget.h"
@@ -26,48 +27,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
 constexpr int WAIT_MS = 60000;
-
-// The longest gap between ticks of a 16 ms timer while it runs.
-class Watchdog : public QObject
-{
-public:
-    Watchdog()
-    {
-        timer.setInterval(16);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, this, [this] {
-            const qint64 now = clock.nsecsElapsed();
-            if (last >= 0)
-                worst = std::max(worst, double(now - last) / 1e6);
-            last = now;
-        });
-    }
-    void start()
-    {
-        worst = 0;
-        last = -1;
-        clock.start();
-        timer.start();
-    }
-    double stop()
-    {
-        timer.stop();
-        return worst;
-    }
-
-private:
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = -1;
-    double worst = 0;
-};
 
 bool all_playing(MainWindow &w, int count)
 {
@@ -117,7 +82,7 @@ int main(int argc, char *argv[])
     window._multiview_player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
     QTest::qWait(500);
     const long rss_before = bench::status_kib("VmRSS");
-    Watchdog watchdog;
+    bench::TickWatchdog watchdog;
 
     // One cell.
     QElapsedTimer clock;
