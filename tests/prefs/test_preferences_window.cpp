@@ -20,6 +20,7 @@
 #include "preferences_dialog.h"
 #include "prefs_model.h"
 #include "temp_home.h"
+#include "when_modal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,26 +83,6 @@ struct PrefsPrompts : PinPrompts
         return PinPrompts::exec_dialog(dialog);
     }
 };
-
-// Runs `fn` once a modal window titled `title` is on top, then closes it if
-// `fn` left it open, so a failed check never leaves a test waiting.
-void when_modal(const QString &title, std::function<void(QDialog *)> fn)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, title, fn] {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!d || d->windowTitle() != title || !d->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        QPointer<QDialog> guard(d);
-        fn(d);
-        if (guard && guard->isVisible())
-            guard->reject();
-    });
-    timer->start();
-}
 
 QAction *menu_entry(QMenu *menu, const QString &text)
 {
