@@ -97,8 +97,8 @@ ChannelList fetch_playlist(const QString &url, const std::atomic<bool> &cancelle
 {
     net::HttpRequest req;
     req.url = url;
-    req.headers.insert(
-        QStringLiteral("User-Agent"), QStringLiteral("Mozilla/5.0 ") + QLatin1String(platform::APP_NAME));
+    req.headers.insert(QStringLiteral("User-Agent"),
+        QStringLiteral("Mozilla/5.0 ") + QLatin1String(platform::APP_NAME));
     req.connect_timeout = TVGuideWindow::PLAYLIST_CONNECT_TIMEOUT_S;
     req.read_timeout = TVGuideWindow::PLAYLIST_READ_TIMEOUT_S;
     req.cancel = &cancelled;
@@ -779,8 +779,8 @@ void TVGuideWindow::drop_render_worker()
 void TVGuideWindow::start_render_worker(std::function<QVariant(const std::atomic<bool> &)> fn,
     std::function<void(const QVariant &)> on_answer, std::function<void(const QString &)> on_error)
 {
-    _render_line.start(
-        _render_line.supersede(), QString(), std::move(fn), std::move(on_answer), std::move(on_error));
+    _render_line.start(_render_line.supersede(), QString(), std::move(fn), std::move(on_answer),
+        std::move(on_error));
 }
 
 void TVGuideWindow::render_failed(const QString &message)
@@ -839,8 +839,9 @@ void TVGuideWindow::_render_epg_data(const QString &key, const guide::GuideIndex
             [this, key, epg_index, gen, remote](const QString &err) {
                 if (gen != _render_generation || _current_key != key)
                     return;
-                platform::debug_print((remote ? QStringLiteral("[TVGuide] Failed to fetch playlist: ")
-                                              : QStringLiteral("[TVGuide] Failed to read playlist file: "))
+                platform::debug_print(
+                    (remote ? QStringLiteral("[TVGuide] Failed to fetch playlist: ")
+                            : QStringLiteral("[TVGuide] Failed to read playlist file: "))
                     + err);
                 render_playlist(key, epg_index, {});
             });
@@ -1003,8 +1004,8 @@ void TVGuideWindow::_render_xtream_epg_data(const QString &key, const guide::Gui
                 const auto *streams = answer.metaType() == QMetaType::fromType<Json>()
                     ? static_cast<const Json *>(answer.constData())
                     : nullptr;
-                apply_live_streams(streams ? *streams : Json(), account, live_ext, _channels,
-                    _playback_mapping);
+                apply_live_streams(
+                    streams ? *streams : Json(), account, live_ext, _channels, _playback_mapping);
             } catch (const std::exception &e) {
                 platform::debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ")
                     + QString::fromUtf8(e.what()));
