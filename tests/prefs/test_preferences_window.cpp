@@ -15,6 +15,7 @@
 #include "credential_store.h"
 #include "http_client.h"
 #include "loopback_server.h"
+#include "menu_clicks.h"
 #include "network_model.h"
 #include "pin_prompts.h"
 #include "preferences_dialog.h"
@@ -92,13 +93,7 @@ QAction *menu_entry(QMenu *menu, const QString &text)
     return nullptr;
 }
 
-QMenu *bar_menu(MainWindow &w, const QString &title)
-{
-    for (QAction *a : w.menuBar()->actions())
-        if (a->text() == title)
-            return a->menu();
-    return nullptr;
-}
+using menuclicks::bar_menu;
 
 // Opens Preferences from View and hands the dialog to `fn`.
 void open_preferences(MainWindow &w, std::function<void(PreferencesDialog *)> fn)
