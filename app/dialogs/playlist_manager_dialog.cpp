@@ -39,6 +39,15 @@ namespace dialogs {
 
 namespace {
 
+// The list's current row; without one, a warning naming what to select.
+QListWidgetItem *selected_or_warn(QWidget *dialog, QListWidget *list, const QString &text)
+{
+    QListWidgetItem *current = list->currentItem();
+    if (!current)
+        Prompts::current().warning(dialog, PlaylistManagerDialog::tr("No Selection"), text);
+    return current;
+}
+
 // Refills `list` with `rows`, keeping the current row by its exact text.
 void refill(QListWidget *list, const QStringList &rows)
 {
@@ -265,12 +274,10 @@ void PlaylistManagerDialog::add_playlist()
 
 void PlaylistManagerDialog::edit_playlist()
 {
-    QListWidgetItem *current = playlist_list->currentItem();
-    if (!current) {
-        Prompts::current().warning(
-            this, tr("No Selection"), tr("Please select a playlist to edit."));
+    QListWidgetItem *current
+        = selected_or_warn(this, playlist_list, tr("Please select a playlist to edit."));
+    if (!current)
         return;
-    }
     const QString old_name = current->text();
     Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
     const auto it = saved.find(settings::to_std(old_name));
@@ -342,12 +349,10 @@ void PlaylistManagerDialog::edit_playlist()
 
 void PlaylistManagerDialog::reload_selected_playlist()
 {
-    QListWidgetItem *current = playlist_list->currentItem();
-    if (!current) {
-        Prompts::current().warning(
-            this, tr("No Selection"), tr("Please select a playlist to update."));
+    QListWidgetItem *current
+        = selected_or_warn(this, playlist_list, tr("Please select a playlist to update."));
+    if (!current)
         return;
-    }
     const QString name = current->text();
     const Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
     const auto it = saved.find(settings::to_std(name));
@@ -363,24 +368,20 @@ void PlaylistManagerDialog::reload_selected_playlist()
 
 void PlaylistManagerDialog::update_playlist_epg()
 {
-    QListWidgetItem *current = playlist_list->currentItem();
-    if (!current) {
-        Prompts::current().warning(
-            this, tr("No Selection"), tr("Please select a playlist to update."));
+    QListWidgetItem *current
+        = selected_or_warn(this, playlist_list, tr("Please select a playlist to update."));
+    if (!current)
         return;
-    }
     // The engine shows its own boxes and refreshes this dialog's status line.
     main_window->trigger_playlist_epg_update(current->text());
 }
 
 void PlaylistManagerDialog::remove_playlist()
 {
-    QListWidgetItem *current = playlist_list->currentItem();
-    if (!current) {
-        Prompts::current().warning(
-            this, tr("No Selection"), tr("Please select a playlist to remove."));
+    QListWidgetItem *current
+        = selected_or_warn(this, playlist_list, tr("Please select a playlist to remove."));
+    if (!current)
         return;
-    }
     const QString name = current->text();
     if (Prompts::current().question(this, tr("Confirm Remove"),
             tr("Remove playlist '%1'?").arg(name), QMessageBox::Yes | QMessageBox::No)
@@ -549,12 +550,10 @@ void PlaylistManagerDialog::add_xtream_account()
 
 void PlaylistManagerDialog::edit_xtream_account()
 {
-    QListWidgetItem *current = xtream_list->currentItem();
-    if (!current) {
-        Prompts::current().warning(
-            this, tr("No Selection"), tr("Please select an account to edit."));
+    QListWidgetItem *current
+        = selected_or_warn(this, xtream_list, tr("Please select an account to edit."));
+    if (!current)
         return;
-    }
     const QString old_name = current->text();
     const Json account = xtream::find_xtream_account(main_window->config(), old_name);
     if (!account.is_object()) {
@@ -576,23 +575,19 @@ void PlaylistManagerDialog::edit_xtream_account()
 
 void PlaylistManagerDialog::update_xtream_epg()
 {
-    QListWidgetItem *current = xtream_list->currentItem();
-    if (!current) {
-        Prompts::current().warning(
-            this, tr("No Selection"), tr("Please select an account to update."));
+    QListWidgetItem *current
+        = selected_or_warn(this, xtream_list, tr("Please select an account to update."));
+    if (!current)
         return;
-    }
     main_window->trigger_xtream_epg_update(current->text());
 }
 
 void PlaylistManagerDialog::remove_xtream_account()
 {
-    QListWidgetItem *current = xtream_list->currentItem();
-    if (!current) {
-        Prompts::current().warning(
-            this, tr("No Selection"), tr("Please select an account to remove."));
+    QListWidgetItem *current
+        = selected_or_warn(this, xtream_list, tr("Please select an account to remove."));
+    if (!current)
         return;
-    }
     const QString name = current->text();
     if (Prompts::current().question(this, tr("Confirm Remove"),
             tr("Remove account '%1'?").arg(name), QMessageBox::Yes | QMessageBox::No)
@@ -610,12 +605,10 @@ void PlaylistManagerDialog::remove_xtream_account()
 
 void PlaylistManagerDialog::show_xtream_info()
 {
-    QListWidgetItem *current = xtream_list->currentItem();
-    if (!current) {
-        Prompts::current().warning(
-            this, tr("No Selection"), tr("Please select an account to view info."));
+    QListWidgetItem *current
+        = selected_or_warn(this, xtream_list, tr("Please select an account to view info."));
+    if (!current)
         return;
-    }
     const Json account = xtream::find_xtream_account(main_window->config(), current->text());
     if (!account.is_object()) {
         Prompts::current().warning(this, tr("Not Found"), tr("Account not found."));

@@ -183,7 +183,7 @@ void EPGXmlFetchThread::run()
                                          .toStdString());
         const QString tmp = guide::temporary_path(dest);
         guide::CountingThread counting;
-        const qint64 size = download_counting(tmp, &counting);
+        const qint64 size = _download(tmp, &counting);
         if (_cancelled) {
             guide::remove_quietly(tmp);
             return;
@@ -210,12 +210,7 @@ void EPGXmlFetchThread::run()
     }
 }
 
-qint64 EPGXmlFetchThread::_download(const QString &tmp_path)
-{
-    return download_counting(tmp_path, nullptr);
-}
-
-qint64 EPGXmlFetchThread::download_counting(const QString &tmp_path, guide::CountingThread *counter)
+qint64 EPGXmlFetchThread::_download(const QString &tmp_path, guide::CountingThread *counter)
 {
     net::HttpRequest request;
     request.url = url;

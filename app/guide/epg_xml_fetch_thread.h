@@ -89,8 +89,10 @@ public:
     const std::optional<net::ProxyMap> proxies;
 
     // Streams the body into `tmp_path`: the bytes written, or -1 when a
-    // cancel stopped it. Throws on HTTP, network and file failures.
-    qint64 _download(const QString &tmp_path);
+    // cancel stopped it. Throws on HTTP, network and file failures. Every
+    // byte written also goes to `counter` when given, so that the counting
+    // pass needs no second read of the file.
+    qint64 _download(const QString &tmp_path, guide::CountingThread *counter = nullptr);
 
 signals:
     void resultReady(const guide::GuideFetchResult &result);
@@ -98,11 +100,6 @@ signals:
 
 protected:
     void run() override;
-
-private:
-    // _download that also feeds every byte written to `counter`, when given,
-    // so that the counting pass needs no second read of the file.
-    qint64 download_counting(const QString &tmp_path, guide::CountingThread *counter);
 };
 
 class EPGFetchThread : public BackgroundWorker

@@ -104,11 +104,6 @@ QString MultiViewCell::_numbered(const char *text) const
     return tr(text).replace(QStringLiteral("{num}"), QString::number(cell_index + 1));
 }
 
-QString MultiViewCell::placeholder_text() const
-{
-    return placeholder ? placeholder->text() : QString();
-}
-
 QRect MultiViewCell::_overlay_rect() const
 {
     return rect().adjusted(BORDER, BORDER, -BORDER, -BORDER);

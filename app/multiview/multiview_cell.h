@@ -67,9 +67,6 @@ public:
     int handover_delay_ms = HANDOVER_DELAY_MS;
     int loading_timeout_ms = LOADING_TIMEOUT_MS;
 
-    QString placeholder_text() const;
-    bool chrome_visible() const { return _chrome_visible; }
-
 signals:
     void clicked();
     void double_clicked();

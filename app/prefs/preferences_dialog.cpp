@@ -348,19 +348,18 @@ QWidget *PreferencesDialog::_build_network_page(const PrefsInitial &initial)
     const Json &proxy = initial.proxy;
     proxy_enabled_checkbox = new QCheckBox(tr("Enable HTTP proxy for all connections"));
     proxy_enabled_checkbox->setChecked(settings::get_bool(proxy, "enabled"));
-    proxy_host_input = new QLineEdit(settings::get_text(proxy, "host"));
+    proxy_host_input = new QLineEdit;
     proxy_host_input->setPlaceholderText(
         tr("e.g., 127.0.0.1 or ") + QStringLiteral("proxy.example.com"));
-    const std::optional<double> port = settings::get_number(proxy, "port");
-    proxy_port_input = new QLineEdit(
-        QString::number(port ? qint64(*port) : qint64(network::DEFAULT_PROXY_PORT)));
+    proxy_port_input = new QLineEdit;
     proxy_port_input->setPlaceholderText(tr("e.g., 8080, 3128"));
     proxy_port_input->setMaximumWidth(PORT_FIELD_MAX_WIDTH);
-    proxy_username_input = new QLineEdit(settings::get_text(proxy, "username"));
+    proxy_username_input = new QLineEdit;
     proxy_username_input->setPlaceholderText(tr("Optional"));
-    proxy_password_input = new QLineEdit(settings::get_text(proxy, "password"));
+    proxy_password_input = new QLineEdit;
     proxy_password_input->setPlaceholderText(tr("Optional"));
     proxy_password_input->setEchoMode(QLineEdit::Password);
+    _show_proxy_record(proxy);
 
     auto *test_row = new QHBoxLayout;
     proxy_test_btn = new QPushButton(tr("Test Connection"));
@@ -370,10 +369,9 @@ QWidget *PreferencesDialog::_build_network_page(const PrefsInitial &initial)
     test_row->addWidget(proxy_test_result);
     test_row->addStretch();
 
+    // The fields stay enabled with the proxy off: a proxy can be edited,
+    // saved and tested before it is switched on.
     connect(proxy_test_btn, &QPushButton::clicked, this, &PreferencesDialog::_test_proxy);
-    connect(proxy_enabled_checkbox, &QCheckBox::toggled, this,
-        &PreferencesDialog::_update_proxy_fields_enabled);
-    _update_proxy_fields_enabled();
 
     saved_proxy_combo = new QComboBox;
     saved_proxy_combo->setMinimumWidth(SAVED_PROXY_COMBO_MIN_WIDTH);
@@ -401,12 +399,14 @@ QWidget *PreferencesDialog::_build_network_page(const PrefsInitial &initial)
     return page_with_margins(network_form);
 }
 
-void PreferencesDialog::_update_proxy_fields_enabled()
+void PreferencesDialog::_show_proxy_record(const Json &record)
 {
-    // Always enabled: a proxy can be edited, saved and tested before it is switched on.
-    for (QWidget *w : std::initializer_list<QWidget *> { proxy_host_input, proxy_port_input,
-             proxy_username_input, proxy_password_input, proxy_test_btn })
-        w->setEnabled(true);
+    const std::optional<double> port = settings::get_number(record, "port");
+    proxy_host_input->setText(settings::get_text(record, "host"));
+    proxy_port_input->setText(
+        QString::number(port ? qint64(*port) : qint64(network::DEFAULT_PROXY_PORT)));
+    proxy_username_input->setText(settings::get_text(record, "username"));
+    proxy_password_input->setText(settings::get_text(record, "password"));
 }
 
 void PreferencesDialog::_reload_saved_proxy_combo(const QString &select_name)
@@ -416,11 +416,8 @@ void PreferencesDialog::_reload_saved_proxy_combo(const QString &select_name)
     saved_proxy_combo->addItem(tr("Select saved proxy..."));
     for (const QString &name : saved_proxy_names(hooks_.config()))
         saved_proxy_combo->addItem(name, name);
-    if (!select_name.isEmpty()) {
-        const int index = saved_proxy_combo->findData(select_name);
-        if (index >= 0)
-            saved_proxy_combo->setCurrentIndex(index);
-    }
+    if (!select_name.isEmpty())
+        select_data(saved_proxy_combo, select_name);
 }
 
 void PreferencesDialog::_on_saved_proxy_selected(int)
@@ -432,12 +429,7 @@ void PreferencesDialog::_on_saved_proxy_selected(int)
     const Json *cfg = settings::find_value(lib, settings::to_std(name));
     if (!cfg || !cfg->is_object())
         return;
-    const std::optional<double> port = settings::get_number(*cfg, "port");
-    proxy_host_input->setText(settings::get_text(*cfg, "host"));
-    proxy_port_input->setText(
-        QString::number(port ? qint64(*port) : qint64(network::DEFAULT_PROXY_PORT)));
-    proxy_username_input->setText(settings::get_text(*cfg, "username"));
-    proxy_password_input->setText(settings::get_text(*cfg, "password"));
+    _show_proxy_record(*cfg);
 }
 
 void PreferencesDialog::_save_proxy_to_library()

@@ -35,14 +35,11 @@ class QTabWidget;
 
 namespace prefs {
 
-// What the pages show when the dialog opens.
-struct PrefsInitial
+// The settings the pages show when the dialog opens and OK reads back.
+struct PrefsFields
 {
     QString startup_action;
-    // (code, name) in display order; the running language is selected.
-    QList<std::pair<QString, QString>> languages;
-    QString running_language;
-    QString user_agent;
+    QString user_agent; // read back as typed
     int epg_offset = 0;
     QString epg_reload_policy;
     QString playlist_reload_policy;
@@ -51,6 +48,14 @@ struct PrefsInitial
     QString channel_sort;
     bool deinterlace = true;
     bool show_record_indicator = true;
+};
+
+// What the pages show when the dialog opens.
+struct PrefsInitial : PrefsFields
+{
+    // (code, name) in display order; the running language is selected.
+    QList<std::pair<QString, QString>> languages;
+    QString running_language;
     Json proxy = Json::object(); // the stored global proxy
     bool pin_set = false;
     QStringList protected_categories;
@@ -72,20 +77,10 @@ struct PrefsHooks
 };
 
 // What OK reads back.
-struct PrefsValues
+struct PrefsValues : PrefsFields
 {
-    QString startup_action;
     QString language;
-    QString user_agent; // as typed
-    int epg_offset = 0;
-    QString epg_reload_policy;
-    QString playlist_reload_policy;
-    qint64 background_rate = 0;
-    QString category_sort;
-    QString channel_sort;
-    bool deinterlace = true;
     bool deinterlace_changed = false;
-    bool show_record_indicator = true;
     bool proxy_enabled = false;
     QString proxy_host; // the field texts as typed
     QString proxy_port;
@@ -150,7 +145,6 @@ public:
     void _remove_selected_protection();
     // Network page.
     void _test_proxy();
-    void _update_proxy_fields_enabled();
     void _reload_saved_proxy_combo(const QString &select_name = QString());
     void _on_saved_proxy_selected(int index = 0);
     void _save_proxy_to_library();
@@ -167,6 +161,8 @@ private:
     QWidget *_build_security_page(const PrefsInitial &initial);
     QWidget *_build_network_page(const PrefsInitial &initial);
     void _show_test_outcome(const ProxyTestOutcome &outcome);
+    // Host, port (the default port when absent), user name and password.
+    void _show_proxy_record(const Json &record);
 
     PrefsHooks hooks_;
     bool deinterlace_changed_ = false;

@@ -65,13 +65,10 @@ std::optional<long long> library_proxy_port(const QString &text)
 Json global_proxy_record(
     bool enabled, const QString &host, int port, const QString &username, const QString &password)
 {
+    // The library's record with the switch in front.
     Json record = Json::object();
     record["enabled"] = enabled;
-    record["type"] = "http";
-    record["host"] = settings::to_std(textrules::strip(host));
-    record["port"] = port;
-    record["username"] = settings::to_std(textrules::strip(username));
-    record["password"] = settings::to_std(password);
+    record.update(saved_proxy_record(host, port, username, password));
     return record;
 }
 

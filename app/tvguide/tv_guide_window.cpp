@@ -11,7 +11,7 @@
 #include "screen_fit.h"
 #include "text_codec.h"
 #include "text_rules.h"
-#include "xtream_request_thread.h"
+#include "xtream_api.h" // Json as a QVariant
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -92,6 +92,37 @@ QString json_text(const Json &value)
     return QString::fromStdString(value.dump());
 }
 
+// The channels of a playlist address, read in the charset its answer declares.
+ChannelList fetch_playlist(const QString &url, const std::atomic<bool> &cancelled)
+{
+    net::HttpRequest req;
+    req.url = url;
+    req.headers.insert(QStringLiteral("User-Agent"),
+        QStringLiteral("Mozilla/5.0 ") + QLatin1String(platform::APP_NAME));
+    req.connect_timeout = TVGuideWindow::PLAYLIST_CONNECT_TIMEOUT_S;
+    req.read_timeout = TVGuideWindow::PLAYLIST_READ_TIMEOUT_S;
+    req.cancel = &cancelled;
+    const net::HttpResponse r = net::http_get(req);
+    const std::string_view bytes(r.body.constData(), size_t(r.body.size()));
+    std::optional<std::string> text;
+    if (const std::optional<QString> cs = r.declared_charset())
+        text = net::decode_strict(bytes, *cs);
+    if (!text)
+        text = net::clean_utf8(bytes, net::Utf8Errors::Replace);
+    return parse_m3u(std::move(*text));
+}
+
+// The channels of a playlist file; throws the reason it cannot be read.
+ChannelList read_playlist_file(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(file.errorString().toStdString());
+    const QByteArray bytes = file.readAll();
+    return parse_m3u(net::clean_utf8(
+        std::string_view(bytes.constData(), size_t(bytes.size())), net::Utf8Errors::Ignore));
+}
+
 bool stream_id_missing(const Json &v)
 {
     if (v.is_null())
@@ -145,6 +176,11 @@ void apply_live_streams(const Json &answer, const Json &account, const QString &
         server.chop(1);
     const QString user = settings::get_text(account, "username");
     const QString password = settings::get_text(account, "password");
+    // The first row of each guide id: one look-up a stream, not a walk over the rows.
+    QHash<QString, qsizetype> row_of;
+    for (qsizetype i = rows.size() - 1; i >= 0; --i)
+        if (!rows[i].id.isEmpty())
+            row_of.insert(rows[i].id.toLower(), i);
     for (const Json &stream : answer) {
         if (!stream.is_object())
             throw std::runtime_error("a live stream is not a record");
@@ -167,14 +203,12 @@ void apply_live_streams(const Json &answer, const Json &account, const QString &
         target.logo = icon;
         target.stream_id = stream_id;
         mapping.insert(guide_id, target);
-        for (GuideGridChannel &row : rows) {
-            if (!row.id.isEmpty() && row.id.toLower() == guide_id) {
-                if (!name.isEmpty())
-                    row.name = name;
-                if (row.logo.isEmpty() && !icon.isEmpty())
-                    row.logo = icon;
-                break;
-            }
+        if (const auto it = row_of.constFind(guide_id); it != row_of.constEnd()) {
+            GuideGridChannel &row = rows[*it];
+            if (!name.isEmpty())
+                row.name = name;
+            if (row.logo.isEmpty() && !icon.isEmpty())
+                row.logo = icon;
         }
     }
 }
@@ -243,7 +277,6 @@ TVGuideWindow::TVGuideWindow(TVGuideHooks hooks_in, guide::GuideEngine *engine_i
 TVGuideWindow::~TVGuideWindow()
 {
     // Running workers end by themselves and free themselves on `finished`.
-    drop_render_worker();
     for (IconLoader *loader :
         _icon_loaders + QList<IconLoader *>(_abandoned_loaders.begin(), _abandoned_loaders.end())) {
         loader->cancel();
@@ -629,15 +662,31 @@ void TVGuideWindow::after_poll(std::function<void()> fn)
     QTimer::singleShot(poll_ms, this, std::move(fn));
 }
 
+bool TVGuideWindow::poll_goes_on(const QString &key)
+{
+    if (_current_key != key)
+        return false;
+    if (_closing) {
+        _wait_interrupted = true;
+        return false;
+    }
+    return true;
+}
+
+void TVGuideWindow::clear_grid()
+{
+    _channels.clear();
+    _programs.clear();
+    _populate_tables();
+}
+
 void TVGuideWindow::_load_epg_data(const QString &key)
 {
     _current_key = key;
     _wait_interrupted = false;
     if (_is_epg_update_in_progress(key)) {
         _show_status(tr("Please wait while we update the EPG..."));
-        _channels.clear();
-        _programs.clear();
-        _populate_tables();
+        clear_grid();
         after_poll([this, key] { _wait_for_epg_update(key, 0); });
         return;
     }
@@ -666,12 +715,8 @@ void TVGuideWindow::_load_epg_data(const QString &key)
 
 void TVGuideWindow::_check_epg_loaded(const QString &key, int retry)
 {
-    if (_current_key != key)
+    if (!poll_goes_on(key))
         return;
-    if (_closing) {
-        _wait_interrupted = true;
-        return;
-    }
     if (_is_epg_update_in_progress(key)) {
         _show_status(tr("Please wait while we update the EPG..."));
         after_poll([this, key] { _wait_for_epg_update(key, 0); });
@@ -686,9 +731,7 @@ void TVGuideWindow::_check_epg_loaded(const QString &key, int retry)
         after_poll([this, key, retry] { _check_epg_loaded(key, retry + 1); });
         return;
     }
-    _channels.clear();
-    _programs.clear();
-    _populate_tables();
+    clear_grid();
     unsetCursor();
     _show_status(tr("No EPG data available.") + QLatin1Char('\n')
         + tr("Try refreshing the EPG for this source."));
@@ -696,12 +739,8 @@ void TVGuideWindow::_check_epg_loaded(const QString &key, int retry)
 
 void TVGuideWindow::_wait_for_epg_update(const QString &key, int retry)
 {
-    if (_current_key != key)
+    if (!poll_goes_on(key))
         return;
-    if (_closing) {
-        _wait_interrupted = true;
-        return;
-    }
     if (retry > WAIT_POLLS) {
         unsetCursor();
         _show_status(
@@ -734,38 +773,14 @@ void TVGuideWindow::_on_epg_data_updated(const QString &key)
 
 void TVGuideWindow::drop_render_worker()
 {
-    if (!_render_worker)
-        return;
-    _render_worker->cancel();
-    disconnect(_render_worker, nullptr, this, nullptr);
-    _render_worker = nullptr;
+    _render_line.supersede();
 }
 
 void TVGuideWindow::start_render_worker(std::function<QVariant(const std::atomic<bool> &)> fn,
     std::function<void(const QVariant &)> on_answer, std::function<void(const QString &)> on_error)
 {
-    drop_render_worker();
-    auto *worker
-        = new XtreamRequestThread([fn](const QString &, const QVariantMap &,
-                                      const std::atomic<bool> &cancelled) { return fn(cancelled); },
-            QString());
-    _render_worker = worker;
-    // Freed once its thread has ended, also when the window has let it go.
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    connect(worker, &XtreamRequestThread::resultReady, this,
-        [this, worker, on_answer](const QVariant &a) {
-            if (_render_worker != worker)
-                return;
-            _render_worker = nullptr;
-            on_answer(a);
-        });
-    connect(worker, &XtreamRequestThread::error, this, [this, worker, on_error](const QVariant &f) {
-        if (_render_worker != worker)
-            return;
-        _render_worker = nullptr;
-        on_error(f.toString());
-    });
-    worker->start();
+    _render_line.start(_render_line.supersede(), QString(), std::move(fn), std::move(on_answer),
+        std::move(on_error));
 }
 
 void TVGuideWindow::render_failed(const QString &message)
@@ -793,7 +808,8 @@ void TVGuideWindow::_render_epg_data(const QString &key, const guide::GuideIndex
                 return;
             }
         }
-        // A saved playlist that is not open: its file, or its address on a worker.
+        // A saved playlist that is not open: its address or its file, read
+        // on a worker (a large file would hold the window).
         const Json playlists = hooks.config_dict(QStringLiteral("savedPlaylists"));
         const Json entry
             = playlists.is_object() ? playlists.value(name.toStdString(), Json()) : Json();
@@ -803,61 +819,32 @@ void TVGuideWindow::_render_epg_data(const QString &key, const guide::GuideIndex
             render_playlist(key, epg_index, {});
             return;
         }
-        if (source.startsWith(QLatin1String("http://"))
-            || source.startsWith(QLatin1String("https://"))) {
-            const quint64 gen = _render_generation;
-            start_render_worker(
-                [source](const std::atomic<bool> &cancelled) -> QVariant {
-                    net::HttpRequest req;
-                    req.url = source;
-                    req.headers.insert(QStringLiteral("User-Agent"),
-                        QStringLiteral("Mozilla/5.0 ") + QLatin1String(platform::APP_NAME));
-                    req.connect_timeout = PLAYLIST_CONNECT_TIMEOUT_S;
-                    req.read_timeout = PLAYLIST_READ_TIMEOUT_S;
-                    req.cancel = &cancelled;
-                    const net::HttpResponse r = net::http_get(req);
-                    const std::string_view bytes(r.body.constData(), size_t(r.body.size()));
-                    std::optional<std::string> text;
-                    if (const std::optional<QString> cs = r.declared_charset())
-                        text = net::decode_strict(bytes, *cs);
-                    if (!text)
-                        text = net::clean_utf8(bytes, net::Utf8Errors::Replace);
-                    return QVariant::fromValue(parse_m3u(std::move(*text)));
-                },
-                [this, key, epg_index, gen](const QVariant &answer) {
-                    if (gen != _render_generation || _current_key != key)
-                        return;
-                    if (_closing) {
-                        _wait_interrupted = true;
-                        return;
-                    }
-                    try {
-                        render_playlist(key, epg_index, answer.value<ChannelList>());
-                    } catch (const std::exception &e) {
-                        render_failed(QString::fromUtf8(e.what()));
-                    }
-                },
-                [this, key, epg_index, gen](const QString &err) {
-                    if (gen != _render_generation || _current_key != key)
-                        return;
-                    platform::debug_print(
-                        QStringLiteral("[TVGuide] Failed to fetch playlist: ") + err);
-                    render_playlist(key, epg_index, {});
-                });
-            return;
-        }
-        ChannelList channels;
-        QFile file(source);
-        if (!file.open(QIODevice::ReadOnly)) {
-            platform::debug_print(
-                QStringLiteral("[TVGuide] Failed to read playlist file: ") + file.errorString());
-        } else {
-            const QByteArray bytes = file.readAll();
-            channels = parse_m3u(
-                net::clean_utf8(std::string_view(bytes.constData(), size_t(bytes.size())),
-                    net::Utf8Errors::Ignore));
-        }
-        render_playlist(key, epg_index, channels);
+        const bool remote = source.startsWith(QLatin1String("http://"))
+            || source.startsWith(QLatin1String("https://"));
+        const quint64 gen = _render_generation;
+        start_render_worker(
+            [source, remote](const std::atomic<bool> &cancelled) -> QVariant {
+                return QVariant::fromValue(
+                    remote ? fetch_playlist(source, cancelled) : read_playlist_file(source));
+            },
+            [this, key, epg_index, gen](const QVariant &answer) {
+                if (gen != _render_generation || !poll_goes_on(key))
+                    return;
+                try {
+                    render_playlist(key, epg_index, answer.value<ChannelList>());
+                } catch (const std::exception &e) {
+                    render_failed(QString::fromUtf8(e.what()));
+                }
+            },
+            [this, key, epg_index, gen, remote](const QString &err) {
+                if (gen != _render_generation || _current_key != key)
+                    return;
+                platform::debug_print(
+                    (remote ? QStringLiteral("[TVGuide] Failed to fetch playlist: ")
+                            : QStringLiteral("[TVGuide] Failed to read playlist file: "))
+                    + err);
+                render_playlist(key, epg_index, {});
+            });
     } catch (const std::exception &e) {
         render_failed(QString::fromUtf8(e.what()));
     }
@@ -1004,22 +991,21 @@ void TVGuideWindow::_render_xtream_epg_data(const QString &key, const guide::Gui
             req.read_timeout = XTREAM_TIMEOUT_S;
             req.cancel = &cancelled;
             const net::HttpResponse r = net::http_get(req);
-            const QByteArray body = r.body.trimmed();
-            if (body.isEmpty())
-                return QVariant::fromValue(QByteArray("null"));
-            net::decode_json(r.body); // a decoding failure is the request's failure
-            return QVariant::fromValue(r.body);
+            if (r.body.trimmed().isEmpty())
+                return QVariant::fromValue(Json());
+            // Decoded here, as a long list would hold the window; a decoding
+            // failure is the request's failure.
+            return QVariant::fromValue(net::decode_json(r.body));
         },
         [this, key, gen, account, live_ext, status](const QVariant &answer) {
-            if (gen != _render_generation || _current_key != key)
+            if (gen != _render_generation || !poll_goes_on(key))
                 return;
-            if (_closing) {
-                _wait_interrupted = true;
-                return;
-            }
             try {
-                apply_live_streams(net::decode_json(answer.toByteArray()), account, live_ext,
-                    _channels, _playback_mapping);
+                const auto *streams = answer.metaType() == QMetaType::fromType<Json>()
+                    ? static_cast<const Json *>(answer.constData())
+                    : nullptr;
+                apply_live_streams(
+                    streams ? *streams : Json(), account, live_ext, _channels, _playback_mapping);
             } catch (const std::exception &e) {
                 platform::debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ")
                     + QString::fromUtf8(e.what()));
@@ -1027,12 +1013,8 @@ void TVGuideWindow::_render_xtream_epg_data(const QString &key, const guide::Gui
             present(status);
         },
         [this, key, gen, status](const QString &err) {
-            if (gen != _render_generation || _current_key != key)
+            if (gen != _render_generation || !poll_goes_on(key))
                 return;
-            if (_closing) {
-                _wait_interrupted = true;
-                return;
-            }
             platform::debug_print(
                 QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") + err);
             present(status);
@@ -1583,7 +1565,7 @@ void TVGuideWindow::stop_for_close()
     _icon_loaders.clear();
     _abandoned_loaders.clear();
     // A rendering waiting for the network is dropped; reopening loads again.
-    if (_render_worker) {
+    if (_render_line.request_in_flight()) {
         drop_render_worker();
         _wait_interrupted = true;
     }

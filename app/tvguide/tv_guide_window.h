@@ -25,6 +25,7 @@
 #include "guide_index.h"
 #include "guide_theme_colors.h"
 #include "m3u_parser.h"
+#include "request_line.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,7 +50,6 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QTimer;
-class XtreamRequestThread;
 
 namespace guide {
 class GuideEngine;
@@ -237,8 +237,8 @@ public:
 
     // --- contents
     void _render_epg_data(const QString &key, const guide::GuideIndexPtr &epg_index);
-    // Whether a rendering is waiting for a network answer.
-    bool rendering_pending() const { return _render_worker != nullptr; }
+    // Whether a rendering is waiting for a worker's answer.
+    bool rendering_pending() const { return _render_line.request_in_flight(); }
 
     // --- grid
     void _populate_tables();
@@ -288,12 +288,16 @@ private:
     void _setup_ui();
     guide::GuideIndexPtr index_of(const QString &key) const;
     void after_poll(std::function<void()> fn);
+    // Whether a poll for `key` goes on: not when another source is shown, nor
+    // once the window closed (the wait is then taken up again on reopening).
+    bool poll_goes_on(const QString &key);
+    // The grid emptied, for a source that has nothing to show yet.
+    void clear_grid();
     void day_change();
     // Rendering steps.
     void render_playlist(
         const QString &key, const guide::GuideIndexPtr &index, const ChannelList &channels);
     void _render_xtream_epg_data(const QString &key, const guide::GuideIndexPtr &index);
-    void apply_xtream_streams(const QVariant &answer);
     void present(const QString &status);
     void render_failed(const QString &message);
     void start_render_worker(std::function<QVariant(const std::atomic<bool> &)> fn,
@@ -302,9 +306,10 @@ private:
     void drop_render_worker();
     bool play_row(const GuideGridChannel &channel, const QString &fallback_name);
 
-    // The rendering now running, and the worker it waits for.
+    // The rendering now running, and the line of the workers it waits for
+    // (only the newest one's answer counts).
     quint64 _render_generation = 0;
-    XtreamRequestThread *_render_worker = nullptr;
+    xtream::RequestLine _render_line;
 };
 
 // The pieces of rendering that need no window, for tests.

@@ -18,6 +18,7 @@
 #include "main_window.h"
 
 #include "bench_common.h"
+#include "bench_watch.h"
 #include "clips.h"
 #include "loopback_server.h"
 #include "mpv_widget.h"
@@ -29,50 +30,12 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
 constexpr int WAIT_MS = 60000;
-
-// The longest gap between ticks of a 16 ms timer while it runs.
-class Watchdog : public QObject
-{
-public:
-    Watchdog()
-    {
-        timer.setInterval(16);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, this, [this] {
-            const qint64 now = clock.nsecsElapsed();
-            if (last >= 0)
-                worst = std::max(worst, double(now - last) / 1e6);
-            last = now;
-        });
-    }
-    void start()
-    {
-        worst = 0;
-        last = -1;
-        clock.start();
-        timer.start();
-    }
-    double stop()
-    {
-        timer.stop();
-        return worst;
-    }
-    // The worst gap until now, while it keeps running.
-    double so_far() const { return worst; }
-
-private:
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = -1;
-    double worst = 0;
-};
 
 bool all_playing(MainWindow &w, int count)
 {
@@ -122,7 +85,7 @@ int main(int argc, char *argv[])
     window._multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
     QTest::qWait(500);
     const long rss_before = bench::status_kib("VmRSS");
-    Watchdog watchdog;
+    bench::TickWatchdog watchdog;
 
     // One cell.
     QElapsedTimer clock;
@@ -140,7 +103,7 @@ int main(int argc, char *argv[])
     QTest::qWaitFor([&] { return !window.multiview_widget()->players_pending(); }, WAIT_MS);
     std::printf("restoring the 3x3 grid returned after %lld ms; its players were all made after "
                 "%lld ms, the worst stall until then %.0f ms\n",
-        restore_call_ms, clock.elapsed(), watchdog.so_far());
+        restore_call_ms, clock.elapsed(), watchdog.worst());
     const double all = wait_all_playing(window, 9, clock);
     const double start_stall = watchdog.stop();
     QTest::qWait(1000);

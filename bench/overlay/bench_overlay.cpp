@@ -18,6 +18,7 @@
 #include "main_window.h"
 
 #include "bench_common.h"
+#include "bench_watch.h"
 #include "clips.h"
 #include "loopback_server.h"
 #include "mpv_player.h"
@@ -44,17 +45,9 @@
 namespace {
 
 using bench::median;
+using bench::percentile;
 
 constexpr int WAIT_MS = 20000;
-
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(std::ceil(p / 100.0 * double(v.size())) - 1));
-    return v[i];
-}
 
 double ms_of(const std::function<void()> &f)
 {
@@ -63,38 +56,6 @@ double ms_of(const std::function<void()> &f)
     f();
     return double(t.nsecsElapsed()) / 1e6;
 }
-
-// The longest gap between ticks of a 16 ms timer while it runs.
-class Watchdog : public QObject
-{
-public:
-    explicit Watchdog(QObject *parent = nullptr)
-        : QObject(parent)
-    {
-        timer.setInterval(16);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, this, [this] {
-            const qint64 now = clock.nsecsElapsed();
-            if (last >= 0)
-                worst = std::max(worst, double(now - last) / 1e6);
-            last = now;
-        });
-    }
-    void start()
-    {
-        worst = 0;
-        last = -1;
-        clock.start();
-        timer.start();
-    }
-    void stop() { timer.stop(); }
-    double worst = 0;
-
-private:
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = -1;
-};
 
 double frame_drops(MPVWidget *w)
 {
@@ -267,7 +228,7 @@ int main(int argc, char *argv[])
                     frame_gap = std::max(frame_gap, double(now - last) / 1e6);
                 last = now;
             });
-        Watchdog dog;
+        bench::TickWatchdog dog;
         const double before = frame_drops(window.videoWidget);
         clock.start();
         dog.start();
@@ -280,7 +241,7 @@ int main(int argc, char *argv[])
         QObject::disconnect(swapped);
         window.floatingToolbar->hide();
         drops = frame_drops(window.videoWidget) - before;
-        stall = std::max(0.0, dog.worst - 16.0);
+        stall = std::max(0.0, dog.worst() - 16.0);
         return true;
     };
     double base_drops = 0, base_stall = 0, base_gap = 0, drops = 0, stall = 0, gap = 0;

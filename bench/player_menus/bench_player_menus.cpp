@@ -56,12 +56,6 @@ QVariantMap many_tracks()
         { "video-bitrate", 4500000 }, { "path", "http://example.test/live/1.ts" } };
 }
 
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -82,7 +76,8 @@ int main(int argc, char *argv[])
                 true, std::nullopt, [&](const QString &n) { return props.value(n); }, colors);
         });
         dialog.show();
-        QTest::qWaitForWindowExposed(&dialog);
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            return 1;
         for (int i = 0; i < REFRESHES; ++i) {
             QElapsedTimer t;
             t.start();
@@ -172,7 +167,7 @@ int main(int argc, char *argv[])
     app.removeEventFilter(&watch);
     window.videoWidget->cleanup();
 
-    std::printf("FIGURE stream_info_refresh_p99 %.2f ms\n", percentile(refresh_ms, 0.99));
+    std::printf("FIGURE stream_info_refresh_p99 %.2f ms\n", bench::percentile(refresh_ms, 99));
     std::printf("FIGURE video_menu_open_median %.2f ms\n", bench::median(open_ms));
     meter.print_figures(QStringLiteral("player_menus"));
     return 0;

@@ -9,7 +9,7 @@
 #include "main_window.h"
 
 #include "bench_common.h"
-#include "prompts.h"
+#include "bench_prompts.h"
 #include "temp_home.h"
 
 #include <QApplication>
@@ -25,12 +25,6 @@ namespace {
 
 constexpr int ROUNDS = 3;
 constexpr int ANSWER_WAIT_MS = 30000;
-
-class SilentPrompts : public Prompts
-{
-public:
-    void warning(QWidget *, const QString &, const QString &) override { }
-};
 
 } // namespace
 
@@ -55,7 +49,7 @@ int main(int argc, char *argv[])
             qPrintable(qEnvironmentVariable("TARKEL_KEYRING_UNAVAILABLE")));
         return 1;
     }
-    SilentPrompts prompts;
+    bench::SilentPrompts prompts;
     Prompts::install(&prompts);
 
     std::vector<double> responsive, closing;

@@ -7,14 +7,13 @@
 #include "main_window.h"
 
 #include "bench_common.h"
+#include "bench_prompts.h"
 #include "fake_xtream.h"
 #include "loopback_server.h"
 #include "temp_home.h"
 
-#include "credential_store.h"
 #include "platform/stall_watchdog.h"
 #include "playlist_manager_dialog.h"
-#include "prompts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,13 +29,6 @@ namespace {
 
 constexpr qint64 FILE_BYTES = 150LL * 1000 * 1000;
 constexpr int RUNS = 3;
-
-struct CountingPrompts : Prompts
-{
-    int boxes = 0;
-    void warning(QWidget *, const QString &, const QString &) override { ++boxes; }
-    void information(QWidget *, const QString &, const QString &) override { ++boxes; }
-};
 
 // About 150 MB of playlist: 100,000 channels with long attribute lines.
 QString write_big_playlist(const QString &path)
@@ -73,9 +65,8 @@ int main(int argc, char **argv)
 {
     TempHome home;
     QApplication app(argc, argv);
-    CountingPrompts prompts;
-    Prompts::install(&prompts);
-    settings::install_credential_store(std::make_shared<settings::MemoryCredentialStore>());
+    bench::QuietWindow quiet;
+    bench::SilentPrompts &prompts = quiet.prompts;
 
     const QString src = write_big_playlist(home.filePath("big.m3u"));
     MainWindow w;
@@ -156,7 +147,5 @@ int main(int argc, char **argv)
         "FIGURE source_add_file_150mb_worst_stall %lld ms\n", static_cast<long long>(add_stall));
     std::printf(
         "FIGURE xtream_info_slow_server_worst_stall %lld ms\n", static_cast<long long>(info_stall));
-    Prompts::install(nullptr);
-    settings::install_credential_store(nullptr);
     return 0;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-// Small pieces the benchmarks share: the median of the timed rounds, and the
-// X display that the benchmarks drawing through OpenGL need.
+// Small pieces the benchmarks share: the median and percentiles of the timed
+// rounds, and the X display that the benchmarks drawing through OpenGL need.
 
 #include <QByteArray>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -24,6 +25,16 @@ inline double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+// The p-th percentile (0 < p <= 100) by nearest rank; -1 when there are none.
+inline double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    const size_t rank = size_t(std::ceil(p / 100.0 * double(v.size())));
+    return v[std::min(v.size() - 1, rank > 0 ? rank - 1 : 0)];
 }
 
 // A field of /proc/self/status in KiB ("VmRSS", "VmHWM"); -1 when absent.

@@ -7,14 +7,14 @@
 #include "main_window.h"
 
 #include "bench_common.h"
+#include "bench_prompts.h"
+#include "bench_watch.h"
 #include "fake_xtream.h"
 #include "loopback_server.h"
 #include "temp_home.h"
 
-#include "credential_store.h"
 #include "detail_page.h"
 #include "platform/stall_watchdog.h"
-#include "prompts.h"
 #include "request_line.h"
 
 #include <QApplication>
@@ -32,13 +32,6 @@ namespace {
 constexpr int RUNS = 3;
 constexpr int BACKDROPS = 6;
 
-struct SilentPrompts : Prompts
-{
-    int boxes = 0;
-    void warning(QWidget *, const QString &, const QString &) override { ++boxes; }
-    void information(QWidget *, const QString &, const QString &) override { ++boxes; }
-};
-
 // A PNG of noise of about a megabyte (noise does not compress).
 QByteArray megabyte_png(quint32 seed)
 {
@@ -53,20 +46,6 @@ QByteArray megabyte_png(quint32 seed)
     return bytes;
 }
 
-class PaintWatch : public QObject
-{
-public:
-    QElapsedTimer clock;
-    qint64 first_paint_ns = -1;
-    bool armed = false;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (armed && e->type() == QEvent::Paint && first_paint_ns < 0)
-            first_paint_ns = clock.nsecsElapsed();
-        return QObject::eventFilter(o, e);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -75,9 +54,7 @@ int main(int argc, char **argv)
         return 1;
     TempHome home;
     QApplication app(argc, argv);
-    SilentPrompts prompts;
-    Prompts::install(&prompts);
-    settings::install_credential_store(std::make_shared<settings::MemoryCredentialStore>());
+    bench::QuietWindow quiet;
 
     LoopbackServer server;
     FakeXtreamServer fake(server);
@@ -114,13 +91,10 @@ int main(int argc, char **argv)
     for (int run = 0; run < RUNS; ++run) {
         w._show_video_page();
         QCoreApplication::processEvents();
-        PaintWatch watch;
+        bench::PaintWatch watch;
         w.detailContainer->detailSummary->viewport()->installEventFilter(&watch);
         const auto arm = QObject::connect(
-            w._detail_requests, &xtream::RequestLine::answerArrived, [&] {
-                watch.clock.start();
-                watch.armed = true;
-            });
+            w._detail_requests, &xtream::RequestLine::answerArrived, [&] { watch.arm(); });
         platform::StallMeter meter;
         w.show_series_detail_page(QStringLiteral("1"), QStringLiteral("Bench series"), {});
         while (watch.first_paint_ns < 0
@@ -134,13 +108,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "run %d: shown %.1f ms, worst stall %lld ms\n", run,
             shown.back(), static_cast<long long>(meter.worst_ms()));
     }
-    if (prompts.boxes)
-        std::fprintf(stderr, "unexpected boxes: %d\n", prompts.boxes);
+    if (quiet.prompts.boxes)
+        std::fprintf(stderr, "unexpected boxes: %d\n", quiet.prompts.boxes);
     w.videoWidget->cleanup();
 
     std::printf("FIGURE series_page_answer_to_shown %.1f ms\n", bench::median(shown));
     std::printf("FIGURE series_page_worst_stall %lld ms\n", static_cast<long long>(worst));
-    Prompts::install(nullptr);
-    settings::install_credential_store(nullptr);
     return 0;
 }

@@ -9,14 +9,14 @@
 #include "main_window.h"
 
 #include "bench_common.h"
+#include "bench_prompts.h"
+#include "bench_watch.h"
 #include "fake_xtream.h"
 #include "loopback_server.h"
 #include "temp_home.h"
 
 #include "channels/search_pipeline.h"
-#include "credential_store.h"
 #include "platform/stall_watchdog.h"
-#include "prompts.h"
 #include "xtream_browser.h"
 
 #include <QApplication>
@@ -31,28 +31,6 @@ namespace {
 
 constexpr int STREAMS = 50000;
 constexpr int RUNS = 5;
-
-struct SilentPrompts : Prompts
-{
-    int boxes = 0;
-    void warning(QWidget *, const QString &, const QString &) override { ++boxes; }
-    void information(QWidget *, const QString &, const QString &) override { ++boxes; }
-};
-
-// Records the first paint of the list's viewport after it is armed.
-class PaintWatch : public QObject
-{
-public:
-    QElapsedTimer clock;
-    qint64 first_paint_ns = -1;
-    bool armed = false;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (armed && e->type() == QEvent::Paint && first_paint_ns < 0)
-            first_paint_ns = clock.nsecsElapsed();
-        return QObject::eventFilter(o, e);
-    }
-};
 
 bool drawing(MainWindow &w)
 {
@@ -70,12 +48,10 @@ Open open_category(MainWindow &w)
 {
     w.show_xtream_categories(QStringLiteral("live"), w.xtream_categories_cache().value("live"));
     QCoreApplication::processEvents();
-    PaintWatch watch;
+    bench::PaintWatch watch;
     w.sidebar->viewport()->installEventFilter(&watch);
-    const auto arm = QObject::connect(w._xtream, &xtream::XtreamBrowser::answerArrived, [&] {
-        watch.clock.start();
-        watch.armed = true;
-    });
+    const auto arm = QObject::connect(
+        w._xtream, &xtream::XtreamBrowser::answerArrived, [&] { watch.arm(); });
     platform::StallMeter meter;
     emit w.sidebar->itemClicked(w.sidebar->item(0));
     while (watch.first_paint_ns < 0 || w.xtream_level != QLatin1String("items") || drawing(w))
@@ -96,9 +72,7 @@ int main(int argc, char **argv)
         return 1;
     TempHome home;
     QApplication app(argc, argv);
-    SilentPrompts prompts;
-    Prompts::install(&prompts);
-    settings::install_credential_store(std::make_shared<settings::MemoryCredentialStore>());
+    bench::QuietWindow quiet;
 
     LoopbackServer server;
     FakeXtreamServer fake(server);
@@ -179,8 +153,8 @@ int main(int argc, char **argv)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
     }
-    if (prompts.boxes)
-        std::fprintf(stderr, "unexpected boxes: %d\n", prompts.boxes);
+    if (quiet.prompts.boxes)
+        std::fprintf(stderr, "unexpected boxes: %d\n", quiet.prompts.boxes);
     w.videoWidget->cleanup();
 
     std::printf("FIGURE xtream_items_50k_decode %.0f ms\n", bench::median(decode));
@@ -191,7 +165,5 @@ int main(int argc, char **argv)
     std::printf("FIGURE xtream_search_50k %.1f ms\n", bench::median(search));
     std::printf("FIGURE xtream_window_repaint_floor_worst_stall %lld ms\n",
         static_cast<long long>(repaint_floor));
-    Prompts::install(nullptr);
-    settings::install_credential_store(nullptr);
     return 0;
 }

@@ -20,6 +20,7 @@
 #include "prompts.h"
 #include "small_widgets.h"
 #include "temp_home.h"
+#include "when_modal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,26 +79,6 @@ struct AnsweringPrompts : Prompts
         return chosen_file;
     }
 };
-
-// Runs `fn` once a modal window titled `title` is on top, then closes that
-// window if `fn` left it open, so a failed check never leaves a test waiting.
-void when_modal(const QString &title, std::function<void(QDialog *)> fn)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, title, fn] {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!d || d->windowTitle() != title || !d->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        QPointer<QDialog> guard(d);
-        fn(d);
-        if (guard && guard->isVisible())
-            guard->reject();
-    });
-    timer->start();
-}
 
 template <typename T> T *child(QWidget *w, const QString &name)
 {

@@ -6,6 +6,7 @@
 // record of the open video menu.
 
 #include "main_window.h"
+#include "menu_clicks.h"
 #include "temp_home.h"
 
 #include "config_json.h"
@@ -64,13 +65,7 @@ QMenu *submenu(const QMenu *menu, const QString &text)
     return nullptr;
 }
 
-QMenu *bar_menu(MainWindow &w, const QString &title)
-{
-    for (const QAction *a : w.menuBar()->actions())
-        if (a->text() == title)
-            return a->menu<QMenu *>();
-    return nullptr;
-}
+using menuclicks::bar_menu;
 
 QAction *entry(const QMenu *menu, const QString &text)
 {

@@ -49,13 +49,7 @@ QMenu *submenu(const QMenu *menu, const QString &text)
     return a ? a->menu<QMenu *>() : nullptr;
 }
 
-QMenu *bar_menu(MainWindow &w, const QString &title)
-{
-    for (const QAction *a : w.menuBar()->actions())
-        if (a->text() == title)
-            return a->menu<QMenu *>();
-    return nullptr;
-}
+using menuclicks::bar_menu;
 
 using menuclicks::choose_in_bar;
 

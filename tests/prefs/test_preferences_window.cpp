@@ -15,11 +15,13 @@
 #include "credential_store.h"
 #include "http_client.h"
 #include "loopback_server.h"
+#include "menu_clicks.h"
 #include "network_model.h"
 #include "pin_prompts.h"
 #include "preferences_dialog.h"
 #include "prefs_model.h"
 #include "temp_home.h"
+#include "when_modal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,26 +85,6 @@ struct PrefsPrompts : PinPrompts
     }
 };
 
-// Runs `fn` once a modal window titled `title` is on top, then closes it if
-// `fn` left it open, so a failed check never leaves a test waiting.
-void when_modal(const QString &title, std::function<void(QDialog *)> fn)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, title, fn] {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!d || d->windowTitle() != title || !d->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        QPointer<QDialog> guard(d);
-        fn(d);
-        if (guard && guard->isVisible())
-            guard->reject();
-    });
-    timer->start();
-}
-
 QAction *menu_entry(QMenu *menu, const QString &text)
 {
     for (QAction *a : menu->actions())
@@ -111,13 +93,7 @@ QAction *menu_entry(QMenu *menu, const QString &text)
     return nullptr;
 }
 
-QMenu *bar_menu(MainWindow &w, const QString &title)
-{
-    for (QAction *a : w.menuBar()->actions())
-        if (a->text() == title)
-            return a->menu();
-    return nullptr;
-}
+using menuclicks::bar_menu;
 
 // Opens Preferences from View and hands the dialog to `fn`.
 void open_preferences(MainWindow &w, std::function<void(PreferencesDialog *)> fn)

@@ -37,6 +37,16 @@ inline QAction *find_entry(const QMenu *menu, const QString &text)
     return nullptr;
 }
 
+// The menu under the title `title` of the window's menu bar, not opened;
+// null when there is no such title.
+inline QMenu *bar_menu(const QMainWindow &window, const QString &title)
+{
+    for (const QAction *a : window.menuBar()->actions())
+        if (a->text() == title)
+            return a->menu<QMenu *>();
+    return nullptr;
+}
+
 inline bool wait_shown(QWidget *w)
 {
     return w && QTest::qWaitFor([w] { return w->isVisible(); }, WAIT_MS);

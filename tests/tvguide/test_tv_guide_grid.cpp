@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -32,6 +33,7 @@ private slots:
     void playlist_rows_and_cells();
     void columns_of_a_day_data();
     void columns_of_a_day();
+    void saved_playlist_files();
     void search_walks_the_matches();
     void rows_are_built_near_the_viewport_first();
     void waiting_for_the_engine();
@@ -162,6 +164,35 @@ void TestTvGuideGrid::columns_of_a_day()
     QCOMPARE(label(46), label46);
     QCOMPARE(label(47), label47);
     QCOMPARE(*rig.window->_pop_day_start, local_time(day + " 00:00"));
+}
+
+// A saved playlist that is not open is read from its file; one that cannot
+// be read says so in place of the grid.
+void TestTvGuideGrid::saved_playlist_files()
+{
+    GuideRig rig(DAY + "10:15");
+    const QString path = rig.dir.filePath("saved.m3u");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#EXTM3U\n#EXTINF:-1 tvg-id=\"kids\",Kids\nhttp://h/kids\n"
+               "#EXTINF:-1 tvg-id=\"none\",No guide\nhttp://h/none\n");
+    file.close();
+    rig.config["savedPlaylists"]["Saved"] = { { "value", path.toStdString() } };
+    rig.config["savedPlaylists"]["Gone"]
+        = { { "value", rig.dir.filePath("gone.m3u").toStdString() } };
+    const guide::GuideIndexPtr index
+        = make_index({ { { "kids" }, { { DAY + "10:00", DAY + "11:00", "Cartoons", "" } } } });
+    rig.engine->_epg_indices.insert("playlist::Saved", index);
+    rig.engine->_epg_indices.insert("playlist::Gone", index);
+    TVGuideWindow &w = *rig.window;
+
+    w._load_epg_data("playlist::Saved");
+    QTRY_COMPARE(rig.row_names(), QStringList({ "Kids" }));
+    QCOMPARE(w._playback_mapping.value("kids").url, QString("http://h/kids"));
+
+    w._load_epg_data("playlist::Gone");
+    QTRY_COMPARE(w.status_text(), QString("Could not load playlist channels."));
+    QVERIFY(!w.rendering_pending());
 }
 
 void TestTvGuideGrid::search_walks_the_matches()
