@@ -212,7 +212,13 @@ void TestPreferencesWindow::untouched_ok_cancel_and_cleanup()
     QCOMPARE(prompts_->asked, QStringList());
 
     // Cancel, and "Cleanup..." (which opens Cleanup instead), after edits: nothing stored.
-    const Json after_ok = w.config();
+    // The player's late volume report is not the dialog's doing.
+    const auto settings_but_volume = [&w] {
+        Json c = w.config();
+        c.erase("volume");
+        return c;
+    };
+    const Json after_ok = settings_but_volume();
     open_preferences(w, [&](PreferencesDialog *d) {
         d->user_agent_input->setText("Edited/1");
         d->epg_offset_spin->setValue(5);
@@ -220,7 +226,7 @@ void TestPreferencesWindow::untouched_ok_cancel_and_cleanup()
         d->proxy_host_input->setText("gw.lan");
         click(d, QDialogButtonBox::Cancel);
     });
-    QCOMPARE(w.config(), after_ok);
+    QCOMPARE(settings_but_volume(), after_ok);
     bool cleanup_seen = false;
     when_modal("Cleanup", [&](QDialog *) { cleanup_seen = true; });
     open_preferences(w, [&](PreferencesDialog *d) {
@@ -230,7 +236,7 @@ void TestPreferencesWindow::untouched_ok_cancel_and_cleanup()
         d->cleanup_btn->click();
     });
     QVERIFY(cleanup_seen);
-    QCOMPARE(w.config(), after_ok);
+    QCOMPARE(settings_but_volume(), after_ok);
 
     // The video's right-click menu leads there too.
     bool seen = false;
