@@ -129,6 +129,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>حجم الملف أكبر من %1 ميبيبايت.</translation>
+    </message>
+    <message>
+        <source>Config file must contain a JSON object.</source>
+        <translation>يجب أن يحتوي ملف الإعدادات على كائن JSON.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Light Mode</source>
@@ -2047,6 +2058,38 @@ Restart now?</source>
     <message>
         <source>Failed to download playlist:</source>
         <translation>تعذر تنزيل قائمة التشغيل:</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>ملفات JSON (*.json);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Configuration exported to:</source>
+        <translation>تم تصدير الإعدادات إلى:</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>فشل التصدير</translation>
+    </message>
+    <message>
+        <source>Could not export configuration:</source>
+        <translation>تعذّر تصدير الإعدادات:</translation>
+    </message>
+    <message>
+        <source>Import Failed</source>
+        <translation>فشل الاستيراد</translation>
+    </message>
+    <message>
+        <source>Could not import configuration:</source>
+        <translation>تعذّر استيراد الإعدادات:</translation>
+    </message>
+    <message>
+        <source>Configuration imported successfully.</source>
+        <translation>تم استيراد الإعدادات بنجاح.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Die Datei ist größer als %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Config file must contain a JSON object.</source>
+        <translation>Die Konfigurationsdatei muss ein JSON-Objekt enthalten.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Light Mode</source>
@@ -2047,6 +2058,38 @@ Jetzt neu starten?</translation>
     <message>
         <source>Failed to download playlist:</source>
         <translation>Playlist konnte nicht heruntergeladen werden:</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>JSON-Dateien (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Configuration exported to:</source>
+        <translation>Konfiguration exportiert nach:</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Could not export configuration:</source>
+        <translation>Konfiguration konnte nicht exportiert werden:</translation>
+    </message>
+    <message>
+        <source>Import Failed</source>
+        <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Could not import configuration:</source>
+        <translation>Konfiguration konnte nicht importiert werden:</translation>
+    </message>
+    <message>
+        <source>Configuration imported successfully.</source>
+        <translation>Konfiguration erfolgreich importiert.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>El archivo supera los %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Config file must contain a JSON object.</source>
+        <translation>El archivo de configuración debe contener un objeto JSON.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Light Mode</source>
@@ -2047,6 +2058,38 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
     <message>
         <source>Failed to download playlist:</source>
         <translation>No se pudo descargar la lista de reproducción:</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>Archivos JSON (*.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Configuration exported to:</source>
+        <translation>Configuración exportada a:</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Error al exportar</translation>
+    </message>
+    <message>
+        <source>Could not export configuration:</source>
+        <translation>No se pudo exportar la configuración:</translation>
+    </message>
+    <message>
+        <source>Import Failed</source>
+        <translation>Error al importar</translation>
+    </message>
+    <message>
+        <source>Could not import configuration:</source>
+        <translation>No se pudo importar la configuración:</translation>
+    </message>
+    <message>
+        <source>Configuration imported successfully.</source>
+        <translation>Configuración importada correctamente.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Le fichier dépasse %1 Mio.</translation>
+    </message>
+    <message>
+        <source>Config file must contain a JSON object.</source>
+        <translation>Le fichier de configuration doit contenir un objet JSON.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Light Mode</source>
@@ -2047,6 +2058,38 @@ Redémarrer maintenant ?</translation>
     <message>
         <source>Failed to download playlist:</source>
         <translation>Impossible de télécharger la liste de lecture :</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Configuration exported to:</source>
+        <translation>Configuration exportée vers :</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Échec de l&apos;exportation</translation>
+    </message>
+    <message>
+        <source>Could not export configuration:</source>
+        <translation>Impossible d&apos;exporter la configuration :</translation>
+    </message>
+    <message>
+        <source>Import Failed</source>
+        <translation>Échec de l&apos;importation</translation>
+    </message>
+    <message>
+        <source>Could not import configuration:</source>
+        <translation>Impossible d&apos;importer la configuration :</translation>
+    </message>
+    <message>
+        <source>Configuration imported successfully.</source>
+        <translation>Configuration importée avec succès.</translation>
     </message>
 </context>
 <context>

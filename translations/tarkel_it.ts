@@ -129,6 +129,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Il file supera %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Config file must contain a JSON object.</source>
+        <translation>Il file di configurazione deve contenere un oggetto JSON.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Light Mode</source>
@@ -2047,6 +2058,38 @@ Riavviare ora?</translation>
     <message>
         <source>Failed to download playlist:</source>
         <translation>Impossibile scaricare la playlist:</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>File JSON (*.json);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Configuration exported to:</source>
+        <translation>Configurazione esportata in:</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Could not export configuration:</source>
+        <translation>Impossibile esportare la configurazione:</translation>
+    </message>
+    <message>
+        <source>Import Failed</source>
+        <translation>Importazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Could not import configuration:</source>
+        <translation>Impossibile importare la configurazione:</translation>
+    </message>
+    <message>
+        <source>Configuration imported successfully.</source>
+        <translation>Configurazione importata correttamente.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Het bestand is groter dan %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Config file must contain a JSON object.</source>
+        <translation>Het configuratiebestand moet een JSON-object bevatten.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Light Mode</source>
@@ -2047,6 +2058,38 @@ Nu opnieuw starten?</translation>
     <message>
         <source>Failed to download playlist:</source>
         <translation>Downloaden van de afspeellijst is mislukt:</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>JSON-bestanden (*.json);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configuratie</translation>
+    </message>
+    <message>
+        <source>Configuration exported to:</source>
+        <translation>Configuratie geëxporteerd naar:</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Exporteren mislukt</translation>
+    </message>
+    <message>
+        <source>Could not export configuration:</source>
+        <translation>Kan de configuratie niet exporteren:</translation>
+    </message>
+    <message>
+        <source>Import Failed</source>
+        <translation>Importeren mislukt</translation>
+    </message>
+    <message>
+        <source>Could not import configuration:</source>
+        <translation>Kan de configuratie niet importeren:</translation>
+    </message>
+    <message>
+        <source>Configuration imported successfully.</source>
+        <translation>Configuratie is geïmporteerd.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Plik jest większy niż %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Config file must contain a JSON object.</source>
+        <translation>Plik konfiguracji musi zawierać obiekt JSON.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Light Mode</source>
@@ -2047,6 +2058,38 @@ Uruchomić ponownie teraz?</translation>
     <message>
         <source>Failed to download playlist:</source>
         <translation>Nie udało się pobrać listy odtwarzania:</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>Pliki JSON (*.json);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Konfiguracja</translation>
+    </message>
+    <message>
+        <source>Configuration exported to:</source>
+        <translation>Wyeksportowano konfigurację do:</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <source>Could not export configuration:</source>
+        <translation>Nie można wyeksportować konfiguracji:</translation>
+    </message>
+    <message>
+        <source>Import Failed</source>
+        <translation>Import nie powiódł się</translation>
+    </message>
+    <message>
+        <source>Could not import configuration:</source>
+        <translation>Nie można zaimportować konfiguracji:</translation>
+    </message>
+    <message>
+        <source>Configuration imported successfully.</source>
+        <translation>Konfiguracja została zaimportowana.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>O ficheiro excede %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Config file must contain a JSON object.</source>
+        <translation>O ficheiro de configuração tem de conter um objeto JSON.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Light Mode</source>
@@ -2047,6 +2058,38 @@ Reiniciar agora?</translation>
     <message>
         <source>Failed to download playlist:</source>
         <translation>Não foi possível transferir a lista de reprodução:</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>Ficheiros JSON (*.json);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>Configuration exported to:</source>
+        <translation>Configuração exportada para:</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Falha na exportação</translation>
+    </message>
+    <message>
+        <source>Could not export configuration:</source>
+        <translation>Não foi possível exportar a configuração:</translation>
+    </message>
+    <message>
+        <source>Import Failed</source>
+        <translation>Falha na importação</translation>
+    </message>
+    <message>
+        <source>Could not import configuration:</source>
+        <translation>Não foi possível importar a configuração:</translation>
+    </message>
+    <message>
+        <source>Configuration imported successfully.</source>
+        <translation>Configuração importada com sucesso.</translation>
     </message>
 </context>
 <context>

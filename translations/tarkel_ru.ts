@@ -129,6 +129,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Файл больше %1 МиБ.</translation>
+    </message>
+    <message>
+        <source>Config file must contain a JSON object.</source>
+        <translation>Файл конфигурации должен содержать объект JSON.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Light Mode</source>
@@ -2047,6 +2058,38 @@ Restart now?</source>
     <message>
         <source>Failed to download playlist:</source>
         <translation>Не удалось скачать плейлист:</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>Файлы JSON (*.json);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Конфигурация</translation>
+    </message>
+    <message>
+        <source>Configuration exported to:</source>
+        <translation>Конфигурация экспортирована в:</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Ошибка экспорта</translation>
+    </message>
+    <message>
+        <source>Could not export configuration:</source>
+        <translation>Не удалось экспортировать конфигурацию:</translation>
+    </message>
+    <message>
+        <source>Import Failed</source>
+        <translation>Ошибка импорта</translation>
+    </message>
+    <message>
+        <source>Could not import configuration:</source>
+        <translation>Не удалось импортировать конфигурацию:</translation>
+    </message>
+    <message>
+        <source>Configuration imported successfully.</source>
+        <translation>Конфигурация успешно импортирована.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Dosya %1 MiB&apos;tan büyük.</translation>
+    </message>
+    <message>
+        <source>Config file must contain a JSON object.</source>
+        <translation>Yapılandırma dosyası bir JSON nesnesi içermelidir.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Light Mode</source>
@@ -2047,6 +2058,38 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
     <message>
         <source>Failed to download playlist:</source>
         <translation>Oynatma listesi indirilemedi:</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>JSON Dosyaları (*.json);;Tüm Dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Yapılandırma</translation>
+    </message>
+    <message>
+        <source>Configuration exported to:</source>
+        <translation>Yapılandırma şuraya aktarıldı:</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Dışa Aktarma Başarısız</translation>
+    </message>
+    <message>
+        <source>Could not export configuration:</source>
+        <translation>Yapılandırma dışa aktarılamadı:</translation>
+    </message>
+    <message>
+        <source>Import Failed</source>
+        <translation>İçe Aktarma Başarısız</translation>
+    </message>
+    <message>
+        <source>Could not import configuration:</source>
+        <translation>Yapılandırma içe aktarılamadı:</translation>
+    </message>
+    <message>
+        <source>Configuration imported successfully.</source>
+        <translation>Yapılandırma başarıyla içe aktarıldı.</translation>
     </message>
 </context>
 <context>

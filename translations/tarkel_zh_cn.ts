@@ -129,6 +129,17 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>文件大于 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>Config file must contain a JSON object.</source>
+        <translation>配置文件必须包含一个 JSON 对象。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Light Mode</source>
@@ -2047,6 +2058,38 @@ Restart now?</source>
     <message>
         <source>Failed to download playlist:</source>
         <translation>无法下载播放列表：</translation>
+    </message>
+    <message>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>JSON 文件 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Configuration exported to:</source>
+        <translation>配置已导出到：</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>导出失败</translation>
+    </message>
+    <message>
+        <source>Could not export configuration:</source>
+        <translation>无法导出配置：</translation>
+    </message>
+    <message>
+        <source>Import Failed</source>
+        <translation>导入失败</translation>
+    </message>
+    <message>
+        <source>Could not import configuration:</source>
+        <translation>无法导入配置：</translation>
+    </message>
+    <message>
+        <source>Configuration imported successfully.</source>
+        <translation>配置导入成功。</translation>
     </message>
 </context>
 <context>

@@ -80,16 +80,17 @@ MultiviewController::MultiviewController(MainWindow &window)
 
 QString MultiviewController::layout_label(const QString &layout_id) const
 {
+    // Looked up under the window's context, where the catalogues keep them.
     static const QList<std::pair<const char *, const char *>> labels {
-        { "1x2_horizontal", QT_TR_NOOP("1+1 Horizontal") },
-        { "1x2_vertical", QT_TR_NOOP("1+1 Vertical") },
-        { "2x2", QT_TR_NOOP("2x2 Grid") },
-        { "1+2_left", QT_TR_NOOP("1+2 Left") },
-        { "1+2_top", QT_TR_NOOP("1+2 Top") },
-        { "1+3", QT_TR_NOOP("1+3") },
-        { "3x2", QT_TR_NOOP("3x2 Grid") },
-        { "3x3", QT_TR_NOOP("3x3 Grid") },
-        { "4x3", QT_TR_NOOP("4x3 Grid") },
+        { "1x2_horizontal", QT_TRANSLATE_NOOP("MainWindow", "1+1 Horizontal") },
+        { "1x2_vertical", QT_TRANSLATE_NOOP("MainWindow", "1+1 Vertical") },
+        { "2x2", QT_TRANSLATE_NOOP("MainWindow", "2x2 Grid") },
+        { "1+2_left", QT_TRANSLATE_NOOP("MainWindow", "1+2 Left") },
+        { "1+2_top", QT_TRANSLATE_NOOP("MainWindow", "1+2 Top") },
+        { "1+3", QT_TRANSLATE_NOOP("MainWindow", "1+3") },
+        { "3x2", QT_TRANSLATE_NOOP("MainWindow", "3x2 Grid") },
+        { "3x3", QT_TRANSLATE_NOOP("MainWindow", "3x3 Grid") },
+        { "4x3", QT_TRANSLATE_NOOP("MainWindow", "4x3 Grid") },
     };
     for (const auto &[id, text] : labels)
         if (layout_id == QLatin1String(id)) {
