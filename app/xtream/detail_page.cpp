@@ -51,7 +51,7 @@ QTextBrowser *make_info_view()
 // WARM_UP_SETTLE_TICKS polls; the steps then run at WARM_UP_STEP_MS apart so
 // that each is a turn of its own, never a stall of their sum.
 constexpr int WARM_UP_POLL_MS = 500;
-constexpr int WARM_UP_SETTLE_TICKS = 2;
+constexpr int WARM_UP_SETTLE_TICKS = 4;
 constexpr int WARM_UP_STEP_MS = 40;
 constexpr int WARM_UP_SAMPLE_EPISODES = 25;
 
