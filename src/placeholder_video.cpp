@@ -170,8 +170,10 @@ void PlaceholderVideoWidget::stop()
     _pending_render_url.reset();
     if (!player || _destroyed)
         return;
+    // Not waited for: the clip player may be busy opening the clip, and the
+    // interface thread would wait on it for hundreds of milliseconds.
     try {
-        player->command({ QStringLiteral("stop") });
+        player->command_async({ QStringLiteral("stop") });
     } catch (const std::exception &) { }
 }
 

@@ -2,6 +2,7 @@
 
 #include "artwork_loader.h"
 #include "config_values.h"
+#include "detail_content.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -44,6 +46,14 @@ QTextBrowser *make_info_view()
     view->setStyleSheet(QStringLiteral("background: transparent;"));
     return view;
 }
+
+// The window is polled at this interval until it has been on screen for
+// WARM_UP_SETTLE_TICKS polls; the steps then run at WARM_UP_STEP_MS apart so
+// that each is a turn of its own, never a stall of their sum.
+constexpr int WARM_UP_POLL_MS = 500;
+constexpr int WARM_UP_SETTLE_TICKS = 4;
+constexpr int WARM_UP_STEP_MS = 40;
+constexpr int WARM_UP_SAMPLE_EPISODES = 25;
 
 } // namespace
 
@@ -115,6 +125,9 @@ DetailPage::DetailPage(QWidget *parent)
     detailBackToSeriesButton->hide();
     // The row's Watch Later follows the header's.
     detailWatchLaterButton->hide();
+
+    connect(&warm_timer_, &QTimer::timeout, this, &DetailPage::warm_up_tick);
+    warm_timer_.start(WARM_UP_POLL_MS);
 }
 
 DetailPage::~DetailPage()
@@ -128,6 +141,89 @@ QString DetailPage::context_type() const
 }
 
 void DetailPage::clear()
+{
+    used_ = true;
+    end_warm_up();
+    reset_parts();
+}
+
+void DetailPage::showEvent(QShowEvent *event)
+{
+    // The sample is never seen: the page goes back to empty before it paints.
+    used_ = true;
+    end_warm_up();
+    QWidget::showEvent(event);
+}
+
+void DetailPage::warm_up_tick()
+{
+    if (used_) {
+        end_warm_up();
+        return;
+    }
+    if (warm_step_ < 0) {
+        // Waits out the window's own start.
+        if (!window()->isVisible()) {
+            warm_visible_ticks_ = 0;
+            return;
+        }
+        if (++warm_visible_ticks_ < WARM_UP_SETTLE_TICKS)
+            return;
+        warm_timer_.setInterval(WARM_UP_STEP_MS);
+        warm_step_ = 0;
+        // Never seen: no translation.
+        const QString sample = QStringLiteral("Sample");
+        detailTitle->setText(sample);
+        detailSummary->setHtml(build_info_html(sample,
+            { detail_field(sample, sample), detail_field(sample, sample) },
+            { sample }));
+        {
+            const QSignalBlocker block(detailSeasonsCombo);
+            detailSeasonsCombo->addItem(sample);
+        }
+        {
+            const QSignalBlocker block(detailEpisodesList);
+            for (int i = 0; i < WARM_UP_SAMPLE_EPISODES; ++i)
+                detailEpisodesList->addItem(sample);
+        }
+        detailEpisodeInfo->setHtml(
+            build_info_html(sample, { detail_field(sample, sample) }));
+        for (QWidget *part : std::initializer_list<QWidget *> { detailSeasonsCombo,
+                 detailEpisodesList, detailEpisodeInfo, detailBackToSeriesButton,
+                 detailHeaderWatchLater, detailWatchLaterButton })
+            part->setVisible(true);
+        return;
+    }
+    switch (warm_step_++) {
+    case 0:
+        ensurePolished();
+        return;
+    case 1:
+        if (parentWidget())
+            resize(parentWidget()->size());
+        if (layout())
+            layout()->activate();
+        return;
+    case 2:
+        grab();
+        return;
+    default:
+        warm_done_ = true;
+        end_warm_up();
+        return;
+    }
+}
+
+void DetailPage::end_warm_up()
+{
+    warm_timer_.stop();
+    if (warm_step_ < 0)
+        return;
+    warm_step_ = -1;
+    reset_parts();
+}
+
+void DetailPage::reset_parts()
 {
     cancel_artwork();
     detailTitle->setText(QString());

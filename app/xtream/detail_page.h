@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QSet>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -85,16 +86,36 @@ public:
     // Cancels the loaders; they end by themselves and report nothing.
     void cancel_artwork();
 
+    // The first page shown in a run would pay for polishing, laying out and
+    // painting the page's widgets and its first rich text while the user
+    // waits. Once the window has been on screen for a while, the page, still
+    // hidden and never filled, is filled with a sample, drawn off screen and
+    // emptied again, one short step per event-loop turn. Showing or filling
+    // the page first ends it at once; the page is left as it was.
+    // True once the sample was drawn and taken away again.
+    bool warmed_up() const { return warm_done_; }
+
 signals:
     void thumbnailPressed(const QImage &full, const QString &title);
     void artworkFailed(const QString &url, const QString &message);
     // A loader of the page on screen has ended (tests wait for it).
     void artworkDone();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void warm_up_tick();
+    void end_warm_up();
+    void reset_parts();
     void add_thumbnail(const QImage &full, const QImage &thumb, const QString &title);
     QSet<ArtworkLoader *> loaders_;
     quint64 generation_ = 0;
+    QTimer warm_timer_;
+    int warm_visible_ticks_ = 0;
+    int warm_step_ = -1; // -1: not filled with the sample
+    bool used_ = false; // cleared for a page or shown
+    bool warm_done_ = false;
 };
 
 } // namespace xtream

@@ -76,6 +76,17 @@ int main(int argc, char **argv)
     w.show();
     w.load_xtream_account("Bench", "joe", "pw", fake.server_url());
     QCoreApplication::processEvents();
+    // A user clicks a catalogue row only after the window has drawn itself
+    // and started its idle clip: the first run begins once the window has
+    // settled (its detail page has prepared itself), at most 10 s.
+    // BENCH_DETAIL_NO_SETTLE=1 clicks at once, the window's start included.
+    if (!qEnvironmentVariableIsSet("BENCH_DETAIL_NO_SETTLE")) {
+        QElapsedTimer settle;
+        settle.start();
+        while (!w.detailContainer->warmed_up() && settle.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        std::fprintf(stderr, "settled in %lld ms\n", static_cast<long long>(settle.elapsed()));
+    }
 
     if (qEnvironmentVariableIsSet("BENCH_DETAIL_WARM")) {
         QElapsedTimer t;

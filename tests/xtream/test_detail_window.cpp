@@ -109,6 +109,7 @@ private slots:
     void series_page_seasons_episodes_and_menu();
     void series_without_episodes_and_odd_season_keys();
     void backdrops_in_order_and_hostile_artwork();
+    void page_prepared_off_screen_is_left_empty();
 };
 
 void TestDetailWindow::init()
@@ -484,6 +485,37 @@ void TestDetailWindow::backdrops_in_order_and_hostile_artwork()
     QTRY_COMPARE(w.detailTitle->text(), QStringLiteral("Again"));
     QTRY_COMPARE(thumbnails(w.detailContainer).size(), 4);
     QCOMPARE(server_->hits("/art/1.png"), 2); // the hostile page's never came
+}
+
+// Once the window has settled the hidden page draws a sample of itself off
+// screen; none of it may remain for the first real page.
+void TestDetailWindow::page_prepared_off_screen_is_left_empty()
+{
+    fake_->set_answer("get_series_info", "1", R"({"info":{},"episodes":[]})");
+    MainWindow w;
+    open_account(w);
+    w.show();
+    xtream::DetailPage *p = w.detailContainer;
+    QTRY_VERIFY_WITH_TIMEOUT(p->warmed_up(), 15000);
+    QVERIFY(!p->isVisible());
+    QCOMPARE(w.rightStack->currentIndex(), 0);
+    QVERIFY(p->detailTitle->text().isEmpty());
+    QVERIFY(p->detailSummary->toPlainText().isEmpty());
+    QVERIFY(p->detailEpisodeInfo->toPlainText().isEmpty());
+    QCOMPARE(p->detailSeasonsCombo->count(), 0);
+    QCOMPARE(p->detailEpisodesList->count(), 0);
+    for (QWidget *part : std::initializer_list<QWidget *> { p->detailSeasonsCombo,
+             p->detailEpisodesList, p->detailEpisodeInfo, p->detailBackToSeriesButton,
+             p->detailHeaderWatchLater, p->detailWatchLaterButton })
+        QVERIFY(part->isHidden());
+    QVERIFY(!p->detailWatchButton->isEnabled());
+
+    w.show_series_detail_page(1, QString(), QVariantMap());
+    QTRY_VERIFY(w.showing_detail);
+    QCOMPARE(w.detailTitle->text(), QStringLiteral("Series"));
+    QVERIFY(p->detailSeasonsCombo->isHidden());
+    QVERIFY(p->detailEpisodesList->isHidden());
+    QVERIFY(!p->detailSummary->toPlainText().contains("Sample"));
 }
 
 QTEST_MAIN(TestDetailWindow)
