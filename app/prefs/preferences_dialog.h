@@ -50,6 +50,7 @@ struct PrefsInitial
     QString category_sort;
     QString channel_sort;
     bool deinterlace = true;
+    bool watermark_enabled = true;
     bool show_record_indicator = true;
     Json proxy = Json::object(); // the stored global proxy
     bool pin_set = false;
@@ -85,6 +86,7 @@ struct PrefsValues
     QString channel_sort;
     bool deinterlace = true;
     bool deinterlace_changed = false;
+    bool watermark_enabled = true;
     bool show_record_indicator = true;
     bool proxy_enabled = false;
     QString proxy_host; // the field texts as typed
@@ -124,6 +126,7 @@ public:
     QComboBox *channel_sort_combo = nullptr;
     // Video.
     QCheckBox *deinterlace_checkbox = nullptr;
+    QCheckBox *watermark_checkbox = nullptr;
     QCheckBox *record_indicator_checkbox = nullptr;
     // Security.
     QLabel *pin_status_label = nullptr;

@@ -87,4 +87,13 @@ using ExistsTest = std::function<bool(const QString &path)>;
 bool is_local_path(
     const QString &url, const OsName &os_name = std::nullopt, const ExistsTest &exists = {});
 
+// The in-picture watermark's filter graph pieces. The loop option makes a GIF
+// repeat ("" for other images). The escaped path survives both parsers the
+// graph text goes through (the graph's, then the movie source's options), so
+// no character of a file name can end the path or add a filter.
+QString watermark_loop_option(const QString &path, const OsName &os_name = std::nullopt);
+QString lavfi_escape_path(const QString &path, const OsName &os_name = std::nullopt);
+// "movie=<path><loop>[wm];[vid1][wm]overlay=W-w-10:10[vo]".
+QString watermark_graph(const QString &path, bool with_loop, const OsName &os_name = std::nullopt);
+
 } // namespace platform
