@@ -99,6 +99,10 @@ class GuideEngine;
 class GuidePanel;
 }
 
+namespace multiview {
+class MultiviewController;
+}
+
 namespace xtream {
 class XtreamBrowser;
 class DetailPage;
@@ -473,61 +477,24 @@ public:
     bool _multiview_cell_fullscreen = false;
 
     // --- Multi-view grid (app/multiview/) ---------------------------------------
-    // The grid while multi-view is open, the stream and sound taken over from
-    // the main player, and the cell menu's debounce. The grid, its cells, the
-    // layouts, the saved state and the channel picker are classes of their own.
-    QPointer<MultiViewWidget> multiview_widget;
-    QString _multiview_original_url;
-    QString _multiview_original_name;
-    bool _multiview_global_muted = false;
-    double _multiview_global_volume = 100.0;
-    double _last_multiview_menu_time = 0.0;
-    // Set while an entry or a layout switch runs, so none nests in another.
-    bool _multiview_building = false;
-    // The clock of the cell menu's debounce, in seconds since the epoch.
-    std::function<double()> _multiview_menu_clock;
+    // The grid, the stream and sound taken over from the main player, the cell
+    // menu, the channel picker and the saved grid live in the controller.
+    multiview::MultiviewController *_multiview = nullptr;
     QAction *multiviewAction = nullptr;
     QAction *restoreMultiviewAction = nullptr;
+    MultiViewWidget *multiview_widget() const;
     void toggle_multiview();
-    void _show_multiview_dialog(bool switching = false);
-    void _restore_and_close_dialog(QDialog *dialog);
-    QString _multiview_layout_label(const QString &layout_id) const;
-    void _enter_multiview_layout(const QString &layout_id, QDialog *dialog = nullptr);
     void _switch_multiview_layout(const QString &layout_id, QDialog *dialog = nullptr);
-    void _enter_multiview_with_config(const MultiViewLayout &layout_config);
     void _exit_multiview(bool resume_playback = true, bool save_state = true);
     void _close_multiview_on_exit();
     void _resize_multiview_to_container();
     void _on_multiview_cell_double_click(int cell_index);
-    void _restore_multiview_cell();
-    // Sound, toolbar and overlays.
     void _apply_audio_to_active_cell();
-    void _apply_global_audio_to_main_player();
-    void _mirror_multiview_audio_on_toolbar();
-    void _sync_toolbar_to_active_cell(int cell_index);
-    void _hide_overlays_for_multiview();
-    void _layout_multiview_toolbar();
-    void _show_overlays_after_multiview(bool playing);
     MpvPlayer *_active_multiview_player() const;
-    // Network settings and deinterlacing of the cells' players, also of one
-    // created after the grid started.
-    void _apply_network_to_multiview_cells();
-    void _on_multiview_cell_player_started(int index);
-    // Seam for tests: sees every cell player as soon as it is created.
-    std::function<void(MpvPlayer *)> _multiview_player_created;
-    // Cell menu and channel picker.
-    void _connect_multiview_cell_menus();
-    void _start_multiview_cell_players();
-    void _show_multiview_cell_menu(int cell_index, const QPoint &pos);
-    void _pick_channel_for_cell(int cell_index);
-    // Saved state and restore.
-    void _save_multiview_state();
     std::optional<MultiViewState> _get_saved_multiview_state() const;
     std::optional<int> _get_multiview_cell_at_pos(const QPoint &global_pos) const;
     void _restore_multiview_state(const MultiViewState &state);
     void _restore_last_multiview();
-    // The play roads while the grid is open: the stream goes to the active
-    // cell; false when multi-view is closed.
     bool _play_in_active_multiview_cell(const QString &url, const QString &name);
 
     // --- Input routing --------------------------------------------------------

@@ -464,7 +464,11 @@ void MPVWidget::play(const QString &url, const OptText &record_path, RecordPathP
 
     _debug(QStringLiteral("Starting playback: ") + url);
     record_path_provider = std::move(provider);
-    _stop_and_clear_for_new_playback();
+    // The load below replaces the current file, which ends it with the same
+    // end-file ("stop") a separate stop would give; only a load held back for
+    // the render context has to end the old stream itself.
+    const bool load_now = _render_ready();
+    _stop_and_clear_for_new_playback(!load_now);
     _pending_record_path = record_path;
 
     if (error_timeout) {
@@ -476,15 +480,23 @@ void MPVWidget::play(const QString &url, const OptText &record_path, RecordPathP
     connect(error_timeout, &QTimer::timeout, this, &MPVWidget::_check_playback_timeout);
     error_timeout->start(playback_start_timeout_ms);
 
+    // Queued, not waited for: libmpv runs it before the new file gets going,
+    // and a switch need not wait for the core to finish its current turn.
     try {
         if (player)
-            player->set_property(QStringLiteral("pause"), QStringLiteral("no"));
+            player->command_async(
+                { QStringLiteral("set"), QStringLiteral("pause"), QStringLiteral("no") },
+                [this](int error) {
+                    if (error < 0)
+                        _debug(QStringLiteral("Failed to unpause before play: ")
+                            + QString::fromUtf8(mpv_error_string(error)));
+                });
     } catch (const std::exception &e) {
         _debug(QStringLiteral("Failed to unpause before play: ") + QString::fromUtf8(e.what()));
     }
 
     _apply_watermark_filter();
-    if (!_render_ready()) {
+    if (!load_now) {
         _pending_render_url = url;
         _debug(QStringLiteral("render context not ready yet -> playback deferred"));
         return;
@@ -512,7 +524,7 @@ void MPVWidget::_load_url(const QString &url)
     _expected_entry_id = ok ? entry : ANY_ENTRY;
 }
 
-void MPVWidget::_stop_and_clear_for_new_playback()
+void MPVWidget::_stop_and_clear_for_new_playback(bool stop_player)
 {
     if (recording_active) {
         _debug(QStringLiteral("Stopping active recording before new playback"));
@@ -522,6 +534,8 @@ void MPVWidget::_stop_and_clear_for_new_playback()
         emit recordingStopped();
     }
     _pending_record_path.reset();
+    if (!stop_player)
+        return;
 
     bool has_content = false;
     try {

@@ -295,7 +295,8 @@ public:
     // Interface-thread parts of the start protocol and the pause handling.
     void _check_playback_timeout();
     void _on_playback_confirmed_slot(quint64 generation);
-    void _stop_and_clear_for_new_playback();
+    // Ends a running recording; with `stop_player`, also stops what plays.
+    void _stop_and_clear_for_new_playback(bool stop_player = true);
     bool _is_local_playback() const;
     bool _set_stream_record(const QString &path);
     void _handle_pause(const QVariant &value, double position);

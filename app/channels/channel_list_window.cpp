@@ -503,8 +503,9 @@ void MainWindow::_build_search_scope_menu()
     {
         const char *value;
         const char *label;
-    } scopes[] = { { channels::SCOPE_ALL, "All" }, { channels::SCOPE_CATEGORIES, "Categories" },
-        { channels::SCOPE_CHANNELS, "Channels" } };
+    } scopes[] = { { channels::SCOPE_ALL, QT_TR_NOOP("All") },
+        { channels::SCOPE_CATEGORIES, QT_TR_NOOP("Categories") },
+        { channels::SCOPE_CHANNELS, QT_TR_NOOP("Channels") } };
     for (const auto &s : scopes) {
         const QString label = tr(s.label);
         QAction *action = searchScopeMenu->addAction(label);

@@ -26,11 +26,11 @@ struct SortMenuEntry {
     const char *label; // source text, translated in the "MainWindow" context
 };
 inline constexpr SortMenuEntry SORT_MENU_ENTRIES[] = {
-    {SORT_PLAYLIST, "Playlist Order"},
-    {SORT_ASC, "A - Z"},
-    {SORT_DESC, "Z - A"},
-    {SORT_NATURAL_ASC, "Natural A - Z"},
-    {SORT_NATURAL_DESC, "Natural Z - A"},
+    {SORT_PLAYLIST, QT_TRANSLATE_NOOP("MainWindow", "Playlist Order")},
+    {SORT_ASC, QT_TRANSLATE_NOOP("MainWindow", "A - Z")},
+    {SORT_DESC, QT_TRANSLATE_NOOP("MainWindow", "Z - A")},
+    {SORT_NATURAL_ASC, QT_TRANSLATE_NOOP("MainWindow", "Natural A - Z")},
+    {SORT_NATURAL_DESC, QT_TRANSLATE_NOOP("MainWindow", "Natural Z - A")},
 };
 
 // The natural sort key of a text: lower-cased, then cut into text stretches and

@@ -17,9 +17,10 @@ namespace {
 constexpr int PIN_LENGTH = 4;
 const char HASH_MARK[] = "$argon2id$";
 
+// lupdate files the tr() texts of namespace functions under the namespace name.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("MainWindow", text);
+    return QCoreApplication::translate("channels", text);
 }
 
 bool sodium_ready()

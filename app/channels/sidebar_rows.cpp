@@ -9,9 +9,10 @@
 namespace channels {
 
 namespace {
+// lupdate files the tr() texts of namespace functions under the namespace name.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("MainWindow", text);
+    return QCoreApplication::translate("channels", text);
 }
 } // namespace
 
@@ -70,9 +71,9 @@ QList<QListWidgetItem *> make_pseudo_rows()
     const struct {
         const char *label;
         const char *value;
-    } rows[] = {{"Favorite Streams", "favorites"},
-                {"Recent Streams", "recent"},
-                {"Watch Later", "watchlater"}};
+    } rows[] = {{QT_TRANSLATE_NOOP("channels", "Favorite Streams"), "favorites"},
+                {QT_TRANSLATE_NOOP("channels", "Recent Streams"), "recent"},
+                {QT_TRANSLATE_NOOP("channels", "Watch Later"), "watchlater"}};
     QList<QListWidgetItem *> out;
     for (const auto &r : rows) {
         const QString label = tr(r.label);

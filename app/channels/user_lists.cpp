@@ -13,9 +13,10 @@ namespace channels {
 
 namespace {
 
+// lupdate files the tr() texts of namespace functions under the namespace name.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("MainWindow", text);
+    return QCoreApplication::translate("channels", text);
 }
 
 // A member as text when it is a text, else "".

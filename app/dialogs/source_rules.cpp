@@ -25,9 +25,10 @@ namespace dialogs {
 
 namespace {
 
+// lupdate files the tr() texts of namespace functions under the namespace name.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("PlaylistManagerDialog", text);
+    return QCoreApplication::translate("dialogs", text);
 }
 
 const QString BULLET_SEP = QStringLiteral(" \u2022 ");
@@ -354,24 +355,30 @@ QString xtream_info_html(const Json &answer, const QString &username, const QStr
     const QString zone = or_else(srv, "timezone", QStringLiteral("UTC"));
     const QString dash = QStringLiteral("-");
     const QStringList rows {
-        row("Username:", or_else(user, "username", username.toHtmlEscaped())),
-        row("Password:", QString(8, QChar(0x2022))),
-        row("Status:", or_else(user, "status", dash)),
-        row("Message:", or_else(user, "message", dash)),
-        row("Auth:", or_else(user, "auth", dash)),
-        row("Expires:", fmt_epoch(value(user, "exp_date")).toHtmlEscaped()),
-        row("Created:", fmt_epoch(value(user, "created_at")).toHtmlEscaped()),
-        row("Active Connections:", or_else(user, "active_cons", dash)),
-        row("Max Connections:", or_else(user, "max_connections", dash)),
-        row("Trial:", or_else(user, "is_trial", dash)),
-        row("Allowed Formats:", formats.isEmpty() ? dash : formats),
+        row(QT_TRANSLATE_NOOP("dialogs", "Username:"),
+            or_else(user, "username", username.toHtmlEscaped())),
+        row(QT_TRANSLATE_NOOP("dialogs", "Password:"), QString(8, QChar(0x2022))),
+        row(QT_TRANSLATE_NOOP("dialogs", "Status:"), or_else(user, "status", dash)),
+        row(QT_TRANSLATE_NOOP("dialogs", "Message:"), or_else(user, "message", dash)),
+        row(QT_TRANSLATE_NOOP("dialogs", "Auth:"), or_else(user, "auth", dash)),
+        row(QT_TRANSLATE_NOOP("dialogs", "Expires:"),
+            fmt_epoch(value(user, "exp_date")).toHtmlEscaped()),
+        row(QT_TRANSLATE_NOOP("dialogs", "Created:"),
+            fmt_epoch(value(user, "created_at")).toHtmlEscaped()),
+        row(QT_TRANSLATE_NOOP("dialogs", "Active Connections:"),
+            or_else(user, "active_cons", dash)),
+        row(QT_TRANSLATE_NOOP("dialogs", "Max Connections:"),
+            or_else(user, "max_connections", dash)),
+        row(QT_TRANSLATE_NOOP("dialogs", "Trial:"), or_else(user, "is_trial", dash)),
+        row(QT_TRANSLATE_NOOP("dialogs", "Allowed Formats:"), formats.isEmpty() ? dash : formats),
         QStringLiteral("<hr>"),
-        row("URL:", or_else(srv, "url", server.toHtmlEscaped())),
-        row("Port:", or_else(srv, "port", dash)),
-        row("HTTPS Port:", or_else(srv, "https_port", dash)),
-        row("RTMP Port:", or_else(srv, "rtmp_port", dash)),
-        row("Protocol:", or_else(srv, "server_protocol", dash)),
-        row("Server Time:", server_time + QStringLiteral(" (") + zone + QStringLiteral(")")),
+        row(QT_TRANSLATE_NOOP("dialogs", "URL:"), or_else(srv, "url", server.toHtmlEscaped())),
+        row(QT_TRANSLATE_NOOP("dialogs", "Port:"), or_else(srv, "port", dash)),
+        row(QT_TRANSLATE_NOOP("dialogs", "HTTPS Port:"), or_else(srv, "https_port", dash)),
+        row(QT_TRANSLATE_NOOP("dialogs", "RTMP Port:"), or_else(srv, "rtmp_port", dash)),
+        row(QT_TRANSLATE_NOOP("dialogs", "Protocol:"), or_else(srv, "server_protocol", dash)),
+        row(QT_TRANSLATE_NOOP("dialogs", "Server Time:"),
+            server_time + QStringLiteral(" (") + zone + QStringLiteral(")")),
     };
     return rows.join(QStringLiteral("<br>"));
 }

@@ -24,11 +24,6 @@ namespace guide {
 
 namespace {
 
-QString tr_(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 QDateTime local_time_of(double epoch_seconds)
 {
     return QDateTime::fromMSecsSinceEpoch(qint64(std::floor(epoch_seconds * 1000.0)));
@@ -152,15 +147,16 @@ ListingTexts listing_texts(
     if (t.title.isEmpty() && !t.desc.isEmpty())
         t.title = t.desc;
     if (t.title.isEmpty())
-        t.title = tr_("(No title)");
+        t.title = QCoreApplication::translate("MainWindow", "(No title)");
     return t;
 }
 
 QString listing_status(qsizetype count)
 {
     if (count == 1)
-        return tr_("1 programme (cached)");
-    return tr_("{n} programmes (cached)").replace(QStringLiteral("{n}"), QString::number(count));
+        return QCoreApplication::translate("MainWindow", "1 programme (cached)");
+    return QCoreApplication::translate("MainWindow", "{n} programmes (cached)")
+        .replace(QStringLiteral("{n}"), QString::number(count));
 }
 
 // --- the now-playing card ------------------------------------------------------------
@@ -286,7 +282,7 @@ GuidePanel::GuidePanel(QWidget *container)
     epgLogo->setAlignment(Qt::AlignCenter);
     epgLogo->setVisible(false);
     header->addWidget(epgLogo, 0, Qt::AlignTop);
-    epgTitle = new QLabel(tr_("TV Guide"));
+    epgTitle = new QLabel(QCoreApplication::translate("MainWindow", "TV Guide"));
     epgTitle->setWordWrap(true);
     epgTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     epgTitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

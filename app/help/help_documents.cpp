@@ -5,12 +5,11 @@
 #include <initializer_list>
 #include <vector>
 
-#define TT(text) QT_TRANSLATE_NOOP("MainWindow", text)
-
 namespace help {
 
 namespace {
 
+// The texts below are marked in the "MainWindow" context, where this translates them.
 QString tr_(const char *text)
 {
     return QCoreApplication::translate("MainWindow", text);
@@ -78,8 +77,9 @@ QString table_html(const Block &block)
     if (block.header) {
         const QString cell = QStringLiteral(
             "<th style=\"text-align:left; padding:4px; border-bottom:2px solid currentColor;\">");
-        html += QStringLiteral("<tr>") + cell + tr_esc(TT("Action")) + QStringLiteral("</th>")
-            + cell + tr_esc(TT("Shortcut")) + QStringLiteral("</th></tr>");
+        html += QStringLiteral("<tr>") + cell + tr_esc(QT_TRANSLATE_NOOP("MainWindow", "Action"))
+            + QStringLiteral("</th>") + cell + tr_esc(QT_TRANSLATE_NOOP("MainWindow", "Shortcut"))
+            + QStringLiteral("</th></tr>");
     }
     for (const Row &row : block.rows) {
         QString action = tr_esc(row.action);
@@ -112,305 +112,407 @@ QString block_html(const Block &block)
 const std::vector<Section> &guide_sections()
 {
     static const std::vector<Section> sections = {
-        { TT("Getting Started"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Getting Started"),
             {
-                { TT("Adding Playlists"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Adding Playlists"),
                     {
-                        { TT("File"), TT("Playlists"),
-                            TT("Opens the Playlist Manager where you can add M3U playlists (URL or "
-                               "local "
-                               "file) and Xtream API accounts.") },
-                        { TT("M3U Playlist"), nullptr,
-                            TT("Enter a URL or browse for a local .m3u/.m3u8 file. Give it a "
-                               "friendly "
-                               "name.") },
-                        { TT("Xtream API"), nullptr,
-                            TT("Enter the server URL, username, and password. The player will "
-                               "auto-detect "
-                               "Live TV, Movies, and Series categories.") },
-                        { TT("Drag & Drop"), nullptr,
-                            TT("Drop .m3u files or URLs directly onto the window to load them "
-                               "instantly.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "File"),
+                            QT_TRANSLATE_NOOP("MainWindow", "Playlists"),
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Opens the Playlist Manager where you can add M3U playlists (URL "
+                                "or "
+                                "local "
+                                "file) and Xtream API accounts.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "M3U Playlist"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Enter a URL or browse for a local .m3u/.m3u8 file. Give it a "
+                                "friendly "
+                                "name.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Xtream API"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Enter the server URL, username, and password. The player will "
+                                "auto-detect "
+                                "Live TV, Movies, and Series categories.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Drag & Drop"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Drop .m3u files or URLs directly onto the window to load them "
+                                "instantly.") },
                     } },
-                { TT("Quick Play"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Quick Play"),
                     {
-                        { TT("File"), TT("Open Stream"),
-                            TT("Play any URL or local media file immediately without saving to "
-                               "your "
-                               "playlist library.") },
-                        { TT("File"), TT("History"),
-                            TT("Quickly reopen recently loaded playlists and Xtream API "
-                               "accounts.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "File"),
+                            QT_TRANSLATE_NOOP("MainWindow", "Open Stream"),
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Play any URL or local media file immediately without saving to "
+                                "your "
+                                "playlist library.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "File"),
+                            QT_TRANSLATE_NOOP("MainWindow", "History"),
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Quickly reopen recently loaded playlists and Xtream API "
+                                "accounts.") },
                     } },
             } },
-        { TT("Navigation"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Navigation"),
             {
-                { TT("Sidebar"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Sidebar"),
                     {
-                        { TT("Categories"), nullptr,
-                            TT("Click a category to see its channels/streams.") },
-                        { TT("Search"), nullptr,
-                            TT("Type in the search box to filter. For regular playlists, choose to "
-                               "search "
-                               "All, Categories only, or Channels only.") },
-                        { TT("Sorting"), nullptr,
-                            TT("Click the Sort button to order by Playlist Order, A-Z, Z-A, or "
-                               "Natural "
-                               "sorting (handles numbers properly).") },
-                        { TT("Back"), nullptr,
-                            TT("Click the Back button or press Backspace to return to the previous "
-                               "view.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Categories"), nullptr,
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "Click a category to see its channels/streams.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Search"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Type in the search box to filter. For regular playlists, choose "
+                                "to "
+                                "search "
+                                "All, Categories only, or Channels only.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Sorting"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Click the Sort button to order by Playlist Order, A-Z, Z-A, or "
+                                "Natural "
+                                "sorting (handles numbers properly).") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Back"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Click the Back button or press Backspace to return to the "
+                                "previous "
+                                "view.") },
                     } },
-                { TT("Xtream API Navigation"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Xtream API Navigation"),
                     {
-                        { TT("Root View"), nullptr,
-                            TT("Shows Live TV, Movies, Series, plus any favorite categories you've "
-                               "starred.") },
-                        { TT("Live TV"), nullptr,
-                            TT("Browse categories, then channels. EPG data shows current/next "
-                               "programs "
-                               "when available.") },
-                        { TT("Movies"), nullptr,
-                            TT("Browse by category, click a movie to see details (poster, "
-                               "description, "
-                               "cast), then Watch.") },
-                        { TT("Series"), nullptr,
-                            TT("Browse by category, select a series to see seasons, then "
-                               "episodes.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Root View"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Shows Live TV, Movies, Series, plus any favorite categories "
+                                "you've "
+                                "starred.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Live TV"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Browse categories, then channels. EPG data shows current/next "
+                                "programs "
+                                "when available.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Movies"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Browse by category, click a movie to see details (poster, "
+                                "description, "
+                                "cast), then Watch.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Series"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Browse by category, select a series to see seasons, then "
+                                "episodes.") },
                     } },
             } },
-        { TT("Playback Controls"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Playback Controls"),
             {
-                { TT("Play Menu / Keyboard Shortcuts"), {},
+                { QT_TRANSLATE_NOOP("MainWindow", "Play Menu / Keyboard Shortcuts"), {},
                     {
-                        { TT("Play / Pause"), nullptr, "Space", false },
-                        { TT("Stop"), nullptr, "Ctrl+S", false },
-                        { TT("Frame Step Forward"), nullptr, TT(". (period)"), true },
-                        { TT("Frame Step Backward"), nullptr, TT(", (comma)"), true },
-                        { TT("Seek -1 / +1 minute"), nullptr, "Ctrl+Down / Ctrl+Up", false },
-                        { TT("Seek -10 / +10 minutes"), nullptr, "Page Down / Page Up", false },
-                        { TT("Previous Channel"), nullptr, "\u2191 / \u2190 / B", false },
-                        { TT("Next Channel"), nullptr, "\u2193 / \u2192 / N", false },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Play / Pause"), nullptr, "Space",
+                            false },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Stop"), nullptr, "Ctrl+S", false },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Frame Step Forward"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow", ". (period)"), true },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Frame Step Backward"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow", ", (comma)"), true },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Seek -1 / +1 minute"), nullptr,
+                            "Ctrl+Down / Ctrl+Up", false },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Seek -10 / +10 minutes"), nullptr,
+                            "Page Down / Page Up", false },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Previous Channel"), nullptr,
+                            "\u2191 / \u2190 / B", false },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Next Channel"), nullptr,
+                            "\u2193 / \u2192 / N", false },
                     } },
-                { TT("Speed Control"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Speed Control"),
                     {
                         { nullptr, nullptr,
-                            TT("Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), "
-                               "1.25x, "
-                               "1.5x, 1.75x speeds.") },
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), "
+                                "1.25x, "
+                                "1.5x, 1.75x speeds.") },
                     } },
-                { TT("Floating Toolbar"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Floating Toolbar"),
                     {
                         { nullptr, nullptr,
-                            TT("Hover near the bottom of the video to reveal playback controls.") },
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Hover near the bottom of the video to reveal playback "
+                                "controls.") },
                         { nullptr, nullptr,
-                            TT("Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, "
-                               "Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next "
-                               "channel.") },
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, "
+                                "Fullscreen, Screenshot, Audio track, Subtitle track, "
+                                "Previous/Next "
+                                "channel.") },
                     } },
             } },
-        { TT("Video Settings"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Video Settings"),
             {
-                { TT("Video Menu"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Video Menu"),
                     {
-                        { TT("Track"), nullptr,
-                            TT("Select video track if multiple are available.") },
-                        { TT("Fullscreen"), nullptr,
-                            TT("Toggle with F, F11, or ESC. Also via Video menu.") },
-                        { TT("Screenshot"), nullptr,
-                            TT("Capture current frame (saved to Screenshots folder).") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Track"), nullptr,
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "Select video track if multiple are available.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Fullscreen"), nullptr,
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "Toggle with F, F11, or ESC. Also via Video menu.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Screenshot"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Capture current frame (saved to Screenshots folder).") },
                     } },
-                { TT("Video Filters"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Video Filters"),
                     {
-                        { TT("Deinterlace"), nullptr,
-                            TT("Removes interlacing artifacts (enabled by default for IPTV).") },
-                        { TT("Postprocessing"), nullptr, TT("General video quality enhancement.") },
-                        { TT("Deblock"), nullptr,
-                            TT("Reduces blocking artifacts from compression.") },
-                        { TT("Dering"), nullptr, TT("Reduces ringing artifacts around edges.") },
-                        { TT("Debanding (gradfun)"), nullptr,
-                            TT("Smooths color banding in gradients.") },
-                        { TT("Add noise"), nullptr, TT("Adds film grain effect.") },
-                        { TT("Add black borders"), nullptr, TT("Adds padding around the video.") },
-                        { TT("Software scaling"), nullptr, TT("Forces software-based scaling.") },
-                        { TT("Autodetect phase"), nullptr,
-                            TT("Automatic phase detection for telecined content.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Deinterlace"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Removes interlacing artifacts (enabled by default for IPTV).") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Postprocessing"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow", "General video quality enhancement.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Deblock"), nullptr,
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "Reduces blocking artifacts from compression.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Dering"), nullptr,
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "Reduces ringing artifacts around edges.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Debanding (gradfun)"), nullptr,
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "Smooths color banding in gradients.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Add noise"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow", "Adds film grain effect.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Add black borders"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow", "Adds padding around the video.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Software scaling"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow", "Forces software-based scaling.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Autodetect phase"), nullptr,
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "Automatic phase detection for telecined content.") },
                     } },
             } },
-        { TT("Audio Settings"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Audio Settings"),
             {
-                { TT("Audio Menu"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Audio Menu"),
                     {
-                        { TT("Track"), nullptr,
-                            TT("Select audio track (shortcut: # or Shift+3 to cycle).") },
-                        { TT("Mute"), nullptr, TT("Toggle mute via toolbar or context menu.") },
-                        { TT("Volume Up/Down"), nullptr, TT("Adjust volume (shortcuts: 0 / 9).") },
-                        { TT("Output Device"), nullptr,
-                            TT("Select audio output device from available options.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Track"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Select audio track (shortcut: # or Shift+3 to cycle).") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Mute"), nullptr,
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "Toggle mute via toolbar or context menu.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Volume Up/Down"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow", "Adjust volume (shortcuts: 0 / 9).") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Output Device"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Select audio output device from available options.") },
                     } },
-                { TT("Audio Filters"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Audio Filters"),
                     {
-                        { TT("Extrastereo"), nullptr, TT("Enhances stereo separation.") },
-                        { TT("Karaoke"), nullptr, TT("Attempts to remove vocals from music.") },
-                        { TT("Headphone optimization"), nullptr,
-                            TT("Crossfeed for better headphone listening.") },
-                        { TT("Volume normalization"), nullptr,
-                            TT("Automatically levels audio volume.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Extrastereo"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow", "Enhances stereo separation.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Karaoke"), nullptr,
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "Attempts to remove vocals from music.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Headphone optimization"), nullptr,
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "Crossfeed for better headphone listening.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Volume normalization"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow", "Automatically levels audio volume.") },
                     } },
             } },
-        { TT("Subtitles"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Subtitles"),
             {
                 { nullptr,
                     {
-                        { TT("Subtitles"), TT("Track"),
-                            TT("Select subtitle track or disable subtitles.") },
-                        { TT("Cycle"), nullptr,
-                            TT("Press J to cycle through available subtitles, Shift+J to cycle "
-                               "backward.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Subtitles"),
+                            QT_TRANSLATE_NOOP("MainWindow", "Track"),
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "Select subtitle track or disable subtitles.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Cycle"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Press J to cycle through available subtitles, Shift+J to cycle "
+                                "backward.") },
                     } },
             } },
-        { TT("Library Features"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Library Features"),
             {
-                { TT("Favorites"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Favorites"),
                     {
-                        { TT("Add to Favorites"), nullptr,
-                            TT("Right-click any channel/stream and select Add to Favorites.") },
-                        { TT("View Favorites"), nullptr, TT("View menu shows all starred items.") },
-                        { TT("Favorite Categories"), nullptr,
-                            TT("Star entire categories in Xtream API mode; they appear on the root "
-                               "view "
-                               "for quick access.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Add to Favorites"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Right-click any channel/stream and select Add to Favorites.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "View Favorites"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow", "View menu shows all starred items.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Favorite Categories"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Star entire categories in Xtream API mode; they appear on the "
+                                "root "
+                                "view "
+                                "for quick access.") },
                     } },
-                { TT("Watch Later"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Watch Later"),
                     {
-                        { TT("Add"), nullptr,
-                            TT("On Xtream API movie/series detail pages, click Watch Later to save "
-                               "for "
-                               "later.") },
-                        { TT("View"), nullptr,
-                            TT("View menu Watch Later shows your saved movies and series.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Add"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "On Xtream API movie/series detail pages, click Watch Later to "
+                                "save "
+                                "for "
+                                "later.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "View"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "View menu Watch Later shows your saved movies and series.") },
                     } },
-                { TT("Recent Streams"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Recent Streams"),
                     {
-                        { TT("View"), TT("Recent Streams"),
-                            TT("Lists recently played channels for quick replay.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "View"),
+                            QT_TRANSLATE_NOOP("MainWindow", "Recent Streams"),
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "Lists recently played channels for quick replay.") },
                     } },
-                { TT("Resume Playback"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Resume Playback"),
                     {
                         { nullptr, nullptr,
-                            TT("VOD content (movies, series episodes) remembers your position.") },
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "VOD content (movies, series episodes) remembers your position.") },
                         { nullptr, nullptr,
-                            TT("When reopening, you'll be prompted to resume from where you left "
-                               "off.") },
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "When reopening, you'll be prompted to resume from where you left "
+                                "off.") },
                     } },
             } },
-        { TT("Recording"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Recording"),
             {
-                { TT("Recording Menu"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Recording Menu"),
                     {
-                        { TT("Record Streams Automatically"), nullptr,
-                            TT("When enabled, recording starts automatically when playback "
-                               "begins.") },
-                        { TT("Stop Recording"), nullptr,
-                            TT("Manually stop the current recording.") },
-                        { TT("Open Recordings Folder"), nullptr,
-                            TT("Opens the recordings folder in your file manager.") },
-                        { TT("Open Screenshots Folder"), nullptr,
-                            TT("Opens the screenshots directory.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Record Streams Automatically"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "When enabled, recording starts automatically when playback "
+                                "begins.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Stop Recording"), nullptr,
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "Manually stop the current recording.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Open Recordings Folder"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Opens the recordings folder in your file manager.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Open Screenshots Folder"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow", "Opens the screenshots directory.") },
                     } },
-                { TT("Recording Modes"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Recording Modes"),
                     {
-                        { TT("Low Latency Recording"), nullptr,
-                            TT("Minimal buffering, immediate recording start. Best for stable "
-                               "connections.") },
-                        { TT("Buffered Recording"), nullptr,
-                            TT("Extra cache for smoother recording on unstable connections.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Low Latency Recording"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Minimal buffering, immediate recording start. Best for stable "
+                                "connections.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Buffered Recording"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Extra cache for smoother recording on unstable connections.") },
                     } },
             } },
-        { TT("View Options"),
+        { QT_TRANSLATE_NOOP("MainWindow", "View Options"),
             {
                 { nullptr,
                     {
-                        { TT("Toggle Fullscreen"), nullptr,
-                            TT("F, F11, or ESC to enter/exit fullscreen.") },
-                        { TT("Stream Info"), nullptr,
-                            TT("View menu Stream Info shows technical details about the current "
-                               "stream.") },
-                        { TT("TV Guide"), nullptr,
-                            TT("View menu TV Guide opens EPG for the current live channel (when "
-                               "available).") },
-                        { TT("Light/Dark Mode"), nullptr,
-                            TT("Switch between light and dark themes.") },
-                        { TT("Preferences"), nullptr, TT("Configure detailed player settings.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Toggle Fullscreen"), nullptr,
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "F, F11, or ESC to enter/exit fullscreen.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Stream Info"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "View menu Stream Info shows technical details about the current "
+                                "stream.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "TV Guide"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "View menu TV Guide opens EPG for the current live channel (when "
+                                "available).") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Light/Dark Mode"), nullptr,
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "Switch between light and dark themes.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Preferences"), nullptr,
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "Configure detailed player settings.") },
                     } },
             } },
         // The start-up action and the Cleanup dialog live on the General page
         // of Preferences; the guide names that place.
-        { TT("Options & Configuration"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Options & Configuration"),
             {
-                { TT("Preferences"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Preferences"),
                     {
-                        { TT("General"), TT("Cleanup"),
-                            TT("Clear cached data including channel logos, EPG cache, history, "
-                               "favorites, and more.") },
-                        { TT("General"), TT("Startup Action"),
-                            TT("Choose what happens when the player starts.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "General"),
+                            QT_TRANSLATE_NOOP("MainWindow", "Cleanup"),
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Clear cached data including channel logos, EPG cache, history, "
+                                "favorites, and more.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "General"),
+                            QT_TRANSLATE_NOOP("MainWindow", "Startup Action"),
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "Choose what happens when the player starts.") },
                     } },
-                { TT("Configuration"),
+                { QT_TRANSLATE_NOOP("MainWindow", "Configuration"),
                     {
-                        { TT("Import Config"), nullptr, TT("Load settings from a backup file.") },
-                        { TT("Export Config"), nullptr,
-                            TT("Save all settings to a file for backup or transfer.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Import Config"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow", "Load settings from a backup file.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Export Config"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Save all settings to a file for backup or transfer.") },
                     } },
             } },
         // The category menu of the channel list names these entries.
-        { TT("Parental Controls"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Parental Controls"),
             {
                 { nullptr,
                     {
-                        { TT("Protect Categories"), nullptr,
-                            TT("Right-click a category and select Add Parental Protection.") },
-                        { TT("Access"), nullptr,
-                            TT("Protected categories show a lock icon and require PIN entry to "
-                               "view.") },
-                        { TT("Remove Protection"), nullptr,
-                            TT("Right-click and select Remove Parental Protection.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Protect Categories"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Right-click a category and select Add Parental Protection.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Access"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Protected categories show a lock icon and require PIN entry to "
+                                "view.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Remove Protection"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Right-click and select Remove Parental Protection.") },
                     } },
             } },
-        { TT("Keyboard Shortcuts Reference"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Keyboard Shortcuts Reference"),
             {
                 { nullptr, {},
                     {
-                        { TT("Play / Pause"), nullptr, "Space", false },
-                        { TT("Stop"), nullptr, "Ctrl+S", false },
-                        { TT("Fullscreen"), nullptr, "F / F11 / ESC", false },
-                        { TT("Multi-View"), nullptr, "M", false },
-                        { TT("Volume Up"), TT("Volume Down"), "0 / 9", false },
-                        { TT("Previous Channel"), TT("Next Channel"),
-                            TT("\u2191/\u2190 or \u2193/\u2192 or B/N"), true },
-                        { TT("Frame step"), TT("Frame back step"), ". / ,", false },
-                        { TT("Cycle audio tracks"), nullptr, "# (Shift+3)", false },
-                        { TT("Cycle subtitles"), nullptr, "J / Shift+J", false },
-                        { TT("New Player"), nullptr, "Ctrl+N", false },
-                        { TT("Help"), nullptr, "F1", false },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Play / Pause"), nullptr, "Space",
+                            false },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Stop"), nullptr, "Ctrl+S", false },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Fullscreen"), nullptr, "F / F11 / ESC",
+                            false },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Multi-View"), nullptr, "M", false },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Volume Up"),
+                            QT_TRANSLATE_NOOP("MainWindow", "Volume Down"), "0 / 9", false },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Previous Channel"),
+                            QT_TRANSLATE_NOOP("MainWindow", "Next Channel"),
+                            QT_TRANSLATE_NOOP(
+                                "MainWindow", "\u2191/\u2190 or \u2193/\u2192 or B/N"),
+                            true },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Frame step"),
+                            QT_TRANSLATE_NOOP("MainWindow", "Frame back step"), ". / ,", false },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Cycle audio tracks"), nullptr,
+                            "# (Shift+3)", false },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Cycle subtitles"), nullptr,
+                            "J / Shift+J", false },
+                        { QT_TRANSLATE_NOOP("MainWindow", "New Player"), nullptr, "Ctrl+N", false },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Help"), nullptr, "F1", false },
                     },
                     true },
             } },
-        { TT("Tips & Tricks"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Tips & Tricks"),
             {
                 { nullptr,
                     {
-                        { TT("Quick Category Access"), nullptr,
-                            TT("Star frequently used Xtream API categories to show them on the "
-                               "root "
-                               "view.") },
-                        { TT("Natural Sorting"), nullptr,
-                            TT("Use Natural A-Z sorting to properly order numbered channels.") },
-                        { TT("Context Menu"), nullptr,
-                            TT("Right-click on the video for quick access to all menu options.") },
-                        { TT("EPG Updates"), nullptr,
-                            TT("EPG data auto-updates periodically; manual refresh available in "
-                               "preferences.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Quick Category Access"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Star frequently used Xtream API categories to show them on the "
+                                "root "
+                                "view.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Natural Sorting"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Use Natural A-Z sorting to properly order numbered channels.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "Context Menu"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "Right-click on the video for quick access to all menu options.") },
+                        { QT_TRANSLATE_NOOP("MainWindow", "EPG Updates"), nullptr,
+                            QT_TRANSLATE_NOOP("MainWindow",
+                                "EPG data auto-updates periodically; manual refresh available in "
+                                "preferences.") },
                     } },
             } },
     };
@@ -435,49 +537,54 @@ struct KeyTable
 const std::vector<KeyTable> &shortcut_tables()
 {
     static const std::vector<KeyTable> tables = {
-        { TT("Application Shortcuts"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Application Shortcuts"),
             {
-                { "Ctrl+P", false, TT("Open Playlists") },
-                { "Ctrl+O", false, TT("Open Stream") },
-                { "Ctrl+G", false, TT("Global TV Guide") },
-                { "Ctrl+N", false, TT("New Player") },
-                { "F / F11", false, TT("Toggle fullscreen") },
-                { "ESC", false, TT("Exit fullscreen") },
-                { "Backspace", false, TT("Back to categories") },
+                { "Ctrl+P", false, QT_TRANSLATE_NOOP("MainWindow", "Open Playlists") },
+                { "Ctrl+O", false, QT_TRANSLATE_NOOP("MainWindow", "Open Stream") },
+                { "Ctrl+G", false, QT_TRANSLATE_NOOP("MainWindow", "Global TV Guide") },
+                { "Ctrl+N", false, QT_TRANSLATE_NOOP("MainWindow", "New Player") },
+                { "F / F11", false, QT_TRANSLATE_NOOP("MainWindow", "Toggle fullscreen") },
+                { "ESC", false, QT_TRANSLATE_NOOP("MainWindow", "Exit fullscreen") },
+                { "Backspace", false, QT_TRANSLATE_NOOP("MainWindow", "Back to categories") },
             } },
-        { TT("Playback Shortcuts"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Playback Shortcuts"),
             {
-                { "Space", false, TT("Play / Pause") },
-                { "Ctrl+S", false, TT("Stop") },
-                { "R", false, TT("Start/Stop Recording") },
-                { ". (period)", false, TT("Frame step forward") },
-                { ", (comma)", false, TT("Frame step backward") },
+                { "Space", false, QT_TRANSLATE_NOOP("MainWindow", "Play / Pause") },
+                { "Ctrl+S", false, QT_TRANSLATE_NOOP("MainWindow", "Stop") },
+                { "R", false, QT_TRANSLATE_NOOP("MainWindow", "Start/Stop Recording") },
+                { ". (period)", false, QT_TRANSLATE_NOOP("MainWindow", "Frame step forward") },
+                { ", (comma)", false, QT_TRANSLATE_NOOP("MainWindow", "Frame step backward") },
             } },
-        { TT("Channel Navigation"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Channel Navigation"),
             {
-                { "\u2192 / \u2193 (Right/Down)", false, TT("Next channel") },
-                { "\u2190 / \u2191 (Left/Up)", false, TT("Previous channel") },
-                { "N", false, TT("Next channel") },
-                { "B", false, TT("Previous channel") },
+                { "\u2192 / \u2193 (Right/Down)", false,
+                    QT_TRANSLATE_NOOP("MainWindow", "Next channel") },
+                { "\u2190 / \u2191 (Left/Up)", false,
+                    QT_TRANSLATE_NOOP("MainWindow", "Previous channel") },
+                { "N", false, QT_TRANSLATE_NOOP("MainWindow", "Next channel") },
+                { "B", false, QT_TRANSLATE_NOOP("MainWindow", "Previous channel") },
             } },
-        { TT("Seeking Shortcuts"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Seeking Shortcuts"),
             {
-                { "Ctrl+Left / Ctrl+Right", false, TT("Seek -/+ 10 seconds") },
-                { "Ctrl+Down / Ctrl+Up", false, TT("Seek -/+ 1 minute") },
-                { "PgDown / PgUp", false, TT("Seek -/+ 10 minutes") },
+                { "Ctrl+Left / Ctrl+Right", false,
+                    QT_TRANSLATE_NOOP("MainWindow", "Seek -/+ 10 seconds") },
+                { "Ctrl+Down / Ctrl+Up", false,
+                    QT_TRANSLATE_NOOP("MainWindow", "Seek -/+ 1 minute") },
+                { "PgDown / PgUp", false, QT_TRANSLATE_NOOP("MainWindow", "Seek -/+ 10 minutes") },
             } },
-        { TT("Volume Shortcuts"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Volume Shortcuts"),
             {
-                { "9 / 0", false, TT("Volume down / up") },
-                { TT("Mouse Scroll"), true, TT("Volume up / down") },
+                { "9 / 0", false, QT_TRANSLATE_NOOP("MainWindow", "Volume down / up") },
+                { QT_TRANSLATE_NOOP("MainWindow", "Mouse Scroll"), true,
+                    QT_TRANSLATE_NOOP("MainWindow", "Volume up / down") },
             } },
-        { TT("Video Shortcuts"),
+        { QT_TRANSLATE_NOOP("MainWindow", "Video Shortcuts"),
             {
-                { "S", false, TT("Screenshot") },
-                { "J / Shift+J", false, TT("Cycle subtitles") },
-                { "# (Shift+3)", false, TT("Cycle audio tracks") },
-                { "A", false, TT("Cycle aspect ratio") },
-                { "I", false, TT("Show statistics (toggle)") },
+                { "S", false, QT_TRANSLATE_NOOP("MainWindow", "Screenshot") },
+                { "J / Shift+J", false, QT_TRANSLATE_NOOP("MainWindow", "Cycle subtitles") },
+                { "# (Shift+3)", false, QT_TRANSLATE_NOOP("MainWindow", "Cycle audio tracks") },
+                { "A", false, QT_TRANSLATE_NOOP("MainWindow", "Cycle aspect ratio") },
+                { "I", false, QT_TRANSLATE_NOOP("MainWindow", "Show statistics (toggle)") },
             } },
     };
     return tables;
@@ -488,9 +595,10 @@ const std::vector<KeyTable> &shortcut_tables()
 QString help_guide_html()
 {
     QString html = QStringLiteral("<h2 style=\"text-align:center;\">")
-        + tr_esc(TT("Tarkel Player Help")) + QStringLiteral("</h2>")
+        + tr_esc(QT_TRANSLATE_NOOP("MainWindow", "Tarkel Player Help")) + QStringLiteral("</h2>")
         + QStringLiteral("<p style=\"text-align:center;\"><i>")
-        + tr_esc(TT("A comprehensive guide to all features")) + QStringLiteral("</i></p>");
+        + tr_esc(QT_TRANSLATE_NOOP("MainWindow", "A comprehensive guide to all features"))
+        + QStringLiteral("</i></p>");
     int number = 0;
     for (const Section &section : guide_sections()) {
         html += QStringLiteral("<hr><h3>") + QString::number(++number) + QStringLiteral(". ")
@@ -499,14 +607,15 @@ QString help_guide_html()
             html += block_html(block);
     }
     html += QStringLiteral("<hr><p style=\"text-align:center;\"><i>")
-        + tr_esc(TT("For keyboard shortcuts, see Help menu.")) + QStringLiteral("</i></p>");
+        + tr_esc(QT_TRANSLATE_NOOP("MainWindow", "For keyboard shortcuts, see Help menu."))
+        + QStringLiteral("</i></p>");
     return html;
 }
 
 QString keyboard_shortcuts_html()
 {
     QString html = QStringLiteral("<h2 style=\"text-align: center;\">")
-        + tr_esc(TT("Keyboard Shortcuts")) + QStringLiteral("</h2>");
+        + tr_esc(QT_TRANSLATE_NOOP("MainWindow", "Keyboard Shortcuts")) + QStringLiteral("</h2>");
     for (const KeyTable &table : shortcut_tables()) {
         html += QStringLiteral("<h3>") + tr_esc(table.title) + QStringLiteral("</h3>")
             + QStringLiteral("<table width=\"100%\" cellpadding=\"5\">");

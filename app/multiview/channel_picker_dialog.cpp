@@ -256,7 +256,7 @@ void ChannelPickerDialog::_on_source_changed(int index)
         _show_loading(tr("Loading channels..."));
         current_channels = sources.current_channels;
         _populate_tree();
-        status_label->setText(_count_text("%d channels", current_channels.size()));
+        status_label->setText(_count_text(QT_TR_NOOP("%d channels"), current_channels.size()));
         _hide_loading();
         _loading = false;
     } else if (type == QLatin1String("playlist")) {
@@ -312,7 +312,7 @@ void ChannelPickerDialog::_on_channels_loaded(const ChannelList &channels)
 {
     current_channels = channels;
     _populate_tree();
-    status_label->setText(_count_text("%d channels", channels.size()));
+    status_label->setText(_count_text(QT_TR_NOOP("%d channels"), channels.size()));
     _hide_loading();
     _loading = false;
     _load_thread = nullptr;
@@ -376,7 +376,8 @@ void ChannelPickerDialog::_on_categories_loaded(const QVariantList &categories)
                 m.value(QStringLiteral("category_id")));
         }
     }
-    status_label->setText(_count_text("%d categories. Select one to see channels.", categories.size()));
+    status_label->setText(_count_text(
+        QT_TR_NOOP("%d categories. Select one to see channels."), categories.size()));
     search_input->setPlaceholderText(tr("Search within category..."));
     _hide_loading();
     _loading = false;
@@ -428,7 +429,7 @@ void ChannelPickerDialog::_on_xtream_streams_loaded(const ChannelList &channels)
 {
     current_channels = channels;
     _populate_tree(QString(), false);
-    status_label->setText(_count_text("%d channels", channels.size()));
+    status_label->setText(_count_text(QT_TR_NOOP("%d channels"), channels.size()));
     _hide_loading();
     _loading = false;
     _load_thread = nullptr;

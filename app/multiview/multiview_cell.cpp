@@ -66,7 +66,7 @@ MultiViewCell::MultiViewCell(int index, QWidget *parent, bool debug, DebugCallba
     placeholder->setStyleSheet(
         QStringLiteral("QLabel { background: #1a1a1a; color: #666; font-size: 14px; }"));
     placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
-    placeholder->setText(_numbered("Cell {num}\n\nRight-click to add stream"));
+    placeholder->setText(_numbered(QT_TR_NOOP("Cell {num}\n\nRight-click to add stream")));
     placeholder->setGeometry(_overlay_rect());
     placeholder->show();
 
@@ -223,7 +223,8 @@ void MultiViewCell::_do_play_stream(const QString &url, const QString &name, con
             player_widget->play(url);
         } catch (const std::exception &e2) {
             _debug(QStringLiteral("Failed to play: ") + err(e2));
-            _show_overlay_text(_numbered("Cell {num}\n\nFailed to load\nRight-click to retry"));
+            _show_overlay_text(
+                _numbered(QT_TR_NOOP("Cell {num}\n\nFailed to load\nRight-click to retry")));
             return;
         }
     }
@@ -273,7 +274,8 @@ void MultiViewCell::_on_stream_ended()
         _debug(QStringLiteral("Stream did not come back after ")
             + QString::number(_reconnect_attempt) + QStringLiteral(" attempts, giving up"));
         _hide_loading();
-        _show_overlay_text(_numbered("Cell {num}\n\nStream unavailable\nRight-click to change"));
+        _show_overlay_text(
+            _numbered(QT_TR_NOOP("Cell {num}\n\nStream unavailable\nRight-click to change")));
         return;
     }
     const int delay = reconnect_delays_ms.at(_reconnect_attempt);
@@ -324,7 +326,8 @@ void MultiViewCell::_on_playback_failed()
         return;
     }
     _hide_loading();
-    _show_overlay_text(_numbered("Cell {num}\n\nStream unavailable\nRight-click to change"));
+    _show_overlay_text(
+        _numbered(QT_TR_NOOP("Cell {num}\n\nStream unavailable\nRight-click to change")));
 }
 
 void MultiViewCell::stop_stream()
@@ -342,7 +345,7 @@ void MultiViewCell::stop_stream()
     } catch (const std::exception &) { }
     name_label->hide();
     _hide_loading();
-    _show_overlay_text(_numbered("Cell {num}\n\nRight-click to add stream"));
+    _show_overlay_text(_numbered(QT_TR_NOOP("Cell {num}\n\nRight-click to add stream")));
 }
 
 void MultiViewCell::set_active(bool active)

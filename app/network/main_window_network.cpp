@@ -79,8 +79,8 @@ QList<MpvPlayer *> MainWindow::_all_players() const
     QList<MpvPlayer *> players;
     if (videoWidget && videoWidget->player)
         players.append(videoWidget->player.get());
-    if (multiview_widget)
-        for (MultiViewCell *cell : std::as_const(multiview_widget->cells))
+    if (multiview_widget())
+        for (MultiViewCell *cell : std::as_const(multiview_widget()->cells))
             if (cell->player_widget->player)
                 players.append(cell->player_widget->player.get());
     return players;

@@ -18,8 +18,9 @@ namespace network {
 std::pair<QWidget *, UaProxyGetter> build_ua_proxy_rows(
     const settings::Json &entry, const QString &default_user_agent, QStringList proxy_names)
 {
+    // lupdate files these texts under the namespace name.
     const auto tr
-        = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
+        = [](const char *text) { return QCoreApplication::translate("network", text); };
     const settings::Json ua = settings::get_map(entry, "userAgent");
     const settings::Json proxy = settings::get_map(entry, "proxy");
 

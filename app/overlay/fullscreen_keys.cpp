@@ -31,8 +31,8 @@ void MainWindow::toggle_fullscreen()
         qApp->installEventFilter(this);
     if (is_fullscreen) {
         // A cell maximised for fullscreen goes back into its grid.
-        if (multiview_active && multiview_widget && multiview_widget->is_chrome_hidden())
-            multiview_widget->restore_grid();
+        if (multiview_active && multiview_widget() && multiview_widget()->is_chrome_hidden())
+            multiview_widget()->restore_grid();
         _multiview_cell_fullscreen = false;
         showMaximized();
         setProperty("fullscreenMode", false);
@@ -125,8 +125,8 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     _update_placeholder_geometry();
     _layout_overlays();
     _update_floating_toolbar_visibility();
-    if (multiview_active && multiview_widget)
-        multiview_widget->setGeometry(video_container->rect());
+    if (multiview_active && multiview_widget())
+        multiview_widget()->setGeometry(video_container->rect());
 }
 
 // ---- Keys ------------------------------------------------------------------------------

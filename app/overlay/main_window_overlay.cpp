@@ -434,7 +434,7 @@ void MainWindow::_on_video_right_click(const QPoint &global_pos)
 
 void MainWindow::_toolbar_toggle_play_pause()
 {
-    if (multiview_active && multiview_widget) {
+    if (multiview_active && multiview_widget()) {
         MpvPlayer *cell = _active_multiview_player();
         if (!cell)
             return;

@@ -7,6 +7,7 @@
 #include "app_folders.h"
 #include "config_values.h"
 #include "debug.h"
+#include "multiview_controller.h"
 #include "open_stream_dialog.h"
 #include "playback_rules.h"
 #include "prompts.h"
@@ -356,21 +357,8 @@ void MainWindow::_sync_toolbar_state_from_player()
 
 void MainWindow::_toolbar_toggle_mute()
 {
-    if (multiview_active && multiview_widget) {
-        _multiview_global_muted = !_multiview_global_muted;
-        if (MpvPlayer *cell = _active_multiview_player()) {
-            try {
-                cell->command({ QStringLiteral("set"), QStringLiteral("mute"),
-                    _multiview_global_muted ? QStringLiteral("yes") : QStringLiteral("no") });
-            } catch (const std::exception &e) {
-                debug_print(QStringLiteral("[MultiView] Mute toggle failed for active cell ")
-                    + QString::number(multiview_widget->active_cell_index) + QStringLiteral(": ")
-                    + err(e));
-            }
-        }
-        _update_mute_button(_multiview_global_muted);
+    if (_multiview->toggle_mute())
         return;
-    }
     MpvPlayer *p = _main_player();
     if (!p)
         return;
@@ -391,27 +379,8 @@ void MainWindow::_toolbar_toggle_mute()
 
 void MainWindow::_toolbar_volume_changed(int value)
 {
-    if (multiview_active && multiview_widget) {
-        _multiview_global_volume = double(value);
-        if (MpvPlayer *cell = _active_multiview_player()) {
-            try {
-                cell->command({ QStringLiteral("set"), QStringLiteral("volume"),
-                    textrules::float_repr(double(value)) });
-                if (value > 0 && _multiview_global_muted) {
-                    cell->command({ QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("no") });
-                    _multiview_global_muted = false;
-                    _update_mute_button(false);
-                }
-            } catch (const std::exception &e) {
-                debug_print(QStringLiteral("[MultiView] Volume change failed for active cell ")
-                    + QString::number(multiview_widget->active_cell_index) + QStringLiteral(": ")
-                    + err(e));
-            }
-        }
-        if (toolbar_volume_label)
-            toolbar_volume_label->setText(QString::number(value) + QStringLiteral("%"));
+    if (_multiview->change_volume(value))
         return;
-    }
     MpvPlayer *p = _main_player();
     if (!p)
         return;
@@ -511,12 +480,12 @@ void MainWindow::_show_volume_osd(double value)
 void MainWindow::_toolbar_screenshot()
 {
     // In multi-view the active cell is the picture the user looks at.
-    const bool in_grid = multiview_active && multiview_widget;
+    const bool in_grid = multiview_active && multiview_widget();
     MpvPlayer *p = in_grid ? _active_multiview_player() : _main_player();
     if (!p)
         return;
     const QString shots_dir = in_grid
-        ? multiview_widget->cells[multiview_widget->active_cell_index]->player_widget->screenshot_dir
+        ? multiview_widget()->cells[multiview_widget()->active_cell_index]->player_widget->screenshot_dir
         : videoWidget->screenshot_dir;
     try {
         p->command({ QStringLiteral("screenshot") });

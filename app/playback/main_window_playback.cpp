@@ -128,18 +128,6 @@ void MainWindow::_play_recordable(const QString &url, const QString &record_name
     videoWidget->play(url, first, provider);
 }
 
-bool MainWindow::_play_in_active_multiview_cell(const QString &url, const QString &name)
-{
-    if (!multiview_active || !multiview_widget)
-        return false;
-    const int index = multiview_widget->active_cell_index;
-    debug_print(QStringLiteral("[MultiView] Playing in active cell ") + QString::number(index)
-        + QStringLiteral(": ") + name);
-    multiview_widget->play_in_cell(index, url, name);
-    QTimer::singleShot(200, this, [this] { _apply_audio_to_active_cell(); });
-    return true;
-}
-
 void MainWindow::_play_channel(const QString &url, const std::optional<QString> &channel_name,
     const std::optional<QVariantMap> &xt_meta)
 {

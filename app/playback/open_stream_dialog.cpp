@@ -13,20 +13,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
 // The dialog's texts belong to the main window's catalogue.
-QString tr_mw(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-} // namespace
-
 OpenStreamDialog::OpenStreamDialog(QWidget *parent, const QString &start_dir, PlayFn play)
     : QDialog(parent)
     , start_dir_(start_dir)
     , play_(std::move(play))
 {
-    setWindowTitle(tr_mw("Open Stream"));
+    setWindowTitle(QCoreApplication::translate("MainWindow", "Open Stream"));
     setMinimumSize(520, 200);
     auto *layout = new QVBoxLayout(this);
 
@@ -35,8 +28,8 @@ OpenStreamDialog::OpenStreamDialog(QWidget *parent, const QString &start_dir, Pl
     auto *url_form = new QFormLayout(url_tab);
     url_input = new QLineEdit(url_tab);
     url_input->setPlaceholderText(QStringLiteral("https://example.com/stream"));
-    url_form->addRow(tr_mw("Stream URL:"), url_input);
-    tabs->addTab(url_tab, tr_mw("URL"));
+    url_form->addRow(QCoreApplication::translate("MainWindow", "Stream URL:"), url_input);
+    tabs->addTab(url_tab, QCoreApplication::translate("MainWindow", "URL"));
 
     auto *file_tab = new QWidget(tabs);
     auto *file_form = new QFormLayout(file_tab);
@@ -45,11 +38,11 @@ OpenStreamDialog::OpenStreamDialog(QWidget *parent, const QString &start_dir, Pl
     row_layout->setContentsMargins(0, 0, 0, 0);
     file_input = new QLineEdit(row);
     file_input->setReadOnly(true);
-    browse_button = new QPushButton(tr_mw("Browse..."), row);
+    browse_button = new QPushButton(QCoreApplication::translate("MainWindow", "Browse..."), row);
     row_layout->addWidget(file_input);
     row_layout->addWidget(browse_button);
-    file_form->addRow(tr_mw("Local File:"), row);
-    tabs->addTab(file_tab, tr_mw("File"));
+    file_form->addRow(QCoreApplication::translate("MainWindow", "Local File:"), row);
+    tabs->addTab(file_tab, QCoreApplication::translate("MainWindow", "File"));
     layout->addWidget(tabs);
 
     button_box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -64,15 +57,16 @@ void OpenStreamDialog::_play_file(const QString &path)
 {
     QString label = playback::chosen_file_label(path);
     if (label.isEmpty())
-        label = tr_mw("Stream");
+        label = QCoreApplication::translate("MainWindow", "Stream");
     if (play_)
         play_(path, label);
 }
 
 void OpenStreamDialog::_choose_file()
 {
-    const QString path = Prompts::current().get_open_file_name(
-        this, tr_mw("Select Media File"), start_dir_, tr_mw(playback::MEDIA_FILE_FILTER));
+    const QString path = Prompts::current().get_open_file_name(this,
+        QCoreApplication::translate("MainWindow", "Select Media File"), start_dir_,
+        QCoreApplication::translate("MainWindow", playback::MEDIA_FILE_FILTER));
     if (path.isEmpty())
         return;
     file_input->setText(path);
@@ -85,8 +79,9 @@ void OpenStreamDialog::_on_accept()
     if (tabs->currentIndex() == 0) {
         const QString text = textrules::strip(url_input->text());
         if (text.isEmpty()) {
-            Prompts::current().warning(
-                this, tr_mw("Open Stream"), tr_mw("Please enter a stream URL."));
+            Prompts::current().warning(this,
+                QCoreApplication::translate("MainWindow", "Open Stream"),
+                QCoreApplication::translate("MainWindow", "Please enter a stream URL."));
             return;
         }
         if (play_)
@@ -96,8 +91,8 @@ void OpenStreamDialog::_on_accept()
     }
     const QString path = textrules::strip(file_input->text());
     if (path.isEmpty()) {
-        Prompts::current().warning(
-            this, tr_mw("Open Stream"), tr_mw("Please choose a local file."));
+        Prompts::current().warning(this, QCoreApplication::translate("MainWindow", "Open Stream"),
+            QCoreApplication::translate("MainWindow", "Please choose a local file."));
         return;
     }
     _play_file(path);

@@ -14,9 +14,10 @@ namespace playback {
 
 namespace {
 
+// lupdate files the tr() texts of namespace functions under the namespace name.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("MainWindow", text);
+    return QCoreApplication::translate("playback", text);
 }
 
 bool safe_name_char(QChar c)
@@ -372,11 +373,11 @@ QString track_number_label(const QString &kind, const QVariant &track_id)
     const QString n = value_text(track_id);
     const char *pattern = nullptr;
     if (k == QLatin1String("video"))
-        pattern = "Video {n}";
+        pattern = QT_TRANSLATE_NOOP("playback", "Video {n}");
     else if (k == QLatin1String("audio"))
-        pattern = "Audio {n}";
+        pattern = QT_TRANSLATE_NOOP("playback", "Audio {n}");
     else if (k == QLatin1String("sub") || k == QLatin1String("subtitle"))
-        pattern = "Subtitle {n}";
+        pattern = QT_TRANSLATE_NOOP("playback", "Subtitle {n}");
     if (!pattern)
         return n;
     return tr(pattern).replace(QStringLiteral("{n}"), n);

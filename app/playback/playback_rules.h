@@ -47,9 +47,9 @@ RecordingMenuState recording_menu_state(
 
 // ---- Open Stream and drops -------------------------------------------------------
 
-inline constexpr char MEDIA_FILE_FILTER[]
-    = "Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v "
-      "*.aac *.mp3 *.opus *.flac *.wav);;All Files (*)";
+inline constexpr char MEDIA_FILE_FILTER[] = QT_TRANSLATE_NOOP("MainWindow",
+    "Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv *.m4v "
+    "*.aac *.mp3 *.opus *.flac *.wav);;All Files (*)");
 
 // ".m3u" or ".m3u8" as the last extension, in any letter case.
 bool is_playlist_file(const QString &path);

@@ -14,9 +14,10 @@ namespace playermenus {
 
 namespace {
 
+// lupdate files the tr() texts of namespace functions under the namespace name.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("MainWindow", text);
+    return QCoreApplication::translate("playermenus", text);
 }
 
 bool is_number(const QVariant &v)

@@ -28,9 +28,10 @@ inline constexpr int MAX_PORT = 65535;
 // A failure text longer than this is cut in the result label.
 inline constexpr qsizetype FAILURE_TEXT_MAX = 40;
 
+// lupdate files the tr() texts of namespace functions under the namespace name.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("Preferences", text);
+    return QCoreApplication::translate("prefs", text);
 }
 
 const Json *member(const Json &obj, const char *key)

@@ -17,14 +17,7 @@
 
 #include <exception>
 
-namespace {
-
-QString mw_tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
-} // namespace
+namespace { } // namespace
 
 PlaylistHeader::PlaylistHeader(State state, QWidget *parent)
     : QWidget(parent)
@@ -49,7 +42,7 @@ PlaylistHeader::PlaylistHeader(State state, QWidget *parent)
     reloadPlaylistButton->setFlat(true);
     reloadPlaylistButton->setFixedSize(BUTTON_SIZE, BUTTON_SIZE);
     reloadPlaylistButton->setCursor(Qt::PointingHandCursor);
-    reloadPlaylistButton->setToolTip(mw_tr("Reload Playlist"));
+    reloadPlaylistButton->setToolTip(QCoreApplication::translate("MainWindow", "Reload Playlist"));
     connect(reloadPlaylistButton, &QPushButton::clicked, this, &PlaylistHeader::reloadClicked);
 
     layout->addWidget(playlistNameLabel, 1);
@@ -75,7 +68,8 @@ bool PlaylistHeader::message_showing() const
 void PlaylistHeader::_refresh_playlist_header()
 {
     try {
-        const QString manager_hint = mw_tr("Open the playlist manager");
+        const QString manager_hint
+            = QCoreApplication::translate("MainWindow", "Open the playlist manager");
         std::optional<QString> account;
         if (state_.xtream_mode && state_.xtream_mode() && state_.xtream_account_name)
             account = state_.xtream_account_name();
@@ -103,16 +97,19 @@ void PlaylistHeader::_refresh_playlist_header()
         const bool message = message_showing();
         if (refreshing) {
             if (!message)
-                playlistAgeLabel->setText(mw_tr("Refreshing..."));
+                playlistAgeLabel->setText(
+                    QCoreApplication::translate("MainWindow", "Refreshing..."));
             reloadPlaylistButton->setEnabled(true);
             reloadPlaylistButton->setVisible(true);
-            reloadPlaylistButton->setToolTip(mw_tr("Stop refreshing"));
+            reloadPlaylistButton->setToolTip(
+                QCoreApplication::translate("MainWindow", "Stop refreshing"));
             _set_reload_icon(QStringLiteral("stop"));
             setVisible(true);
             return;
         }
         reloadPlaylistButton->setEnabled(true);
-        reloadPlaylistButton->setToolTip(mw_tr("Reload Playlist"));
+        reloadPlaylistButton->setToolTip(
+            QCoreApplication::translate("MainWindow", "Reload Playlist"));
         _set_reload_icon(QStringLiteral("reload"));
         const std::optional<double> age
             = state_.cache_age ? state_.cache_age(source) : std::nullopt;

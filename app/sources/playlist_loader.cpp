@@ -10,11 +10,6 @@ namespace sources {
 
 namespace {
 
-QString mw_tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 QString label_of(const std::optional<QString> &name, const QString &url)
 {
     return name && !name->isEmpty() ? *name : url;
@@ -79,14 +74,14 @@ void PlaylistLoader::load_playlist_from_url(const QString &url, const std::optio
         const bool fresh = _playlist_cache_is_fresh(url);
         platform::debug_print(
             "[PLAYLIST] cache hit for '" + label_of(name, url) + "' fresh=", fresh);
-        _start_playlist_worker(
-            url, name, cache_path, std::nullopt, false, mw_tr("Loading playlist..."));
+        _start_playlist_worker(url, name, cache_path, std::nullopt, false,
+            QCoreApplication::translate("MainWindow", "Loading playlist..."));
         if (!fresh)
             _start_playlist_refresh(url, name, true);
         return;
     }
-    _start_playlist_worker(
-        url, name, std::nullopt, cache_path, false, mw_tr("Loading playlist..."));
+    _start_playlist_worker(url, name, std::nullopt, cache_path, false,
+        QCoreApplication::translate("MainWindow", "Loading playlist..."));
 }
 
 void PlaylistLoader::load_playlist_from_file(
@@ -99,8 +94,9 @@ void PlaylistLoader::load_playlist_from_file(
     }
     if (!QFileInfo::exists(path)) {
         if (hooks_.warning_box)
-            hooks_.warning_box(
-                mw_tr("Error"), mw_tr("Failed to read playlist file:") + "\n" + path);
+            hooks_.warning_box(QCoreApplication::translate("MainWindow", "Error"),
+                QCoreApplication::translate("MainWindow", "Failed to read playlist file:") + "\n"
+                    + path);
         return;
     }
     QString used = name.value_or(QString());
@@ -110,7 +106,8 @@ void PlaylistLoader::load_playlist_from_file(
         if (used.isEmpty())
             used = info.fileName();
     }
-    _start_playlist_worker(path, used, path, std::nullopt, false, mw_tr("Loading playlist..."));
+    _start_playlist_worker(path, used, path, std::nullopt, false,
+        QCoreApplication::translate("MainWindow", "Loading playlist..."));
 }
 
 PlaylistFetchThread *PlaylistLoader::_start_playlist_worker(const QString &url,
@@ -186,7 +183,8 @@ int PlaylistLoader::cancel_playlist_refresh()
     const int count = workers.cancel_refreshes(source);
     platform::debug_print(QStringLiteral("[PLAYLIST] refresh cancelled (%1 worker(s))").arg(count));
     if (count != 0 && hooks_.show_header_message)
-        hooks_.show_header_message(mw_tr("Refresh stopped"), HEADER_MESSAGE_MS, QString());
+        hooks_.show_header_message(QCoreApplication::translate("MainWindow", "Refresh stopped"),
+            HEADER_MESSAGE_MS, QString());
     if (hooks_.refresh_header)
         hooks_.refresh_header();
     return count;
@@ -272,7 +270,9 @@ void PlaylistLoader::_on_playlist_error(PlaylistFetchThread *worker, const QStri
     if (hooks_.hide_loading_overlay)
         hooks_.hide_loading_overlay();
     if (hooks_.warning_box)
-        hooks_.warning_box(mw_tr("Error"), mw_tr("Failed to download playlist:") + "\n" + safe);
+        hooks_.warning_box(QCoreApplication::translate("MainWindow", "Error"),
+            QCoreApplication::translate("MainWindow", "Failed to download playlist:") + "\n"
+                + safe);
 }
 
 void PlaylistLoader::_record_playlist_cache_meta(

@@ -10,9 +10,10 @@ namespace sources {
 
 namespace {
 
+// lupdate files the tr() texts of namespace functions under the namespace name.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("MainWindow", text);
+    return QCoreApplication::translate("sources", text);
 }
 
 Json *record_of(Json &saved, const QString &name)

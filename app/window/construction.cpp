@@ -13,6 +13,7 @@
 #include "key_bindings.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
+#include "multiview_controller.h"
 #include "playlist_workers.h"
 #include "small_widgets.h"
 #include "update_check.h"
@@ -52,6 +53,7 @@ MainWindow::MainWindow()
     _display_sleep_assertion = nullptr;
     _build_settings_attributes();
     _playlist_workers = new sources::PlaylistWorkers(this);
+    _multiview = new multiview::MultiviewController(*this);
     _build_overlay_timers();
     if (STALL_WATCHDOG)
         _start_stall_watchdog();

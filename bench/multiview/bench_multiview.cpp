@@ -20,6 +20,7 @@
 #include "clips.h"
 #include "loopback_server.h"
 #include "mpv_widget.h"
+#include "multiview_controller.h"
 #include "multiview_widget.h"
 #include "temp_home.h"
 
@@ -71,7 +72,7 @@ private:
 
 bool all_playing(MainWindow &w, int count)
 {
-    MultiViewWidget *grid = w.multiview_widget;
+    MultiViewWidget *grid = w.multiview_widget();
     if (!grid)
         return false;
     for (int i = 0; i < count && i < grid->cells.size(); ++i)
@@ -114,7 +115,7 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     window.videoWidget->player->set_property("ao", "null");
-    window._multiview_player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
+    window._multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
     QTest::qWait(500);
     const long rss_before = bench::status_kib("VmRSS");
     Watchdog watchdog;
@@ -162,7 +163,7 @@ int main(int argc, char *argv[])
 
     // Leaving: the cells' players first, then the rest of leaving.
     clock.restart();
-    for (MultiViewCell *c : window.multiview_widget->cells)
+    for (MultiViewCell *c : window.multiview_widget()->cells)
         c->cleanup();
     const double cells_ms = double(clock.nsecsElapsed()) / 1e6;
     clock.restart();

@@ -27,7 +27,6 @@
 #include <QListWidget>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -126,6 +125,38 @@ private:
     mpv_render_context *ctx_ = nullptr;
 };
 
+// The time on `clock` at which the widget reports its start, read as the
+// signal is emitted on the interface thread (as the floors read theirs in
+// the reaction that the start hands over): the turn of the event loop that
+// returns from the wait is not counted.
+class StartClock
+{
+public:
+    StartClock(MPVWidget *widget, const QElapsedTimer &clock)
+    {
+        connection_ = QObject::connect(widget, &MPVWidget::playbackStarted, widget, [this, &clock] {
+            if (ms_ < 0)
+                ms_ = double(clock.nsecsElapsed()) / 1e6;
+            loop_.quit();
+        });
+    }
+    ~StartClock() { QObject::disconnect(connection_); }
+    // Milliseconds to the start, or -1 when none came in time.
+    double wait() const
+    {
+        if (ms_ < 0) {
+            QTimer::singleShot(WAIT_MS, &loop_, &QEventLoop::quit);
+            loop_.exec();
+        }
+        return ms_;
+    }
+
+private:
+    QMetaObject::Connection connection_;
+    mutable QEventLoop loop_;
+    double ms_ = -1;
+};
+
 // The window player's settings the render floor copies: decoding, output
 // timing, deinterlacing and the cache.
 constexpr const char *COPIED_OPTIONS[] = { "hwdec", "keep-open", "keep-open-pause", "deinterlace",
@@ -175,15 +206,15 @@ int main(int argc, char *argv[])
         for (int i = 0; i < WARMUP + SWITCHES; ++i) {
             QListWidgetItem *item = window.sidebar->item(i % 2);
             const QPoint at = window.sidebar->visualItemRect(item).center();
-            QSignalSpy started(window.videoWidget, &MPVWidget::playbackStarted);
             QElapsedTimer t;
+            const StartClock clock(window.videoWidget, t);
             t.start();
             QTest::mouseClick(window.sidebar->viewport(), Qt::LeftButton, {}, at);
-            if (started.isEmpty() && !started.wait(WAIT_MS)) {
+            const double ms = clock.wait();
+            if (ms < 0) {
                 std::fprintf(stderr, "window switch %d did not start\n", i);
                 return false;
             }
-            const double ms = double(t.nsecsElapsed()) / 1e6;
             if (i >= WARMUP)
                 out.push_back(ms);
             QTest::qWait(300); // let the picture run a moment, as a viewer would
@@ -218,14 +249,15 @@ int main(int argc, char *argv[])
             return 1;
         video->player->set_property("ao", "null");
         for (int i = 0; i < WARMUP + SWITCHES; ++i) {
-            QSignalSpy started(video, &MPVWidget::playbackStarted);
             QElapsedTimer t;
+            const StartClock clock(video, t);
             t.start();
             video->play(urls[i % 2]);
-            if (started.isEmpty() && !started.wait(WAIT_MS))
+            const double ms = clock.wait();
+            if (ms < 0)
                 return 1;
             if (i >= WARMUP)
-                widget_ms.push_back(double(t.nsecsElapsed()) / 1e6);
+                widget_ms.push_back(ms);
             QTest::qWait(300);
         }
         video->cleanup();

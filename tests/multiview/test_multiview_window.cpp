@@ -13,6 +13,7 @@
 #include "layout_thumbnail.h"
 #include "loopback_server.h"
 #include "menu_clicks.h"
+#include "multiview_controller.h"
 #include "multiview_widget.h"
 #include "prompts.h"
 #include "temp_home.h"
@@ -109,7 +110,7 @@ class TestMultiViewWindow : public QObject
     HookPrompts prompts;
     QString shot_dir, config_file;
 
-    MultiViewWidget *grid() const { return window->multiview_widget; }
+    MultiViewWidget *grid() const { return window->multiview_widget(); }
     QString url(const char *path) const { return server->url(QString::fromLatin1(path)); }
 
 private slots:
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(window->videoWidget->player);
         window->videoWidget->player->set_property("ao", "null");
-        window->_multiview_player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
+        window->_multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
         QVERIFY(!window->restoreMultiviewAction->isEnabled());
     }
 
@@ -149,8 +150,8 @@ private slots:
     {
         prompts.on_dialog = {};
         if (window) {
-            if (window->multiview_widget)
-                window->multiview_widget->cleanup();
+            if (window->multiview_widget())
+                window->multiview_widget()->cleanup();
             window->videoWidget->cleanup();
         }
         window.reset();
@@ -257,7 +258,7 @@ private slots:
             QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, WAIT_MS));
             QVERIFY(menuclicks::choose(qobject_cast<QMenu *>(QApplication::activePopupWidget()), { "Remove Stream" }));
         });
-        window->_last_multiview_menu_time = 0;
+        window->_multiview->last_menu_time = 0;
         QTest::mouseClick(grid()->cells[0], Qt::RightButton, {}, QPoint(3, 3));
         QTRY_VERIFY(grid()->cells[0]->channel_url.isEmpty());
 
@@ -318,7 +319,7 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_M);
         prompts.on_dialog = {};
         QVERIFY(!window->multiview_active);
-        QVERIFY(!window->multiview_widget);
+        QVERIFY(!window->multiview_widget());
         QVERIFY(window->videoWidget->isVisible());
         QCOMPARE(window->videoWidget->current_url.load().value_or(QString()), url("/b.ts"));
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
@@ -385,7 +386,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->videoWidget->player->set_property("ao", "null");
-        window->_multiview_player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
+        window->_multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
         QVERIFY(window->restoreMultiviewAction->isEnabled());
         window->_run_startup_action();
         QTRY_VERIFY(window->multiview_active);

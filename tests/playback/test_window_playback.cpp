@@ -225,6 +225,28 @@ private slots:
         QCOMPARE(window->current_channel_index, 2);
     }
 
+    // A switch from a playing channel waits on libmpv only for the load (the
+    // unpause is queued, and the load itself ends the running stream), and
+    // the started reaction asks nothing of it.
+    void channel_switch_waits_on_libmpv_only_for_the_load()
+    {
+        QVERIFY(click_and_wait(0));
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        QSignalSpy ended(window->videoWidget, &MPVWidget::playbackEnded);
+        const QRect rect = window->sidebar->visualItemRect(window->sidebar->item(1));
+        const quint64 before = MpvPlayer::sync_calls_on_this_thread();
+        QTest::mouseClick(window->sidebar->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(MpvPlayer::sync_calls_on_this_thread() - before, quint64(1));
+        QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
+        QCOMPARE(window->current_channel_index, 1);
+        // The replaced stream's end came while the new one was starting.
+        QVERIFY(!ended.isEmpty());
+        QCOMPARE(ended[0][0].toString(), QStringLiteral("stop"));
+        const quint64 at_start = MpvPlayer::sync_calls_on_this_thread();
+        window->_on_playback_started();
+        QCOMPARE(MpvPlayer::sync_calls_on_this_thread() - at_start, quint64(0));
+    }
+
     // Deinterlacing (on by default) reaches the player with a start; a choice
     // made from the menu holds through the next starts.
     void deinterlace_follows_the_setting_across_starts()

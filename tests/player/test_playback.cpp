@@ -161,7 +161,10 @@ private slots:
         QSignalSpy ended(v, &MPVWidget::playbackEnded);
         v->play(ts);
         QVERIFY(started.wait(START_WAIT_MS));
+        // Replacing a running stream waits on libmpv for the load alone.
+        const quint64 calls = MpvPlayer::sync_calls_on_this_thread();
         v->play(server.url("/missing.ts"));
+        QCOMPARE(MpvPlayer::sync_calls_on_this_thread() - calls, quint64(1));
         QSignalSpy failed(v, &MPVWidget::playbackFailed);
         QVERIFY(failed.wait(8000));
         // The first file's leftovers did not confirm the failing start.
@@ -172,6 +175,11 @@ private slots:
         v->play(mp4);
         QVERIFY(started.wait(START_WAIT_MS));
         QCOMPARE(started.count(), 2);
+        // A paused player plays the next stream.
+        v->player->set_property(QStringLiteral("pause"), QStringLiteral("yes"));
+        v->play(ts);
+        QVERIFY(started.wait(START_WAIT_MS));
+        QVERIFY(!v->player->get_property(QStringLiteral("pause")).toBool());
     }
 
     // Menus read mirrored properties while the core may be busy: the mirror

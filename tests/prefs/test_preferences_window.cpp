@@ -619,9 +619,32 @@ void TestPreferencesWindow::global_proxy_applies_at_run_time()
     QCOMPARE(proxy.requests().last().header("proxy-authorization"),
         "Basic " + QByteArray("ann:p@ss").toBase64());
     QCOMPARE(server.hits("/list.m3u"), 0);
-    // A channel switch opens its stream with the proxy on the player.
+    // A channel switch opens its stream through the proxy, which asks for the
+    // credentials as a proxy does (407) and relays what the player sends with
+    // them: the address in absolute form, and every request through it.
+    const QByteArray credentials = "Basic " + QByteArray("ann:p@ss").toBase64();
+    proxy.route("/clip.ts", [credentials](const LoopbackServer::Request &r) {
+        if (r.header("proxy-authorization") == credentials)
+            return LoopbackServer::relay(r);
+        LoopbackServer::Response challenge;
+        challenge.status = 407;
+        challenge.headers = { { "Proxy-Authenticate", "Basic realm=\"gate\"" } };
+        return challenge;
+    });
+    w.videoWidget->player->set_property("ao", "null");
+    QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
     w._play_channel(server.url("/clip.ts"), QStringLiteral("One"));
     QCOMPARE(player_property(w, "http-proxy"), url);
+    QVERIFY(started.wait(20000));
+    int relayed = 0;
+    for (const LoopbackServer::Request &r : proxy.requests()) {
+        if (r.path != "/clip.ts")
+            continue;
+        QCOMPARE(QString::fromLatin1(r.target), server.url("/clip.ts"));
+        relayed += r.header("proxy-authorization") == credentials;
+    }
+    QVERIFY(relayed > 0);
+    QCOMPARE(server.hits("/clip.ts"), relayed);
 
     // Off: direct again and the player's property emptied.
     set_proxy(false);

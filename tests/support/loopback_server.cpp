@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <openssl/err.h>
@@ -62,6 +63,8 @@ QByteArray reason_phrase(int status)
         return "Not Found";
     case 405:
         return "Method Not Allowed";
+    case 407:
+        return "Proxy Authentication Required";
     case 416:
         return "Range Not Satisfiable";
     case 429:
@@ -346,6 +349,90 @@ void LoopbackServer::serve_file(
     r.file_path = file_path;
     r.content_type = content_type;
     route(path, r);
+}
+
+LoopbackServer::Response LoopbackServer::relay(const Request &request)
+{
+    Response bad;
+    bad.status = 502;
+    bad.body = "bad gateway";
+    const QByteArray target = request.target;
+    if (!target.startsWith("http://"))
+        return bad;
+    const qsizetype host_start = 7;
+    qsizetype slash = target.indexOf('/', host_start);
+    if (slash < 0)
+        slash = target.size();
+    const QByteArray authority = target.mid(host_start, slash - host_start);
+    const QByteArray local = slash < target.size() ? target.mid(slash) : QByteArray("/");
+    const qsizetype colon = authority.lastIndexOf(':');
+    const QByteArray host = colon < 0 ? authority : authority.left(colon);
+    const int port = colon < 0 ? 80 : authority.mid(colon + 1).toInt();
+
+    sockaddr_in addr {};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(quint16(port));
+    if (::inet_pton(AF_INET, host.constData(), &addr.sin_addr) != 1)
+        return bad;
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return bad;
+    const auto closer = qScopeGuard([fd] { ::close(fd); });
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0)
+        return bad;
+    // One request per origin connection; the proxy's own headers stay here.
+    QByteArray out = request.method + ' ' + local + " HTTP/1.1\r\nHost: " + authority
+        + "\r\nConnection: close\r\n";
+    for (const auto &h : request.headers) {
+        if (h.first.startsWith("proxy-") || h.first == "connection" || h.first == "host"
+            || h.first == "keep-alive")
+            continue;
+        out += h.first + ": " + h.second + "\r\n";
+    }
+    out += "\r\n" + request.body;
+    for (qint64 done = 0; done < out.size();) {
+        const ssize_t n
+            = ::send(fd, out.constData() + done, size_t(out.size() - done), MSG_NOSIGNAL);
+        if (n <= 0)
+            return bad;
+        done += n;
+    }
+    QByteArray in;
+    char buf[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0)
+            break;
+        in.append(buf, n);
+    }
+
+    const qsizetype head_end = in.indexOf("\r\n\r\n");
+    if (head_end < 0)
+        return bad;
+    const QList<QByteArray> lines = in.left(head_end).split('\n');
+    Response r;
+    r.status = lines.value(0).trimmed().split(' ').value(1).toInt();
+    r.content_type.clear();
+    qint64 length = -1;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const qsizetype c = line.indexOf(':');
+        if (c <= 0)
+            continue;
+        const QByteArray name = line.left(c).trimmed();
+        const QByteArray value = line.mid(c + 1).trimmed();
+        const QByteArray lower = name.toLower();
+        if (lower == "content-length")
+            length = value.toLongLong();
+        else if (lower == "content-type")
+            r.content_type = value;
+        else if (lower != "connection" && lower != "transfer-encoding")
+            r.headers.append(Header(name, value));
+    }
+    r.body = in.mid(head_end + 4);
+    if (length >= 0)
+        r.body.truncate(length);
+    return r;
 }
 
 void LoopbackServer::remove_route(const QByteArray &path)

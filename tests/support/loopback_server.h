@@ -110,6 +110,14 @@ public:
     void route(const QByteArray &path, const Response &response);
     // Computed answer for a path (called on a server thread).
     void route(const QByteArray &path, Handler handler);
+    // A handler that makes the server a plain HTTP forward proxy for a path:
+    // the request in absolute form ("GET http://127.0.0.1:<port>/x HTTP/1.1")
+    // goes on to that origin (a numeric address), and its answer comes back
+    // whole. 502 when the target is not absolute or the origin cannot be
+    // reached. For test-sized bodies: the answer is held in memory.
+    //   proxy.route("/clip.ts", LoopbackServer::relay);
+    static Response relay(const Request &request);
+
     // Answers with `status` and Location: location.
     void redirect(const QByteArray &path, const QString &location, int status = 302);
     // Serves a file from disk with Content-Length and byte ranges.

@@ -1,0 +1,97 @@
+#pragma once
+
+// Multi-view as the main window runs it: the layout chooser, entering,
+// switching and leaving the grid, the sound of the active cell and the
+// toolbar over the grid, the cell menu with the channel picker, and the
+// saved grid with its restore. The grid, its cells, the layouts, the saved
+// state and the channel picker are classes of their own; this class holds
+// what ties them to the window.
+
+#include "multiview_state.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class MainWindow;
+class MpvPlayer;
+class QDialog;
+class QPoint;
+
+namespace multiview {
+
+class MultiviewController : public QObject
+{
+public:
+    explicit MultiviewController(MainWindow &window);
+
+    // The grid while multi-view is open.
+    QPointer<MultiViewWidget> grid_view;
+    // The stream and sound taken over from the main player at entry.
+    QString original_url;
+    QString original_name;
+    bool global_muted = false;
+    double global_volume = 100.0;
+    // The cell menu's debounce: when it last opened, and its clock in seconds
+    // since the epoch (none: the wall clock).
+    double last_menu_time = 0.0;
+    std::function<double()> menu_clock;
+    // Set while an entry or a layout switch runs, so none nests in another.
+    bool building = false;
+    // Seam for tests: sees every cell player as soon as it is created.
+    std::function<void(MpvPlayer *)> player_created;
+
+    // Entry point and layout chooser.
+    void toggle();
+    void show_dialog(bool switching = false);
+    void restore_and_close_dialog(QDialog *dialog);
+    QString layout_label(const QString &layout_id) const;
+    // Entering, switching and leaving.
+    void enter_layout(const QString &layout_id, QDialog *dialog = nullptr);
+    void switch_layout(const QString &layout_id, QDialog *dialog = nullptr);
+    void enter_with_config(const MultiViewLayout &layout_config);
+    void leave(bool resume_playback = true, bool save_state = true);
+    void close_on_exit();
+    void resize_to_container();
+    void on_cell_double_click(int cell_index);
+    void restore_cell();
+    // Sound, toolbar and overlays.
+    void apply_audio_to_active_cell();
+    void apply_global_audio_to_main_player();
+    void mirror_audio_on_toolbar();
+    void sync_toolbar_to_active_cell(int cell_index);
+    // The toolbar's mute and volume while the grid is open; false when it is
+    // closed and the main player takes them.
+    bool toggle_mute();
+    bool change_volume(int value);
+    void hide_overlays();
+    void layout_toolbar();
+    void show_overlays_after(bool playing);
+    MpvPlayer *active_player() const;
+    // Network settings and deinterlacing of the cells' players, also of one
+    // created after the grid started.
+    void apply_network_to_cells();
+    void on_cell_player_started(int index);
+    // Cell menu and channel picker.
+    void connect_cell_menus();
+    void start_cell_players();
+    void show_cell_menu(int cell_index, const QPoint &pos);
+    void pick_channel_for_cell(int cell_index);
+    // Saved state and restore.
+    void store_state();
+    std::optional<MultiViewState> saved_state() const;
+    std::optional<int> cell_at_pos(const QPoint &global_pos) const;
+    void restore_state(const MultiViewState &state);
+    void restore_last();
+    // The play roads while the grid is open: the stream goes to the active
+    // cell; false when multi-view is closed.
+    bool play_in_active_cell(const QString &url, const QString &name);
+
+private:
+    MainWindow &win;
+};
+
+} // namespace multiview

@@ -1,0 +1,127 @@
+// The texts the catalogues hold must be the ones the program looks up: a helper that
+// translates in another context than the one lupdate files its texts under, or a text
+// that reaches tr() through a variable without being marked, stays English whatever
+// the catalogue says. Each row calls real code of one such place with German loaded.
+#include "channel_search.h"
+#include "guide_display.h"
+#include "help_documents.h"
+#include "list_sort.h"
+#include "playback_rules.h"
+#include "player_menu_rules.h"
+#include "playlist_status.h"
+#include "prefs_model.h"
+#include "search_box.h"
+#include "sidebar_rows.h"
+#include "source_rules.h"
+#include "translations.h"
+#include "ua_proxy_rows.h"
+
+#include <QCheckBox>
+#include <QListWidgetItem>
+#include <QtTest>
+
+#include <functional>
+
+class TestCatalogueLookup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void texts_reach_the_user_translated();
+};
+
+void TestCatalogueLookup::initTestCase()
+{
+    QVERIFY(translations::load_translation(QCoreApplication::instance(), QStringLiteral("de")));
+}
+
+void TestCatalogueLookup::cleanupTestCase()
+{
+    translations::load_translation(QCoreApplication::instance(), QStringLiteral("en"));
+}
+
+void TestCatalogueLookup::texts_reach_the_user_translated()
+{
+    const struct
+    {
+        const char *where;
+        std::function<QString()> shown;
+        QString expected;
+    } rows[] = {
+        { "channels: search box",
+            [] { return channels::xtream_search_placeholder(QStringLiteral("live")); },
+            QStringLiteral("Sender durchsuchen...") },
+        { "channels: search note", [] { return channels::search_note_text(5, 1200); },
+            QStringLiteral("Die ersten 5 von 1,200 Treffern werden angezeigt. Geben Sie mehr ein, "
+                           "um die Suche einzugrenzen.") },
+        { "channels: pseudo rows",
+            [] {
+                const QList<QListWidgetItem *> items = channels::make_pseudo_rows();
+                const QString first = items.value(0) ? items.value(0)->text() : QString();
+                qDeleteAll(items);
+                return first;
+            },
+            QStringLiteral("Favorisierte Streams") },
+        { "playermenus", [] { return playermenus::format_track_list({}, QStringLiteral("audio")); },
+            QStringLiteral("Keine") },
+        { "prefs", [] { return prefs::proxy_test_failure(QStringLiteral("x"), {}, true).text; },
+            QStringLiteral("Fehler: Verbindung abgelehnt") },
+        { "playback", [] { return playback::track_number_label(QStringLiteral("sub"), 2); },
+            QStringLiteral("Untertitel 2") },
+        { "sources", [] { return sources::_human_age(30); },
+            QStringLiteral("Gerade aktualisiert") },
+        { "dialogs", [] { return dialogs::fmt_epoch(settings::Json()); },
+            QStringLiteral("Unbekannt") },
+        { "dialogs: account rows",
+            [] {
+                const QString html = dialogs::xtream_info_html(
+                    settings::Json::object(), QStringLiteral("u"), QStringLiteral("s"));
+                return html.section(QStringLiteral("<br>"), 2, 2);
+            },
+            QStringLiteral("<b>Status:</b> -") },
+        { "guide", [] { return guide::listing_status(3); },
+            QStringLiteral("3 Sendungen (zwischengespeichert)") },
+        { "help",
+            [] {
+                return help::help_guide_html().contains(QStringLiteral("Erste Schritte"))
+                    ? QStringLiteral("translated")
+                    : help::help_guide_html().left(200);
+            },
+            QStringLiteral("translated") },
+        { "sort menu",
+            [] {
+                return QCoreApplication::translate(
+                    "MainWindow", channels::SORT_MENU_ENTRIES[0].label);
+            },
+            QStringLiteral("Playlist-Reihenfolge") },
+        { "open stream filter",
+            [] {
+                return QCoreApplication::translate("MainWindow", playback::MEDIA_FILE_FILTER)
+                    .section(QLatin1Char(' '), 0, 0);
+            },
+            QStringLiteral("Mediendateien") },
+        { "network",
+            [] {
+                auto [container, getter] = network::build_ua_proxy_rows(
+                    settings::Json::object(), QStringLiteral("UA"), {});
+                auto *check = container->findChild<QCheckBox *>(QStringLiteral("ua_check"));
+                const QString text = check ? check->text() : QString();
+                delete container;
+                return text;
+            },
+            QStringLiteral("Eigener User-Agent") },
+    };
+    QStringList wrong;
+    for (const auto &row : rows) {
+        const QString shown = row.shown();
+        if (shown != row.expected)
+            wrong << QStringLiteral("%1: \"%2\", expected \"%3\"")
+                         .arg(QLatin1String(row.where), shown, row.expected);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestCatalogueLookup)
+#include "test_catalogue_lookup.moc"
