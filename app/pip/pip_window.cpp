@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -367,6 +368,15 @@ void PiPWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     _position_close_button();
+}
+
+void PiPWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (main_window) {
+        QCoreApplication::sendEvent(main_window, event);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PiPWindow::closeEvent(QCloseEvent *event)

@@ -83,6 +83,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // Keys pressed while the small window has focus are the main window's
+    // shortcuts too (P brings the picture back).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void _setup_window();

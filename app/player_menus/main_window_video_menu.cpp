@@ -117,7 +117,7 @@ void MainWindow::_fill_video_context_menu(QMenu *menu)
     _fill_history_menu(file->addMenu(tr("History")));
     file->addSeparator();
 
-    // View. Place of the watermark switch.
+    // View.
     QMenu *view = menu->addMenu(tr("View"));
     _fill_view_menu_head(view);
     view->addMenu(_build_recent_streams_menu(view));
