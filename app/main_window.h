@@ -53,6 +53,10 @@ class ChannelLogoQueue;
 class JsonObjectFetcher;
 class QGroupBox;
 class MPVWidget;
+class PiPWindow;
+class QLayout;
+class WatermarkLabel;
+class WatermarkOverlay;
 class QEvent;
 class QKeyEvent;
 class QSlider;
@@ -485,6 +489,35 @@ public:
     bool pip_active = false;
     bool multiview_active = false;
     bool _multiview_cell_fullscreen = false;
+
+    // --- Picture-in-picture (app/pip/) -------------------------------------------
+    // The running player widget moves into the small window and back.
+    PiPWindow *pip_window = nullptr;
+    QLayout *_pip_video_layout = nullptr;
+    void toggle_pip();
+    void _enter_pip();
+    void _exit_pip();
+    void _restore_pip_ui();
+    void _close_pip_on_exit();
+
+    // --- Watermark (app/watermark/) ---------------------------------------------
+    // Label, image, entries, the remote list and its cache live in the overlay
+    // object; these forward to it.
+    WatermarkOverlay *_watermark = nullptr;
+    WatermarkLabel *watermarkOverlay = nullptr;
+    QAction *watermarkAction = nullptr;
+    void _build_watermark_overlay();
+    void _start_watermark_overlay();
+    void _build_watermark_action();
+    bool _filter_watermark_event(QObject *obj, QEvent *event);
+    void _layout_watermark_overlay();
+    void _update_watermark_hover_state(bool hovering);
+    void _set_watermark_clickable(bool enabled);
+    void on_watermark_toggled(bool enabled);
+    void _select_random_watermark();
+    void _pause_watermark_animation();
+    void _resume_watermark_animation();
+    void _restart_watermark_movie();
 
     // --- Multi-view grid (app/multiview/) ---------------------------------------
     // The grid, the stream and sound taken over from the main player, the cell

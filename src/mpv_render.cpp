@@ -144,6 +144,22 @@ void GLVideoSurface::detach()
     _player = nullptr;
 }
 
+void GLVideoSurface::suspend()
+{
+    _free_render_context();
+}
+
+void GLVideoSurface::resume()
+{
+    if (_ctx || !_player)
+        return;
+    if (context() && context()->isValid()) {
+        makeCurrent();
+        _create_render_context();
+        doneCurrent();
+    }
+}
+
 void GLVideoSurface::initializeGL()
 {
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &GLVideoSurface::_on_context_lost,
@@ -246,5 +262,10 @@ void GLVideoSurface::_free_render_context()
 
 void GLVideoSurface::_on_context_lost()
 {
+    if (_ctx && _on_lost) {
+        try {
+            _on_lost();
+        } catch (...) { }
+    }
     _free_render_context();
 }

@@ -40,6 +40,15 @@ public:
     bool has_render_context() const { return _ctx != nullptr; }
     void attach(MpvPlayer *player);
     void detach();
+    // Around a move into another window, whose GL context Qt re-creates:
+    // suspend frees the render context while the old GL context still
+    // exists, keeping the player; resume makes a new one at once when the GL
+    // context survived, else initializeGL makes it once the surface shows.
+    void suspend();
+    void resume();
+    // Called when Qt takes the GL context away while a render context is
+    // live (before it is freed): the owner remembers what to bring back.
+    void set_context_lost_callback(std::function<void()> callback) { _on_lost = std::move(callback); }
     MpvPlayer *attached_player() const { return _player; }
     // Frames drawn into the surface so far (frames skipped unseen excluded).
     quint64 frames_drawn() const { return _frames_drawn; }
@@ -66,6 +75,7 @@ private:
 
     platform::libmpv::BindingPtr _mpv;
     ReadyCallback _on_ready;
+    std::function<void()> _on_lost;
     DebugCallback _debug_cb;
     MpvPlayer *_player = nullptr;
     mpv_render_context *_ctx = nullptr;

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QResizeEvent>
@@ -249,6 +250,7 @@ MPVWidget::MPVWidget(QWidget *parent, bool debug_enabled_, DebugCallback debug_c
             [this](const QString &message) { _debug(QStringLiteral("render: ") + message); });
         _gl_surface->setGeometry(rect());
         _gl_surface->lower();
+        _gl_surface->set_context_lost_callback([this] { _remember_video_track(); });
     } else if (!uses_render_api) {
         setAttribute(Qt::WA_DontCreateNativeAncestors);
         setAttribute(Qt::WA_NativeWindow);
@@ -454,6 +456,10 @@ void MPVWidget::create_player()
 
     watermark_path.reset();
     watermark_filter_applied = false;
+    _watermark_graph = QString();
+    _init_watermark_overlay();
+    p->register_event_callback(
+        MPV_EVENT_FILE_LOADED, [this](const MpvEvent &) { _install_watermark_graph_for_file(); });
 
     _event_log_fields
         = { QStringLiteral("event_id"), QStringLiteral("error"), QStringLiteral("reply_userdata"),
@@ -560,6 +566,7 @@ void MPVWidget::play(const QString &url, const OptText &record_path, RecordPathP
         _debug(QStringLiteral("Failed to unpause before play: ") + QString::fromUtf8(e.what()));
     }
 
+    _apply_watermark_filter();
     if (!load_now) {
         _pending_render_url = url;
         _debug(QStringLiteral("render context not ready yet -> playback deferred"));
@@ -1158,6 +1165,18 @@ void MPVWidget::release_render_surface()
 
 void MPVWidget::_on_render_ready()
 {
+    if (_restore_vid.isValid() && player && _gl_surface && _gl_surface->has_render_context()) {
+        // Freeing the old render context made libmpv drop its video output
+        // and deselect the track; the stream itself kept running.
+        const QVariant vid = _restore_vid;
+        _restore_vid = QVariant();
+        try {
+            player->command({ QStringLiteral("set"), QStringLiteral("vid"), vid.toString() });
+            _debug(QStringLiteral("render context re-created -> video track ") + vid.toString());
+        } catch (const std::exception &e) {
+            _debug(QStringLiteral("video track not restored: ") + QString::fromUtf8(e.what()));
+        }
+    }
     const OptText url = _pending_render_url;
     _pending_render_url.reset();
     if (!url || url->isEmpty() || !player)
@@ -1167,6 +1186,172 @@ void MPVWidget::_on_render_ready()
         _load_url(*url);
     } catch (const std::exception &e) {
         _debug(QStringLiteral("deferred play failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MPVWidget::_suspend_render_for_move()
+{
+    if (!_gl_surface || !player || !_gl_surface->has_render_context())
+        return;
+    _remember_video_track();
+    _gl_surface->suspend();
+}
+
+void MPVWidget::_remember_video_track()
+{
+    if (!player || _restore_vid.isValid())
+        return;
+    QVariant vid;
+    try {
+        vid = player->read_property(QStringLiteral("vid"));
+    } catch (const std::exception &) { }
+    // No file or no video track: nothing to bring back.
+    const bool track = vid.isValid() && !vid.isNull() && vid.typeId() != QMetaType::Bool
+        && vid.toString() != QLatin1String("no") && !vid.toString().isEmpty();
+    _restore_vid = track ? vid : QVariant();
+}
+
+void MPVWidget::_resume_render_after_move()
+{
+    // After the events of the move: when Qt drops the surface's GL context
+    // for the new window, initializeGL makes the render context instead.
+    QTimer::singleShot(0, this, [this] {
+        if (_gl_surface && player)
+            _gl_surface->resume();
+    });
+}
+
+bool MPVWidget::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentAboutToChange)
+        _suspend_render_for_move();
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ParentChange)
+        _resume_render_after_move();
+    return handled;
+}
+
+// ---- In-picture watermark --------------------------------------------------------
+
+void MPVWidget::_init_watermark_overlay()
+{
+    if (watermark_path && QFileInfo::exists(*watermark_path)) {
+        const QImage image(*watermark_path);
+        if (!image.isNull()) {
+            _debug(QStringLiteral("Watermark ready (%1x%2) from %3")
+                       .arg(image.width())
+                       .arg(image.height())
+                       .arg(*watermark_path));
+            return;
+        }
+        _debug(QStringLiteral("Existing watermark invalid: ") + *watermark_path);
+    }
+    const QString fallback = platform::get_resource_path(QStringLiteral("watermark.gif"));
+    if (!QFileInfo::exists(fallback)) {
+        _debug(QStringLiteral("Watermark image not found; skipping overlay"));
+        return;
+    }
+    const QImage image(fallback);
+    if (image.isNull()) {
+        _debug(QStringLiteral("Watermark image failed to load; skipping overlay"));
+        return;
+    }
+    watermark_path = fallback;
+    _debug(QStringLiteral("Watermark ready (%1x%2) (default)").arg(image.width()).arg(image.height()));
+}
+
+void MPVWidget::set_watermark_image(const OptText &path)
+{
+    watermark_path = path && !path->isEmpty() ? path : std::nullopt;
+    watermark_filter_applied = false;
+    _init_watermark_overlay();
+    if (watermark_enabled) {
+        _apply_watermark_filter();
+        _install_watermark_graph_now();
+    }
+}
+
+void MPVWidget::set_watermark_enabled(bool enabled)
+{
+    watermark_enabled = enabled;
+    watermark_filter_applied = false;
+    if (!enabled) {
+        _watermark_graph = QString();
+        try {
+            if (player)
+                player->command({ QStringLiteral("set"), QStringLiteral("lavfi-complex"), QString() });
+        } catch (const std::exception &) { }
+        return;
+    }
+    _apply_watermark_filter();
+    _install_watermark_graph_now();
+}
+
+void MPVWidget::_apply_watermark_filter()
+{
+    if (!watermark_enabled || !watermark_path || !player)
+        return;
+    if (!watermark_filter_applied) {
+        _watermark_graph = platform::watermark_graph(*watermark_path, true);
+        watermark_filter_applied = true;
+    }
+    // The graph reads the first video track: set on a file without one it
+    // would stop the file. So it is cleared before every load and set again
+    // once the loaded file shows a video track.
+    try {
+        player->command({ QStringLiteral("set"), QStringLiteral("lavfi-complex"), QString() });
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("Failed to apply watermark filter: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MPVWidget::_install_watermark_graph_now()
+{
+    if (!player)
+        return;
+    QVariant path;
+    try {
+        path = player->read_property(QStringLiteral("path"));
+    } catch (const std::exception &) { }
+    if (path.isValid() && !path.toString().isEmpty())
+        _install_watermark_graph_for_file();
+}
+
+void MPVWidget::_install_watermark_graph_for_file()
+{
+    const QString graph = _watermark_graph.load();
+    if (graph.isEmpty() || !player)
+        return;
+    bool has_video = false;
+    try {
+        const QVariantList tracks = player->get_property(QStringLiteral("track-list")).toList();
+        for (const QVariant &t : tracks)
+            has_video = has_video
+                || t.toMap().value(QStringLiteral("type")).toString() == QLatin1String("video");
+    } catch (const std::exception &) { }
+    if (!has_video)
+        return;
+    try {
+        player->command({ QStringLiteral("set"), QStringLiteral("lavfi-complex"), graph });
+        _debug(QStringLiteral("Watermark filter applied via lavfi-complex"));
+        return;
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("Failed to apply watermark filter: ") + QString::fromUtf8(e.what()));
+    }
+    // A GIF's loop option is the usual reason for a refusal; try once without.
+    const OptText image = watermark_path;
+    try {
+        if (image && !platform::watermark_loop_option(*image).isEmpty()) {
+            const QString plain = platform::watermark_graph(*image, false);
+            player->command({ QStringLiteral("set"), QStringLiteral("lavfi-complex"), plain });
+            _watermark_graph = plain;
+            _debug(QStringLiteral("Watermark filter applied without loop fallback"));
+        } else {
+            player->command({ QStringLiteral("set"), QStringLiteral("lavfi-complex"), QString() });
+            _watermark_graph = QString();
+        }
+    } catch (const std::exception &) {
+        _watermark_graph = QString();
     }
 }
 

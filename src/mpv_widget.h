@@ -181,6 +181,19 @@ public:
     // playlist entry confirms it (as after play(), without its start time-out).
     void rearm_start_detection(const QString &url);
 
+    // The in-picture watermark: an image drawn into the decoded picture by
+    // libmpv's complex filter graph. Off unless the owner switches it on.
+    void set_watermark_image(const OptText &path);
+    void set_watermark_enabled(bool enabled);
+    void _init_watermark_overlay();
+    void _apply_watermark_filter();
+    // The graph handed to libmpv for files that have video ("" for none);
+    // read on the event thread when a file has loaded.
+    SharedValue<QString> _watermark_graph;
+    void _install_watermark_graph_for_file();
+    // For a file already playing when the filter is switched on or changed.
+    void _install_watermark_graph_now();
+
     // Recording through libmpv's stream recorder.
     void set_record_path(const OptText &record_path, RecordPathProvider record_path_provider = {});
     void set_recording_mode(bool enabled, bool low_latency = true);
@@ -312,12 +325,20 @@ public:
     void _handle_pause(const QVariant &value, double position);
     void _emit_right_click(const QPoint &pos);
     void _on_render_ready();
+    // A move into another window (picture-in-picture and back): the render
+    // context goes before Qt drops the GL context, and the new one brings the
+    // same file's picture back by selecting its video track again.
+    void _suspend_render_for_move();
+    void _resume_render_after_move();
+    void _remember_video_track();
+    QVariant _restore_vid;
     void _attach_render_surface();
     void _load_url(const QString &url);
     void _maybe_confirm(const QVariant &value);
     void on_start_file(const MpvEvent &event);
 
 protected:
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

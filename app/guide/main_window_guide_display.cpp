@@ -469,7 +469,7 @@ bool MainWindow::_show_epg_from_index(const settings::Json &ctx)
     _relayout_epg_items();
     epgPanel->show();
     epgPanel->raise();
-    // Place of making the watermark unclickable while the panel is shown.
+    _set_watermark_clickable(false);
     _epg_panel->scroll_to_current();
     return true;
 }
@@ -479,7 +479,8 @@ void MainWindow::_hide_epg_panel()
     if (!epgPanel)
         return;
     epgPanel->hide();
-    // Place of giving the watermark its clicks and layout back.
+    _set_watermark_clickable(true);
+    _layout_watermark_overlay();
 }
 
 void MainWindow::_layout_epg_panel()

@@ -59,11 +59,11 @@ void MainWindow::_build_view_menu(QMenuBar *menubar)
     _fill_view_menu_head(viewMenu);
     // Only the bar's View offers the saved grid, beside "Multi-View (M)".
     const QList<QAction *> head = viewMenu->actions();
-    multiviewAction = head.value(1);
+    multiviewAction = head.value(2);
     restoreMultiviewAction = new QAction(tr("Restore Last Multi-View"), this);
     restoreMultiviewAction->setEnabled(_get_saved_multiview_state().has_value());
     connect(restoreMultiviewAction, &QAction::triggered, this, &MainWindow::_restore_last_multiview);
-    viewMenu->insertAction(head.value(2), restoreMultiviewAction);
+    viewMenu->insertAction(head.value(3), restoreMultiviewAction);
 
     recentMenu = viewMenu->addMenu(tr("Recent Streams"));
     update_recent_menu();
@@ -93,8 +93,8 @@ void MainWindow::_build_view_menu(QMenuBar *menubar)
     viewMenu->addSeparator();
 
     // Switches of Preferences, in no menu. Checked before they are connected,
-    // so building the window writes neither setting. Place of the watermark
-    // switch before this one.
+    // so building the window writes neither setting.
+    _build_watermark_action();
     recordIndicatorAction = new QAction(tr("Show Recording Indicator"), this);
     recordIndicatorAction->setCheckable(true);
     recordIndicatorAction->setChecked(show_record_indicator);

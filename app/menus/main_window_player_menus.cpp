@@ -122,7 +122,8 @@ void MainWindow::_fill_view_menu_head(QMenu *menu)
     // The keys in brackets are a hint: the window's key handling acts on them.
     connect(add_entry(menu, tr("Toggle Fullscreen (F11/F/ESC)")), &QAction::triggered, this,
         &MainWindow::toggle_fullscreen);
-    // Place of "Picture-in-Picture (P)".
+    connect(add_entry(menu, tr("Picture-in-Picture (P)")), &QAction::triggered, this,
+        &MainWindow::toggle_pip);
     connect(add_entry(menu, tr("Multi-View (M)")), &QAction::triggered, this,
         &MainWindow::toggle_multiview);
     // The bar's View adds "Restore Last Multi-View" here.

@@ -98,7 +98,7 @@ void MainWindow::_init_floating_toolbar()
     layout->addWidget(toolbar_stop_btn);
     toolbar_fullscreen_btn = make_btn(fullscreen, &MainWindow::toggle_fullscreen, tr("Fullscreen"));
     layout->addWidget(toolbar_fullscreen_btn);
-    toolbar_pip_btn = make_btn(pip, nullptr, tr("Picture-in-Picture (P)"));
+    toolbar_pip_btn = make_btn(pip, &MainWindow::toggle_pip, tr("Picture-in-Picture (P)"));
     layout->addWidget(toolbar_pip_btn);
     toolbar_multiview_btn = make_btn(multiview, &MainWindow::toggle_multiview, tr("Multi-View (M)"));
     layout->addWidget(toolbar_multiview_btn);

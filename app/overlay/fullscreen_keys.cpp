@@ -156,9 +156,6 @@ bool MainWindow::_handle_key_event(QKeyEvent *event)
 
     const overlay::KeyRow row = overlay::match_key(key, text, event->modifiers(), is_fullscreen);
     using A = overlay::KeyAction;
-    // Rows whose feature is not built yet leave the key unhandled.
-    if (row.action == A::TogglePip)
-        return false;
     if (row.action != A::None)
         debug_print(row.diagnostic);
     switch (row.action) {
@@ -213,7 +210,8 @@ bool MainWindow::_handle_key_event(QKeyEvent *event)
         toggle_multiview();
         return true;
     case A::TogglePip:
-        return false;
+        toggle_pip();
+        return true;
     }
 
     const std::optional<QString> name = _qt_key_to_mpv(event);

@@ -145,7 +145,7 @@ void MainWindow::_layout_overlays()
         if (video_loading_overlay->isVisible())
             raise_to_top(video_loading_overlay);
     }
-    // Place of the watermark's layout, before the guide panel's.
+    _layout_watermark_overlay();
     _layout_epg_panel();
 }
 

@@ -12,6 +12,7 @@
 #include "playlist_policy.h"
 #include "playlist_workers.h"
 #include "text_rules.h"
+#include "watermark/watermark_label.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -137,6 +138,7 @@ void MainWindow::_play_channel(const QString &url, const std::optional<QString> 
         return;
     clear_status();
     _show_video_placeholder(false);
+    _select_random_watermark();
     current_resume_key.reset();
     pending_seek_position.reset();
     detail_return_active = false;
@@ -219,6 +221,7 @@ void MainWindow::play_offline_video()
     pending_seek_position.reset();
     last_paused_position.reset();
     _show_video_placeholder(false);
+    _select_random_watermark();
     if (QFileInfo(offline_video_path).isFile()) {
         debug_print(QStringLiteral("Playing offline video: ") + offline_video_path);
         _player_busy = true;
@@ -272,6 +275,7 @@ void MainWindow::_play_single_source(const QString &source, const QString &label
         return;
     clear_status();
     _show_video_placeholder(false);
+    _select_random_watermark();
     const bool is_local = _is_local_file(source);
     direct_local_playback = is_local;
     if (is_local) {
@@ -359,6 +363,10 @@ void MainWindow::_on_playback_started()
     if (_playlist_workers)
         _playlist_workers->_update_playlist_refresh_rate_limits();
     _show_video_placeholder(false);
+    if (watermarkOverlay)
+        watermarkOverlay->setEnabled(true);
+    _restart_watermark_movie();
+    _update_watermark_hover_state(false);
     _update_play_button_icon(false, true);
     if (pending_seek_position && *pending_seek_position > 0) {
         const double pos = *pending_seek_position;
@@ -415,6 +423,7 @@ void MainWindow::_on_playback_failed()
         return;
     }
     _show_video_loading_overlay(false);
+    _update_watermark_hover_state(false);
     _update_play_button_icon(true, false);
     _set_current_live_epg(settings::Json());
     // The offline clip is a resource that normally plays; when it fails too,
@@ -440,6 +449,7 @@ void MainWindow::_on_playback_ended(const QString &reason)
     }
     _player_busy = false;
     _show_video_loading_overlay(false);
+    _update_watermark_hover_state(false);
     _set_current_live_epg(settings::Json());
     if (direct_local_playback && videoWidget->player) {
         try {
@@ -570,7 +580,10 @@ void MainWindow::_update_placeholder_geometry()
 {
     if (!videoWidget)
         return;
-    const QRect target = videoWidget->geometry();
+    // While the player is in the picture-in-picture window the whole video
+    // area is empty.
+    const QRect target = pip_active && video_container ? video_container->rect()
+                                                       : videoWidget->geometry();
     if (_use_video_placeholder && videoPlaceholderVideo)
         videoPlaceholderVideo->setGeometry(target);
     else if (videoPlaceholder)
@@ -602,7 +615,24 @@ void MainWindow::_show_video_placeholder(bool visible)
         }
         videoPlaceholder->setVisible(visible);
     }
-    if (visible) {
+    if (watermarkOverlay) {
+        if (visible) {
+            _pause_watermark_animation();
+            watermarkOverlay->hide();
+            watermarkOverlay->setEnabled(false);
+        } else {
+            watermarkOverlay->setEnabled(true);
+            _resume_watermark_animation();
+        }
+    }
+    if (visible && pip_active) {
+        // The controls stay up over the empty area; they drive the small window's player.
+        for (QWidget *w : std::initializer_list<QWidget *> { floatingToolbar, buffer_bar }) {
+            if (w)
+                w->raise();
+        }
+        _show_video_loading_overlay(false);
+    } else if (visible) {
         // The bar's labels go with it: they would float over the idle clip.
         for (QWidget *w : std::initializer_list<QWidget *> { floatingToolbar, buffer_bar,
                  buffer_time_left, buffer_cache_label, buffer_time_right }) {
@@ -617,6 +647,7 @@ void MainWindow::_show_video_placeholder(bool visible)
         _buffer_hover_active = false;
         _update_floating_toolbar_visibility();
     }
+    _update_watermark_hover_state(false);
 }
 
 void MainWindow::_start_placeholder_video()

@@ -117,7 +117,7 @@ void MainWindow::_fill_video_context_menu(QMenu *menu)
     file->addSeparator();
     _add_config_menu(file);
 
-    // View. Place of the watermark switch.
+    // View.
     QMenu *view = menu->addMenu(tr("View"));
     _fill_view_menu_head(view);
     view->addMenu(_build_recent_streams_menu(view));

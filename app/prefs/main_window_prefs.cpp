@@ -69,6 +69,7 @@ void MainWindow::show_preferences()
     initial.category_sort = category_sort_order;
     initial.channel_sort = channel_sort_order;
     initial.deinterlace = _get_config_bool(key_name(keys::DEINTERLACE_ENABLED), true);
+    initial.watermark_enabled = watermark_enabled;
     initial.show_record_indicator = show_record_indicator;
     initial.proxy = _get_proxy_settings();
     initial.pin_set = !settings::get_text(config(), keys::PARENTAL_PIN).isEmpty();
@@ -146,8 +147,8 @@ std::optional<QString> MainWindow::_apply_preferences(const prefs::PrefsValues &
         if (videoWidget && videoWidget->playback_started.load())
             _apply_deinterlace(v.deinterlace);
     }
-    // The watermark switch is applied here, through its menu action, once the
-    // overlay exists.
+    if (watermarkAction && v.watermark_enabled != watermark_enabled)
+        watermarkAction->setChecked(v.watermark_enabled);
     if (recordIndicatorAction && v.show_record_indicator != show_record_indicator)
         recordIndicatorAction->setChecked(v.show_record_indicator);
 

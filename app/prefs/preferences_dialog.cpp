@@ -240,11 +240,14 @@ QWidget *PreferencesDialog::_build_video_page(const PrefsInitial &initial)
     // Connected after the first state is set, so building never marks it.
     connect(deinterlace_checkbox, &QCheckBox::stateChanged, this,
         [this] { deinterlace_changed_ = true; });
-    // The watermark switch joins this page with the watermark overlay.
+    watermark_checkbox = new QCheckBox(tr("Show watermark"));
+    watermark_checkbox->setToolTip(tr("Display a watermark overlay on the video"));
+    watermark_checkbox->setChecked(initial.watermark_enabled);
     record_indicator_checkbox = new QCheckBox(tr("Show recording indicator"));
     record_indicator_checkbox->setToolTip(tr("Show a blinking indicator when recording is active"));
     record_indicator_checkbox->setChecked(initial.show_record_indicator);
     video_form->addRow(deinterlace_checkbox);
+    video_form->addRow(watermark_checkbox);
     video_form->addRow(record_indicator_checkbox);
     return page_with_margins(video_form);
 }
@@ -554,6 +557,7 @@ PrefsValues PreferencesDialog::values() const
     v.channel_sort = channel_sort_combo->currentData().toString();
     v.deinterlace = deinterlace_checkbox->isChecked();
     v.deinterlace_changed = deinterlace_changed_;
+    v.watermark_enabled = watermark_checkbox->isChecked();
     v.show_record_indicator = record_indicator_checkbox->isChecked();
     v.proxy_enabled = proxy_enabled_checkbox->isChecked();
     v.proxy_host = proxy_host_input->text();

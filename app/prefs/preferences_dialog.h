@@ -47,6 +47,7 @@ struct PrefsFields
     QString category_sort;
     QString channel_sort;
     bool deinterlace = true;
+    bool watermark_enabled = true;
     bool show_record_indicator = true;
 };
 
@@ -119,6 +120,7 @@ public:
     QComboBox *channel_sort_combo = nullptr;
     // Video.
     QCheckBox *deinterlace_checkbox = nullptr;
+    QCheckBox *watermark_checkbox = nullptr;
     QCheckBox *record_indicator_checkbox = nullptr;
     // Security.
     QLabel *pin_status_label = nullptr;

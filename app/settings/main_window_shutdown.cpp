@@ -3,6 +3,8 @@
 
 #include "main_window.h"
 
+#include "watermark/watermark_overlay.h"
+
 #include "detail_page.h"
 #include "request_line.h"
 
@@ -69,6 +71,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     // The grid is saved and its players released before anything else stops.
     _close_multiview_on_exit();
+    // The video comes back from the small window before that window goes.
+    _close_pip_on_exit();
+    if (_watermark)
+        _watermark->terminate_manifest_fetcher();
 
     if (_logo_queue && _logo_queue->icon_queue_timer)
         _logo_queue->icon_queue_timer->stop();

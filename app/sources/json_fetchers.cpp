@@ -86,6 +86,8 @@ void JsonObjectFetcher::run()
     try {
         net::HttpRequest req = plain_get(url, timeout);
         req.chunk_size = int(CHUNK);
+        req.https_only = https_only;
+        req.ca_file = ca_file;
         net::http_stream(req, {}, [&](const char *data, qsizetype size) {
             if (size <= 0)
                 return true;

@@ -41,6 +41,10 @@ public:
 
     const QString url;
     const double timeout; // seconds, to connect and for each read
+    // Set before start: refuse http (redirects included); certificates to
+    // verify against (empty: the system's; only tests set it).
+    bool https_only = false;
+    QString ca_file;
 
 signals:
     // A JSON object (empty when the document was JSON but no object).

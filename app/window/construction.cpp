@@ -69,8 +69,10 @@ MainWindow::MainWindow()
     _set_proxy_env_vars();
     _build_main_player();
     _build_video_container();
+    _build_watermark_overlay();
     _build_guide_panel();
     _build_video_overlays();
+    _start_watermark_overlay();
     _build_detail_page();
     _build_right_pane();
     _build_loading_overlay();

@@ -57,6 +57,14 @@ bool MainWindow::eventFilter(QObject *obj, QEvent *event)
         else if (epgList && obj == epgList->viewport())
             _queue_epg_relayout();
     }
+    // While the player widget is in the picture-in-picture window, its events
+    // and those of its mouse layer go on untouched to that window's filter.
+    const bool player_event
+        = obj && videoWidget && (obj == videoWidget || obj->parent() == videoWidget);
+    if (pip_active && player_event)
+        return QMainWindow::eventFilter(obj, event);
+    if (obj && (obj == video_container || player_event) && _filter_watermark_event(obj, event))
+        return true;
     if (obj && (obj == video_container || obj == videoWidget)) {
         if (_filter_video_area_event(obj, event))
             return true;

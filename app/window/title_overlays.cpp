@@ -83,6 +83,7 @@ void MainWindow::_show_video_loading_overlay(bool visible)
             video_loading_movie->stop();
         video_loading_overlay->hide();
     }
+    _layout_watermark_overlay();
 }
 
 void MainWindow::_update_video_loading_geometry()

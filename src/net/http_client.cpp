@@ -398,6 +398,11 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
             QStringLiteral("Only http and https addresses can be fetched, not '%1': %2")
                 .arg(scheme, platform::redact(url)));
     }
+    if (req.https_only && scheme != QLatin1String("https")) {
+        throw HttpError(HttpErrorKind::Scheme,
+            QStringLiteral("Only https addresses can be fetched here, not '%1': %2")
+                .arg(scheme, platform::redact(url)));
+    }
 
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
@@ -417,8 +422,9 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
     curl_easy_setopt(e, CURLOPT_URL, url_bytes.constData());
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
+    const char *protocols = req.https_only ? "https" : ALLOWED_PROTOCOLS;
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);

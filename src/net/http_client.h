@@ -58,6 +58,7 @@ struct HttpRequest
     const std::atomic<bool> *cancel = nullptr; // set -> the transfer ends within ~50 ms
     bool accept_compressed = true; // offer gzip/deflate; bodies arrive decoded
     QString ca_file; // certificates to verify against (empty: the system's)
+    bool https_only = false; // refuse http, redirects included
 };
 
 struct HttpResponse

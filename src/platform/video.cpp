@@ -273,4 +273,58 @@ QString child_windows_text(const std::optional<ChildWindowList> &children)
     return QLatin1Char('[') + pairs.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
+// ---- In-picture watermark filter -----------------------------------------------
+
+QString watermark_loop_option(const QString &path, const OsName &os_name)
+{
+    if (!path.toLower().endsWith(QLatin1String(".gif")))
+        return {};
+    if (_platform(os_name) == QLatin1String("darwin"))
+        return QStringLiteral(",loop=loop=-1:size=") + QString::number(WATERMARK_GIF_LOOP_FRAMES);
+    return QStringLiteral(":loop=0");
+}
+
+namespace {
+
+// One level of FFmpeg's token escaping: a backslash before each of `special`
+// and before white space, which the tokenizer would otherwise trim.
+QString backslash_escape(const QString &text, QLatin1String special)
+{
+    QString out;
+    out.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        if (special.contains(c) || c.isSpace() || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+QString lavfi_escape_path(const QString &path, const OsName &os_name)
+{
+    if (_platform(os_name) == QLatin1String("win32")) {
+        QString p = path;
+        p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        p.replace(QLatin1String("'"), QLatin1String("\\'"));
+        p.replace(QLatin1String(":"), QLatin1String("\\:"));
+        p.replace(QLatin1String("'"), QLatin1String("'\\''"));
+        return QLatin1Char('\'') + p + QLatin1Char('\'');
+    }
+    // The movie source's option parser reads the path first as a value
+    // (':' and '=' end it), after the graph parser has read the whole
+    // description (',', ';', '[' and ']' end it); escape for the inner one,
+    // then for the outer one.
+    const QString option_level = backslash_escape(path, QLatin1String("':="));
+    return backslash_escape(option_level, QLatin1String("',;[]"));
+}
+
+QString watermark_graph(const QString &path, bool with_loop, const OsName &os_name)
+{
+    return QStringLiteral("movie=") + lavfi_escape_path(path, os_name)
+        + (with_loop ? watermark_loop_option(path, os_name) : QString())
+        + QStringLiteral("[wm];[vid1][wm]overlay=W-w-10:10[vo]");
+}
+
 } // namespace platform

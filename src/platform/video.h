@@ -99,4 +99,13 @@ std::optional<ChildWindowList> check_embedded_child(uintptr_t wid,
 // "[(1234, True), (5678, False)]", or "None".
 QString child_windows_text(const std::optional<ChildWindowList> &children);
 
+// The in-picture watermark's filter graph pieces. The loop option makes a GIF
+// repeat ("" for other images). The escaped path survives both parsers the
+// graph text goes through (the graph's, then the movie source's options), so
+// no character of a file name can end the path or add a filter.
+QString watermark_loop_option(const QString &path, const OsName &os_name = std::nullopt);
+QString lavfi_escape_path(const QString &path, const OsName &os_name = std::nullopt);
+// "movie=<path><loop>[wm];[vid1][wm]overlay=W-w-10:10[vo]".
+QString watermark_graph(const QString &path, bool with_loop, const OsName &os_name = std::nullopt);
+
 } // namespace platform

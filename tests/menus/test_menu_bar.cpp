@@ -154,7 +154,7 @@ void TestMenuBar::every_menu_against_the_table()
 
     QMenu *view = bar_menu(w, "View");
     QCOMPARE(entries(view),
-        QStringList({ "Toggle Fullscreen (F11/F/ESC)", "Multi-View (M)",
+        QStringList({ "Toggle Fullscreen (F11/F/ESC)", "Picture-in-Picture (P)", "Multi-View (M)",
             "Restore Last Multi-View off", "-", "View Playlists", "View Favorites",
             "View Watch Later", "-", "Recent Streams >", "-", "Stream Info", "TV Guide off",
             "Global TV Guide {Ctrl+G}", "-", "Light Mode [x]", "Dark Mode [ ]", "-", "-",

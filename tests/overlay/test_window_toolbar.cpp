@@ -146,8 +146,8 @@ private slots:
         QVERIFY(window->toolbar_volume_label->minimumWidth() >= 44);
         QCOMPARE(window->_toolbar_base_icons.size(), 16);
         QVERIFY(!window->toolbar_record_btn->icon().isNull());
-        // Buttons of features not built yet stay out of sight; multi-view's shows.
-        QVERIFY(window->toolbar_pip_btn->isHidden());
+        // The picture-in-picture and multi-view buttons show.
+        QVERIFY(!window->toolbar_pip_btn->isHidden());
         QVERIFY(!window->toolbar_multiview_btn->isHidden());
         for (QPushButton *b : { window->toolbar_audio_btn, window->toolbar_subtitle_btn,
                  window->toolbar_streaminfo_btn })

@@ -186,7 +186,7 @@ private slots:
             QStringList(
                 { "File", "View", "Play", "Video", "Audio", "Subtitles", "Recording", "Help" }));
         QCOMPARE(view,
-            QStringList({ "Toggle Fullscreen (F11/F/ESC)", "Multi-View (M)", "-", "View Playlists",
+            QStringList({ "Toggle Fullscreen (F11/F/ESC)", "Picture-in-Picture (P)", "Multi-View (M)", "-", "View Playlists",
                 "View Favorites", "View Watch Later", "-", "Recent Streams", "-", "Stream Info",
                 "TV Guide off", "Global TV Guide", "-", "Light Mode [x]", "Dark Mode", "-",
                 "Preferences" }));

@@ -53,11 +53,11 @@ static bool run_ffmpeg(const QStringList &args)
 }
 
 // The picture and tone inputs every clip starts from.
-static QStringList sources(const QString &secs)
+static QStringList sources(const QString &secs, const QString &size = QStringLiteral("320x240"))
 {
     return { QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
         QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-        QStringLiteral("testsrc=size=320x240:rate=25:duration=") + secs, QStringLiteral("-f"),
+        QStringLiteral("testsrc=size=%1:rate=25:duration=").arg(size) + secs, QStringLiteral("-f"),
         QStringLiteral("lavfi"), QStringLiteral("-i"),
         QStringLiteral("sine=frequency=440:sample_rate=48000:duration=") + secs };
 }
@@ -118,6 +118,29 @@ QString mkv_tracks_clip(int seconds, bool hostile_title)
 QString ts_clip(int seconds)
 {
     return generate(QStringLiteral("clip-%1s.ts").arg(seconds), QStringLiteral("mpegts"), seconds);
+}
+
+QString sized_ts_clip(int width, int height, int seconds)
+{
+    const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
+    return make_once(QStringLiteral("clip-%1-%2s.ts").arg(size).arg(seconds), [&](const QString &tmp) {
+        return run_ffmpeg(sources(QString::number(seconds), size) + CODECS
+            + QStringList { QStringLiteral("-shortest"), QStringLiteral("-f"),
+                QStringLiteral("mpegts"), tmp });
+    });
+}
+
+QString audio_only_clip(int seconds)
+{
+    return make_once(QStringLiteral("audio-%1s.ts").arg(seconds), [&](const QString &tmp) {
+        return run_ffmpeg({ QStringLiteral("-y"), QStringLiteral("-loglevel"),
+            QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+            QStringLiteral("-i"),
+            QStringLiteral("sine=frequency=440:sample_rate=48000:duration=")
+                + QString::number(seconds),
+            QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"),
+            QStringLiteral("64k"), QStringLiteral("-f"), QStringLiteral("mpegts"), tmp });
+    });
 }
 
 QString mp4_clip(int seconds)

@@ -11,6 +11,10 @@ namespace testclips {
 
 // An MPEG-TS clip (H.264 + AAC) of `seconds` seconds; "" when ffmpeg failed.
 QString ts_clip(int seconds = 4);
+// An MPEG-TS clip of another picture size (for instance 640x480, 1920x800).
+QString sized_ts_clip(int width, int height, int seconds = 4);
+// An MPEG-TS clip with the tone only, no video track.
+QString audio_only_clip(int seconds = 4);
 // The same picture and tone as MP4.
 QString mp4_clip(int seconds = 4);
 // A Matroska clip with one video track, two audio tracks ("Stereo"/eng,

@@ -1,7 +1,13 @@
 #include "loopback_server.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -208,11 +214,77 @@ QByteArray LoopbackServer::Request::header(const QByteArray &lower_name) const
     return {};
 }
 
+struct LoopbackServer::Tls
+{
+    SSL_CTX *ctx = nullptr;
+    ~Tls()
+    {
+        if (ctx)
+            SSL_CTX_free(ctx);
+    }
+};
+
 struct LoopbackServer::Connection
 {
     int fd = -1;
+    SSL *ssl = nullptr;
     QByteArray pending; // bytes received beyond the last request
+    ~Connection()
+    {
+        if (ssl)
+            SSL_free(ssl);
+    }
+    ssize_t read(char *buf, size_t size)
+    {
+        if (ssl) {
+            const int n = SSL_read(ssl, buf, int(size));
+            return n > 0 ? n : -1;
+        }
+        return ::recv(fd, buf, size, 0);
+    }
+    ssize_t write(const char *data, size_t size)
+    {
+        if (ssl) {
+            const int n = SSL_write(ssl, data, int(size));
+            if (n <= 0) {
+                errno = EPIPE;
+                return -1;
+            }
+            return n;
+        }
+        return ::send(fd, data, size, MSG_NOSIGNAL);
+    }
 };
+
+bool LoopbackServer::use_tls()
+{
+    static QTemporaryDir dir; // one certificate per test process
+    const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+    const QString key = dir.filePath(QStringLiteral("key.pem"));
+    if (!QFile::exists(cert)) {
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+            { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                key, QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"),
+                QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1") });
+        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+            return false;
+    }
+    auto tls = std::make_shared<Tls>();
+    tls->ctx = SSL_CTX_new(TLS_server_method());
+    if (!tls->ctx
+        || SSL_CTX_use_certificate_file(tls->ctx, cert.toLocal8Bit().constData(), SSL_FILETYPE_PEM)
+            != 1
+        || SSL_CTX_use_PrivateKey_file(tls->ctx, key.toLocal8Bit().constData(), SSL_FILETYPE_PEM)
+            != 1)
+        return false;
+    std::lock_guard lock(mutex_);
+    tls_ = tls;
+    ca_file_ = cert;
+    return true;
+}
 
 LoopbackServer::LoopbackServer()
 {
@@ -244,7 +316,10 @@ LoopbackServer::~LoopbackServer()
 
 QString LoopbackServer::url(const QString &path_and_query) const
 {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path_and_query);
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(tls_ ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(port_)
+        .arg(path_and_query);
 }
 
 void LoopbackServer::route(const QByteArray &path, const Response &response)
@@ -453,6 +528,10 @@ void LoopbackServer::accept_loop()
         conn->fd = fd;
         ++accepted_;
         std::lock_guard lock(mutex_);
+        if (tls_) {
+            conn->ssl = SSL_new(tls_->ctx);
+            SSL_set_fd(conn->ssl, fd);
+        }
         if (stopping_) {
             ::close(fd);
             return;
@@ -466,11 +545,17 @@ void LoopbackServer::accept_loop()
 void LoopbackServer::serve(std::shared_ptr<Connection> conn)
 {
     char buf[16 * 1024];
+    // The handshake runs here, not in the accepting thread, so a client that
+    // never speaks holds only its own connection.
+    if (conn->ssl && SSL_accept(conn->ssl) != 1) {
+        ERR_clear_error();
+        goto done;
+    }
     for (;;) {
         // Read one request head.
         qsizetype head_end;
         while ((head_end = conn->pending.indexOf("\r\n\r\n")) < 0) {
-            const ssize_t n = ::recv(conn->fd, buf, sizeof buf, 0);
+            const ssize_t n = conn->read(buf, sizeof buf);
             if (n <= 0)
                 goto done;
             conn->pending.append(buf, qsizetype(n));
@@ -502,7 +587,7 @@ void LoopbackServer::serve(std::shared_ptr<Connection> conn)
             }
             const qint64 length = req.header("content-length").toLongLong();
             while (conn->pending.size() < length) {
-                const ssize_t n = ::recv(conn->fd, buf, sizeof buf, 0);
+                const ssize_t n = conn->read(buf, sizeof buf);
                 if (n <= 0)
                     goto done;
                 conn->pending.append(buf, qsizetype(n));
@@ -559,7 +644,7 @@ bool LoopbackServer::answer(Connection &conn, const Request &req)
 
     auto send_all = [&](const char *data, qint64 size) {
         while (size > 0) {
-            const ssize_t n = ::send(conn.fd, data, size_t(size), MSG_NOSIGNAL);
+            const ssize_t n = conn.write(data, size_t(size));
             if (n < 0) {
                 if (errno == EINTR)
                     continue;
@@ -646,14 +731,11 @@ bool LoopbackServer::answer(Connection &conn, const Request &req)
             pollfd p { conn.fd, POLLIN | POLLRDHUP, 0 };
             const int n = ::poll(&p, 1, POLL_MS);
             if (n > 0) {
-                char c;
-                if (::recv(conn.fd, &c, 1, MSG_PEEK) <= 0)
-                    break;
                 if (p.revents & (POLLRDHUP | POLLHUP | POLLERR))
                     break;
                 // A new request on a stalled connection is not answered; drain it.
                 char sink[4096];
-                if (::recv(conn.fd, sink, sizeof sink, 0) <= 0)
+                if (conn.read(sink, sizeof sink) <= 0)
                     break;
             }
         }

@@ -22,6 +22,8 @@
 //   server.hold("/list.m3u");                    // answers wait ...
 //   server.release("/list.m3u");                 // ... until the test lets them go
 //   QString address = server.url("/list.m3u");   // "http://127.0.0.1:<port>/list.m3u"
+//   server.use_tls();                            // HTTPS from now on, with a certificate
+//   req.ca_file = server.ca_file();              // made for this run (openssl CLI)
 //
 // Unknown paths answer 404. The query string is not part of the route path;
 // requests() records every request with its query and headers.
@@ -95,8 +97,14 @@ public:
 
     bool isListening() const { return listen_fd_ >= 0; }
     quint16 port() const { return port_; }
-    // "http://127.0.0.1:<port>" + path_and_query.
+    // "http://127.0.0.1:<port>" + path_and_query ("https://" after use_tls).
     QString url(const QString &path_and_query = QStringLiteral("/")) const;
+
+    // Answers over TLS from now on, with a self-signed certificate for
+    // 127.0.0.1 made for this server; call before the first request. False
+    // when the certificate could not be made. The certificate is its own CA.
+    bool use_tls();
+    QString ca_file() const { return ca_file_; }
 
     // Fixed answer for a path.
     void route(const QByteArray &path, const Response &response);
@@ -146,6 +154,10 @@ private:
     // Waits until `sent` bytes are due at `rate` bytes a second from `start`;
     // true when stopping.
     bool wait_for_pace(std::chrono::steady_clock::time_point start, qint64 sent, int rate);
+
+    struct Tls;
+    std::shared_ptr<Tls> tls_;
+    QString ca_file_;
 
     int listen_fd_ = -1;
     quint16 port_ = 0;

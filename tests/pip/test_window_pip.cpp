@@ -1,0 +1,206 @@
+// Picture-in-picture and the watermark in the real window under Xvfb, reached
+// as a user reaches them: P, the toolbar button, the small window's X, the
+// main window's close; the watermark over real playback and its switch.
+
+#include "main_window.h"
+
+#include "pip/pip_window.h"
+#include "watermark/watermark_label.h"
+#include "watermark/watermark_overlay.h"
+
+#include "clips.h"
+#include "loopback_server.h"
+#include "mpv_render.h"
+#include "mpv_widget.h"
+#include "recording_prompts.h"
+#include "temp_home.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+constexpr int WAIT_MS = 20000;
+
+double time_pos(MPVWidget *v)
+{
+    const QVariant t = v->snapshot().time_pos;
+    return t.isValid() ? t.toDouble() : -1.0;
+}
+} // namespace
+
+class Links : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class TestWindowPip : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> home;
+    std::unique_ptr<LoopbackServer> server;
+    std::unique_ptr<MainWindow> window;
+    std::atomic<int> start_files { 0 };
+    Links links;
+
+    // Pressed where the picture is: in the main window or in the small one.
+    void key_p()
+    {
+        QWidget *target = window->pip_active ? static_cast<QWidget *>(window->pip_window)
+                                              : window->videoWidget;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+        QApplication::sendEvent(target, &press);
+    }
+
+    void frames_keep_coming()
+    {
+        MPVWidget *v = window->videoWidget;
+        const quint64 drawn = v->_gl_surface->frames_drawn();
+        const double pos = time_pos(v);
+        QTRY_VERIFY_WITH_TIMEOUT(v->_gl_surface->frames_drawn() > drawn + 10, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(time_pos(v) > pos + 0.3, WAIT_MS);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        home = std::make_unique<TempHome>();
+        server = std::make_unique<LoopbackServer>();
+        const QString clip = testclips::sized_ts_clip(640, 480, 40);
+        QVERIFY(!clip.isEmpty());
+        server->serve_file("/clip.ts", clip, "video/MP2T");
+        QDesktopServices::setUrlHandler("https", &links, "open");
+        window = std::make_unique<MainWindow>();
+        window->resize(1200, 760);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->videoWidget->player->set_property("ao", "null");
+        window->videoWidget->player->register_event_callback(
+            MPV_EVENT_START_FILE, [this](const MpvEvent &) { ++start_files; });
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler("https");
+        window.reset();
+    }
+
+    void idle_p_does_nothing()
+    {
+        key_p();
+        QVERIFY(!window->pip_active);
+        QVERIFY(!window->pip_window);
+    }
+
+    void watermark_follows_playback()
+    {
+        WatermarkLabel *label = window->watermarkOverlay;
+        QVERIFY(label);
+        QVERIFY(label->isHidden());
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        window->_play_single_source(server->url("/clip.ts"), QStringLiteral("News - Sports - Arena"));
+        QVERIFY(started.wait(WAIT_MS));
+        QTRY_VERIFY(label->isVisible());
+        QTRY_COMPARE(label->geometry(), window->_watermark->_watermark_rect());
+        QVERIFY(!label->geometry().isEmpty());
+        QVERIFY(label->isEnabled());
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(links.opened.size(), 1);
+        // Switched off: hidden and stored; on again: back.
+        window->watermarkAction->setChecked(false);
+        QVERIFY(label->isHidden());
+        QCOMPARE(window->_get_config_bool(QStringLiteral("watermarkEnabled"), true), false);
+        window->watermarkAction->setChecked(true);
+        QTRY_VERIFY(label->isVisible());
+    }
+
+    void p_moves_the_picture_and_back()
+    {
+        MPVWidget *v = window->videoWidget;
+        QVERIFY(v->playback_started.load());
+        window->setWindowTitle(QStringLiteral("Tarkel - List - Arena"));
+        key_p();
+        QVERIFY(window->pip_active);
+        PiPWindow *pip = window->pip_window;
+        QVERIFY(pip && pip->isVisible());
+        QCOMPARE(v->window(), pip);
+        QCOMPARE(pip->windowTitle(), QStringLiteral("Arena"));
+        QTRY_COMPARE(pip->size(), QSize(480, 360)); // 4:3 after the fit
+        frames_keep_coming();
+        if (QTest::currentTestFailed())
+            return;
+        // The main window keeps its controls over the placeholder; the label hides.
+        QVERIFY(window->floatingToolbar->isVisible());
+        QVERIFY(window->buffer_bar->isVisible());
+        QVERIFY(!window->watermarkOverlay->isVisible());
+        // Fullscreen is refused, by F and by a double click on the picture.
+        QKeyEvent f(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
+        QApplication::sendEvent(v, &f);
+        emit v->doubleClicked();
+        QVERIFY(!window->is_fullscreen);
+        QVERIFY(window->pip_active);
+
+        // The small window's X gives the picture back, once per click.
+        QSignalSpy closed(pip, &PiPWindow::closed);
+        pip->close_btn->click();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!window->pip_active);
+        QVERIFY(!pip->isVisible());
+        QCOMPARE(v->window(), window.get());
+        QCOMPARE(window->video_container->layout()->indexOf(v), 0);
+        QTRY_VERIFY(window->watermarkOverlay->isVisible());
+        frames_keep_coming();
+        if (QTest::currentTestFailed())
+            return;
+
+        // The toolbar button enters again with the same window; P in the
+        // small window leaves.
+        window->toolbar_pip_btn->click();
+        QVERIFY(window->pip_active);
+        QCOMPARE(window->pip_window, pip);
+        frames_keep_coming();
+        if (QTest::currentTestFailed())
+            return;
+        key_p();
+        QVERIFY(!window->pip_active);
+        QCOMPARE(start_files.load(), 1);
+    }
+
+    void multiview_gives_the_box()
+    {
+        PromptsGuard guard;
+        window->multiview_active = true;
+        key_p();
+        window->multiview_active = false;
+        QVERIFY(!window->pip_active);
+        QCOMPARE(guard.prompts.seen,
+            QStringList { "information|Picture-in-Picture|PiP is not available in Multi-View "
+                          "mode.\nExit Multi-View to use PiP." });
+    }
+
+    void closing_returns_the_widget_first()
+    {
+        key_p();
+        QVERIFY(window->pip_active);
+        MPVWidget *v = window->videoWidget;
+        window->close();
+        QVERIFY(!window->pip_window);
+        QVERIFY(!window->pip_active);
+        QCOMPARE(v->window(), window.get());
+    }
+};
+
+QTEST_MAIN(TestWindowPip)
+#include "test_window_pip.moc"
