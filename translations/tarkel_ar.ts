@@ -2091,6 +2091,22 @@ Restart now?</source>
         <source>Configuration imported successfully.</source>
         <translation>تم استيراد الإعدادات بنجاح.</translation>
     </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>صورة داخل صورة</translation>
+    </message>
+    <message>
+        <source>PiP is not available in Multi-View mode.</source>
+        <translation>وضع صورة داخل صورة غير متاح في العرض المتعدد.</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View to use PiP.</source>
+        <translation>اخرج من العرض المتعدد لاستخدام صورة داخل صورة.</translation>
+    </message>
+    <message>
+        <source>Show Watermark</source>
+        <translation>إظهار العلامة المائية</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2129,6 +2145,17 @@ Right-click to change</source>
 
 البث غير متاح
 انقر بزر الماوس الأيمن للتغيير</translation>
+    </message>
+</context>
+<context>
+    <name>PiPWindow</name>
+    <message>
+        <source>Close PiP (return to main window)</source>
+        <translation>إغلاق صورة داخل صورة (العودة إلى النافذة الرئيسية)</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>صورة داخل صورة</translation>
     </message>
 </context>
 <context>
@@ -3168,6 +3195,14 @@ Right-click to change</source>
     <message>
         <source>Host required</source>
         <translation>المضيف مطلوب</translation>
+    </message>
+    <message>
+        <source>Show watermark</source>
+        <translation>إظهار العلامة المائية</translation>
+    </message>
+    <message>
+        <source>Display a watermark overlay on the video</source>
+        <translation>عرض علامة مائية فوق الفيديو</translation>
     </message>
 </context>
 <context>

@@ -2091,6 +2091,22 @@ Jetzt neu starten?</translation>
         <source>Configuration imported successfully.</source>
         <translation>Konfiguration erfolgreich importiert.</translation>
     </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Bild-in-Bild</translation>
+    </message>
+    <message>
+        <source>PiP is not available in Multi-View mode.</source>
+        <translation>Bild-in-Bild ist in der Mehrfachansicht nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View to use PiP.</source>
+        <translation>Beenden Sie die Mehrfachansicht, um Bild-in-Bild zu nutzen.</translation>
+    </message>
+    <message>
+        <source>Show Watermark</source>
+        <translation>Wasserzeichen anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2129,6 +2145,17 @@ Right-click to change</source>
 
 Stream nicht verfügbar
 Rechtsklick zum Wechseln</translation>
+    </message>
+</context>
+<context>
+    <name>PiPWindow</name>
+    <message>
+        <source>Close PiP (return to main window)</source>
+        <translation>Bild-in-Bild schließen (zurück zum Hauptfenster)</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Bild-in-Bild</translation>
     </message>
 </context>
 <context>
@@ -3168,6 +3195,14 @@ Rechtsklick zum Wechseln</translation>
     <message>
         <source>Host required</source>
         <translation>Host erforderlich</translation>
+    </message>
+    <message>
+        <source>Show watermark</source>
+        <translation>Wasserzeichen anzeigen</translation>
+    </message>
+    <message>
+        <source>Display a watermark overlay on the video</source>
+        <translation>Ein Wasserzeichen über dem Video anzeigen</translation>
     </message>
 </context>
 <context>

@@ -2091,6 +2091,22 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
         <source>Configuration imported successfully.</source>
         <translation>Configuración importada correctamente.</translation>
     </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Imagen en imagen</translation>
+    </message>
+    <message>
+        <source>PiP is not available in Multi-View mode.</source>
+        <translation>La imagen en imagen no está disponible en la vista múltiple.</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View to use PiP.</source>
+        <translation>Salga de la vista múltiple para usar la imagen en imagen.</translation>
+    </message>
+    <message>
+        <source>Show Watermark</source>
+        <translation>Mostrar marca de agua</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2129,6 +2145,17 @@ Right-click to change</source>
 
 Emisión no disponible
 Haga clic derecho para cambiarla</translation>
+    </message>
+</context>
+<context>
+    <name>PiPWindow</name>
+    <message>
+        <source>Close PiP (return to main window)</source>
+        <translation>Cerrar imagen en imagen (volver a la ventana principal)</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Imagen en imagen</translation>
     </message>
 </context>
 <context>
@@ -3168,6 +3195,14 @@ Haga clic derecho para cambiarla</translation>
     <message>
         <source>Host required</source>
         <translation>Se requiere un host</translation>
+    </message>
+    <message>
+        <source>Show watermark</source>
+        <translation>Mostrar marca de agua</translation>
+    </message>
+    <message>
+        <source>Display a watermark overlay on the video</source>
+        <translation>Mostrar una marca de agua sobre el vídeo</translation>
     </message>
 </context>
 <context>

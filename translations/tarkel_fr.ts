@@ -2091,6 +2091,22 @@ Redémarrer maintenant ?</translation>
         <source>Configuration imported successfully.</source>
         <translation>Configuration importée avec succès.</translation>
     </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Incrustation vidéo</translation>
+    </message>
+    <message>
+        <source>PiP is not available in Multi-View mode.</source>
+        <translation>L&apos;incrustation vidéo n&apos;est pas disponible en mode multi-vue.</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View to use PiP.</source>
+        <translation>Quittez la multi-vue pour utiliser l&apos;incrustation vidéo.</translation>
+    </message>
+    <message>
+        <source>Show Watermark</source>
+        <translation>Afficher le filigrane</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2129,6 +2145,17 @@ Right-click to change</source>
 
 Flux indisponible
 Clic droit pour changer</translation>
+    </message>
+</context>
+<context>
+    <name>PiPWindow</name>
+    <message>
+        <source>Close PiP (return to main window)</source>
+        <translation>Fermer l&apos;incrustation (retour à la fenêtre principale)</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Incrustation vidéo</translation>
     </message>
 </context>
 <context>
@@ -3168,6 +3195,14 @@ Clic droit pour changer</translation>
     <message>
         <source>Host required</source>
         <translation>Hôte requis</translation>
+    </message>
+    <message>
+        <source>Show watermark</source>
+        <translation>Afficher le filigrane</translation>
+    </message>
+    <message>
+        <source>Display a watermark overlay on the video</source>
+        <translation>Afficher un filigrane sur la vidéo</translation>
     </message>
 </context>
 <context>

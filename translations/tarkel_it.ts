@@ -2091,6 +2091,22 @@ Riavviare ora?</translation>
         <source>Configuration imported successfully.</source>
         <translation>Configurazione importata correttamente.</translation>
     </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Picture-in-Picture</translation>
+    </message>
+    <message>
+        <source>PiP is not available in Multi-View mode.</source>
+        <translation>Il Picture-in-Picture non è disponibile in modalità multivista.</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View to use PiP.</source>
+        <translation>Esci dalla multivista per usare il Picture-in-Picture.</translation>
+    </message>
+    <message>
+        <source>Show Watermark</source>
+        <translation>Mostra filigrana</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2129,6 +2145,17 @@ Right-click to change</source>
 
 Stream non disponibile
 Clic destro per cambiarlo</translation>
+    </message>
+</context>
+<context>
+    <name>PiPWindow</name>
+    <message>
+        <source>Close PiP (return to main window)</source>
+        <translation>Chiudi PiP (torna alla finestra principale)</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Picture-in-Picture</translation>
     </message>
 </context>
 <context>
@@ -3168,6 +3195,14 @@ Clic destro per cambiarlo</translation>
     <message>
         <source>Host required</source>
         <translation>Host obbligatorio</translation>
+    </message>
+    <message>
+        <source>Show watermark</source>
+        <translation>Mostra filigrana</translation>
+    </message>
+    <message>
+        <source>Display a watermark overlay on the video</source>
+        <translation>Mostra una filigrana sopra il video</translation>
     </message>
 </context>
 <context>

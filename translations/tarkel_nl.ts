@@ -2091,6 +2091,22 @@ Nu opnieuw starten?</translation>
         <source>Configuration imported successfully.</source>
         <translation>Configuratie is geïmporteerd.</translation>
     </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Beeld-in-beeld</translation>
+    </message>
+    <message>
+        <source>PiP is not available in Multi-View mode.</source>
+        <translation>Beeld-in-beeld is niet beschikbaar in multiweergave.</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View to use PiP.</source>
+        <translation>Sluit multiweergave af om beeld-in-beeld te gebruiken.</translation>
+    </message>
+    <message>
+        <source>Show Watermark</source>
+        <translation>Watermerk tonen</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2129,6 +2145,17 @@ Right-click to change</source>
 
 Stream niet beschikbaar
 Klik met rechts om te wijzigen</translation>
+    </message>
+</context>
+<context>
+    <name>PiPWindow</name>
+    <message>
+        <source>Close PiP (return to main window)</source>
+        <translation>Beeld-in-beeld sluiten (terug naar hoofdvenster)</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Beeld-in-beeld</translation>
     </message>
 </context>
 <context>
@@ -3168,6 +3195,14 @@ Klik met rechts om te wijzigen</translation>
     <message>
         <source>Host required</source>
         <translation>Host vereist</translation>
+    </message>
+    <message>
+        <source>Show watermark</source>
+        <translation>Watermerk tonen</translation>
+    </message>
+    <message>
+        <source>Display a watermark overlay on the video</source>
+        <translation>Een watermerk over de video tonen</translation>
     </message>
 </context>
 <context>

@@ -2091,6 +2091,22 @@ Uruchomić ponownie teraz?</translation>
         <source>Configuration imported successfully.</source>
         <translation>Konfiguracja została zaimportowana.</translation>
     </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Obraz w obrazie</translation>
+    </message>
+    <message>
+        <source>PiP is not available in Multi-View mode.</source>
+        <translation>Obraz w obrazie nie jest dostępny w trybie wielowidoku.</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View to use PiP.</source>
+        <translation>Zamknij wielowidok, aby użyć obrazu w obrazie.</translation>
+    </message>
+    <message>
+        <source>Show Watermark</source>
+        <translation>Pokaż znak wodny</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2129,6 +2145,17 @@ Right-click to change</source>
 
 Strumień niedostępny
 Kliknij prawym przyciskiem, aby zmienić</translation>
+    </message>
+</context>
+<context>
+    <name>PiPWindow</name>
+    <message>
+        <source>Close PiP (return to main window)</source>
+        <translation>Zamknij obraz w obrazie (powrót do okna głównego)</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Obraz w obrazie</translation>
     </message>
 </context>
 <context>
@@ -3168,6 +3195,14 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     <message>
         <source>Host required</source>
         <translation>Wymagany host</translation>
+    </message>
+    <message>
+        <source>Show watermark</source>
+        <translation>Pokaż znak wodny</translation>
+    </message>
+    <message>
+        <source>Display a watermark overlay on the video</source>
+        <translation>Wyświetlaj znak wodny na wideo</translation>
     </message>
 </context>
 <context>

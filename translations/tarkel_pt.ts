@@ -2091,6 +2091,22 @@ Reiniciar agora?</translation>
         <source>Configuration imported successfully.</source>
         <translation>Configuração importada com sucesso.</translation>
     </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Imagem na imagem</translation>
+    </message>
+    <message>
+        <source>PiP is not available in Multi-View mode.</source>
+        <translation>A imagem na imagem não está disponível no modo de vista múltipla.</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View to use PiP.</source>
+        <translation>Saia da vista múltipla para usar a imagem na imagem.</translation>
+    </message>
+    <message>
+        <source>Show Watermark</source>
+        <translation>Mostrar marca de água</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2129,6 +2145,17 @@ Right-click to change</source>
 
 Emissão indisponível
 Clique com o botão direito para mudar</translation>
+    </message>
+</context>
+<context>
+    <name>PiPWindow</name>
+    <message>
+        <source>Close PiP (return to main window)</source>
+        <translation>Fechar imagem na imagem (voltar à janela principal)</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Imagem na imagem</translation>
     </message>
 </context>
 <context>
@@ -3168,6 +3195,14 @@ Clique com o botão direito para mudar</translation>
     <message>
         <source>Host required</source>
         <translation>Anfitrião obrigatório</translation>
+    </message>
+    <message>
+        <source>Show watermark</source>
+        <translation>Mostrar marca de água</translation>
+    </message>
+    <message>
+        <source>Display a watermark overlay on the video</source>
+        <translation>Mostrar uma marca de água sobre o vídeo</translation>
     </message>
 </context>
 <context>

@@ -2091,6 +2091,22 @@ Restart now?</source>
         <source>Configuration imported successfully.</source>
         <translation>Конфигурация успешно импортирована.</translation>
     </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Картинка в картинке</translation>
+    </message>
+    <message>
+        <source>PiP is not available in Multi-View mode.</source>
+        <translation>Режим «картинка в картинке» недоступен в мультипросмотре.</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View to use PiP.</source>
+        <translation>Выйдите из мультипросмотра, чтобы использовать «картинку в картинке».</translation>
+    </message>
+    <message>
+        <source>Show Watermark</source>
+        <translation>Показывать водяной знак</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2129,6 +2145,17 @@ Right-click to change</source>
 
 Поток недоступен
 Щёлкните правой кнопкой, чтобы заменить</translation>
+    </message>
+</context>
+<context>
+    <name>PiPWindow</name>
+    <message>
+        <source>Close PiP (return to main window)</source>
+        <translation>Закрыть «картинку в картинке» (вернуться в главное окно)</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Картинка в картинке</translation>
     </message>
 </context>
 <context>
@@ -3168,6 +3195,14 @@ Right-click to change</source>
     <message>
         <source>Host required</source>
         <translation>Укажите хост</translation>
+    </message>
+    <message>
+        <source>Show watermark</source>
+        <translation>Показывать водяной знак</translation>
+    </message>
+    <message>
+        <source>Display a watermark overlay on the video</source>
+        <translation>Показывать водяной знак поверх видео</translation>
     </message>
 </context>
 <context>

@@ -2091,6 +2091,22 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
         <source>Configuration imported successfully.</source>
         <translation>Yapılandırma başarıyla içe aktarıldı.</translation>
     </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Resim içinde Resim</translation>
+    </message>
+    <message>
+        <source>PiP is not available in Multi-View mode.</source>
+        <translation>Resim içinde resim, çoklu görünüm modunda kullanılamaz.</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View to use PiP.</source>
+        <translation>Resim içinde resmi kullanmak için çoklu görünümden çıkın.</translation>
+    </message>
+    <message>
+        <source>Show Watermark</source>
+        <translation>Filigranı Göster</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2129,6 +2145,17 @@ Right-click to change</source>
 
 Yayın kullanılamıyor
 Değiştirmek için sağ tıklayın</translation>
+    </message>
+</context>
+<context>
+    <name>PiPWindow</name>
+    <message>
+        <source>Close PiP (return to main window)</source>
+        <translation>Resim içinde resmi kapat (ana pencereye dön)</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>Resim içinde Resim</translation>
     </message>
 </context>
 <context>
@@ -3168,6 +3195,14 @@ Değiştirmek için sağ tıklayın</translation>
     <message>
         <source>Host required</source>
         <translation>Sunucu gerekli</translation>
+    </message>
+    <message>
+        <source>Show watermark</source>
+        <translation>Filigranı göster</translation>
+    </message>
+    <message>
+        <source>Display a watermark overlay on the video</source>
+        <translation>Videonun üzerinde bir filigran göster</translation>
     </message>
 </context>
 <context>

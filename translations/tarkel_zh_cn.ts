@@ -2091,6 +2091,22 @@ Restart now?</source>
         <source>Configuration imported successfully.</source>
         <translation>配置导入成功。</translation>
     </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>画中画</translation>
+    </message>
+    <message>
+        <source>PiP is not available in Multi-View mode.</source>
+        <translation>多画面模式下无法使用画中画。</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View to use PiP.</source>
+        <translation>退出多画面后即可使用画中画。</translation>
+    </message>
+    <message>
+        <source>Show Watermark</source>
+        <translation>显示水印</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2129,6 +2145,17 @@ Right-click to change</source>
 
 直播流不可用
 右键点击以更换</translation>
+    </message>
+</context>
+<context>
+    <name>PiPWindow</name>
+    <message>
+        <source>Close PiP (return to main window)</source>
+        <translation>关闭画中画（返回主窗口）</translation>
+    </message>
+    <message>
+        <source>Picture-in-Picture</source>
+        <translation>画中画</translation>
     </message>
 </context>
 <context>
@@ -3168,6 +3195,14 @@ Right-click to change</source>
     <message>
         <source>Host required</source>
         <translation>需要主机</translation>
+    </message>
+    <message>
+        <source>Show watermark</source>
+        <translation>显示水印</translation>
+    </message>
+    <message>
+        <source>Display a watermark overlay on the video</source>
+        <translation>在视频上显示水印</translation>
     </message>
 </context>
 <context>

@@ -123,8 +123,8 @@ void MainWindow::_apply_loaded_config()
     last_local_dir = _get_last_local_dir();
 
     watermark_enabled = _get_config_bool(QStringLiteral("watermarkEnabled"), true);
-    // Place of the watermark switch: its menu entry, checked with its signals
-    // blocked, then on_watermark_toggled(watermark_enabled).
+    set_checked_silently(watermarkAction, watermark_enabled);
+    on_watermark_toggled(watermark_enabled);
 
     favorites = load_favorites();
     if (showing_favorites)

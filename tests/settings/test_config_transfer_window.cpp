@@ -4,6 +4,7 @@
 // it refuses.
 
 #include "main_window.h"
+#include "watermark/watermark_label.h"
 
 #include "menu_clicks.h"
 #include "recording_prompts.h"
@@ -249,12 +250,15 @@ private slots:
         QVERIFY(w);
         QSignalSpy record_toggles(w->recordAction, &QAction::toggled);
         QSignalSpy mode_toggles(w->bufferedRecordingAction, &QAction::toggled);
+        QVERIFY(w->watermarkAction && w->watermarkAction->isChecked());
+        QSignalSpy watermark_toggles(w->watermarkAction, &QAction::toggled);
         // Waiting for the debounced save when the import comes: lost.
         w->_update_config_value("volume", 12);
 
         QVERIFY(import_text(*w,
             R"({"muted": true, "recordEnabled": true, "lowLatencyRecording": false,
-                "epgReloadPolicy": "6h", "startupAction": "lastStream"})"));
+                "epgReloadPolicy": "6h", "startupAction": "lastStream",
+                "watermarkEnabled": false})"));
         QTRY_COMPARE(prompts_.seen.size(), 1);
         QVERIFY(prompts_.seen[0].startsWith("information|"));
         QVERIFY(w->toolbar_mute_btn->isChecked());
@@ -266,6 +270,10 @@ private slots:
         QVERIFY(!w->lowLatencyAction->isChecked());
         QCOMPARE(record_toggles.count(), 0);
         QCOMPARE(mode_toggles.count(), 0);
+        QVERIFY(!w->watermarkAction->isChecked());
+        QCOMPARE(watermark_toggles.count(), 0);
+        QVERIFY(!w->watermark_enabled);
+        QVERIFY(!w->watermarkOverlay || !w->watermarkOverlay->isVisible());
         QVERIFY(!w->low_latency_recording);
         QCOMPARE(w->startup_action, QString("lastChannel"));
         QVERIFY(w->_guide->_epg_auto_timer->isActive());
