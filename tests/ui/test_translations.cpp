@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(QCoreApplication::translate("MainWindow", "Installation Problem"),
             QStringLiteral("Installationsproblem"));
         // Placeholders survive translation and are filled afterwards.
-        QCOMPARE(QCoreApplication::translate("MainWindow", "Category: {name}")
+        QCOMPARE(QCoreApplication::translate("channels", "Category: {name}")
                      .replace(QStringLiteral("{name}"), QStringLiteral("News")),
             QStringLiteral("Kategorie: News"));
         if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
