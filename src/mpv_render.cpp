@@ -3,6 +3,7 @@
 #include "darwin_bindings.h"
 #include "mpv_player.h"
 
+#include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
@@ -142,6 +143,11 @@ void GLVideoSurface::detach()
 {
     _free_render_context();
     _player = nullptr;
+}
+
+bool GLVideoSurface::keeps_context_across_windows()
+{
+    return QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 void GLVideoSurface::suspend()

@@ -40,10 +40,16 @@ public:
     bool has_render_context() const { return _ctx != nullptr; }
     void attach(MpvPlayer *player);
     void detach();
+    // True when Qt keeps the surface's GL context across a move into another
+    // window (all contexts in one share group): the render context, and
+    // libmpv's video output with it, then simply stay.
+    static bool keeps_context_across_windows();
     // Around a move into another window, whose GL context Qt re-creates:
     // suspend frees the render context while the old GL context still
     // exists, keeping the player; resume makes a new one at once when the GL
     // context survived, else initializeGL makes it once the surface shows.
+    // Freeing it makes libmpv drop the video track, which a stream that
+    // cannot seek does not get back: only for when the context is lost.
     void suspend();
     void resume();
     // Called when Qt takes the GL context away while a render context is

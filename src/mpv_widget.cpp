@@ -1193,6 +1193,8 @@ void MPVWidget::_suspend_render_for_move()
 {
     if (!_gl_surface || !player || !_gl_surface->has_render_context())
         return;
+    if (GLVideoSurface::keeps_context_across_windows())
+        return;
     _remember_video_track();
     _gl_surface->suspend();
 }

@@ -73,8 +73,14 @@ void prepare_process(
         } catch (...) { }
         return;
     }
-    if (name != QLatin1String("win32"))
+    if (name != QLatin1String("win32")) {
+        // The video is drawn through GL widgets here too (see embed_mode).
+        // Without one share group Qt re-makes a GL widget's context when it
+        // moves into another window (picture-in-picture, multi-view), and
+        // libmpv would lose its video output with it.
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         return;
+    }
     _stdio_never_raises();
     try {
         const Win32IdentityOps ops = win32 ? *win32 : Win32IdentityOps {};

@@ -44,7 +44,7 @@ void _mac_gl_defaults();
 // First step of start-up, before the application object exists. macOS: the
 // default surface format (failures ignored). Windows: the stream step, then
 // WINDOWS_AUMID as the process identity unless it has a package identity
-// (failures ignored). Elsewhere nothing.
+// (failures ignored). Elsewhere: all GL contexts in one share group.
 void prepare_process(const OsName &os_name = std::nullopt, const Win32IdentityOps *win32 = nullptr,
     const std::function<void()> &mac_gl = {});
 

@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
@@ -119,14 +118,7 @@ private slots:
         server = std::make_unique<LoopbackServer>();
         // Paced like a live stream, so a recording started mid-way still
         // receives what the player reads from then on.
-        QFile ts_file(ts);
-        QVERIFY(ts_file.open(QIODevice::ReadOnly));
-        LoopbackServer::Response live;
-        live.body = ts_file.readAll();
-        live.content_type = "video/MP2T";
-        live.chunked = true;
-        live.bytes_per_second = int(live.body.size() / 6);
-        server->route("/live.ts", live);
+        QVERIFY(server->serve_live("/live.ts", ts, "video/MP2T", int(QFileInfo(ts).size() / 6)));
         server->serve_file("/film.mp4", film, "video/mp4");
         server->serve_file("/extra.ts", ts, "video/MP2T");
         Prompts::install(&prompts);

@@ -8,6 +8,7 @@
 #include "clips.h"
 #include "loopback_server.h"
 #include "multiview_cell.h"
+#include "platform/runtime.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -30,6 +31,10 @@ class TestMultiViewCell : public QObject
     std::unique_ptr<LoopbackServer> server;
     std::unique_ptr<QWidget> host;
     MultiViewCell *cell = nullptr;
+
+public:
+    // The program's own first step: GL contexts in one share group.
+    static void initMain() { platform::prepare_process(); }
 
 private slots:
     void initTestCase()

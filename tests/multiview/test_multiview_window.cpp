@@ -19,6 +19,7 @@
 #include "prompts.h"
 #include "temp_home.h"
 #include "channel_picker_dialog.h"
+#include "platform/runtime.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -113,6 +114,10 @@ class TestMultiViewWindow : public QObject
 
     MultiViewWidget *grid() const { return window->multiview_widget(); }
     QString url(const char *path) const { return server->url(QString::fromLatin1(path)); }
+
+public:
+    // The program's own first step: GL contexts in one share group.
+    static void initMain() { platform::prepare_process(); }
 
 private slots:
     void initTestCase()

@@ -1,15 +1,20 @@
 // A playing player widget moved into the picture-in-picture window and back
-// under Xvfb with real libmpv: the GL context of the surface is re-made by Qt
-// on each move, and the picture must come back without a new load.
+// under Xvfb with real libmpv: the surface changes window on each move, and
+// the picture must come back without a new load. Live streams (no length, no
+// byte ranges: libmpv cannot seek in them) must survive the moves too.
 
 #include "pip/pip_window.h"
 
 #include "mpv_render.h"
 #include "mpv_widget.h"
+#include "platform/runtime.h"
 
 #include "clips.h"
+#include "loopback_server.h"
 #include "temp_home.h"
 
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -35,6 +40,10 @@ class TestPipPlayback : public QObject
     TempHome home;
     QString clip;
 
+public:
+    // The program's own first step: GL contexts in one share group.
+    static void initMain() { platform::prepare_process(); }
+
 private slots:
     void initTestCase()
     {
@@ -42,8 +51,41 @@ private slots:
         QVERIFY2(!clip.isEmpty(), "ffmpeg could not make the clip");
     }
 
+    void picture_moves_and_comes_back_without_reload_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("file") << QStringLiteral("file") << true;
+        // Sent at about twice its bit rate, as a live channel arrives.
+        QTest::newRow("live stream") << QStringLiteral("paced") << true;
+        // All of it at once: libmpv holds the rest in its cache.
+        QTest::newRow("live stream, cached") << QStringLiteral("burst") << true;
+        // Qt re-makes the GL context on each move: the render context goes
+        // and the video track comes back in the new one.
+        QTest::newRow("file, context re-made") << QStringLiteral("file") << false;
+    }
+
     void picture_moves_and_comes_back_without_reload()
     {
+        QFETCH(QString, source);
+        QFETCH(bool, shared);
+        // Qt warns that the attribute belongs before the application; the
+        // widget reads it at each move, which is all this row needs.
+        if (!shared)
+            QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, false);
+        auto restore = qScopeGuard([shared] {
+            if (!shared)
+                QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
+        });
+        LoopbackServer server;
+        QString address = clip;
+        if (source != QLatin1String("file")) {
+            const int rate
+                = source == QLatin1String("paced") ? int(QFileInfo(clip).size() / 30 * 2) : 0;
+            QVERIFY(server.serve_live("/live.ts", clip, "video/MP2T", rate));
+            address = server.url(QStringLiteral("/live.ts"));
+        }
+
         QWidget main;
         auto *layout = new QVBoxLayout(&main);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -59,7 +101,8 @@ private slots:
         video->player->register_event_callback(
             MPV_EVENT_START_FILE, [&](const MpvEvent &) { ++start_files; });
         QSignalSpy started(video, &MPVWidget::playbackStarted);
-        video->play(clip);
+        QSignalSpy failed(video, &MPVWidget::playbackFailed);
+        video->play(address);
         QVERIFY(started.wait(WAIT_MS));
         QTRY_VERIFY_WITH_TIMEOUT(video->_gl_surface->frames_drawn() > 5, WAIT_MS);
 
@@ -85,8 +128,11 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(video->_gl_surface->frames_drawn() > drawn + 10, WAIT_MS);
             QTRY_VERIFY_WITH_TIMEOUT(time_pos(video) > pos + 0.3, WAIT_MS);
         }
+        QCOMPARE(failed.count(), 0);
         QCOMPARE(start_files.load(), 1);
         QCOMPARE(started.count(), 1);
+        if (source != QLatin1String("file"))
+            QCOMPARE(server.hits("/live.ts"), 1);
     }
 };
 

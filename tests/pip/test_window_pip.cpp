@@ -12,6 +12,7 @@
 #include "loopback_server.h"
 #include "mpv_render.h"
 #include "mpv_widget.h"
+#include "platform/runtime.h"
 #include "recording_prompts.h"
 #include "temp_home.h"
 
@@ -73,6 +74,10 @@ class TestWindowPip : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(v) > pos + 0.3, WAIT_MS);
     }
 
+public:
+    // The program's own first step: GL contexts in one share group.
+    static void initMain() { platform::prepare_process(); }
+
 private slots:
     void initTestCase()
     {
@@ -81,6 +86,9 @@ private slots:
         const QString clip = testclips::sized_ts_clip(640, 480, 40);
         QVERIFY(!clip.isEmpty());
         server->serve_file("/clip.ts", clip, "video/MP2T");
+        // A live channel: no length, Range ignored, so libmpv cannot seek in
+        // it. Sent at once, libmpv holds most of it in its cache.
+        QVERIFY(server->serve_live("/live.ts", clip));
         QDesktopServices::setUrlHandler("https", &links, "open");
         window = std::make_unique<MainWindow>();
         window->resize(1200, 760);
@@ -176,6 +184,34 @@ private slots:
         key_p();
         QVERIFY(!window->pip_active);
         QCOMPARE(start_files.load(), 1);
+    }
+
+    void p_keeps_a_live_stream_playing()
+    {
+        MPVWidget *v = window->videoWidget;
+        QSignalSpy started(v, &MPVWidget::playbackStarted);
+        QSignalSpy failed(v, &MPVWidget::playbackFailed);
+        const int starts_before = start_files.load();
+        window->_play_single_source(server->url("/live.ts"), QStringLiteral("Live - Arena"));
+        QVERIFY(started.wait(WAIT_MS));
+        for (int round = 0; round < 2; ++round) {
+            key_p();
+            QVERIFY(window->pip_active);
+            QCOMPARE(v->window(), window->pip_window);
+            frames_keep_coming();
+            if (QTest::currentTestFailed())
+                return;
+            key_p();
+            QVERIFY(!window->pip_active);
+            QCOMPARE(v->window(), window.get());
+            frames_keep_coming();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(!window->_offline_playback_active);
+        QCOMPARE(start_files.load(), starts_before + 1);
+        QCOMPARE(server->hits("/live.ts"), 1);
     }
 
     void multiview_gives_the_box()

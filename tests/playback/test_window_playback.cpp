@@ -19,6 +19,7 @@
 #include "prompts.h"
 #include "small_widgets.h"
 #include "temp_home.h"
+#include "platform/runtime.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -92,6 +93,10 @@ class TestWindowPlayback : public QObject
         QTest::mouseClick(window->sidebar->viewport(), Qt::LeftButton, {}, rect.center());
         return started.wait(WAIT_MS) || started.count() > 0;
     }
+
+public:
+    // The program's own first step: GL contexts in one share group.
+    static void initMain() { platform::prepare_process(); }
 
 private slots:
     void initTestCase()

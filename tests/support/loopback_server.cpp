@@ -351,6 +351,21 @@ void LoopbackServer::serve_file(
     route(path, r);
 }
 
+bool LoopbackServer::serve_live(const QByteArray &path, const QString &file_path,
+    const QByteArray &content_type, int bytes_per_second)
+{
+    QFile file(file_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    Response r;
+    r.body = file.readAll(); // from memory: file_path would answer Range
+    r.content_type = content_type;
+    r.chunked = true;
+    r.bytes_per_second = bytes_per_second;
+    route(path, r);
+    return true;
+}
+
 LoopbackServer::Response LoopbackServer::relay(const Request &request)
 {
     Response bad;

@@ -19,6 +19,7 @@
 //   server.redirect("/old", server.url("/list.m3u"));
 //   server.redirect("/evil", "file:///etc/passwd");
 //   server.serve_file("/clip.ts", "/tmp/clip.ts", "video/MP2T");  // Range -> 206
+//   server.serve_live("/live.ts", "/tmp/clip.ts");  // chunked, not seekable
 //   server.hold("/list.m3u");                    // answers wait ...
 //   server.release("/list.m3u");                 // ... until the test lets them go
 //   QString address = server.url("/list.m3u");   // "http://127.0.0.1:<port>/list.m3u"
@@ -123,6 +124,11 @@ public:
     // Serves a file from disk with Content-Length and byte ranges.
     void serve_file(const QByteArray &path, const QString &file_path,
         const QByteArray &content_type = "application/octet-stream");
+    // Serves a file the way a live channel arrives: chunked, with no length,
+    // Range ignored, so a player cannot seek in it; paced at bytes_per_second
+    // (0: all at once). False when the file cannot be read.
+    bool serve_live(const QByteArray &path, const QString &file_path,
+        const QByteArray &content_type = "video/MP2T", int bytes_per_second = 0);
     void remove_route(const QByteArray &path);
     // Requests for a path are recorded (hits() counts them) but not answered
     // until release(path) or stop(), so a test decides when a response lands
