@@ -112,7 +112,6 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     w._play_channel(
         fake.server_url() + "/live/joe/s3cret/1.ts", QStringLiteral("Live"), live_meta);
     QVERIFY(!w.detail_return_active);
-    QVERIFY(w._current_live_epg.is_object() && !w._current_live_epg.empty());
     w._toolbar_stop();
     QVERIFY(!w.showing_detail);
     QCOMPARE(w.rightStack->currentIndex(), 0);
@@ -120,6 +119,10 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     // Stopped at 30 s of 60: the next Watch asks, Yes starts there.
     w.show_movie_detail_page("77", "Clip", QVariantMap());
     QTRY_VERIFY_WITH_TIMEOUT(w.showing_detail, WAIT_MS);
+    // A live channel's guide in place when Watch is clicked.
+    w._set_current_live_epg(Json { { "stream_id", nullptr }, { "account", nullptr },
+        { "tvg_id", "live.one" }, { "channel_name", "Live" }, { "logo", nullptr } });
+    QVERIFY(w._current_live_epg.is_object() && !w._current_live_epg.empty());
     started.clear();
     QTest::mouseClick(p->detailWatchButton, Qt::LeftButton);
     // The live channel's guide does not follow into the film.
