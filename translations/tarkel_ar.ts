@@ -988,6 +988,10 @@ Please add a playlist or Xtream API account first.</source>
         <translation>لا يوجد بث نشط.</translation>
     </message>
     <message>
+        <source>No active stream in selected cell.</source>
+        <translation>لا يوجد بث نشط في الخلية المحددة.</translation>
+    </message>
+    <message>
         <source>Postprocessing</source>
         <translation>المعالجة اللاحقة</translation>
     </message>

@@ -988,6 +988,10 @@ Bitte fügen Sie zuerst eine Playlist oder ein Xtream-API-Konto hinzu.</translat
         <translation>Kein aktiver Stream.</translation>
     </message>
     <message>
+        <source>No active stream in selected cell.</source>
+        <translation>Kein aktiver Stream in der ausgewählten Zelle.</translation>
+    </message>
+    <message>
         <source>Postprocessing</source>
         <translation>Nachbearbeitung</translation>
     </message>

@@ -988,6 +988,10 @@ Añada primero una lista de reproducción o una cuenta de Xtream API.</translati
         <translation>No hay ninguna emisión activa.</translation>
     </message>
     <message>
+        <source>No active stream in selected cell.</source>
+        <translation>No hay ninguna emisión activa en la celda seleccionada.</translation>
+    </message>
+    <message>
         <source>Postprocessing</source>
         <translation>Posprocesado</translation>
     </message>

@@ -988,6 +988,10 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
         <translation>Aucun flux actif.</translation>
     </message>
     <message>
+        <source>No active stream in selected cell.</source>
+        <translation>Aucun flux actif dans la cellule sélectionnée.</translation>
+    </message>
+    <message>
         <source>Postprocessing</source>
         <translation>Post-traitement</translation>
     </message>

@@ -988,6 +988,10 @@ Aggiungi prima una playlist o un account Xtream API.</translation>
         <translation>Nessuno stream attivo.</translation>
     </message>
     <message>
+        <source>No active stream in selected cell.</source>
+        <translation>Nessuno stream attivo nella cella selezionata.</translation>
+    </message>
+    <message>
         <source>Postprocessing</source>
         <translation>Post-elaborazione</translation>
     </message>

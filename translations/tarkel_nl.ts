@@ -988,6 +988,10 @@ Voeg eerst een afspeellijst of Xtream API-account toe.</translation>
         <translation>Geen actieve stream.</translation>
     </message>
     <message>
+        <source>No active stream in selected cell.</source>
+        <translation>Geen actieve stream in de geselecteerde cel.</translation>
+    </message>
+    <message>
         <source>Postprocessing</source>
         <translation>Nabewerking</translation>
     </message>

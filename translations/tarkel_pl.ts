@@ -988,6 +988,10 @@ Najpierw dodaj listę odtwarzania lub konto Xtream API.</translation>
         <translation>Brak aktywnego strumienia.</translation>
     </message>
     <message>
+        <source>No active stream in selected cell.</source>
+        <translation>Brak aktywnego strumienia w wybranej komórce.</translation>
+    </message>
+    <message>
         <source>Postprocessing</source>
         <translation>Przetwarzanie końcowe</translation>
     </message>

@@ -988,6 +988,10 @@ Adicione primeiro uma lista de reprodução ou uma conta Xtream API.</translatio
         <translation>Nenhuma emissão ativa.</translation>
     </message>
     <message>
+        <source>No active stream in selected cell.</source>
+        <translation>Nenhuma emissão ativa na célula selecionada.</translation>
+    </message>
+    <message>
         <source>Postprocessing</source>
         <translation>Pós-processamento</translation>
     </message>

@@ -988,6 +988,10 @@ Please add a playlist or Xtream API account first.</source>
         <translation>Нет активного потока.</translation>
     </message>
     <message>
+        <source>No active stream in selected cell.</source>
+        <translation>Нет активного потока в выбранной ячейке.</translation>
+    </message>
+    <message>
         <source>Postprocessing</source>
         <translation>Постобработка</translation>
     </message>

@@ -988,6 +988,10 @@ Lütfen önce bir oynatma listesi veya Xtream API hesabı ekleyin.</translation>
         <translation>Etkin yayın yok.</translation>
     </message>
     <message>
+        <source>No active stream in selected cell.</source>
+        <translation>Seçili hücrede etkin yayın yok.</translation>
+    </message>
+    <message>
         <source>Postprocessing</source>
         <translation>Son İşleme</translation>
     </message>

@@ -988,6 +988,10 @@ Please add a playlist or Xtream API account first.</source>
         <translation>没有活动的直播流。</translation>
     </message>
     <message>
+        <source>No active stream in selected cell.</source>
+        <translation>所选单元格中没有活动的直播流。</translation>
+    </message>
+    <message>
         <source>Postprocessing</source>
         <translation>后期处理</translation>
     </message>

@@ -250,6 +250,34 @@ bool MainWindow::_is_local_file(const QString &source) const
     return sources::_is_local_file(source);
 }
 
+// The guide context of the detail page's stream: its meta's "stream_id", else
+// its own, with the open account; none without either.
+namespace {
+settings::Json live_context_from_page(
+    const settings::Json &page, const std::optional<settings::Json> &account, const QString &name)
+{
+    if (!page.is_object() || !account || !account->is_object() || account->empty())
+        return settings::Json();
+    const auto usable = [](const settings::Json &id) {
+        return !id.is_null() && !(id.is_string() && id.get<std::string>().empty())
+            && (id.is_string() || id.is_number());
+    };
+    settings::Json stream_id;
+    const auto meta = page.find("meta");
+    if (meta != page.end() && meta->is_object() && meta->contains("stream_id"))
+        stream_id = meta->at("stream_id");
+    if (!usable(stream_id) && page.contains("stream_id"))
+        stream_id = page.at("stream_id");
+    if (!usable(stream_id))
+        return settings::Json();
+    settings::Json ctx = settings::Json::object();
+    ctx["stream_id"] = stream_id;
+    ctx["account"] = *account;
+    ctx["channel_name"] = name.toStdString();
+    return ctx;
+}
+} // namespace
+
 void MainWindow::_play_single_source(const QString &source, const QString &label,
     const std::optional<QString> &record_name, const std::optional<QString> &resume_key,
     const std::optional<QString> &entry_type, const settings::Json &epg_ctx)
@@ -304,10 +332,14 @@ void MainWindow::_play_single_source(const QString &source, const QString &label
     _offline_failures = 0;
     _play_recordable(source, channel_name);
     if (type == QLatin1String("live")) {
-        // A replayed entry brings its stored context back as it was saved.
-        // Place of the context taken from a detail page's live item.
-        _set_current_live_epg(
-            epg_ctx.is_object() && !epg_ctx.empty() ? epg_ctx : settings::Json());
+        // A replayed entry brings its stored context back as it was saved;
+        // without one, the shown page's stream names the channel.
+        _set_current_live_epg(epg_ctx.is_object() && !epg_ctx.empty()
+                ? epg_ctx
+                : live_context_from_page(detail_context(), xtream_account(), channel_name));
+    } else {
+        // A previous live channel's guide never carries over to another item.
+        _set_current_live_epg(settings::Json());
     }
     _record_last_channel(channel_name, source);
     // The guide context rides along in the recent list.

@@ -10,6 +10,9 @@
 
 #include "debug.h"
 #include "menu_rules.h"
+#include "multiview_cell.h"
+#include "multiview_controller.h"
+#include "multiview_widget.h"
 #include "player_menu_rules.h"
 #include "prompts.h"
 #include "screen_fit.h"
@@ -66,6 +69,21 @@ QMenu *MainWindow::_build_recent_streams_menu(QMenu *parent_menu)
 
 bool MainWindow::_show_video_context_menu(const std::optional<QPoint> &global_pos)
 {
+    // Over the grid the cell under the pointer has its own menu; the spacing
+    // between cells gets none.
+    if (multiview_active && multiview_widget()) {
+        const QPoint position = global_pos.value_or(QCursor::pos());
+        const std::optional<int> cell = _get_multiview_cell_at_pos(position);
+        debug_print(QStringLiteral("[MultiView] Right-click at ") + point_text(position)
+            + QStringLiteral(", cell_index=")
+            + (cell ? QString::number(*cell) : QStringLiteral("None")));
+        if (!cell) {
+            debug_print(QStringLiteral("[MultiView] No cell at position - falling through"));
+            return false;
+        }
+        _multiview->show_cell_menu(*cell, position);
+        return true;
+    }
     MpvPlayer *player = _main_player();
     if (!player)
         return false;
@@ -184,6 +202,13 @@ void MainWindow::_fill_video_context_menu(QMenu *menu)
 
 std::pair<MpvPlayer *, std::optional<QString>> MainWindow::get_current_player_info() const
 {
+    if (MultiViewWidget *grid = multiview_active ? multiview_widget() : nullptr) {
+        const int i = grid->active_cell_index;
+        if (i < 0 || i >= grid->cells.size())
+            return { nullptr, std::nullopt };
+        const MultiViewCell *cell = grid->cells[i];
+        return { cell->player_widget ? cell->player_widget->player.get() : nullptr, cell->channel_url };
+    }
     if (!videoWidget)
         return { nullptr, std::nullopt };
     return { videoWidget->player.get(), videoWidget->current_url.load() };
@@ -200,7 +225,8 @@ QString MainWindow::_build_stream_info_html(const playermenus::ReportColors &col
 void MainWindow::_show_stream_info_dialog()
 {
     if (!get_current_player_info().first) {
-        Prompts::current().information(this, tr("Stream Info"), tr("No active stream."));
+        Prompts::current().information(this, tr("Stream Info"),
+            multiview_active ? tr("No active stream in selected cell.") : tr("No active stream."));
         return;
     }
     if (StreamInfoDialog *open = _stream_info_dialog.data(); open && open->isVisible()) {

@@ -524,9 +524,11 @@ void TestGuideDisplayWindow::replayed_entry_keeps_its_offset()
         fresh);
     QCOMPARE(w.recent_channels[0]["epg_ctx"]["offset"].get<int>(), 1);
     QCOMPARE(w.recent_channels[0]["epg_ctx"]["tvg_name"].get<std::string>(), "S");
-    // A film leaves the context in place.
+    // A film ends the live channel's context; its recent entry carries none.
     w._play_single_source("http://127.0.0.1:9/m", "", QString("M"), std::nullopt, QString("movie"));
-    QCOMPARE(w._current_live_epg["channel_name"].get<std::string>(), "S");
+    QVERIFY(!guide::is_context(w._current_live_epg));
+    QVERIFY(!w.recent_channels[0].contains("epg_ctx"));
+    QCOMPARE(w.recent_channels[1]["epg_ctx"]["offset"].get<int>(), 1);
     w.close();
 }
 

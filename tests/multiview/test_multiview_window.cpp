@@ -319,6 +319,38 @@ private slots:
         QCOMPARE(window->_get_multiview_cell_at_pos(gap), std::nullopt);
     }
 
+    void video_menu_requests_over_the_grid_go_to_the_cells()
+    {
+        // A right-click on the spacing between cells opens no menu at all.
+        const QPoint gap(grid()->cells[0]->geometry().right() + 3, 50);
+        window->_multiview->last_menu_time = 0;
+        QTest::mouseClick(grid(), Qt::RightButton, {}, gap);
+        QTest::qWait(300);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!window->_show_video_context_menu(grid()->mapToGlobal(gap)));
+        QVERIFY(!QApplication::activePopupWidget());
+
+        // Over a cell the video menu's request opens that cell's own menu.
+        MultiViewCell *cell = grid()->cells[1];
+        QString shown;
+        QTimer::singleShot(0, this, [&shown] {
+            QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, WAIT_MS));
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            shown = menu->objectName();
+            QVERIFY(menuclicks::find_entry(menu, "Remove Stream"));
+            menu->close();
+        });
+        QVERIFY(window->_show_video_context_menu(cell->mapToGlobal(cell->rect().center())));
+        QCOMPARE(shown, QStringLiteral("multiViewCellMenu"));
+
+        // Stream Info describes the active cell, not the hidden main player.
+        const MultiViewCell *active = grid()->cells[grid()->active_cell_index];
+        const auto [player, address] = window->get_current_player_info();
+        QVERIFY(player);
+        QCOMPARE(player, active->player_widget->player.get());
+        QCOMPARE(address.value_or(QString()), active->channel_url);
+    }
+
     void exit_resumes_the_active_cell_and_saves_the_grid()
     {
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);

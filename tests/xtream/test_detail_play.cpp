@@ -1,7 +1,8 @@
 // Watching from a detail page in the real window under Xvfb: Watch plays
 // the film, Stop brings the page back unchanged; a channel played in
 // between ends the way back; a film stopped at 30 s of 60 offers
-// "Resume Playback" on the next Watch and starts there when accepted.
+// "Resume Playback" on the next Watch and starts there when accepted; the
+// guide of a live channel played before does not follow into the film.
 
 #include "main_window.h"
 
@@ -106,7 +107,10 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     started.clear();
     QTest::mouseClick(p->detailWatchButton, Qt::LeftButton);
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
-    w._play_channel(fake.server_url() + "/live/joe/s3cret/1.ts", QStringLiteral("Live"));
+    const QVariantMap live_meta { { "kind", "live" },
+        { "meta", QVariantMap { { "stream_id", 1 }, { "epg_channel_id", "live.one" } } } };
+    w._play_channel(
+        fake.server_url() + "/live/joe/s3cret/1.ts", QStringLiteral("Live"), live_meta);
     QVERIFY(!w.detail_return_active);
     w._toolbar_stop();
     QVERIFY(!w.showing_detail);
@@ -115,8 +119,15 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     // Stopped at 30 s of 60: the next Watch asks, Yes starts there.
     w.show_movie_detail_page("77", "Clip", QVariantMap());
     QTRY_VERIFY_WITH_TIMEOUT(w.showing_detail, WAIT_MS);
+    // A live channel's guide in place when Watch is clicked.
+    w._set_current_live_epg(Json { { "stream_id", nullptr }, { "account", nullptr },
+        { "tvg_id", "live.one" }, { "channel_name", "Live" }, { "logo", nullptr } });
+    QVERIFY(w._current_live_epg.is_object() && !w._current_live_epg.empty());
     started.clear();
     QTest::mouseClick(p->detailWatchButton, Qt::LeftButton);
+    // The live channel's guide does not follow into the film.
+    QVERIFY(w._current_live_epg.is_null() || w._current_live_epg.empty());
+    QVERIFY(!w.recent_channels[0].contains("epg_ctx"));
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
     w.videoWidget->player->command({ "seek", "30", "absolute" });
     QTRY_VERIFY_WITH_TIMEOUT(
