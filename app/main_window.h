@@ -1203,16 +1203,12 @@ public:
     void _strip_saved_proxy_references(const QString &proxy_name);
     void show_cleanup_dialog();
     static qint64 _serialized_size(const settings::Json &obj);
-    qint64 _cache_dir_size() const;
-    static qint64 _media_dir_size(const QString &directory);
-    void clear_icon_cache(bool confirm = true);
     void _drop_logos_in_memory();
-    void clear_epg_cache();
-    // Its two halves: the folder (any thread), the indices and references.
+    // Clearing the guide cache: its folder (on any thread), and the indices
+    // and references to it.
     static void _clear_epg_cache_files(const QString &dir);
     void _forget_epg_cache();
     bool _confirm_media_delete(QWidget *parent, const QString &what);
-    void _clear_media_dir(const QString &directory);
     void _clear_config_key(const QString &key, const settings::Json &empty_value);
 
     // Guide colours (app/guide/): the colour set of guide-coloured panels in

@@ -46,6 +46,24 @@ QString without_credentials(const QString &url)
     return network::proxy_url_without_credentials(url);
 }
 
+void log_line(const QString &line)
+{
+    debug_print(line);
+}
+
+// Cleanup's work on a folder that stays where it is while the dialog is open.
+std::function<prefs::FolderWork()> fixed_folder(const prefs::FolderWork &work)
+{
+    return [work] { return work; };
+}
+
+// A media folder: only the program's own files lying directly in it.
+prefs::FolderWork media_folder(const QString &dir)
+{
+    return { [dir] { return prefs::media_dir_size(dir); },
+        [dir] { prefs::clear_media_dir(dir, log_line); } };
+}
+
 } // namespace
 
 // --- Preferences ------------------------------------------------------------------
@@ -231,71 +249,69 @@ void MainWindow::show_cleanup_dialog()
         const QString key = key_name(key_text);
         const Json empty = prefs::empty_value_for(key);
         auto clear = [this, key, empty] { _clear_config_key(key, empty); };
-        rows.append({ label,
-            [this, key, empty] {
-                const Json *value = settings::find_value(config(), settings::to_std(key));
-                return _serialized_size(value ? *value : empty);
-            },
-            [clear](QWidget *) {
-                clear();
+        rows.append({ .label = label,
+            .measure =
+                [this, key, empty] {
+                    const Json *value = settings::find_value(config(), settings::to_std(key));
+                    return _serialized_size(value ? *value : empty);
+                },
+            .clear =
+                [clear](QWidget *) {
+                    clear();
+                    return true;
+                },
+            .clear_quietly = clear });
+    }
+    const QString logos = icon_cache_dir;
+    rows.append({ .label = tr("Channel Logo Cache"),
+        .folder = fixed_folder({ [logos] { return prefs::tree_size(logos); },
+            [logos] {
+                prefs::empty_folder(logos, QStringLiteral("Icon cache"), false, log_line);
+            } }),
+        .clear =
+            [this](QWidget *) {
+                if (Prompts::current().question(this, tr("Clear Icon Cache"),
+                        tr("This will delete all cached channel logos. Continue?"))
+                    != QMessageBox::Yes)
+                    return false;
+                _drop_logos_in_memory();
                 return true;
             },
-            clear, {}, {}, {} });
-    }
-    const auto log = [](const QString &line) { debug_print(line); };
-    const QString logos = icon_cache_dir;
-    rows.append({ tr("Channel Logo Cache"), [this] { return _cache_dir_size(); },
-        [this](QWidget *) {
-            clear_icon_cache(true);
-            return true; // measured again whatever the answer
-        },
-        [this] { _drop_logos_in_memory(); },
-        [logos, log] { prefs::empty_folder(logos, QStringLiteral("Icon cache"), false, log); },
-        [logos] { return prefs::tree_size(logos); }, {} });
+        .clear_quietly = [this] { _drop_logos_in_memory(); },
+        .after_files =
+            [this](bool own_clear) {
+                // Clean Up All says nothing when it is done.
+                if (own_clear)
+                    Prompts::current().information(
+                        this, tr("Success"), tr("Icon cache cleared successfully."));
+            } });
     const QString guides = _epg_cache_dir();
-    rows.append({ tr("TV Guide Cache"), [this] { return _epg_cache_size(); },
-        [this](QWidget *) {
-            clear_epg_cache();
-            return true;
-        },
-        [this] { _forget_epg_cache(); }, [guides] { _clear_epg_cache_files(guides); },
-        [guides] { return guide::GuideEngine::epg_cache_size_of(guides); }, {} });
+    rows.append({ .label = tr("TV Guide Cache"),
+        .folder = fixed_folder({ [guides] { return guide::GuideEngine::epg_cache_size_of(guides); },
+            [guides] { _clear_epg_cache_files(guides); } }),
+        .clear =
+            [this](QWidget *) {
+                _forget_epg_cache();
+                return true;
+            },
+        .clear_quietly = [this] { _forget_epg_cache(); } });
     const sources::PlaylistCache cache = _playlist_loader->cache;
-    rows.append({ tr("Playlist Cache"), [cache] { return qint64(cache._playlist_cache_size()); },
-        [this, cache](QWidget *) {
-            cache.clear_playlist_cache();
-            _refresh_playlist_header();
-            return true;
-        },
-        [] {}, [cache] { cache.clear_playlist_cache(); },
-        [cache] { return qint64(cache._playlist_cache_size()); },
-        [this] { _refresh_playlist_header(); } });
-    // The recordings row reads record_dir whenever it acts; Clean Up All
-    // hands the worker the folder as it is when the sequence starts.
+    rows.append({ .label = tr("Playlist Cache"),
+        .folder = fixed_folder({ [cache] { return qint64(cache._playlist_cache_size()); },
+            [cache] { cache.clear_playlist_cache(); } }),
+        .after_files = [this](bool) { _refresh_playlist_header(); } });
+    // The recordings row reads record_dir whenever it acts.
     const QString recordings = tr("Recordings");
-    auto record_folder = std::make_shared<QString>();
-    rows.append({ recordings, [this] { return _media_dir_size(record_dir); },
-        [this, recordings](QWidget *dialog) {
-            if (!_confirm_media_delete(dialog, recordings))
-                return false;
-            _clear_media_dir(record_dir);
-            return true;
-        },
-        [this, record_folder] { *record_folder = record_dir; },
-        [record_folder, log] { prefs::clear_media_dir(*record_folder, log); },
-        [record_folder] { return _media_dir_size(*record_folder); }, {} });
+    rows.append({ .label = recordings,
+        .folder = [this] { return media_folder(record_dir); },
+        .clear = [this, recordings](
+                     QWidget *dialog) { return _confirm_media_delete(dialog, recordings); } });
     // The screenshots folder as it is now, for as long as the dialog is open.
-    const QString shots_dir = get_screenshots_dir();
     const QString screenshots = tr("Screenshots");
-    rows.append({ screenshots, [shots_dir] { return _media_dir_size(shots_dir); },
-        [this, shots_dir, screenshots](QWidget *dialog) {
-            if (!_confirm_media_delete(dialog, screenshots))
-                return false;
-            _clear_media_dir(shots_dir);
-            return true;
-        },
-        [] {}, [shots_dir, log] { prefs::clear_media_dir(shots_dir, log); },
-        [shots_dir] { return _media_dir_size(shots_dir); }, {} });
+    rows.append({ .label = screenshots,
+        .folder = fixed_folder(media_folder(get_screenshots_dir())),
+        .clear = [this, screenshots](
+                     QWidget *dialog) { return _confirm_media_delete(dialog, screenshots); } });
 
     prefs::CleanupDialog dialog(std::move(rows), this);
     Prompts::current().exec_dialog(&dialog);
@@ -306,30 +322,6 @@ qint64 MainWindow::_serialized_size(const Json &obj)
     return prefs::serialized_size(obj);
 }
 
-qint64 MainWindow::_cache_dir_size() const
-{
-    return prefs::tree_size(icon_cache_dir);
-}
-
-qint64 MainWindow::_media_dir_size(const QString &directory)
-{
-    return prefs::media_dir_size(directory);
-}
-
-void MainWindow::clear_icon_cache(bool confirm)
-{
-    if (confirm
-        && Prompts::current().question(this, tr("Clear Icon Cache"),
-               tr("This will delete all cached channel logos. Continue?"))
-            != QMessageBox::Yes)
-        return;
-    _drop_logos_in_memory();
-    prefs::empty_folder(icon_cache_dir, QStringLiteral("Icon cache"), false,
-        [](const QString &line) { debug_print(line); });
-    if (confirm)
-        Prompts::current().information(this, tr("Success"), tr("Icon cache cleared successfully."));
-}
-
 void MainWindow::_drop_logos_in_memory()
 {
     if (!_logo_queue)
@@ -338,17 +330,10 @@ void MainWindow::_drop_logos_in_memory()
     _logo_queue->channel_icons.clear();
 }
 
-void MainWindow::clear_epg_cache()
-{
-    _clear_epg_cache_files(_epg_cache_dir());
-    _forget_epg_cache();
-}
-
 void MainWindow::_clear_epg_cache_files(const QString &dir)
 {
     try {
-        prefs::empty_folder(
-            dir, QStringLiteral("EPG cache"), true, [](const QString &line) { debug_print(line); });
+        prefs::empty_folder(dir, QStringLiteral("EPG cache"), true, log_line);
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Failed to clear EPG cache: ") + QString::fromUtf8(e.what()));
     }
@@ -405,11 +390,6 @@ bool MainWindow::_confirm_media_delete(QWidget *parent, const QString &what)
                             "recordings.")
         + QStringLiteral("\n\n") + tr("This cannot be undone.");
     return Prompts::current().question(parent, what, text) == QMessageBox::Yes;
-}
-
-void MainWindow::_clear_media_dir(const QString &directory)
-{
-    prefs::clear_media_dir(directory, [](const QString &line) { debug_print(line); });
 }
 
 void MainWindow::_clear_config_key(const QString &key, const Json &empty_value)

@@ -60,24 +60,18 @@ QList<prefs::CleanupRow> rows_for(const QString &logos, const QString &guides, c
     QList<prefs::CleanupRow> rows;
     const prefs::Json list = prefs::Json::array({ "a", "b", "c" });
     for (int i = 0; i < 6; ++i)
-        rows.append(
-            { QStringLiteral("List %1").arg(i), [list] { return prefs::serialized_size(list); },
-                [](QWidget *) { return true; }, [] {}, {}, {}, {} });
+        rows.append({ .label = QStringLiteral("List %1").arg(i),
+            .measure = [list] { return prefs::serialized_size(list); } });
     for (const QString &dir : { logos, guides }) {
-        const auto clear = [dir] { prefs::empty_folder(dir, dir, false, {}); };
-        const auto measure = [dir] { return prefs::tree_size(dir); };
-        rows.append({ dir, measure,
-            [clear](QWidget *) {
-                clear();
-                return true;
-            },
-            [] {}, clear, measure, {} });
+        const prefs::FolderWork work { [dir] { return prefs::tree_size(dir); },
+            [dir] { prefs::empty_folder(dir, dir, false, {}); } };
+        rows.append({ .label = dir, .folder = [work] { return work; } });
     }
+    const prefs::FolderWork media_work { [media] { return prefs::media_dir_size(media); },
+        [media] { prefs::clear_media_dir(media, {}); } };
     for (int i = 0; i < 2; ++i)
-        rows.append({ QStringLiteral("Media %1").arg(i),
-            [media] { return prefs::media_dir_size(media); }, [](QWidget *) { return true; }, [] {},
-            [media] { prefs::clear_media_dir(media, {}); },
-            [media] { return prefs::media_dir_size(media); }, {} });
+        rows.append({ .label = QStringLiteral("Media %1").arg(i),
+            .folder = [media_work] { return media_work; } });
     return rows;
 }
 
@@ -133,24 +127,28 @@ int main(int argc, char *argv[])
     fill(logos, LOGO_FILES, 500, 2048);
     fill(guides, GUIDE_FILES, GUIDE_FILES, 4096);
 
+    // Until every size is shown; the folders are measured on a worker, so the
+    // interface is held only while the dialog is built.
     std::vector<double> open_ms;
+    std::vector<double> built_ms;
     for (int round = 0; round < OPEN_ROUNDS; ++round) {
         QElapsedTimer t;
         t.start();
         prefs::CleanupDialog dialog(rows_for(logos, guides, media));
+        built_ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        wait_until([&] { return !dialog.busy(); }, 60000);
         open_ms.push_back(double(t.nsecsElapsed()) / 1e6);
     }
+    std::fprintf(stderr, "cleanup dialog built in %.1f ms\n", bench::median(built_ms));
     bench::figure("cleanup_dialog_open_ms", bench::median(open_ms), "ms");
 
     prefs::CleanupDialog dialog(rows_for(logos, guides, media));
     dialog.show();
-    QCoreApplication::processEvents();
+    wait_until([&] { return !dialog.busy(); }, 60000);
     platform::StallMeter meter;
     QTimer::singleShot(0, &dialog, [&] { dialog.clean_all_button->click(); });
     wait_until(
-        [&] {
-            return !dialog.clearing() && dialog.size_labels[6]->text() == QStringLiteral("0 B");
-        },
+        [&] { return !dialog.busy() && dialog.size_labels[6]->text() == QStringLiteral("0 B"); },
         60000);
     meter.stop();
     bench::figure("cleanup_all_worst_stall_ms", double(meter.worst_ms()), "ms");

@@ -657,12 +657,15 @@ void TestPreferencesWindow::cleanup_rows()
     QVERIFY(QFile::link(outside.filePath("Out_20240102_030405_000006.ts"),
         rec.filePath("Link_20240102_030405_000006.ts")));
     write_file(QDir(w.icon_cache_dir).filePath("a/logo.png"), 2048);
+    write_file(QDir(w._epg_cache_dir()).filePath("guide.xml"), 1024);
     w.show_favorites();
 
     bool seen = false;
     when_modal("Cleanup", [&](QDialog *dialog) {
         seen = true;
         auto *d = qobject_cast<CleanupDialog *>(dialog);
+        // The folders are measured off the interface thread; they read "…" meanwhile.
+        QTRY_VERIFY(!d->busy());
         QStringList sizes;
         for (QLabel *l : d->size_labels)
             sizes << l->text();
@@ -670,6 +673,7 @@ void TestPreferencesWindow::cleanup_rows()
         QCOMPARE(sizes.at(0), QStringLiteral("0 B"));
         QCOMPARE(sizes.at(5), QStringLiteral("0 B"));
         QCOMPARE(sizes.at(6), QStringLiteral("2.0 KB"));
+        QCOMPARE(sizes.at(7), QStringLiteral("1.0 KB"));
         QCOMPARE(sizes.at(9), QStringLiteral("2.9 KB")); // only the recording of ours
 
         // Favorites: cleared at once, the open view redrawn.
@@ -682,6 +686,12 @@ void TestPreferencesWindow::cleanup_rows()
         QCOMPARE(w.recentMenu->actions().size(), 1);
         QCOMPARE(w.recentMenu->actions().first()->text(), QStringLiteral("(no recent streams)"));
         QCOMPARE(w.config()["lastChannel"], Json::object());
+
+        // The guide cache, no question: its folder is emptied on the worker.
+        d->clear_buttons[7]->click();
+        QCOMPARE(d->size_labels[7]->text(), QStringLiteral("\u2026"));
+        QTRY_COMPARE(d->size_labels[7]->text(), QStringLiteral("0 B"));
+        QVERIFY(!QFile::exists(QDir(w._epg_cache_dir()).filePath("guide.xml")));
 
         // Recordings and logos refused: nothing deleted, sizes as they were.
         prompts_->answers = { QMessageBox::No, QMessageBox::No };
@@ -704,7 +714,7 @@ void TestPreferencesWindow::cleanup_rows()
         QCOMPARE(prompts_->asked.size(), 1);
         QVERIFY(prompts_->asked.first().startsWith("Clean Up All|Are you sure"));
         // The folders are emptied off the interface thread; the button waits.
-        QTRY_VERIFY(!d->clearing());
+        QTRY_VERIFY(!d->busy());
         QVERIFY(d->clean_all_button->isEnabled());
         for (int i = 0; i < d->size_labels.size(); ++i)
             QCOMPARE(d->size_labels[i]->text(), QStringLiteral("0 B"));
