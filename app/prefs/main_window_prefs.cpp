@@ -40,10 +40,12 @@ QString key_name(const char *key)
     return QString::fromLatin1(key);
 }
 
-// The part of a proxy address after its last "@": host and port only.
-QString without_credentials(const QString &url)
+// The language this copy runs in: the one it started with, else the stored one.
+QString running_language(const std::optional<QString> &active, const Json &doc)
 {
-    return network::proxy_url_without_credentials(url);
+    return active && !active->isEmpty()
+        ? *active
+        : settings::get_text(doc, keys::LANGUAGE, QStringLiteral("en"));
 }
 
 void log_line(const QString &line)
@@ -76,9 +78,7 @@ void MainWindow::show_preferences()
         initial.languages.append({ code, translations::get_language_name(code) });
     std::stable_sort(initial.languages.begin(), initial.languages.end(),
         [](const auto &a, const auto &b) { return textrules::codepoint_less(a.second, b.second); });
-    initial.running_language = active_language && !active_language->isEmpty()
-        ? *active_language
-        : settings::get_text(config(), keys::LANGUAGE, QStringLiteral("en"));
+    initial.running_language = running_language(active_language, config());
     initial.user_agent = _get_default_playlist_user_agent();
     initial.epg_offset = _get_default_epg_offset();
     initial.epg_reload_policy = _get_epg_reload_policy();
@@ -136,10 +136,8 @@ std::optional<QString> MainWindow::_apply_preferences(const prefs::PrefsValues &
 {
     set_startup_action(v.startup_action);
 
-    const QString running_lang = active_language && !active_language->isEmpty()
-        ? *active_language
-        : settings::get_text(config(), keys::LANGUAGE, QStringLiteral("en"));
-    const bool language_changed = !v.language.isEmpty() && v.language != running_lang;
+    const bool language_changed
+        = !v.language.isEmpty() && v.language != running_language(active_language, config());
     if (language_changed)
         _update_config_value(key_name(keys::LANGUAGE), settings::to_std(v.language));
 
@@ -200,7 +198,8 @@ void MainWindow::_apply_proxy_settings(bool recreate_player)
     const bool enabled = settings::get_bool(_get_proxy_settings(), "enabled");
     if (url && !url->isEmpty() && enabled) {
         network::apply_proxy_environment(url);
-        debug_print(QStringLiteral("[Proxy] Enabled: ") + without_credentials(*url));
+        debug_print(
+            QStringLiteral("[Proxy] Enabled: ") + network::proxy_url_without_credentials(*url));
     } else {
         network::apply_proxy_environment(std::nullopt);
         debug_print(QStringLiteral("[Proxy] Disabled"));
