@@ -2,6 +2,7 @@
 
 #include "config_json.h"
 #include "config_store.h"
+#include "network_model.h"
 
 #include <QDir>
 
@@ -9,7 +10,7 @@ namespace startup {
 
 void remove_proxy_variables()
 {
-    for (const char *name : PROXY_VARIABLES)
+    for (const char *name : network::PROXY_ENV_VARIABLES)
         qunsetenv(name);
 }
 

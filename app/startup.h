@@ -6,17 +6,11 @@
 
 #include <QString>
 
-#include <array>
 #include <optional>
 
 namespace startup {
 
-// Removed from the environment at start-up, in this order; the global proxy
-// setting puts the first four back while it is enabled.
-inline constexpr std::array<const char *, 8> PROXY_VARIABLES{
-    "HTTP_PROXY", "HTTPS_PROXY", "http_proxy", "https_proxy",
-    "ALL_PROXY",  "all_proxy",   "SOCKS_PROXY", "socks_proxy"};
-
+// Removes network::PROXY_ENV_VARIABLES from the environment.
 void remove_proxy_variables();
 
 // The `language` of the settings file: "en" when the file, the key or a

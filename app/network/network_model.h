@@ -71,11 +71,12 @@ Json active_entry(const Json &doc, bool xtream_mode, const Json &xtream_account,
 
 // --- the global proxy of the whole process -----------------------------------
 
-// The variables a proxy could reach the process through. The program never
-// sets them (a change would race the readers on worker and player threads and
-// hand credentials to child processes); start-up removes inherited ones.
-inline constexpr const char *PROXY_ENV_VARIABLES[]
-    = { "HTTP_PROXY", "HTTPS_PROXY", "http_proxy", "https_proxy" };
+// The variables a proxy could reach the process through, in the order
+// start-up removes inherited ones. The program never sets them (a change
+// would race the readers on worker and player threads and hand credentials
+// to child processes).
+inline constexpr const char *PROXY_ENV_VARIABLES[] = { "HTTP_PROXY", "HTTPS_PROXY", "http_proxy",
+    "https_proxy", "ALL_PROXY", "all_proxy", "SOCKS_PROXY", "socks_proxy" };
 
 // The URL the whole process is to use: the global proxy while it is on, else none.
 std::optional<QString> proxy_env_url(const Json &doc);

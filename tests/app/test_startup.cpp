@@ -1,6 +1,7 @@
 // Start-up decisions: the saved language, the proxy variables, where a missing
 // libmpv is reported.
 
+#include "network_model.h"
 #include "startup.h"
 #include "temp_home.h"
 
@@ -74,7 +75,7 @@ void TestStartup::language_from_settings_file()
 void TestStartup::proxy_variables_removed_others_kept()
 {
     EnvGuard env;
-    for (const char *name : startup::PROXY_VARIABLES)
+    for (const char *name : network::PROXY_ENV_VARIABLES)
         env.set(name, "http://proxy.example:3128");
     env.set("NO_PROXY", "localhost");
     env.set("no_proxy", "localhost");
@@ -82,7 +83,7 @@ void TestStartup::proxy_variables_removed_others_kept()
 
     startup::remove_proxy_variables();
 
-    for (const char *name : startup::PROXY_VARIABLES)
+    for (const char *name : network::PROXY_ENV_VARIABLES)
         QVERIFY2(!qEnvironmentVariableIsSet(name), name);
     QCOMPARE(qEnvironmentVariable("NO_PROXY"), QString("localhost"));
     QCOMPARE(qEnvironmentVariable("no_proxy"), QString("localhost"));
