@@ -326,7 +326,8 @@ void PreferencesDialog::_remove_selected_protection()
         return;
     // The row's name before the PIN box runs its own event loop.
     const QString name = item->text();
-    if (!hooks_.verify_parental_pin(tr("Enter PIN to remove protection")))
+    if (!hooks_.verify_parental_pin
+        || !hooks_.verify_parental_pin(tr("Enter PIN to remove protection")))
         return;
     QStringList names = hooks_.protected_categories();
     if (names.removeOne(name)) {
