@@ -1,13 +1,10 @@
 #include "xtream_browser.h"
 
-
 namespace xtream {
 
 XtreamBrowser::XtreamBrowser(QObject *parent)
     : RequestLine(parent)
 { }
-
-XtreamBrowser::~XtreamBrowser() = default;
 
 bool XtreamBrowser::reset(std::optional<Json> account)
 {

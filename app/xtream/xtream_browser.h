@@ -32,7 +32,6 @@ class XtreamBrowser : public RequestLine
     Q_OBJECT
 public:
     explicit XtreamBrowser(QObject *parent = nullptr);
-    ~XtreamBrowser() override;
 
     // The current account (the activated record), none while no account is open.
     const std::optional<Json> &account() const { return account_; }
