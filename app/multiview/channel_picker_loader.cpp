@@ -34,15 +34,6 @@ QString id_text(const settings::Json &id)
         return QString::number(id.get<double>());
     return QString();
 }
-
-std::string decode_body(const net::HttpResponse &r)
-{
-    const std::string_view bytes(r.body.constData(), size_t(r.body.size()));
-    if (const std::optional<QString> enc = r.text_encoding())
-        if (auto text = net::decode_strict(bytes, *enc))
-            return std::move(*text);
-    return net::clean_utf8(bytes, net::Utf8Errors::Replace);
-}
 } // namespace
 
 ChannelPickerLoadThread::ChannelPickerLoadThread(const QString &type, const QString &src,
@@ -119,7 +110,8 @@ void ChannelPickerLoadThread::run()
             const net::HttpResponse r = net::http_get(req);
             if (_cancelled)
                 return;
-            const ChannelList channels = parse_m3u(decode_body(r));
+            const ChannelList channels = parse_m3u(net::decode_text(
+                std::string_view(r.body.constData(), size_t(r.body.size())), r.text_encoding()));
             emit_unless_cancelled([&] { emit finished_loading(channels); });
         } else if (load_type == QLatin1String("xtream_categories")) {
             const settings::Json doc = _xtream_get(QStringLiteral("get_live_categories"), false);

@@ -157,13 +157,9 @@ void JsonKeyFetcher::run()
 {
     try {
         const net::HttpResponse response = net::http_get(plain_get(url, timeout));
-        const std::string_view bytes(response.body.constData(), size_t(response.body.size()));
-        std::string text;
-        const std::optional<QString> encoding = response.text_encoding();
-        if (auto strict = net::decode_strict(bytes, encoding.value_or(QStringLiteral("utf-8"))))
-            text = std::move(*strict);
-        else
-            text = net::clean_utf8(bytes, net::Utf8Errors::Replace);
+        const std::string text = net::decode_text(
+            std::string_view(response.body.constData(), size_t(response.body.size())),
+            response.text_encoding());
         emit resultReady(value_from_text(text, key));
     } catch (const net::HttpError &e) {
         emit error(WorkerFailure { kind_name(e.kind), e.message() });

@@ -103,13 +103,8 @@ ChannelList fetch_playlist(const QString &url, const std::atomic<bool> &cancelle
     req.read_timeout = TVGuideWindow::PLAYLIST_READ_TIMEOUT_S;
     req.cancel = &cancelled;
     const net::HttpResponse r = net::http_get(req);
-    const std::string_view bytes(r.body.constData(), size_t(r.body.size()));
-    std::optional<std::string> text;
-    if (const std::optional<QString> cs = r.declared_charset())
-        text = net::decode_strict(bytes, *cs);
-    if (!text)
-        text = net::clean_utf8(bytes, net::Utf8Errors::Replace);
-    return parse_m3u(std::move(*text));
+    return parse_m3u(net::decode_text(
+        std::string_view(r.body.constData(), size_t(r.body.size())), r.declared_charset()));
 }
 
 // The channels of a playlist file; throws the reason it cannot be read.

@@ -270,6 +270,14 @@ std::optional<std::string> decode_strict(std::string_view bytes, const QString &
     return std::nullopt;
 }
 
+std::string decode_text(std::string_view bytes, const std::optional<QString> &charset)
+{
+    if (charset)
+        if (std::optional<std::string> text = decode_strict(bytes, *charset))
+            return std::move(*text);
+    return clean_utf8(bytes, Utf8Errors::Replace);
+}
+
 size_t count_code_points(std::string_view utf8)
 {
     size_t n = 0;

@@ -42,6 +42,10 @@ private:
 // None when the name is unknown or the bytes are invalid in it.
 std::optional<std::string> decode_strict(std::string_view bytes, const QString &name);
 
+// A body as text: strictly in `charset` when given and it decodes, else as
+// UTF-8 with invalid bytes replaced.
+std::string decode_text(std::string_view bytes, const std::optional<QString> &charset);
+
 // Count of code points in valid UTF-8 text.
 size_t count_code_points(std::string_view utf8);
 // Byte offset of the code point with index `n` (the size when n is past the end).
