@@ -63,7 +63,7 @@ public:
         QObject *parent = nullptr);
     ~WatermarkOverlay() override;
 
-    // 19.101: placement, visibility, hover and click.
+    // Placement, visibility, hover and click.
     void _load_watermark_dimensions();
     QRect _watermark_rect() const;
     void _layout_watermark_overlay();
@@ -77,7 +77,7 @@ public:
     // The event filter's test for a position in the container's coordinates.
     bool hit_test(const QPoint &container_pos) const;
 
-    // 19.102: image and animation.
+    // Image and animation.
     void _update_watermark_overlay_image();
     void _clear_watermark_frames();
     void _render_watermark_visual();
@@ -87,14 +87,14 @@ public:
     void _advance_watermark_frame();
     int _watermark_next_delay(int index) const;
 
-    // 19.103: entries and the choice per playback.
+    // Entries and the choice per playback.
     void _init_watermarks();
     watermark::Entries _embedded_watermark_entries() const;
     void _select_random_watermark();
     void _apply_watermark_image(const std::optional<QString> &path);
     void _use_local_watermark_fallback();
 
-    // 19.104: the remote list (nothing starts it).
+    // The remote list (nothing starts it).
     void _start_manifest_fetch();
     void _on_manifest_fetched(const watermark::Json &block);
     watermark::Entries _entries_from_manifest(const watermark::Json &block);
@@ -104,13 +104,13 @@ public:
     // The window's close: the list fetcher reports nothing more.
     void terminate_manifest_fetcher();
 
-    // 19.105: the image cache.
+    // The image cache.
     void _start_watermark_prefetch();
     QString _hashed_cache_path(const QString &sha256, const QString &url) const;
     void _on_watermark_downloaded(const QString &path);
     void _on_watermark_download_failed(const QString &error_msg);
 
-    // State the Parts name.
+    // The overlay's state.
     WatermarkLabel *watermarkOverlay = nullptr;
     bool watermark_enabled = true;
     std::optional<QString> watermark_click_url;
