@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 
+#include "config_keys.h"
 #include "config_transfer.h"
 #include "config_values.h"
 #include "mpv_widget.h"
@@ -142,12 +143,7 @@ void MainWindow::_apply_loaded_config()
             // at its next start.
         }
     }
-    if (toolbar_mute_btn) {
-        const QSignalBlocker block(toolbar_mute_btn);
-        toolbar_mute_btn->setChecked(muted);
-        toolbar_mute_btn->setIcon(
-            toolbar_mute_icons.value(muted ? QStringLiteral("muted") : QStringLiteral("normal")));
-    }
+    _update_mute_button(muted);
 
     favorite_categories.clear();
     for (const settings::Json &name : _get_config_list(QStringLiteral("favoriteCategories")))
@@ -161,9 +157,7 @@ void MainWindow::_apply_loaded_config()
 
     watch_later = _get_watch_later();
 
-    startup_action = settings::get_text(config(), "startupAction", QStringLiteral("lastPlaylist"));
-    if (startup_action == QLatin1String("lastStream"))
-        startup_action = QStringLiteral("lastChannel");
+    startup_action = settings::read_startup_action(config());
 
     _configure_epg_auto_reload(true);
 }
