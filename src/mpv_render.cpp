@@ -61,6 +61,7 @@ GLVideoSurface::GLVideoSurface(QWidget *parent, platform::libmpv::BindingPtr mpv
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     setFocusPolicy(Qt::NoFocus);
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     connect(this, &GLVideoSurface::frameReady, this, &GLVideoSurface::_on_frame_ready,
         Qt::QueuedConnection);
     connect(this, &QOpenGLWidget::frameSwapped, this, &GLVideoSurface::_report_swap);
@@ -111,6 +112,7 @@ void GLVideoSurface::_create_render_context()
         if (rc < 0)
             throw std::runtime_error(mpv_error_string(rc));
         _ctx = ctx;
+        _frame_due = true;
         mpv_render_context_set_update_callback(_ctx, &GLVideoSurface::on_update, this);
     } catch (const std::exception &e) {
         _ctx = nullptr;
@@ -170,6 +172,7 @@ void GLVideoSurface::initializeGL()
 {
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &GLVideoSurface::_on_context_lost,
         Qt::DirectConnection);
+    _frame_due = true;
     if (_player && !_ctx)
         _create_render_context();
 }
@@ -184,6 +187,7 @@ void GLVideoSurface::_on_frame_ready()
     bool hidden = !isVisible();
     if (QWidget *top = window())
         hidden = hidden || top->isMinimized();
+    _frame_due = true;
     if (!hidden) {
         update();
         return;
@@ -224,6 +228,7 @@ void GLVideoSurface::_render(bool skip)
     const int rc = mpv_render_context_render(_ctx, params);
     if (rc < 0)
         throw std::runtime_error(mpv_error_string(rc));
+    _swap_due = true;
     if (!skip)
         ++_frames_drawn;
 }
@@ -239,8 +244,15 @@ void GLVideoSurface::paintGL()
         f->glClear(mpvrender::_GL_COLOR_BUFFER_BIT);
         return;
     }
+    const QSize size = mpvrender::target_size(width(), height(), devicePixelRatioF());
+    const GLuint fbo = defaultFramebufferObject();
+    if (!_frame_due && size == _drawn_size && fbo == _drawn_fbo)
+        return;
     try {
         _render();
+        _frame_due = false;
+        _drawn_size = size;
+        _drawn_fbo = fbo;
     } catch (const std::exception &e) {
         _log(QStringLiteral("render failed: ") + QString::fromUtf8(e.what()));
     }
@@ -248,8 +260,10 @@ void GLVideoSurface::paintGL()
 
 void GLVideoSurface::_report_swap()
 {
-    if (_ctx)
+    // Only a swap that carried a frame libmpv rendered counts for its timing.
+    if (_ctx && _swap_due)
         mpv_render_context_report_swap(_ctx);
+    _swap_due = false;
 }
 
 void GLVideoSurface::_free_render_context()

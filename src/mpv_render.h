@@ -86,4 +86,11 @@ private:
     MpvPlayer *_player = nullptr;
     mpv_render_context *_ctx = nullptr;
     quint64 _frames_drawn = 0;
+    // The framebuffer keeps the last picture (partial updates): a repaint
+    // with no new frame, e.g. an overlay hidden above the video, shows it
+    // again instead of having libmpv scale the frame once more.
+    bool _frame_due = true;
+    QSize _drawn_size;
+    GLuint _drawn_fbo = 0;
+    bool _swap_due = false;
 };

@@ -369,6 +369,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(surface->frames_drawn() > hidden_from, WAIT_MS);
     }
 
+    // A repaint that brings no new frame (a control over the video shown and
+    // hidden, the window exposed) shows the picture already drawn; a new size
+    // draws it again.
+    void repaint_without_a_new_frame_draws_nothing()
+    {
+        MPVWidget *w = window->videoWidget;
+        auto *surface = w->findChild<GLVideoSurface *>();
+        QVERIFY(surface);
+        QVERIFY(click_and_wait(0));
+        QTRY_VERIFY_WITH_TIMEOUT(time_pos(w) > 0.5, WAIT_MS);
+        w->player->set_property("pause", "yes");
+        QTRY_VERIFY_WITH_TIMEOUT(w->player->get_property("pause").toBool(), WAIT_MS);
+
+        auto *cover = new QLabel(QStringLiteral("over the video"), surface->parentWidget());
+        cover->setGeometry(10, 10, 200, 40);
+        const auto guard = qScopeGuard([cover] { delete cover; });
+        QSignalSpy swapped(surface, &QOpenGLWidget::frameSwapped);
+        auto repaint_draws = [&](bool cover_shown) {
+            const quint64 from = surface->frames_drawn();
+            cover->setVisible(cover_shown);
+            surface->update();
+            return swapped.wait(WAIT_MS) ? surface->frames_drawn() - from : quint64(99);
+        };
+        // Frames libmpv still hands over just after pausing are drawn; wait
+        // until three repaints in a row come without one.
+        int quiet = 0;
+        for (int i = 0; i < 60 && quiet < 3; ++i)
+            quiet = repaint_draws(i % 2 == 0) == 0 ? quiet + 1 : 0;
+        const bool settled = quiet == 3;
+        QVERIFY2(settled, "every repaint drew a frame of the paused video");
+        quint64 drawn = 0;
+        for (int i = 0; i < 6; ++i)
+            drawn += repaint_draws(i % 2 == 0);
+        QCOMPARE(drawn, quint64(0));
+
+        const quint64 before_resize = surface->frames_drawn();
+        window->resize(window->width() - 40, window->height() - 30);
+        QTRY_VERIFY_WITH_TIMEOUT(surface->frames_drawn() > before_resize, WAIT_MS);
+        w->player->set_property("pause", "no");
+    }
+
     void stop_shows_the_placeholder()
     {
         window->_stop_playback();
