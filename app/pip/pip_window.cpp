@@ -20,6 +20,9 @@ namespace {
 
 constexpr int CLOSE_BUTTON_MARGIN = 10;
 constexpr int HOVER_POLL_MS = 200;
+// One window geometry per display frame: each new size costs a new video
+// framebuffer, a render and a full composition of the window.
+constexpr int RESIZE_INTERVAL_MS = 16;
 
 QVariant snapshot_params(QWidget *widget)
 {
@@ -90,6 +93,16 @@ void PiPWindow::_setup_ui()
     _hover_timer = new QTimer(this);
     _hover_timer->setInterval(HOVER_POLL_MS);
     connect(_hover_timer, &QTimer::timeout, this, &PiPWindow::_update_close_button_visibility);
+
+    _resize_timer = new QTimer(this);
+    _resize_timer->setInterval(RESIZE_INTERVAL_MS);
+    _resize_timer->setTimerType(Qt::PreciseTimer);
+    connect(_resize_timer, &QTimer::timeout, this, [this] {
+        if (_pending_geometry)
+            _apply_pending_geometry();
+        else
+            _resize_timer->stop();
+    });
 }
 
 QWidget *PiPWindow::hosted_widget() const
@@ -172,8 +185,32 @@ void PiPWindow::_do_resize(const QPoint &global_pos)
 {
     if (_resize_edge.isEmpty())
         return;
-    setGeometry(pip::resize_step(
-        _resize_start_geo, global_pos - _resize_start_pos, _resize_edge, _video_aspect()));
+    _pending_geometry = pip::resize_step(
+        _resize_start_geo, global_pos - _resize_start_pos, _resize_edge, _video_aspect());
+    // The first step shows at once; later ones wait for the next frame.
+    if (!_resize_timer->isActive()) {
+        _apply_pending_geometry();
+        _resize_timer->start();
+    }
+}
+
+void PiPWindow::_apply_pending_geometry()
+{
+    if (!_pending_geometry)
+        return;
+    const QRect geo = *_pending_geometry;
+    _pending_geometry.reset();
+    if (geo != geometry())
+        setGeometry(geo);
+}
+
+void PiPWindow::_end_drag()
+{
+    _resize_timer->stop();
+    _apply_pending_geometry();
+    _resizing = false;
+    _resize_edge.clear();
+    _drag_pos.reset();
 }
 
 void PiPWindow::apply_video_aspect()
@@ -246,11 +283,8 @@ bool PiPWindow::eventFilter(QObject *obj, QEvent *event)
     }
     case QEvent::MouseButtonRelease: {
         auto *me = static_cast<QMouseEvent *>(event);
-        if (me->button() == Qt::LeftButton) {
-            _resizing = false;
-            _resize_edge.clear();
-            _drag_pos.reset();
-        }
+        if (me->button() == Qt::LeftButton)
+            _end_drag();
         return false;
     }
     case QEvent::Enter:
@@ -292,9 +326,7 @@ void PiPWindow::mouseMoveEvent(QMouseEvent *event)
 
 void PiPWindow::mouseReleaseEvent(QMouseEvent *event)
 {
-    _resizing = false;
-    _resize_edge.clear();
-    _drag_pos.reset();
+    _end_drag();
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -48,6 +48,10 @@ public:
     QVBoxLayout *video_layout = nullptr;
     QPushButton *close_btn = nullptr;
     QTimer *_hover_timer = nullptr;
+    // An edge drag applies at most one new geometry per frame interval; the
+    // steps in between only replace the one waiting.
+    QTimer *_resize_timer = nullptr;
+    std::optional<QRect> _pending_geometry;
 
     // Drag and resize state, public for tests.
     std::optional<QPoint> _drag_pos;
@@ -60,6 +64,9 @@ public:
     double _video_aspect() const;
     std::pair<int, int> _constrain_to_aspect(int width, int height, const QString &edge) const;
     void _do_resize(const QPoint &global_pos);
+    void _apply_pending_geometry();
+    // Ends a press: the last step of a resize is applied, the drag state cleared.
+    void _end_drag();
     void _apply_edge_cursor(QWidget *widget, const QPoint &pos);
     void _position_close_button();
     bool _pointer_inside() const;
