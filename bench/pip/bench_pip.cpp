@@ -4,10 +4,10 @@
 //
 // The process is prepared as the program prepares it (one GL share group), so
 // the player keeps its render context across the move. A gap counts from the
-// move to each of the next ten presented frames: what the move costs. The
-// longest gap of steady playback in the small window is printed beside it (the
-// floor under software GL), and the same drag on a bare GL widget (what a new
-// window size costs Qt and the GL driver without the video).
+// move to each of the next ten presented frames: what the move costs. Beside
+// them: the longest gap of steady playback (the floor under software GL); per
+// drag, the loop's busy time per new window size; and the same drag on a bare
+// GL widget (what a new window size costs Qt and the GL driver alone).
 // BENCH_PIP_TRACE=1 logs every event delivery over 4 ms and every long gap.
 
 #include "bench_common.h"
@@ -115,15 +115,32 @@ void spin(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Counts the resize events a widget receives.
+struct ResizeCounter : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            ++count;
+        return false;
+    }
+};
+
 void mark(const char *what)
 {
     if (TRACE)
         std::fprintf(stderr, "  %8.1f %s\n", now_ms(), what);
 }
 
-// An edge drag at 120 moves a second on `target`, hosted in `pip`: per move,
-// how long the move and the events it brings keep the loop busy.
-std::vector<double> edge_drag_stalls(PiPWindow &pip, QWidget *target)
+struct DragResult
+{
+    double worst_stall = 0; // the longest one move and what it brings keep the loop busy
+    double busy_per_size = 0; // the loop's busy time over the drag per new size
+};
+
+// An edge drag at 120 moves a second on `target`, hosted in `pip`.
+DragResult edge_drag(PiPWindow &pip, QWidget *target)
 {
     pip.setGeometry(100, 100, 480, 270);
     spin(500);
@@ -133,6 +150,8 @@ std::vector<double> edge_drag_stalls(PiPWindow &pip, QWidget *target)
             type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &ev);
     };
+    ResizeCounter resizes;
+    pip.installEventFilter(&resizes);
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     std::vector<double> stalls;
     QElapsedTimer pace;
@@ -148,10 +167,14 @@ std::vector<double> edge_drag_stalls(PiPWindow &pip, QWidget *target)
             std::fprintf(stderr, "  %8.1f move %d took %.1f ms\n", now_ms(), i, stalls.back());
     }
     send(QEvent::MouseButtonRelease, start, Qt::NoButton);
-    std::fprintf(stderr, "drag on %s: stall median %.1f, p90 %.1f, worst %.1f ms\n",
-        target->metaObject()->className(), bench::median(stalls), bench::percentile(stalls, 90),
-        bench::percentile(stalls, 100));
-    return stalls;
+    pip.removeEventFilter(&resizes);
+    std::fprintf(stderr, "drag on %s: %d sizes in 2 s, stall median %.1f, p90 %.1f, worst %.1f ms\n",
+        target->metaObject()->className(), resizes.count, bench::median(stalls),
+        bench::percentile(stalls, 90), bench::percentile(stalls, 100));
+    double busy = 0;
+    for (double ms : stalls)
+        busy += ms;
+    return { bench::percentile(stalls, 100), busy / std::max(1, resizes.count) };
 }
 
 } // namespace
@@ -224,16 +247,18 @@ int main(int argc, char *argv[])
     layout->removeWidget(video);
     pip.set_video_widget(video);
     pip.show();
-    const std::vector<double> stalls = edge_drag_stalls(pip, video);
-    bench::figure("pip_resize_worst_stall_ms", bench::percentile(stalls, 100), "ms");
-    bench::figure("pip_resize_stall_p90_ms", bench::percentile(stalls, 90), "ms");
+    const DragResult drag = edge_drag(pip, video);
+    bench::figure("pip_resize_worst_stall_ms", drag.worst_stall, "ms");
+    bench::figure("pip_resize_busy_per_size_ms", drag.busy_per_size, "ms");
     video->player->set_property("pause", "yes");
     pip.take_video_widget();
     layout->addWidget(video);
     auto *bare = new QOpenGLWidget;
     pip.set_video_widget(bare);
-    bench::figure(
-        "pip_resize_bare_gl_stall_p90_ms", bench::percentile(edge_drag_stalls(pip, bare), 90), "ms");
+    spin(500);
+    const DragResult bare_drag = edge_drag(pip, bare);
+    bench::figure("pip_resize_bare_gl_worst_stall_ms", bare_drag.worst_stall, "ms");
+    bench::figure("pip_resize_bare_gl_busy_per_size_ms", bare_drag.busy_per_size, "ms");
 
     // The hover test the main window's filter makes per mouse move.
     QTemporaryDir dir;
