@@ -5,9 +5,9 @@
 // The process is prepared as the program prepares it (one GL share group), so
 // the player keeps its render context across the move. A gap counts from the
 // move to each of the next ten presented frames: what the move costs. Beside
-// them: the longest gap of steady playback (the floor under software GL); per
-// drag, the loop's busy time per new window size; and the same drag on a bare
-// GL widget (what a new window size costs Qt and the GL driver alone).
+// them: the longest gap of steady playback (the floor under software GL), how
+// many new sizes a second the window takes during the drag, and the same drag
+// on a bare GL widget (what a new window size costs Qt and the GL driver alone).
 // BENCH_PIP_TRACE=1 logs every event delivery over 4 ms and every long gap.
 
 #include "bench_common.h"
@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <atomic>
+#include <functional>
 
 namespace {
 
@@ -135,8 +136,8 @@ void mark(const char *what)
 
 struct DragResult
 {
-    double worst_stall = 0; // the longest one move and what it brings keep the loop busy
-    double busy_per_size = 0; // the loop's busy time over the drag per new size
+    double worst_stall = 0; // the longest pass of the event loop during the drag
+    double sizes_per_s = 0; // new window sizes a second: how closely it follows
 };
 
 // An edge drag at 120 moves a second on `target`, hosted in `pip`.
@@ -156,25 +157,27 @@ DragResult edge_drag(PiPWindow &pip, QWidget *target)
     std::vector<double> stalls;
     QElapsedTimer pace;
     pace.start();
-    for (int i = 1; i <= 240; ++i) {
-        while (pace.nsecsElapsed() < qint64(i) * 1000000000LL / 120)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    // Every pass of the loop counts, also those between two moves: work a
+    // move leaves for later (a timer, a drawing pass) keeps the next one
+    // waiting just the same.
+    auto timed_pass = [&](const std::function<void()> &pass) {
         const double begin = now_ms();
-        send(QEvent::MouseMove, start + QPoint(i % 120, 0), Qt::LeftButton);
-        QCoreApplication::processEvents();
+        pass();
         stalls.push_back(now_ms() - begin);
         if (TRACE && stalls.back() > 10)
-            std::fprintf(stderr, "  %8.1f move %d took %.1f ms\n", now_ms(), i, stalls.back());
+            std::fprintf(stderr, "  %8.1f pass took %.1f ms\n", now_ms(), stalls.back());
+    };
+    for (int i = 1; i <= 240; ++i) {
+        while (pace.nsecsElapsed() < qint64(i) * 1000000000LL / 120)
+            timed_pass([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 1); });
+        timed_pass([&] {
+            send(QEvent::MouseMove, start + QPoint(i % 120, 0), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        });
     }
     send(QEvent::MouseButtonRelease, start, Qt::NoButton);
     pip.removeEventFilter(&resizes);
-    std::fprintf(stderr, "drag on %s: %d sizes in 2 s, stall median %.1f, p90 %.1f, worst %.1f ms\n",
-        target->metaObject()->className(), resizes.count, bench::median(stalls),
-        bench::percentile(stalls, 90), bench::percentile(stalls, 100));
-    double busy = 0;
-    for (double ms : stalls)
-        busy += ms;
-    return { bench::percentile(stalls, 100), busy / std::max(1, resizes.count) };
+    return { bench::percentile(stalls, 100), resizes.count / 2.0 };
 }
 
 } // namespace
@@ -249,7 +252,7 @@ int main(int argc, char *argv[])
     pip.show();
     const DragResult drag = edge_drag(pip, video);
     bench::figure("pip_resize_worst_stall_ms", drag.worst_stall, "ms");
-    bench::figure("pip_resize_busy_per_size_ms", drag.busy_per_size, "ms");
+    bench::figure("pip_resize_sizes_per_s", drag.sizes_per_s, "sizes");
     video->player->set_property("pause", "yes");
     pip.take_video_widget();
     layout->addWidget(video);
@@ -258,7 +261,7 @@ int main(int argc, char *argv[])
     spin(500);
     const DragResult bare_drag = edge_drag(pip, bare);
     bench::figure("pip_resize_bare_gl_worst_stall_ms", bare_drag.worst_stall, "ms");
-    bench::figure("pip_resize_bare_gl_busy_per_size_ms", bare_drag.busy_per_size, "ms");
+
 
     // The hover test the main window's filter makes per mouse move.
     QTemporaryDir dir;
