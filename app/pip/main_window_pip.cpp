@@ -64,6 +64,9 @@ void MainWindow::_enter_pip()
     // The focus left with the player; keep it off the search field, so P and
     // the other shortcuts pressed in either window still reach the player.
     setFocus();
+    // Sized to the picture before it shows, so the video's framebuffer is made
+    // once; the later fit only acts when the ratio was not known yet.
+    pip_window->apply_video_aspect();
     pip_window->show();
     pip_window->raise();
     QPointer<PiPWindow> window = pip_window;

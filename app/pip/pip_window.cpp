@@ -20,6 +20,12 @@ namespace {
 
 constexpr int CLOSE_BUTTON_MARGIN = 10;
 constexpr int HOVER_POLL_MS = 200;
+// One window geometry per display frame: each new size costs a new video
+// framebuffer, a render and a full composition of the window, which where GL
+// is drawn in software takes longer than a frame; the next size then waits
+// until the last has been drawn (at most RESIZE_PRESENT_WAIT_MS).
+constexpr int RESIZE_INTERVAL_MS = 16;
+constexpr int RESIZE_PRESENT_WAIT_MS = 100;
 
 QVariant snapshot_params(QWidget *widget)
 {
@@ -90,6 +96,18 @@ void PiPWindow::_setup_ui()
     _hover_timer = new QTimer(this);
     _hover_timer->setInterval(HOVER_POLL_MS);
     connect(_hover_timer, &QTimer::timeout, this, &PiPWindow::_update_close_button_visibility);
+
+    _resize_timer = new QTimer(this);
+    _resize_timer->setInterval(RESIZE_INTERVAL_MS);
+    _resize_timer->setTimerType(Qt::PreciseTimer);
+    connect(_resize_timer, &QTimer::timeout, this, [this] {
+        if (_awaiting_present && _since_resize.elapsed() < RESIZE_PRESENT_WAIT_MS)
+            return;
+        if (_pending_geometry)
+            _apply_pending_geometry();
+        else
+            _resize_timer->stop();
+    });
 }
 
 QWidget *PiPWindow::hosted_widget() const
@@ -172,8 +190,48 @@ void PiPWindow::_do_resize(const QPoint &global_pos)
 {
     if (_resize_edge.isEmpty())
         return;
-    setGeometry(pip::resize_step(
-        _resize_start_geo, global_pos - _resize_start_pos, _resize_edge, _video_aspect()));
+    _pending_geometry = pip::resize_step(
+        _resize_start_geo, global_pos - _resize_start_pos, _resize_edge, _video_aspect());
+    // The first step shows at once; later ones wait for the next frame.
+    if (!_resize_timer->isActive()) {
+        _apply_pending_geometry();
+        _resize_timer->start();
+    }
+}
+
+void PiPWindow::_apply_pending_geometry()
+{
+    if (!_pending_geometry)
+        return;
+    const QRect geo = *_pending_geometry;
+    _pending_geometry.reset();
+    if (geo == geometry())
+        return;
+    _awaiting_present = true;
+    _since_resize.start();
+    setGeometry(geo);
+}
+
+void PiPWindow::_on_window_drawn()
+{
+    if (!_awaiting_present)
+        return;
+    _awaiting_present = false;
+    // Counted from the end of the drawing now under way, so a frame's time
+    // is left for input and the video between two sizes.
+    QTimer::singleShot(0, this, [this] {
+        if (_resize_timer->isActive())
+            _resize_timer->start();
+    });
+}
+
+void PiPWindow::_end_drag()
+{
+    _resize_timer->stop();
+    _apply_pending_geometry();
+    _resizing = false;
+    _resize_edge.clear();
+    _drag_pos.reset();
 }
 
 void PiPWindow::apply_video_aspect()
@@ -222,6 +280,11 @@ bool PiPWindow::begin_press(const QPoint &global_pos, const QPoint &window_pos)
 
 bool PiPWindow::eventFilter(QObject *obj, QEvent *event)
 {
+    if (obj == windowHandle()) {
+        if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)
+            _on_window_drawn();
+        return false;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *me = static_cast<QMouseEvent *>(event);
@@ -246,11 +309,8 @@ bool PiPWindow::eventFilter(QObject *obj, QEvent *event)
     }
     case QEvent::MouseButtonRelease: {
         auto *me = static_cast<QMouseEvent *>(event);
-        if (me->button() == Qt::LeftButton) {
-            _resizing = false;
-            _resize_edge.clear();
-            _drag_pos.reset();
-        }
+        if (me->button() == Qt::LeftButton)
+            _end_drag();
         return false;
     }
     case QEvent::Enter:
@@ -292,9 +352,7 @@ void PiPWindow::mouseMoveEvent(QMouseEvent *event)
 
 void PiPWindow::mouseReleaseEvent(QMouseEvent *event)
 {
-    _resizing = false;
-    _resize_edge.clear();
-    _drag_pos.reset();
+    _end_drag();
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -353,6 +411,11 @@ void PiPWindow::_update_close_button_visibility()
 void PiPWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Its drawing passes tell an edge drag when the last size is on screen.
+    if (QWindow *handle = windowHandle()) {
+        handle->removeEventFilter(this);
+        handle->installEventFilter(this);
+    }
     _position_close_button();
     _hover_timer->start();
 }

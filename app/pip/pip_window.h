@@ -8,6 +8,7 @@
 // `closed` and `restore_requested`. Closing it only hides it; its creator
 // keeps it between uses.
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -48,6 +49,13 @@ public:
     QVBoxLayout *video_layout = nullptr;
     QPushButton *close_btn = nullptr;
     QTimer *_hover_timer = nullptr;
+    // An edge drag applies at most one new geometry per frame interval, and
+    // the next only a frame interval after the last was drawn; the steps in
+    // between only replace the one waiting.
+    QTimer *_resize_timer = nullptr;
+    std::optional<QRect> _pending_geometry;
+    bool _awaiting_present = false;
+    QElapsedTimer _since_resize;
 
     // Drag and resize state, public for tests.
     std::optional<QPoint> _drag_pos;
@@ -60,6 +68,11 @@ public:
     double _video_aspect() const;
     std::pair<int, int> _constrain_to_aspect(int width, int height, const QString &edge) const;
     void _do_resize(const QPoint &global_pos);
+    void _apply_pending_geometry();
+    // The window has drawn itself (update or expose pass).
+    void _on_window_drawn();
+    // Ends a press: the last step of a resize is applied, the drag state cleared.
+    void _end_drag();
     void _apply_edge_cursor(QWidget *widget, const QPoint &pos);
     void _position_close_button();
     bool _pointer_inside() const;

@@ -1,6 +1,14 @@
 // Frame gaps across entering and leaving picture-in-picture (ten cycles, a
 // 25 fps 720p stream from the loopback server), the worst stall of an edge
 // drag at 120 moves a second, and the watermark's hover test per move.
+//
+// The process is prepared as the program prepares it (one GL share group), so
+// the player keeps its render context across the move. A gap counts from the
+// move to each of the next ten presented frames: what the move costs. Beside
+// them: the longest gap of steady playback (the floor under software GL), how
+// many new sizes a second the window takes during the drag, and the same drag
+// on a bare GL widget (what a new window size costs Qt and the GL driver alone).
+// BENCH_PIP_TRACE=1 logs every event delivery over 4 ms and every long gap.
 
 #include "bench_common.h"
 
@@ -9,6 +17,7 @@
 
 #include "mpv_render.h"
 #include "mpv_widget.h"
+#include "platform/runtime.h"
 
 #include "clips.h"
 #include "loopback_server.h"
@@ -19,36 +28,83 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QOpenGLWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <atomic>
+#include <functional>
 
 namespace {
 
-// Waits `ms` while the event loop runs, recording the largest gap between
-// presented frames.
+const bool TRACE = qEnvironmentVariableIsSet("BENCH_PIP_TRACE");
+
+QElapsedTimer &clock_since_start()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock;
+}
+
+double now_ms()
+{
+    return double(clock_since_start().nsecsElapsed()) / 1e6;
+}
+
+// The gaps between presented frames: after start(n), the gaps up to the n-th
+// frame count towards `worst`; later ones towards `steady`.
 struct GapMeter : QObject
 {
-    QElapsedTimer clock;
-    qint64 last = -1;
+    double last = -1;
+    int counted = 0;
     double worst = 0;
-    void attach(GLVideoSurface *s)
+    double steady = 0;
+    void attach(QOpenGLWidget *surface)
     {
-        clock.start();
-        connect(s, &QOpenGLWidget::frameSwapped, this, [this] {
-            const qint64 now = clock.nsecsElapsed();
-            if (last >= 0)
-                worst = std::max(worst, double(now - last) / 1e6);
+        connect(surface, &QOpenGLWidget::frameSwapped, this, [this] {
+            const double now = now_ms();
+            const double gap = now - last;
+            if (counted > 0) {
+                worst = std::max(worst, gap);
+                --counted;
+            } else {
+                steady = std::max(steady, gap);
+            }
+            if (TRACE && gap > 50)
+                std::fprintf(stderr, "  %8.1f frame gap %.1f ms\n", now, gap);
             last = now;
         });
     }
-    void reset()
+    void start(int frames)
     {
-        last = clock.nsecsElapsed();
+        last = now_ms();
+        counted = frames;
         worst = 0;
+    }
+};
+
+// Under BENCH_PIP_TRACE, logs the event deliveries that take over 4 ms.
+struct TracingApp : QApplication
+{
+    using QApplication::QApplication;
+    int depth = 0;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (!TRACE)
+            return QApplication::notify(receiver, event);
+        const double begin = now_ms();
+        const int type = int(event->type());
+        ++depth;
+        const bool result = QApplication::notify(receiver, event);
+        --depth;
+        const double ms = now_ms() - begin;
+        if (ms > 4)
+            std::fprintf(stderr, "  %8.1f %*sevent %d -> %s %.1f ms\n", now_ms(), depth * 2, "",
+                type, receiver->metaObject()->className(), ms);
+        return result;
     }
 };
 
@@ -60,13 +116,79 @@ void spin(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Counts the resize events a widget receives.
+struct ResizeCounter : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            ++count;
+        return false;
+    }
+};
+
+void mark(const char *what)
+{
+    if (TRACE)
+        std::fprintf(stderr, "  %8.1f %s\n", now_ms(), what);
+}
+
+struct DragResult
+{
+    double worst_stall = 0; // the longest pass of the event loop during the drag
+    double sizes_per_s = 0; // new window sizes a second: how closely it follows
+};
+
+// An edge drag at 120 moves a second on `target`, hosted in `pip`.
+DragResult edge_drag(PiPWindow &pip, QWidget *target)
+{
+    pip.setGeometry(100, 100, 480, 270);
+    spin(500);
+    const QPoint start = pip.mapToGlobal(QPoint(479, 135));
+    auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        QMouseEvent ev(type, QPointF(target->mapFromGlobal(global)), QPointF(global),
+            type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &ev);
+    };
+    ResizeCounter resizes;
+    pip.installEventFilter(&resizes);
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    std::vector<double> stalls;
+    QElapsedTimer pace;
+    pace.start();
+    // Every pass of the loop counts, also those between two moves: work a
+    // move leaves for later (a timer, a drawing pass) keeps the next one
+    // waiting just the same.
+    auto timed_pass = [&](const std::function<void()> &pass) {
+        const double begin = now_ms();
+        pass();
+        stalls.push_back(now_ms() - begin);
+        if (TRACE && stalls.back() > 10)
+            std::fprintf(stderr, "  %8.1f pass took %.1f ms\n", now_ms(), stalls.back());
+    };
+    for (int i = 1; i <= 240; ++i) {
+        while (pace.nsecsElapsed() < qint64(i) * 1000000000LL / 120)
+            timed_pass([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 1); });
+        timed_pass([&] {
+            send(QEvent::MouseMove, start + QPoint(i % 120, 0), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        });
+    }
+    send(QEvent::MouseButtonRelease, start, Qt::NoButton);
+    pip.removeEventFilter(&resizes);
+    return { bench::percentile(stalls, 100), resizes.count / 2.0 };
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (!bench::ensure_x_display(argc, argv))
         return 1;
-    QApplication app(argc, argv);
+    platform::prepare_process();
+    TracingApp app(argc, argv);
+    clock_since_start();
     TempHome home;
     LoopbackServer server;
     const QString clip = testclips::sized_ts_clip(1280, 720, 60);
@@ -81,7 +203,8 @@ int main(int argc, char *argv[])
     layout->addWidget(video);
     main.resize(960, 540);
     main.show();
-    QTest::qWaitForWindowExposed(&main);
+    if (!QTest::qWaitForWindowExposed(&main))
+        return 1;
     video->player->set_property("ao", "null");
     std::atomic<int> start_files { 0 };
     video->player->register_event_callback(
@@ -92,19 +215,24 @@ int main(int argc, char *argv[])
         return 1;
     spin(1500);
 
+    // The same steps as the main window's entering and leaving.
+    constexpr int FRAMES_AFTER_MOVE = 10;
     GapMeter gaps;
     gaps.attach(video->_gl_surface);
     PiPWindow pip(&main);
     double enter_worst = 0, exit_worst = 0;
     for (int cycle = 0; cycle < 10; ++cycle) {
-        gaps.reset();
+        mark("enter");
+        gaps.start(FRAMES_AFTER_MOVE);
         layout->removeWidget(video);
         pip.set_video_widget(video);
+        pip.apply_video_aspect();
         pip.show();
         pip.raise();
         spin(1200);
         enter_worst = std::max(enter_worst, gaps.worst);
-        gaps.reset();
+        mark("exit");
+        gaps.start(FRAMES_AFTER_MOVE);
         pip.take_video_widget();
         layout->addWidget(video);
         pip.hide();
@@ -114,35 +242,26 @@ int main(int argc, char *argv[])
     }
     bench::figure("pip_enter_frame_gap_max_ms", enter_worst, "ms");
     bench::figure("pip_exit_frame_gap_max_ms", exit_worst, "ms");
+    bench::figure("pip_steady_frame_gap_max_ms", gaps.steady, "ms");
     bench::figure("pip_cycles_extra_start_files", start_files.load() - 1, "loads");
 
-    // An edge drag at 120 moves a second on the picture in the small window.
+    // An edge drag on the playing picture in the small window, then the same
+    // drag with a bare GL widget in its place (the video paused).
     layout->removeWidget(video);
     pip.set_video_widget(video);
     pip.show();
-    pip.setGeometry(100, 100, 480, 270);
+    const DragResult drag = edge_drag(pip, video);
+    bench::figure("pip_resize_worst_stall_ms", drag.worst_stall, "ms");
+    bench::figure("pip_resize_sizes_per_s", drag.sizes_per_s, "sizes");
+    video->player->set_property("pause", "yes");
+    pip.take_video_widget();
+    layout->addWidget(video);
+    auto *bare = new QOpenGLWidget;
+    pip.set_video_widget(bare);
     spin(500);
-    const QPoint start = pip.mapToGlobal(QPoint(479, 135));
-    auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
-        QMouseEvent ev(type, QPointF(video->mapFromGlobal(global)), QPointF(global),
-            type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(video, &ev);
-    };
-    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
-    double resize_worst = 0;
-    QElapsedTimer pace;
-    pace.start();
-    for (int i = 1; i <= 240; ++i) {
-        while (pace.nsecsElapsed() < qint64(i) * 1000000000LL / 120)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        QElapsedTimer one;
-        one.start();
-        send(QEvent::MouseMove, start + QPoint(i % 120, 0), Qt::LeftButton);
-        QCoreApplication::processEvents();
-        resize_worst = std::max(resize_worst, double(one.nsecsElapsed()) / 1e6);
-    }
-    send(QEvent::MouseButtonRelease, start, Qt::NoButton);
-    bench::figure("pip_resize_worst_stall_ms", resize_worst, "ms");
+    const DragResult bare_drag = edge_drag(pip, bare);
+    bench::figure("pip_resize_bare_gl_worst_stall_ms", bare_drag.worst_stall, "ms");
+
 
     // The hover test the main window's filter makes per mouse move.
     QTemporaryDir dir;

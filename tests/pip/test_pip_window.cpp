@@ -36,6 +36,22 @@ struct Hosted : QWidget
     }
 };
 
+// Counts the resize events a widget receives.
+struct ResizeCounter : QObject
+{
+    int *count;
+    explicit ResizeCounter(int *c)
+        : count(c)
+    {
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            ++*count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestPipWindow : public QObject
@@ -163,6 +179,56 @@ private slots:
         send_mouse(hosted, QEvent::MouseMove, w.mapToGlobal(QPoint(300, 200)), Qt::NoButton,
             Qt::NoButton);
         QCOMPARE(hosted->cursor().shape(), Qt::OpenHandCursor);
+    }
+
+    // A fast edge drag takes at most one new geometry per frame; the steps in
+    // between are dropped, never the last one.
+    void edge_drag_keeps_the_last_step()
+    {
+        PiPWindow w(nullptr);
+        auto *hosted = new Hosted;
+        w.set_video_widget(hosted);
+        w.video_params_reader = [](QWidget *) {
+            return QVariant(QVariantMap { { "w", 1280LL }, { "h", 720LL } });
+        };
+        w.show();
+        w.setGeometry(100, 100, 480, 270);
+        QTRY_COMPARE(hosted->size(), QSize(480, 270));
+        int resizes = 0;
+        ResizeCounter counter(&resizes);
+        w.installEventFilter(&counter);
+
+        const QPoint edge = w.mapToGlobal(QPoint(478, 135));
+        for (int round = 0; round < 2; ++round) {
+            w.setGeometry(100, 100, 480, 270);
+            QTRY_COMPARE(hosted->size(), QSize(480, 270));
+            QCoreApplication::processEvents();
+            resizes = 0;
+            send_mouse(hosted, QEvent::MouseButtonPress, edge, Qt::LeftButton, Qt::LeftButton);
+            QCOMPARE(w._resize_edge, QStringLiteral("right"));
+            // The first step shows at once; the burst after it waits.
+            for (int dx = 16; dx <= 80; dx += 16)
+                send_mouse(hosted, QEvent::MouseMove, edge + QPoint(dx, 0), Qt::NoButton,
+                    Qt::LeftButton);
+            QCOMPARE(resizes, 1);
+            QCOMPARE(w.size(), QSize(496, 279));
+            if (round == 0) {
+                // Released at once: the last step is applied there and then.
+                send_mouse(hosted, QEvent::MouseButtonRelease, edge + QPoint(80, 0),
+                    Qt::LeftButton, Qt::NoButton);
+                QCOMPARE(w.geometry(), QRect(100, 100, 560, 315));
+                QCOMPARE(resizes, 2);
+            } else {
+                // Held: the next frame brings the last step.
+                QTRY_COMPARE(w.geometry(), QRect(100, 100, 560, 315));
+                QCOMPARE(resizes, 2);
+                send_mouse(hosted, QEvent::MouseButtonRelease, edge + QPoint(80, 0),
+                    Qt::LeftButton, Qt::NoButton);
+            }
+            QVERIFY(!w._resizing);
+            QTRY_VERIFY(!w._resize_timer->isActive());
+            QCOMPARE(resizes, 2);
+        }
     }
 
     void video_aspect_fit_data()
