@@ -19,6 +19,7 @@
 #include "text_rules.h"
 #include "xtream_accounts.h"
 #include "xtream_browser.h"
+#include "xtream_rows.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,6 +48,7 @@ void MainWindow::_init_xtream()
 {
     qRegisterMetaType<xtream::CategoryList>();
     qRegisterMetaType<xtream::ItemList>();
+    qRegisterMetaType<xtream::LoadedItems>();
     _xtream = new xtream::XtreamBrowser(this);
 }
 
@@ -379,18 +381,25 @@ void MainWindow::load_xtream_items_for_category(
     _start_xtream_catalogue_request(
         action, { { QStringLiteral("category_id"), category_id } }, _xtream->items_timeout, overlay,
         tr("Failed to load items:"),
-        [kind, addressing](const net::HttpResponse &response) {
-            return QVariant::fromValue(
-                xtream::read_items_answer(response.body, response.url, kind, addressing));
+        [kind, addressing, order = channel_sort_order](const net::HttpResponse &response) {
+            xtream::LoadedItems loaded;
+            loaded.items = xtream::read_items_answer(response.body, response.url, kind, addressing);
+            loaded.order = order;
+            loaded.ordered = xtream::sort_items(loaded.items, order);
+            return QVariant::fromValue(loaded);
         },
         [this, kind, category_name](const QVariant &result) {
-            const auto items = result.value<xtream::ItemList>();
+            auto loaded = result.value<xtream::LoadedItems>();
+            const xtream::ItemList &items = loaded.items;
             if (items.isEmpty()) {
                 Prompts::current().information(
                     this, tr("Xtream API"), tr("No items in this category."));
                 return;
             }
             xtream::ItemList previous = std::exchange(_xtream->current_items, items);
+            xtream::release_later(std::exchange(_xtream->ordered_items,
+                xtream::XtreamBrowser::OrderedItems {
+                    items, loaded.order, std::move(loaded.ordered) }));
             current_category = category_name;
             _render_xtream_items(items);
             xtream_level = QStringLiteral("items");
@@ -408,32 +417,29 @@ void MainWindow::_render_xtream_items(const xtream::ItemList &items)
     _clear_channel_icons();
     _scroll_sidebar_to_top();
 
-    const xtream::ItemList ordered = xtream::sort_items(items, channel_sort_order);
-    const QVariant account
-        = xtream_account() ? settings::to_variant(*xtream_account()) : QVariant();
-    const std::optional<QString> category = current_category;
-    const QIcon icon = default_icon.value_or(QIcon());
+    auto rows = std::make_shared<xtream::ItemRows>();
+    rows->items = _xtream->items_in_order(items, channel_sort_order);
+    rows->category = current_category;
+    if (xtream_account())
+        rows->account = settings::to_variant(*xtream_account());
+    rows->icon = default_icon.value_or(QIcon());
+    rows->unnamed = tr("Unnamed");
+    // The rows of the previous drawing are gone: what they shared is freed
+    // away from this thread. The icon stays here.
+    if (std::shared_ptr<xtream::ItemRows> previous = std::exchange(_xtream->shown_rows, rows)) {
+        previous->icon = QIcon();
+        xtream::release_later(std::move(previous));
+    }
+    const qsizetype count = rows->items.size();
     // Rows are made a step at a time: a category of many thousand streams
     // shows its first rows at once.
-    auto make_row = [this, ordered, account, category, icon](qsizetype i) {
-        const xtream::XtreamItem &item = ordered.at(i);
-        const QString name = item.name.isEmpty() ? tr("Unnamed") : item.name;
-        auto *row = new QListWidgetItem(name);
-        row->setData(channels::ROLE_DATA, item.url);
-        row->setData(channels::ROLE_RAW_NAME, name);
-        // The items of one load share their category and account, so the
-        // metadata made for a row stays right for every redraw of them.
-        QVariant &meta = *item.row_meta;
-        if (!meta.isValid())
-            meta = xtream::item_row_meta(item, category, account);
-        row->setData(channels::ROLE_META, meta);
-        if (!icon.isNull())
-            row->setIcon(icon);
-        _apply_item_tooltip(row, name);
+    auto make_row = [rows = std::shared_ptr<const xtream::ItemRows>(rows)](qsizetype i) {
+        auto *row = new xtream::XtreamItemRow(rows, i);
+        const xtream::XtreamItem &item = rows->items.at(i);
         if (item.kind == QLatin1String("live"))
             debug_print(QStringLiteral("xtream live item url stored: ") + quoted(item.url)
                 + QStringLiteral(" id=") + item.id_text() + QStringLiteral(" name=")
-                + quoted(name));
+                + quoted(rows->name(i)));
         channels::PendingSidebarRow pending;
         pending.item = row;
         if (!item.logo.isEmpty())
@@ -441,12 +447,12 @@ void MainWindow::_render_xtream_items(const xtream::ItemList &items)
         return pending;
     };
     const QString title = xtream_current_kind ? _xtream_kind_label(xtream_current_kind) : QString();
-    if (ordered.isEmpty()) {
+    if (count == 0) {
         if (_logo_queue)
             _logo_queue->start_icon_queue();
         _refresh_window_title(title);
     } else {
-        _search_pipeline->render_made_rows(ordered.size(), make_row, title);
+        _search_pipeline->render_made_rows(count, make_row, title);
     }
     _refresh_visible_epg();
     QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });

@@ -13,6 +13,7 @@
 #include "app_constants.h"
 #include "request_line.h"
 #include "xtream_catalog.h"
+#include "xtream_rows.h"
 
 #include <QHash>
 #include <QObject>
@@ -23,9 +24,20 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace xtream {
+
+// A category's items as read on the worker, and the same items in the
+// channel order the window had when the request started (sorting many
+// thousand names is work the interface thread is spared).
+struct LoadedItems
+{
+    ItemList items; // in the server's order
+    QString order;
+    ItemList ordered;
+};
 
 class XtreamBrowser : public RequestLine
 {
@@ -39,6 +51,20 @@ public:
     QHash<QString, CategoryList> categories_cache;
     // The items of the last category opened with success.
     ItemList current_items;
+    // A list of items in one channel order, kept so that redrawing the same
+    // items in the same order (a cleared search) does not sort them again.
+    struct OrderedItems
+    {
+        ItemList from;
+        QString order;
+        ItemList ordered;
+    };
+    std::optional<OrderedItems> ordered_items;
+    // `items` in `order`: the kept list when it was made from these items in
+    // this order, else sorted now (and kept when they are current_items).
+    ItemList items_in_order(const ItemList &items, const QString &order);
+    // What the rows on screen read from; replaced with each drawing.
+    std::shared_ptr<ItemRows> shown_rows;
     // Seconds a category list and an item list may wait for data (tests
     // shorten them).
     double categories_timeout = XTREAM_REQUEST_TIMEOUT;
@@ -65,3 +91,4 @@ template <typename T> void release_later(T value)
 
 Q_DECLARE_METATYPE(xtream::CategoryList)
 Q_DECLARE_METATYPE(xtream::ItemList)
+Q_DECLARE_METATYPE(xtream::LoadedItems)

@@ -22,9 +22,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -333,6 +335,60 @@ private slots:
         w._set_channel_sort("desc");
         QCOMPARE(texts(w.sidebar), QStringList({ "Sport 3", "Sport 2", "Sport 1" }));
         QCOMPARE(fake_->api_requests().size(), after_open);
+        w._set_channel_sort("playlist");
+    }
+
+    void rows_follow_the_order_and_keep_what_is_set_on_them()
+    {
+        const QByteArray logo = "http://127.0.0.1:1/x.png";
+        fake_->set_answer("get_live_streams", "2",
+            R"([{"stream_id":902,"name":"Sport 10"},{"stream_id":901,"name":"Sport 9"},
+                {"stream_id":903,"name":"  ","stream_icon":")"
+                + logo + R"("}])");
+        MainWindow w;
+        w.channel_sort_order = QStringLiteral("natural_asc");
+        open_live_categories(w);
+
+        // The order changes while the answer is on its way: the rows follow
+        // the order in force when it arrives.
+        fake_->hold("get_live_streams", "2");
+        QSignalSpy arrived(w._xtream, &xtream::XtreamBrowser::answerArrived);
+        click(w, "Sports");
+        QTRY_COMPARE(fake_->hits("get_live_streams", "2"), 1);
+        w.channel_sort_order = QStringLiteral("desc");
+        fake_->release("get_live_streams", "2");
+        QVERIFY(arrived.wait(10000));
+        const QStringList natural { "Live 903", "Sport 9", "Sport 10" };
+        QCOMPARE(texts(w.sidebar), QStringList({ "Sport 9", "Sport 10", "Live 903" }));
+        w._set_channel_sort("natural_asc");
+        QCOMPARE(texts(w.sidebar), natural);
+
+        QListWidgetItem *row = w.sidebar->item(2);
+        QCOMPARE(row->data(Qt::UserRole).toString(), fake_->server_url() + "/live/joe/s3cret/902.ts");
+        QCOMPARE(row->data(Qt::UserRole + 1).toString(), QStringLiteral("Sport 10"));
+        QCOMPARE(row->toolTip(), QStringLiteral("Sport 10"));
+        QCOMPARE(row->data(Qt::UserRole + 2).toMap().value("category"), QVariant("Sports"));
+        QListWidgetItem *nameless = w.sidebar->item(0);
+        QCOMPARE(nameless->data(Qt::UserRole + 1).toString(), QStringLiteral("Live 903"));
+        QCOMPARE(nameless->data(Qt::UserRole + 2).toMap().value("logo"), QVariant(QString::fromLatin1(logo)));
+
+        // What is set on a row (a loaded logo, a new text) wins over the item's.
+        QPixmap red(8, 8);
+        red.fill(Qt::red);
+        row->setIcon(QIcon(red));
+        row->setToolTip(QString());
+        row->setData(Qt::UserRole + 2, QVariant());
+        QCOMPARE(row->icon().pixmap(8, 8).toImage().pixel(0, 0), QColor(Qt::red).rgb());
+        QCOMPARE(row->toolTip(), QString());
+        QVERIFY(!row->data(Qt::UserRole + 2).isValid());
+        QCOMPARE(row->text(), QStringLiteral("Sport 10"));
+
+        // A cleared search draws the same rows again from the items.
+        w.show_xtream_search_results("sport 9");
+        QCOMPARE(texts(w.sidebar), QStringList({ "Sport 9" }));
+        w.show_xtream_search_results("");
+        QCOMPARE(texts(w.sidebar), natural);
+        QCOMPARE(w.sidebar->item(2)->toolTip(), QStringLiteral("Sport 10"));
         w._set_channel_sort("playlist");
     }
 
