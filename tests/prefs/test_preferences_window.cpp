@@ -184,6 +184,7 @@ private slots:
     void proxy_test_runs_off_the_interface();
     void proxy_test_tunnels_to_an_https_echo();
     void global_proxy_applies_at_run_time();
+    void https_stream_tunnels_through_the_global_proxy();
     void cleanup_rows();
 };
 
@@ -694,6 +695,51 @@ void TestPreferencesWindow::global_proxy_applies_at_run_time()
     w.reload_current_playlist();
     QTRY_COMPARE(server.hits("/list.m3u"), 1);
     QCOMPARE(proxy.hits("/list.m3u"), 1);
+}
+
+void TestPreferencesWindow::https_stream_tunnels_through_the_global_proxy()
+{
+    // An https channel with the global proxy on: the player opens it as a
+    // CONNECT tunnel through the proxy, with the credentials, instead of
+    // going straight to the server.
+    const QString clip = testclips::ts_clip(4);
+    QVERIFY(!clip.isEmpty());
+    LoopbackServer server;
+    QVERIFY2(server.use_tls(), "openssl could not make a certificate");
+    server.serve_file("/clip.ts", clip, "video/MP2T");
+    ConnectProxy proxy;
+    proxy.require_credentials("ann:p@ss");
+    write_settings(Json::object());
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    open_preferences(w, [&](PreferencesDialog *d) {
+        d->proxy_enabled_checkbox->setChecked(true);
+        d->proxy_host_input->setText("127.0.0.1");
+        d->proxy_port_input->setText(QString::number(proxy.port()));
+        d->proxy_username_input->setText("ann");
+        d->proxy_password_input->setText("p@ss");
+        click(d, QDialogButtonBox::Ok);
+    });
+    w.videoWidget->player->set_property("ao", "null");
+    QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
+    w._play_channel(server.url("/clip.ts"), QStringLiteral("One"));
+    QVERIFY(started.wait(20000));
+    // The player sends the credentials once the proxy asks for them (407);
+    // every tunnel opened carried them, and every request reached the server
+    // through one.
+    int opened = 0;
+    for (const ConnectProxy::Request &r : proxy.requests()) {
+        QCOMPARE(r.line, "CONNECT 127.0.0.1:" + QByteArray::number(server.port()) + " HTTP/1.1");
+        if (r.status == 200) {
+            QCOMPARE(r.header("proxy-authorization"), "Basic " + QByteArray("ann:p@ss").toBase64());
+            ++opened;
+        } else {
+            QCOMPARE(r.status, 407);
+        }
+    }
+    QVERIFY(opened > 0);
+    QCOMPARE(server.hits("/clip.ts"), opened);
 }
 
 void TestPreferencesWindow::cleanup_rows()
