@@ -50,7 +50,10 @@ std::optional<Channel> MainWindow::_find_channel_by_url(const QString &url) cons
 
 settings::Json MainWindow::load_favorites() const
 {
-    return channels::load_favorites(_get_config_list(QStringLiteral("favorites")));
+    // Read where the settings hold it, not from a copy: the list may hold
+    // tens of thousands of entries.
+    const settings::Json *stored = settings::find_value(config(), "favorites");
+    return channels::load_favorites(stored ? *stored : settings::Json());
 }
 
 void MainWindow::save_favorites()

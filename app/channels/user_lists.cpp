@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <string_view>
+#include <unordered_set>
+
 namespace channels {
 
 namespace {
@@ -54,29 +57,42 @@ Json load_favorites(const Json &stored)
     Json out = Json::array();
     if (!stored.is_array())
         return out;
-    QSet<QString> seen;
-    const auto take
-        = [&](const QString &url, const QString &name, const Json &category, const Json &logo) {
-              if (url.isEmpty() || seen.contains(url))
-                  return;
-              seen.insert(url);
-              out.push_back(Json { { "url", settings::to_std(url) },
-                  { "name", settings::to_std(name) }, { "category", category }, { "logo", logo } });
-          };
+    // Fifty thousand favourites are read on every start and import: the
+    // texts stay UTF-8 (as the settings hold them) and the first of each
+    // address is kept, looked up by a view into `stored`.
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(stored.size());
+    static const std::string empty;
+    const auto text = [](const Json &obj, const char *key) -> const std::string & {
+        const Json *v = settings::find_value(obj, key);
+        return v && v->is_string() ? v->get_ref<const std::string &>() : empty;
+    };
+    const auto take = [&](const std::string &url, const std::string &name, const Json *category,
+                          const Json *logo) {
+        if (url.empty() || !seen.insert(url).second)
+            return;
+        Json entry = Json::object();
+        entry["url"] = url;
+        entry["name"] = name;
+        entry["category"] = category ? *category : Json("");
+        entry["logo"] = logo ? *logo : Json("");
+        out.push_back(std::move(entry));
+    };
     for (const Json &element : stored) {
         if (element.is_string()) {
-            const QString url = settings::to_qstring(element.get<std::string>());
-            take(url, url, "", "");
+            const std::string &url = element.get_ref<const std::string &>();
+            take(url, url, nullptr, nullptr);
         } else if (element.is_object()) {
-            const QString url = text_member(element, "url");
-            if (url.isEmpty())
+            const std::string &url = text(element, "url");
+            if (url.empty())
                 continue;
-            QString name = text_member(element, "name");
-            if (name.isEmpty())
-                name = text_member(element, "title");
-            if (name.isEmpty())
-                name = url;
-            take(url, name, element.value("category", Json("")), element.value("logo", Json("")));
+            const std::string *name = &text(element, "name");
+            if (name->empty())
+                name = &text(element, "title");
+            if (name->empty())
+                name = &url;
+            take(url, *name, settings::find_value(element, "category"),
+                settings::find_value(element, "logo"));
         }
     }
     return out;

@@ -167,7 +167,11 @@ bool apply_application_theme(const QString &theme, ThemePalette &palette)
     if (!app)
         return false;
     palette = palette_for(theme);
-    app->setStyleSheet(application_stylesheet(theme));
+    // Setting a sheet polishes every widget again; the same sheet changes
+    // nothing (an import re-applies the theme it already has).
+    const QString sheet = application_stylesheet(theme);
+    if (app->styleSheet() != sheet)
+        app->setStyleSheet(sheet);
     emit ThemeNotifier::instance()->themeApplied(normalize_theme(theme), palette);
     return true;
 }

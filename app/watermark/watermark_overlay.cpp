@@ -33,6 +33,9 @@ WatermarkOverlay::WatermarkOverlay(
 WatermarkOverlay::~WatermarkOverlay()
 {
     terminate_manifest_fetcher();
+    // Its result would reach nobody; a stalled download ends with it.
+    if (_watermark_prefetcher)
+        _watermark_prefetcher->terminate();
 }
 
 void WatermarkOverlay::log(const QString &line) const

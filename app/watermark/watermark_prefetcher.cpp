@@ -81,8 +81,11 @@ void WatermarkPrefetcher::fetch_one(const watermark::WatermarkEntry &entry, bool
                 throw std::runtime_error(out.errorString().toStdString());
             net::HttpRequest req;
             req.url = url;
-            req.connect_timeout = REQUEST_TIMEOUT_S;
-            req.read_timeout = REQUEST_TIMEOUT_S;
+            req.connect_timeout = request_timeout_s;
+            req.read_timeout = request_timeout_s;
+            // A server that holds the answer must not hold a cancelled
+            // worker for the whole time-out.
+            req.cancel = &_cancelled;
             req.max_body = MAX_IMAGE_BYTES;
             req.chunk_size = int(PIECE);
             req.https_only = true;

@@ -38,6 +38,8 @@ public:
     // record instead of sleeping. Certificates to verify against (tests only).
     std::function<void(double)> sleep_fn;
     QString ca_file;
+    // Seconds for connecting and for each read (tests shorten it).
+    double request_timeout_s = REQUEST_TIMEOUT_S;
 
 signals:
     void done(const QVariant &payload);

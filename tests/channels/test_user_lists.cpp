@@ -79,6 +79,9 @@ private slots:
             R"(["", {"url": ""}, {"url": 5}, 3, null, {"name": "x"}])")
                                  << QByteArray("[]");
         QTest::newRow("not a list") << QByteArray(R"({"url": "u1"})") << QByteArray("[]");
+        QTest::newRow("other kinds kept as they are, in the record's order")
+            << QByteArray(R"([{"logo": 7, "url": "u3", "name": 5, "category": ["x"]}, "u3"])")
+            << QByteArray(R"([{"url":"u3","name":"u3","category":["x"],"logo":7}])");
     }
     void favourites_as_stored()
     {

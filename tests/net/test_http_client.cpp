@@ -1,6 +1,7 @@
 // The HTTP client against the loopback server: statuses, schemes, redirects,
 // time-outs, cancel, charsets, compression, streaming and redaction.
 
+#include "connect_proxy.h"
 #include "http_client.h"
 #include "loopback_server.h"
 
@@ -74,6 +75,7 @@ private slots:
     void charset_rules_data();
     void charset_rules();
     void proxy_is_explicit();
+    void https_goes_through_a_tunnel();
     void json_body();
 };
 
@@ -419,6 +421,45 @@ void TestHttpClient::proxy_is_explicit()
     QCOMPARE(http_get(r).body, QByteArray("via proxy"));
     QCOMPARE(proxy.requests().last().header("proxy-authorization"),
         "Basic " + QByteArray("bob:").toBase64());
+}
+
+void TestHttpClient::https_goes_through_a_tunnel()
+{
+    // An https address behind the process-wide proxy: the proxy sees only
+    // CONNECT with the credentials, the origin only its own request.
+    LoopbackServer origin;
+    QVERIFY2(origin.use_tls(), "openssl could not make a certificate");
+    origin.route("/list.m3u", { .body = "#EXTM3U\n" });
+    ConnectProxy proxy;
+    QVERIFY(proxy.isListening());
+    proxy.require_credentials("ann:p@ss:w@rd");
+    const QString with_credentials = QStringLiteral("http://ann:p@ss:w@rd@127.0.0.1:%1").arg(proxy.port());
+    set_default_proxies(ProxyMap { { QStringLiteral("http"), with_credentials },
+        { QStringLiteral("https"), with_credentials } });
+    const auto reset_default = qScopeGuard([] { set_default_proxies(std::nullopt); });
+    HttpRequest r = request_for(origin.url("/list.m3u"));
+    r.ca_file = origin.ca_file();
+    QCOMPARE(http_get(r).body, QByteArray("#EXTM3U\n"));
+
+    const QList<ConnectProxy::Request> seen = proxy.requests();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].line, QStringLiteral("CONNECT 127.0.0.1:%1 HTTP/1.1").arg(origin.port()).toUtf8());
+    QCOMPARE(seen[0].header("proxy-authorization"), "Basic " + QByteArray("ann:p@ss:w@rd").toBase64());
+    QCOMPARE(seen[0].status, 200);
+    QVERIFY(proxy.bytes_tunnelled() > 0);
+    const LoopbackServer::Request at_origin = origin.requests().last();
+    QCOMPARE(at_origin.target, QByteArray("/list.m3u"));
+    QVERIFY(at_origin.header("proxy-authorization").isEmpty());
+
+    // Wrong credentials: the tunnel is refused and nothing reaches the origin;
+    // the failure names no password.
+    const int origin_hits = origin.hits("/list.m3u");
+    const QString wrong = QStringLiteral("http://ann:n0pe@127.0.0.1:%1").arg(proxy.port());
+    r.proxies = ProxyMap { { QStringLiteral("https"), wrong } };
+    const QString failure = failure_of(r);
+    QVERIFY2(failure != QLatin1String("<no failure>") && !failure.contains("n0pe"), qPrintable(failure));
+    QCOMPARE(proxy.requests().last().status, 407);
+    QCOMPARE(origin.hits("/list.m3u"), origin_hits);
 }
 
 void TestHttpClient::json_body()

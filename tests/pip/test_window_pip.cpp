@@ -6,6 +6,7 @@
 
 #include "pip/pip_window.h"
 #include "watermark/watermark_label.h"
+#include "watermark/watermark_constants.h"
 #include "watermark/watermark_overlay.h"
 
 #include "clips.h"
@@ -21,7 +22,9 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
@@ -212,6 +215,111 @@ private slots:
         QVERIFY(!window->_offline_playback_active);
         QCOMPARE(start_files.load(), starts_before + 1);
         QCOMPARE(server->hits("/live.ts"), 1);
+    }
+
+    void stalled_image_fetch_leaves_the_window_free()
+    {
+        // A remote watermark whose image server holds its answer: the
+        // embedded image stands in, and playback, the watermark's click and
+        // picture-in-picture go on while the download waits.
+        LoopbackServer images;
+        QVERIFY2(images.use_tls(), "openssl could not make a certificate");
+        images.hold("/slow.png");
+        WatermarkOverlay *wm = window->_watermark;
+        const watermark::Entries saved = wm->_watermark_entries;
+        wm->ca_file = images.ca_file();
+        wm->_watermark_entries = { { std::nullopt, images.url("/slow.png"), QString(64, 'a'),
+            QStringLiteral("https://slow.example/"), false } };
+        auto restore = qScopeGuard([&] {
+            wm->_watermark_entries = saved;
+            wm->ca_file.clear();
+        });
+        MPVWidget *v = window->videoWidget;
+        QSignalSpy started(v, &MPVWidget::playbackStarted);
+        window->_play_single_source(server->url("/clip.ts"), QStringLiteral("Slow - Arena"));
+        QVERIFY(started.wait(WAIT_MS));
+        QTRY_COMPARE_WITH_TIMEOUT(images.hits("/slow.png"), 1, WAIT_MS);
+        const std::shared_ptr<WatermarkPrefetcher> prefetcher = wm->_watermark_prefetcher;
+        QVERIFY(prefetcher && prefetcher->isRunning());
+
+        QTRY_VERIFY(window->watermarkOverlay->isVisible());
+        QCOMPARE(wm->watermark_image_path.value_or(QString()), watermark::DEFAULT_WATERMARK_PATH());
+        const int opened = links.opened.size();
+        QTest::mouseClick(window->watermarkOverlay, Qt::LeftButton);
+        QCOMPARE(links.opened.size(), opened + 1);
+        key_p();
+        QVERIFY(window->pip_active);
+        frames_keep_coming();
+        if (QTest::currentTestFailed())
+            return;
+        key_p();
+        QVERIFY(!window->pip_active);
+        QTRY_VERIFY(window->watermarkOverlay->isVisible());
+        frames_keep_coming();
+        if (QTest::currentTestFailed())
+            return;
+        // Still the one held request, no second download started meanwhile.
+        QCOMPARE(images.hits("/slow.png"), 1);
+        QVERIFY(prefetcher->isRunning());
+        prefetcher->terminate();
+        QVERIFY2(prefetcher->wait(5000), "the held download kept its worker after the cancel");
+    }
+
+    void wide_picture_places_the_watermark_and_the_small_window()
+    {
+        // 1920x800 in a 1280x720 video area is letterboxed: the watermark
+        // goes to the top right of the picture, below the black band, and
+        // the small window takes the picture's shape.
+        const QString wide = testclips::sized_ts_clip(1920, 800, 20);
+        QVERIFY(!wide.isEmpty());
+        server->serve_file("/wide.ts", wide, "video/MP2T");
+        QTemporaryDir dir;
+        QImage mark(200, 100, QImage::Format_RGB32);
+        mark.fill(QColor(255, 0, 255));
+        const QString png = dir.filePath("mark.png");
+        QVERIFY(mark.save(png));
+        WatermarkOverlay *wm = window->_watermark;
+        const watermark::Entries saved = wm->_watermark_entries;
+        wm->_watermark_entries
+            = { { png, std::nullopt, std::nullopt, QStringLiteral("https://wide.example/"), true } };
+        const QSize old_size = window->size();
+        window->video_container->setFixedSize(1280, 720);
+        auto restore = qScopeGuard([&] {
+            wm->_watermark_entries = saved;
+            window->video_container->setMinimumSize(0, 0);
+            window->video_container->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            window->resize(old_size);
+        });
+
+        MPVWidget *v = window->videoWidget;
+        QSignalSpy started(v, &MPVWidget::playbackStarted);
+        window->_play_single_source(server->url("/wide.ts"), QStringLiteral("Wide - Cinema"));
+        QVERIFY(started.wait(WAIT_MS));
+        QTRY_COMPARE(window->video_container->size(), QSize(1280, 720));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            window->watermarkOverlay->geometry(), QRect(1141, 99, 133, 66), WAIT_MS);
+        QVERIFY(window->watermarkOverlay->isVisible());
+        const QImage shot = window->video_container->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(1141 + 66, 99 + 33)), QColor(255, 0, 255));
+        // The band above the picture is not the watermark's.
+        QVERIFY(!wm->hit_test(QPoint(1200, 30)));
+        QVERIFY(wm->hit_test(QPoint(1200, 120)));
+        QTest::mouseClick(window->watermarkOverlay, Qt::LeftButton);
+        QCOMPARE(links.opened.last(), QUrl("https://wide.example/"));
+
+        key_p();
+        QVERIFY(window->pip_active);
+        QTRY_COMPARE(window->pip_window->size(), QSize(480, 200));
+        frames_keep_coming();
+        if (QTest::currentTestFailed())
+            return;
+        key_p();
+        QVERIFY(!window->pip_active);
+
+        // The later cases play the usual clip.
+        QSignalSpy again(v, &MPVWidget::playbackStarted);
+        window->_play_single_source(server->url("/clip.ts"), QStringLiteral("News - Arena"));
+        QVERIFY(again.wait(WAIT_MS));
     }
 
     void multiview_gives_the_box()

@@ -12,7 +12,9 @@
 #include "clips.h"
 #include "config_keys.h"
 #include "config_values.h"
+#include "connect_proxy.h"
 #include "credential_store.h"
+#include "debug.h"
 #include "http_client.h"
 #include "loopback_server.h"
 #include "menu_clicks.h"
@@ -20,6 +22,7 @@
 #include "pin_prompts.h"
 #include "preferences_dialog.h"
 #include "prefs_model.h"
+#include "stdout_capture.h"
 #include "temp_home.h"
 #include "when_modal.h"
 
@@ -37,6 +40,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -178,7 +182,9 @@ private slots:
     void security_page_acts_at_once();
     void saved_proxy_library();
     void proxy_test_runs_off_the_interface();
+    void proxy_test_tunnels_to_an_https_echo();
     void global_proxy_applies_at_run_time();
+    void https_stream_tunnels_through_the_global_proxy();
     void cleanup_rows();
 };
 
@@ -565,6 +571,60 @@ void TestPreferencesWindow::proxy_test_runs_off_the_interface()
     QVERIFY(!w.config().contains("proxySettings"));
 }
 
+void TestPreferencesWindow::proxy_test_tunnels_to_an_https_echo()
+{
+    // The echo is reached over https as the test's own address is: through
+    // a CONNECT tunnel that carries the typed credentials. The log names the
+    // proxy's host and port, never the user or the password.
+    LoopbackServer echo;
+    QVERIFY2(echo.use_tls(), "openssl could not make a certificate");
+    echo.route("/ip", { .body = R"({"origin": "198.51.100.4"})", .content_type = "application/json" });
+    ConnectProxy proxy;
+    proxy.require_credentials("ann:p@ss:w@rd");
+    prefs::ProxyTestEndpoint endpoint;
+    endpoint.url = echo.url("/ip");
+    endpoint.ca_file = echo.ca_file();
+    endpoint.timeout_s = 5.0;
+    prefs::ProxyTestEndpoint::install(endpoint);
+    write_settings(Json::object());
+    MainWindow w;
+    w.show();
+    const bool debug_was = platform::DEBUG;
+    platform::DEBUG = true;
+    auto debug_back = qScopeGuard([debug_was] { platform::DEBUG = debug_was; });
+    StdoutCapture printed;
+    open_preferences(w, [&](PreferencesDialog *d) {
+        d->proxy_host_input->setText("127.0.0.1");
+        d->proxy_port_input->setText(QString::number(proxy.port()));
+        d->proxy_username_input->setText("ann");
+        d->proxy_password_input->setText("p@ss:w@rd");
+        d->proxy_test_btn->click();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            d->proxy_test_result->text(), QStringLiteral("OK - IP: 198.51.100.4"), 10000);
+        // Refused by the proxy (407): red, and the typed secret nowhere.
+        d->proxy_password_input->setText("wr0ng-pass");
+        d->proxy_test_btn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(d->proxy_test_result->text().startsWith("Error: "), 10000);
+        QCOMPARE(d->proxy_test_result->styleSheet(),
+            QString::fromLatin1(PreferencesDialog::ERROR_STYLE));
+        QVERIFY(!d->proxy_test_result->text().contains("wr0ng"));
+        click(d, QDialogButtonBox::Cancel);
+    });
+    const QByteArray log = printed.take();
+    QVERIFY(log.contains("[Proxy] Testing connection via http://127.0.0.1:"
+        + QByteArray::number(proxy.port())));
+    QVERIFY2(!log.contains("p@ss") && !log.contains("wr0ng") && !log.contains("ann:"),
+        log.constData());
+
+    const QList<ConnectProxy::Request> seen = proxy.requests();
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen[0].line, "CONNECT 127.0.0.1:" + QByteArray::number(echo.port()) + " HTTP/1.1");
+    QCOMPARE(seen[0].header("proxy-authorization"), "Basic " + QByteArray("ann:p@ss:w@rd").toBase64());
+    QCOMPARE(seen[0].status, 200);
+    QCOMPARE(seen[1].status, 407);
+    QCOMPARE(echo.hits("/ip"), 1);
+}
+
 void TestPreferencesWindow::global_proxy_applies_at_run_time()
 {
     const QString clip = testclips::ts_clip(4);
@@ -635,6 +695,51 @@ void TestPreferencesWindow::global_proxy_applies_at_run_time()
     w.reload_current_playlist();
     QTRY_COMPARE(server.hits("/list.m3u"), 1);
     QCOMPARE(proxy.hits("/list.m3u"), 1);
+}
+
+void TestPreferencesWindow::https_stream_tunnels_through_the_global_proxy()
+{
+    // An https channel with the global proxy on: the player opens it as a
+    // CONNECT tunnel through the proxy, with the credentials, instead of
+    // going straight to the server.
+    const QString clip = testclips::ts_clip(4);
+    QVERIFY(!clip.isEmpty());
+    LoopbackServer server;
+    QVERIFY2(server.use_tls(), "openssl could not make a certificate");
+    server.serve_file("/clip.ts", clip, "video/MP2T");
+    ConnectProxy proxy;
+    proxy.require_credentials("ann:p@ss");
+    write_settings(Json::object());
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    open_preferences(w, [&](PreferencesDialog *d) {
+        d->proxy_enabled_checkbox->setChecked(true);
+        d->proxy_host_input->setText("127.0.0.1");
+        d->proxy_port_input->setText(QString::number(proxy.port()));
+        d->proxy_username_input->setText("ann");
+        d->proxy_password_input->setText("p@ss");
+        click(d, QDialogButtonBox::Ok);
+    });
+    w.videoWidget->player->set_property("ao", "null");
+    QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
+    w._play_channel(server.url("/clip.ts"), QStringLiteral("One"));
+    QVERIFY(started.wait(20000));
+    // The player sends the credentials once the proxy asks for them (407);
+    // every tunnel opened carried them, and every request reached the server
+    // through one.
+    int opened = 0;
+    for (const ConnectProxy::Request &r : proxy.requests()) {
+        QCOMPARE(r.line, "CONNECT 127.0.0.1:" + QByteArray::number(server.port()) + " HTTP/1.1");
+        if (r.status == 200) {
+            QCOMPARE(r.header("proxy-authorization"), "Basic " + QByteArray("ann:p@ss").toBase64());
+            ++opened;
+        } else {
+            QCOMPARE(r.status, 407);
+        }
+    }
+    QVERIFY(opened > 0);
+    QCOMPARE(server.hits("/clip.ts"), opened);
 }
 
 void TestPreferencesWindow::cleanup_rows()

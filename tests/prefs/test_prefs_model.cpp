@@ -6,6 +6,7 @@
 #include "prefs_model.h"
 #include "proxy_test.h"
 
+#include "connect_proxy.h"
 #include "loopback_server.h"
 
 #include <QDir>
@@ -51,6 +52,7 @@ private slots:
     void library_and_references();
     void proxy_test_texts();
     void proxy_test_through_a_proxy();
+    void proxy_test_tunnels_https();
     void serialized_sizes();
     void folder_sizes_and_media_clearing();
 };
@@ -211,6 +213,56 @@ void TestPrefsModel::proxy_test_through_a_proxy()
     out = test_through(closed, "ann", "s3cret");
     QCOMPARE(out.text, QStringLiteral("Error: Connection refused"));
     QVERIFY2(!out.log.contains("s3cret"), qPrintable(out.log));
+}
+
+void TestPrefsModel::proxy_test_tunnels_https()
+{
+    // The echo service is an https address: the proxy under test carries it
+    // as a tunnel, with the typed credentials, and sees nothing of it but
+    // the CONNECT line.
+    LoopbackServer echo;
+    QVERIFY2(echo.use_tls(), "openssl could not make a certificate");
+    echo.route("/ip", { .body = R"({"origin": "10.0.0.9"})", .content_type = "application/json" });
+    ConnectProxy proxy;
+    proxy.require_credentials("ann:p@ss:w@rd");
+    prefs::ProxyTestRequest request;
+    request.host = QStringLiteral("127.0.0.1");
+    request.port = proxy.port();
+    request.username = QStringLiteral("ann");
+    request.password = QStringLiteral("p@ss:w@rd");
+    request.endpoint.url = echo.url("/ip");
+    request.endpoint.ca_file = echo.ca_file();
+    request.endpoint.timeout_s = 5.0;
+
+    prefs::ProxyTestOutcome out = prefs::run_proxy_test(request);
+    QVERIFY2(out.ok, qPrintable(out.text));
+    QCOMPARE(out.text, QStringLiteral("OK - IP: 10.0.0.9"));
+    QCOMPARE(proxy.requests().size(), 1);
+    const ConnectProxy::Request connect = proxy.requests().first();
+    QCOMPARE(connect.line, QStringLiteral("CONNECT 127.0.0.1:%1 HTTP/1.1").arg(echo.port()).toUtf8());
+    QCOMPARE(connect.header("proxy-authorization"), "Basic " + QByteArray("ann:p@ss:w@rd").toBase64());
+    QCOMPARE(echo.requests().last().target, QByteArray("/ip"));
+    QVERIFY(echo.requests().last().header("proxy-authorization").isEmpty());
+
+    // Refused credentials and an origin the proxy cannot reach: errors in
+    // red that show and log no secret.
+    request.password = QStringLiteral("s3cret@x");
+    out = prefs::run_proxy_test(request);
+    QVERIFY(!out.ok);
+    QCOMPARE(proxy.requests().last().status, 407);
+    QVERIFY2(out.text.startsWith("Error: "), qPrintable(out.text));
+    QVERIFY2(!out.text.contains("s3cret") && !out.log.contains("s3cret"), qPrintable(out.log));
+    quint16 closed = 0;
+    {
+        LoopbackServer gone;
+        closed = gone.port();
+    }
+    request.password = QStringLiteral("p@ss:w@rd");
+    request.endpoint.url = QStringLiteral("https://127.0.0.1:%1/ip").arg(closed);
+    out = prefs::run_proxy_test(request);
+    QVERIFY(!out.ok);
+    QCOMPARE(proxy.requests().last().status, 502);
+    QVERIFY2(!out.text.contains("p@ss") && !out.log.contains("p@ss"), qPrintable(out.log));
 }
 
 void TestPrefsModel::serialized_sizes()

@@ -228,6 +228,43 @@ private slots:
             QString::number(QCoreApplication::applicationPid(), 16)));
     }
 
+    void stalled_image_server()
+    {
+        // Headers, then silence: each try ends at the read time-out, the
+        // three pauses follow, the next entry is still fetched and `done`
+        // still comes; no partial file stays behind.
+        server.route("/stall.png", LoopbackServer::Response { .body = image_a, .stall_after = 0 });
+        QTemporaryDir dir;
+        QList<double> sleeps;
+        auto p = make_prefetcher(
+            dir, { remote("/stall.png", sha_hex(image_a)), remote("/b.png", sha_hex(image_b)) },
+            &sleeps);
+        p->request_timeout_s = 0.3;
+        QSignalSpy done(p.get(), &WatermarkPrefetcher::done);
+        p->start();
+        QVERIFY(done.wait(30000));
+        QCOMPARE(server.hits("/stall.png"), 3);
+        QCOMPARE(sleeps, (QList<double> { 1.0, 2.0, 3.0 }));
+        const QDir cache(dir.filePath("watermark_cache"));
+        QCOMPARE(cache.entryList(QDir::Files), QStringList { sha_hex(image_b) + ".png" });
+
+        // With the built-in time-out, a cancel ends the held download at
+        // once rather than after it.
+        QTemporaryDir dir2;
+        auto held = make_prefetcher(dir2, { remote("/stall.png", sha_hex(image_a)) }, &sleeps);
+        QCOMPARE(held->request_timeout_s, WatermarkPrefetcher::REQUEST_TIMEOUT_S);
+        const int before = server.hits("/stall.png");
+        QSignalSpy done2(held.get(), &WatermarkPrefetcher::done);
+        held->start();
+        QTRY_COMPARE_WITH_TIMEOUT(server.hits("/stall.png"), before + 1, 20000);
+        held->terminate();
+        QVERIFY2(held->wait(5000), "the cancel waited for the time-out");
+        QCOMPARE(server.hits("/stall.png"), before + 1);
+        QVERIFY(QDir(dir2.filePath("watermark_cache")).entryList(QDir::Files).isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(done2.count(), 0);
+    }
+
     void cancel_during_second_attempt()
     {
         QTemporaryDir dir;
