@@ -322,6 +322,16 @@ void CardRowDelegate::paint_card(QPainter *painter, const QRect &rect, const Car
     painter->restore();
 }
 
+void CardListWidget::dataChanged(
+    const QModelIndex &top_left, const QModelIndex &bottom_right, const QList<int> &roles)
+{
+    if (uniformItemSizes()) {
+        QAbstractItemView::dataChanged(top_left, bottom_right, roles); // repaint only
+        return;
+    }
+    QListWidget::dataChanged(top_left, bottom_right, roles);
+}
+
 CardRows::CardRows(QListWidget *list, QObject *parent)
     : QObject(parent)
     , list_(list)

@@ -31,6 +31,7 @@
 #include "theme.h"
 
 #include <QList>
+#include <QListWidget>
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QFontMetrics>
@@ -198,6 +199,17 @@ private:
     QListWidget *list_;
     bool shown_ = false;
     mutable std::optional<Fonts> fonts_;
+};
+
+// The channel list. While its rows share one height (cards shown), a change
+// of a row's data (a card, an icon, a size hint) repaints that row and lays
+// no row out again; Qt's list view would lay every row out again, in batches
+// that also pull the scroll bar back to the first batch.
+class CardListWidget : public QListWidget
+{
+protected:
+    void dataChanged(const QModelIndex &top_left, const QModelIndex &bottom_right,
+        const QList<int> &roles) override;
 };
 
 // The cards of the channel list: its delegate and the two refresh timers.

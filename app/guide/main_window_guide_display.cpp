@@ -24,6 +24,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 using platform::debug_print;
 
 namespace {
@@ -156,14 +159,6 @@ void MainWindow::_refresh_visible_epg()
     sidebar->setUpdatesEnabled(false);
     try {
         _refresh_visible_epg_rows(first, last, offset);
-        // The list's first card makes every row a card row's height; from
-        // then on cards come and go without the list being laid out again.
-        if (_epg_cards_changed && !_epg_card_rows->delegate->cards_shown())
-            for (int row = first; row <= last; ++row)
-                if (guide::card_of(sidebar->item(row))) {
-                    _epg_card_rows->show_cards();
-                    break;
-                }
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("[EPG] refresh of the visible rows failed: ")
             + QString::fromUtf8(e.what()));
@@ -179,6 +174,16 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
     const bool lookup = key && _epg_indices().contains(*key);
     // Every card touched takes the colours of the current theme.
     const guide::CardLook look = guide::card_look(_palette, current_theme);
+    struct Row
+    {
+        QListWidgetItem *item;
+        QString name;
+        QVariantMap meta;
+        std::optional<guide::NowPlayingInfo> info;
+    };
+    std::vector<Row> rows;
+    rows.reserve(size_t(std::max(0, last - first + 1)));
+    bool running = false;
     for (int row = first; row <= last; ++row) {
         QListWidgetItem *item = sidebar->item(row);
         if (!item)
@@ -196,9 +201,22 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
             if (tvg_name->isEmpty())
                 tvg_name = text_of(meta.value(QStringLiteral("name")));
         }
-        const std::optional<guide::NowPlayingInfo> info = lookup
+        std::optional<guide::NowPlayingInfo> info = lookup
             ? _epg_now_info(name, tvg_id, tvg_name, int(offset))
             : std::nullopt;
+        running = running || info.has_value();
+        rows.push_back({ item, name, meta, std::move(info) });
+    }
+    // The list's first card makes every row a card row's height before any
+    // row changes: one layout, the list kept at the row the user sees. From
+    // then on rows change without the list being laid out again.
+    if (running)
+        _epg_card_rows->show_cards();
+
+    for (const Row &r : rows) {
+        QListWidgetItem *item = r.item;
+        const QVariantMap &meta = r.meta;
+        const std::optional<guide::NowPlayingInfo> &info = r.info;
         if (!info) {
             // Only a row that had a card gets its height back: a plain row's
             // hint is the one the list's fill measured for it.
@@ -234,7 +252,7 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
             }
         }
 
-        card.name = name;
+        card.name = r.name;
         card.title = info->title;
         card.start = guide::card_clock(info->start - shift);
         card.end = guide::card_clock(info->end - shift);

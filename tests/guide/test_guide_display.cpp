@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 using guide::GuidePanel;
@@ -421,8 +422,9 @@ void TestGuideDisplay::panel_rows_drawn_and_clicked()
 
 void TestGuideDisplay::card_rows_drawn_and_sized()
 {
-    QListWidget list;
+    guide::CardListWidget list;
     list.resize(400, 300);
+    list.setLayoutMode(QListView::Batched); // as the channel list
     for (int i = 0; i < 500; ++i)
         list.addItem(QString::number(i));
     guide::CardRows rows(&list);
@@ -435,9 +437,10 @@ void TestGuideDisplay::card_rows_drawn_and_sized()
     const int plain_h = list.visualItemRect(list.item(0)).height();
     QVERIFY(plain_h < rows.delegate->row_height());
 
-    // The first card: every row a card row's height, the top row kept at the top.
+    // Cards shown: every row a card row's height, the top row kept at the top.
+    QTRY_VERIFY(list.visualItemRect(list.item(499)).isValid()); // all batches laid out
     list.scrollToItem(list.item(200), QAbstractItemView::PositionAtTop);
-    QCoreApplication::processEvents();
+    QTRY_VERIFY(list.itemAt(QPoint(4, 4)));
     QListWidgetItem *top = list.itemAt(QPoint(4, 4));
     guide::CardData card;
     card.name = "N"; // no title: nothing else in the accent colour
@@ -446,8 +449,8 @@ void TestGuideDisplay::card_rows_drawn_and_sized()
     QPixmap logo(28, 28);
     logo.fill(Qt::red);
     card.logo = logo;
-    guide::set_card(top, card);
     rows.show_cards();
+    guide::set_card(top, card);
     QVERIFY(list.uniformItemSizes());
     QCOMPARE(list.itemAt(QPoint(4, 4)), top);
     for (int r : { 0, 1, 499 })
@@ -473,6 +476,26 @@ void TestGuideDisplay::card_rows_drawn_and_sized()
     guide::set_card(top, card);
     QTRY_VERIFY(chunk_pixels().first < full * 3 / 4);
     QVERIFY(chunk_pixels().first > full / 4);
+
+    // Cards and icons put on rows further down lay nothing out again: the
+    // list stays where it was scrolled to.
+    QScrollBar *bar = list.verticalScrollBar();
+    const int value = bar->value();
+    const int maximum = bar->maximum();
+    QVERIFY(value > 100);
+    int lowest = maximum;
+    const QMetaObject::Connection watch = connect(bar, &QScrollBar::rangeChanged,
+        [&lowest](int, int max) { lowest = std::min(lowest, max); });
+    for (int r = 201; r < 215; ++r) {
+        guide::set_card(list.item(r), card);
+        list.item(r)->setIcon(QIcon(logo));
+        list.item(r)->setSizeHint(QSize(10, 10));
+    }
+    QTest::qWait(50);
+    disconnect(watch);
+    QCOMPARE(lowest, maximum);
+    QCOMPARE(bar->value(), value);
+    QCOMPARE(list.itemAt(QPoint(4, 4)), top);
 
     // The same card again tells the list nothing.
     QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
