@@ -875,9 +875,9 @@ public:
     // A refresh put a card on a row or took one off.
     bool _epg_cards_changed = false;
     void _init_guide_display();
-    static QWidget *_make_sidebar_epg_widget();
-    void _style_sidebar_epg_widget(QWidget *w) const;
-    void _set_sidebar_epg_icon(QWidget *widget, const std::optional<QIcon> &icon = std::nullopt,
+    // Puts a logo into the card of `row`; false when the row has no card.
+    bool _set_sidebar_epg_icon(QListWidgetItem *row,
+        const std::optional<QIcon> &icon = std::nullopt,
         const std::optional<QPixmap> &pixmap = std::nullopt);
     void _restore_sidebar_item_icon(
         QListWidgetItem *item, const std::optional<QVariantMap> &meta = std::nullopt);

@@ -6,15 +6,16 @@
 #include "small_widgets.h"
 #include "text_rules.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -62,17 +63,14 @@ std::pair<int, int> visible_row_range(int count, int top_row, int bottom_row,
     return { first, last };
 }
 
-CardStyles card_styles(const ThemePalette &palette)
+CardLook card_look(const ThemePalette &palette, const QString &theme_name)
 {
-    const QString text = palette.text.isEmpty() ? QStringLiteral("#1a1c1f") : palette.text;
-    const QString muted = palette.subtext.isEmpty() ? QStringLiteral("#5b6375") : palette.subtext;
-    const QString accent = palette.accent.isEmpty() ? QStringLiteral("#2b7cff") : palette.accent;
-    CardStyles s;
-    s.channel = QStringLiteral("color:") + text + QStringLiteral("; font-weight:600; font-size:14px;");
-    s.event = QStringLiteral("color:") + accent + QStringLiteral("; font-size:12px; padding:2px 0;");
-    s.start = QStringLiteral("color:") + muted + QStringLiteral("; font-size:11px;");
-    s.end = s.start;
-    return s;
+    CardLook look;
+    look.text = palette.text.isEmpty() ? QStringLiteral("#1a1c1f") : palette.text;
+    look.muted = palette.subtext.isEmpty() ? QStringLiteral("#5b6375") : palette.subtext;
+    look.accent = palette.accent.isEmpty() ? QStringLiteral("#2b7cff") : palette.accent;
+    look.bar = theme::progress_bar_colours(palette, theme_name);
+    return look;
 }
 
 QPixmap fit_pixmap(const QPixmap &pixmap, const QSize &box)
@@ -166,68 +164,172 @@ QString listing_status(qsizetype count)
 
 // --- the now-playing card ------------------------------------------------------------
 
-NowPlayingCard::NowPlayingCard()
-    : QWidget(nullptr)
+bool CardData::operator==(const CardData &other) const
 {
-    setProperty("_is_epg_widget", true);
-    // A subclass paints the theme's background only when asked to; without it
-    // the row's own text would show through the card.
-    setAttribute(Qt::WA_StyledBackground, true);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(8);
-    layout->setAlignment(Qt::AlignVCenter);
-
-    iconLabel = new QLabel;
-    iconLabel->setObjectName(QStringLiteral("iconLabel"));
-    iconLabel->setFixedSize(CHANNEL_ICON_W, CHANNEL_ICON_H);
-    iconLabel->setAlignment(Qt::AlignCenter);
-    iconLabel->setScaledContents(false);
-    iconLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    layout->addWidget(iconLabel, 0, Qt::AlignVCenter);
-
-    auto *column = new QVBoxLayout;
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    layout->addLayout(column, 1);
-
-    channelLabel = new QLabel;
-    channelLabel->setObjectName(QStringLiteral("channelLabel"));
-    channelLabel->setWordWrap(true);
-    column->addWidget(channelLabel);
-    eventLabel = new QLabel;
-    eventLabel->setObjectName(QStringLiteral("eventLabel"));
-    eventLabel->setWordWrap(true);
-    column->addWidget(eventLabel);
-
-    auto *times = new QHBoxLayout;
-    times->setContentsMargins(0, 0, 0, 0);
-    times->setSpacing(6);
-    column->addLayout(times);
-    const auto time_label = [](const char *name) {
-        auto *label = new QLabel(QStringLiteral("--:--"));
-        label->setObjectName(QLatin1String(name));
-        label->setMinimumWidth(40);
-        // No sheet of its own yet: every card is styled before it is shown,
-        // and each sheet set on a label costs a style of its own.
-        return label;
-    };
-    startLabel = time_label("startLabel");
-    times->addWidget(startLabel, 0);
-    progress = new QProgressBar;
-    progress->setObjectName(QStringLiteral("progress"));
-    progress->setRange(0, 100);
-    progress->setTextVisible(false);
-    progress->setFixedHeight(10);
-    progress->setMinimumWidth(80);
-    times->addWidget(progress, 1);
-    endLabel = time_label("endLabel");
-    times->addWidget(endLabel, 0);
+    return name == other.name && title == other.title && start == other.start
+        && end == other.end && percent == other.percent
+        && logo.cacheKey() == other.logo.cacheKey() && look == other.look;
 }
 
-bool is_card(const QWidget *widget)
+std::optional<CardData> card_of(const QListWidgetItem *row)
 {
-    return widget && widget->property("_is_epg_widget").toBool();
+    if (!row)
+        return std::nullopt;
+    const QVariant value = row->data(ROLE_CARD);
+    if (value.metaType() != QMetaType::fromType<CardData>())
+        return std::nullopt;
+    return value.value<CardData>();
+}
+
+void set_card(QListWidgetItem *row, const CardData &card)
+{
+    // The item compares the values and tells the list only of a change.
+    if (row)
+        row->setData(ROLE_CARD, QVariant::fromValue(card));
+}
+
+bool take_card(QListWidgetItem *row)
+{
+    if (!row || !row->data(ROLE_CARD).isValid())
+        return false;
+    row->setData(ROLE_CARD, QVariant());
+    return true;
+}
+
+CardRowDelegate::CardRowDelegate(QListWidget *list)
+    : EpgItemDelegate(list)
+    , list_(list)
+{ }
+
+void CardRowDelegate::set_cards_shown(bool shown)
+{
+    shown_ = shown;
+}
+
+const CardRowDelegate::Fonts &CardRowDelegate::fonts() const
+{
+    const QFont base = list_->font();
+    if (fonts_ && fonts_->base == base)
+        return *fonts_;
+    QFont name = base;
+    name.setPixelSize(14);
+    name.setWeight(QFont::DemiBold);
+    QFont title = base;
+    title.setPixelSize(12);
+    QFont time = base;
+    time.setPixelSize(11);
+    fonts_.emplace(Fonts { base, name, title, time, QFontMetrics(name), QFontMetrics(title),
+        QFontMetrics(time) });
+    return *fonts_;
+}
+
+int CardRowDelegate::card_height() const
+{
+    const Fonts &f = fonts();
+    const int column = f.name_metrics.height() + LINE_GAP + f.title_metrics.height()
+        + 2 * TITLE_PAD + LINE_GAP + std::max(f.time_metrics.height(), BAR_H);
+    return 2 * MARGIN + std::max(column, CARD_LOGO_H);
+}
+
+QSize CardRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (!shown_)
+        return EpgItemDelegate::sizeHint(option, index);
+    return QSize(std::max(1, option.rect.width() - ROW_INSET), row_height());
+}
+
+void CardRowDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QVariant value = index.data(ROLE_CARD);
+    if (value.metaType() != QMetaType::fromType<CardData>()) {
+        EpgItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // The row's background, selection and hover as the list's sheet draws
+    // them; the card stands in for its text and icon.
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt.text.clear();
+    opt.icon = QIcon();
+    opt.features &= ~(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration);
+    const QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    const int width = std::min(option.rect.width(), list_->viewport()->width() - ROW_INSET);
+    paint_card(painter, QRect(option.rect.topLeft(), QSize(std::max(1, width), option.rect.height())),
+        value.value<CardData>());
+}
+
+void CardRowDelegate::paint_card(QPainter *painter, const QRect &rect, const CardData &card) const
+{
+    const Fonts &f = fonts();
+    const QRect inner = rect.adjusted(MARGIN, MARGIN, -MARGIN, -MARGIN);
+    painter->save();
+
+    // The logo box, centred on the card's height; the logo centred in it.
+    const QRect box(inner.left(), inner.top() + (inner.height() - CARD_LOGO_H) / 2, CARD_LOGO_W,
+        CARD_LOGO_H);
+    if (!card.logo.isNull()) {
+        const QSize shown = card.logo.deviceIndependentSize().toSize();
+        painter->drawPixmap(QRect(box.left() + (box.width() - shown.width()) / 2,
+                                box.top() + (box.height() - shown.height()) / 2, shown.width(),
+                                shown.height()),
+            card.logo);
+    }
+
+    // The text column, centred on the card's height.
+    const int x = box.right() + 1 + LOGO_GAP;
+    const int w = std::max(1, inner.right() + 1 - x);
+    const int name_h = f.name_metrics.height();
+    const int title_h = f.title_metrics.height() + 2 * TITLE_PAD;
+    const int time_h = std::max(f.time_metrics.height(), BAR_H);
+    const int column_h = name_h + LINE_GAP + title_h + LINE_GAP + time_h;
+    int y = inner.top() + std::max(0, (inner.height() - column_h) / 2);
+    const auto line = [&](const QFont &font, const QFontMetrics &metrics, const QString &colour,
+                          const QRect &area, const QString &text) {
+        painter->setFont(font);
+        painter->setPen(QColor::fromString(colour));
+        painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+            metrics.elidedText(text, Qt::ElideRight, area.width()));
+    };
+    line(f.name, f.name_metrics, card.look.text, QRect(x, y, w, name_h), card.name);
+    y += name_h + LINE_GAP;
+    line(f.title, f.title_metrics, card.look.accent,
+        QRect(x, y + TITLE_PAD, w, f.title_metrics.height()), card.title);
+    y += title_h + LINE_GAP;
+
+    // Start, bar, end.
+    const int start_w = std::max(TIME_MIN_W, f.time_metrics.horizontalAdvance(card.start));
+    const int end_w = std::max(TIME_MIN_W, f.time_metrics.horizontalAdvance(card.end));
+    const int bar_w = std::max(1, w - start_w - end_w - 2 * TIME_GAP);
+    const QRect bar(x + start_w + TIME_GAP, y + (time_h - BAR_H) / 2, bar_w, BAR_H);
+    line(f.time, f.time_metrics, card.look.muted, QRect(x, y, start_w, time_h), card.start);
+    line(f.time, f.time_metrics, card.look.muted,
+        QRect(bar.right() + 1 + TIME_GAP, y, end_w, time_h), card.end);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    const qreal radius = std::min<qreal>(theme::PROGRESS_RADIUS_PX, BAR_H / 2.0);
+    painter->setPen(QPen(QColor::fromString(card.look.bar.border), 1));
+    painter->setBrush(QColor::fromString(card.look.bar.track));
+    painter->drawRoundedRect(QRectF(bar).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    const int percent = std::clamp(card.percent, 0, 100);
+    if (percent > 0) {
+        QRectF chunk = QRectF(bar).adjusted(1, 1, -1, -1);
+        chunk.setWidth(chunk.width() * percent / 100.0);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor::fromString(card.look.bar.chunk));
+        painter->drawRoundedRect(chunk, radius - 1, radius - 1);
+    }
+    painter->restore();
+}
+
+void CardListWidget::dataChanged(
+    const QModelIndex &top_left, const QModelIndex &bottom_right, const QList<int> &roles)
+{
+    if (uniformItemSizes()) {
+        QAbstractItemView::dataChanged(top_left, bottom_right, roles); // repaint only
+        return;
+    }
+    QListWidget::dataChanged(top_left, bottom_right, roles);
 }
 
 CardRows::CardRows(QListWidget *list, QObject *parent)
@@ -239,32 +341,34 @@ CardRows::CardRows(QListWidget *list, QObject *parent)
     scroll_timer->setInterval(EPG_SCROLL_DEBOUNCE_MS);
     minute_timer = new QTimer(this);
     minute_timer->setInterval(VISIBLE_EPG_REFRESH_MS);
+    QAbstractItemDelegate *before = list->itemDelegate();
+    delegate = new CardRowDelegate(list);
+    list->setItemDelegate(delegate);
+    if (before && before->parent() == list)
+        before->deleteLater();
+    // A cleared list holds no card: its next rows are sized as plain rows.
+    connect(list->model(), &QAbstractItemModel::modelReset, this, [this] {
+        delegate->set_cards_shown(false);
+        list_->setUniformItemSizes(false);
+    });
 }
 
-void CardRows::note(QListWidgetItem *item)
+void CardRows::show_cards()
 {
-    const QModelIndex index = list_->indexFromItem(item);
-    if (index.isValid())
-        rows_.append(QPersistentModelIndex(index));
-}
-
-QList<QListWidgetItem *> CardRows::take_far(int first, int last)
-{
-    QList<QListWidgetItem *> far;
-    QList<QPersistentModelIndex> kept;
-    for (const QPersistentModelIndex &index : std::as_const(rows_)) {
-        if (!index.isValid())
-            continue; // the row was removed with its card
-        const int row = index.row();
-        if (row < first - CARD_KEEP_ROWS || row > last + CARD_KEEP_ROWS) {
-            if (QListWidgetItem *item = list_->item(row))
-                far.append(item);
-        } else {
-            kept.append(index);
-        }
-    }
-    rows_ = kept;
-    return far;
+    if (delegate->cards_shown())
+        return;
+    QListWidgetItem *top = list_->itemAt(QPoint(4, 4));
+    delegate->set_cards_shown(true);
+    list_->setUniformItemSizes(true);
+    // One pass, cheap now that every row has one height: laid out in
+    // batches, the list would shrink its range to the first batch and lose
+    // the place the user scrolled to.
+    const QListView::LayoutMode mode = list_->layoutMode();
+    list_->setLayoutMode(QListView::SinglePass);
+    list_->doItemsLayout();
+    list_->setLayoutMode(mode);
+    if (top)
+        list_->scrollToItem(top, QAbstractItemView::PositionAtTop);
 }
 
 // --- the guide panel -----------------------------------------------------------------

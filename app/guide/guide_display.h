@@ -6,14 +6,17 @@
 // one channel's cached programmes.
 //
 // What decides what:
+// - A card is data the row holds (ROLE_CARD), drawn by the list's
+//   CardRowDelegate: scrolling a long list makes no widgets. Once a row of the
+//   list carries a card, every row is a card's height and the list takes one
+//   height for all rows, so a row taking or losing a card moves no other row
+//   and costs no new layout of the list.
 // - A programme runs when start <= now + offset <= stop, the offset being the
 //   source's guide offset in whole hours. The times shown (card and panel)
 //   are the guide's times minus that offset, so the times of a running
 //   programme always contain the clock.
 // - Only the rows within VISIBLE_ROW_BUFFER of the visible ones are
-//   refreshed. Cards further than CARD_KEEP_ROWS outside the refreshed range
-//   are taken off their rows again, so scrolling a long list leaves no trail
-//   of widgets that every later scroll step would have to move.
+//   refreshed; a card on a row outside them keeps its last contents.
 // - The panel reads only an index already held in memory; it never asks for
 //   one to be loaded.
 // - The programme rows of the panel are list items holding their texts and
@@ -28,6 +31,7 @@
 #include "theme.h"
 
 #include <QList>
+#include <QListWidget>
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QFontMetrics>
@@ -42,7 +46,6 @@
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
-class QProgressBar;
 class QPushButton;
 class QTimer;
 
@@ -53,7 +56,6 @@ using settings::Json;
 inline constexpr int EPG_SCROLL_DEBOUNCE_MS = 120;
 inline constexpr int VISIBLE_EPG_REFRESH_MS = 60000;
 inline constexpr int VISIBLE_ROW_BUFFER = 8;
-inline constexpr int CARD_KEEP_ROWS = 64;
 
 // --- rules ---------------------------------------------------------------------------
 
@@ -64,16 +66,18 @@ inline constexpr int CARD_KEEP_ROWS = 64;
 std::pair<int, int> visible_row_range(int count, int top_row, int bottom_row,
     int viewport_height, int first_row_height, int buffer = VISIBLE_ROW_BUFFER);
 
-// The style sheets of a card's texts in a palette (fixed colours where the
-// palette has none).
-struct CardStyles
+// The colours of a card in a palette and theme (fixed colours where the
+// palette has none): the channel name, the programme title, the start and
+// end times, and the progress bar's.
+struct CardLook
 {
-    QString channel;
-    QString event;
-    QString start;
-    QString end;
+    QString text;
+    QString accent;
+    QString muted;
+    theme::ProgressBarColours bar;
+    bool operator==(const CardLook &) const = default;
 };
-CardStyles card_styles(const ThemePalette &palette);
+CardLook card_look(const ThemePalette &palette, const QString &theme_name);
 
 // The pixmap scaled into `box` keeping its aspect ratio, smoothly; null when
 // it is null or cannot be scaled.
@@ -113,41 +117,118 @@ QString listing_status(qsizetype count);
 
 // --- the now-playing card ------------------------------------------------------------
 
-class NowPlayingCard : public QWidget
-{
-public:
-    NowPlayingCard();
+// The logo box of a card.
+inline constexpr int CARD_LOGO_W = 48;
+inline constexpr int CARD_LOGO_H = 28;
 
-    QLabel *iconLabel = nullptr;
-    QLabel *channelLabel = nullptr;
-    QLabel *eventLabel = nullptr;
-    QLabel *startLabel = nullptr;
-    QLabel *endLabel = nullptr;
-    QProgressBar *progress = nullptr;
+// What the card of a channel row shows. A new card shows "--:--" for both
+// times and no logo until it is filled.
+struct CardData
+{
+    QString name;
+    QString title;
+    QString start = QStringLiteral("--:--");
+    QString end = QStringLiteral("--:--");
+    int percent = 0; // 0 to 100
+    QPixmap logo; // fitted into the logo box; null: an empty logo box
+    CardLook look;
+
+    // Logos compare by identity: a card given the same pixmap is unchanged.
+    bool operator==(const CardData &other) const;
 };
 
-// True when the widget carries the card marker.
-bool is_card(const QWidget *widget);
+// The row's card (ROLE_CARD of a channel row), none when it has none.
+inline constexpr int ROLE_CARD = Qt::UserRole + 16;
+std::optional<CardData> card_of(const QListWidgetItem *row);
+// Puts the card on the row; a card equal to the one there changes nothing
+// (no repaint).
+void set_card(QListWidgetItem *row, const CardData &card);
+// Takes the row's card off; true when it had one.
+bool take_card(QListWidgetItem *row);
 
-// The rows of a list that carry cards, so cards far from the refreshed rows
-// can be found without walking the whole list; and the two refresh timers.
+// The channel list's delegate: a row with a card is drawn as the card (logo
+// box on the left; name, title, and start time, progress bar and end time on
+// the right) over the row's background, any other row as before. Names and
+// titles too long for the card end in an ellipsis.
+class CardRowDelegate : public EpgItemDelegate
+{
+public:
+    // The card's margins, the gap after the logo, between the text lines,
+    // and within the time line; the title's padding; the smallest widths of
+    // a time and of the bar; the bar's height; the row's room around the card.
+    static constexpr int MARGIN = 6;
+    static constexpr int LOGO_GAP = 8;
+    static constexpr int LINE_GAP = 4;
+    static constexpr int TIME_GAP = 6;
+    static constexpr int TITLE_PAD = 2;
+    static constexpr int TIME_MIN_W = 40;
+    static constexpr int BAR_MIN_W = 80;
+    static constexpr int BAR_H = 10;
+    static constexpr int ROW_EXTRA = 6;
+    static constexpr int ROW_INSET = 10;
+
+    explicit CardRowDelegate(QListWidget *list);
+
+    // On: every row is a card row's height and the list takes that height for
+    // all rows. Laying the rows out again is the caller's.
+    void set_cards_shown(bool shown);
+    bool cards_shown() const { return shown_; }
+    // The card's own height and a card row's, in the list's font.
+    int card_height() const;
+    int row_height() const { return card_height() + ROW_EXTRA; }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    struct Fonts
+    {
+        QFont base;
+        QFont name;
+        QFont title;
+        QFont time;
+        QFontMetrics name_metrics;
+        QFontMetrics title_metrics;
+        QFontMetrics time_metrics;
+    };
+    // The texts' fonts, made again only when the list's font changes.
+    const Fonts &fonts() const;
+    void paint_card(QPainter *painter, const QRect &rect, const CardData &card) const;
+
+    QListWidget *list_;
+    bool shown_ = false;
+    mutable std::optional<Fonts> fonts_;
+};
+
+// The channel list. While its rows share one height (cards shown), a change
+// of a row's data (a card, an icon, a size hint) repaints that row and lays
+// no row out again; Qt's list view would lay every row out again, in batches
+// that also pull the scroll bar back to the first batch.
+class CardListWidget : public QListWidget
+{
+protected:
+    void dataChanged(const QModelIndex &top_left, const QModelIndex &bottom_right,
+        const QList<int> &roles) override;
+};
+
+// The cards of the channel list: its delegate and the two refresh timers.
 class CardRows : public QObject
 {
 public:
+    // Installs a CardRowDelegate on the list in place of its delegate.
     explicit CardRows(QListWidget *list, QObject *parent = nullptr);
 
     QTimer *scroll_timer = nullptr; // single-shot, EPG_SCROLL_DEBOUNCE_MS
     QTimer *minute_timer = nullptr; // repeating, VISIBLE_EPG_REFRESH_MS
+    CardRowDelegate *delegate = nullptr;
 
-    void note(QListWidgetItem *item);
-    // Rows holding a card that lie more than CARD_KEEP_ROWS outside
-    // [first, last]; they are forgotten here.
-    QList<QListWidgetItem *> take_far(int first, int last);
-    qsizetype size() const { return rows_.size(); }
+    // Turns card rows on for the list once it holds a card, keeping its top
+    // row at the top; a cleared list turns them off again.
+    void show_cards();
 
 private:
     QListWidget *list_;
-    QList<QPersistentModelIndex> rows_;
 };
 
 // --- the guide panel -----------------------------------------------------------------

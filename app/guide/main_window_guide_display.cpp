@@ -20,10 +20,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 using platform::debug_print;
 
@@ -53,49 +55,30 @@ void MainWindow::_init_guide_display()
         [this](int value) { _on_sidebar_scroll_epg(value); });
     _visible_epg_refresh_timer->start();
     _sidebar_fill->refresh_visible_epg = [this] { _refresh_visible_epg(); };
-    _logo_queue->set_card_icon = [this](QWidget *card, const QPixmap &pixmap) {
-        _set_sidebar_epg_icon(card, std::nullopt, pixmap);
+    _logo_queue->set_card_icon = [this](QListWidgetItem *row, const QIcon &icon) {
+        return _set_sidebar_epg_icon(row, icon);
     };
     _current_live_epg = settings::Json();
 }
 
 // --- the now-playing card ------------------------------------------------------------
 
-QWidget *MainWindow::_make_sidebar_epg_widget()
+bool MainWindow::_set_sidebar_epg_icon(
+    QListWidgetItem *row, const std::optional<QIcon> &icon, const std::optional<QPixmap> &pixmap)
 {
-    return new guide::NowPlayingCard;
-}
-
-void MainWindow::_style_sidebar_epg_widget(QWidget *w) const
-{
-    auto *card = dynamic_cast<guide::NowPlayingCard *>(w);
+    std::optional<guide::CardData> card = guide::card_of(row);
     if (!card)
-        return;
-    const guide::CardStyles styles = guide::card_styles(_palette);
-    // A sheet set again re-polishes the label even when it is the same.
-    const auto set = [](QWidget *widget, const QString &css) {
-        if (widget->styleSheet() != css)
-            widget->setStyleSheet(css);
-    };
-    set(card->channelLabel, styles.channel);
-    set(card->eventLabel, styles.event);
-    set(card->startLabel, styles.start);
-    set(card->endLabel, styles.end);
-    set(card->progress, theme::progress_bar_stylesheet(_palette, current_theme));
-}
-
-void MainWindow::_set_sidebar_epg_icon(
-    QWidget *widget, const std::optional<QIcon> &icon, const std::optional<QPixmap> &pixmap)
-{
-    auto *card = dynamic_cast<guide::NowPlayingCard *>(widget);
-    if (!card || !card->iconLabel)
-        return;
+        return false;
+    const QSize box(guide::CARD_LOGO_W, guide::CARD_LOGO_H);
     QPixmap use = pixmap.value_or(QPixmap());
     if (icon && use.isNull())
-        use = icon->pixmap(card->iconLabel->size());
-    const QPixmap scaled = guide::fit_pixmap(use, card->iconLabel->size());
-    if (!scaled.isNull())
-        card->iconLabel->setPixmap(scaled);
+        use = icon->pixmap(box);
+    const QPixmap scaled = guide::fit_pixmap(use, box);
+    if (!scaled.isNull()) {
+        card->logo = scaled;
+        guide::set_card(row, *card);
+    }
+    return true;
 }
 
 void MainWindow::_restore_sidebar_item_icon(
@@ -176,28 +159,6 @@ void MainWindow::_refresh_visible_epg()
     sidebar->setUpdatesEnabled(false);
     try {
         _refresh_visible_epg_rows(first, last, offset);
-        // Cards scrolled far away go: each would be moved on every later scroll.
-        for (QListWidgetItem *item : _epg_card_rows->take_far(first, last)) {
-            if (!guide::is_card(sidebar->itemWidget(item)))
-                continue;
-            sidebar->removeItemWidget(item);
-            _epg_cards_changed = true;
-            _restore_sidebar_item_icon(item, _row_meta(item->data(channels::ROLE_META)));
-            item->setSizeHint(QSize());
-        }
-        // A card put on or taken off a row relays the whole list out. Laid out
-        // in batches, the list would shrink its range to the first batch and
-        // lose the place the user scrolled to; one pass keeps it.
-        if (_epg_cards_changed && !_sidebar_fill->running()) {
-            QScrollBar *bar = sidebar->verticalScrollBar();
-            const int value = bar->value();
-            const QListView::LayoutMode mode = sidebar->layoutMode();
-            sidebar->setLayoutMode(QListView::SinglePass);
-            sidebar->doItemsLayout();
-            sidebar->setLayoutMode(mode);
-            if (bar->value() != value)
-                bar->setValue(value);
-        }
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("[EPG] refresh of the visible rows failed: ")
             + QString::fromUtf8(e.what()));
@@ -211,6 +172,18 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
     // lookups would each ask for the index again.
     const std::optional<QString> key = _current_epg_key();
     const bool lookup = key && _epg_indices().contains(*key);
+    // Every card touched takes the colours of the current theme.
+    const guide::CardLook look = guide::card_look(_palette, current_theme);
+    struct Row
+    {
+        QListWidgetItem *item;
+        QString name;
+        QVariantMap meta;
+        std::optional<guide::NowPlayingInfo> info;
+    };
+    std::vector<Row> rows;
+    rows.reserve(size_t(std::max(0, last - first + 1)));
+    bool running = false;
     for (int row = first; row <= last; ++row) {
         QListWidgetItem *item = sidebar->item(row);
         if (!item)
@@ -228,15 +201,26 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
             if (tvg_name->isEmpty())
                 tvg_name = text_of(meta.value(QStringLiteral("name")));
         }
-        const std::optional<guide::NowPlayingInfo> info = lookup
+        std::optional<guide::NowPlayingInfo> info = lookup
             ? _epg_now_info(name, tvg_id, tvg_name, int(offset))
             : std::nullopt;
-        QWidget *widget = sidebar->itemWidget(item);
+        running = running || info.has_value();
+        rows.push_back({ item, name, meta, std::move(info) });
+    }
+    // The list's first card makes every row a card row's height before any
+    // row changes: one layout, the list kept at the row the user sees. From
+    // then on rows change without the list being laid out again.
+    if (running)
+        _epg_card_rows->show_cards();
+
+    for (const Row &r : rows) {
+        QListWidgetItem *item = r.item;
+        const QVariantMap &meta = r.meta;
+        const std::optional<guide::NowPlayingInfo> &info = r.info;
         if (!info) {
             // Only a row that had a card gets its height back: a plain row's
             // hint is the one the list's fill measured for it.
-            if (widget) {
-                sidebar->removeItemWidget(item);
+            if (guide::take_card(item)) {
                 _epg_cards_changed = true;
                 item->setSizeHint(QSize());
             }
@@ -245,61 +229,43 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
         }
         // The guide's times minus the offset: local times of the clock.
         const double shift = double(offset) * 3600.0;
-        const QString start = guide::card_clock(info->start - shift);
-        const QString end = guide::card_clock(info->end - shift);
-
-        auto *card = guide::is_card(widget) ? static_cast<guide::NowPlayingCard *>(widget)
-                                            : nullptr;
-        const bool is_new = !card;
-        if (is_new)
-            card = static_cast<guide::NowPlayingCard *>(_make_sidebar_epg_widget());
-        const QString sheet_before = card->channelLabel->styleSheet();
-        _style_sidebar_epg_widget(card);
-        bool resize = is_new || card->channelLabel->styleSheet() != sheet_before;
+        const std::optional<guide::CardData> had = guide::card_of(item);
+        guide::CardData card = had.value_or(guide::CardData());
+        card.look = look;
 
         const QString logo = text_of(meta.value(QStringLiteral("logo")));
+        const QSize box(guide::CARD_LOGO_W, guide::CARD_LOGO_H);
         QPixmap pixmap;
-        const QSize icon_size = card->iconLabel->size();
         if (!logo.isEmpty() && _logo_queue && _logo_queue->channel_icons.contains(logo))
-            pixmap = _logo_queue->channel_icons.value(logo).pixmap(icon_size);
+            pixmap = _logo_queue->channel_icons.value(logo).pixmap(box);
         else if (!item->icon().isNull())
-            pixmap = item->icon().pixmap(icon_size);
+            pixmap = item->icon().pixmap(box);
         if (!pixmap.isNull()) {
-            _set_sidebar_epg_icon(card, std::nullopt, pixmap);
-            item->setIcon(QIcon());
-            item->setData(Qt::DecorationRole, QVariant());
-        }
-
-        const auto set_text = [&resize](QLabel *label, const QString &text) {
-            if (label->text() != text) {
-                label->setText(text);
-                resize = true;
+            // A logo that already fits is the cached pixmap itself, so the
+            // same logo again leaves the card unchanged.
+            const QPixmap scaled = guide::fit_pixmap(pixmap, box);
+            if (!scaled.isNull())
+                card.logo = scaled;
+            if (item->data(Qt::DecorationRole).isValid()) {
+                item->setIcon(QIcon());
+                item->setData(Qt::DecorationRole, QVariant());
             }
-        };
-        set_text(card->channelLabel, name);
-        set_text(card->eventLabel, info->title);
-        set_text(card->startLabel, start);
-        set_text(card->endLabel, end);
-        const int percent = int(info->percent * 100.0);
-        if (card->progress->value() != percent)
-            card->progress->setValue(percent);
+        }
 
-        // A card whose sheets, texts and width are as they were keeps its
-        // size: measuring the wrapped texts again is most of a refresh.
-        const int w = sidebar->viewport()->width();
-        if (resize || item->sizeHint().width() != w - 10) {
-            card->setMinimumWidth(w - 10);
-            card->setMaximumWidth(w - 10);
-            card->adjustSize();
-            const QSize hint(w - 10, card->sizeHint().height() + 6);
-            if (item->sizeHint() != hint)
-                item->setSizeHint(hint);
-        }
-        if (is_new) {
-            sidebar->setItemWidget(item, card);
-            _epg_card_rows->note(item);
+        card.name = r.name;
+        card.title = info->title;
+        card.start = guide::card_clock(info->start - shift);
+        card.end = guide::card_clock(info->end - shift);
+        card.percent = int(info->percent * 100.0);
+        guide::set_card(item, card);
+
+        // A card row's height; the width leaves the list's edge free.
+        const QSize hint(sidebar->viewport()->width() - guide::CardRowDelegate::ROW_INSET,
+            _epg_card_rows->delegate->row_height());
+        if (item->sizeHint() != hint)
+            item->setSizeHint(hint);
+        if (!had)
             _epg_cards_changed = true;
-        }
     }
 }
 
@@ -530,9 +496,8 @@ void MainWindow::_update_epg_header_logo(const settings::Json &ctx)
         picture = _logo_queue->channel_icons.value(logo).pixmap(epgLogo->size());
     if (picture.isNull() && sidebar) {
         if (QListWidgetItem *current = sidebar->currentItem()) {
-            QWidget *widget = sidebar->itemWidget(current);
-            if (guide::is_card(widget))
-                picture = static_cast<guide::NowPlayingCard *>(widget)->iconLabel->pixmap();
+            if (const std::optional<guide::CardData> card = guide::card_of(current))
+                picture = card->logo;
             else if (!current->icon().isNull())
                 picture = current->icon().pixmap(epgLogo->size());
         }

@@ -4,7 +4,6 @@
 #include "icon_loader.h"
 
 #include <QImageReader>
-#include <QLabel>
 #include <QListWidget>
 #include <QTimer>
 #include <QVariant>
@@ -18,12 +17,6 @@ ChannelLogoQueue::ChannelLogoQueue(
     icon_queue_timer = new QTimer(this);
     icon_queue_timer->setInterval(TICK_MS);
     connect(icon_queue_timer, &QTimer::timeout, this, &ChannelLogoQueue::process_icon_queue);
-    set_card_icon = [](QWidget *card, const QPixmap &pixmap) {
-        auto *label = card->findChild<QLabel *>(QStringLiteral("iconLabel"));
-        if (label)
-            label->setPixmap(
-                pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    };
 }
 
 ChannelLogoQueue::~ChannelLogoQueue()
@@ -182,24 +175,16 @@ void ChannelLogoQueue::_cleanup_abandoned_loaders()
 void ChannelLogoQueue::_apply_item_widget_icon(
     QListWidgetItem *list_item, const std::optional<QIcon> &icon)
 {
-    if (!sidebar || !list_item)
+    if (!sidebar || !list_item || !set_card_icon)
         return;
-    QWidget *card = sidebar->itemWidget(list_item);
-    if (!card || !card->property("_is_epg_widget").toBool())
-        return;
-    QIcon use = icon ? *icon : list_item->icon();
+    const QIcon use = icon ? *icon : list_item->icon();
     if (use.isNull())
         return;
-    QSize size(CHANNEL_ICON_W, CHANNEL_ICON_H);
-    if (auto *label = card->findChild<QLabel *>(QStringLiteral("iconLabel")))
-        size = label->size();
-    QPixmap pixmap = use.pixmap(size);
-    if (pixmap.isNull())
-        return;
-    if (set_card_icon)
-        set_card_icon(card, pixmap);
-    list_item->setIcon(QIcon());
-    list_item->setData(Qt::DecorationRole, QVariant());
+    // A card shows the logo: the row's own icon would be drawn under it.
+    if (set_card_icon(list_item, use)) {
+        list_item->setIcon(QIcon());
+        list_item->setData(Qt::DecorationRole, QVariant());
+    }
 }
 
 std::optional<QIcon> ChannelLogoQueue::_make_channel_icon(

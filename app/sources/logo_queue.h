@@ -27,7 +27,6 @@ class IconLoader;
 class QListWidget;
 class QListWidgetItem;
 class QTimer;
-class QWidget;
 
 class ChannelLogoQueue : public QObject
 {
@@ -42,9 +41,9 @@ public:
 
     // The proxies of the source in use, asked once per tick.
     std::function<std::optional<net::ProxyMap>()> proxies_for_active_source;
-    // Puts a pixmap on a row's now-playing card; the default sets it on the
-    // card's "iconLabel", scaled to the label keeping the aspect ratio.
-    std::function<void(QWidget *card, const QPixmap &pixmap)> set_card_icon;
+    // Puts a logo on a row's now-playing card; false when the row carries
+    // none. Unset: no row has a card.
+    std::function<bool(QListWidgetItem *row, const QIcon &icon)> set_card_icon;
 
     QListWidget *sidebar;
     const QString icon_cache_dir;

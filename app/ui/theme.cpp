@@ -61,20 +61,27 @@ QString _rgb_of(const QString &hex_colour)
     return parts.join(QStringLiteral(", "));
 }
 
-QString progress_bar_stylesheet(const ThemePalette &palette, const QString &theme)
+ProgressBarColours progress_bar_colours(const ThemePalette &palette, const QString &theme)
 {
     const bool dark = is_dark(theme);
-    const QString accent = palette.accent.isEmpty() ? QStringLiteral("#2b7cff") : palette.accent;
-    const QString border = !palette.border.isEmpty() ? palette.border
-        : dark                                       ? QStringLiteral("#3a3c44")
-                                                     : QStringLiteral("#d9dce3");
-    const QString track = !palette.progress_track.isEmpty() ? palette.progress_track
-        : dark                                              ? QStringLiteral("#2f3340")
-                                                            : QStringLiteral("#dfe7f6");
+    ProgressBarColours c;
+    c.chunk = palette.accent.isEmpty() ? QStringLiteral("#2b7cff") : palette.accent;
+    c.border = !palette.border.isEmpty() ? palette.border
+        : dark                           ? QStringLiteral("#3a3c44")
+                                         : QStringLiteral("#d9dce3");
+    c.track = !palette.progress_track.isEmpty() ? palette.progress_track
+        : dark                                  ? QStringLiteral("#2f3340")
+                                                : QStringLiteral("#dfe7f6");
+    return c;
+}
+
+QString progress_bar_stylesheet(const ThemePalette &palette, const QString &theme)
+{
+    const ProgressBarColours c = progress_bar_colours(palette, theme);
     return QStringLiteral("QProgressBar { background-color: %1; border: 1px solid %2; "
                           "border-radius: %3px; text-align: center; height: 10px; }\n"
                           "QProgressBar::chunk { background-color: %4; border-radius: %3px; }\n")
-        .arg(track, border, QString::number(PROGRESS_RADIUS_PX), accent);
+        .arg(c.track, c.border, QString::number(PROGRESS_RADIUS_PX), c.chunk);
 }
 
 QString application_stylesheet(const QString &theme)

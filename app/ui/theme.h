@@ -43,7 +43,17 @@ QString stop_rgb_for(const QString &theme);
 // "#2b7cff" -> "43, 124, 255"; leading '#' characters are optional.
 QString _rgb_of(const QString &hex_colour);
 
-// Progress bars in the current theme; an empty palette falls back to the theme's colours.
+// The colours of progress bars in the current theme (track, its 1 px border, the filled
+// part); an empty palette falls back to the theme's colours.
+struct ProgressBarColours
+{
+    QString track;
+    QString border;
+    QString chunk;
+    bool operator==(const ProgressBarColours &) const = default;
+};
+ProgressBarColours progress_bar_colours(const ThemePalette &palette, const QString &theme);
+// Progress bars in the current theme, in those colours.
 QString progress_bar_stylesheet(const ThemePalette &palette, const QString &theme);
 // The whole application style sheet, the progress bar rules last.
 QString application_stylesheet(const QString &theme);

@@ -10,6 +10,7 @@
 #include "app_folders.h"
 #include "config_values.h"
 #include "debug.h"
+#include "guide_display.h"
 #include "key_bindings.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
@@ -194,7 +195,7 @@ void MainWindow::_build_sidebar()
     search_row_layout->addWidget(searchEdit);
     search_row_layout->addWidget(searchScopeButton);
 
-    sidebar = new QListWidget;
+    sidebar = new guide::CardListWidget;
     sidebar->setMinimumWidth(360);
     sidebar->setIconSize(QSize(CHANNEL_ICON_W, CHANNEL_ICON_H));
     sidebar->setItemDelegate(new EpgItemDelegate(sidebar));

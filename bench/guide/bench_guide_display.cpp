@@ -55,7 +55,7 @@ int cards_in(MainWindow &w, int first, int last)
 {
     int n = 0;
     for (int r = first; r <= last; ++r)
-        n += guide::is_card(w.sidebar->itemWidget(w.sidebar->item(r))) ? 1 : 0;
+        n += guide::card_of(w.sidebar->item(r)) ? 1 : 0;
     return n;
 }
 
@@ -185,9 +185,8 @@ int main(int argc, char *argv[])
     if (w.sidebar->row(w.sidebar->itemAt(QPoint(4, 4))) < CHANNELS - 100)
         std::fprintf(stderr, "the list did not stay at its end\n");
     const auto [first, last] = w._visible_row_range();
-    std::fprintf(stderr, "scrolled in %lld ms; cards kept %lld; last rows %d-%d with %d cards\n",
-        scroll_clock.elapsed(), (long long)w._epg_card_rows->size(), first, last,
-        cards_in(w, first, last));
+    std::fprintf(stderr, "scrolled in %lld ms; last rows %d-%d with %d cards\n",
+        scroll_clock.elapsed(), first, last, cards_in(w, first, last));
 
     const double fill = panel_fill_2000();
     w.close();

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 using guide::GuidePanel;
@@ -35,7 +36,7 @@ private slots:
     void panel_rows_sized_to_list();
     void panel_theme_restyles_rows();
     void panel_rows_drawn_and_clicked();
-    void card_rows_far_from_range();
+    void card_rows_drawn_and_sized();
 };
 
 namespace {
@@ -110,25 +111,31 @@ void TestGuideDisplay::visible_range()
 void TestGuideDisplay::card_colours()
 {
     // Before the first palette: fixed colours, the muted one of its own.
-    const guide::CardStyles none = guide::card_styles(ThemePalette());
-    QCOMPARE(none.channel, QString("color:#1a1c1f; font-weight:600; font-size:14px;"));
-    QCOMPARE(none.event, QString("color:#2b7cff; font-size:12px; padding:2px 0;"));
-    QCOMPARE(none.start, QString("color:#5b6375; font-size:11px;"));
-    QCOMPARE(none.end, none.start);
-    const guide::CardStyles dark = guide::card_styles(theme::palette_for("dark"));
-    QVERIFY(dark.channel.startsWith("color:" + theme::palette_for("dark").text + ";"));
-    QVERIFY(dark.event.startsWith("color:" + theme::palette_for("dark").accent + ";"));
+    const guide::CardLook none = guide::card_look(ThemePalette(), "light");
+    QCOMPARE(none.text, QString("#1a1c1f"));
+    QCOMPARE(none.accent, QString("#2b7cff"));
+    QCOMPARE(none.muted, QString("#5b6375"));
+    const ThemePalette dark_palette = theme::palette_for("dark");
+    const guide::CardLook dark = guide::card_look(dark_palette, "dark");
+    QCOMPARE(dark.text, dark_palette.text);
+    QCOMPARE(dark.accent, dark_palette.accent);
+    // The bar in the colours of the window's other progress bars.
+    QCOMPARE(dark.bar, theme::progress_bar_colours(dark_palette, "dark"));
+    QVERIFY(theme::progress_bar_stylesheet(dark_palette, "dark").contains(dark.bar.track));
 
-    // A new card shows placeholders until it is filled.
-    guide::NowPlayingCard card;
-    QVERIFY(guide::is_card(&card));
-    QVERIFY(!guide::is_card(nullptr));
-    QWidget plain;
-    QVERIFY(!guide::is_card(&plain));
-    QCOMPARE(card.startLabel->text(), QString("--:--"));
-    QCOMPARE(card.iconLabel->size(), QSize(48, 28));
-    QCOMPARE(card.progress->maximum(), 100);
-    QVERIFY(!card.progress->isTextVisible());
+    // A new card shows placeholders until it is filled; a row without one has none.
+    const guide::CardData card;
+    QCOMPARE(card.start, QString("--:--"));
+    QCOMPARE(card.end, QString("--:--"));
+    QVERIFY(card.logo.isNull());
+    QListWidgetItem plain("row");
+    QVERIFY(!guide::card_of(&plain));
+    QVERIFY(!guide::card_of(nullptr));
+    QVERIFY(!guide::take_card(&plain));
+    guide::set_card(&plain, card);
+    QCOMPARE(guide::card_of(&plain), card);
+    QVERIFY(guide::take_card(&plain));
+    QVERIFY(!guide::card_of(&plain));
 }
 
 void TestGuideDisplay::logo_fitting_data()
@@ -413,28 +420,94 @@ void TestGuideDisplay::panel_rows_drawn_and_clicked()
     }
 }
 
-void TestGuideDisplay::card_rows_far_from_range()
+void TestGuideDisplay::card_rows_drawn_and_sized()
 {
-    QListWidget list;
+    guide::CardListWidget list;
+    list.resize(400, 300);
+    list.setLayoutMode(QListView::Batched); // as the channel list
     for (int i = 0; i < 500; ++i)
         list.addItem(QString::number(i));
     guide::CardRows rows(&list);
     QCOMPARE(rows.scroll_timer->interval(), 120);
     QVERIFY(rows.scroll_timer->isSingleShot());
     QCOMPARE(rows.minute_timer->interval(), 60000);
-    for (int r : { 0, 10, 100, 300, 499 })
-        rows.note(list.item(r));
-    // Kept within CARD_KEEP_ROWS of [90, 130]: 100 and 10 (90 - 64 = 26 > 10: far).
-    QList<QListWidgetItem *> far = rows.take_far(90, 130);
-    QStringList texts;
-    for (QListWidgetItem *item : far)
-        texts << item->text();
-    QCOMPARE(texts, QStringList({ "0", "10", "300", "499" }));
-    QCOMPARE(rows.size(), 1);
-    // A removed row is forgotten.
-    delete list.takeItem(100);
-    QVERIFY(rows.take_far(0, 0).isEmpty());
-    QCOMPARE(rows.size(), 0);
+    QCOMPARE(list.itemDelegate(), rows.delegate);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const int plain_h = list.visualItemRect(list.item(0)).height();
+    QVERIFY(plain_h < rows.delegate->row_height());
+
+    // Cards shown: every row a card row's height, the top row kept at the top.
+    QTRY_VERIFY(list.visualItemRect(list.item(499)).isValid()); // all batches laid out
+    list.scrollToItem(list.item(200), QAbstractItemView::PositionAtTop);
+    QTRY_VERIFY(list.itemAt(QPoint(4, 4)));
+    QListWidgetItem *top = list.itemAt(QPoint(4, 4));
+    guide::CardData card;
+    card.name = "N"; // no title: nothing else in the accent colour
+    card.look = guide::card_look(theme::palette_for("dark"), "dark");
+    card.percent = 100;
+    QPixmap logo(28, 28);
+    logo.fill(Qt::red);
+    card.logo = logo;
+    rows.show_cards();
+    guide::set_card(top, card);
+    QVERIFY(list.uniformItemSizes());
+    QCOMPARE(list.itemAt(QPoint(4, 4)), top);
+    for (int r : { 0, 1, 499 })
+        QCOMPARE(list.visualItemRect(list.item(r)).height(), rows.delegate->row_height());
+
+    // Drawn: the logo centred in its box, the bar filled to the card's share.
+    const auto chunk_pixels = [&] {
+        const QRect rect = list.visualItemRect(top);
+        const QImage image = list.viewport()->grab(rect).toImage();
+        const QColor chunk = QColor::fromString(card.look.bar.chunk);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == chunk ? 1 : 0;
+        return std::pair(n, image);
+    };
+    const auto [full, image] = chunk_pixels();
+    QVERIFY2(full > 200, qPrintable(QString::number(full)));
+    const int logo_y = rows.delegate->row_height() / 2;
+    QCOMPARE(image.pixelColor(guide::CardRowDelegate::MARGIN + guide::CARD_LOGO_W / 2, logo_y),
+        QColor(Qt::red));
+    card.percent = 50;
+    guide::set_card(top, card);
+    QTRY_VERIFY(chunk_pixels().first < full * 3 / 4);
+    QVERIFY(chunk_pixels().first > full / 4);
+
+    // Cards and icons put on rows further down lay nothing out again: the
+    // list stays where it was scrolled to.
+    QScrollBar *bar = list.verticalScrollBar();
+    const int value = bar->value();
+    const int maximum = bar->maximum();
+    QVERIFY(value > 100);
+    int lowest = maximum;
+    const QMetaObject::Connection watch = connect(bar, &QScrollBar::rangeChanged,
+        [&lowest](int, int max) { lowest = std::min(lowest, max); });
+    for (int r = 201; r < 215; ++r) {
+        guide::set_card(list.item(r), card);
+        list.item(r)->setIcon(QIcon(logo));
+        list.item(r)->setSizeHint(QSize(10, 10));
+    }
+    QTest::qWait(50);
+    disconnect(watch);
+    QCOMPARE(lowest, maximum);
+    QCOMPARE(bar->value(), value);
+    QCOMPARE(list.itemAt(QPoint(4, 4)), top);
+
+    // The same card again tells the list nothing.
+    QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
+    guide::set_card(top, card);
+    QCOMPARE(changed.count(), 0);
+
+    // A cleared list sizes its next rows as plain rows again.
+    list.clear();
+    QVERIFY(!list.uniformItemSizes());
+    QVERIFY(!rows.delegate->cards_shown());
+    list.addItem("again");
+    QCOMPARE(list.visualItemRect(list.item(0)).height(), plain_h);
 }
 
 QTEST_MAIN(TestGuideDisplay)

@@ -87,10 +87,16 @@ QByteArray png(QSize size)
     return bytes;
 }
 
-guide::NowPlayingCard *card_of(MainWindow &w, int row)
+std::optional<guide::CardData> card_of(MainWindow &w, int row)
 {
-    QWidget *widget = w.sidebar->itemWidget(w.sidebar->item(row));
-    return guide::is_card(widget) ? static_cast<guide::NowPlayingCard *>(widget) : nullptr;
+    return guide::card_of(w.sidebar->item(row));
+}
+
+void set_card_logo(MainWindow &w, int row, const QPixmap &logo)
+{
+    guide::CardData card = guide::card_of(w.sidebar->item(row)).value();
+    card.logo = logo;
+    guide::set_card(w.sidebar->item(row), card);
 }
 
 QListWidgetItem *row_named(MainWindow &w, const QString &text)
@@ -205,27 +211,27 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
 
     // The rows on screen: by guide id, by name; none for a channel without programmes.
     QTRY_VERIFY(card_of(w, 0));
-    guide::NowPlayingCard *zero = card_of(w, 0);
-    QCOMPARE(zero->channelLabel->text(), QString("Zero"));
-    QCOMPARE(zero->eventLabel->text(), guidegen::programme_title(0, today(12)));
-    QCOMPARE(zero->startLabel->text(), guide::card_clock(slot_start(f.spec, today(12))));
-    QCOMPARE(zero->endLabel->text(), guide::card_clock(slot_start(f.spec, today(13))));
-    QCOMPARE(zero->progress->value(), 50);
+    const guide::CardData zero = *card_of(w, 0);
+    QCOMPARE(zero.name, QString("Zero"));
+    QCOMPARE(zero.title, guidegen::programme_title(0, today(12)));
+    QCOMPARE(zero.start, guide::card_clock(slot_start(f.spec, today(12))));
+    QCOMPARE(zero.end, guide::card_clock(slot_start(f.spec, today(13))));
+    QCOMPARE(zero.percent, 50);
     QVERIFY(card_of(w, 1));
-    QCOMPARE(card_of(w, 1)->eventLabel->text(), guidegen::programme_title(1, today(12)));
+    QCOMPARE(card_of(w, 1)->title, guidegen::programme_title(1, today(12)));
     QVERIFY(!card_of(w, 2));
     QVERIFY(!w.sidebar->item(2)->icon().isNull() || !w.default_icon);
     // The logo arrives in the card, the row's own icon is cleared.
-    QTRY_VERIFY(!zero->iconLabel->pixmap().isNull());
-    QVERIFY(QRect(0, 0, 48, 28).contains(QRect(QPoint(), zero->iconLabel->pixmap().size())));
+    QTRY_VERIFY(!card_of(w, 0)->logo.isNull());
+    QVERIFY(QRect(0, 0, 48, 28).contains(QRect(QPoint(), card_of(w, 0)->logo.size())));
     QVERIFY(w.sidebar->item(0)->icon().isNull());
     // A theme switch restyles the visible cards.
     w.set_theme("dark");
-    QCOMPARE(card_of(w, 0), zero);
-    QVERIFY(zero->channelLabel->styleSheet().startsWith("color:" + w._palette.text + ";"));
-    QVERIFY(zero->eventLabel->styleSheet().startsWith("color:" + w._palette.accent + ";"));
+    QVERIFY(card_of(w, 0));
+    QCOMPARE(card_of(w, 0)->look.text, w._palette.text);
+    QCOMPARE(card_of(w, 0)->look.accent, w._palette.accent);
     w.set_theme("light");
-    QVERIFY(zero->channelLabel->styleSheet().startsWith("color:" + w._palette.text + ";"));
+    QCOMPARE(card_of(w, 0)->look.text, w._palette.text);
 
     // Rows beyond the refreshed range are not touched.
     const auto [first, last] = w._visible_row_range();
@@ -240,7 +246,7 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
     QVERIFY(w._epg_scroll_timer->isActive());
     QTRY_VERIFY([&] {
         bar->setValue(bar->maximum());
-        return card_of(w, w.sidebar->count() - 1) != nullptr;
+        return card_of(w, w.sidebar->count() - 1).has_value();
     }());
     // Cards put on rows keep the list where it was scrolled to.
     const int bottom_value = bar->value();
@@ -266,6 +272,27 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
     }
     w.sidebar->verticalScrollBar()->setValue(0);
     QTRY_VERIFY(card_of(w, 0));
+
+    // The clock moves on while the top rows are scrolled away: back at the
+    // top, their cards show what runs now, drawn in place of the rows' texts,
+    // and every row keeps the card row's height.
+    bar->setValue(bar->maximum());
+    QTRY_VERIFY(!w._epg_scroll_timer->isActive());
+    f.clock = half_past(f.spec, today(13));
+    QCOMPARE(card_of(w, 0)->title, guidegen::programme_title(0, today(12)));
+    bar->setValue(0);
+    QTRY_COMPARE(card_of(w, 0)->title, guidegen::programme_title(0, today(13)));
+    QCOMPARE(card_of(w, 0)->start, guide::card_clock(slot_start(f.spec, today(13))));
+    QCOMPARE(card_of(w, 1)->title, guidegen::programme_title(1, today(13)));
+    QCOMPARE(w.sidebar->visualItemRect(w.sidebar->item(2)).height(),
+        w.sidebar->visualItemRect(w.sidebar->item(0)).height());
+    const QRect row0 = w.sidebar->visualItemRect(w.sidebar->item(0));
+    const QImage drawn = w.sidebar->viewport()->grab(row0).toImage();
+    int accent = 0; // the title's and the bar's colour, which a plain row never has
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            accent += drawn.pixelColor(x, y) == QColor::fromString(card_of(w, 0)->look.accent);
+    QVERIFY(accent > 0);
 
     // The guide ends; the minute tick makes the rows plain again.
     f.clock = slot_start(f.spec, 48) + 60;
@@ -314,8 +341,8 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     QCOMPARE(label_texts(running).value(0),
         guide::listing_time_range(slot_start(f.spec, today(12)), slot_start(f.spec, today(13))));
     // Its card agrees on what runs and when.
-    QCOMPARE(card_of(w, 0)->eventLabel->text(), guidegen::programme_title(0, today(14)));
-    QCOMPARE(card_of(w, 0)->startLabel->text(), guide::card_clock(slot_start(f.spec, today(12))));
+    QCOMPARE(card_of(w, 0)->title, guidegen::programme_title(0, today(14)));
+    QCOMPARE(card_of(w, 0)->start, guide::card_clock(slot_start(f.spec, today(12))));
     // Placed at the top right of the video area.
     const QSize area = w.video_container->size();
     QCOMPARE(w.epgPanel->geometry(),
@@ -380,13 +407,13 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     settings::Json ctx = { { "channel_name", "Channel 1" }, { "logo", nullptr } };
     w.sidebar->setCurrentRow(1);
     QVERIFY(card_of(w, 1));
-    card_of(w, 1)->iconLabel->setPixmap(QPixmap());
+    set_card_logo(w, 1, QPixmap());
     w._update_epg_header_logo(ctx);
     QVERIFY(w.epgLogo->pixmap().isNull()); // the card shows none: its row icon is not tried
     QVERIFY(!w.epgLogo->isVisibleTo(w.epgPanel));
     QPixmap logo(48, 28);
     logo.fill(Qt::green);
-    card_of(w, 1)->iconLabel->setPixmap(logo);
+    set_card_logo(w, 1, logo);
     w._update_epg_header_logo(ctx);
     QCOMPARE(w.epgLogo->pixmap().size(), QSize(28, 16));
     w.sidebar->setCurrentRow(2); // no card: the row's own icon
@@ -440,7 +467,7 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         QTRY_COMPARE(w.sidebar->count(), 3);
         QListWidgetItem *alpha = row_named(w, "Alpha");
         QTRY_VERIFY(card_of(w, w.sidebar->row(alpha)));
-        QCOMPARE(card_of(w, w.sidebar->row(alpha))->eventLabel->text(),
+        QCOMPARE(card_of(w, w.sidebar->row(alpha))->title,
             guidegen::programme_title(0, today(9)));
         QVERIFY(card_of(w, w.sidebar->row(row_named(w, "Channel 1"))));
         QVERIFY(!card_of(w, w.sidebar->row(row_named(w, "Beta"))));

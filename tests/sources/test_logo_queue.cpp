@@ -229,19 +229,24 @@ private slots:
         ChannelLogoQueue queue(&list, dir.path());
         auto *item = new QListWidgetItem("with card");
         list.addItem(item);
-        auto *card = new QWidget;
-        card->setProperty("_is_epg_widget", true);
-        auto *label = new QLabel(card);
-        label->setObjectName("iconLabel");
-        label->setFixedSize(48, 28);
-        list.setItemWidget(item, card);
+        auto *plain = new QListWidgetItem("plain");
+        list.addItem(plain);
+        QPixmap shown_on_card;
+        queue.set_card_icon = [&](QListWidgetItem *row, const QIcon &icon) {
+            if (row != item)
+                return false;
+            shown_on_card = icon.pixmap(QSize(48, 28));
+            return true;
+        };
         queue.queue_icon(server.url("/red.png?card"), item);
+        queue.queue_icon(server.url("/red.png?card"), plain);
         queue.start_icon_queue();
         wait_idle(queue);
         QVERIFY(item->icon().isNull());
         QVERIFY(!item->data(Qt::DecorationRole).isValid());
-        const QImage shown_on_card = label->pixmap().toImage();
-        QCOMPARE(shown_on_card.pixelColor(24, 14), QColor(Qt::red));
+        QCOMPARE(shown_on_card.toImage().pixelColor(24, 14), QColor(Qt::red));
+        // A row without a card keeps its logo.
+        QCOMPARE(shown(plain), QColor(Qt::red));
     }
 
     void channel_icon_scaling_data()
