@@ -253,33 +253,41 @@ private slots:
         QVERIFY(started.wait(START_WAIT_MS));
         QVERIFY(v->_gl_surface && v->_gl_surface->has_render_context());
         QCOMPARE(v->_gl_surface->geometry(), v->rect());
-        QTest::qWait(800); // a few frames
-
         QScreen *screen = stage.window.screen();
         const QPoint origin = v->mapToGlobal(QPoint(0, 0));
-        const QImage shot = screen->grabWindow(0, origin.x(), origin.y(), v->width(), v->height())
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32);
-        QVERIFY(!shot.isNull());
-        // The label's colour where the label lies ...
-        const QColor in_label = shot.pixelColor(20, 35);
-        QVERIFY2(in_label.red() > 200 && in_label.green() < 60 && in_label.blue() > 200,
-            qPrintable(in_label.name()));
-        // ... and a real, non-black picture elsewhere.
+        QImage shot;
         int bright = 0, samples = 0;
         QSet<QRgb> colours;
-        for (int y = 60; y < shot.height(); y += 8) {
-            for (int x = 0; x < shot.width(); x += 8) {
-                const QColor c = shot.pixelColor(x, y);
-                ++samples;
-                if (c.red() + c.green() + c.blue() > 90)
-                    ++bright;
-                colours.insert(c.rgb() & 0xF0F0F0);
+        // The label's colour where the label lies, and a real, non-black
+        // picture elsewhere, once the window has been composed with frames.
+        auto look = [&] {
+            shot = screen->grabWindow(0, origin.x(), origin.y(), v->width(), v->height())
+                       .toImage()
+                       .convertToFormat(QImage::Format_RGB32);
+            if (shot.isNull())
+                return false;
+            const QColor in_label = shot.pixelColor(20, 35);
+            if (!(in_label.red() > 200 && in_label.green() < 60 && in_label.blue() > 200))
+                return false;
+            bright = samples = 0;
+            colours.clear();
+            for (int y = 60; y < shot.height(); y += 8) {
+                for (int x = 0; x < shot.width(); x += 8) {
+                    const QColor c = shot.pixelColor(x, y);
+                    ++samples;
+                    if (c.red() + c.green() + c.blue() > 90)
+                        ++bright;
+                    colours.insert(c.rgb() & 0xF0F0F0);
+                }
             }
-        }
-        QVERIFY2(
-            bright > samples / 4, qPrintable(QStringLiteral("%1/%2").arg(bright).arg(samples)));
-        QVERIFY(colours.size() > 5);
+            return bright > samples / 4 && colours.size() > 5;
+        };
+        if (!QTest::qWaitFor(look, START_WAIT_MS))
+            QFAIL(qPrintable(QStringLiteral("label %1, bright %2/%3, %4 colours")
+                                 .arg(shot.isNull() ? QStringLiteral("none") : shot.pixelColor(20, 35).name())
+                                 .arg(bright)
+                                 .arg(samples)
+                                 .arg(colours.size())));
     }
 
     void starts_wait_for_the_render_context()
