@@ -91,6 +91,15 @@ double monotonic_seconds()
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+DebugCallback stdout_debug_printer()
+{
+    return [](const QString &prefix, const QString &message) {
+        std::fputs((prefix + QLatin1Char(' ') + message + QLatin1Char('\n')).toUtf8().constData(),
+            stdout);
+        std::fflush(stdout);
+    };
+}
+
 } // namespace mpvwidget
 
 namespace {
@@ -222,14 +231,7 @@ MPVWidget::MPVWidget(QWidget *parent, bool debug_enabled_, DebugCallback debug_c
     log_tag = tag;
     main_parent = parent;
     debug_enabled = debug_enabled_;
-    debug_cb = debug_cb_
-        ? std::move(debug_cb_)
-        : DebugCallback([](const QString &prefix, const QString &message) {
-              std::fputs(
-                  (prefix + QLatin1Char(' ') + message + QLatin1Char('\n')).toUtf8().constData(),
-                  stdout);
-              std::fflush(stdout);
-          });
+    debug_cb = debug_cb_ ? std::move(debug_cb_) : mpvwidget::stdout_debug_printer();
     wall_clock = [] { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; };
 
     screenshot_dir = mpvwidget::_get_screenshots_dir();

@@ -148,6 +148,9 @@ bool _opengl_available();
 QString _get_screenshots_dir(const platform::Env &env = platform::process_env());
 // The one monotonic clock of the position throttle, in seconds.
 double monotonic_seconds();
+// The diagnostics printer of a widget given none: "prefix message" lines on
+// standard output.
+DebugCallback stdout_debug_printer();
 } // namespace mpvwidget
 
 class MPVWidget : public QWidget

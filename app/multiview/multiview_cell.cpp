@@ -8,8 +8,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 namespace {
 const char INACTIVE_STYLE[] = "MultiViewCell { border: 2px solid #333; }";
 const char ACTIVE_STYLE[] = "MultiViewCell { border: 2px solid #4CAF50; }";
@@ -44,10 +42,7 @@ MultiViewCell::MultiViewCell(int index, QWidget *parent, bool debug, DebugCallba
     , debug_cb(cb)
 {
     if (!debug_cb)
-        debug_cb = [](const QString &tag, const QString &msg) {
-            std::printf("%s %s\n", qPrintable(tag), qPrintable(msg));
-            std::fflush(stdout);
-        };
+        debug_cb = mpvwidget::stdout_debug_printer();
     setFrameShape(QFrame::Box);
     setLineWidth(2);
     setStyleSheet(QString::fromLatin1(INACTIVE_STYLE));

@@ -8,18 +8,13 @@
 #include <QThread>
 #include <QTimer>
 
-#include <cstdio>
-
 MultiViewWidget::MultiViewWidget(QWidget *parent, bool debug, DebugCallback cb)
     : QWidget(parent)
     , debug_enabled(debug)
     , debug_cb(cb)
 {
     if (!debug_cb)
-        debug_cb = [](const QString &tag, const QString &msg) {
-            std::printf("%s %s\n", qPrintable(tag), qPrintable(msg));
-            std::fflush(stdout);
-        };
+        debug_cb = mpvwidget::stdout_debug_printer();
     setStyleSheet(QStringLiteral("background: black;"));
     grid_layout = new QGridLayout(this);
     grid_layout->setContentsMargins(2, 2, 2, 2);
