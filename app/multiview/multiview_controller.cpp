@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QTimer>
 #include <QUrl>
@@ -48,17 +49,16 @@ QString py_bool(bool on)
     return on ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-// Clears the building mark however the operation ends.
-struct BuildingMark
+// The chooser closes first; an unknown id is logged and gives none.
+const MultiViewLayout *accept_and_find_layout(const QString &layout_id, QDialog *dialog)
 {
-    bool &flag;
-    explicit BuildingMark(bool &f)
-        : flag(f)
-    {
-        flag = true;
-    }
-    ~BuildingMark() { flag = false; }
-};
+    if (dialog)
+        dialog->accept();
+    const MultiViewLayout *layout = multiview::find_layout(layout_id);
+    if (!layout)
+        debug_print(QStringLiteral("[MultiView] Unknown layout: ") + layout_id);
+    return layout;
+}
 
 // Events are handled once so that the new cells are shown; input stays
 // queued, so no key or click of the user's starts another entry meanwhile.
@@ -216,14 +216,8 @@ void MultiviewController::restore_and_close_dialog(QDialog *dialog)
 
 void MultiviewController::enter_layout(const QString &layout_id, QDialog *dialog)
 {
-    if (dialog)
-        dialog->accept();
-    const MultiViewLayout *layout = multiview::find_layout(layout_id);
-    if (!layout) {
-        debug_print(QStringLiteral("[MultiView] Unknown layout: ") + layout_id);
-        return;
-    }
-    enter_with_config(*layout);
+    if (const MultiViewLayout *layout = accept_and_find_layout(layout_id, dialog))
+        enter_with_config(*layout);
 }
 
 void MultiviewController::enter_with_config(const MultiViewLayout &layout_config)
@@ -234,7 +228,7 @@ void MultiviewController::enter_with_config(const MultiViewLayout &layout_config
         debug_print(QStringLiteral("[MultiView] Busy building the grid, entry ignored"));
         return;
     }
-    BuildingMark building(building);
+    const QScopedValueRollback<bool> mark(building, true);
     debug_print(QStringLiteral("[MultiView] Entering with layout: ") + layout_config.id);
 
     original_url = win.videoWidget ? win.videoWidget->current_url.load().value_or(QString()) : QString();
@@ -312,13 +306,9 @@ void MultiviewController::start_cell_players()
 
 void MultiviewController::switch_layout(const QString &layout_id, QDialog *dialog)
 {
-    if (dialog)
-        dialog->accept();
-    const MultiViewLayout *layout = multiview::find_layout(layout_id);
-    if (!layout) {
-        debug_print(QStringLiteral("[MultiView] Unknown layout: ") + layout_id);
+    const MultiViewLayout *layout = accept_and_find_layout(layout_id, dialog);
+    if (!layout)
         return;
-    }
     if (!win.multiview_active || !grid_view)
         return;
     if (building) {
@@ -329,7 +319,7 @@ void MultiviewController::switch_layout(const QString &layout_id, QDialog *dialo
         debug_print(QStringLiteral("[MultiView] Same layout chosen, nothing to do"));
         return;
     }
-    BuildingMark building(building);
+    const QScopedValueRollback<bool> mark(building, true);
     QList<MultiViewStream> carried;
     for (const MultiViewStream &s : grid_view->get_all_streams())
         if (!s.url.isEmpty())
