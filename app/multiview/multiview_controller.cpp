@@ -16,7 +16,6 @@
 #include "small_widgets.h"
 #include "text_rules.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QGridLayout>
@@ -49,6 +48,18 @@ QString py_bool(bool on)
     return on ? QStringLiteral("True") : QStringLiteral("False");
 }
 
+// The sound of a cell: queued, not waited for, as a cell's core may be busy
+// opening a stream. Every change of a cell's mute and volume goes this way,
+// so they reach the core in the order they were made.
+void queue_set(MpvPlayer &p, const QString &name, const QString &value)
+{
+    p.command_async({ QStringLiteral("set"), name, value }, [name](int error) {
+        if (error < 0)
+            debug_print(QStringLiteral("[MultiView] Setting ") + name + QStringLiteral(" failed: ")
+                + QString::fromUtf8(mpv_error_string(error)));
+    });
+}
+
 // The chooser closes first; an unknown id is logged and gives none.
 const MultiViewLayout *accept_and_find_layout(const QString &layout_id, QDialog *dialog)
 {
@@ -58,13 +69,6 @@ const MultiViewLayout *accept_and_find_layout(const QString &layout_id, QDialog 
     if (!layout)
         debug_print(QStringLiteral("[MultiView] Unknown layout: ") + layout_id);
     return layout;
-}
-
-// Events are handled once so that the new cells are shown; input stays
-// queued, so no key or click of the user's starts another entry meanwhile.
-void let_cells_appear()
-{
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 } // namespace
 
@@ -278,9 +282,6 @@ void MultiviewController::enter_with_config(const MultiViewLayout &layout_config
     grid_view->setGeometry(win.video_container->rect());
     grid_view->show();
     grid_view->lower();
-    let_cells_appear();
-    if (!grid_view)
-        return;
     start_cell_players();
     win.multiview_active = true;
     if (!original_url.isEmpty())
@@ -329,9 +330,6 @@ void MultiviewController::switch_layout(const QString &layout_id, QDialog *dialo
         + QStringLiteral(" stream(s)"));
     grid_view->setup_grid(*layout);
     grid_view->setGeometry(win.video_container->rect());
-    let_cells_appear();
-    if (!grid_view)
-        return;
     start_cell_players();
     apply_network_to_cells();
     connect_cell_menus();
@@ -489,11 +487,10 @@ void MultiviewController::apply_audio_to_cell(MultiViewCell &cell, bool active)
         return;
     try {
         if (active) {
-            p->command({ QStringLiteral("set"), QStringLiteral("mute"), yes_no(global_muted) });
-            p->command({ QStringLiteral("set"), QStringLiteral("volume"),
-                textrules::float_repr(global_volume) });
+            queue_set(*p, QStringLiteral("mute"), yes_no(global_muted));
+            queue_set(*p, QStringLiteral("volume"), textrules::float_repr(global_volume));
         } else {
-            p->command({ QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("yes") });
+            queue_set(*p, QStringLiteral("mute"), QStringLiteral("yes"));
         }
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("[MultiView] Failed to apply audio to cell ")
@@ -529,7 +526,7 @@ void MultiviewController::sync_toolbar_to_active_cell(int cell_index)
     if (!p)
         return;
     try {
-        const bool paused = playback::value_truth(p->get_property(QStringLiteral("pause")));
+        const bool paused = playback::value_truth(p->read_property(QStringLiteral("pause")));
         win._update_play_button_icon(paused, !cell->channel_url.isEmpty());
         debug_print(QStringLiteral("[MultiView] Toolbar sync: cell ") + QString::number(cell_index)
             + QStringLiteral(", paused=") + py_bool(paused));
@@ -545,7 +542,7 @@ bool MultiviewController::toggle_mute()
     global_muted = !global_muted;
     if (MpvPlayer *cell = active_player()) {
         try {
-            cell->command({ QStringLiteral("set"), QStringLiteral("mute"), yes_no(global_muted) });
+            queue_set(*cell, QStringLiteral("mute"), yes_no(global_muted));
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("[MultiView] Mute toggle failed for active cell ")
                 + QString::number(grid_view->active_cell_index) + QStringLiteral(": ") + err(e));
@@ -562,10 +559,9 @@ bool MultiviewController::change_volume(int value)
     global_volume = double(value);
     if (MpvPlayer *cell = active_player()) {
         try {
-            cell->command({ QStringLiteral("set"), QStringLiteral("volume"),
-                textrules::float_repr(double(value)) });
+            queue_set(*cell, QStringLiteral("volume"), textrules::float_repr(double(value)));
             if (value > 0 && global_muted) {
-                cell->command({ QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("no") });
+                queue_set(*cell, QStringLiteral("mute"), QStringLiteral("no"));
                 global_muted = false;
                 win._update_mute_button(false);
             }
@@ -667,6 +663,8 @@ void MultiviewController::on_cell_player_started(int index)
     // sound the others got at entry.
     if (!win.multiview_active)
         return;
+    // Set before the cell's stream loads (the new core is idle, so these
+    // are quick).
     const settings::Json entry = win._network_entry.value_or(settings::Json());
     win._apply_network_to_player(p, win._entry_effective_proxy_url(entry).value_or(QString()),
         win._entry_user_agent(entry));
