@@ -91,6 +91,15 @@ double monotonic_seconds()
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+DebugCallback stdout_debug_printer()
+{
+    return [](const QString &prefix, const QString &message) {
+        std::fputs((prefix + QLatin1Char(' ') + message + QLatin1Char('\n')).toUtf8().constData(),
+            stdout);
+        std::fflush(stdout);
+    };
+}
+
 } // namespace mpvwidget
 
 namespace {
@@ -222,14 +231,7 @@ MPVWidget::MPVWidget(QWidget *parent, bool debug_enabled_, DebugCallback debug_c
     log_tag = tag;
     main_parent = parent;
     debug_enabled = debug_enabled_;
-    debug_cb = debug_cb_
-        ? std::move(debug_cb_)
-        : DebugCallback([](const QString &prefix, const QString &message) {
-              std::fputs(
-                  (prefix + QLatin1Char(' ') + message + QLatin1Char('\n')).toUtf8().constData(),
-                  stdout);
-              std::fflush(stdout);
-          });
+    debug_cb = debug_cb_ ? std::move(debug_cb_) : mpvwidget::stdout_debug_printer();
     wall_clock = [] { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; };
 
     screenshot_dir = mpvwidget::_get_screenshots_dir();
@@ -351,8 +353,16 @@ void MPVWidget::create_player()
 {
     if (player)
         return;
+    adopt_player(make_player(player_recipe(),
+        [this](const QString &level, const QString &component, const QString &message) {
+            _mpv_log(level, component, message);
+        }));
+}
 
-    OptionSet options;
+MPVWidget::PlayerRecipe MPVWidget::player_recipe()
+{
+    PlayerRecipe recipe;
+    OptionSet &options = recipe.options;
     if (!uses_render_api)
         options.set(QStringLiteral("wid"), platform::wid_value(quint64(winId())));
     options.set(QStringLiteral("osc"), false);
@@ -385,10 +395,37 @@ void MPVWidget::create_player()
             + (at >= 0 ? proxy.mid(at + 1) : proxy));
     }
 
-    player = MpvPlayer::create(
-        options, [this](const QString &level, const QString &component, const QString &message) {
-            _mpv_log(level, component, message);
-        });
+    PlayerOwner *own = owner();
+    try {
+        if (own && own->offers(PlayerOwner::GetSavedVolume)) {
+            if (const auto saved = own->get_saved_volume())
+                recipe.volume = *saved;
+        }
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("Failed to read the saved volume: ") + QString::fromUtf8(e.what()));
+    }
+    try {
+        if (own && own->offers(PlayerOwner::GetSavedMute))
+            recipe.muted = own->get_saved_mute().value_or(false);
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("Failed to read the saved mute: ") + QString::fromUtf8(e.what()));
+    }
+    recipe.screenshot_dir = screenshot_dir;
+    if (debug_enabled && debug_cb)
+        recipe.debug = [cb = debug_cb, prefix = debug_prefix()](const QString &message) {
+            cb(prefix, message);
+        };
+    return recipe;
+}
+
+std::unique_ptr<MpvPlayer> MPVWidget::make_player(
+    const PlayerRecipe &recipe, MpvPlayer::LogHandler log_handler)
+{
+    const auto note = [&recipe](const QString &message) {
+        if (recipe.debug)
+            recipe.debug(message);
+    };
+    std::unique_ptr<MpvPlayer> player = MpvPlayer::create(recipe.options, std::move(log_handler));
 
     MpvPlayer *p = player.get();
     platform::mpv_after_create([p](const QString &name, const QString &value) {
@@ -402,57 +439,57 @@ void MPVWidget::create_player()
     } catch (const std::exception &) { }
 
     try {
-        p->command(
-            { QStringLiteral("set"), QStringLiteral("screenshot-directory"), screenshot_dir });
-        _debug(QStringLiteral("Screenshot directory set to ") + screenshot_dir);
+        p->command({ QStringLiteral("set"), QStringLiteral("screenshot-directory"),
+            recipe.screenshot_dir });
+        note(QStringLiteral("Screenshot directory set to ") + recipe.screenshot_dir);
     } catch (const std::exception &e) {
-        _debug(
+        note(
             QStringLiteral("Failed to set screenshot directory: ") + QString::fromUtf8(e.what()));
     }
 
-    PlayerOwner *own = owner();
     try {
-        double volume = 100.0;
-        if (own && own->offers(PlayerOwner::GetSavedVolume)) {
-            if (const auto saved = own->get_saved_volume())
-                volume = *saved;
-        }
-        const QString text = textrules::float_repr(volume);
+        const QString text = textrules::float_repr(recipe.volume);
         p->set_property(QStringLiteral("volume"), text);
         p->command({ QStringLiteral("set"), QStringLiteral("volume"), text });
-        _debug(QStringLiteral("Volume set to ") + text);
+        note(QStringLiteral("Volume set to ") + text);
     } catch (const std::exception &e) {
-        _debug(QStringLiteral("Failed to set initial volume: ") + QString::fromUtf8(e.what()));
+        note(QStringLiteral("Failed to set initial volume: ") + QString::fromUtf8(e.what()));
     }
     try {
-        bool muted = false;
-        if (own && own->offers(PlayerOwner::GetSavedMute))
-            muted = own->get_saved_mute().value_or(false);
         p->command({ QStringLiteral("set"), QStringLiteral("mute"),
-            muted ? QStringLiteral("yes") : QStringLiteral("no") });
-        _debug(QStringLiteral("Mute set to ")
-            + (muted ? QStringLiteral("True") : QStringLiteral("False")));
+            recipe.muted ? QStringLiteral("yes") : QStringLiteral("no") });
+        note(QStringLiteral("Mute set to ")
+            + (recipe.muted ? QStringLiteral("True") : QStringLiteral("False")));
     } catch (const std::exception &e) {
-        _debug(QStringLiteral("Failed to set initial mute: ") + QString::fromUtf8(e.what()));
+        note(QStringLiteral("Failed to set initial mute: ") + QString::fromUtf8(e.what()));
     }
 
-    if (debug_enabled) {
+    if (recipe.debug) {
         // Only for the log: reading these costs a round trip to libmpv.
         try {
             QVariantList devices;
             try {
                 devices = p->get_property(QStringLiteral("audio-device-list")).toList();
             } catch (const MpvError &) { }
-            _debug(QStringLiteral("Available audio devices: ") + QString::number(devices.size()));
+            note(QStringLiteral("Available audio devices: ") + QString::number(devices.size()));
             QString device = QStringLiteral("unknown");
             try {
                 device = p->get_property_string(QStringLiteral("audio-device"));
             } catch (const MpvError &) { }
-            _debug(QStringLiteral("Current audio device: ") + device);
+            note(QStringLiteral("Current audio device: ") + device);
         } catch (const std::exception &e) {
-            _debug(QStringLiteral("Failed to query audio devices: ") + QString::fromUtf8(e.what()));
+            note(QStringLiteral("Failed to query audio devices: ") + QString::fromUtf8(e.what()));
         }
     }
+    return player;
+}
+
+void MPVWidget::adopt_player(std::unique_ptr<MpvPlayer> made)
+{
+    if (!made || player)
+        return;
+    player = std::move(made);
+    MpvPlayer *p = player.get();
 
     watermark_path.reset();
     watermark_filter_applied = false;
@@ -499,8 +536,8 @@ void MPVWidget::create_player()
         QStringLiteral("video-bitrate"), QStringLiteral("packet-video-bitrate"),
         QStringLiteral("audio-bitrate"), QStringLiteral("packet-audio-bitrate"),
         QStringLiteral("audio-device-list"), QStringLiteral("audio-device"),
-        QStringLiteral("mute"), QStringLiteral("deinterlace"), QStringLiteral("vf"),
-        QStringLiteral("af") });
+        QStringLiteral("mute"), QStringLiteral("pause"), QStringLiteral("deinterlace"),
+        QStringLiteral("vf"), QStringLiteral("af") });
     // Which playlist entry is loaded: a start is confirmed only by reports of its own entry.
     p->register_event_callback(
         MPV_EVENT_START_FILE, [this](const MpvEvent &e) { on_start_file(e); });

@@ -148,6 +148,9 @@ bool _opengl_available();
 QString _get_screenshots_dir(const platform::Env &env = platform::process_env());
 // The one monotonic clock of the position throttle, in seconds.
 double monotonic_seconds();
+// The diagnostics printer of a widget given none: "prefix message" lines on
+// standard output.
+DebugCallback stdout_debug_printer();
 } // namespace mpvwidget
 
 class MPVWidget : public QWidget
@@ -165,6 +168,25 @@ public:
     // Player creation with the per-OS option rules; a failure to create or
     // initialise the player throws MpvError and leaves `player` empty.
     void create_player();
+    // The same in three steps, for an owner that makes the player on another
+    // thread: the recipe is read on the interface thread; make_player needs
+    // nothing of the widget, so it may run anywhere (it throws MpvError as
+    // create_player does); adopt_player, back on the interface thread, gives
+    // the player its observers and the render context.
+    struct PlayerRecipe
+    {
+        platform::OptionSet options;
+        double volume = 100.0;
+        bool muted = false;
+        QString screenshot_dir;
+        // Diagnostics; empty when the widget does not debug.
+        std::function<void(const QString &)> debug;
+    };
+    PlayerRecipe player_recipe();
+    static std::unique_ptr<MpvPlayer> make_player(
+        const PlayerRecipe &recipe, MpvPlayer::LogHandler log_handler);
+    // Does nothing with an empty one; the widget must have no player yet.
+    void adopt_player(std::unique_ptr<MpvPlayer> made);
     // Frees the render context, stops, joins the event thread, terminates.
     // Does nothing once the player is gone.
     void cleanup();

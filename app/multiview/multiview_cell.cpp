@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <cstdio>
+#include <mutex>
 
 namespace {
 const char INACTIVE_STYLE[] = "MultiViewCell { border: 2px solid #333; }";
@@ -44,10 +44,7 @@ MultiViewCell::MultiViewCell(int index, QWidget *parent, bool debug, DebugCallba
     , debug_cb(cb)
 {
     if (!debug_cb)
-        debug_cb = [](const QString &tag, const QString &msg) {
-            std::printf("%s %s\n", qPrintable(tag), qPrintable(msg));
-            std::fflush(stdout);
-        };
+        debug_cb = mpvwidget::stdout_debug_printer();
     setFrameShape(QFrame::Box);
     setLineWidth(2);
     setStyleSheet(QString::fromLatin1(INACTIVE_STYLE));
@@ -61,6 +58,8 @@ MultiViewCell::MultiViewCell(int index, QWidget *parent, bool debug, DebugCallba
         QStringLiteral(" cell ") + QString::number(cell_index), true, false);
     player_widget->setStyleSheet(QStringLiteral("background: black;"));
     layout->addWidget(player_widget);
+    if (player_widget->uses_render_api)
+        player_widget->hide();
 
     placeholder = new QLabel(this);
     placeholder->setAlignment(Qt::AlignCenter);
@@ -131,13 +130,62 @@ void MultiViewCell::_set_active_style()
         setStyleSheet(QString::fromLatin1(ACTIVE_STYLE));
 }
 
+// What the cell and the thread making its player share. The cell gives it
+// up under the lock before it goes, so the thread reaches the cell only while
+// it exists.
+struct MultiViewCell::PlayerJob
+{
+    std::mutex mutex;
+    bool abandoned = false;
+    bool done = false;
+    std::unique_ptr<MpvPlayer> made;
+    QString error;
+    // libmpv's log lines reach the widget once it has taken the player.
+    std::shared_ptr<std::atomic<MPVWidget *>> log_target
+        = std::make_shared<std::atomic<MPVWidget *>>(nullptr);
+};
+
+MultiViewCell::~MultiViewCell()
+{
+    _abandon_job();
+}
+
+MPVWidget::PlayerRecipe MultiViewCell::_player_recipe() const
+{
+    MPVWidget::PlayerRecipe recipe = player_widget->player_recipe();
+    // Muted from the start; the grid's audio rule unmutes the active cell.
+    recipe.muted = true;
+    return recipe;
+}
+
 void MultiViewCell::start_player()
 {
-    if (!player_widget || player_widget->player)
+    if (!player_widget || player_widget->player || _job)
         return;
     start_queued = false;
-    player_widget->create_player();
-    _set_muted(true);
+    MPVWidget *widget = player_widget;
+    widget->adopt_player(MPVWidget::make_player(_player_recipe(),
+        [widget](const QString &level, const QString &component, const QString &message) {
+            widget->_mpv_log(level, component, message);
+        }));
+    _after_player_created();
+}
+
+void MultiViewCell::reveal()
+{
+    if (player_widget && player_widget->isHidden())
+        player_widget->show();
+}
+
+bool MultiViewCell::revealed() const
+{
+    return player_widget && !player_widget->isHidden();
+}
+
+void MultiViewCell::_after_player_created()
+{
+    // Shown before anything loads: the render context comes with the surface.
+    reveal();
     // The grid gives the new player its network settings and deinterlacing
     // here, before a waiting stream loads.
     emit player_started();
@@ -150,32 +198,99 @@ void MultiViewCell::start_player()
     }
 }
 
-void MultiViewCell::start_queued_player()
+void MultiViewCell::_player_failed(const QString &reason)
 {
-    try {
-        start_player();
-    } catch (const std::exception &e) {
-        start_queued = false;
-        _debug(QStringLiteral("Could not start the player: ") + err(e));
-        if (_load_on_start && !channel_url.isEmpty()) {
-            _load_on_start = false;
-            _hide_loading();
-            _show_overlay_text(
-                _numbered(LOAD_FAILED_TEXT));
-        }
+    start_queued = false;
+    _debug(QStringLiteral("Could not start the player: ") + reason);
+    if (_load_on_start && !channel_url.isEmpty()) {
+        _load_on_start = false;
+        _hide_loading();
+        _show_overlay_text(_numbered(LOAD_FAILED_TEXT));
     }
 }
 
-void MultiViewCell::_set_muted(bool muted)
+void MultiViewCell::make_player_off_thread()
 {
+    if (!player_widget || player_widget->player || _job)
+        return;
+    MPVWidget::PlayerRecipe recipe;
     try {
-        if (!player_widget->player)
-            throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
-        player_widget->player->set_property(
-            QStringLiteral("mute"), muted ? QStringLiteral("yes") : QStringLiteral("no"));
+        recipe = _player_recipe();
     } catch (const std::exception &e) {
-        _debug(QStringLiteral("Failed to set mute: ") + err(e));
+        _player_failed(err(e));
+        return;
     }
+    auto job = std::make_shared<PlayerJob>();
+    _job = job;
+    MultiViewCell *cell = this;
+    multiview::run_off_thread([job, cell, recipe = std::move(recipe)] {
+        std::unique_ptr<MpvPlayer> made;
+        QString error;
+        try {
+            made = MPVWidget::make_player(recipe,
+                [target = job->log_target](
+                    const QString &level, const QString &component, const QString &message) {
+                    if (MPVWidget *w = target->load())
+                        w->_mpv_log(level, component, message);
+                });
+        } catch (const std::exception &e) {
+            error = err(e);
+        }
+        std::unique_lock lock(job->mutex);
+        if (job->abandoned) {
+            lock.unlock();
+            if (made)
+                made->terminate();
+            return;
+        }
+        job->made = std::move(made);
+        job->error = error;
+        job->done = true;
+        QMetaObject::invokeMethod(cell, &MultiViewCell::player_made, Qt::QueuedConnection);
+    });
+}
+
+void MultiViewCell::adopt_made_player()
+{
+    if (!_job)
+        return;
+    std::unique_ptr<MpvPlayer> made;
+    QString error;
+    {
+        std::lock_guard lock(_job->mutex);
+        if (!_job->done)
+            return;
+        made = std::move(_job->made);
+        error = _job->error;
+        _job->log_target->store(player_widget);
+    }
+    _job.reset();
+    if (!made) {
+        _player_failed(error);
+        return;
+    }
+    start_queued = false;
+    try {
+        player_widget->adopt_player(std::move(made));
+    } catch (const std::exception &e) {
+        _player_failed(err(e));
+        return;
+    }
+    _after_player_created();
+}
+
+void MultiViewCell::_abandon_job()
+{
+    if (!_job)
+        return;
+    std::unique_ptr<MpvPlayer> made;
+    {
+        std::lock_guard lock(_job->mutex);
+        _job->abandoned = true;
+        made = std::move(_job->made);
+    }
+    _job.reset();
+    multiview::end_player_later(std::move(made));
 }
 
 void MultiViewCell::play_stream(const QString &url, const QString &name, const QString &logo)
@@ -250,7 +365,12 @@ void MultiViewCell::_do_play_stream(const QString &url, const QString &name, con
     try {
         if (!player_widget->player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
-        player_widget->_load_url(url);
+        if (player_widget->_render_ready())
+            player_widget->_load_url(url);
+        else
+            // The picture's surface is not set up yet; it loads the stream
+            // once it is.
+            player_widget->_pending_render_url = url;
     } catch (const std::exception &e) {
         _debug(QStringLiteral("Failed to loadfile, trying play(): ") + err(e));
         try {
@@ -374,6 +494,7 @@ void MultiViewCell::stop_stream()
     _pending_name.reset();
     _pending_logo.reset();
     _load_on_start = false;
+    player_widget->_pending_render_url.reset();
     try {
         if (player_widget->player)
             player_widget->player->command({ QStringLiteral("stop") });
@@ -416,6 +537,7 @@ void MultiViewCell::set_chrome_visible(bool visible)
 
 void MultiViewCell::cleanup()
 {
+    _abandon_job();
     _reconnect_timer->stop();
     if (_loading_timeout)
         _loading_timeout->stop();
@@ -439,12 +561,29 @@ void MultiViewCell::silence()
     _pending_logo.reset();
     _load_on_start = false;
     start_queued = false;
+    _abandon_job();
+    auto idle = std::make_shared<std::atomic<bool>>(false);
+    _idle_after_silence = idle;
     try {
-        if (MpvPlayer *p = player_widget ? player_widget->player.get() : nullptr)
+        if (MpvPlayer *p = player_widget ? player_widget->player.get() : nullptr) {
             p->command_async({ QStringLiteral("stop") });
+            p->observe_property(QStringLiteral("idle-active"),
+                [idle](const QString &, const QVariant &value) {
+                    if (value.toBool())
+                        idle->store(true);
+                });
+        } else {
+            idle->store(true);
+        }
     } catch (const std::exception &e) {
         _debug(QStringLiteral("Stop on leaving failed: ") + err(e));
+        idle->store(true);
     }
+}
+
+bool MultiViewCell::ready_to_end() const
+{
+    return !_idle_after_silence || _idle_after_silence->load();
 }
 
 void MultiViewCell::_on_mpv_right_click(const QPoint &pos)

@@ -12,6 +12,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -30,11 +32,17 @@ public:
 
     MultiViewCell(int cell_index, QWidget *parent = nullptr, bool debug_enabled = false,
         DebugCallback debug_cb = {});
+    ~MultiViewCell() override;
 
     void start_player();
-    // The grid's queued start: a player that cannot be made marks a waiting
-    // stream as failed instead of throwing into the event loop.
-    void start_queued_player();
+    // The grid's queued start, in two halves: the player is made on a thread
+    // of its own, player_made() says it is there (or could not be made), and
+    // adopt_made_player() takes it on the interface thread. A player that
+    // cannot be made marks a waiting stream as failed instead of throwing
+    // into the event loop.
+    void make_player_off_thread();
+    bool making_player() const { return bool(_job); }
+    void adopt_made_player();
     void play_stream(
         const QString &url, const QString &name = QString(), const QString &logo = QString());
     void stop_stream();
@@ -44,6 +52,13 @@ public:
     // Leaving, before the cell is ended on a later turn: no timer of the
     // cell fires any more and the player stops without waiting for it.
     void silence();
+    // After silence(): the player has gone idle (or there is none), so
+    // freeing its render context does not wait on a busy core.
+    bool ready_to_end() const;
+    // Shows the player widget, kept hidden on the render path until then so
+    // that a new grid does not set up all its picture surfaces in one go.
+    void reveal();
+    bool revealed() const;
 
     int cell_index = 0;
     bool debug_enabled = false;
@@ -74,6 +89,8 @@ signals:
     void stream_changed();
     // The cell's player was created (and muted).
     void player_started();
+    // A player made off the interface thread waits for adopt_made_player().
+    void player_made();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -81,16 +98,24 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    struct PlayerJob;
+    std::shared_ptr<PlayerJob> _job;
+    std::shared_ptr<std::atomic<bool>> _idle_after_silence;
     bool _chrome_visible = true;
     bool _load_on_start = false;
     std::optional<QString> _pending_url, _pending_name, _pending_logo;
 
     void _debug(const QString &msg) const;
+    MPVWidget::PlayerRecipe _player_recipe() const;
+    void _after_player_created();
+    void _player_failed(const QString &reason);
+    // A player still being made is ended by the thread making it, one made
+    // and not taken yet is handed to the reaper.
+    void _abandon_job();
     QRect _overlay_rect() const;
     void _show_overlay_text(const QString &text);
     void _set_inactive_style();
     void _set_active_style();
-    void _set_muted(bool muted);
     void _load_pending_stream();
     void _do_play_stream(const QString &url, const QString &name, const QString &logo);
     void _show_loading(const QString &name);

@@ -16,7 +16,6 @@
 #include "small_widgets.h"
 #include "text_rules.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QGridLayout>
@@ -25,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QTimer>
 #include <QUrl>
@@ -48,23 +48,27 @@ QString py_bool(bool on)
     return on ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-// Clears the building mark however the operation ends.
-struct BuildingMark
+// The sound of a cell: queued, not waited for, as a cell's core may be busy
+// opening a stream. Every change of a cell's mute and volume goes this way,
+// so they reach the core in the order they were made.
+void queue_set(MpvPlayer &p, const QString &name, const QString &value)
 {
-    bool &flag;
-    explicit BuildingMark(bool &f)
-        : flag(f)
-    {
-        flag = true;
-    }
-    ~BuildingMark() { flag = false; }
-};
+    p.command_async({ QStringLiteral("set"), name, value }, [name](int error) {
+        if (error < 0)
+            debug_print(QStringLiteral("[MultiView] Setting ") + name + QStringLiteral(" failed: ")
+                + QString::fromUtf8(mpv_error_string(error)));
+    });
+}
 
-// Events are handled once so that the new cells are shown; input stays
-// queued, so no key or click of the user's starts another entry meanwhile.
-void let_cells_appear()
+// The chooser closes first; an unknown id is logged and gives none.
+const MultiViewLayout *accept_and_find_layout(const QString &layout_id, QDialog *dialog)
 {
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (dialog)
+        dialog->accept();
+    const MultiViewLayout *layout = multiview::find_layout(layout_id);
+    if (!layout)
+        debug_print(QStringLiteral("[MultiView] Unknown layout: ") + layout_id);
+    return layout;
 }
 } // namespace
 
@@ -216,14 +220,8 @@ void MultiviewController::restore_and_close_dialog(QDialog *dialog)
 
 void MultiviewController::enter_layout(const QString &layout_id, QDialog *dialog)
 {
-    if (dialog)
-        dialog->accept();
-    const MultiViewLayout *layout = multiview::find_layout(layout_id);
-    if (!layout) {
-        debug_print(QStringLiteral("[MultiView] Unknown layout: ") + layout_id);
-        return;
-    }
-    enter_with_config(*layout);
+    if (const MultiViewLayout *layout = accept_and_find_layout(layout_id, dialog))
+        enter_with_config(*layout);
 }
 
 void MultiviewController::enter_with_config(const MultiViewLayout &layout_config)
@@ -234,7 +232,7 @@ void MultiviewController::enter_with_config(const MultiViewLayout &layout_config
         debug_print(QStringLiteral("[MultiView] Busy building the grid, entry ignored"));
         return;
     }
-    BuildingMark building(building);
+    const QScopedValueRollback<bool> mark(building, true);
     debug_print(QStringLiteral("[MultiView] Entering with layout: ") + layout_config.id);
 
     original_url = win.videoWidget ? win.videoWidget->current_url.load().value_or(QString()) : QString();
@@ -284,9 +282,6 @@ void MultiviewController::enter_with_config(const MultiViewLayout &layout_config
     grid_view->setGeometry(win.video_container->rect());
     grid_view->show();
     grid_view->lower();
-    let_cells_appear();
-    if (!grid_view)
-        return;
     start_cell_players();
     win.multiview_active = true;
     if (!original_url.isEmpty())
@@ -312,13 +307,9 @@ void MultiviewController::start_cell_players()
 
 void MultiviewController::switch_layout(const QString &layout_id, QDialog *dialog)
 {
-    if (dialog)
-        dialog->accept();
-    const MultiViewLayout *layout = multiview::find_layout(layout_id);
-    if (!layout) {
-        debug_print(QStringLiteral("[MultiView] Unknown layout: ") + layout_id);
+    const MultiViewLayout *layout = accept_and_find_layout(layout_id, dialog);
+    if (!layout)
         return;
-    }
     if (!win.multiview_active || !grid_view)
         return;
     if (building) {
@@ -329,7 +320,7 @@ void MultiviewController::switch_layout(const QString &layout_id, QDialog *dialo
         debug_print(QStringLiteral("[MultiView] Same layout chosen, nothing to do"));
         return;
     }
-    BuildingMark building(building);
+    const QScopedValueRollback<bool> mark(building, true);
     QList<MultiViewStream> carried;
     for (const MultiViewStream &s : grid_view->get_all_streams())
         if (!s.url.isEmpty())
@@ -339,9 +330,6 @@ void MultiviewController::switch_layout(const QString &layout_id, QDialog *dialo
         + QStringLiteral(" stream(s)"));
     grid_view->setup_grid(*layout);
     grid_view->setGeometry(win.video_container->rect());
-    let_cells_appear();
-    if (!grid_view)
-        return;
     start_cell_players();
     apply_network_to_cells();
     connect_cell_menus();
@@ -499,11 +487,10 @@ void MultiviewController::apply_audio_to_cell(MultiViewCell &cell, bool active)
         return;
     try {
         if (active) {
-            p->command({ QStringLiteral("set"), QStringLiteral("mute"), yes_no(global_muted) });
-            p->command({ QStringLiteral("set"), QStringLiteral("volume"),
-                textrules::float_repr(global_volume) });
+            queue_set(*p, QStringLiteral("mute"), yes_no(global_muted));
+            queue_set(*p, QStringLiteral("volume"), textrules::float_repr(global_volume));
         } else {
-            p->command({ QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("yes") });
+            queue_set(*p, QStringLiteral("mute"), QStringLiteral("yes"));
         }
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("[MultiView] Failed to apply audio to cell ")
@@ -539,7 +526,7 @@ void MultiviewController::sync_toolbar_to_active_cell(int cell_index)
     if (!p)
         return;
     try {
-        const bool paused = playback::value_truth(p->get_property(QStringLiteral("pause")));
+        const bool paused = playback::value_truth(p->read_property(QStringLiteral("pause")));
         win._update_play_button_icon(paused, !cell->channel_url.isEmpty());
         debug_print(QStringLiteral("[MultiView] Toolbar sync: cell ") + QString::number(cell_index)
             + QStringLiteral(", paused=") + py_bool(paused));
@@ -555,7 +542,7 @@ bool MultiviewController::toggle_mute()
     global_muted = !global_muted;
     if (MpvPlayer *cell = active_player()) {
         try {
-            cell->command({ QStringLiteral("set"), QStringLiteral("mute"), yes_no(global_muted) });
+            queue_set(*cell, QStringLiteral("mute"), yes_no(global_muted));
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("[MultiView] Mute toggle failed for active cell ")
                 + QString::number(grid_view->active_cell_index) + QStringLiteral(": ") + err(e));
@@ -572,10 +559,9 @@ bool MultiviewController::change_volume(int value)
     global_volume = double(value);
     if (MpvPlayer *cell = active_player()) {
         try {
-            cell->command({ QStringLiteral("set"), QStringLiteral("volume"),
-                textrules::float_repr(double(value)) });
+            queue_set(*cell, QStringLiteral("volume"), textrules::float_repr(double(value)));
             if (value > 0 && global_muted) {
-                cell->command({ QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("no") });
+                queue_set(*cell, QStringLiteral("mute"), QStringLiteral("no"));
                 global_muted = false;
                 win._update_mute_button(false);
             }
@@ -677,6 +663,8 @@ void MultiviewController::on_cell_player_started(int index)
     // sound the others got at entry.
     if (!win.multiview_active)
         return;
+    // Set before the cell's stream loads (the new core is idle, so these
+    // are quick).
     const settings::Json entry = win._network_entry.value_or(settings::Json());
     win._apply_network_to_player(p, win._entry_effective_proxy_url(entry).value_or(QString()),
         win._entry_user_agent(entry));

@@ -5,10 +5,7 @@
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QSet>
-#include <QThread>
 #include <QTimer>
-
-#include <cstdio>
 
 MultiViewWidget::MultiViewWidget(QWidget *parent, bool debug, DebugCallback cb)
     : QWidget(parent)
@@ -16,10 +13,7 @@ MultiViewWidget::MultiViewWidget(QWidget *parent, bool debug, DebugCallback cb)
     , debug_cb(cb)
 {
     if (!debug_cb)
-        debug_cb = [](const QString &tag, const QString &msg) {
-            std::printf("%s %s\n", qPrintable(tag), qPrintable(msg));
-            std::fflush(stdout);
-        };
+        debug_cb = mpvwidget::stdout_debug_printer();
     setStyleSheet(QStringLiteral("background: black;"));
     grid_layout = new QGridLayout(this);
     grid_layout->setContentsMargins(2, 2, 2, 2);
@@ -29,11 +23,13 @@ MultiViewWidget::MultiViewWidget(QWidget *parent, bool debug, DebugCallback cb)
     _start_timer = new QTimer(this);
     _start_timer->setSingleShot(true);
     _start_timer->setInterval(0);
-    connect(_start_timer, &QTimer::timeout, this, &MultiViewWidget::_start_next_player);
+    connect(_start_timer, &QTimer::timeout, this, &MultiViewWidget::_start_step);
+    _map_timer = new QTimer(this);
+    _map_timer->setInterval(MAP_POLL_MS);
+    connect(_map_timer, &QTimer::timeout, this, &MultiViewWidget::_start_mapped_players);
     _retire_timer = new QTimer(this);
     _retire_timer->setSingleShot(true);
-    _retire_timer->setInterval(0);
-    connect(_retire_timer, &QTimer::timeout, this, &MultiViewWidget::_retire_next);
+    connect(_retire_timer, &QTimer::timeout, this, [this] { _retire_next(false); });
 }
 
 void MultiViewWidget::_debug(const QString &message) const
@@ -73,6 +69,7 @@ void MultiViewWidget::setup_grid(const MultiViewLayout &layout)
         connect(cell, &MultiViewCell::stream_changed, this, [this, i] { _on_cell_stream_changed(i); });
         connect(cell, &MultiViewCell::double_clicked, this, [this, i] { emit cell_double_clicked(i); });
         connect(cell, &MultiViewCell::player_started, this, [this, i] { emit cell_player_started(i); });
+        connect(cell, &MultiViewCell::player_made, this, [this, cell] { _on_player_made(cell); });
         cells.append(cell);
         grid_layout->addWidget(cell, place.row, place.col, place.rowspan, place.colspan);
     }
@@ -83,54 +80,124 @@ void MultiViewWidget::setup_grid(const MultiViewLayout &layout)
 
 void MultiViewWidget::start_players()
 {
-    QElapsedTimer clock;
-    clock.start();
-    constexpr qint64 deadline_ms = 1000;
-    int polls = 0;
+    int queued = 0, waiting = 0;
     for (MultiViewCell *cell : std::as_const(cells)) {
         if (cell->player_widget->player || cell->start_queued)
             continue;
+        cell->start_queued = true;
         if (cell->player_widget->uses_render_api) {
-            // Making a player takes long enough to be felt; one per turn.
-            cell->start_queued = true;
             _start_queue.append(cell);
+            if (!cell->revealed())
+                _reveal_queue.append(cell);
+            ++queued;
+        } else {
+            // A player drawing into the cell's own window needs it mapped first.
+            _map_wait.append(cell);
+            ++waiting;
+        }
+    }
+    _make_more_players();
+    if (!_reveal_queue.isEmpty() && !_start_timer->isActive())
+        _start_timer->start();
+    if (!_map_wait.isEmpty() && !_map_timer->isActive()) {
+        _map_clock.start();
+        _map_timer->start();
+    }
+    _debug(QStringLiteral("Starting ") + QString::number(cells.size())
+        + QStringLiteral(" players (") + QString::number(queued)
+        + QStringLiteral(" made off the interface thread, ") + QString::number(waiting)
+        + QStringLiteral(" once their windows are mapped)"));
+}
+
+bool MultiViewWidget::players_pending() const
+{
+    for (const MultiViewCell *cell : cells)
+        if (cell->start_queued)
+            return true;
+    return false;
+}
+
+void MultiViewWidget::_make_more_players()
+{
+    int making = 0;
+    for (const MultiViewCell *cell : std::as_const(cells))
+        if (cell->making_player())
+            ++making;
+    while (making < MAX_MAKING && !_start_queue.isEmpty()) {
+        const QPointer<MultiViewCell> cell = _start_queue.takeFirst();
+        if (!cell || !cell->start_queued)
+            continue;
+        cell->make_player_off_thread();
+        if (cell->making_player())
+            ++making;
+    }
+}
+
+void MultiViewWidget::_on_player_made(MultiViewCell *cell)
+{
+    _adopt_queue.append(cell);
+    if (!_start_timer->isActive())
+        _start_timer->start();
+}
+
+void MultiViewWidget::_start_step()
+{
+    // One piece of work per turn: a made player is taken once its cell's
+    // surface is shown; with none waiting, the next cell is shown.
+    _adopt_queue.removeIf([](const QPointer<MultiViewCell> &c) { return !c || !c->making_player(); });
+    _reveal_queue.removeIf([](const QPointer<MultiViewCell> &c) { return !c || c->revealed(); });
+    if (!_adopt_queue.isEmpty()) {
+        MultiViewCell *cell = _adopt_queue.first();
+        if (!cell->revealed()) {
+            cell->reveal();
+        } else {
+            _adopt_queue.removeFirst();
+            cell->adopt_made_player();
+        }
+    } else if (!_reveal_queue.isEmpty()) {
+        _reveal_queue.takeFirst()->reveal();
+    }
+    _make_more_players();
+    if (!_adopt_queue.isEmpty() || !_reveal_queue.isEmpty())
+        _start_timer->start();
+}
+
+void MultiViewWidget::_start_mapped_players()
+{
+    // One player per poll, each once its window is mapped or the wait for
+    // the windows is over; the interface thread never waits for them.
+    const bool late = _map_clock.elapsed() >= MAP_DEADLINE_MS;
+    while (!_map_wait.isEmpty()) {
+        const QPointer<MultiViewCell> cell = _map_wait.first();
+        if (!cell || !cell->start_queued) {
+            _map_wait.removeFirst();
             continue;
         }
-        // A player drawing into the cell's own window needs it mapped first.
         unsigned long wid = 0;
         try {
             wid = static_cast<unsigned long>(cell->player_widget->winId());
         } catch (...) {
             wid = 0;
         }
-        while (wid != 0 && !multiview::window_is_mapped(wid) && clock.elapsed() < deadline_ms) {
-            ++polls;
-            QThread::msleep(5);
+        if (wid != 0 && !late && !multiview::window_is_mapped(wid))
+            return;
+        _map_wait.removeFirst();
+        if (late)
+            _debug(QStringLiteral("Cell ") + QString::number(cell->cell_index)
+                + QStringLiteral(" not mapped after ") + QString::number(MAP_DEADLINE_MS)
+                + QStringLiteral(" ms, starting its player anyway"));
+        try {
+            cell->start_player();
+        } catch (const std::exception &e) {
+            _debug(QStringLiteral("Could not start the player of cell ")
+                + QString::number(cell->cell_index) + QStringLiteral(": ")
+                + QString::fromUtf8(e.what()));
+            cell->start_queued = false;
         }
-        cell->start_player();
-    }
-    if (!_start_queue.isEmpty())
-        _start_timer->start();
-    QString msg = QStringLiteral("Starting ") + QString::number(cells.size())
-        + QStringLiteral(" players (") + QString::number(_start_queue.size())
-        + QStringLiteral(" one per turn)");
-    if (polls > 0)
-        msg += QStringLiteral(" (waited ") + QString::number(polls * 5)
-            + QStringLiteral(" ms for cells to appear)");
-    _debug(msg);
-}
-
-void MultiViewWidget::_start_next_player()
-{
-    while (!_start_queue.isEmpty()) {
-        const QPointer<MultiViewCell> cell = _start_queue.takeFirst();
-        if (!cell || !cell->start_queued)
-            continue;
-        cell->start_queued_player();
         break;
     }
-    if (!_start_queue.isEmpty())
-        _start_timer->start();
+    if (_map_wait.isEmpty())
+        _map_timer->stop();
 }
 
 void MultiViewWidget::set_active_cell(int index)
@@ -257,10 +324,19 @@ void MultiViewWidget::resizeEvent(QResizeEvent *event)
     emit resized();
 }
 
-void MultiViewWidget::cleanup()
+void MultiViewWidget::_clear_start_queues()
 {
     _start_queue.clear();
+    _adopt_queue.clear();
+    _reveal_queue.clear();
+    _map_wait.clear();
     _start_timer->stop();
+    _map_timer->stop();
+}
+
+void MultiViewWidget::cleanup()
+{
+    _clear_start_queues();
     for (MultiViewCell *cell : std::as_const(cells)) {
         grid_layout->removeWidget(cell);
         cell->cleanup();
@@ -282,8 +358,7 @@ void MultiViewWidget::retire()
     if (_retiring)
         return;
     _retiring = true;
-    _start_queue.clear();
-    _start_timer->stop();
+    _clear_start_queues();
     hide();
     for (MultiViewCell *cell : std::as_const(cells)) {
         cell->silence();
@@ -293,26 +368,33 @@ void MultiViewWidget::retire()
     cell_count = 0;
     _debug(QStringLiteral("Ending ") + QString::number(_to_retire.size())
         + QStringLiteral(" cells, one per turn"));
-    _retire_timer->start();
+    _retire_clock.start();
+    _retire_timer->start(0);
 }
 
-void MultiViewWidget::_retire_next()
+void MultiViewWidget::_retire_next(bool force)
 {
-    while (!_to_retire.isEmpty()) {
-        const QPointer<MultiViewCell> cell = _to_retire.takeFirst();
-        if (!cell)
-            continue;
+    _to_retire.removeIf([](const QPointer<MultiViewCell> &c) { return c.isNull(); });
+    // A cell whose player has gone idle first: freeing the render context of
+    // one still busy would wait on its core. Past the wait, any.
+    qsizetype next = -1;
+    for (qsizetype i = 0; i < _to_retire.size() && next < 0; ++i)
+        if (_to_retire[i]->ready_to_end())
+            next = i;
+    if (next < 0 && !_to_retire.isEmpty() && (force || _retire_clock.elapsed() >= RETIRE_WAIT_MS))
+        next = 0;
+    if (next >= 0) {
+        MultiViewCell *cell = _to_retire.takeAt(next);
         // The cell stays a child of the grid until it is deleted: moved to
         // another window its render context would be freed at once.
         grid_layout->removeWidget(cell);
         cell->cleanup();
         cell->deleteLater();
-        break;
     }
-    if (!_to_retire.isEmpty())
-        _retire_timer->start();
-    else
+    if (_to_retire.isEmpty())
         deleteLater();
+    else if (!force)
+        _retire_timer->start(next >= 0 ? 0 : RETIRE_POLL_MS);
 }
 
 void MultiViewWidget::finish_retiring()
@@ -321,7 +403,6 @@ void MultiViewWidget::finish_retiring()
         return;
     _retire_timer->stop();
     do
-        _retire_next();
+        _retire_next(true);
     while (!_to_retire.isEmpty());
-    _retire_timer->stop();
 }

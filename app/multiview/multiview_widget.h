@@ -8,6 +8,7 @@
 #include "multiview_cell.h"
 #include "multiview_layouts.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -35,10 +36,16 @@ public:
     MultiViewWidget(QWidget *parent = nullptr, bool debug_enabled = false, DebugCallback debug_cb = {});
 
     void setup_grid(const MultiViewLayout &layout);
-    // Makes the cells' players one per turn of the event loop, so the
-    // interface keeps answering while a large grid starts.
+    // Starts the cells' players without holding the interface thread: on the
+    // render path they are made a few at a time on threads of their own and
+    // taken one per turn of the event loop; a player drawing into its cell's
+    // window starts once that window is mapped (polled, up to a deadline).
     void start_players();
-    bool players_pending() const { return !_start_queue.isEmpty(); }
+    // True until every cell of the grid has its player (or failed to get one).
+    bool players_pending() const;
+    static constexpr int MAX_MAKING = 3;
+    static constexpr int MAP_POLL_MS = 5;
+    static constexpr int MAP_DEADLINE_MS = 1000;
     void set_active_cell(int index);
     bool is_cell_maximized() const { return maximized_cell_index >= 0; }
     bool is_chrome_hidden() const { return _chrome_hidden; }
@@ -50,11 +57,16 @@ public:
     QList<MultiViewStream> get_all_streams() const;
     QString get_layout_id() const;
     void cleanup();
-    // Leaving: hides the grid and ends its cells one per turn of the event
-    // loop (each frees its render context on this thread), then deletes the
-    // grid. finish_retiring() ends the rest at once.
+    // Leaving: hides the grid, stops every player without waiting, and ends
+    // the cells one per turn of the event loop, each once its player has
+    // gone idle (freeing its render context, on this thread, then waits on
+    // nothing); then deletes the grid. finish_retiring() ends the rest at once.
     void retire();
     void finish_retiring();
+    // How long leaving waits for a cell's player to go idle before it is
+    // ended anyway, and how often it looks.
+    static constexpr int RETIRE_WAIT_MS = 1500;
+    static constexpr int RETIRE_POLL_MS = 10;
     bool retiring() const { return _retiring; }
 
     bool debug_enabled = false;
@@ -79,14 +91,27 @@ protected:
 private:
     bool _chrome_hidden = false;
     std::optional<int> _last_stream_cell_index;
+    // Cells waiting for their player to be made, made ones waiting to be
+    // taken, cells whose surface is still hidden, and cells waiting for
+    // their window to be mapped.
     QList<QPointer<MultiViewCell>> _start_queue;
+    QList<QPointer<MultiViewCell>> _adopt_queue;
+    QList<QPointer<MultiViewCell>> _reveal_queue;
+    QList<QPointer<MultiViewCell>> _map_wait;
     QTimer *_start_timer = nullptr;
+    QTimer *_map_timer = nullptr;
+    QElapsedTimer _map_clock;
     bool _retiring = false;
     QList<QPointer<MultiViewCell>> _to_retire;
     QTimer *_retire_timer = nullptr;
+    QElapsedTimer _retire_clock;
 
-    void _start_next_player();
-    void _retire_next();
+    void _make_more_players();
+    void _on_player_made(MultiViewCell *cell);
+    void _start_step();
+    void _start_mapped_players();
+    void _clear_start_queues();
+    void _retire_next(bool force);
 
     void _debug(const QString &message) const;
     void _on_cell_clicked(int index);

@@ -1,27 +1,24 @@
 #include "player_reaper.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace multiview {
 
 namespace {
+// Threads run detached and count themselves out when they end, so nothing
+// of an ended one stays behind; waiting for all is waiting for the count.
 struct Reaper
 {
     std::mutex mutex;
-    std::vector<std::thread> threads;
+    std::condition_variable idle;
+    int running = 0;
 
     void join_all()
     {
-        std::vector<std::thread> ending;
-        {
-            std::lock_guard lock(mutex);
-            ending.swap(threads);
-        }
-        for (std::thread &t : ending)
-            if (t.joinable())
-                t.join();
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return running == 0; });
     }
     ~Reaper() { join_all(); }
 };
@@ -33,12 +30,33 @@ Reaper &reaper()
 }
 } // namespace
 
+void run_off_thread(std::function<void()> work)
+{
+    Reaper &r = reaper();
+    {
+        std::lock_guard lock(r.mutex);
+        ++r.running;
+    }
+    std::thread([&r, work = std::move(work)]() mutable {
+        try {
+            work();
+        } catch (...) { }
+        // What the job holds (a player) goes before it counts itself out.
+        work = nullptr;
+        // Notified under the lock: a waiter can only go on (and, at exit,
+        // destroy the reaper) once this thread has let go of it.
+        std::lock_guard lock(r.mutex);
+        if (--r.running == 0)
+            r.idle.notify_all();
+    }).detach();
+}
+
 void end_player_later(std::unique_ptr<MpvPlayer> player)
 {
     if (!player)
         return;
     std::shared_ptr<MpvPlayer> owned(std::move(player));
-    std::thread t([owned] {
+    run_off_thread([owned] {
         try {
             owned->command({ QStringLiteral("stop") });
         } catch (const std::exception &) { }
@@ -46,9 +64,6 @@ void end_player_later(std::unique_ptr<MpvPlayer> player)
             owned->terminate();
         } catch (const std::exception &) { }
     });
-    Reaper &r = reaper();
-    std::lock_guard lock(r.mutex);
-    r.threads.push_back(std::move(t));
 }
 
 void join_ending_players()

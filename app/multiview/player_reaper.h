@@ -1,18 +1,23 @@
 #pragma once
 
-// Ending a libmpv player takes a noticeable moment (its core thread winds
-// down); a grid of twelve ended on the interface thread would hold it for
-// over a second. Cells hand their players here once the render surface is
-// freed and the event thread stopped; each ends on a thread of its own.
+// Making and ending libmpv players takes a noticeable moment each (the core
+// starts or winds down its threads); a grid of twelve handled on the
+// interface thread would hold it for over a second. Cells make their players
+// here, and hand them back to be ended once the render surface is freed and
+// the event thread stopped; each job runs on a thread of its own.
 
 #include "mpv_player.h"
 
+#include <functional>
 #include <memory>
 
 namespace multiview {
 
+// Runs `work` on a thread of its own; an exception it throws is dropped.
+void run_off_thread(std::function<void()> work);
 void end_player_later(std::unique_ptr<MpvPlayer> player);
-// Waits for every player still ending (at shut-down).
+// Waits for every job still running, players still ending among them (at
+// shut-down).
 void join_ending_players();
 
 } // namespace multiview

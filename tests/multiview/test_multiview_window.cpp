@@ -189,16 +189,22 @@ private slots:
         QCOMPARE(grid()->cells[0]->channel_name, QStringLiteral("Alpha"));
         QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[0]), WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(!grid()->players_pending(), WAIT_MS);
-        QVERIFY(!muted(grid()->cells[0]));
+        // The sound rule reaches the cells' players queued: waited for.
+        QTRY_VERIFY(!muted(grid()->cells[0]));
         for (int i = 1; i < 4; ++i)
-            QVERIFY(muted(grid()->cells[i]));
+            QTRY_VERIFY(muted(grid()->cells[i]));
+        // Players made off the interface thread still get deinterlacing.
+        for (MultiViewCell *c : grid()->cells) {
+            const QString deinterlace = c->player_widget->player->get_property("deinterlace").toString();
+            QVERIFY2(deinterlace == "true" || deinterlace == "yes", qPrintable(deinterlace));
+        }
 
         // A click on another cell moves the sound there.
         QTest::mouseClick(grid()->cells[1]->player_widget, Qt::LeftButton, {},
             grid()->cells[1]->player_widget->rect().center());
         QCOMPARE(grid()->active_cell_index, 1);
-        QVERIFY(muted(grid()->cells[0]));
-        QVERIFY(!muted(grid()->cells[1]));
+        QTRY_VERIFY(muted(grid()->cells[0]));
+        QTRY_VERIFY(!muted(grid()->cells[1]));
     }
 
     void a_played_channel_goes_to_the_active_cell()
@@ -254,8 +260,8 @@ private slots:
         // Loaded muted; the sound stays where it was.
         QCOMPARE(grid()->active_cell_index, 1);
         QTest::qWait(300);
-        QVERIFY(muted(cell));
-        QVERIFY(!muted(grid()->cells[1]));
+        QTRY_VERIFY(muted(cell));
+        QTRY_VERIFY(!muted(grid()->cells[1]));
     }
 
     void m_changes_the_layout_carrying_the_streams()
@@ -442,8 +448,9 @@ private slots:
 
     void leaving_while_players_are_still_being_made()
     {
-        // The players of a grid are made one per turn; leaving between two
-        // of them ends those made and makes no more.
+        // The players of a grid are made off the interface thread and taken
+        // one per turn; leaving between two of them ends those taken and
+        // those still being made, and takes no more.
         QList<MultiViewStream> nine;
         for (int i = 0; i < 9; ++i)
             nine.append({ url("/c.ts"), QStringLiteral("C%1").arg(i), QString() });
