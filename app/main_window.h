@@ -551,22 +551,8 @@ public:
 
     // --- Video overlay controls (app/overlay/) -------------------------------
     // The hover, buffering and buffer-bar state and its rules live in one
-    // OverlayState; the members the rest of the window names are views of it.
+    // OverlayState, read and set through `_overlay`.
     overlay::OverlayState _overlay;
-    bool &_toolbar_hover_active = _overlay.toolbar_hover_active;
-    bool &_buffer_hover_active = _overlay.buffer_hover_active;
-    bool &_toolbar_buffering = _overlay.toolbar_buffering;
-    bool &show_floating_toolbar = _overlay.show_floating_toolbar;
-    int &_buffer_hover_threshold = _overlay.buffer_hover_threshold;
-    int &_buffer_hover_margin_above_toolbar = _overlay.buffer_hover_margin_above_toolbar;
-    int &_buffer_hover_windowed_extra = _overlay.buffer_hover_windowed_extra;
-    double &_buffer_play_pos = _overlay.play_pos;
-    double &_buffer_duration = _overlay.duration;
-    double &_buffer_progress_percent = _overlay.progress_percent;
-    double &_buffer_fill_percent = _overlay.fill_percent;
-    std::optional<double> &_buffer_cache_seconds = _overlay.cache_seconds;
-    std::vector<overlay::Range> &_buffer_seekable_ranges = _overlay.seekable_ranges;
-    bool &_buffer_scrub_active = _overlay.scrub_active;
     overlay::SeekPacer _buffer_seek_pacer;
     overlay::RightClickGate _right_click_gate;
     // The last mouse move the hover logic evaluated: the toolkit offers one

@@ -627,7 +627,7 @@ void MultiviewController::show_overlays_after(bool playing)
 {
     if (playing) {
         if (win.floatingToolbar) {
-            win._toolbar_hover_active = true;
+            win._overlay.toolbar_hover_active = true;
             win.floatingToolbar->show();
             win.floatingToolbar->raise();
         }
@@ -635,7 +635,7 @@ void MultiviewController::show_overlays_after(bool playing)
         win._update_buffer_info_labels();
         if (!win.is_fullscreen)
             QTimer::singleShot(3000, this, [this] {
-                win._toolbar_hover_active = false;
+                win._overlay.toolbar_hover_active = false;
                 win._update_floating_toolbar_visibility();
             });
     } else {

@@ -73,7 +73,7 @@ void MainWindow::_enter_pip()
     });
     pip_active = true;
     _show_video_placeholder(true);
-    _toolbar_hover_active = true;
+    _overlay.toolbar_hover_active = true;
     if (floatingToolbar) {
         floatingToolbar->show();
         floatingToolbar->raise();
@@ -115,7 +115,7 @@ void MainWindow::_restore_pip_ui()
     _layout_overlays();
     _position_floating_toolbar();
     if (floatingToolbar) {
-        _toolbar_hover_active = true;
+        _overlay.toolbar_hover_active = true;
         floatingToolbar->show();
         floatingToolbar->raise();
         _position_floating_toolbar();

@@ -104,7 +104,7 @@ void MainWindow::_apply_loaded_config()
     // The players take it when they next apply the saved volume.
     last_volume = _get_config_number(QStringLiteral("volume"), std::nullopt);
 
-    show_floating_toolbar = true;
+    _overlay.show_floating_toolbar = true;
     set_checked_silently(showFloatingToolbarAction, true);
     _update_floating_toolbar_visibility();
 

@@ -146,7 +146,7 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
         qPrintable(prompts.boxes.first()));
     QVERIFY(prompts.boxes.first().endsWith("? (Total 1:00)"));
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(w._buffer_play_pos >= saved - 1.0, WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(w._overlay.play_pos >= saved - 1.0, WAIT_MS);
 
     // Positions moved since the last save request reach the file at close.
     w.close();
