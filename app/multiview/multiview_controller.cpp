@@ -466,6 +466,26 @@ MpvPlayer *MultiviewController::active_player() const
     return grid_view->cells[i]->player_widget->player.get();
 }
 
+QList<MpvPlayer *> MultiviewController::cell_players() const
+{
+    QList<MpvPlayer *> players;
+    if (grid_view)
+        for (MultiViewCell *cell : std::as_const(grid_view->cells))
+            if (cell->player_widget->player)
+                players.append(cell->player_widget->player.get());
+    return players;
+}
+
+QString MultiviewController::active_screenshot_dir() const
+{
+    if (!grid_view)
+        return QString();
+    const int i = grid_view->active_cell_index;
+    if (i < 0 || i >= grid_view->cells.size())
+        return QString();
+    return grid_view->cells[i]->player_widget->screenshot_dir;
+}
+
 void MultiviewController::mirror_audio_on_toolbar()
 {
     const int volume = int(global_volume);

@@ -11,6 +11,7 @@
 #include "main_window.h"
 
 #include "debug.h"
+#include "multiview_controller.h"
 #include "overlay_look.h"
 #include "playback_rules.h"
 #include "text_rules.h"
@@ -434,7 +435,7 @@ void MainWindow::_on_video_right_click(const QPoint &global_pos)
 
 void MainWindow::_toolbar_toggle_play_pause()
 {
-    if (multiview_active && multiview_widget()) {
+    if (multiview_active && _multiview->is_open()) {
         MpvPlayer *cell = _active_multiview_player();
         if (!cell)
             return;
