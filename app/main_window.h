@@ -784,8 +784,7 @@ public:
     void dropEvent(QDropEvent *event) override;
 
     // --- Recent channels and last channel (app/channels/) ---------------------
-    // Newest first, at most ten, one per address; "epg_ctx" stays in memory.
-    settings::Json recent_channels = settings::Json::array();
+    // The list is `_user_lists.recent_channels`.
     settings::Json load_recent_channels() const;
     void save_recent_channels();
     void add_recent_channel(const QString &name, const QString &url,
@@ -891,18 +890,9 @@ public:
     void _open_epg_playlist_item(const QVariantMap &row_meta, const QString &display_name);
 
     // --- User lists, stars, parental PIN, row menu and Back (app/channels/) ------
-    // Favourites (oldest first, one per address) and watch later (newest
-    // first, at most 50, one per key); the watch-later entry the row menu last
-    // opened on; where a user-list view was opened from.
-    settings::Json favorites = settings::Json::array();
-    settings::Json watch_later = settings::Json::array();
-    std::optional<settings::Json> current_watch_later_entry;
-    struct PreviousViewState {
-        std::optional<QString> current_category;
-        QString search_text;
-    };
-    std::optional<PreviousViewState> previous_view_state;
-    mutable channels::ChannelUrlIndex _channel_url_index;
+    // Favourites, watch later and the recent channels, the watch-later entry
+    // the row menu last opened on, where a user-list view was opened from.
+    channels::UserLists _user_lists;
     void _init_user_lists();
     // Favourites.
     settings::Json load_favorites() const;

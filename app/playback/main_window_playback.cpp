@@ -53,7 +53,7 @@ void MainWindow::_setup_playback()
     connect(statusHideTimer, &QTimer::timeout, this, &MainWindow::clear_status);
 
     last_local_dir = _get_last_local_dir();
-    recent_channels = load_recent_channels();
+    _user_lists.recent_channels = load_recent_channels();
     update_recent_menu();
 
     const QString clip = get_resource_path(QStringLiteral("base.mp4"));

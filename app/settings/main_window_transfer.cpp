@@ -126,7 +126,7 @@ void MainWindow::_apply_loaded_config()
     set_checked_silently(watermarkAction, watermark_enabled);
     on_watermark_toggled(watermark_enabled);
 
-    favorites = load_favorites();
+    _user_lists.favorites = load_favorites();
     if (showing_favorites)
         show_favorites();
 
@@ -156,10 +156,10 @@ void MainWindow::_apply_loaded_config()
     if (showing_categories)
         show_categories();
 
-    recent_channels = load_recent_channels();
+    _user_lists.recent_channels = load_recent_channels();
     update_recent_menu();
 
-    watch_later = _get_watch_later();
+    _user_lists.watch_later = _get_watch_later();
 
     startup_action = settings::get_text(config(), "startupAction", QStringLiteral("lastPlaylist"));
     if (startup_action == QLatin1String("lastStream"))
