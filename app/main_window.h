@@ -54,7 +54,6 @@ class JsonObjectFetcher;
 class QGroupBox;
 class MPVWidget;
 class PiPWindow;
-class QLayout;
 class WatermarkLabel;
 class WatermarkOverlay;
 class QEvent;
@@ -105,6 +104,10 @@ class GuidePanel;
 
 namespace multiview {
 class MultiviewController;
+}
+
+namespace pip {
+class PipController;
 }
 
 namespace xtream {
@@ -491,9 +494,10 @@ public:
     bool _multiview_cell_fullscreen = false;
 
     // --- Picture-in-picture (app/pip/) -------------------------------------------
-    // The running player widget moves into the small window and back.
-    PiPWindow *pip_window = nullptr;
-    QLayout *_pip_video_layout = nullptr;
+    // The running player widget moves into the small window and back; the
+    // small window and the layout the widget left live in the controller.
+    pip::PipController *_pip = nullptr;
+    PiPWindow *pip_window() const;
     void toggle_pip();
     void _enter_pip();
     void _exit_pip();

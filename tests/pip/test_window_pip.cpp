@@ -59,7 +59,7 @@ class TestWindowPip : public QObject
     // Pressed where the picture is: in the main window or in the small one.
     void key_p()
     {
-        QWidget *target = window->pip_active ? static_cast<QWidget *>(window->pip_window)
+        QWidget *target = window->pip_active ? static_cast<QWidget *>(window->pip_window())
                                               : window->videoWidget;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
         QApplication::sendEvent(target, &press);
@@ -109,7 +109,7 @@ private slots:
     {
         key_p();
         QVERIFY(!window->pip_active);
-        QVERIFY(!window->pip_window);
+        QVERIFY(!window->pip_window());
     }
 
     void watermark_follows_playback()
@@ -141,7 +141,7 @@ private slots:
         window->setWindowTitle(QStringLiteral("Tarkel - List - Arena"));
         key_p();
         QVERIFY(window->pip_active);
-        PiPWindow *pip = window->pip_window;
+        PiPWindow *pip = window->pip_window();
         QVERIFY(pip && pip->isVisible());
         QCOMPARE(v->window(), pip);
         QCOMPARE(pip->windowTitle(), QStringLiteral("Arena"));
@@ -177,7 +177,7 @@ private slots:
         // small window leaves.
         window->toolbar_pip_btn->click();
         QVERIFY(window->pip_active);
-        QCOMPARE(window->pip_window, pip);
+        QCOMPARE(window->pip_window(), pip);
         frames_keep_coming();
         if (QTest::currentTestFailed())
             return;
@@ -197,7 +197,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             key_p();
             QVERIFY(window->pip_active);
-            QCOMPARE(v->window(), window->pip_window);
+            QCOMPARE(v->window(), window->pip_window());
             frames_keep_coming();
             if (QTest::currentTestFailed())
                 return;
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(window->pip_active);
         MPVWidget *v = window->videoWidget;
         window->close();
-        QVERIFY(!window->pip_window);
+        QVERIFY(!window->pip_window());
         QVERIFY(!window->pip_active);
         QCOMPARE(v->window(), window.get());
     }
