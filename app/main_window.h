@@ -54,7 +54,6 @@ class JsonObjectFetcher;
 class QGroupBox;
 class MPVWidget;
 class PiPWindow;
-class QLayout;
 class WatermarkLabel;
 class WatermarkOverlay;
 class QEvent;
@@ -105,6 +104,10 @@ class GuidePanel;
 
 namespace multiview {
 class MultiviewController;
+}
+
+namespace pip {
+class PipController;
 }
 
 namespace xtream {
@@ -491,9 +494,10 @@ public:
     bool _multiview_cell_fullscreen = false;
 
     // --- Picture-in-picture (app/pip/) -------------------------------------------
-    // The running player widget moves into the small window and back.
-    PiPWindow *pip_window = nullptr;
-    QLayout *_pip_video_layout = nullptr;
+    // The running player widget moves into the small window and back; the
+    // small window and the layout the widget left live in the controller.
+    pip::PipController *_pip = nullptr;
+    PiPWindow *pip_window() const;
     void toggle_pip();
     void _enter_pip();
     void _exit_pip();
@@ -551,22 +555,8 @@ public:
 
     // --- Video overlay controls (app/overlay/) -------------------------------
     // The hover, buffering and buffer-bar state and its rules live in one
-    // OverlayState; the members the rest of the window names are views of it.
+    // OverlayState, read and set through `_overlay`.
     overlay::OverlayState _overlay;
-    bool &_toolbar_hover_active = _overlay.toolbar_hover_active;
-    bool &_buffer_hover_active = _overlay.buffer_hover_active;
-    bool &_toolbar_buffering = _overlay.toolbar_buffering;
-    bool &show_floating_toolbar = _overlay.show_floating_toolbar;
-    int &_buffer_hover_threshold = _overlay.buffer_hover_threshold;
-    int &_buffer_hover_margin_above_toolbar = _overlay.buffer_hover_margin_above_toolbar;
-    int &_buffer_hover_windowed_extra = _overlay.buffer_hover_windowed_extra;
-    double &_buffer_play_pos = _overlay.play_pos;
-    double &_buffer_duration = _overlay.duration;
-    double &_buffer_progress_percent = _overlay.progress_percent;
-    double &_buffer_fill_percent = _overlay.fill_percent;
-    std::optional<double> &_buffer_cache_seconds = _overlay.cache_seconds;
-    std::vector<overlay::Range> &_buffer_seekable_ranges = _overlay.seekable_ranges;
-    bool &_buffer_scrub_active = _overlay.scrub_active;
     overlay::SeekPacer _buffer_seek_pacer;
     overlay::RightClickGate _right_click_gate;
     // The last mouse move the hover logic evaluated: the toolkit offers one
@@ -798,8 +788,7 @@ public:
     void dropEvent(QDropEvent *event) override;
 
     // --- Recent channels and last channel (app/channels/) ---------------------
-    // Newest first, at most ten, one per address; "epg_ctx" stays in memory.
-    settings::Json recent_channels = settings::Json::array();
+    // The list is `_user_lists.recent_channels`.
     settings::Json load_recent_channels() const;
     void save_recent_channels();
     void add_recent_channel(const QString &name, const QString &url,
@@ -905,18 +894,9 @@ public:
     void _open_epg_playlist_item(const QVariantMap &row_meta, const QString &display_name);
 
     // --- User lists, stars, parental PIN, row menu and Back (app/channels/) ------
-    // Favourites (oldest first, one per address) and watch later (newest
-    // first, at most 50, one per key); the watch-later entry the row menu last
-    // opened on; where a user-list view was opened from.
-    settings::Json favorites = settings::Json::array();
-    settings::Json watch_later = settings::Json::array();
-    std::optional<settings::Json> current_watch_later_entry;
-    struct PreviousViewState {
-        std::optional<QString> current_category;
-        QString search_text;
-    };
-    std::optional<PreviousViewState> previous_view_state;
-    mutable channels::ChannelUrlIndex _channel_url_index;
+    // Favourites, watch later and the recent channels, the watch-later entry
+    // the row menu last opened on, where a user-list view was opened from.
+    channels::UserLists _user_lists;
     void _init_user_lists();
     // Favourites.
     settings::Json load_favorites() const;

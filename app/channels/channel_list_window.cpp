@@ -331,10 +331,10 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
             // Without an id the entry has no key either, and removing by an
             // empty key would take another entry or none: this record goes.
             settings::Json kept = settings::Json::array();
-            for (const settings::Json &e : watch_later)
+            for (const settings::Json &e : _user_lists.watch_later)
                 if (settings::to_variant(e).toMap() != a.entry)
                     kept.push_back(e);
-            watch_later = std::move(kept);
+            _user_lists.watch_later = std::move(kept);
             _save_watch_later();
             if (showing_watch_later)
                 show_watch_later();

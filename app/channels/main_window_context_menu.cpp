@@ -231,7 +231,7 @@ QMenu *MainWindow::_build_context_menu(const QPoint &position)
         if (data.typeId() != QMetaType::QVariantMap)
             return nullptr;
         const settings::Json entry = settings::from_variant(data);
-        current_watch_later_entry = entry;
+        _user_lists.current_watch_later_entry = entry;
         const QString key = channels::watch_later_key(entry);
         auto *menu = new QMenu(this);
         connect(menu->addAction(tr("Remove from Watch Later")), &QAction::triggered, this,

@@ -33,8 +33,8 @@ QString quoted(const QString &text)
 
 void MainWindow::_init_user_lists()
 {
-    favorites = load_favorites();
-    watch_later = _get_watch_later();
+    _user_lists.favorites = load_favorites();
+    _user_lists.watch_later = _get_watch_later();
     _hash_plain_parental_pin();
     connect(
         sidebar, &QListWidget::customContextMenuRequested, this, &MainWindow::show_context_menu);
@@ -43,7 +43,7 @@ void MainWindow::_init_user_lists()
 
 std::optional<Channel> MainWindow::_find_channel_by_url(const QString &url) const
 {
-    return _channel_url_index.find(channels, url);
+    return _user_lists.channel_url_index.find(channels, url);
 }
 
 // --- favourites ------------------------------------------------------------------
@@ -59,14 +59,14 @@ settings::Json MainWindow::load_favorites() const
 void MainWindow::save_favorites()
 {
     debug_print(QStringLiteral("save_favorites -> %1 entries, writing to %2")
-                    .arg(favorites.size())
+                    .arg(_user_lists.favorites.size())
                     .arg(config_path));
-    _update_config_value(QStringLiteral("favorites"), favorites);
+    _update_config_value(QStringLiteral("favorites"), _user_lists.favorites);
 }
 
 bool MainWindow::is_favorite(const QString &url) const
 {
-    return channels::is_favorite(favorites, url);
+    return channels::is_favorite(_user_lists.favorites, url);
 }
 
 void MainWindow::add_to_favorites(const QString &url, const std::optional<QString> &name,
@@ -89,9 +89,9 @@ void MainWindow::add_to_favorites(const QString &url, const std::optional<QStrin
     debug_print(QStringLiteral("resolved favorite name=") + quoted(resolved)
         + QStringLiteral(" category=") + quoted(settings::get_text(entry, "category"))
         + QStringLiteral(" logo=") + quoted(settings::get_text(entry, "logo")));
-    favorites.push_back(entry);
+    _user_lists.favorites.push_back(entry);
     debug_print(QStringLiteral("favorites count is now %1; saving to %2")
-                    .arg(favorites.size())
+                    .arg(_user_lists.favorites.size())
                     .arg(config_path));
     save_favorites();
     Prompts::current().information(
@@ -107,10 +107,10 @@ void MainWindow::remove_from_favorites(const QString &url)
         return;
     }
     debug_print(QStringLiteral("remove_from_favorites called url=") + quoted(url)
-        + QStringLiteral(" count_before=%1").arg(favorites.size()));
-    favorites = channels::favorites_without(favorites, url);
+        + QStringLiteral(" count_before=%1").arg(_user_lists.favorites.size()));
+    _user_lists.favorites = channels::favorites_without(_user_lists.favorites, url);
     debug_print(QStringLiteral("remove_from_favorites count_after=%1; saving to %2")
-                    .arg(favorites.size())
+                    .arg(_user_lists.favorites.size())
                     .arg(config_path));
     save_favorites();
     if (showing_favorites)
@@ -128,19 +128,19 @@ void MainWindow::_save_watch_later()
 {
     // The settings store files each account copy's password in the credential
     // store and writes the copy without it.
-    _update_config_value(QStringLiteral("watchLater"), watch_later);
+    _update_config_value(QStringLiteral("watchLater"), _user_lists.watch_later);
 }
 
 void MainWindow::add_to_watch_later(settings::Json entry)
 {
     if (!entry.is_object())
         return;
-    const std::optional<Json> list = channels::watch_later_with(watch_later, entry);
+    const std::optional<Json> list = channels::watch_later_with(_user_lists.watch_later, entry);
     if (!list) {
         Prompts::current().warning(this, tr("Watch Later"), tr("Missing item id; cannot add."));
         return;
     }
-    watch_later = *list;
+    _user_lists.watch_later = *list;
     _save_watch_later();
     Prompts::current().information(this, tr("Watch Later"), tr("Added to watch later."));
 }
@@ -148,8 +148,9 @@ void MainWindow::add_to_watch_later(settings::Json entry)
 void MainWindow::remove_from_watch_later(const QString &key_arg)
 {
     QString key = key_arg;
-    if (key.isEmpty() && current_watch_later_entry && current_watch_later_entry->is_object())
-        key = channels::watch_later_built_key(*current_watch_later_entry);
+    const std::optional<Json> &current = _user_lists.current_watch_later_entry;
+    if (key.isEmpty() && current && current->is_object())
+        key = channels::watch_later_built_key(*current);
     const auto not_found = [this] {
         Prompts::current().warning(
             this, tr("Watch Later"), tr("Entry not found; nothing removed."));
@@ -158,13 +159,13 @@ void MainWindow::remove_from_watch_later(const QString &key_arg)
         not_found();
         return;
     }
-    const std::size_t before = watch_later.size();
-    Json kept = channels::watch_later_without(watch_later, key);
+    const std::size_t before = _user_lists.watch_later.size();
+    Json kept = channels::watch_later_without(_user_lists.watch_later, key);
     if (kept.size() == before) {
         not_found();
         return;
     }
-    watch_later = std::move(kept);
+    _user_lists.watch_later = std::move(kept);
     _save_watch_later();
     if (showing_watch_later)
         show_watch_later();
@@ -221,8 +222,9 @@ void MainWindow::_ensure_xtream_account_for_entry(const settings::Json &entry)
 void MainWindow::_open_user_list_view(bool favorites_view, bool recent_view, bool watch_later_view)
 {
     _reset_offline_playback_if_active();
-    previous_view_state
-        = PreviousViewState { current_category, searchEdit ? searchEdit->text() : QString() };
+    _user_lists.previous_view_state
+        = channels::UserLists::PreviousViewState { current_category,
+              searchEdit ? searchEdit->text() : QString() };
     showing_favorites = favorites_view;
     showing_recent = recent_view;
     showing_watch_later = watch_later_view;
@@ -236,7 +238,7 @@ void MainWindow::_open_user_list_view(bool favorites_view, bool recent_view, boo
 void MainWindow::show_favorites()
 {
     _open_user_list_view(true, false, false);
-    for (const Json &entry : favorites) {
+    for (const Json &entry : _user_lists.favorites) {
         const QString url = settings::get_text(entry, "url");
         if (url.isEmpty())
             continue;
@@ -261,7 +263,7 @@ void MainWindow::show_favorites()
     }
     if (_logo_queue)
         _logo_queue->start_icon_queue();
-    if (favorites.empty())
+    if (_user_lists.favorites.empty())
         sidebar->addItem(channels::make_note_row(tr("(No favorites yet)")));
     _refresh_window_title(tr("Favorites"));
 }
@@ -269,7 +271,7 @@ void MainWindow::show_favorites()
 void MainWindow::show_watch_later()
 {
     _open_user_list_view(false, false, true);
-    for (Json &entry : watch_later) {
+    for (Json &entry : _user_lists.watch_later) {
         if (!entry.is_object())
             continue;
         if (!entry.contains("key"))
@@ -280,7 +282,7 @@ void MainWindow::show_watch_later()
         sidebar->addItem(row);
         _apply_item_tooltip(row, text);
     }
-    if (watch_later.empty())
+    if (_user_lists.watch_later.empty())
         sidebar->addItem(channels::make_note_row(tr("(No watch later items)")));
     _refresh_window_title(tr("Watch Later"));
 }
@@ -291,7 +293,7 @@ void MainWindow::show_recent_channels()
     Json kept = Json::array();
     bool skipped = false;
     int position = 0;
-    for (const Json &entry : recent_channels) {
+    for (const Json &entry : _user_lists.recent_channels) {
         const int pos = position++;
         QString name = settings::get_text(entry, "name");
         if (name.isEmpty())
@@ -323,8 +325,8 @@ void MainWindow::show_recent_channels()
     if (_logo_queue)
         _logo_queue->start_icon_queue();
     if (skipped)
-        recent_channels = kept;
-    if (recent_channels.empty())
+        _user_lists.recent_channels = kept;
+    if (_user_lists.recent_channels.empty())
         sidebar->addItem(channels::make_note_row(tr("(No recent channels yet)")));
     else if (skipped)
         save_recent_channels();
@@ -380,10 +382,11 @@ void MainWindow::on_back_clicked()
         }
         return;
     }
-    if ((showing_favorites || showing_recent || showing_watch_later) && previous_view_state) {
+    if ((showing_favorites || showing_recent || showing_watch_later)
+        && _user_lists.previous_view_state) {
         showing_favorites = showing_recent = showing_watch_later = false;
-        const PreviousViewState place = *previous_view_state;
-        previous_view_state.reset();
+        const channels::UserLists::PreviousViewState place = *_user_lists.previous_view_state;
+        _user_lists.previous_view_state.reset();
         if (!place.search_text.isEmpty())
             searchEdit->setText(place.search_text);
         else if (place.current_category && !place.current_category->isEmpty())

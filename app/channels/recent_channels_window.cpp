@@ -19,8 +19,8 @@ settings::Json MainWindow::load_recent_channels() const
 
 void MainWindow::save_recent_channels()
 {
-    _update_config_value(
-        QStringLiteral("recentChannels"), channels::recent_channels_stored_form(recent_channels));
+    _update_config_value(QStringLiteral("recentChannels"),
+        channels::recent_channels_stored_form(_user_lists.recent_channels));
 }
 
 void MainWindow::add_recent_channel(const QString &name, const QString &url,
@@ -29,8 +29,8 @@ void MainWindow::add_recent_channel(const QString &name, const QString &url,
 {
     if (url.isEmpty())
         return;
-    recent_channels
-        = channels::add_recent_entry(recent_channels, name, url, resume_key, entry_type, epg_ctx);
+    _user_lists.recent_channels = channels::add_recent_entry(
+        _user_lists.recent_channels, name, url, resume_key, entry_type, epg_ctx);
     save_recent_channels();
     update_recent_menu();
 }
@@ -48,14 +48,14 @@ void MainWindow::update_recent_menu()
     // A replay rebuilds this menu from inside the chosen entry's signal: the
     // old entries are released later, not under their handler.
     menus::clear_menu(recentMenu);
-    if (recent_channels.empty()) {
+    if (_user_lists.recent_channels.empty()) {
         auto *empty = new QAction(tr("(no recent streams)"), recentMenu);
         empty->setEnabled(false);
         recentMenu->addAction(empty);
         return;
     }
     for (const channels::RecentMenuEntry &entry :
-        channels::recent_menu_entries(recent_channels, tr("Last played"))) {
+        channels::recent_menu_entries(_user_lists.recent_channels, tr("Last played"))) {
         auto *action = new QAction(entry.label, recentMenu);
         action->setData(channels::recent_action_data(entry));
         connect(action, &QAction::triggered, this, &MainWindow::on_recent_channel_selected);
@@ -83,8 +83,8 @@ void MainWindow::on_recent_channel_selected()
         }
     }
     QString label = choice->name;
-    if (!recent_channels.empty()
-        && settings::get_text(recent_channels.front(), "url") == choice->url)
+    if (!_user_lists.recent_channels.empty()
+        && settings::get_text(_user_lists.recent_channels.front(), "url") == choice->url)
         label = tr("{name} (Last played)").replace(QStringLiteral("{name}"), choice->name);
     _play_single_source(choice->url, label, choice->name);
 }

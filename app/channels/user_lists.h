@@ -2,7 +2,8 @@
 
 // The lists the user keeps (favourites and watch later) as JSON records, the
 // texts of their rows, and what the channel list's row menu reads from a row.
-// Plain rules over values: the window holds the lists and stores them.
+// Plain rules over values, and the class in which the window holds the lists;
+// the window stores them.
 //
 // A favourite is {"url", "name", "category", "logo"}; "url" is its identity.
 // A watch-later entry is {"key", "type", "id", "name", "meta", "ext",
@@ -93,6 +94,29 @@ private:
     QHash<QString, qsizetype> index_;
     const Channel *data_ = nullptr;
     qsizetype size_ = -1;
+};
+
+// --- The lists as the window holds them ----------------------------------------------
+
+// Favourites (oldest first, one per address), watch later (newest first, at
+// most 50, one per key) and the recent channels (newest first, at most ten,
+// one per address; "epg_ctx" stays in memory); the watch-later entry the row
+// menu last opened on; where a user-list view was opened from; and the
+// address index of the loaded playlist.
+class UserLists
+{
+public:
+    Json favorites = Json::array();
+    Json watch_later = Json::array();
+    Json recent_channels = Json::array();
+    std::optional<Json> current_watch_later_entry;
+    struct PreviousViewState
+    {
+        std::optional<QString> current_category;
+        QString search_text;
+    };
+    std::optional<PreviousViewState> previous_view_state;
+    mutable ChannelUrlIndex channel_url_index;
 };
 
 } // namespace channels

@@ -454,6 +454,26 @@ MpvPlayer *MultiviewController::active_player() const
     return grid_view->cells[i]->player_widget->player.get();
 }
 
+QList<MpvPlayer *> MultiviewController::cell_players() const
+{
+    QList<MpvPlayer *> players;
+    if (grid_view)
+        for (MultiViewCell *cell : std::as_const(grid_view->cells))
+            if (cell->player_widget->player)
+                players.append(cell->player_widget->player.get());
+    return players;
+}
+
+QString MultiviewController::active_screenshot_dir() const
+{
+    if (!grid_view)
+        return QString();
+    const int i = grid_view->active_cell_index;
+    if (i < 0 || i >= grid_view->cells.size())
+        return QString();
+    return grid_view->cells[i]->player_widget->screenshot_dir;
+}
+
 void MultiviewController::mirror_audio_on_toolbar()
 {
     const int volume = int(global_volume);
@@ -613,7 +633,7 @@ void MultiviewController::show_overlays_after(bool playing)
 {
     if (playing) {
         if (win.floatingToolbar) {
-            win._toolbar_hover_active = true;
+            win._overlay.toolbar_hover_active = true;
             win.floatingToolbar->show();
             win.floatingToolbar->raise();
         }
@@ -621,7 +641,7 @@ void MultiviewController::show_overlays_after(bool playing)
         win._update_buffer_info_labels();
         if (!win.is_fullscreen)
             QTimer::singleShot(3000, this, [this] {
-                win._toolbar_hover_active = false;
+                win._overlay.toolbar_hover_active = false;
                 win._update_floating_toolbar_visibility();
             });
     } else {

@@ -9,6 +9,7 @@
 
 #include "multiview_state.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -74,6 +75,12 @@ public:
     void layout_toolbar();
     void show_overlays_after(bool playing);
     MpvPlayer *active_player() const;
+    // True while the grid is open.
+    bool is_open() const { return !grid_view.isNull(); }
+    // The players of the grid's cells (none while it is closed), and the
+    // folder the active cell saves screenshots to ("" when none).
+    QList<MpvPlayer *> cell_players() const;
+    QString active_screenshot_dir() const;
     // Network settings and deinterlacing of the cells' players, also of one
     // created after the grid started.
     void apply_network_to_cells();

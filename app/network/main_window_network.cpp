@@ -6,6 +6,7 @@
 
 #include "config_keys.h"
 #include "debug.h"
+#include "multiview_controller.h"
 #include "network_model.h"
 
 using platform::debug_print;
@@ -79,10 +80,7 @@ QList<MpvPlayer *> MainWindow::_all_players() const
     QList<MpvPlayer *> players;
     if (videoWidget && videoWidget->player)
         players.append(videoWidget->player.get());
-    if (multiview_widget())
-        for (MultiViewCell *cell : std::as_const(multiview_widget()->cells))
-            if (cell->player_widget->player)
-                players.append(cell->player_widget->player.get());
+    players.append(_multiview->cell_players());
     return players;
 }
 

@@ -42,8 +42,8 @@ void MainWindow::toggle_fullscreen()
         if (statusLabel && !statusLabel->text().isEmpty())
             statusLabel->show();
         is_fullscreen = false;
-        _toolbar_hover_active = false;
-        _buffer_hover_active = false;
+        _overlay.toolbar_hover_active = false;
+        _overlay.buffer_hover_active = false;
         _stop_cursor_hiding();
     } else {
         if (!multiview_active && _should_show_placeholder()) {
@@ -59,8 +59,8 @@ void MainWindow::toggle_fullscreen()
         if (statusLabel)
             statusLabel->hide();
         is_fullscreen = true;
-        _toolbar_hover_active = false;
-        _buffer_hover_active = false;
+        _overlay.toolbar_hover_active = false;
+        _overlay.buffer_hover_active = false;
         _note_cursor_activity();
     }
     // The style sheet's rule for the property applies only once re-polished.

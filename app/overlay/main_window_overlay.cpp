@@ -11,6 +11,7 @@
 #include "main_window.h"
 
 #include "debug.h"
+#include "multiview_controller.h"
 #include "overlay_look.h"
 #include "playback_rules.h"
 #include "text_rules.h"
@@ -107,8 +108,8 @@ void MainWindow::_layout_overlays()
         in.has_bar = true;
         in.bar_height = buffer_bar->height();
         in.bar_visible = buffer_bar->isVisible();
-        in.progress_percent = _buffer_progress_percent;
-        in.fill_percent = _buffer_fill_percent;
+        in.progress_percent = _overlay.progress_percent;
+        in.fill_percent = _overlay.fill_percent;
         in.cache_fill_enabled = _cache_fill_enabled();
         if (buffer_time_left)
             in.left_width = buffer_time_left->sizeHint().width();
@@ -232,17 +233,17 @@ void MainWindow::_update_buffer_bar_visibility()
 
 void MainWindow::_show_toolbar_for_interaction(bool autohide)
 {
-    _toolbar_hover_active = true;
+    _overlay.toolbar_hover_active = true;
     _update_floating_toolbar_visibility();
-    if (is_fullscreen && autohide && !_toolbar_buffering)
+    if (is_fullscreen && autohide && !_overlay.toolbar_buffering)
         _toolbar_autohide_timer->start(_overlay.autohide_ms);
 }
 
 void MainWindow::_maybe_hide_toolbar_fullscreen()
 {
-    if (!is_fullscreen || _toolbar_buffering)
+    if (!is_fullscreen || _overlay.toolbar_buffering)
         return;
-    _toolbar_hover_active = false;
+    _overlay.toolbar_hover_active = false;
     _update_floating_toolbar_visibility();
 }
 
@@ -260,17 +261,17 @@ void MainWindow::_update_hover_state_from_global(const QPoint &global_point)
         return;
     const overlay::Modes modes = _overlay_modes();
     if (modes.placeholder) {
-        if (_buffer_hover_active || _toolbar_hover_active) {
-            _buffer_hover_active = false;
-            _toolbar_hover_active = false;
+        if (_overlay.buffer_hover_active || _overlay.toolbar_hover_active) {
+            _overlay.buffer_hover_active = false;
+            _overlay.toolbar_hover_active = false;
             _update_buffer_bar_visibility();
             _update_floating_toolbar_visibility();
         }
         return;
     }
     const bool in_band = _hover_band_contains(video_container->mapFromGlobal(global_point));
-    if (in_band != _buffer_hover_active) {
-        _buffer_hover_active = in_band;
+    if (in_band != _overlay.buffer_hover_active) {
+        _overlay.buffer_hover_active = in_band;
         if (buffer_bar) {
             const bool show = _overlay.bar_visible_for_hover(modes);
             set_shown(buffer_bar, show);
@@ -287,18 +288,18 @@ void MainWindow::_update_hover_state_from_global(const QPoint &global_point)
         _layout_overlays();
     }
     if (in_band) {
-        _toolbar_hover_active = true;
-        if (floatingToolbar && show_floating_toolbar) {
+        _overlay.toolbar_hover_active = true;
+        if (floatingToolbar && _overlay.show_floating_toolbar) {
             set_shown(floatingToolbar, true);
             _layout_overlays();
         }
-        if (is_fullscreen && !_toolbar_buffering)
+        if (is_fullscreen && !_overlay.toolbar_buffering)
             _toolbar_autohide_timer->start(_overlay.autohide_ms);
         return;
     }
     _toolbar_autohide_timer->stop();
-    if (!_toolbar_buffering) {
-        _toolbar_hover_active = false;
+    if (!_overlay.toolbar_buffering) {
+        _overlay.toolbar_hover_active = false;
         _update_floating_toolbar_visibility();
     } else if (is_fullscreen) {
         _toolbar_autohide_timer->start(_overlay.autohide_buffering_ms);
@@ -333,13 +334,13 @@ void MainWindow::_hover_from_move(const QMouseEvent *event, bool cursor_activity
     const bool idle = _should_show_placeholder();
     // The same move offered again to a parent widget: already seen.
     if (_hover_move_memo.repeats(
-            event->timestamp(), global, _toolbar_hover_active, _buffer_hover_active, idle))
+            event->timestamp(), global, _overlay.toolbar_hover_active, _overlay.buffer_hover_active, idle))
         return;
     if (cursor_activity)
         _note_cursor_activity();
     _update_hover_state_from_global(global);
-    _hover_move_memo = { true, event->timestamp(), global, _toolbar_hover_active,
-        _buffer_hover_active, _should_show_placeholder() };
+    _hover_move_memo = { true, event->timestamp(), global, _overlay.toolbar_hover_active,
+        _overlay.buffer_hover_active, _should_show_placeholder() };
 }
 
 void MainWindow::_poll_hover_state()
@@ -350,7 +351,7 @@ void MainWindow::_poll_hover_state()
 
 void MainWindow::toggle_floating_toolbar(bool)
 {
-    show_floating_toolbar = true;
+    _overlay.show_floating_toolbar = true;
     if (floatingToolbar)
         _position_floating_toolbar();
     _update_floating_toolbar_visibility();
@@ -434,7 +435,7 @@ void MainWindow::_on_video_right_click(const QPoint &global_pos)
 
 void MainWindow::_toolbar_toggle_play_pause()
 {
-    if (multiview_active && multiview_widget()) {
+    if (multiview_active && _multiview->is_open()) {
         MpvPlayer *cell = _active_multiview_player();
         if (!cell)
             return;

@@ -480,12 +480,12 @@ void MainWindow::_show_volume_osd(double value)
 void MainWindow::_toolbar_screenshot()
 {
     // In multi-view the active cell is the picture the user looks at.
-    const bool in_grid = multiview_active && multiview_widget();
+    const bool in_grid = multiview_active && _multiview->is_open();
     MpvPlayer *p = in_grid ? _active_multiview_player() : _main_player();
     if (!p)
         return;
     const QString shots_dir = in_grid
-        ? multiview_widget()->cells[multiview_widget()->active_cell_index]->player_widget->screenshot_dir
+        ? _multiview->active_screenshot_dir()
         : videoWidget->screenshot_dir;
     try {
         p->command({ QStringLiteral("screenshot") });

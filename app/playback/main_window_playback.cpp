@@ -53,7 +53,7 @@ void MainWindow::_setup_playback()
     connect(statusHideTimer, &QTimer::timeout, this, &MainWindow::clear_status);
 
     last_local_dir = _get_last_local_dir();
-    recent_channels = load_recent_channels();
+    _user_lists.recent_channels = load_recent_channels();
     update_recent_menu();
 
     const QString clip = get_resource_path(QStringLiteral("base.mp4"));
@@ -416,8 +416,8 @@ void MainWindow::_on_playback_started()
     _update_recording_menu_state();
     // Outside fullscreen and multi-view the toolbar comes up for a while.
     if (!is_fullscreen && !multiview_active) {
-        if (show_floating_toolbar && floatingToolbar) {
-            _toolbar_hover_active = true;
+        if (_overlay.show_floating_toolbar && floatingToolbar) {
+            _overlay.toolbar_hover_active = true;
             floatingToolbar->show();
             floatingToolbar->raise();
             _toolbar_autohide_timer->stop();
@@ -430,9 +430,9 @@ void MainWindow::_on_playback_started()
 void MainWindow::_on_buffer_state_changed(double percent, bool paused_for_cache)
 {
     const bool counts = !std::isnan(percent) && percent >= 0;
-    _toolbar_buffering = paused_for_cache;
+    _overlay.toolbar_buffering = paused_for_cache;
     const double fill = counts ? std::clamp(percent, 0.0, 100.0) : 0.0;
-    _buffer_fill_percent = _cache_fill_enabled() ? fill : 0.0;
+    _overlay.fill_percent = _cache_fill_enabled() ? fill : 0.0;
     _update_buffer_bar_visibility();
     if (paused_for_cache && !is_fullscreen)
         _show_toolbar_for_interaction(false); // kept up while the player waits
@@ -675,8 +675,8 @@ void MainWindow::_show_video_placeholder(bool visible)
     } else {
         _update_buffer_bar_visibility();
         _show_video_loading_overlay(false);
-        _toolbar_hover_active = false;
-        _buffer_hover_active = false;
+        _overlay.toolbar_hover_active = false;
+        _overlay.buffer_hover_active = false;
         _update_floating_toolbar_visibility();
     }
     _update_watermark_hover_state(false);

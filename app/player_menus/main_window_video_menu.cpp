@@ -47,7 +47,7 @@ QMenu *MainWindow::_build_recent_streams_menu(QMenu *parent_menu)
     auto *menu = new QMenu(tr("Recent Streams"), parent_menu);
     menu->setStyleSheet(SCROLLABLE_MENU);
     const QList<playermenus::RecentStreamEntry> entries
-        = playermenus::recent_stream_entries(recent_channels, tr("Stream"));
+        = playermenus::recent_stream_entries(_user_lists.recent_channels, tr("Stream"));
     if (entries.isEmpty()) {
         auto *none = new QAction(tr("No recent streams"), menu);
         none->setEnabled(false);

@@ -395,17 +395,17 @@ void MainWindow::_clear_config_key(const QString &key, const Json &empty_value)
 {
     _update_config_value(key, empty_value);
     if (key == QLatin1String(keys::WATCH_LATER)) {
-        watch_later = Json::array();
+        _user_lists.watch_later = Json::array();
     } else if (key == QLatin1String(keys::FAVORITE_CATEGORIES)) {
         favorite_categories.clear();
     } else if (key == QLatin1String(keys::FAVORITES)) {
         // Reloaded and redrawn as the row's own button does, for Clean Up All too.
-        favorites = load_favorites();
+        _user_lists.favorites = load_favorites();
         if (showing_favorites)
             show_favorites();
     } else if (key == QLatin1String(keys::RECENT_CHANNELS)) {
         _update_config_value(key_name(keys::LAST_CHANNEL), Json::object());
-        recent_channels = load_recent_channels();
+        _user_lists.recent_channels = load_recent_channels();
         update_recent_menu();
     } else if (key == QLatin1String(keys::PLAYLIST_HISTORY)) {
         history.clear();

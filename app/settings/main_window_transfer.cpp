@@ -105,7 +105,7 @@ void MainWindow::_apply_loaded_config()
     // The players take it when they next apply the saved volume.
     last_volume = _get_config_number(QStringLiteral("volume"), std::nullopt);
 
-    show_floating_toolbar = true;
+    _overlay.show_floating_toolbar = true;
     set_checked_silently(showFloatingToolbarAction, true);
     _update_floating_toolbar_visibility();
 
@@ -127,7 +127,7 @@ void MainWindow::_apply_loaded_config()
     set_checked_silently(watermarkAction, watermark_enabled);
     on_watermark_toggled(watermark_enabled);
 
-    favorites = load_favorites();
+    _user_lists.favorites = load_favorites();
     if (showing_favorites)
         show_favorites();
 
@@ -152,10 +152,10 @@ void MainWindow::_apply_loaded_config()
     if (showing_categories)
         show_categories();
 
-    recent_channels = load_recent_channels();
+    _user_lists.recent_channels = load_recent_channels();
     update_recent_menu();
 
-    watch_later = _get_watch_later();
+    _user_lists.watch_later = _get_watch_later();
 
     startup_action = settings::read_startup_action(config());
 

@@ -190,7 +190,7 @@ void MainWindow::_load_playlist_data(const QString &source, const std::optional<
     // category being opened is copied out.
     _parsed_playlist = playlist;
     channels = playlist->channels;
-    _channel_url_index.invalidate();
+    _user_lists.channel_url_index.invalidate();
     channels_by_category.clear();
     categories = playlist->categories;
     only_default_category = playlist->only_default_category;

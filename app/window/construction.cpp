@@ -15,6 +15,7 @@
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "multiview_controller.h"
+#include "pip_controller.h"
 #include "playlist_workers.h"
 #include "small_widgets.h"
 #include "update_check.h"
@@ -55,6 +56,7 @@ MainWindow::MainWindow()
     _build_settings_attributes();
     _playlist_workers = new sources::PlaylistWorkers(this);
     _multiview = new multiview::MultiviewController(*this);
+    _pip = new pip::PipController(*this);
     _build_overlay_timers();
     if (STALL_WATCHDOG)
         _start_stall_watchdog();

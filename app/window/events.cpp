@@ -164,8 +164,8 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
             // Onto an overlay of the video: the band decides from the pointer's place.
             _update_hover_state_from_global(cursor);
         } else {
-            if (_buffer_hover_active) {
-                _buffer_hover_active = false;
+            if (_overlay.buffer_hover_active) {
+                _overlay.buffer_hover_active = false;
                 _update_buffer_bar_visibility();
                 _layout_overlays();
             }
@@ -182,8 +182,8 @@ bool MainWindow::_filter_buffer_bar_event(QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::Enter || type == QEvent::MouseMove) {
-        if (!_buffer_hover_active) {
-            _buffer_hover_active = true;
+        if (!_overlay.buffer_hover_active) {
+            _overlay.buffer_hover_active = true;
             _update_buffer_bar_visibility();
             _layout_overlays();
         }
@@ -198,19 +198,19 @@ bool MainWindow::_filter_buffer_bar_event(QEvent *event)
     if (type == QEvent::MouseButtonPress) {
         if (mouse->button() != Qt::LeftButton || !_buffer_bar_can_seek())
             return false;
-        _buffer_scrub_active = true;
+        _overlay.scrub_active = true;
         _buffer_bar_seek_at_ratio(ratio);
         return true;
     }
     if (type == QEvent::MouseMove) {
-        if (!_buffer_scrub_active)
+        if (!_overlay.scrub_active)
             return false;
         _buffer_bar_seek_at_ratio(ratio);
         return true;
     }
-    if (mouse->button() != Qt::LeftButton || !_buffer_scrub_active)
+    if (mouse->button() != Qt::LeftButton || !_overlay.scrub_active)
         return false;
-    _buffer_scrub_active = false;
+    _overlay.scrub_active = false;
     _buffer_bar_seek_at_ratio(ratio);
     return true;
 }

@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
         favs.push_back(settings::Json { { "url", settings::to_std(list[i * 250].url()) },
             { "name", settings::to_std(*list[i * 250].name()) }, { "category", "" },
             { "logo", "" } });
-    w.favorites = favs;
+    w._user_lists.favorites = favs;
     // No playlist loaded channel has a logo: every favourite is looked up.
 
     const double first = click_to_rows(w);

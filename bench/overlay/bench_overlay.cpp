@@ -196,7 +196,7 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         tick.stop();
         const QPoint end(bar->width() * 3 / 4, y);
-        const double target = window._buffer_duration * 0.75;
+        const double target = window._overlay.duration * 0.75;
         QElapsedTimer settle;
         settle.start();
         QTest::mouseRelease(bar, Qt::LeftButton, {}, end);

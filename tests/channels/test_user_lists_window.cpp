@@ -387,7 +387,7 @@ private slots:
         choose(*w, w->sidebar->item(0), "Add to Favorites");
         QCOMPARE(
             guard.prompts.seen, QStringList { "information|Favorites|Added to favorites:\nDaily" });
-        QCOMPARE(w->favorites,
+        QCOMPARE(w->_user_lists.favorites,
             Json::array({ Json { { "url", "http://127.0.0.1:9/daily.ts" }, { "name", "Daily" },
                 { "category", "News" }, { "logo", "http://127.0.0.1:9/news.png" } } }));
         // The menu now offers the removal; adding again changes nothing.
@@ -395,14 +395,15 @@ private slots:
             (QStringList {
                 "Remove from Favorites", "TV Guide", "-", "Copy Stream URL", "Copy Stream Title" }));
         w->add_to_favorites("http://127.0.0.1:9/daily.ts", QString("Other"));
-        QCOMPARE(w->favorites.size(), std::size_t(1));
+        QCOMPARE(w->_user_lists.favorites.size(), std::size_t(1));
         QCOMPARE(guard.prompts.seen.size(), 1);
 
         // A stream no playlist knows: the address as its name, the default logo.
         w->show_favorites();
         w->add_to_favorites("http://elsewhere/x.ts");
-        QCOMPARE(settings::get_text(w->favorites[1], "name"), QString("http://elsewhere/x.ts"));
-        QCOMPARE(settings::get_text(w->favorites[1], "logo"), w->default_icon_path);
+        QCOMPARE(settings::get_text(w->_user_lists.favorites[1], "name"),
+            QString("http://elsewhere/x.ts"));
+        QCOMPARE(settings::get_text(w->_user_lists.favorites[1], "logo"), w->default_icon_path);
         QCOMPARE(texts(w->sidebar), (QStringList { "Daily (News)", "http://elsewhere/x.ts" }));
         QCOMPARE(w->sidebar->item(0)->data(ROLE_RAW_NAME), QVariant("Daily"));
 
@@ -410,7 +411,7 @@ private slots:
         w->_flush_config_now();
         {
             MainWindow again;
-            QCOMPARE(again.favorites, w->favorites);
+            QCOMPARE(again._user_lists.favorites, w->_user_lists.favorites);
         }
         // Removing from the view's menu draws it again; a click plays.
         choose(*w, w->sidebar->item(1), "Remove from Favorites");
@@ -451,7 +452,8 @@ private slots:
             QStringList { "warning|Watch Later|Entry not found; nothing removed." });
         // The menu remembers its entry; an empty key falls back to it.
         QCOMPARE(menu_of(w, w.sidebar->item(1)), QStringList { "Remove from Watch Later" });
-        QCOMPARE(settings::get_text(*w.current_watch_later_entry, "key"), QString("series:45"));
+        QCOMPARE(settings::get_text(*w._user_lists.current_watch_later_entry, "key"),
+            QString("series:45"));
         w.remove_from_watch_later();
         QCOMPARE(texts(w.sidebar), QStringList { "Film (Movie)" });
         choose(w, w.sidebar->item(0), "Remove from Watch Later");
@@ -460,7 +462,7 @@ private slots:
         // A stored entry without any id: warned, removed, nothing opened.
         w._update_config_value("watchLater",
             Json::parse(R"([{"type": "movie", "name": "Lost"}, 5, {"key": "k2", "id": 3}])"));
-        w.watch_later = w._get_watch_later();
+        w._user_lists.watch_later = w._get_watch_later();
         w.show_watch_later();
         QCOMPARE(texts(w.sidebar), (QStringList { "Lost (Movie)", "k2 (Item)" }));
         guard.prompts.seen.clear();
@@ -631,7 +633,7 @@ private slots:
         w->show_favorites();
         w->backButton->click();
         QCOMPARE(texts(w->sidebar), category_list);
-        QVERIFY(!w->showing_favorites && !w->previous_view_state);
+        QVERIFY(!w->showing_favorites && !w->_user_lists.previous_view_state);
         w->show_watch_later();
         w->show_favorites(); // the last view's place is the one remembered
         w->backButton->click();

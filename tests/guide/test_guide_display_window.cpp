@@ -543,19 +543,19 @@ void TestGuideDisplayWindow::replayed_entry_keeps_its_offset()
     w._play_single_source("http://127.0.0.1:9/s", "", QString("S"), std::nullopt, QString("live"),
         stored);
     QCOMPARE(w._current_live_epg["offset"].get<int>(), 4);
-    QCOMPARE(w.recent_channels[0]["epg_ctx"]["offset"].get<int>(), 4);
+    QCOMPARE(w._user_lists.recent_channels[0]["epg_ctx"]["offset"].get<int>(), 4);
     // A context without one takes its account's, and the recent entry keeps it.
     settings::Json fresh = stored;
     fresh.erase("offset");
     w._play_single_source("http://127.0.0.1:9/t", "", QString("T"), std::nullopt, QString("live"),
         fresh);
-    QCOMPARE(w.recent_channels[0]["epg_ctx"]["offset"].get<int>(), 1);
-    QCOMPARE(w.recent_channels[0]["epg_ctx"]["tvg_name"].get<std::string>(), "S");
+    QCOMPARE(w._user_lists.recent_channels[0]["epg_ctx"]["offset"].get<int>(), 1);
+    QCOMPARE(w._user_lists.recent_channels[0]["epg_ctx"]["tvg_name"].get<std::string>(), "S");
     // A film ends the live channel's context; its recent entry carries none.
     w._play_single_source("http://127.0.0.1:9/m", "", QString("M"), std::nullopt, QString("movie"));
     QVERIFY(!guide::is_context(w._current_live_epg));
-    QVERIFY(!w.recent_channels[0].contains("epg_ctx"));
-    QCOMPARE(w.recent_channels[1]["epg_ctx"]["offset"].get<int>(), 1);
+    QVERIFY(!w._user_lists.recent_channels[0].contains("epg_ctx"));
+    QCOMPARE(w._user_lists.recent_channels[1]["epg_ctx"]["offset"].get<int>(), 1);
     w.close();
 }
 

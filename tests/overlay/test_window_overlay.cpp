@@ -133,7 +133,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(!window->buffer_bar->isVisible());
         QVERIFY(!window->floatingToolbar->isVisible());
-        QVERIFY(!window->_buffer_hover_active && !window->_toolbar_hover_active);
+        QVERIFY(!window->_overlay.buffer_hover_active && !window->_overlay.toolbar_hover_active);
         QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
             window->mapFromGlobal(in_container(300, 200)));
         QTest::qWait(50);
@@ -144,8 +144,8 @@ private slots:
     void hover_band_brings_up_the_bar_with_real_texts()
     {
         QVERIFY(play("/film.mp4", "Film"));
-        QTRY_VERIFY_WITH_TIMEOUT(window->_buffer_duration > 59, WAIT_MS);
-        QTRY_VERIFY_WITH_TIMEOUT(window->_buffer_cache_seconds.has_value(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay.duration > 59, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay.cache_seconds.has_value(), WAIT_MS);
 
         QCursor::setPos(band_point());
         QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), 2000);
@@ -241,13 +241,13 @@ private slots:
         const int w = bar->width();
         const int y = bar->height() / 2;
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(w / 10, y));
-        QVERIFY(window->_buffer_scrub_active);
+        QVERIFY(window->_overlay.scrub_active);
         for (int x = w / 10; x <= w * 6 / 5; x += w / 20)
             QTest::mouseMove(bar, QPoint(x, y));
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(w * 6 / 5, y));
-        QVERIFY(!window->_buffer_scrub_active);
+        QVERIFY(!window->_overlay.scrub_active);
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(window->videoWidget) > 59.0, WAIT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(window->_buffer_progress_percent, 100.0, WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(window->_overlay.progress_percent, 100.0, WAIT_MS);
     }
 
     void play_pause_and_stop_while_recording()
@@ -280,12 +280,12 @@ private slots:
     {
         QCursor::setPos(above_band());
         QVERIFY(play("/stall.ts", "Stall"));
-        QTRY_VERIFY_WITH_TIMEOUT(window->_toolbar_buffering, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay.toolbar_buffering, WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), 2000);
         QVERIFY(window->floatingToolbar->isVisible());
         // Several hover polls with the pointer away from the band change nothing.
         QTest::qWait(600);
-        QVERIFY(window->_toolbar_buffering);
+        QVERIFY(window->_overlay.toolbar_buffering);
         QVERIFY(window->buffer_bar->isVisible());
         QVERIFY(window->buffer_cache_label->isVisible());
         QVERIFY(window->floatingToolbar->isVisible());
@@ -296,18 +296,18 @@ private slots:
     void press_on_the_live_bar_lands_in_its_range()
     {
         QVERIFY(play("/live.ts", "Live"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->_buffer_seekable_ranges.empty()
-                && window->_buffer_seekable_ranges.back().second
-                        - window->_buffer_seekable_ranges.front().first
+        QTRY_VERIFY_WITH_TIMEOUT(!window->_overlay.seekable_ranges.empty()
+                && window->_overlay.seekable_ranges.back().second
+                        - window->_overlay.seekable_ranges.front().first
                     > 6, // a quarter of it is past the tolerance of the landing below
             WAIT_MS);
-        QCOMPARE(window->_buffer_duration, 0.0);
+        QCOMPARE(window->_overlay.duration, 0.0);
         QCOMPARE(window->buffer_time_right->text().startsWith('-')
                 || window->buffer_time_right->text() == "Live",
             true);
         QCursor::setPos(band_point());
         QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), 2000);
-        const auto ranges = window->_buffer_seekable_ranges;
+        const auto ranges = window->_overlay.seekable_ranges;
         double start = ranges.front().first, end = ranges.front().second;
         for (const auto &[s, e] : ranges) {
             start = std::min(start, s);

@@ -62,7 +62,7 @@ class TestWindowPip : public QObject
     // Pressed where the picture is: in the main window or in the small one.
     void key_p()
     {
-        QWidget *target = window->pip_active ? static_cast<QWidget *>(window->pip_window)
+        QWidget *target = window->pip_active ? static_cast<QWidget *>(window->pip_window())
                                               : window->videoWidget;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
         QApplication::sendEvent(target, &press);
@@ -112,7 +112,7 @@ private slots:
     {
         key_p();
         QVERIFY(!window->pip_active);
-        QVERIFY(!window->pip_window);
+        QVERIFY(!window->pip_window());
     }
 
     void watermark_follows_playback()
@@ -144,7 +144,7 @@ private slots:
         window->setWindowTitle(QStringLiteral("Tarkel - List - Arena"));
         key_p();
         QVERIFY(window->pip_active);
-        PiPWindow *pip = window->pip_window;
+        PiPWindow *pip = window->pip_window();
         QVERIFY(pip && pip->isVisible());
         QCOMPARE(v->window(), pip);
         QCOMPARE(pip->windowTitle(), QStringLiteral("Arena"));
@@ -180,7 +180,7 @@ private slots:
         // small window leaves.
         window->toolbar_pip_btn->click();
         QVERIFY(window->pip_active);
-        QCOMPARE(window->pip_window, pip);
+        QCOMPARE(window->pip_window(), pip);
         frames_keep_coming();
         if (QTest::currentTestFailed())
             return;
@@ -200,7 +200,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             key_p();
             QVERIFY(window->pip_active);
-            QCOMPARE(v->window(), window->pip_window);
+            QCOMPARE(v->window(), window->pip_window());
             frames_keep_coming();
             if (QTest::currentTestFailed())
                 return;
@@ -309,7 +309,7 @@ private slots:
 
         key_p();
         QVERIFY(window->pip_active);
-        QTRY_COMPARE(window->pip_window->size(), QSize(480, 200));
+        QTRY_COMPARE(window->pip_window()->size(), QSize(480, 200));
         frames_keep_coming();
         if (QTest::currentTestFailed())
             return;
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(window->pip_active);
         MPVWidget *v = window->videoWidget;
         window->close();
-        QVERIFY(!window->pip_window);
+        QVERIFY(!window->pip_window());
         QVERIFY(!window->pip_active);
         QCOMPARE(v->window(), window.get());
     }

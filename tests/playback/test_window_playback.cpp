@@ -173,7 +173,7 @@ private slots:
         // row's offline clip also reports a start, so each wait checks it was
         // not that.
         window->current_channel_index = 0;
-        window->recent_channels = settings::Json::array();
+        window->_user_lists.recent_channels = settings::Json::array();
         window->save_recent_channels();
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
         window->play_next_channel();
@@ -191,7 +191,7 @@ private slots:
             QString::fromStdString(stored[0]["name"].get<std::string>()), QStringLiteral("Alpha"));
         QCOMPARE(QString::fromStdString(stored[1]["name"].get<std::string>()),
             QStringLiteral("News: 24/7"));
-        QCOMPARE(window->recent_channels.size(), size_t(2));
+        QCOMPARE(window->_user_lists.recent_channels.size(), size_t(2));
 
         // A film without a key is remembered under its address as the key;
         // an Xtream item's kind becomes the entry type.

@@ -453,7 +453,7 @@ private slots:
         QVERIFY(started.count() > 0 || started.wait(WAIT_MS));
         QCOMPARE(window->current_channel_name, std::optional<QString>("Live & Loud"));
         QCOMPARE(window->videoWidget->current_url.load(), std::optional<QString>(tracks_url));
-        const settings::Json &newest = window->recent_channels.at(0);
+        const settings::Json &newest = window->_user_lists.recent_channels.at(0);
         QCOMPARE(QString::fromStdString(newest["type"].get<std::string>()), QStringLiteral("live"));
         // Completed when it was first played: the offset it was shown with.
         settings::Json completed = ctx;

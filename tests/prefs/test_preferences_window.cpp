@@ -784,7 +784,7 @@ void TestPreferencesWindow::cleanup_rows()
         // Favorites: cleared at once, the open view redrawn.
         d->clear_buttons[2]->click();
         QCOMPARE(d->size_labels[2]->text(), QStringLiteral("0 B"));
-        QCOMPARE(w.favorites, Json::array());
+        QCOMPARE(w._user_lists.favorites, Json::array());
         QTRY_COMPARE(w.sidebar->item(0)->text(), QStringLiteral("(No favorites yet)"));
         // Recent channels: the menu reloaded, lastChannel kept as an empty record.
         d->clear_buttons[1]->click();

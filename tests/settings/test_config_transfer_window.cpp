@@ -143,7 +143,7 @@ private slots:
             QStringList { "information|Import Config|Configuration imported successfully." });
         QCOMPARE(prompts_.choosers.last(), "open|Import Config|" + home_->filePath("Documents"));
         QCOMPARE(w->current_theme, QString("dark"));
-        QCOMPARE(w->favorites[0]["name"], Json("日本"));
+        QCOMPARE(w->_user_lists.favorites[0]["name"], Json("日本"));
         QTRY_COMPARE(w->config()["xtreamAccounts"][0]["password"], Json("pw1"));
 
         // A file of an older version with the password in clear: it works at
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(w->startup_action, QString("lastPlaylist"));
         QCOMPARE(entries(w->historyMenu), QStringList { "(empty)" });
         QCOMPARE(entries(w->recentMenu), QStringList { "(no recent streams)" });
-        QVERIFY(w->favorites.empty());
+        QVERIFY(w->_user_lists.favorites.empty());
         QVERIFY(w->showing_favorites);
         QVERIFY(w->sidebar->findItems("Fernsehen", Qt::MatchContains).isEmpty()); // redrawn
         QCOMPARE(w->current_theme, QString("light"));
@@ -238,7 +238,7 @@ private slots:
         QTRY_COMPARE(prompts_.seen,
             QStringList { "information|Import Config|Configuration imported successfully." });
         QVERIFY(!w->last_volume);
-        QVERIFY(w->favorites.is_array() && w->favorites.empty());
+        QVERIFY(w->_user_lists.favorites.is_array() && w->_user_lists.favorites.empty());
         QCOMPARE(w->current_theme, QString("light"));
         QCOMPARE(w->startup_action, QString("lastPlaylist"));
         QVERIFY(!w->record_enabled);

@@ -94,8 +94,8 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     QCOMPARE(w.rightStack->currentIndex(), 0);
     QVERIFY(w.detail_return_active);
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
-    QCOMPARE(settings::get_text(w.recent_channels[0], "type"), QStringLiteral("movie"));
-    QCOMPARE(settings::get_text(w.recent_channels[0], "resume_key"), key);
+    QCOMPARE(settings::get_text(w._user_lists.recent_channels[0], "type"), QStringLiteral("movie"));
+    QCOMPARE(settings::get_text(w._user_lists.recent_channels[0], "resume_key"), key);
     QCOMPARE(w.windowTitle().contains("Clip"), true);
     w._toolbar_stop();
     QVERIFY(w.showing_detail);
@@ -127,7 +127,7 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     QTest::mouseClick(p->detailWatchButton, Qt::LeftButton);
     // The live channel's guide does not follow into the film.
     QVERIFY(w._current_live_epg.is_null() || w._current_live_epg.empty());
-    QVERIFY(!w.recent_channels[0].contains("epg_ctx"));
+    QVERIFY(!w._user_lists.recent_channels[0].contains("epg_ctx"));
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
     w.videoWidget->player->command({ "seek", "30", "absolute" });
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -146,7 +146,7 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
         qPrintable(prompts.boxes.first()));
     QVERIFY(prompts.boxes.first().endsWith("? (Total 1:00)"));
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(w._buffer_play_pos >= saved - 1.0, WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(w._overlay.play_pos >= saved - 1.0, WAIT_MS);
 
     // Positions moved since the last save request reach the file at close.
     w.close();

@@ -283,10 +283,10 @@ void TestDetailWindow::film_page_from_a_row_of_the_item_list()
     // Watch Later twice: one entry, at the front, with its extension.
     QTest::mouseClick(p->detailHeaderWatchLater, Qt::LeftButton);
     QTest::mouseClick(p->detailWatchLaterButton, Qt::LeftButton);
-    QCOMPARE(w.watch_later.size(), std::size_t(1));
-    QCOMPARE(w.watch_later[0]["key"], "movie:77");
-    QCOMPARE(w.watch_later[0]["ext"], "mp4");
-    QCOMPARE(w.watch_later[0]["name"], "Heat");
+    QCOMPARE(w._user_lists.watch_later.size(), std::size_t(1));
+    QCOMPARE(w._user_lists.watch_later[0]["key"], "movie:77");
+    QCOMPARE(w._user_lists.watch_later[0]["ext"], "mp4");
+    QCOMPARE(w._user_lists.watch_later[0]["name"], "Heat");
     QCOMPARE(prompts_.boxes.last(), QStringLiteral("information|Watch Later|Added to watch later."));
 
     // Back leaves the page and steps the list.
@@ -414,9 +414,9 @@ void TestDetailWindow::series_page_seasons_episodes_and_menu()
 
     // Watch Later keeps the series with the page title.
     QTest::mouseClick(p->detailHeaderWatchLater, Qt::LeftButton);
-    QCOMPARE(w.watch_later[0]["key"], "series:12");
-    QCOMPARE(w.watch_later[0]["name"], "Show");
-    QVERIFY(!w.watch_later[0].contains("ext"));
+    QCOMPARE(w._user_lists.watch_later[0]["key"], "series:12");
+    QCOMPARE(w._user_lists.watch_later[0]["name"], "Show");
+    QVERIFY(!w._user_lists.watch_later[0].contains("ext"));
 }
 
 void TestDetailWindow::series_without_episodes_and_odd_season_keys()
