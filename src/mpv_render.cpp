@@ -9,7 +9,7 @@
 
 #include <mpv/render_gl.h>
 
-#include <cmath>
+#include <algorithm>
 
 namespace mpvrender {
 
@@ -45,9 +45,10 @@ ProcAddressFn proc_address_fn(const platform::libmpv::BindingPtr &)
 
 QSize target_size(int logical_w, int logical_h, double ratio)
 {
-    const int w = std::max(1, int(std::trunc(double(logical_w) * ratio)));
-    const int h = std::max(1, int(std::trunc(double(logical_h) * ratio)));
-    return { w, h };
+    // The size the toolkit gives the widget's framebuffer (it rounds): at a
+    // fractional ratio a truncated size leaves its last row or column undrawn.
+    const QSize device = QSize(logical_w, logical_h) * ratio;
+    return { std::max(1, device.width()), std::max(1, device.height()) };
 }
 
 } // namespace mpvrender

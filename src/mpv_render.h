@@ -21,7 +21,8 @@ inline constexpr unsigned _GL_COLOR_BUFFER_BIT = 0x4000;
 using ProcAddressFn = void *(*)(void *ctx, const char *name);
 ProcAddressFn proc_address_fn(const platform::libmpv::BindingPtr &binding);
 void *_gl_proc_address(const char *name);
-// The render target in device pixels, never below 1 x 1.
+// The render target in device pixels: the size of the widget's framebuffer,
+// never below 1 x 1.
 QSize target_size(int logical_w, int logical_h, double ratio);
 } // namespace mpvrender
 

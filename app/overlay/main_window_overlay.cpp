@@ -15,6 +15,7 @@
 #include "overlay_look.h"
 #include "playback_rules.h"
 #include "text_rules.h"
+#include "watermark/watermark_label.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -68,6 +69,30 @@ void set_label_text(QLabel *label, const QString &text)
         return;
     label->setText(text);
     label->adjustSize();
+}
+
+// Raised in this order above their siblings, unless they already are the
+// topmost three in it (a raise repaints even when the order stays). `relaid`,
+// when visible, may sit above them: the layout that follows raises it again.
+void raise_in_order(QLabel *const (&labels)[3], const QWidget *relaid)
+{
+    const QObject *parent = labels[0] ? labels[0]->parent() : nullptr;
+    bool on_top = parent && labels[1] && labels[2] && labels[1]->parent() == parent
+        && labels[2]->parent() == parent;
+    if (on_top) {
+        const QObjectList &children = parent->children();
+        qsizetype n = children.size();
+        if (n > 0 && relaid && relaid->isVisible() && children.at(n - 1) == relaid)
+            --n;
+        on_top = n >= 3 && children.at(n - 3) == labels[0] && children.at(n - 2) == labels[1]
+            && children.at(n - 1) == labels[2];
+    }
+    if (on_top)
+        return;
+    for (QLabel *label : labels) {
+        if (label)
+            label->raise();
+    }
 }
 
 } // namespace
@@ -168,18 +193,28 @@ QString MainWindow::_format_timecode(double seconds) const
     return overlay::format_timecode(seconds);
 }
 
+namespace {
+
+// The bar's three texts from the overlay state, without masks or layout.
+void apply_buffer_label_texts(MainWindow &w)
+{
+    const overlay::LabelTexts texts = w._overlay.label_texts();
+    set_label_text(w.buffer_time_left, texts.left);
+    set_label_text(w.buffer_cache_label,
+        texts.cache_seconds
+            ? MainWindow::tr("Cache: {n}s")
+                  .replace(QStringLiteral("{n}"), QString::number(*texts.cache_seconds))
+            : MainWindow::tr("Cache: --"));
+    set_label_text(w.buffer_time_right, texts.right ? *texts.right : MainWindow::tr("Live"));
+}
+
+} // namespace
+
 void MainWindow::_update_buffer_info_labels()
 {
     if (!buffer_time_left && !buffer_cache_label && !buffer_time_right)
         return;
-    const overlay::LabelTexts texts = _overlay.label_texts();
-    set_label_text(buffer_time_left, texts.left);
-    set_label_text(buffer_cache_label,
-        texts.cache_seconds
-            ? tr("Cache: {n}s")
-                  .replace(QStringLiteral("{n}"), QString::number(*texts.cache_seconds))
-            : tr("Cache: --"));
-    set_label_text(buffer_time_right, texts.right ? *texts.right : tr("Live"));
+    apply_buffer_label_texts(*this);
     _update_buffer_label_masks();
     _layout_overlays();
 }
@@ -270,33 +305,40 @@ void MainWindow::_update_hover_state_from_global(const QPoint &global_point)
         return;
     }
     const bool in_band = _hover_band_contains(video_container->mapFromGlobal(global_point));
+    // One layout at the end, and only when something was shown or hidden:
+    // this runs on every mouse move.
+    bool relayout = false;
     if (in_band != _overlay.buffer_hover_active) {
         _overlay.buffer_hover_active = in_band;
         if (buffer_bar) {
             const bool show = _overlay.bar_visible_for_hover(modes);
+            QLabel *const labels[3] = { buffer_time_left, buffer_cache_label, buffer_time_right };
             set_shown(buffer_bar, show);
-            for (QLabel *label : { buffer_time_left, buffer_cache_label, buffer_time_right }) {
-                if (!label)
-                    continue;
-                set_shown(label, show);
-                if (show)
-                    label->raise();
+            for (QLabel *label : labels) {
+                if (label)
+                    set_shown(label, show);
             }
-            if (show)
-                _update_buffer_info_labels();
+            if (show) {
+                raise_in_order(labels, watermarkOverlay);
+                apply_buffer_label_texts(*this); // the layout below renews the masks
+            }
         }
-        _layout_overlays();
+        relayout = true;
     }
     if (in_band) {
         _overlay.toolbar_hover_active = true;
-        if (floatingToolbar && _overlay.show_floating_toolbar) {
-            set_shown(floatingToolbar, true);
-            _layout_overlays();
+        if (floatingToolbar && _overlay.show_floating_toolbar && floatingToolbar->isHidden()) {
+            floatingToolbar->show();
+            relayout = true;
         }
+        if (relayout)
+            _layout_overlays();
         if (is_fullscreen && !_overlay.toolbar_buffering)
             _toolbar_autohide_timer->start(_overlay.autohide_ms);
         return;
     }
+    if (relayout)
+        _layout_overlays();
     _toolbar_autohide_timer->stop();
     if (!_overlay.toolbar_buffering) {
         _overlay.toolbar_hover_active = false;

@@ -464,7 +464,10 @@ private slots:
     void render_target_sizes()
     {
         QCOMPARE(mpvrender::target_size(0, 0, 1.0), QSize(1, 1));
-        QCOMPARE(mpvrender::target_size(101, 10, 1.25), QSize(126, 12));
+        // Rounded as the toolkit sizes the widget's framebuffer, so the
+        // picture reaches its last row at a fractional ratio.
+        QCOMPARE(mpvrender::target_size(101, 10, 1.25), QSize(126, 13));
+        QCOMPARE(mpvrender::target_size(920, 689, 1.5), QSize(1380, 1034));
         QCOMPARE(mpvrender::target_size(640, 360, 2.0), QSize(1280, 720));
     }
 

@@ -130,6 +130,26 @@ QString sized_ts_clip(int width, int height, int seconds)
     });
 }
 
+QString framed_clip(int width, int height, int seconds)
+{
+    const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
+    return make_once(QStringLiteral("framed-%1-%2s.mp4").arg(size).arg(seconds), [&](const QString &tmp) {
+        const QString band = QString::number(FRAME_BAND);
+        const QString bands = QStringLiteral("drawbox=x=0:y=0:w=iw:h=%1:color=red:t=fill,"
+                                             "drawbox=x=0:y=ih-%1:w=iw:h=%1:color=red:t=fill,"
+                                             "drawbox=x=0:y=0:w=%1:h=ih:color=blue:t=fill,"
+                                             "drawbox=x=iw-%1:y=0:w=%1:h=ih:color=lime:t=fill")
+                                  .arg(band);
+        return run_ffmpeg({ QStringLiteral("-y"), QStringLiteral("-loglevel"),
+            QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+            QStringLiteral("-i"),
+            QStringLiteral("color=c=gray:size=%1:rate=25:duration=%2").arg(size).arg(seconds),
+            QStringLiteral("-vf"), bands, QStringLiteral("-c:v"), QStringLiteral("libx264"),
+            QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"),
+            QStringLiteral("yuv420p"), QStringLiteral("-f"), QStringLiteral("mp4"), tmp });
+    });
+}
+
 QString audio_only_clip(int seconds)
 {
     return make_once(QStringLiteral("audio-%1s.ts").arg(seconds), [&](const QString &tmp) {

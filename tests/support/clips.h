@@ -13,6 +13,12 @@ namespace testclips {
 QString ts_clip(int seconds = 4);
 // An MPEG-TS clip of another picture size (for instance 640x480, 1920x800).
 QString sized_ts_clip(int width, int height, int seconds = 4);
+// An MP4 clip of flat grey with a solid band along each edge of the picture
+// (left blue, right green, top and bottom red, each FRAME_BAND px wide at
+// the given size): whether the whole picture reaches the screen shows at its
+// edges.
+QString framed_clip(int width, int height, int seconds = 10);
+inline constexpr int FRAME_BAND = 24;
 // An MPEG-TS clip with the tone only, no video track.
 QString audio_only_clip(int seconds = 4);
 // The same picture and tone as MP4.
