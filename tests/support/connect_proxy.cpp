@@ -1,4 +1,5 @@
 #include "connect_proxy.h"
+#include "loopback_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -87,23 +88,10 @@ QByteArray ConnectProxy::Request::header(const QByteArray &lower_name) const
 
 ConnectProxy::ConnectProxy()
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = listen_on_loopback(16, port_);
     if (fd < 0)
         return;
-    const int one = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr {};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0
-        || ::listen(fd, 16) != 0
-        || ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len) != 0) {
-        ::close(fd);
-        return;
-    }
     listen_fd_ = fd;
-    port_ = ntohs(addr.sin_port);
     acceptor_ = std::thread([this] { accept_loop(); });
 }
 

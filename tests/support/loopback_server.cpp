@@ -286,11 +286,11 @@ bool LoopbackServer::use_tls()
     return true;
 }
 
-LoopbackServer::LoopbackServer()
+int listen_on_loopback(int backlog, quint16 &port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return;
+        return -1;
     const int one = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in addr {};
@@ -299,13 +299,21 @@ LoopbackServer::LoopbackServer()
     addr.sin_port = 0;
     socklen_t len = sizeof addr;
     if (::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0
-        || ::listen(fd, LISTEN_BACKLOG) != 0
+        || ::listen(fd, backlog) != 0
         || ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len) != 0) {
         ::close(fd);
-        return;
+        return -1;
     }
+    port = ntohs(addr.sin_port);
+    return fd;
+}
+
+LoopbackServer::LoopbackServer()
+{
+    const int fd = listen_on_loopback(LISTEN_BACKLOG, port_);
+    if (fd < 0)
+        return;
     listen_fd_ = fd;
-    port_ = ntohs(addr.sin_port);
     acceptor_ = std::thread([this] { accept_loop(); });
 }
 

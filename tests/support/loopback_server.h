@@ -45,6 +45,9 @@
 #include <thread>
 #include <vector>
 
+// A listening TCP socket on 127.0.0.1 at a free port (written to port), or -1.
+int listen_on_loopback(int backlog, quint16 &port);
+
 class LoopbackServer
 {
 public:
