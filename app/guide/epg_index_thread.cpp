@@ -6,6 +6,7 @@
 #include "guide_time.h"
 #include "text_rules.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -13,8 +14,10 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -709,6 +712,35 @@ std::optional<BuiltIndex> build_guide_index(const QString &path, double history_
     return builder.build();
 }
 
+std::optional<BuiltIndex> build_guide_index_in_turn(
+    const QString &path, const std::atomic<bool> &cancelled)
+{
+    static std::timed_mutex turn;
+    std::unique_lock lock(turn, std::defer_lock);
+    while (!lock.try_lock_for(std::chrono::milliseconds(50)))
+        if (cancelled.load())
+            return std::nullopt;
+    if (cancelled.load())
+        return std::nullopt;
+    const double cutoff = local_midnight_before(QDate::currentDate(), EPG_KEEP_HISTORY_DAYS);
+    return build_guide_index(path, cutoff, cancelled);
+}
+
+void write_index_cache_beside(const QString &xml_path, const GuideIndex &index,
+    const TextMap &channel_names, const TextMap &channel_logos)
+{
+    try {
+        const QString target = index_cache_path(xml_path);
+        const QString tmp = target + QStringLiteral(".tmp");
+        write_index_cache_file(tmp, index, channel_names, channel_logos);
+        platform::atomic_replace(tmp, target);
+        debug_print(QStringLiteral("[EPG] Cached index to %1 (worker thread)")
+                        .arg(QFileInfo(target).fileName()));
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("[EPG] Failed to cache index: ") + QString::fromUtf8(e.what()));
+    }
+}
+
 } // namespace guide
 
 EPGIndexThread::EPGIndexThread(const QString &path, const QString &key, QObject *parent)
@@ -727,12 +759,12 @@ std::optional<double> EPGIndexThread::_parse_ts(const QString &value)
 void EPGIndexThread::run()
 {
     try {
-        const double cutoff
-            = guide::local_midnight_before(QDate::currentDate(), EPG_KEEP_HISTORY_DAYS);
-        std::optional<guide::BuiltIndex> built = guide::build_guide_index(path, cutoff, _cancelled);
+        std::optional<guide::BuiltIndex> built = guide::build_guide_index_in_turn(path, _cancelled);
         if (!built)
             return;
-        _write_index_cache(*built->index, *built->channel_names, *built->channel_logos);
+        if (!_cancelled.load())
+            guide::write_index_cache_beside(
+                path, *built->index, *built->channel_names, *built->channel_logos);
         auto payload = std::make_shared<guide::GuideIndexPayload>();
         payload->key = key;
         payload->index = std::move(built->index);
@@ -744,22 +776,5 @@ void EPGIndexThread::run()
     } catch (const std::exception &e) {
         const QString message = QString::fromUtf8(e.what());
         emit_unless_cancelled([&] { emit error(message); });
-    }
-}
-
-void EPGIndexThread::_write_index_cache(const guide::GuideIndex &index,
-    const guide::TextMap &channel_names, const guide::TextMap &channel_logos)
-{
-    if (_cancelled.load())
-        return;
-    try {
-        const QString target = guide::index_cache_path(path);
-        const QString tmp = target + QStringLiteral(".tmp");
-        guide::write_index_cache_file(tmp, index, channel_names, channel_logos);
-        platform::atomic_replace(tmp, target);
-        debug_print(QStringLiteral("[EPG] Cached index to %1 (worker thread)")
-                        .arg(QFileInfo(target).fileName()));
-    } catch (const std::exception &e) {
-        debug_print(QStringLiteral("[EPG] Failed to cache index: ") + QString::fromUtf8(e.what()));
     }
 }

@@ -66,6 +66,18 @@ int default_read_threads();
 std::optional<BuiltIndex> build_guide_index(const QString &path, double history_cutoff,
     const std::atomic<bool> &cancelled, const BuildOptions &options = {});
 
+// The same with today's history cut-off, once this process builds no other
+// index: one guide at a time is read into memory, whether an index worker or
+// a download that checks its guide before it replaces the old one asks.
+// None when `cancelled` was seen, also while waiting for the turn.
+std::optional<BuiltIndex> build_guide_index_in_turn(
+    const QString &path, const std::atomic<bool> &cancelled);
+
+// Writes the index cache file beside `xml_path` in one step; a failure is
+// only logged (the index is built again next time).
+void write_index_cache_beside(const QString &xml_path, const GuideIndex &index,
+    const TextMap &channel_names, const TextMap &channel_logos);
+
 } // namespace guide
 
 class EPGIndexThread : public BackgroundWorker
@@ -88,10 +100,6 @@ signals:
 
 protected:
     void run() override;
-
-private:
-    void _write_index_cache(const guide::GuideIndex &index, const guide::TextMap &channel_names,
-        const guide::TextMap &channel_logos);
 };
 
 Q_DECLARE_METATYPE(guide::GuideIndexPayloadPtr)

@@ -47,8 +47,7 @@ void remove_quietly(const QString &path)
 class GzipInflater
 {
 public:
-    explicit GzipInflater(qint64 max_out)
-        : max_out_(max_out)
+    GzipInflater()
     {
         if (inflateInit2(&zs_, 15 + 16) != Z_OK)
             throw std::runtime_error("could not start the gzip decoder");
@@ -75,12 +74,6 @@ public:
                 throw std::runtime_error(std::string("The TV guide could not be unpacked: ")
                     + (zs_.msg ? zs_.msg : "damaged gzip data"));
             const qsizetype produced = qsizetype(sizeof(buffer_) - zs_.avail_out);
-            total_ += produced;
-            if (total_ > max_out_)
-                throw std::runtime_error(
-                    QStringLiteral("The TV guide is larger than %1 MB once unpacked")
-                        .arg(max_out_ / (1024 * 1024))
-                        .toStdString());
             if (produced > 0)
                 out(buffer_, produced);
             if (rc == Z_STREAM_END)
@@ -92,13 +85,16 @@ public:
 
 private:
     z_stream zs_ {};
-    qint64 max_out_;
-    qint64 total_ = 0;
     bool ended_ = false;
     char buffer_[256 * 1024];
 };
 
 } // namespace
+
+QString guide_too_large_text(qint64 max_bytes)
+{
+    return QStringLiteral("The TV guide is larger than %1 MB").arg(max_bytes / (1024 * 1024));
+}
 
 bool _looks_like_xmltv(const QString &path)
 {
@@ -176,12 +172,12 @@ EPGXmlFetchThread::EPGXmlFetchThread(const QString &url, const QString &dest,
 
 void EPGXmlFetchThread::run()
 {
+    const QString tmp = guide::temporary_path(dest);
     try {
         if (!QDir().mkpath(QFileInfo(dest).absolutePath()))
             throw std::runtime_error(QStringLiteral("could not create the folder '%1'")
                                          .arg(QFileInfo(dest).absolutePath())
                                          .toStdString());
-        const QString tmp = guide::temporary_path(dest);
         guide::CountingThread counting;
         const qint64 size = _download(tmp, &counting);
         if (_cancelled) {
@@ -194,17 +190,40 @@ void EPGXmlFetchThread::run()
                 guide::raise_file_error(leftover);
             throw std::runtime_error(guide::NOT_A_GUIDE_TEXT);
         }
-        platform::atomic_replace(tmp, dest);
         // The body was counted as it was written; only a guide the fast
         // count leaves to the full reader is read again.
         const guide::ElementCounter &counter = counting.finish();
         const auto [channels, programmes] = counter.unsure()
-            ? guide::count_file_with_reader(dest, &_cancelled)
+            ? guide::count_file_with_reader(tmp, &_cancelled)
             : std::pair(counter.channels(), counter.programmes());
+        // Indexed before it replaces the old guide, so that a guide that
+        // cannot be read leaves the old one and its index as they were.
+        std::optional<guide::BuiltIndex> built;
+        try {
+            built = guide::build_guide_index_in_turn(tmp, _cancelled);
+        } catch (const std::exception &e) {
+            throw std::runtime_error(guide::GUIDE_UNREADABLE_TEXT + std::string(e.what()));
+        }
+        if (!built || _cancelled) {
+            guide::remove_quietly(tmp);
+            return;
+        }
+        if (programmes == 0)
+            throw std::runtime_error(guide::NO_PROGRAMMES_TEXT);
+        platform::atomic_replace(tmp, dest);
+        guide::write_index_cache_beside(
+            dest, *built->index, *built->channel_names, *built->channel_logos);
+        auto payload = std::make_shared<guide::GuideIndexPayload>();
+        payload->index = std::move(built->index);
+        payload->channel_names = std::move(built->channel_names);
+        payload->channel_logos = std::move(built->channel_logos);
+        payload->path = dest;
         // Once the guide is in place its result goes out, cancelled or not.
-        GuideFetchResult result { dest, size, channels, programmes, context };
+        GuideFetchResult result { dest, size, channels, programmes, context, payload };
         emit resultReady(result);
     } catch (const std::exception &e) {
+        // A partial or refused body is of no use to anyone.
+        guide::remove_quietly(tmp);
         const QString message = platform::redact(QString::fromUtf8(e.what()));
         emit_unless_cancelled([&] { emit error(message); });
     }
@@ -232,6 +251,8 @@ qint64 EPGXmlFetchThread::_download(const QString &tmp_path, guide::CountingThre
     bool decided = false;
 
     auto write = [&](const char *data, qsizetype size) {
+        if (total + size > max_bytes)
+            throw std::runtime_error(guide::guide_too_large_text(max_bytes).toStdString());
         if (file.write(data, size) != size)
             guide::raise_file_error(file);
         total += size;
@@ -261,7 +282,7 @@ qint64 EPGXmlFetchThread::_download(const QString &tmp_path, guide::CountingThre
             if (head.size() >= 2) {
                 decided = true;
                 if (uchar(head[0]) == 0x1f && uchar(head[1]) == 0x8b)
-                    inflater.emplace(guide::EPG_MAX_INFLATED_BYTES);
+                    inflater.emplace();
                 store(head.constData(), head.size());
                 head.clear();
             }
@@ -308,6 +329,8 @@ void EPGFetchThread::run()
         request.url = url;
         request.connect_timeout = TIMEOUT;
         request.read_timeout = TIMEOUT;
+        request.max_body = max_bytes;
+        request.cancel = &_cancelled;
         const net::HttpResponse response = net::http_get(request);
         const guide::Json doc = net::decode_json(response.body);
         guide::Json listings = guide::Json::array();

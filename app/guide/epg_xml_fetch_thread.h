@@ -5,16 +5,19 @@
 // The body is streamed in chunks of at most 256 KiB into "<stem>.tmp" beside
 // the guide under a rate limit the owner may change while the worker runs; a
 // body that is gzip data although the server named no content coding (the
-// common ".xml.gz" address) is inflated on the way, up to a cap. The file is
-// accepted only when its first bytes look like a guide, then put in place of
-// the old guide in one step (which stays whole until then) and counted in a
-// quick streaming pass. A cancel seen while downloading deletes the
-// temporary file and emits nothing; once the file is in place the result
-// still goes out.
+// common ".xml.gz" address) is inflated on the way. The body is bounded after
+// decoding (`max_bytes`). The file is accepted only when its first bytes look
+// like a guide, it holds programmes and it indexes: a truncated or malformed
+// guide must never take the place of a good one, whose index would then be
+// lost at the next load. Only then is it put in place of the old guide in
+// one step (which stays whole until then), with its index cache file beside
+// it, and the built index goes out with the result. Any failure removes the
+// temporary file; a cancel seen before the replace also emits nothing.
 //
 // EPGFetchThread fetches the short programme list of one channel as JSON.
 
 #include "background_worker.h"
+#include "epg_index_thread.h"
 #include "config_json.h"
 #include "guide_element_count.h"
 #include "http_client.h"
@@ -33,16 +36,21 @@ using settings::Json;
 
 // Chunks of the body as they are written and paced.
 inline constexpr qint64 EPG_DOWNLOAD_CHUNK = 262144;
-// A gzip body is refused once it inflates beyond this: a guide of a few
-// gigabytes is already far beyond any real one, and a small hostile body
-// must not fill the disk.
-inline constexpr qint64 EPG_MAX_INFLATED_BYTES = 8LL * 1024 * 1024 * 1024;
+// A guide is refused once its body, after decoding, grows beyond this: the
+// largest real guides are a few hundred megabytes, and an endless body or a
+// small gzip bomb must not fill the disk.
+inline constexpr qint64 EPG_MAX_GUIDE_BYTES = 1LL << 30;
 // Below this size a download is never a guide.
 inline constexpr qint64 XMLTV_MIN_BYTES = 64;
 // How much of the head the content check reads.
 inline constexpr qint64 XMLTV_HEAD_BYTES = 1024;
 
 inline const char NOT_A_GUIDE_TEXT[] = "The server did not return a TV guide";
+inline const char NO_PROGRAMMES_TEXT[] = "The TV guide holds no programmes";
+// Followed by the reader's message.
+inline const char GUIDE_UNREADABLE_TEXT[] = "The TV guide could not be read: ";
+// "The TV guide is larger than N MB".
+QString guide_too_large_text(qint64 max_bytes);
 
 // What a finished download reports.
 struct GuideFetchResult
@@ -52,6 +60,9 @@ struct GuideFetchResult
     qint64 channels = 0;
     qint64 programmes = 0;
     Json context; // the GuideFetchContext, unchanged
+    // The index built from the guide before it was put in place (its key
+    // empty: the receiver names the source); none when not built here.
+    GuideIndexPayloadPtr index;
 };
 
 // The content check of a downloaded file: at least 64 bytes, and its head
@@ -81,6 +92,8 @@ public:
     // Written by the owner at any time; read when the status has been tested
     // and after every chunk. 0 or less: no limit.
     std::atomic<qint64> rate_limit_bps { 0 };
+    // Set before the start: the most body bytes taken, after decoding.
+    qint64 max_bytes = guide::EPG_MAX_GUIDE_BYTES;
     const QString url;
     const QString dest;
     const guide::Json context;
@@ -89,7 +102,8 @@ public:
     const std::optional<net::ProxyMap> proxies;
 
     // Streams the body into `tmp_path`: the bytes written, or -1 when a
-    // cancel stopped it. Throws on HTTP, network and file failures. Every
+    // cancel stopped it. Throws on HTTP, network and file failures and when
+    // the body grows beyond `max_bytes`. Every
     // byte written also goes to `counter` when given, so that the counting
     // pass needs no second read of the file.
     qint64 _download(const QString &tmp_path, guide::CountingThread *counter = nullptr);
@@ -108,9 +122,14 @@ class EPGFetchThread : public BackgroundWorker
 public:
     // Connect and read time-out of the short guide, in seconds.
     static constexpr double TIMEOUT = 7;
+    // The short list of one channel is a few kilobytes; a long one is a few
+    // hundred.
+    static constexpr qint64 MAX_BYTES = 16LL * 1024 * 1024;
 
     explicit EPGFetchThread(const QString &url);
     const QString url;
+    // Set before the start: the most body bytes taken.
+    qint64 max_bytes = MAX_BYTES;
 
 signals:
     // The "epg_listings" member of the document as it stands, or an empty

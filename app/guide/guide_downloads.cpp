@@ -323,7 +323,11 @@ void GuideEngine::_on_epg_xml_ready(const GuideFetchResult &info)
             // The status lines are refreshed below all the same.
         }
     }
-    _start_epg_index(info.path, source_key(member_text(ctx, "type"), member_text(ctx, "name")));
+    const QString key = source_key(member_text(ctx, "type"), member_text(ctx, "name"));
+    if (info.index)
+        install_downloaded_index(key, info.index);
+    else
+        _start_epg_index(info.path, key);
     clear_inflight(ctx);
     if (hooks_.manager_refresh_status)
         hooks_.manager_refresh_status();

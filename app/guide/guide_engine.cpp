@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -340,7 +341,12 @@ void GuideEngine::_pump_epg_index_queue()
 void GuideEngine::_launch_epg_index(const QString &path, const QString &key)
 {
     auto *worker = new EPGIndexThread(path, key);
-    connect(worker, &EPGIndexThread::resultReady, this, &GuideEngine::_on_epg_index_ready);
+    // A cancelled job was overtaken by a newer index (or the window closes).
+    connect(worker, &EPGIndexThread::resultReady, this,
+        [this, worker](const GuideIndexPayloadPtr &payload) {
+            if (!worker->isCancelled())
+                _on_epg_index_ready(payload);
+        });
     connect(worker, &EPGIndexThread::error, this,
         [this, key](const QString &message) { _on_epg_index_error(key, message); });
     connect(worker, &QThread::finished, this, [this, worker] {
@@ -353,6 +359,22 @@ void GuideEngine::_launch_epg_index(const QString &path, const QString &key)
     debug_print(QStringLiteral("[EPG] Indexing %1 from %2").arg(key, path));
 }
 
+void GuideEngine::install_downloaded_index(const QString &key, const GuideIndexPayloadPtr &built)
+{
+    // Jobs of this key would bring an index of the guide this one replaced.
+    _epg_index_queue.erase(std::remove_if(_epg_index_queue.begin(), _epg_index_queue.end(),
+                               [&key](const auto &job) { return job.second == key; }),
+        _epg_index_queue.end());
+    for (BackgroundWorker *worker : std::as_const(_epg_workers)) {
+        auto *indexer = qobject_cast<EPGIndexThread *>(worker);
+        if (indexer && indexer->key == key)
+            indexer->cancel();
+    }
+    auto payload = std::make_shared<GuideIndexPayload>(*built);
+    payload->key = key;
+    _on_epg_index_ready(payload);
+}
+
 void GuideEngine::_on_epg_index_error(const QString &key, const QString &message)
 {
     debug_print(QStringLiteral("[EPG] Index error %1: %2").arg(key, message));
@@ -360,7 +382,7 @@ void GuideEngine::_on_epg_index_error(const QString &key, const QString &message
     // the source dialogs show; the index in memory is not touched.
     const qsizetype sep = key.indexOf(QStringLiteral("::"));
     if (sep > 0) {
-        const QString text = QStringLiteral("The TV guide could not be read: ") + message;
+        const QString text = QLatin1String(GUIDE_UNREADABLE_TEXT) + message;
         const std::optional<ConfigChange> change
             = guide_status_change(hooks_.config(), key.left(sep), key.mid(sep + 2),
                 Json { { "epg_last_error", platform::redact(text).toStdString() } });

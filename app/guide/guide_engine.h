@@ -19,8 +19,9 @@
 //   background rate while something plays; waiting addresses are kept once,
 //   the open source's in front. One address is never fetched twice at once:
 //   a source asking for an address that is already running or waiting rides
-//   on that download and gets its status, index job and in-flight mark from
-//   it.
+//   on that download and gets its status, index and in-flight mark from it.
+//   A download indexes its guide before the guide replaces the old one; that
+//   index is installed at once and overtakes index jobs of the same source.
 // - Updates: by hand (with a box when nothing can be done), silently after a
 //   source changed, and by the reload policy: a sweep after start-up and on
 //   the policy's timer requests every guide that is due, the open source
@@ -215,6 +216,9 @@ private:
     void _install_index(const QString &key, const GuideIndexPtr &index, const TextMapPtr &names,
         const TextMapPtr &logos, const QString &xml_path);
     void _on_epg_index_error(const QString &key, const QString &message);
+    // Installs the index a download built of its guide for `key`, in place
+    // of any index job of that key still waiting or running.
+    void install_downloaded_index(const QString &key, const GuideIndexPayloadPtr &built);
     std::optional<QString> current_key() const;
     // The local date and time now.
     QDateTime local_now() const;

@@ -18,6 +18,7 @@ ProxyTestOutcome run_proxy_test(const ProxyTestRequest &request, const std::atom
     req.connect_timeout = request.endpoint.timeout_s;
     req.read_timeout = request.endpoint.timeout_s;
     req.ca_file = request.endpoint.ca_file;
+    req.max_body = PROXY_TEST_MAX_BYTES;
     req.cancel = cancel;
     const QString userinfo = proxy_userinfo(request.username, request.password);
     try {

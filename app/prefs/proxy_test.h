@@ -22,8 +22,12 @@ struct ProxyTestRequest
     ProxyTestEndpoint endpoint;
 };
 
+// The echo service answers with a line of JSON; an endless answer through a
+// misbehaving proxy stops here.
+inline constexpr qint64 PROXY_TEST_MAX_BYTES = 1024 * 1024;
+
 // Runs the request and turns its answer or failure into the label's outcome.
-// Blocks; called on the worker.
+// Blocks; called on the worker. `cancel` ends the transfer.
 ProxyTestOutcome run_proxy_test(
     const ProxyTestRequest &request, const std::atomic<bool> *cancel = nullptr);
 

@@ -127,8 +127,7 @@ void JsonObjectFetcher::run()
 // --- JsonKeyFetcher -------------------------------------------------------------
 
 JsonKeyFetcher::JsonKeyFetcher(const QString &url, const QString &key, double timeout)
-    : QThread(nullptr)
-    , url(url)
+    : url(url)
     , key(key)
     , timeout(timeout)
 { }
@@ -156,14 +155,21 @@ QString JsonKeyFetcher::value_from_text(const std::string &text, const QString &
 void JsonKeyFetcher::run()
 {
     try {
-        const net::HttpResponse response = net::http_get(plain_get(url, timeout));
+        net::HttpRequest req = plain_get(url, timeout);
+        req.max_body = max_bytes;
+        req.cancel = &_cancelled;
+        const net::HttpResponse response = net::http_get(req);
         const std::string text = net::decode_text(
             std::string_view(response.body.constData(), size_t(response.body.size())),
             response.text_encoding());
-        emit resultReady(value_from_text(text, key));
+        const QString value = value_from_text(text, key);
+        emit_unless_cancelled([&] { emit resultReady(value); });
     } catch (const net::HttpError &e) {
-        emit error(WorkerFailure { kind_name(e.kind), e.message() });
+        emit_unless_cancelled(
+            [&] { emit error(WorkerFailure { kind_name(e.kind), e.message() }); });
     } catch (const std::exception &e) {
-        emit error(WorkerFailure { QStringLiteral("Other"), QString::fromUtf8(e.what()) });
+        emit_unless_cancelled([&] {
+            emit error(WorkerFailure { QStringLiteral("Other"), QString::fromUtf8(e.what()) });
+        });
     }
 }

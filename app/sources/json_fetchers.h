@@ -5,8 +5,9 @@
 // - JsonObjectFetcher (daemon kind): one document of at most 64 KiB, handed
 //   back as a JSON object (any other JSON value as an empty object). The
 //   update check uses it for the signed feed.
-// - JsonKeyFetcher (Qt thread): one member of a document as text, with a
-//   textual search when the document is not a JSON object.
+// - JsonKeyFetcher (Qt thread): one member of a document of at most 1 MiB as
+//   text, with a textual search when the document is not a JSON object; a
+//   cancel ends its transfer and silences it.
 //
 // Both make a plain GET through the program's HTTP client (its default proxy,
 // no headers of their own) and report only through their signals.
@@ -56,15 +57,19 @@ protected:
     void run() override;
 };
 
-class JsonKeyFetcher : public QThread
+class JsonKeyFetcher : public BackgroundWorker
 {
     Q_OBJECT
 public:
+    static constexpr qint64 MAX_BYTES = 1024 * 1024;
+
     explicit JsonKeyFetcher(const QString &url, const QString &key, double timeout = 5.0);
 
     const QString url;
     const QString key;
     const double timeout;
+    // Set before the start: the most body bytes taken.
+    qint64 max_bytes = MAX_BYTES;
 
     // The member `key` of a document's text as the fetcher reports it: from a
     // top-level object when the text is one, else from the first quoted

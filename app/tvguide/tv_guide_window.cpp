@@ -3,7 +3,7 @@
 #include "app_constants.h"
 #include "config_values.h"
 #include "guide_engine.h"
-#include "http_client.h"
+#include "guide_window_fetch.h"
 #include "icon_loader.h"
 #include "platform/constants.h"
 #include "platform/debug.h"
@@ -90,21 +90,6 @@ QString json_text(const Json &value)
     if (value.is_boolean())
         return value.get<bool>() ? QStringLiteral("True") : QStringLiteral("False");
     return QString::fromStdString(value.dump());
-}
-
-// The channels of a playlist address, read in the charset its answer declares.
-ChannelList fetch_playlist(const QString &url, const std::atomic<bool> &cancelled)
-{
-    net::HttpRequest req;
-    req.url = url;
-    req.headers.insert(QStringLiteral("User-Agent"),
-        QStringLiteral("Mozilla/5.0 ") + QLatin1String(platform::APP_NAME));
-    req.connect_timeout = TVGuideWindow::PLAYLIST_CONNECT_TIMEOUT_S;
-    req.read_timeout = TVGuideWindow::PLAYLIST_READ_TIMEOUT_S;
-    req.cancel = &cancelled;
-    const net::HttpResponse r = net::http_get(req);
-    return parse_m3u(net::decode_text(
-        std::string_view(r.body.constData(), size_t(r.body.size())), r.declared_charset()));
 }
 
 // The channels of a playlist file; throws the reason it cannot be read.
@@ -975,22 +960,7 @@ void TVGuideWindow::_render_xtream_epg_data(const QString &key, const guide::Gui
         = hooks.xtream_live_extension ? hooks.xtream_live_extension() : QString();
     start_render_worker(
         [account](const std::atomic<bool> &cancelled) -> QVariant {
-            net::HttpRequest req;
-            req.url = settings::get_text(account, "server") + QStringLiteral("/player_api.php");
-            req.params = { { QStringLiteral("username"), settings::get_text(account, "username") },
-                { QStringLiteral("password"), settings::get_text(account, "password") },
-                { QStringLiteral("action"), QStringLiteral("get_live_streams") } };
-            req.headers.insert(
-                QStringLiteral("User-Agent"), QString::fromLatin1(XTREAM_USER_AGENT));
-            req.connect_timeout = XTREAM_TIMEOUT_S;
-            req.read_timeout = XTREAM_TIMEOUT_S;
-            req.cancel = &cancelled;
-            const net::HttpResponse r = net::http_get(req);
-            if (r.body.trimmed().isEmpty())
-                return QVariant::fromValue(Json());
-            // Decoded here, as a long list would hold the window; a decoding
-            // failure is the request's failure.
-            return QVariant::fromValue(net::decode_json(r.body));
+            return QVariant::fromValue(fetch_live_streams(account, cancelled));
         },
         [this, key, gen, account, live_ext, status](const QVariant &answer) {
             if (gen != _render_generation || !poll_goes_on(key))

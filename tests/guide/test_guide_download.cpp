@@ -1,11 +1,12 @@
 // The guide download worker against the loopback server: the content check,
-// failures and what they leave on disk, the pace of a rate limit (also one
-// changed while the worker runs), a cancel while the worker waits, a gzip
-// body without a content coding, the counting pass, and the short guide
-// worker.
+// failures and what they leave on disk (a broken, endless or oversized guide
+// never replaces the old one), the pace of a rate limit (also one changed
+// while the worker runs), a cancel while the worker waits, a gzip body
+// without a content coding, the counting pass, and the short guide worker.
 
 #include "epg_xml_fetch_thread.h"
 #include "guide_gen.h"
+#include "guide_index.h"
 #include "loopback_server.h"
 
 #include <QDir>
@@ -40,6 +41,16 @@ QByteArray small_guide()
            "</tv>\n";
 }
 
+// A well-formed guide of exactly `size` bytes with one programme.
+QByteArray sized_guide(qsizetype size)
+{
+    const QByteArray head = "<?xml version=\"1.0\"?>\n<tv><programme channel=\"a\" "
+                            "start=\"20240101000000 +0000\" stop=\"20240101010000 +0000\">"
+                            "<title>One</title></programme>\n<!--";
+    const QByteArray tail = "-->\n</tv>\n";
+    return head + QByteArray(size - head.size() - tail.size(), ' ') + tail;
+}
+
 } // namespace
 
 class TestGuideDownload : public QObject
@@ -63,12 +74,13 @@ class TestGuideDownload : public QObject
         std::unique_ptr<QSignalSpy> errors;
         std::unique_ptr<QSignalSpy> finished;
     };
-    Run start(const QString &path, qint64 rate = 0)
+    Run start(const QString &path, qint64 rate = 0, qint64 max_bytes = guide::EPG_MAX_GUIDE_BYTES)
     {
         Run run;
         run.worker = std::make_unique<EPGXmlFetchThread>(
             server_.url(path), dest(), Json { { "type", "playlist" }, { "name", "P" } });
         run.worker->rate_limit_bps = rate;
+        run.worker->max_bytes = max_bytes;
         run.results
             = std::make_unique<QSignalSpy>(run.worker.get(), &EPGXmlFetchThread::resultReady);
         run.errors = std::make_unique<QSignalSpy>(run.worker.get(), &EPGXmlFetchThread::error);
@@ -175,20 +187,66 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), small_guide());
         QVERIFY(!QFile::exists(tmp()));
+        // Indexed before it took its place: the index goes with the result
+        // and its cache file lies beside the guide.
+        QVERIFY(r.index && r.index->index);
+        QCOMPARE(r.index->path, dest());
+        QVERIFY(QFile::exists(guide::index_cache_path(dest())));
     }
 
-    // A guide cut off in the middle is kept, with the counts up to the cut.
-    void truncated_guide_counts_up_to_the_cut()
+    // A download that is cut off, malformed, empty, without programmes or
+    // beyond the size bound (an endless body, gzip bombs with and without a
+    // content coding) fails with a text that says why; the temporary file is
+    // gone and the old guide and its index cache are as they were.
+    void broken_guide_keeps_the_old_one_data()
     {
-        QByteArray body = small_guide();
-        body.truncate(body.indexOf("<PROGRAMME"));
-        server_.route("/cut.xml", { .body = body });
-        Run run = start(QStringLiteral("/cut.xml"));
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("error");
+        QByteArray cut = small_guide();
+        cut.truncate(cut.indexOf("<PROGRAMME"));
+        server_.route("/cut.xml", { .body = cut });
+        QByteArray bad = small_guide();
+        bad.replace("</title>", "</titel>");
+        server_.route("/bad.xml", { .body = bad });
+        server_.route("/empty.xml", { .body = QByteArray() });
+        server_.route("/bare.xml",
+            { .body = padded("<?xml version=\"1.0\"?><tv><channel id=\"a\"/></tv>") });
+        server_.route("/endless.xml", { .body = "<tv>\n", .endless = true });
+        server_.route("/bomb.xml", { .body = " ", .gzip = true, .repeat_to = 64LL << 20 });
+        server_.route("/bomb.xml.gz",
+            { .body = gzip_compress(QByteArray(8 << 20, ' ')), .content_type = "application/gzip" });
+        const QString unreadable = QStringLiteral("The TV guide could not be read: ");
+        const QString too_large = QStringLiteral("The TV guide is larger than 1 MB");
+        QTest::newRow("truncated") << QByteArray("/cut.xml") << unreadable;
+        QTest::newRow("malformed") << QByteArray("/bad.xml") << unreadable;
+        QTest::newRow("empty") << QByteArray("/empty.xml") << QString(guide::NOT_A_GUIDE_TEXT);
+        QTest::newRow("no programmes")
+            << QByteArray("/bare.xml") << QString(guide::NO_PROGRAMMES_TEXT);
+        QTest::newRow("endless") << QByteArray("/endless.xml") << too_large;
+        QTest::newRow("gzip bomb in transfer") << QByteArray("/bomb.xml") << too_large;
+        QTest::newRow("gzip bomb file") << QByteArray("/bomb.xml.gz") << too_large;
+    }
+    void broken_guide_keeps_the_old_one()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QString, error);
+        QDir().mkpath(dir_.filePath(QStringLiteral("epg_cache")));
+        const QString index = guide::index_cache_path(dest());
+        for (const QString &file : { dest(), index }) {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old " + file.toUtf8());
+        }
+        Run run = start(QString::fromLatin1(path), 0, 1 << 20);
         finish(run);
-        QCOMPARE(run.results->count(), 1);
-        const auto r = run.results->at(0).at(0).value<GuideFetchResult>();
-        QCOMPARE(r.channels, qint64(2));
-        QCOMPARE(r.programmes, qint64(1));
+        QVERIFY2(error_of(run).startsWith(error), qPrintable(error_of(run)));
+        QVERIFY(run.results->isEmpty());
+        QVERIFY(!QFile::exists(tmp()));
+        for (const QString &file : { dest(), index }) {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), "old " + file.toUtf8());
+        }
     }
 
     // The usual ".xml.gz" address: gzip data without a content coding is
@@ -225,8 +283,7 @@ private slots:
     // With 262144 B/s a 1 MiB body that arrives at once takes about 4 s.
     void rate_limit_paces_the_body()
     {
-        server_.route(
-            "/big.xml", { .body = padded("<?xml version=\"1.0\"?><tv>", 1048576).left(1048576) });
+        server_.route("/big.xml", { .body = sized_guide(1048576) });
         QElapsedTimer clock;
         clock.start();
         Run run = start(QStringLiteral("/big.xml"), 262144);
@@ -247,8 +304,7 @@ private slots:
     {
         // 2 MiB at 1 MiB/s from the server: the limit arrives after ~1 s.
         server_.route("/paced.xml",
-            { .body = padded("<?xml version=\"1.0\"?><tv>", 2097152).left(2097152),
-                .bytes_per_second = 1048576 });
+            { .body = sized_guide(2097152), .bytes_per_second = 1048576 });
         QElapsedTimer clock;
         clock.start();
         Run run = start(QStringLiteral("/paced.xml"), 0);
@@ -270,8 +326,7 @@ private slots:
     // no signal but finished, no temporary file, the old guide untouched.
     void cancel_during_a_throttle_wait()
     {
-        server_.route(
-            "/slow.xml", { .body = padded("<?xml version=\"1.0\"?><tv>", 1048576).left(1048576) });
+        server_.route("/slow.xml", { .body = sized_guide(1048576) });
         Run run = start(QStringLiteral("/slow.xml"), 262144);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(tmp()).size() >= 262144, 10000);
         QElapsedTimer clock;

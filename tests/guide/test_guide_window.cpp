@@ -1,7 +1,9 @@
 // Opening a playlist in the real window brings its guide index: built in the
 // background from the guide file the source already has, found by the
 // address derived from the playlist's own address, and read from the index
-// cache file when the playlist is opened again in a new window.
+// cache file when the playlist is opened again in a new window. A broken
+// guide download from Manage Playlists leaves the good guide, its index and
+// the now-playing cards in place, and the status line says why it failed.
 
 #include "main_window.h"
 #include "temp_home.h"
@@ -10,13 +12,17 @@
 #include "credential_store.h"
 #include "fake_xtream.h"
 #include "guide_engine.h"
+#include "guide_display.h"
 #include "guide_gen.h"
 #include "loopback_server.h"
+#include "playlist_manager_dialog.h"
+#include "when_modal.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -28,6 +34,7 @@ class TestGuideWindow : public QObject
 private slots:
     void playlist_brings_its_guide_index();
     void account_brings_its_guide_index();
+    void broken_download_keeps_the_guide();
 };
 
 namespace {
@@ -149,6 +156,116 @@ void TestGuideWindow::account_brings_its_guide_index()
         window.close();
     }
     settings::install_credential_store(nullptr);
+}
+
+void TestGuideWindow::broken_download_keeps_the_guide()
+{
+    TempHome home;
+    LoopbackServer server;
+    server.route("/get.php",
+        { .body = "#EXTM3U\n#EXTINF:-1 tvg-id=\"CH0.example\" group-title=\"News\",Zero\n"
+                  "http://127.0.0.1:9/0\n" });
+    guidegen::GuideSpec spec;
+    spec.channels = 2;
+    spec.days = 2;
+    spec.first_day = QDate::currentDate().addDays(-1);
+    QTemporaryDir scratch;
+    const QString generated = scratch.filePath("guide.xml");
+    QVERIFY(guidegen::write_guide(generated, spec));
+    QFile generated_file(generated);
+    QVERIFY(generated_file.open(QIODevice::ReadOnly));
+    const QByteArray good = generated_file.readAll();
+    server.route("/guide.xml", { .body = good, .content_type = "application/xml" });
+    const QString url = server.url("/get.php");
+    const QString guide_url = server.url("/guide.xml");
+    settings::Json doc = settings::Json::object();
+    doc["savedPlaylists"]["News"] = { { "mode", "url" }, { "value", url.toStdString() },
+        { "epg_url", guide_url.toStdString() }, { "epg_auto", false } };
+    QVERIFY(home.write_settings(QByteArray::fromStdString(doc.dump())));
+    const QString xml = guide::epg_cache_dir(home.configDir()) + "/"
+        + guide::guide_cache_file_name(guide_url);
+    const QString index = guide::index_cache_path(xml);
+    auto read = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // The card of the first row: the programme running now, or "".
+    auto card_title = [](MainWindow &w) {
+        const auto card = w.sidebar->count() ? guide::card_of(w.sidebar->item(0)) : std::nullopt;
+        return card ? card->title : QString();
+    };
+    auto open = [&url](MainWindow &w) {
+        w.show();
+        w.load_playlist_from_url(url, QStringLiteral("News"));
+        QTRY_COMPARE(w.channels.size(), 1);
+        w.show_channels_for("News");
+        QTRY_COMPARE(w.sidebar->count(), 1);
+    };
+
+    QByteArray malformed = good;
+    malformed.replace("</title>", "</titel>");
+    const struct
+    {
+        const char *name;
+        QByteArray body;
+        QString error;
+    } broken[] = {
+        { "truncated", good.left(good.size() / 2), "The TV guide could not be read: " },
+        { "malformed", malformed, "The TV guide could not be read: " },
+        { "empty", QByteArray(), "The server did not return a TV guide" },
+    };
+
+    {
+        MainWindow w;
+        open(w);
+        bool seen = false;
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            seen = true;
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            d->playlist_list->setCurrentItem(
+                d->playlist_list->findItems("News", Qt::MatchExactly).value(0));
+            // Each update from the dialog's button; the result clears the mark.
+            auto update = [&] {
+                QTest::mouseClick(d->update_epg_button, Qt::LeftButton);
+                QVERIFY(!w._epg_inflight().isEmpty());
+                QTRY_VERIFY_WITH_TIMEOUT(w._epg_inflight().isEmpty(), 30000);
+                QTRY_VERIFY(w._epg_workers().isEmpty());
+            };
+            update();
+            QVERIFY2(!d->playlist_epg_status->text().contains("Error:"),
+                qPrintable(d->playlist_epg_status->text()));
+            const QString title = guidegen::programme_title(0, serial_now(spec));
+            QTRY_COMPARE(card_title(w), title);
+            QCOMPARE(read(xml), good);
+            const QByteArray good_index = read(index);
+            QVERIFY(!good_index.isEmpty());
+
+            for (const auto &b : broken) {
+                server.route("/guide.xml", { .body = b.body, .content_type = "application/xml" });
+                update();
+                const QString status = d->playlist_epg_status->text();
+                QVERIFY2(status.contains("Error: " + b.error), qPrintable(b.name + (": " + status)));
+                QCOMPARE(card_title(w), title);
+                QCOMPARE(read(xml), good);
+                QCOMPARE(read(index), good_index);
+                QCOMPARE(QDir(QFileInfo(xml).path()).entryList({ "*.tmp" }, QDir::Files),
+                    QStringList());
+            }
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(seen);
+        w.close();
+    }
+
+    // The next start reads the good guide's index and shows its cards.
+    MainWindow again;
+    open(again);
+    QTRY_COMPARE_WITH_TIMEOUT(card_title(again),
+        guidegen::programme_title(0, serial_now(spec)), 30000);
+    again.close();
 }
 
 QTEST_MAIN(TestGuideWindow)
