@@ -221,7 +221,7 @@ void TestGuideWindow::broken_download_keeps_the_guide()
         bool seen = false;
         when_modal("Manage Playlists", [&](QDialog *dialog) {
             seen = true;
-            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            auto *d = qobject_cast<dialogs::PlaylistManagerDialog *>(dialog);
             d->playlist_list->setCurrentItem(
                 d->playlist_list->findItems("News", Qt::MatchExactly).value(0));
             // Each update from the dialog's button; the result clears the mark.
