@@ -712,16 +712,21 @@ std::optional<BuiltIndex> build_guide_index(const QString &path, double history_
     return builder.build();
 }
 
-std::optional<BuiltIndex> build_guide_index_in_turn(
+namespace {
+std::timed_mutex build_turn;
+}
+
+IndexBuildTurn::IndexBuildTurn(const std::atomic<bool> &cancelled)
+    : lock_(build_turn, std::defer_lock)
+{
+    while (!cancelled.load() && !lock_.try_lock_for(std::chrono::milliseconds(50))) { }
+    if (cancelled.load() && lock_.owns_lock())
+        lock_.unlock();
+}
+
+std::optional<BuiltIndex> build_guide_index_today(
     const QString &path, const std::atomic<bool> &cancelled)
 {
-    static std::timed_mutex turn;
-    std::unique_lock lock(turn, std::defer_lock);
-    while (!lock.try_lock_for(std::chrono::milliseconds(50)))
-        if (cancelled.load())
-            return std::nullopt;
-    if (cancelled.load())
-        return std::nullopt;
     const double cutoff = local_midnight_before(QDate::currentDate(), EPG_KEEP_HISTORY_DAYS);
     return build_guide_index(path, cutoff, cancelled);
 }
@@ -759,7 +764,10 @@ std::optional<double> EPGIndexThread::_parse_ts(const QString &value)
 void EPGIndexThread::run()
 {
     try {
-        std::optional<guide::BuiltIndex> built = guide::build_guide_index_in_turn(path, _cancelled);
+        const guide::IndexBuildTurn turn(_cancelled);
+        if (!turn.acquired())
+            return;
+        std::optional<guide::BuiltIndex> built = guide::build_guide_index_today(path, _cancelled);
         if (!built)
             return;
         if (!_cancelled.load())

@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -66,12 +67,25 @@ int default_read_threads();
 std::optional<BuiltIndex> build_guide_index(const QString &path, double history_cutoff,
     const std::atomic<bool> &cancelled, const BuildOptions &options = {});
 
-// The same with today's history cut-off, once this process builds no other
-// index: one guide at a time is read into memory, whether an index worker or
-// a download that checks its guide before it replaces the old one asks.
-// None when `cancelled` was seen, also while waiting for the turn.
-std::optional<BuiltIndex> build_guide_index_in_turn(
+// The same with today's history cut-off.
+std::optional<BuiltIndex> build_guide_index_today(
     const QString &path, const std::atomic<bool> &cancelled);
+
+// One guide at a time is read into an index in this process, whether an
+// index worker or a download that checks its guide before the guide replaces
+// the old one asks. The holder also writes its index cache file (and the
+// download replaces the guide) before it lets go, so that no reader of the
+// old guide writes its index beside the new one.
+class IndexBuildTurn
+{
+public:
+    // Waits for the turn; a cancel seen while waiting gives it up.
+    explicit IndexBuildTurn(const std::atomic<bool> &cancelled);
+    bool acquired() const { return lock_.owns_lock(); }
+
+private:
+    std::unique_lock<std::timed_mutex> lock_;
+};
 
 // Writes the index cache file beside `xml_path` in one step; a failure is
 // only logged (the index is built again next time).

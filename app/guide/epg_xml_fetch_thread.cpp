@@ -198,9 +198,11 @@ void EPGXmlFetchThread::run()
             : std::pair(counter.channels(), counter.programmes());
         // Indexed before it replaces the old guide, so that a guide that
         // cannot be read leaves the old one and its index as they were.
+        const guide::IndexBuildTurn turn(_cancelled);
         std::optional<guide::BuiltIndex> built;
         try {
-            built = guide::build_guide_index_in_turn(tmp, _cancelled);
+            if (turn.acquired())
+                built = guide::build_guide_index_today(tmp, _cancelled);
         } catch (const std::exception &e) {
             throw std::runtime_error(guide::GUIDE_UNREADABLE_TEXT + std::string(e.what()));
         }
