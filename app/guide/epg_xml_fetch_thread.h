@@ -17,8 +17,8 @@
 // EPGFetchThread fetches the short programme list of one channel as JSON.
 
 #include "background_worker.h"
-#include "epg_index_thread.h"
 #include "config_json.h"
+#include "epg_index_thread.h"
 #include "guide_element_count.h"
 #include "http_client.h"
 #include "xtream_api.h" // the metatype of settings::Json

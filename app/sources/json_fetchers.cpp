@@ -165,8 +165,9 @@ void JsonKeyFetcher::run()
         const QString value = value_from_text(text, key);
         emit_unless_cancelled([&] { emit resultReady(value); });
     } catch (const net::HttpError &e) {
-        emit_unless_cancelled(
-            [&] { emit error(WorkerFailure { kind_name(e.kind), e.message() }); });
+        emit_unless_cancelled([&] {
+            emit error(WorkerFailure { kind_name(e.kind), e.message() });
+        });
     } catch (const std::exception &e) {
         emit_unless_cancelled([&] {
             emit error(WorkerFailure { QStringLiteral("Other"), QString::fromUtf8(e.what()) });

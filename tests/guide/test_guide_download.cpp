@@ -209,12 +209,13 @@ private slots:
         bad.replace("</title>", "</titel>");
         server_.route("/bad.xml", { .body = bad });
         server_.route("/empty.xml", { .body = QByteArray() });
-        server_.route("/bare.xml",
-            { .body = padded("<?xml version=\"1.0\"?><tv><channel id=\"a\"/></tv>") });
+        server_.route(
+            "/bare.xml", { .body = padded("<?xml version=\"1.0\"?><tv><channel id=\"a\"/></tv>") });
         server_.route("/endless.xml", { .body = "<tv>\n", .endless = true });
         server_.route("/bomb.xml", { .body = " ", .gzip = true, .repeat_to = 64LL << 20 });
         server_.route("/bomb.xml.gz",
-            { .body = gzip_compress(QByteArray(8 << 20, ' ')), .content_type = "application/gzip" });
+            { .body = gzip_compress(QByteArray(8 << 20, ' ')),
+                .content_type = "application/gzip" });
         const QString unreadable = QStringLiteral("The TV guide could not be read: ");
         const QString too_large = QStringLiteral("The TV guide is larger than 1 MB");
         QTest::newRow("truncated") << QByteArray("/cut.xml") << unreadable;
@@ -303,8 +304,7 @@ private slots:
     void changed_limit_paces_later_chunks()
     {
         // 2 MiB at 1 MiB/s from the server: the limit arrives after ~1 s.
-        server_.route("/paced.xml",
-            { .body = sized_guide(2097152), .bytes_per_second = 1048576 });
+        server_.route("/paced.xml", { .body = sized_guide(2097152), .bytes_per_second = 1048576 });
         QElapsedTimer clock;
         clock.start();
         Run run = start(QStringLiteral("/paced.xml"), 0);

@@ -11,8 +11,8 @@
 #include "config_json.h"
 #include "credential_store.h"
 #include "fake_xtream.h"
-#include "guide_engine.h"
 #include "guide_display.h"
+#include "guide_engine.h"
 #include "guide_gen.h"
 #include "loopback_server.h"
 #include "playlist_manager_dialog.h"
@@ -182,8 +182,8 @@ void TestGuideWindow::broken_download_keeps_the_guide()
     doc["savedPlaylists"]["News"] = { { "mode", "url" }, { "value", url.toStdString() },
         { "epg_url", guide_url.toStdString() }, { "epg_auto", false } };
     QVERIFY(home.write_settings(QByteArray::fromStdString(doc.dump())));
-    const QString xml = guide::epg_cache_dir(home.configDir()) + "/"
-        + guide::guide_cache_file_name(guide_url);
+    const QString xml
+        = guide::epg_cache_dir(home.configDir()) + "/" + guide::guide_cache_file_name(guide_url);
     const QString index = guide::index_cache_path(xml);
     auto read = [](const QString &path) {
         QFile f(path);
@@ -244,12 +244,13 @@ void TestGuideWindow::broken_download_keeps_the_guide()
                 server.route("/guide.xml", { .body = b.body, .content_type = "application/xml" });
                 update();
                 const QString status = d->playlist_epg_status->text();
-                QVERIFY2(status.contains("Error: " + b.error), qPrintable(b.name + (": " + status)));
+                QVERIFY2(
+                    status.contains("Error: " + b.error), qPrintable(b.name + (": " + status)));
                 QCOMPARE(card_title(w), title);
                 QCOMPARE(read(xml), good);
                 QCOMPARE(read(index), good_index);
-                QCOMPARE(QDir(QFileInfo(xml).path()).entryList({ "*.tmp" }, QDir::Files),
-                    QStringList());
+                QCOMPARE(
+                    QDir(QFileInfo(xml).path()).entryList({ "*.tmp" }, QDir::Files), QStringList());
             }
             QTest::keyClick(d, Qt::Key_Escape);
         });
@@ -263,8 +264,8 @@ void TestGuideWindow::broken_download_keeps_the_guide()
     // The next start reads the good guide's index and shows its cards.
     MainWindow again;
     open(again);
-    QTRY_COMPARE_WITH_TIMEOUT(card_title(again),
-        guidegen::programme_title(0, serial_now(spec)), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        card_title(again), guidegen::programme_title(0, serial_now(spec)), 30000);
     again.close();
 }
 

@@ -57,9 +57,10 @@ Download run_worker(Worker *worker, Result result, Error error)
     Download d;
     d.thread.reset(worker);
     d.cancel = [worker] { worker->cancel(); };
-    QObject::connect(worker, result, worker, [ok = d.succeeded] { *ok = true; },
-        Qt::DirectConnection);
-    QObject::connect(worker, error, worker,
+    QObject::connect(
+        worker, result, worker, [ok = d.succeeded] { *ok = true; }, Qt::DirectConnection);
+    QObject::connect(
+        worker, error, worker,
         [failure = d.failure](const auto &e) {
             if constexpr (std::is_same_v<std::decay_t<decltype(e)>, WorkerFailure>)
                 *failure = e.message;
@@ -105,8 +106,7 @@ const std::map<QString, Starter> &kinds()
                 prefs::ProxyTestRequest request;
                 request.host = QStringLiteral("127.0.0.1");
                 request.port = port;
-                request.endpoint.url = QStringLiteral("http://echo.invalid")
-                    + QUrl(base).path();
+                request.endpoint.url = QStringLiteral("http://echo.invalid") + QUrl(base).path();
                 request.endpoint.timeout_s = 60;
                 return run_function([request](const std::atomic<bool> &cancel) {
                     const prefs::ProxyTestOutcome out = prefs::run_proxy_test(request, &cancel);
