@@ -627,7 +627,7 @@ void TestGuideDisplayWindow::xtream_live_channel_finds_its_guide_by_id()
     settings::install_credential_store(creds);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const auto xmltv_time = [](qint64 t) {
-        return QDateTime::fromSecsSinceEpoch(t, QTimeZone::UTC).toString("yyyyMMddHHmmss")
+        return QDateTime::fromSecsSinceEpoch(t, QTimeZone::utc()).toString("yyyyMMddHHmmss")
             + " +0000";
     };
     const QString guide_text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n"
@@ -652,6 +652,7 @@ void TestGuideDisplayWindow::xtream_live_channel_finds_its_guide_by_id()
         click(w, "LIVE TV");
         QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
         click(w, "News");
+        QTRY_COMPARE(w.xtream_level, QStringLiteral("items"));
         QTRY_COMPARE(w.sidebar->count(), 1);
         QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
         mouse_click_row(w, "News 1 HD");

@@ -518,12 +518,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         bool typed = false;
         when_modal("Open Stream", [&](QDialog *d) {
-            QVERIFY(QTest::qWaitForWindowActive(d));
-            QTest::keyClicks(QApplication::focusWidget(), "  " + address + "  ");
+            // The keys go where the dialog has its focus once it is active
+            // (a window manager activates it; Xvfb alone may not).
+            QTest::keyClicks(d->focusWidget(), "  " + address + "  ");
             QCOMPARE(qobject_cast<OpenStreamDialog *>(d)->url_input->text(),
                 "  " + address + "  ");
             typed = true;
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(d->focusWidget(), Qt::Key_Return);
         });
         QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
         QVERIFY(typed);

@@ -21,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QLabel>
 #include <QMenuBar>
@@ -135,8 +136,8 @@ void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
 void TestTvGuideOpen::sources_added_later_are_offered()
 {
     // Playlists added in Manage Playlists after the window was first opened:
-    // offered when its source list opens and when Ctrl+G brings it back,
-    // while the source it shows stays chosen.
+    // offered when its source list opens and when the View menu brings it
+    // back, while the source it shows stays chosen.
     PromptsGuard prompts;
     TempHome home;
     LoopbackServer server;
@@ -150,12 +151,9 @@ void TestTvGuideOpen::sources_added_later_are_offered()
     window.resize(1000, 640);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const auto activate = [&window] {
-        window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
-    };
-    QVERIFY(activate());
-    QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+    // Through the menu bar: a click needs no active window, which Xvfb alone
+    // may not give.
+    QVERIFY(menuclicks::choose_in_bar(window, "View", { "Global TV Guide" }));
     QTRY_VERIFY(window._tv_guide_dialog);
     QPointer<tvguide::TVGuideWindow> guide = window._tv_guide_dialog;
     QComboBox *combo = guide->source_combo;
@@ -183,8 +181,7 @@ void TestTvGuideOpen::sources_added_later_are_offered()
             QTest::mouseClick(manager->add_button, Qt::LeftButton);
             manager->reject();
         });
-        QVERIFY(activate());
-        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(menuclicks::choose_in_bar(window, "File", { "Playlists" }));
         QVERIFY(added);
     };
 
@@ -197,8 +194,7 @@ void TestTvGuideOpen::sources_added_later_are_offered()
 
     guide->close();
     add_playlist("Movies");
-    QVERIFY(activate());
-    QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(menuclicks::choose_in_bar(window, "View", { "Global TV Guide" }));
     QTRY_VERIFY(guide->isVisible());
     QCOMPARE(offered(), QStringList({ "Playlist: News", "Playlist: Sports", "Playlist: Movies" }));
     QCOMPARE(combo->currentData().toString(), QString("playlist::News"));
