@@ -203,10 +203,10 @@ private slots:
         QVERIFY(window->pip_active);
         key_p();
         QVERIFY(!window->pip_active);
-        QTRY_VERIFY_WITH_TIMEOUT(window->_buffer_bar_can_seek(), WAIT_MS);
-        QVERIFY(time_pos(v) < 20);
-        QVERIFY(barclicks::click_buffer_bar(*window, 0.75));
-        QTRY_VERIFY_WITH_TIMEOUT(time_pos(v) > 20, WAIT_MS);
+        // Back near the start: playing on never goes there by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(window->_buffer_bar_can_seek() && time_pos(v) > 3, WAIT_MS);
+        QVERIFY(barclicks::click_buffer_bar(*window, 0.02));
+        QTRY_VERIFY_WITH_TIMEOUT(time_pos(v) >= 0 && time_pos(v) < 2.5, WAIT_MS);
     }
 
     void p_keeps_a_live_stream_playing()
