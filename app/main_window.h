@@ -574,6 +574,9 @@ public:
     void _build_overlay_timers();
     overlay::Modes _overlay_modes() const;
     void _layout_overlays();
+    // Puts the player widget back under every overlay of the video area;
+    // called wherever that widget re-enters the area or is made anew.
+    void _restack_video_overlays();
     void _poll_buffer_info();
     void _update_buffer_info_labels();
     QString _format_timecode(double seconds) const;

@@ -2487,6 +2487,10 @@ Right-click to change</source>
         <source>Please enter an M3U URL.</source>
         <translation>يُرجى إدخال عنوان URL لـ M3U.</translation>
     </message>
+    <message>
+        <source>There is no playlist file at:</source>
+        <translation>لا يوجد ملف قائمة تشغيل في:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>

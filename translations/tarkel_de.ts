@@ -2487,6 +2487,10 @@ Rechtsklick zum Wechseln</translation>
         <source>Please enter an M3U URL.</source>
         <translation>Bitte geben Sie eine M3U-URL ein.</translation>
     </message>
+    <message>
+        <source>There is no playlist file at:</source>
+        <translation>Unter diesem Pfad gibt es keine Playlist-Datei:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>

@@ -2487,6 +2487,10 @@ Haga clic derecho para cambiarla</translation>
         <source>Please enter an M3U URL.</source>
         <translation>Introduzca una URL M3U.</translation>
     </message>
+    <message>
+        <source>There is no playlist file at:</source>
+        <translation>No hay ningún archivo de lista de reproducción en:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>

@@ -2487,6 +2487,10 @@ Clic droit pour changer</translation>
         <source>Please enter an M3U URL.</source>
         <translation>Veuillez saisir une URL M3U.</translation>
     </message>
+    <message>
+        <source>There is no playlist file at:</source>
+        <translation>Aucun fichier de liste de lecture à cet emplacement :</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>

@@ -2487,6 +2487,10 @@ Clic destro per cambiarlo</translation>
         <source>Please enter an M3U URL.</source>
         <translation>Inserisci un URL M3U.</translation>
     </message>
+    <message>
+        <source>There is no playlist file at:</source>
+        <translation>Nessun file di playlist in:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>

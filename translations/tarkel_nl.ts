@@ -2487,6 +2487,10 @@ Klik met rechts om te wijzigen</translation>
         <source>Please enter an M3U URL.</source>
         <translation>Voer een M3U-URL in.</translation>
     </message>
+    <message>
+        <source>There is no playlist file at:</source>
+        <translation>Er is geen afspeellijstbestand op:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>

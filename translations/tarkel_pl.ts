@@ -2487,6 +2487,10 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
         <source>Please enter an M3U URL.</source>
         <translation>Wprowadź URL M3U.</translation>
     </message>
+    <message>
+        <source>There is no playlist file at:</source>
+        <translation>Brak pliku listy odtwarzania w:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>

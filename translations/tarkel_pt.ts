@@ -2487,6 +2487,10 @@ Clique com o botão direito para mudar</translation>
         <source>Please enter an M3U URL.</source>
         <translation>Introduza um URL M3U.</translation>
     </message>
+    <message>
+        <source>There is no playlist file at:</source>
+        <translation>Não existe nenhum ficheiro de lista de reprodução em:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>

@@ -2487,6 +2487,10 @@ Right-click to change</source>
         <source>Please enter an M3U URL.</source>
         <translation>Введите URL M3U.</translation>
     </message>
+    <message>
+        <source>There is no playlist file at:</source>
+        <translation>Файл плейлиста не найден:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>

@@ -2487,6 +2487,10 @@ Değiştirmek için sağ tıklayın</translation>
         <source>Please enter an M3U URL.</source>
         <translation>Lütfen bir M3U URL&apos;si girin.</translation>
     </message>
+    <message>
+        <source>There is no playlist file at:</source>
+        <translation>Bu konumda oynatma listesi dosyası yok:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>

@@ -2487,6 +2487,10 @@ Right-click to change</source>
         <source>Please enter an M3U URL.</source>
         <translation>请输入 M3U URL。</translation>
     </message>
+    <message>
+        <source>There is no playlist file at:</source>
+        <translation>此位置没有播放列表文件：</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>

@@ -6,6 +6,7 @@
 #include "main_window.h"
 
 #include "channels/channel_search.h"
+#include "channels/list_keys.h"
 #include "channels/list_sort.h"
 #include "channels/row_activation.h"
 #include "channels/scroll_memory.h"
@@ -80,6 +81,7 @@ void MainWindow::_init_channel_list()
         = [this](const QString &extra) { _refresh_window_title(extra); };
 
     connect(sidebar, &QListWidget::itemClicked, this, &MainWindow::on_sidebar_clicked);
+    new channels::ShortcutKeysFirst(sidebar, [this](QKeyEvent *e) { return _handle_key_event(e); });
     connect(sidebar->verticalScrollBar(), &QScrollBar::valueChanged, this,
         &MainWindow::_on_sidebar_scroll_changed);
     connect(searchEdit, &QLineEdit::textChanged, this, &MainWindow::on_search_text_changed);

@@ -4,6 +4,7 @@
 #include "form_fields.h"
 #include "prompts.h"
 #include "screen_fit.h"
+#include "source_rules.h"
 #include "text_rules.h"
 
 #include <QCheckBox>
@@ -220,9 +221,21 @@ void AddPlaylistDialog::_handle_accept()
             Prompts::current().warning(this, tr("Playlist"), tr("Please enter an M3U URL."));
             return;
         }
-        r["mode"] = "url";
-        r["name"] = text(name);
-        r["value"] = text(url);
+        // A path typed here is a file to import, not an address to download.
+        if (const std::optional<QString> path = typed_playlist_path(url, home_dir_)) {
+            if (!QFileInfo(*path).isFile()) {
+                Prompts::current().warning(this, tr("Playlist"),
+                    tr("There is no playlist file at:") + QLatin1Char('\n') + *path);
+                return;
+            }
+            r["mode"] = "file";
+            r["name"] = text(name);
+            r["value"] = text(*path);
+        } else {
+            r["mode"] = "url";
+            r["name"] = text(name);
+            r["value"] = text(url);
+        }
     }
     r["epg_url"] = text(trimmed(epg_url_input));
     r["epg_auto"] = epg_auto_checkbox->isChecked();

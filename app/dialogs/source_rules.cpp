@@ -155,6 +155,19 @@ QString last_local_dir(const Json &config, const QString &home)
     return home;
 }
 
+std::optional<QString> typed_playlist_path(const QString &text, const QString &home)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    if (text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QUrl(text).toLocalFile();
+    if (text == QLatin1String("~") || text.startsWith(QLatin1String("~/")))
+        return home + text.mid(1);
+    if (text.startsWith(QLatin1Char('/')) || QFileInfo(text).isFile())
+        return text;
+    return std::nullopt;
+}
+
 QString playlist_copy_suffix(const QString &src_path)
 {
     const QString file = QFileInfo(src_path).fileName();

@@ -48,6 +48,11 @@ bool local_file_needs_reopening(const QString &source, bool store_build,
 // existing folder, else `home`.
 QString last_local_dir(const Json &config, const QString &home);
 
+// The local path a text typed as a playlist address names, or none for an
+// address: a "file:" URL, a path from "/" or "~" ("~" expanded against
+// `home`), or any text that names an existing file.
+std::optional<QString> typed_playlist_path(const QString &text, const QString &home);
+
 // --- imported playlist files ------------------------------------------------
 
 // The file name's extension from its last "." (not first or last character),

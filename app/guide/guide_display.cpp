@@ -2,6 +2,7 @@
 
 #include "app_constants.h"
 #include "config_values.h"
+#include "json_variant.h"
 #include "playlist_policy.h"
 #include "small_widgets.h"
 #include "text_rules.h"
@@ -102,6 +103,51 @@ QString listing_time_range(double start, double stop)
 bool is_context(const Json &ctx)
 {
     return ctx.is_object() && !ctx.empty();
+}
+
+namespace {
+
+// A value that was given: not invalid, not null, not an empty text.
+bool is_given(const QVariant &v)
+{
+    return v.isValid() && !v.isNull()
+        && !(v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+} // namespace
+
+Json live_channel_context(
+    const QVariantMap &xt_meta, const std::optional<Json> &account, const QString &name)
+{
+    if (xt_meta.value(QStringLiteral("kind")).toString() != QLatin1String("live"))
+        return Json();
+    const QVariantMap meta = xt_meta.value(QStringLiteral("meta")).toMap();
+    const QVariant stream_id = meta.value(QStringLiteral("stream_id"));
+    if (!is_given(stream_id) || !account || !is_context(*account))
+        return Json();
+    Json ctx = Json::object();
+    ctx["stream_id"] = settings::from_variant(stream_id);
+    ctx["account"] = *account;
+    if (const QVariant id = meta.value(QStringLiteral("epg_channel_id")); is_given(id))
+        ctx["tvg_id"] = settings::from_variant(id);
+    ctx["channel_name"] = name.toStdString();
+    QVariant logo = xt_meta.value(QStringLiteral("logo"));
+    if (!is_given(logo))
+        logo = meta.value(QStringLiteral("logo"));
+    if (is_given(logo))
+        ctx["logo"] = settings::from_variant(logo);
+    return ctx;
+}
+
+Json playlist_channel_context(const QVariant &tvg_id, const QString &name, const QVariant &logo)
+{
+    Json ctx = Json::object();
+    ctx["stream_id"] = nullptr;
+    ctx["account"] = nullptr;
+    ctx["tvg_id"] = settings::from_variant(tvg_id);
+    ctx["channel_name"] = name.toStdString();
+    ctx["logo"] = settings::from_variant(logo);
+    return ctx;
 }
 
 Json completed_context(Json ctx, const std::optional<Json> &loaded_account, long long open_offset)

@@ -37,6 +37,7 @@
 #include <QFontMetrics>
 #include <QPixmap>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include <optional>
@@ -101,6 +102,16 @@ QString listing_time_range(double start, double stop);
 Json completed_context(Json ctx, const std::optional<Json> &loaded_account, long long open_offset);
 // True for a non-empty record.
 bool is_context(const Json &ctx);
+// The context of a live Xtream channel started from its row (`xt_meta`: kind
+// "live", the server's record under "meta"): its stream id, a copy of the
+// account, its guide id (`epg_channel_id`, when it has one), the name it
+// plays under and its logo (the row's, else the record's). Empty for another
+// kind, without a stream id or without an account.
+Json live_channel_context(
+    const QVariantMap &xt_meta, const std::optional<Json> &account, const QString &name);
+// The context of a playlist channel: no stream id or account, its guide id,
+// name and logo as given (an invalid value is stored as null).
+Json playlist_channel_context(const QVariant &tvg_id, const QString &name, const QVariant &logo);
 
 // The texts of one programme row of the panel.
 struct ListingTexts

@@ -17,6 +17,7 @@
 #include "text_rules.h"
 #include "row_activation.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -283,6 +284,10 @@ void MainWindow::_set_current_live_epg(const settings::Json &ctx)
     }
     if (!guide::is_context(_current_live_epg))
         _hide_epg_panel();
+    // "TV Guide" follows the context from the first channel on, in the menu
+    // bar as in the video menu.
+    if (tvGuideAction)
+        tvGuideAction->setEnabled(guide::is_context(_current_live_epg));
 }
 
 void MainWindow::_ensure_current_live_epg()
@@ -351,13 +356,8 @@ void MainWindow::_open_epg_item(const QVariantMap &row_meta, const QString &disp
 
 void MainWindow::_open_epg_playlist_item(const QVariantMap &row_meta, const QString &display_name)
 {
-    settings::Json ctx = settings::Json::object();
-    ctx["stream_id"] = nullptr;
-    ctx["account"] = nullptr;
-    ctx["tvg_id"] = settings::from_variant(row_meta.value(QStringLiteral("tvg_id")));
-    ctx["channel_name"] = display_name.toStdString();
-    ctx["logo"] = settings::from_variant(row_meta.value(QStringLiteral("logo")));
-    _set_current_live_epg(ctx);
+    _set_current_live_epg(guide::playlist_channel_context(row_meta.value(QStringLiteral("tvg_id")),
+        display_name, row_meta.value(QStringLiteral("logo"))));
     _open_epg_for_current();
 }
 

@@ -369,7 +369,7 @@ void MultiviewController::leave(bool resume_playback, bool save_state)
     win.multiview_active = false;
     win._multiview_cell_fullscreen = false;
     win.videoWidget->show();
-    win.videoWidget->raise();
+    win._restack_video_overlays();
 
     QString url, name;
     if (resume_playback) {

@@ -154,6 +154,15 @@ KeyRow match_key(int key, const QString &raw_text, Qt::KeyboardModifiers mods, b
     return {};
 }
 
+bool is_typed_shortcut(int key, const QString &text, Qt::KeyboardModifiers mods)
+{
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (text.isEmpty() || !is_printable(text))
+        return false;
+    return match_key(key, text, mods, false).action != KeyAction::None;
+}
+
 bool is_printable(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {

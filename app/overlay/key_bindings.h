@@ -49,6 +49,10 @@ struct KeyRow
 // text as delivered (the rows compare it lower-cased).
 KeyRow match_key(int key, const QString &text, Qt::KeyboardModifiers mods, bool fullscreen);
 
+// A row of the table that also types a character, pressed without Ctrl, Alt
+// or Meta: the keys a list's type-ahead would take for itself.
+bool is_typed_shortcut(int key, const QString &text, Qt::KeyboardModifiers mods);
+
 // A text is printable unless a character is of Unicode category Other or
 // Separator; the ASCII space counts as printable.
 bool is_printable(const QString &text);

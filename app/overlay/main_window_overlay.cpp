@@ -175,6 +175,16 @@ void MainWindow::_layout_overlays()
     _layout_epg_panel();
 }
 
+void MainWindow::_restack_video_overlays()
+{
+    // A widget that enters a parent is stacked above its siblings: the
+    // player would cover the bar, the toolbar and the other overlays and take
+    // their clicks. At the bottom it is under all of them, whatever order
+    // they are in among themselves.
+    if (videoWidget && video_container && videoWidget->parentWidget() == video_container)
+        videoWidget->lower();
+}
+
 // ---- Buffer values and labels ---------------------------------------------------------
 
 void MainWindow::_poll_buffer_info()

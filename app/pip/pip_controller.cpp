@@ -101,6 +101,7 @@ void PipController::exit()
         return;
     pip_window->take_video_widget();
     video_layout->addWidget(win.videoWidget);
+    win._restack_video_overlays();
     pip_window->hide();
     win.pip_active = false;
     win.videoWidget->show();

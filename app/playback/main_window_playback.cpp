@@ -7,10 +7,12 @@
 #include "app_folders.h"
 #include "config_values.h"
 #include "debug.h"
+#include "guide_display.h"
 #include "placeholder_video.h"
 #include "playback_rules.h"
 #include "playlist_policy.h"
 #include "playlist_workers.h"
+#include "sidebar_rows.h"
 #include "text_rules.h"
 #include "watermark/watermark_label.h"
 
@@ -40,6 +42,29 @@ QString real_path(const QString &path)
 QString opt_text(const std::optional<QString> &v)
 {
     return v ? *v : QStringLiteral("None");
+}
+
+// The guide context of the playlist channel at `url`: the channel of the
+// list's row `row` when it has that address (a click, Next, Previous), else
+// the first of the open playlist's channels with it (the TV guide window);
+// empty when the address is no channel of the playlist.
+settings::Json playlist_channel_context_of(const QListWidget *list, int row,
+    const QList<Channel> &playlist, const QString &url, const QString &name)
+{
+    const auto context = [&name](const Channel &ch) {
+        const auto opt
+            = [](const std::optional<QString> &v) { return v ? QVariant(*v) : QVariant(); };
+        return guide::playlist_channel_context(opt(ch.tvg_id()), name, opt(ch.logo()));
+    };
+    if (list && row >= 0 && row < list->count()) {
+        const QVariant meta = list->item(row)->data(channels::ROLE_META);
+        if (meta.userType() == qMetaTypeId<Channel>() && meta.value<Channel>().url() == url)
+            return context(meta.value<Channel>());
+    }
+    for (const Channel &ch : playlist)
+        if (ch.url() == url)
+            return context(ch);
+    return settings::Json();
 }
 } // namespace
 
@@ -150,7 +175,23 @@ void MainWindow::_play_channel(const QString &url, const std::optional<QString> 
     _offline_failures = 0;
     // A new channel starts without a guide context; an open panel closes.
     _set_current_live_epg(settings::Json());
+    // Then the channel's own: a live Xtream channel by its stream, which the
+    // recent entry keeps; a channel of the open playlist by its guide id.
+    const settings::Json live_ctx = xt_meta
+        ? guide::live_channel_context(*xt_meta, xtream_account(), name)
+        : settings::Json();
+    if (guide::is_context(live_ctx))
+        _set_current_live_epg(live_ctx);
+    else if (!xt_meta && !xtream_mode)
+        _set_current_live_epg(playlist_channel_context_of(sidebar, current_channel_index,
+            channels, url, name));
+    const settings::Json recent_ctx
+        = guide::is_context(live_ctx) ? _current_live_epg : settings::Json();
     _play_recordable(url, name);
+    // A live row reached by Next or Previous comes without its meta: the
+    // playing item of the list names it.
+    if (!guide::is_context(_current_live_epg))
+        _ensure_current_live_epg();
     _record_last_channel(name, url);
     std::optional<QString> entry_type;
     if (xt_meta) {
@@ -158,7 +199,7 @@ void MainWindow::_play_channel(const QString &url, const std::optional<QString> 
         if (!kind.isEmpty())
             entry_type = kind;
     }
-    add_recent_channel(name, url, std::nullopt, entry_type);
+    add_recent_channel(name, url, std::nullopt, entry_type, recent_ctx);
     _refresh_window_title(name);
 }
 

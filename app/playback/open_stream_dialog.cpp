@@ -48,6 +48,10 @@ OpenStreamDialog::OpenStreamDialog(QWidget *parent, const QString &start_dir, Pl
     button_box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(button_box);
 
+    // Typed at once, an address lands in its field (the tab bar would take
+    // the keys otherwise).
+    url_input->setFocus();
+
     connect(browse_button, &QPushButton::clicked, this, &OpenStreamDialog::_choose_file);
     connect(button_box, &QDialogButtonBox::accepted, this, &OpenStreamDialog::_on_accept);
     connect(button_box, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -47,7 +48,11 @@ void MainWindow::_add_config_menu(QMenu *parent)
 QString MainWindow::_config_transfer_dir() const
 {
     const QString documents = platform::get_documents_dir();
-    return documents.isEmpty() ? config_dir : documents;
+    if (documents.isEmpty())
+        return config_dir;
+    // A chooser given a folder that does not exist types its name into the
+    // file name field; without a documents folder the home folder it is.
+    return QFileInfo(documents).isDir() ? documents : platform::get_user_home();
 }
 
 void MainWindow::export_config()

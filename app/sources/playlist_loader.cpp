@@ -69,6 +69,11 @@ void PlaylistLoader::load_playlist_from_url(const QString &url, const std::optio
 {
     platform::debug_print("[PLAYLIST] load_playlist_from_url called with url='" + url + "' name='"
         + name.value_or(QStringLiteral("None")) + "'");
+    // A file on disk has no cached copy and nothing to download: it is read.
+    if (_is_local_file(url)) {
+        load_playlist_from_file(url, name);
+        return;
+    }
     const auto cache_path = cache._playlist_cache_path(url);
     if (cache_path && QFileInfo::exists(*cache_path)) {
         const bool fresh = _playlist_cache_is_fresh(url);

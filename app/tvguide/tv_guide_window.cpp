@@ -41,6 +41,24 @@ namespace tvguide {
 
 namespace {
 
+// The source selector reads the saved sources again as it opens: one added
+// while the window was open is there to choose.
+class SourceCombo : public QComboBox
+{
+public:
+    std::function<void()> before_popup;
+    void showPopup() override
+    {
+        if (before_popup)
+            before_popup();
+        QComboBox::showPopup();
+    }
+};
+
+} // namespace
+
+namespace {
+
 const QString PLAYLIST_PREFIX = QStringLiteral("playlist::");
 const QString XTREAM_PREFIX = QStringLiteral("xtream::");
 // Walks over channels and index keys let the interface breathe this often.
@@ -286,7 +304,9 @@ void TVGuideWindow::_setup_ui()
 
     auto *header = new QHBoxLayout();
     header->addWidget(new QLabel(tr("Source:")));
-    source_combo = new QComboBox();
+    auto *combo = new SourceCombo();
+    combo->before_popup = [this] { _refresh_source_list(); };
+    source_combo = combo;
     source_combo->setMinimumWidth(200);
     connect(
         source_combo, &QComboBox::currentIndexChanged, this, &TVGuideWindow::_on_source_changed);
@@ -437,17 +457,16 @@ void TVGuideWindow::_apply_theme()
 
 // ---- source selector, refresh and status -----------------------------------------------
 
-void TVGuideWindow::_load_playlist_selector()
+QList<QPair<QString, QString>> TVGuideWindow::_source_entries() const
 {
-    QSignalBlocker block(source_combo);
-    source_combo->clear();
+    QList<QPair<QString, QString>> out;
     const Json playlists
         = hooks.config_dict ? hooks.config_dict(QStringLiteral("savedPlaylists")) : Json::object();
     if (playlists.is_object())
         for (auto it = playlists.begin(); it != playlists.end(); ++it) {
             const QString name = QString::fromStdString(it.key());
-            source_combo->addItem(tr("Playlist: {name}").replace(QStringLiteral("{name}"), name),
-                PLAYLIST_PREFIX + name);
+            out.append({ tr("Playlist: {name}").replace(QStringLiteral("{name}"), name),
+                PLAYLIST_PREFIX + name });
         }
     const Json accounts = hooks.xtream_accounts ? hooks.xtream_accounts() : Json::array();
     if (accounts.is_array())
@@ -458,9 +477,44 @@ void TVGuideWindow::_load_playlist_selector()
                 = !name.isEmpty() ? name : (!server.isEmpty() ? server : tr("Account"));
             const QString keyname
                 = !name.isEmpty() ? name : (!server.isEmpty() ? server : QStringLiteral("Account"));
-            source_combo->addItem(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), shown),
-                XTREAM_PREFIX + keyname);
+            out.append({ tr("Xtream API: {name}").replace(QStringLiteral("{name}"), shown),
+                XTREAM_PREFIX + keyname });
         }
+    return out;
+}
+
+void TVGuideWindow::_refresh_source_list()
+{
+    const QList<QPair<QString, QString>> entries = _source_entries();
+    QList<QPair<QString, QString>> shown;
+    for (int i = 0; i < source_combo->count(); ++i)
+        shown.append({ source_combo->itemText(i), source_combo->itemData(i).toString() });
+    if (entries == shown)
+        return;
+    const QString current = source_combo->currentData().toString();
+    const bool kept = std::any_of(entries.begin(), entries.end(),
+        [&current](const QPair<QString, QString> &e) { return e.second == current; });
+    if (current.isEmpty() || !kept) {
+        // The shown source is gone (or none was): chosen again as at the start.
+        _load_playlist_selector();
+        return;
+    }
+    // The shown source stays chosen and loaded; only the choices change.
+    QSignalBlocker block(source_combo);
+    source_combo->clear();
+    for (const auto &[text, key] : entries)
+        source_combo->addItem(text, key);
+    source_combo->setCurrentIndex(source_combo->findData(current));
+}
+
+void TVGuideWindow::_load_playlist_selector()
+{
+    QSignalBlocker block(source_combo);
+    source_combo->clear();
+    for (const auto &[text, key] : _source_entries())
+        source_combo->addItem(text, key);
+    const Json playlists
+        = hooks.config_dict ? hooks.config_dict(QStringLiteral("savedPlaylists")) : Json::object();
     if (source_combo->count() == 0) {
         _show_status(tr("No playlists available.\n\nPlease add a playlist or Xtream API account "
                         "first,\nthen open the TV Guide again."));
@@ -1542,6 +1596,7 @@ void TVGuideWindow::refresh_on_reopen()
         return;
     _closing = false;
     try {
+        _refresh_source_list();
         if (!_now_timer->isActive())
             _now_timer->start(NOW_TIMER_MS);
         const QString key = source_combo->currentData().toString();

@@ -33,6 +33,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QPair>
 #include <QPixmap>
 #include <QPointer>
 #include <QSet>
@@ -218,6 +219,12 @@ public:
     QLabel *footer_label = nullptr;
 
     // --- source selector, refresh and status
+    // (text, key) of every saved playlist, then every account, as the
+    // settings hold them now.
+    QList<QPair<QString, QString>> _source_entries() const;
+    // The selector brought in line with the settings: added and removed
+    // sources; the shown source stays loaded when it is still there.
+    void _refresh_source_list();
     void _load_playlist_selector();
     void _on_source_changed(int index);
     void _on_refresh_epg();

@@ -1,9 +1,9 @@
 // Manage Playlists in the real window (offscreen), reached the ways a user
 // reaches it (Ctrl+P, File > Playlists, the playlist header's name), with
 // real dialogs answered through their fields: adding by address from the
-// loopback server and by file, editing, reloading and removing playlists,
-// the Xtream account form and its actions, the status lines, and the account
-// information asked of the fake player API.
+// loopback server, by file and by a path typed as the address, editing,
+// reloading and removing playlists, the Xtream account form and its actions,
+// the status lines, and the account information asked of the fake player API.
 
 #include "main_window.h"
 
@@ -240,6 +240,71 @@ private slots:
                 qPrintable(prompts_.boxes.first()));
             prompts_.boxes.clear();
         }
+    }
+
+    void path_typed_as_an_address_imports_the_file()
+    {
+        // A path in the address field is the file it names, in any of the
+        // forms a user types; a path that names no file is said plainly.
+        QTemporaryDir src_dir;
+        const QString src = src_dir.filePath("typed.m3u");
+        {
+            QFile f(src);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(M3U);
+        }
+        QVERIFY(QFile::copy(src, home_->filePath("home.m3u")));
+        const QString missing = src_dir.filePath("missing.m3u");
+        struct Case
+        {
+            QString typed;
+            QString box; // empty: imported
+        };
+        const QList<Case> cases {
+            { "  " + src + " ", {} },
+            { QUrl::fromLocalFile(src).toString(), {} },
+            { "~/home.m3u", {} },
+            { missing, "warning|Playlist|There is no playlist file at:\n" + missing },
+        };
+        MainWindow w;
+        w.show();
+        const QString dir = QDir(home_->configDir()).filePath("playlists");
+        bool seen = false;
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            seen = true;
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            for (int i = 0; i < cases.size(); ++i) {
+                const QString name = "Typed " + QString::number(i);
+                prompts_.boxes.clear();
+                w.channels.clear();
+                bool stayed_open = false;
+                when_modal("Add Playlist", [&](QDialog *add) {
+                    auto *a = qobject_cast<AddPlaylistDialog *>(add);
+                    a->playlist_name_input->setFocus();
+                    QTest::keyClicks(a->playlist_name_input, name);
+                    QTest::keyClicks(a->playlist_url_input, cases[i].typed);
+                    click_ok(a);
+                    stayed_open = a->isVisible();
+                });
+                QTest::mouseClick(d->add_button, Qt::LeftButton);
+                const QString label = cases[i].typed;
+                if (!cases[i].box.isEmpty()) {
+                    QCOMPARE(prompts_.boxes, QStringList { cases[i].box });
+                    QVERIFY2(stayed_open, qPrintable(label));
+                    QVERIFY(!saved(w).contains(name.toStdString()));
+                    continue;
+                }
+                QTRY_COMPARE(w.channels.size(), 2);
+                QCOMPARE(prompts_.boxes, QStringList());
+                const Json entry = saved(w)[name.toStdString()];
+                QCOMPARE(entry["mode"], "file");
+                QVERIFY2(QString::fromStdString(entry["value"].get<std::string>()).startsWith(dir),
+                    qPrintable(label));
+            }
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        open_by_keys(w);
+        QVERIFY(seen);
     }
 
     void add_by_file_from_the_file_menu()

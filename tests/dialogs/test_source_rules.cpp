@@ -125,6 +125,33 @@ private slots:
             QCOMPARE(dialogs::last_local_dir(config, home.path()), expected);
     }
 
+    void typed_paths_and_addresses()
+    {
+        // What the address field holds: a path to import, or an address.
+        const QString home = "/home/ann";
+        const QList<QPair<QString, std::optional<QString>>> cases {
+            { "http://h/list.m3u", std::nullopt },
+            { "HTTPS://h/a.m3u", std::nullopt },
+            { "h/list.m3u", std::nullopt }, // no such file: an address
+            { "", std::nullopt },
+            { "/srv/lists/a.m3u", QString("/srv/lists/a.m3u") },
+            { "~/a.m3u", QString("/home/ann/a.m3u") },
+            { "~", QString("/home/ann") },
+            { "file:///srv/my%20lists/a.m3u", QString("/srv/my lists/a.m3u") },
+            { "FILE:///srv/a.m3u", QString("/srv/a.m3u") },
+        };
+        for (const auto &[typed, expected] : cases)
+            QCOMPARE(dialogs::typed_playlist_path(typed, home), expected);
+        // A relative name of an existing file is that file.
+        QTemporaryDir dir;
+        QVERIFY(!write_file(dir.filePath("rel.m3u"), "#EXTM3U\n").isEmpty());
+        const QString saved = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        const std::optional<QString> relative = dialogs::typed_playlist_path("rel.m3u", home);
+        QDir::setCurrent(saved);
+        QCOMPARE(relative, std::optional<QString>("rel.m3u"));
+    }
+
     void imported_copy_names()
     {
         QTemporaryDir tmp;

@@ -2,7 +2,8 @@
 // real guide engine and a clock the test sets: now-playing cards on the
 // visible rows of a playlist and of an Xtream live list, their refresh on
 // scrolling, on the minute tick and on a theme switch, and the guide panel
-// opened from the channel list's menu and from the video menu.
+// opened from the channel list's menu, from the video menu and from the View
+// menu for the playing channel.
 
 #include "main_window.h"
 #include "temp_home.h"
@@ -16,6 +17,8 @@
 #include "guide_gen.h"
 #include "logo_queue.h"
 #include "loopback_server.h"
+#include "menu_clicks.h"
+#include "mpv_widget.h"
 #include "recording_prompts.h"
 #include "sidebar_rows.h"
 
@@ -30,6 +33,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimeZone>
 #include <QtTest>
 
 using guidegen::slot_start;
@@ -43,6 +48,8 @@ private slots:
     void panel_from_the_row_menu();
     void xtream_live_rows_and_video_menu();
     void replayed_entry_keeps_its_offset();
+    void guide_entry_follows_the_playing_channel();
+    void xtream_live_channel_finds_its_guide_by_id();
 };
 
 namespace {
@@ -105,6 +112,16 @@ QListWidgetItem *row_named(MainWindow &w, const QString &text)
     return found.isEmpty() ? nullptr : found.first();
 }
 
+// A click on the row as the pointer makes it.
+void mouse_click_row(MainWindow &w, const QString &text)
+{
+    QListWidgetItem *item = row_named(w, text);
+    QVERIFY2(item, qPrintable(text));
+    w.sidebar->scrollToItem(item);
+    QTest::mouseClick(
+        w.sidebar->viewport(), Qt::LeftButton, {}, w.sidebar->visualItemRect(item).center());
+}
+
 void click(MainWindow &w, const QString &text)
 {
     QListWidgetItem *item = row_named(w, text);
@@ -165,7 +182,7 @@ struct PlaylistFixture
         server.route("/logo0.png", { .body = png(QSize(96, 96)) });
         QByteArray text = "#EXTM3U\n#EXTINF:-1 tvg-id=\"CH0.example\" tvg-logo=\""
             + server.url("/logo0.png").toUtf8()
-            + "\" group-title=\"News\",Zero\nhttp://127.0.0.1:9/0\n"
+            + "\" group-title=\"News\",Zero\n" + server.url("/zero.ts").toUtf8() + "\n"
               "#EXTINF:-1 group-title=\"News\",Channel 1\nhttp://127.0.0.1:9/1\n"
               "#EXTINF:-1 group-title=\"News\",Nothing\nhttp://127.0.0.1:9/n\n";
         for (int i = 0; i < fillers; ++i)
@@ -479,11 +496,12 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         QCOMPARE(label_texts(current_row_widget(w)).value(1),
             guidegen::programme_title(0, today(9)));
 
-        // Playing "Channel 1": the panel closes; the video menu finds its
-        // context from the playing item and enables "TV Guide".
+        // Playing "Channel 1": the panel closes; the channel's own context
+        // (no guide id) comes with it, and the video menu shows "TV Guide".
         emit w.sidebar->itemClicked(row_named(w, "Channel 1"));
         QVERIFY(!w.epgPanel->isVisible());
-        QVERIFY(!guide::is_context(w._current_live_epg));
+        QVERIFY(guide::is_context(w._current_live_epg));
+        QVERIFY(!w._current_live_epg.contains("tvg_id"));
         QTRY_VERIFY_WITH_TIMEOUT(w.videoWidget->playback_started.load(), 20000);
         QMenu menu;
         w._fill_video_context_menu(&menu);
@@ -557,6 +575,106 @@ void TestGuideDisplayWindow::replayed_entry_keeps_its_offset()
     QVERIFY(!w._user_lists.recent_channels[0].contains("epg_ctx"));
     QCOMPARE(w._user_lists.recent_channels[1]["epg_ctx"]["offset"].get<int>(), 1);
     w.close();
+}
+
+void TestGuideDisplayWindow::guide_entry_follows_the_playing_channel()
+{
+    // A playlist channel with a guide, picked from the list: "TV Guide" in
+    // the View menu is enabled at once, before any video menu was opened,
+    // and shows that channel's programmes.
+    PromptsGuard prompts;
+    PlaylistFixture f;
+    const QString clip = testclips::ts_clip(60);
+    QVERIFY(!clip.isEmpty());
+    f.server.serve_file("/zero.ts", clip, "video/MP2T");
+    f.clock = half_past(f.spec, today(12));
+    f.open(0);
+    MainWindow &w = *f.w;
+    QVERIFY(!w.tvGuideAction->isEnabled());
+    QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
+    mouse_click_row(w, "Zero");
+    QVERIFY(started.wait(20000) || started.count() > 0);
+    QVERIFY(w.tvGuideAction->isEnabled());
+    QVERIFY(menuclicks::choose_in_bar(w, "View", { "TV Guide" }));
+    QTRY_VERIFY(w.epgPanel->isVisible());
+    QCOMPARE(w.epgTitle->text(), QString("TV Guide - Zero"));
+    QCOMPARE(label_texts(current_row_widget(w)).value(1), guidegen::programme_title(0, today(12)));
+    QCOMPARE(prompts.prompts.seen, QStringList());
+    // The context leaves with the stream, and the entry greys again.
+    w._stop_playback();
+    QTRY_VERIFY(!w.tvGuideAction->isEnabled());
+    w.close();
+}
+
+void TestGuideDisplayWindow::xtream_live_channel_finds_its_guide_by_id()
+{
+    // "News 1 HD" is "News One" in the guide: only its guide id
+    // (epg_channel_id) joins the two, and the click that plays it brings the
+    // id along, into the recent entry too.
+    PromptsGuard prompts;
+    TempHome home;
+    LoopbackServer server;
+    FakeXtreamServer fake(server);
+    fake.add_account("joe", "pw");
+    fake.set_categories("live", R"([{"category_id":"1","category_name":"News"}])");
+    fake.set_answer("get_live_streams", "1",
+        R"([{"stream_id":31,"name":"News 1 HD","epg_channel_id":"news1.example",)"
+        R"("stream_icon":"http://127.0.0.1:9/n1.png"}])");
+    const QString clip = testclips::ts_clip(60);
+    QVERIFY(!clip.isEmpty());
+    fake.serve_stream("live", "joe", "pw", "31", "ts", clip);
+    auto creds = std::make_shared<settings::MemoryCredentialStore>();
+    settings::install_credential_store(creds);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const auto xmltv_time = [](qint64 t) {
+        return QDateTime::fromSecsSinceEpoch(t, QTimeZone::utc()).toString("yyyyMMddHHmmss")
+            + " +0000";
+    };
+    const QString guide_text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n"
+        "<channel id=\"news1.example\"><display-name>News One</display-name></channel>\n"
+        "<programme start=\"" + xmltv_time(now - 3600) + "\" stop=\"" + xmltv_time(now + 3600)
+        + "\" channel=\"news1.example\"><title>Morning News</title></programme>\n</tv>\n";
+    const QString cache_dir = guide::epg_cache_dir(home.configDir());
+    QDir().mkpath(cache_dir);
+    {
+        QFile file(cache_dir + "/"
+            + guide::guide_cache_file_name(
+                guide::compute_autodetect_epg_url(fake.server_url(), "joe", "pw")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(guide_text.toUtf8());
+    }
+    {
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        w.load_xtream_account("Home", "joe", "pw", fake.server_url());
+        QTRY_VERIFY_WITH_TIMEOUT(w._epg_indices().contains("xtream::Home"), 30000);
+        click(w, "LIVE TV");
+        QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
+        click(w, "News");
+        QTRY_COMPARE(w.xtream_level, QStringLiteral("items"));
+        QTRY_COMPARE(w.sidebar->count(), 1);
+        QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
+        mouse_click_row(w, "News 1 HD");
+        QVERIFY(started.wait(20000) || started.count() > 0);
+
+        const settings::Json stored = w._user_lists.recent_channels[0]["epg_ctx"];
+        QCOMPARE(stored["stream_id"], settings::Json(31));
+        QCOMPARE(stored["account"]["name"], settings::Json("Home"));
+        QCOMPARE(stored["tvg_id"], settings::Json("news1.example"));
+        QCOMPARE(stored["channel_name"], settings::Json("News 1 HD"));
+        QCOMPARE(stored["logo"], settings::Json("http://127.0.0.1:9/n1.png"));
+        QCOMPARE(stored["offset"], settings::Json(0));
+
+        QVERIFY(menuclicks::choose_in_bar(w, "View", { "TV Guide" }));
+        QTRY_VERIFY(w.epgPanel->isVisible());
+        QCOMPARE(w.epgTitle->text(), QString("TV Guide - News 1 HD"));
+        QVERIFY(current_row_widget(w));
+        QCOMPARE(label_texts(current_row_widget(w)).value(1), QString("Morning News"));
+        QCOMPARE(prompts.prompts.seen, QStringList());
+        w.close();
+    }
+    settings::install_credential_store(nullptr);
 }
 
 QTEST_MAIN(TestGuideDisplayWindow)

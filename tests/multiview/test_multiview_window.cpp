@@ -2,11 +2,13 @@
 // loopback server and the fake Xtream player API, reached the way the user
 // reaches it: View › Multi-View (M) with a channel playing, the layout
 // chooser, clicks on cells, the M key with its question box, double-clicks,
-// the cell's right-click menu with the channel picker, Exit, closing the
-// window, and the start-up action in a new window.
+// the cell's right-click menu with the channel picker, Exit (after which the
+// buffer bar lies over the picture again), closing the window, and the
+// start-up action in a new window.
 
 #include "main_window.h"
 
+#include "bar_clicks.h"
 #include "clips.h"
 #include "credential_store.h"
 #include "fake_xtream.h"
@@ -368,6 +370,15 @@ private slots:
         QVERIFY(window->videoWidget->isVisible());
         QCOMPARE(window->videoWidget->current_url.load().value_or(QString()), url("/b.ts"));
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
+        // The player is back under the overlays: a click on the buffer bar
+        // near its start seeks back.
+        const auto position = [this] {
+            const QVariant t = window->videoWidget->snapshot().time_pos;
+            return t.isValid() ? t.toDouble() : -1.0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(window->_buffer_bar_can_seek() && position() > 3, WAIT_MS);
+        QVERIFY(barclicks::click_buffer_bar(*window, 0.05));
+        QTRY_VERIFY_WITH_TIMEOUT(position() >= 0 && position() < 2, WAIT_MS);
         QVERIFY(window->restoreMultiviewAction->isEnabled());
         const auto file_text = [this] {
             QFile f(config_file);

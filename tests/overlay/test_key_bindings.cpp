@@ -90,6 +90,35 @@ private slots:
             QVERIFY(!row.diagnostic.isEmpty());
     }
 
+    void typed_shortcuts()
+    {
+        // The keys a list's type-ahead gives up: shortcuts that type a
+        // character, without Ctrl, Alt or Meta.
+        const Qt::KeyboardModifiers none, shift(Qt::ShiftModifier), keypad(Qt::KeypadModifier);
+        const struct
+        {
+            int key;
+            const char *text;
+            Qt::KeyboardModifiers mods;
+            bool typed;
+        } rows[] = {
+            { Qt::Key_P, "p", none, true },
+            { Qt::Key_N, "N", shift, true },
+            { Qt::Key_Space, " ", none, true },
+            { Qt::Key_9, "9", keypad, true },
+            { Qt::Key_Period, ".", none, true },
+            { Qt::Key_D, "d", none, false }, // no shortcut: the list's
+            { Qt::Key_P, "p", Qt::AltModifier, false },
+            { Qt::Key_S, "\x13", Qt::ControlModifier, false },
+            { Qt::Key_Down, "", none, false }, // moves in the list
+            { Qt::Key_Backspace, "\b", none, false },
+            { Qt::Key_F11, "", none, false },
+        };
+        for (const auto &r : rows)
+            QVERIFY2(is_typed_shortcut(r.key, QString::fromLatin1(r.text), r.mods) == r.typed,
+                r.text);
+    }
+
     void subtitle_direction_and_lines()
     {
         QCOMPARE(match_key(Qt::Key_J, "J", Qt::ShiftModifier, false).direction, -1);

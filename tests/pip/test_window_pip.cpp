@@ -1,6 +1,7 @@
 // Picture-in-picture and the watermark in the real window under Xvfb, reached
 // as a user reaches them: P, the toolbar button, the small window's X, the
-// main window's close; the watermark over real playback and its switch.
+// main window's close; the buffer bar over the picture once it is back; the
+// watermark over real playback and its switch.
 
 #include "main_window.h"
 
@@ -9,6 +10,7 @@
 #include "watermark/watermark_constants.h"
 #include "watermark/watermark_overlay.h"
 
+#include "bar_clicks.h"
 #include "clips.h"
 #include "loopback_server.h"
 #include "mpv_render.h"
@@ -187,6 +189,24 @@ private slots:
         key_p();
         QVERIFY(!window->pip_active);
         QCOMPARE(start_files.load(), 1);
+    }
+
+    void bar_seeks_after_picture_in_picture()
+    {
+        // Back from the small window, the player lies under the overlays
+        // again: a click on the buffer bar seeks.
+        MPVWidget *v = window->videoWidget;
+        QSignalSpy started(v, &MPVWidget::playbackStarted);
+        window->_play_single_source(server->url("/clip.ts"), QStringLiteral("Seek - Arena"));
+        QVERIFY(started.wait(WAIT_MS));
+        key_p();
+        QVERIFY(window->pip_active);
+        key_p();
+        QVERIFY(!window->pip_active);
+        // Back near the start: playing on never goes there by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(window->_buffer_bar_can_seek() && time_pos(v) > 3, WAIT_MS);
+        QVERIFY(barclicks::click_buffer_bar(*window, 0.02));
+        QTRY_VERIFY_WITH_TIMEOUT(time_pos(v) >= 0 && time_pos(v) < 2.5, WAIT_MS);
     }
 
     void p_keeps_a_live_stream_playing()

@@ -4,7 +4,7 @@
 // that clip is missing), pause and resume, stop and the idle clip, volume and
 // mute kept in the settings, a recording ffprobe reads, a screenshot, a
 // dropped file and an address typed into Open Stream; a minimised window
-// draws no frame.
+// draws no frame; the shortcut letters pressed in the channel list.
 
 #include "main_window.h"
 
@@ -19,6 +19,7 @@
 #include "prompts.h"
 #include "small_widgets.h"
 #include "temp_home.h"
+#include "when_modal.h"
 #include "platform/runtime.h"
 
 #include <QApplication>
@@ -508,18 +509,46 @@ private slots:
 
     void address_typed_in_open_stream_plays()
     {
+        // Ctrl+O, the address typed at once and Enter: the keys land in the
+        // address field without a click into it.
+        prompts.warnings.clear();
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
         const QString address = server->url("/a.ts");
-        QTimer::singleShot(0, this, [address] {
-            auto *d = qobject_cast<OpenStreamDialog *>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            d->url_input->setText("  " + address + "  ");
-            d->button_box->button(QDialogButtonBox::Ok)->click();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        bool typed = false;
+        when_modal("Open Stream", [&](QDialog *d) {
+            // The keys go where the dialog has its focus once it is active
+            // (a window manager activates it; Xvfb alone may not).
+            QTest::keyClicks(d->focusWidget(), "  " + address + "  ");
+            QCOMPARE(qobject_cast<OpenStreamDialog *>(d)->url_input->text(),
+                "  " + address + "  ");
+            typed = true;
+            QTest::keyClick(d->focusWidget(), Qt::Key_Return);
         });
-        window->open_stream();
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(typed);
+        QVERIFY(prompts.warnings.isEmpty());
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
         QCOMPARE(window->videoWidget->current_url.load(), std::optional<QString>(address));
         QCOMPARE(window->windowTitle(), QStringLiteral("Stream"));
+    }
+
+    void shortcut_letters_pass_the_channel_list()
+    {
+        // A channel picked from the list leaves the keys with the list; its
+        // type-ahead takes no shortcut letter, so P goes in and out of
+        // picture-in-picture from there.
+        QVERIFY(click_and_wait(0));
+        QTest::keyClick(window->sidebar, Qt::Key_P);
+        QVERIFY(window->pip_active);
+        QVERIFY(click_and_wait(1));
+        QTest::keyClick(window->sidebar, Qt::Key_P);
+        QVERIFY(!window->pip_active);
+        QCOMPARE(window->videoWidget->window(), window.get());
+        // A letter that is no shortcut still finds its row.
+        QTest::keyClick(window->sidebar, Qt::Key_D);
+        QCOMPARE(window->sidebar->currentRow(), 2);
     }
 };
 

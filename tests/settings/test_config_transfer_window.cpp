@@ -1,7 +1,7 @@
 // Settings export and import in the real window, reached through File ›
 // Config and the video menu with the file choosers and boxes answered: what
-// an export holds, what an import brings back and re-applies, and the files
-// it refuses.
+// an export holds, what an import brings back and re-applies, the files it
+// refuses, and the folder the choosers start in.
 
 #include "main_window.h"
 #include "watermark/watermark_label.h"
@@ -126,8 +126,9 @@ private slots:
         QVERIFY(through_file_menu(*w, "Export Config", export_path()));
         QTRY_COMPARE(prompts_.seen,
             QStringList { "information|Export Config|Configuration exported to:\n" + export_path() });
+        // No documents folder in this home: the choosers start at home.
         QCOMPARE(prompts_.choosers.last(),
-            "save|Export Config|" + QDir(home_->filePath("Documents")).filePath("config.json"));
+            "save|Export Config|" + QDir(home_->path()).filePath("config.json"));
         const QByteArray text = read_file_bytes(export_path());
         QVERIFY(text.contains("\\u65e5\\u672c"));
         QVERIFY(!text.contains("pw1") && !text.contains("\"1234\""));
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(through_file_menu(*w, "Import Config", export_path()));
         QTRY_COMPARE(prompts_.seen,
             QStringList { "information|Import Config|Configuration imported successfully." });
-        QCOMPARE(prompts_.choosers.last(), "open|Import Config|" + home_->filePath("Documents"));
+        QCOMPARE(prompts_.choosers.last(), "open|Import Config|" + home_->path());
         QCOMPARE(w->current_theme, QString("dark"));
         QCOMPARE(w->_user_lists.favorites[0]["name"], Json("日本"));
         QTRY_COMPARE(w->config()["xtreamAccounts"][0]["password"], Json("pw1"));
@@ -161,6 +162,20 @@ private slots:
         w->_flush_config_now();
         QCOMPARE(settings_file()["xtreamAccounts"][0]["password"], Json(""));
         QCOMPARE(w->config()["xtreamAccounts"][0]["password"], Json("clear9"));
+    }
+
+    void choosers_start_in_an_existing_folder()
+    {
+        // The documents folder when there is one, else home: a chooser given
+        // a missing folder types its name into the file name field.
+        auto w = window_with(Json::object());
+        QVERIFY(w);
+        QVERIFY(through_file_menu(*w, "Import Config", QString()));
+        QTRY_COMPARE(prompts_.choosers, QStringList { "open|Import Config|" + home_->path() });
+        QVERIFY(QDir(home_->path()).mkdir("Documents"));
+        QVERIFY(through_file_menu(*w, "Import Config", QString()));
+        QTRY_COMPARE(prompts_.choosers.last(), "open|Import Config|" + home_->filePath("Documents"));
+        QVERIFY(prompts_.seen.isEmpty());
     }
 
     void empty_document_brings_the_defaults()

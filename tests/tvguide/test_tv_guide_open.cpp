@@ -1,7 +1,7 @@
 // The TV guide window from the real main window: Ctrl+G opens it on the
 // window's own source, a double-click on a past programme plays the channel
 // in the main window and brings that window forward, and Ctrl+G brings the
-// one kept window back.
+// one kept window back, offering the playlists added meanwhile.
 
 #include "main_window.h"
 #include "temp_home.h"
@@ -11,10 +11,18 @@
 #include "guide_rig.h"
 #include "loopback_server.h"
 #include "menu_clicks.h"
+#include "add_playlist_dialog.h"
+#include "playlist_manager_dialog.h"
+#include "recording_prompts.h"
+#include "when_modal.h"
 #include "mpv_widget.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -27,6 +35,7 @@ class TestTvGuideOpen : public QObject
 
 private slots:
     void ctrl_g_opens_plays_and_comes_back();
+    void sources_added_later_are_offered();
 };
 
 void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
@@ -121,6 +130,75 @@ void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
     QCOMPARE(window._tv_guide_dialog.data(), guide.data());
     QVERIFY(!guide->_closing);
     QCOMPARE(guide->_channels.size(), 1);
+    window.videoWidget->cleanup();
+}
+
+void TestTvGuideOpen::sources_added_later_are_offered()
+{
+    // Playlists added in Manage Playlists after the window was first opened:
+    // offered when its source list opens and when the View menu brings it
+    // back, while the source it shows stays chosen.
+    PromptsGuard prompts;
+    TempHome home;
+    LoopbackServer server;
+    server.route("/list.m3u", { .body = "#EXTM3U\n#EXTINF:-1,One\nhttp://127.0.0.1:9/1\n" });
+    const QString url = server.url("/list.m3u");
+    settings::Json doc = settings::Json::object();
+    doc["savedPlaylists"]["News"] = { { "mode", "url" }, { "value", url.toStdString() } };
+    QVERIFY(home.write_settings(QByteArray::fromStdString(doc.dump())));
+
+    MainWindow window;
+    window.resize(1000, 640);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Through the menu bar: a click needs no active window, which Xvfb alone
+    // may not give.
+    QVERIFY(menuclicks::choose_in_bar(window, "View", { "Global TV Guide" }));
+    QTRY_VERIFY(window._tv_guide_dialog);
+    QPointer<tvguide::TVGuideWindow> guide = window._tv_guide_dialog;
+    QComboBox *combo = guide->source_combo;
+    QTRY_COMPARE(combo->count(), 1);
+    QCOMPARE(combo->currentData().toString(), QString("playlist::News"));
+    const auto offered = [combo] {
+        QStringList out;
+        for (int i = 0; i < combo->count(); ++i)
+            out << combo->itemText(i);
+        return out;
+    };
+    const auto add_playlist = [&](const QString &name) {
+        bool added = false;
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *manager = qobject_cast<dialogs::PlaylistManagerDialog *>(dialog);
+            QVERIFY(manager);
+            when_modal("Add Playlist", [&](QDialog *add) {
+                auto *a = qobject_cast<dialogs::AddPlaylistDialog *>(add);
+                QVERIFY(a);
+                QTest::keyClicks(a->playlist_name_input, name);
+                QTest::keyClicks(a->playlist_url_input, url);
+                a->buttons->button(QDialogButtonBox::Ok)->click();
+                added = true;
+            });
+            QTest::mouseClick(manager->add_button, Qt::LeftButton);
+            manager->reject();
+        });
+        QVERIFY(menuclicks::choose_in_bar(window, "File", { "Playlists" }));
+        QVERIFY(added);
+    };
+
+    add_playlist("Sports");
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QTRY_VERIFY(combo->view()->isVisible());
+    QCOMPARE(offered(), QStringList({ "Playlist: News", "Playlist: Sports" }));
+    QCOMPARE(combo->currentData().toString(), QString("playlist::News"));
+    combo->hidePopup();
+
+    guide->close();
+    add_playlist("Movies");
+    QVERIFY(menuclicks::choose_in_bar(window, "View", { "Global TV Guide" }));
+    QTRY_VERIFY(guide->isVisible());
+    QCOMPARE(offered(), QStringList({ "Playlist: News", "Playlist: Sports", "Playlist: Movies" }));
+    QCOMPARE(combo->currentData().toString(), QString("playlist::News"));
+    QCOMPARE(prompts.prompts.seen, QStringList());
     window.videoWidget->cleanup();
 }
 
