@@ -243,9 +243,8 @@ private slots:
             picker->tree->setCurrentItem(picker->tree->topLevelItem(0));
             QTest::mouseClick(picker->select_btn, Qt::LeftButton);
         };
-        QTimer::singleShot(0, this, [] {
-            QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, WAIT_MS));
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        menuclicks::when_popup_shown(this, [](QMenu *menu) {
+            QVERIFY(menu);
             QCOMPARE(menu->objectName(), QStringLiteral("multiViewCellMenu"));
             QVERIFY(!menuclicks::find_entry(menu, "Remove Stream"));
             QVERIFY(menuclicks::find_entry(menu, "Maximize Cell"));
@@ -267,9 +266,9 @@ private slots:
     void m_changes_the_layout_carrying_the_streams()
     {
         // Streams in cells 1 and 3 (cell 0 emptied from its menu).
-        QTimer::singleShot(0, this, [] {
-            QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, WAIT_MS));
-            QVERIFY(menuclicks::choose(qobject_cast<QMenu *>(QApplication::activePopupWidget()), { "Remove Stream" }));
+        menuclicks::when_popup_shown(this, [](QMenu *menu) {
+            QVERIFY(menu);
+            QVERIFY(menuclicks::choose(menu, { "Remove Stream" }));
         });
         window->_multiview->last_menu_time = 0;
         QTest::mouseClick(grid()->cells[0], Qt::RightButton, {}, QPoint(3, 3));
@@ -339,15 +338,14 @@ private slots:
         // Over a cell the video menu's request opens that cell's own menu.
         MultiViewCell *cell = grid()->cells[1];
         QString shown;
-        QTimer::singleShot(0, this, [&shown] {
-            QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, WAIT_MS));
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        menuclicks::when_popup_shown(this, [&shown](QMenu *menu) {
+            QVERIFY(menu);
             shown = menu->objectName();
             QVERIFY(menuclicks::find_entry(menu, "Remove Stream"));
             menu->close();
         });
         QVERIFY(window->_show_video_context_menu(cell->mapToGlobal(cell->rect().center())));
-        QCOMPARE(shown, QStringLiteral("multiViewCellMenu"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("multiViewCellMenu"), WAIT_MS);
 
         // Stream Info describes the active cell, not the hidden main player.
         const MultiViewCell *active = grid()->cells[grid()->active_cell_index];

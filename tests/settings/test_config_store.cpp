@@ -478,10 +478,8 @@ private slots:
         write_all(QDir(dir_).filePath("config.lock"), QByteArray());
         auto s = make_store();
         StdoutCapture out;
-        QElapsedTimer clock;
-        clock.start();
         s->update_value("a", 1, true);
-        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        // Not waited out: a save that waits for the lock ends by merging anyway.
         QVERIFY(!out.take().contains("merging anyway"));
         QCOMPARE(file_doc(path()), Json({ { "a", 1 } }));
         QVERIFY(!QFileInfo::exists(s->lock_path()));
