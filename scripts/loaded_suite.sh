@@ -30,7 +30,7 @@ while getopts "n:j:l:cws:" opt; do
     c) SECOND_SUITE=1 ;;
     w) WM=1 ;;
     s) SCREEN="$OPTARG" ;;
-    *) sed -n '2,15p' "$0"; exit 2 ;;
+    *) sed -n "2,15p" "$0"; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))

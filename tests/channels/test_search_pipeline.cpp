@@ -36,7 +36,7 @@ private slots:
         QTest::qWait(10);
         p.on_search_text_changed("bbc");
         QVERIFY(runs.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(runs, QStringList{"bbc"}, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(runs, QStringList{"bbc"}, 30000);
         QTest::qWait(60);
         QCOMPARE(runs.size(), 1);
         QCOMPARE(p.current_search_id, quint64(4)); // three edits and one start

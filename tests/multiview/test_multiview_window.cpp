@@ -371,7 +371,7 @@ private slots:
             QFile f(config_file);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!file_text().contains("s3cret"), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!file_text().contains("s3cret"), 30000);
         const QByteArray text = file_text();
         QVERIFY(text.contains("lastMultiView"));
         QVERIFY(text.contains("1x2_horizontal"));

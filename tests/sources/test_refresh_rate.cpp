@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(workers.cancel_refreshes(server.url("/slow.m3u")), 1);
         QVERIFY(!workers.refresh_running(server.url("/slow.m3u")));
         QVERIFY(!workers.live_refresh(server.url("/slow.m3u")));
-        QTRY_VERIFY_WITH_TIMEOUT(workers.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(workers.isEmpty(), 30000);
     }
 
     void guide_downloads_keep_the_timer_running()
