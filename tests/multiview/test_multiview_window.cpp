@@ -327,13 +327,27 @@ private slots:
     void video_menu_requests_over_the_grid_go_to_the_cells()
     {
         // A right-click on the spacing between cells opens no menu at all.
-        const QPoint gap(grid()->cells[0]->geometry().right() + 3, 50);
+        // Measured at each use: a window manager may still be resizing the window.
+        const auto gap = [this] { return QPoint(grid()->cells[0]->geometry().right() + 3, 50); };
         window->_multiview->last_menu_time = 0;
-        QTest::mouseClick(grid(), Qt::RightButton, {}, gap);
+        QTest::mouseClick(grid(), Qt::RightButton, {}, gap());
         QTest::qWait(300);
         QVERIFY(!QApplication::activePopupWidget());
-        QVERIFY(!window->_show_video_context_menu(grid()->mapToGlobal(gap)));
-        QVERIFY(!QApplication::activePopupWidget());
+        {
+            // A menu that opens all the same is closed, so that the check fails instead of hanging.
+            bool opened = false;
+            QTimer closer;
+            connect(&closer, &QTimer::timeout, this, [&opened] {
+                if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                    opened = true;
+                    menu->close();
+                }
+            });
+            closer.start(10);
+            QVERIFY(!window->_show_video_context_menu(grid()->mapToGlobal(gap())));
+            QVERIFY(!opened);
+            QVERIFY(!QApplication::activePopupWidget());
+        }
 
         // Over a cell the video menu's request opens that cell's own menu.
         MultiViewCell *cell = grid()->cells[1];

@@ -217,7 +217,12 @@ private slots:
             (panel = screen_pixel(centre),
                 std::abs(panel.red() - 43) < 24 && std::abs(panel.blue() - 51) < 24),
             qPrintable(panel.name() + " over " + centre_video.name()), WAIT_MS);
-        QCOMPARE(screen_pixel(corner), corner_video);
+        // The picture as before, give or take the redraw's dithering.
+        const QColor corner_now = screen_pixel(corner);
+        QVERIFY2(std::abs(corner_now.red() - corner_video.red()) <= 6
+                && std::abs(corner_now.green() - corner_video.green()) <= 6
+                && std::abs(corner_now.blue() - corner_video.blue()) <= 6,
+            qPrintable(corner_now.name() + " vs " + corner_video.name()));
 
         // Under the pointer a button takes the accent tint: bluer, never green.
         QPushButton *btn = window->toolbar_stop_btn;
