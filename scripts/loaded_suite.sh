@@ -12,7 +12,8 @@
 #     -s WxH       screen size of each test display (default 1920x1080)
 #
 # Prints the pass/fail counts of each run and the names of the failing tests;
-# exits non-zero when any run failed. Not part of CI.
+# exits non-zero when any run failed. Not part of CI. BUILD_JOBS bounds the
+# build (default nproc).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -44,7 +45,7 @@ if [ "$WM" = 1 ] && ! command -v openbox >/dev/null; then
 fi
 # Builds only what is out of date when a test build is there already.
 if [ -f "$BUILD_DIR/CTestTestfile.cmake" ]; then
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+    cmake --build "$BUILD_DIR" --parallel "${BUILD_JOBS:-$(nproc)}"
 else
     build_project -DTARKEL_BUILD_TESTS=ON
 fi

@@ -1138,11 +1138,12 @@ void MPVWidget::_handle_pause(const QVariant &value, double position)
             recording_active = false;
             emit recordingStopped();
         }
-    } else if (_starting_new_playback) {
-        // The start sets its own recording up; the unpause is still reported,
-        // or the window would go on showing a paused player.
-        _debug(QStringLiteral("mpv unpaused during new playback start - skipping recording here"));
     } else {
+        if (_starting_new_playback) {
+            _debug(
+                QStringLiteral("mpv unpaused during new playback start - skipping recording here"));
+            return;
+        }
         if (record_path_provider) {
             try {
                 if (_is_local_playback()) {

@@ -530,10 +530,6 @@ void MainWindow::_on_pause_toggled(bool paused, double position)
         debug_print(QStringLiteral("Paused at ") + textrules::float_repr(position));
         return;
     }
-    // The unpause that opens a new stream: the old stream's pause position is
-    // nothing to return to.
-    if (videoWidget->is_starting_new_playback())
-        last_paused_position.reset();
     if (!last_paused_position)
         return;
     const double pos = *last_paused_position;
