@@ -37,8 +37,8 @@ endfunction()
 
 # A Qt Test executable registered with CTest.
 #   tarkel_add_test(NAME test_x SOURCES a.cpp LIBS tarkel_platform LABEL unit)
-# LABEL unit and gui run on the offscreen platform; video runs on the X display
-# the test script provides (Xvfb).
+# LABEL unit and gui run on the offscreen platform; video runs on an Xvfb
+# display of its own (tests/support/own_display.sh).
 function(tarkel_add_test)
     cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
     if(NOT T_LABEL)
@@ -58,11 +58,15 @@ function(tarkel_add_test)
         target_sources(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/app/no_update_feed.cpp)
     endif()
     tarkel_warnings(${T_NAME})
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set(env "TARKEL_TEST_DATA=${CMAKE_BINARY_DIR}/testdata" ${T_ENV})
     if(T_LABEL STREQUAL "video")
+        # Each on a display of its own: tests running beside it cannot cover
+        # its window or move its pointer.
+        add_test(NAME ${T_NAME}
+                 COMMAND ${CMAKE_SOURCE_DIR}/tests/support/own_display.sh $<TARGET_FILE:${T_NAME}>)
         list(APPEND env "QT_QPA_PLATFORM=xcb")
     else()
+        add_test(NAME ${T_NAME} COMMAND ${T_NAME})
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
     set_tests_properties(${T_NAME} PROPERTIES

@@ -7,6 +7,7 @@ install_packages
 build_project -DTARKEL_BUILD_TESTS=ON
 cd "$BUILD_DIR"
 export LIBGL_ALWAYS_SOFTWARE=1
-# One virtual display for the whole run; tests labelled video use it.
+# Tests labelled video start an Xvfb display of their own; the outer one is for
+# anything else that looks for a display.
 exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
     ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"

@@ -13,6 +13,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -42,34 +43,54 @@ QByteArray property(xcb_connection_t *c, xcb_window_t w, xcb_atom_t prop, xcb_at
 struct Found
 {
     xcb_window_t window;
-    QRect geometry;
+    QRect geometry; // on the screen
+    bool maximised_state; // _NET_WM_STATE holds both maximised atoms
 };
 
-// The mapped top-level window of process `pid` titled "Tarkel Player".
-std::optional<Found> find_window(xcb_connection_t *c, xcb_window_t root, qint64 pid)
+bool has_maximised_state(xcb_connection_t *c, xcb_window_t w)
+{
+    const QByteArray state = property(c, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    const auto *atoms = reinterpret_cast<const xcb_atom_t *>(state.constData());
+    const qsizetype n = state.size() / qsizetype(sizeof(xcb_atom_t));
+    const xcb_atom_t vert = atom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
+    const xcb_atom_t horz = atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    return std::find(atoms, atoms + n, vert) != atoms + n
+        && std::find(atoms, atoms + n, horz) != atoms + n;
+}
+
+// The mapped top-level window of process `pid` titled "Tarkel Player": a
+// child of the root, or deeper when a window manager framed it.
+std::optional<Found> find_window(xcb_connection_t *c, xcb_window_t root, xcb_window_t under,
+                                 qint64 pid, int depth = 0)
 {
     const xcb_atom_t net_wm_pid = atom(c, "_NET_WM_PID");
-    auto tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    auto tree = xcb_query_tree_reply(c, xcb_query_tree(c, under), nullptr);
     if (!tree)
         return std::nullopt;
     std::optional<Found> found;
     const xcb_window_t *kids = xcb_query_tree_children(tree);
     for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
-        const QByteArray p = property(c, kids[i], net_wm_pid, XCB_ATOM_ANY);
-        if (p.size() != 4 || *reinterpret_cast<const quint32 *>(p.constData()) != quint32(pid))
-            continue;
-        if (property(c, kids[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY) != "Tarkel Player")
-            continue;
         auto attrs = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, kids[i]),
                                                      nullptr);
         const bool viewable = attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
         free(attrs);
         if (!viewable)
             continue;
+        const QByteArray p = property(c, kids[i], net_wm_pid, XCB_ATOM_ANY);
+        if (p.size() != 4 || *reinterpret_cast<const quint32 *>(p.constData()) != quint32(pid)
+            || property(c, kids[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY) != "Tarkel Player") {
+            if (depth < 3)
+                found = find_window(c, root, kids[i], pid, depth + 1);
+            continue;
+        }
         auto geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, kids[i]), nullptr);
-        if (geo)
-            found = Found{kids[i], QRect(geo->x, geo->y, geo->width, geo->height)};
+        auto at = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, kids[i], root, 0, 0), nullptr);
+        if (geo && at)
+            found = Found { kids[i], QRect(at->dst_x, at->dst_y, geo->width, geo->height),
+                has_maximised_state(c, kids[i]) };
         free(geo);
+        free(at);
     }
     free(tree);
     return found;
@@ -118,16 +139,28 @@ void TestPlayerBinary::opens_maximised_and_closes_cleanly()
     std::optional<Found> win;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 30000) {
-        win = find_window(c, screen->root, player.processId());
-        // Shown, then maximised over the available area of the screen.
-        if (win && win->geometry.size() == QSize(screen->width_in_pixels, screen->height_in_pixels))
+    const QRect whole(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    // Shown, then maximised: over the whole screen without a window manager;
+    // with one, in the maximised state it gave, inside the screen.
+    const auto maximised = [&] {
+        return win && (win->geometry == whole || (win->maximised_state && whole.contains(win->geometry)));
+    };
+    while (clock.elapsed() < 60000) {
+        win = find_window(c, screen->root, screen->root, player.processId());
+        if (maximised())
             break;
         QTest::qWait(100);
         QVERIFY2(player.state() == QProcess::Running, player.readAllStandardError().constData());
     }
     QVERIFY2(win, "the window was never mapped");
-    QCOMPARE(win->geometry, QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels));
+    QVERIFY2(maximised(), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                         .arg(win->geometry.x())
+                                         .arg(win->geometry.y())
+                                         .arg(win->geometry.width())
+                                         .arg(win->geometry.height())));
+    // Most of the screen, whatever the frame took.
+    QVERIFY(win->geometry.width() * 10 >= whole.width() * 9);
+    QVERIFY(win->geometry.height() * 10 >= whole.height() * 8);
 
     // Let it paint, then keep a picture of the screen for whoever looks.
     QTest::qWait(500);

@@ -91,7 +91,7 @@ void TestPlaylistRefreshWindow::background_refresh_keeps_category_and_scroll()
     QCOMPARE(window.channels.size(), 301);
     server.release("/list.m3u");
 
-    QTRY_COMPARE_WITH_TIMEOUT(window.channels.size(), 302, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.channels.size(), 302, 30000);
     QCOMPARE(window.current_category, std::optional<QString>("News"));
     QVERIFY(!window.showing_categories);
     QTRY_COMPARE(window.sidebar->count(), 301);

@@ -36,7 +36,7 @@ private slots:
         QTest::qWait(10);
         p.on_search_text_changed("bbc");
         QVERIFY(runs.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(runs, QStringList{"bbc"}, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(runs, QStringList{"bbc"}, 30000);
         QTest::qWait(60);
         QCOMPARE(runs.size(), 1);
         QCOMPARE(p.current_search_id, quint64(4)); // three edits and one start
@@ -99,7 +99,8 @@ private slots:
         p.render_rows(make_rows(500, "old"));
         QCOMPARE(list.count(), 100);
         p.on_search_text_changed("x");
-        QTest::qWait(40); // the debounce fires; nothing was registered to run
+        // The debounce fires; nothing was registered to run.
+        QTRY_VERIFY_WITH_TIMEOUT(!p.debounce_timer.isActive(), 30000);
         QCOMPARE(list.count(), 100);
         // A late step of the old list (a timer already queued) adds nothing.
         p.render_next_chunk();

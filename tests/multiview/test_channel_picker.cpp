@@ -241,7 +241,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QTest::keyClick(d, Qt::Key_Escape);
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        // Well inside the loader's 15 s read timeout: the dialog did not wait for the stall.
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(d->result(), int(QDialog::Rejected));
         QVERIFY(!d->_load_thread);
         delete d;

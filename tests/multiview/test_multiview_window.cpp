@@ -245,9 +245,8 @@ private slots:
             picker->tree->setCurrentItem(picker->tree->topLevelItem(0));
             QTest::mouseClick(picker->select_btn, Qt::LeftButton);
         };
-        QTimer::singleShot(0, this, [] {
-            QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, WAIT_MS));
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        menuclicks::when_popup_shown(this, [](QMenu *menu) {
+            QVERIFY(menu);
             QCOMPARE(menu->objectName(), QStringLiteral("multiViewCellMenu"));
             QVERIFY(!menuclicks::find_entry(menu, "Remove Stream"));
             QVERIFY(menuclicks::find_entry(menu, "Maximize Cell"));
@@ -269,9 +268,9 @@ private slots:
     void m_changes_the_layout_carrying_the_streams()
     {
         // Streams in cells 1 and 3 (cell 0 emptied from its menu).
-        QTimer::singleShot(0, this, [] {
-            QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, WAIT_MS));
-            QVERIFY(menuclicks::choose(qobject_cast<QMenu *>(QApplication::activePopupWidget()), { "Remove Stream" }));
+        menuclicks::when_popup_shown(this, [](QMenu *menu) {
+            QVERIFY(menu);
+            QVERIFY(menuclicks::choose(menu, { "Remove Stream" }));
         });
         window->_multiview->last_menu_time = 0;
         QTest::mouseClick(grid()->cells[0], Qt::RightButton, {}, QPoint(3, 3));
@@ -330,26 +329,39 @@ private slots:
     void video_menu_requests_over_the_grid_go_to_the_cells()
     {
         // A right-click on the spacing between cells opens no menu at all.
-        const QPoint gap(grid()->cells[0]->geometry().right() + 3, 50);
+        // Measured at each use: a window manager may still be resizing the window.
+        const auto gap = [this] { return QPoint(grid()->cells[0]->geometry().right() + 3, 50); };
         window->_multiview->last_menu_time = 0;
-        QTest::mouseClick(grid(), Qt::RightButton, {}, gap);
+        QTest::mouseClick(grid(), Qt::RightButton, {}, gap());
         QTest::qWait(300);
         QVERIFY(!QApplication::activePopupWidget());
-        QVERIFY(!window->_show_video_context_menu(grid()->mapToGlobal(gap)));
-        QVERIFY(!QApplication::activePopupWidget());
+        {
+            // A menu that opens all the same is closed, so that the check fails instead of hanging.
+            bool opened = false;
+            QTimer closer;
+            connect(&closer, &QTimer::timeout, this, [&opened] {
+                if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                    opened = true;
+                    menu->close();
+                }
+            });
+            closer.start(10);
+            QVERIFY(!window->_show_video_context_menu(grid()->mapToGlobal(gap())));
+            QVERIFY(!opened);
+            QVERIFY(!QApplication::activePopupWidget());
+        }
 
         // Over a cell the video menu's request opens that cell's own menu.
         MultiViewCell *cell = grid()->cells[1];
         QString shown;
-        QTimer::singleShot(0, this, [&shown] {
-            QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, WAIT_MS));
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        menuclicks::when_popup_shown(this, [&shown](QMenu *menu) {
+            QVERIFY(menu);
             shown = menu->objectName();
             QVERIFY(menuclicks::find_entry(menu, "Remove Stream"));
             menu->close();
         });
         QVERIFY(window->_show_video_context_menu(cell->mapToGlobal(cell->rect().center())));
-        QCOMPARE(shown, QStringLiteral("multiViewCellMenu"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("multiViewCellMenu"), WAIT_MS);
 
         // Stream Info describes the active cell, not the hidden main player.
         const MultiViewCell *active = grid()->cells[grid()->active_cell_index];
@@ -384,7 +396,7 @@ private slots:
             QFile f(config_file);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!file_text().contains("s3cret"), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!file_text().contains("s3cret"), 30000);
         const QByteArray text = file_text();
         QVERIFY(text.contains("lastMultiView"));
         QVERIFY(text.contains("1x2_horizontal"));

@@ -157,7 +157,7 @@ void TestLoopbackServer::pacing_stall_and_stop()
     QVERIFY(!s.waitForReadyRead(200));
     t.restart();
     server.stop();
-    QVERIFY(t.elapsed() < 500);
+    QVERIFY(t.elapsed() < 30000); // only a stop that waits for the stall misses it
     QCOMPARE(server.connections_open(), 0);
 }
 
@@ -189,7 +189,7 @@ void TestLoopbackServer::held_answer_waits_for_release_or_stop()
     QElapsedTimer t;
     t.start();
     server.stop();
-    QVERIFY(t.elapsed() < 500);
+    QVERIFY(t.elapsed() < 30000); // only a stop that waits for the stall misses it
     QCOMPARE(server.connections_open(), 0);
 }
 

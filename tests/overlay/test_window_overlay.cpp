@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QWheelEvent>
@@ -107,7 +108,11 @@ private slots:
         server->route("/stall.ts", stall_route);
 
         window = std::make_unique<MainWindow>();
-        window->resize(1200, 760);
+        // On the screen whole, whatever its size and a window manager's frame,
+        // with room beside it for the pointer to leave it.
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        window->resize(QSize(1200, 760).boundedTo(free.size() * 9 / 10));
+        window->move(free.topLeft());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->videoWidget->player->set_property("ao", "null");
@@ -148,7 +153,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->_overlay.cache_seconds.has_value(), WAIT_MS);
 
         QCursor::setPos(band_point());
-        QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), WAIT_MS);
         QVERIFY(window->floatingToolbar->isVisible());
         for (QLabel *l :
             { window->buffer_time_left, window->buffer_cache_label, window->buffer_time_right })
@@ -173,8 +178,8 @@ private slots:
         // Out of the band with no mouse event at all (the pointer jumps off the
         // window): the 120 ms poll hides both.
         QCursor::setPos(window->frameGeometry().topRight() + QPoint(40, 40));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->buffer_bar->isVisible(), 1000);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->floatingToolbar->isVisible(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->buffer_bar->isVisible(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->floatingToolbar->isVisible(), WAIT_MS);
         QVERIFY(!window->buffer_time_left->isVisible());
     }
 
@@ -202,12 +207,12 @@ private slots:
     {
         const QPoint p = window->mapFromGlobal(in_container(300, 200));
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, p);
-        QTRY_VERIFY_WITH_TIMEOUT(window->is_fullscreen, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->is_fullscreen, WAIT_MS);
         QTest::qWait(200); // a second toggle would land by now
         QVERIFY(window->is_fullscreen);
         window->toggle_fullscreen();
         QVERIFY(!window->is_fullscreen);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isFullScreen(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isFullScreen(), WAIT_MS);
     }
 
     void one_right_click_opens_one_menu()
@@ -236,7 +241,7 @@ private slots:
     void drag_on_the_film_bar_seeks_to_its_end()
     {
         QCursor::setPos(band_point());
-        QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), WAIT_MS);
         QWidget *bar = window->buffer_bar;
         const int w = bar->width();
         const int y = bar->height() / 2;
@@ -281,7 +286,7 @@ private slots:
         QCursor::setPos(above_band());
         QVERIFY(play("/stall.ts", "Stall"));
         QTRY_VERIFY_WITH_TIMEOUT(window->_overlay.toolbar_buffering, WAIT_MS);
-        QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), WAIT_MS);
         QVERIFY(window->floatingToolbar->isVisible());
         // Several hover polls with the pointer away from the band change nothing.
         QTest::qWait(600);
@@ -306,7 +311,7 @@ private slots:
                 || window->buffer_time_right->text() == "Live",
             true);
         QCursor::setPos(band_point());
-        QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), WAIT_MS);
         const auto ranges = window->_overlay.seekable_ranges;
         double start = ranges.front().first, end = ranges.front().second;
         for (const auto &[s, e] : ranges) {

@@ -118,7 +118,11 @@ private slots:
         QDesktopServices::setUrlHandler("file", &opened, "open");
 
         window = std::make_unique<MainWindow>();
-        window->resize(1200, 760);
+        // On the screen whole, whatever its size and a window manager's frame:
+        // the screen grabs below read the window's pixels from the screen.
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        window->resize(QSize(1200, 760).boundedTo(free.size() * 9 / 10));
+        window->move(free.topLeft());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->videoWidget->player->set_property("ao", "null");
@@ -191,7 +195,7 @@ private slots:
         window->_toolbar_toggle_play_pause(); // a still picture to compare
         QTRY_VERIFY_WITH_TIMEOUT(prop(window->videoWidget, "pause").toBool(), WAIT_MS);
         QCursor::setPos(window->video_container->mapToGlobal(QPoint(20, 20)));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->floatingToolbar->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->floatingToolbar->isVisible(), WAIT_MS);
         const QRect tb = window->floatingToolbar->geometry();
         const QPoint corner = window->video_container->mapToGlobal(tb.topLeft());
         // The free stretch of the row, left of the channel buttons.
@@ -205,27 +209,32 @@ private slots:
             5000);
 
         QCursor::setPos(band_point());
-        QTRY_VERIFY_WITH_TIMEOUT(window->floatingToolbar->isVisible(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->floatingToolbar->isVisible(), WAIT_MS);
         // The dark panel at 0.92: close to #2b2d33 whatever the picture was
         // (waited for: a loaded machine composes the frame late).
         QColor panel;
         QTRY_VERIFY2_WITH_TIMEOUT(
             (panel = screen_pixel(centre),
                 std::abs(panel.red() - 43) < 24 && std::abs(panel.blue() - 51) < 24),
-            qPrintable(panel.name() + " over " + centre_video.name()), 5000);
-        QCOMPARE(screen_pixel(corner), corner_video);
+            qPrintable(panel.name() + " over " + centre_video.name()), WAIT_MS);
+        // The picture as before, give or take the redraw's dithering.
+        const QColor corner_now = screen_pixel(corner);
+        QVERIFY2(std::abs(corner_now.red() - corner_video.red()) <= 6
+                && std::abs(corner_now.green() - corner_video.green()) <= 6
+                && std::abs(corner_now.blue() - corner_video.blue()) <= 6,
+            qPrintable(corner_now.name() + " vs " + corner_video.name()));
 
         // Under the pointer a button takes the accent tint: bluer, never green.
         QPushButton *btn = window->toolbar_stop_btn;
         const QPoint spot = btn->mapToGlobal(QPoint(4, btn->height() / 2));
         const QColor plain = screen_pixel(spot);
         QCursor::setPos(btn->mapToGlobal(btn->rect().center()));
-        QTRY_VERIFY_WITH_TIMEOUT(btn->underMouse(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(btn->underMouse(), WAIT_MS);
         QColor hover;
         QTRY_VERIFY2_WITH_TIMEOUT((hover = screen_pixel(spot),
                                       hover.blue() - hover.red() > plain.blue() - plain.red() + 5
                                           && hover.green() <= hover.blue()),
-            qPrintable(plain.name() + " -> " + hover.name()), 5000);
+            qPrintable(plain.name() + " -> " + hover.name()), WAIT_MS);
         window->_toolbar_toggle_play_pause();
     }
 
@@ -408,12 +417,12 @@ private slots:
         // The bar is hidden in fullscreen: F leaves it, then the View entry enters it.
         key(Qt::Key_F, {}, "f");
         QVERIFY(!window->is_fullscreen);
-        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), WAIT_MS);
         QVERIFY(choose(view, "Toggle Fullscreen"));
         QVERIFY(window->is_fullscreen);
         key(Qt::Key_Escape, {}, "\x1b");
         QVERIFY(!window->is_fullscreen);
-        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), WAIT_MS);
 
         QVERIFY(choose(window->playMenu, "Stop"));
         QVERIFY(window->_should_show_placeholder());
@@ -455,29 +464,32 @@ private slots:
         window->statusLabel->clear();
         window->toggle_fullscreen();
         QVERIFY(window->is_fullscreen);
-        QTRY_VERIFY_WITH_TIMEOUT(window->isFullScreen(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isFullScreen(), WAIT_MS);
+        // The pointer over the picture, away from the screen's edges.
+        const QPoint mid = window->video_container->mapToGlobal(window->video_container->rect().center());
+        QCursor::setPos(mid);
         QVERIFY(window->property("fullscreenMode").toBool());
         QVERIFY(!window->menuBar()->isVisible());
         QVERIFY(!window->sidebar_container->isVisible());
         QVERIFY(!window->statusLabel->isVisible());
         QVERIFY(window->_hover_poll_timer->isActive());
         // The pointer goes blank after the pause, and comes back with a move.
-        QTRY_COMPARE_WITH_TIMEOUT(window->video_container->cursor().shape(), Qt::BlankCursor, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->video_container->cursor().shape(), Qt::BlankCursor, WAIT_MS);
         QCOMPARE(window->videoWidget->cursor().shape(), Qt::BlankCursor);
         // A move brings it back (kept for the check by a long pause), and it
         // hides again after the next pause.
         window->cursor_hide_delay_ms = 60000;
-        QCursor::setPos(QCursor::pos() + QPoint(7, 3));
+        QCursor::setPos(mid + QPoint(7, 3));
         QTRY_VERIFY_WITH_TIMEOUT(
-            window->video_container->cursor().shape() != Qt::BlankCursor, 3000);
+            window->video_container->cursor().shape() != Qt::BlankCursor, WAIT_MS);
         window->cursor_hide_delay_ms = 300;
-        QCursor::setPos(QCursor::pos() + QPoint(-7, -3));
-        QTRY_COMPARE_WITH_TIMEOUT(window->video_container->cursor().shape(), Qt::BlankCursor, 3000);
+        QCursor::setPos(mid);
+        QTRY_COMPARE_WITH_TIMEOUT(window->video_container->cursor().shape(), Qt::BlankCursor, WAIT_MS);
 
         // Escape leaves it maximised; the status line only comes back with text.
         key(Qt::Key_Escape, {}, "\x1b");
         QVERIFY(!window->is_fullscreen);
-        QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), WAIT_MS);
         QVERIFY(!window->property("fullscreenMode").toBool());
         QVERIFY(window->menuBar()->isVisible());
         QVERIFY(window->sidebar_container->isVisible());

@@ -165,7 +165,9 @@ private slots:
         // Wider than the picture's aspect, then taller.
         const QSize sizes[] = { QSize(screen.width() * 9 / 10, screen.height() * 3 / 5),
             QSize(screen.width() / 2, screen.height() * 4 / 5) };
-        for (const QSize &size : sizes) {
+        for (QSize size : sizes) {
+            // No narrower than the window can be: on a small screen half its width may be less.
+            size = size.expandedTo(window->minimumSize());
             window->resize(size);
             QTRY_COMPARE(window->size(), size);
             check_whole_picture();

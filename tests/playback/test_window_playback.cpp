@@ -336,14 +336,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(w) > 1.0, WAIT_MS);
         QSignalSpy pauses(w, &MPVWidget::pauseToggled);
         w->player->set_property("pause", "yes");
-        QTRY_VERIFY_WITH_TIMEOUT(window->last_paused_position.has_value(), WAIT_MS);
+        // This pause's own report, not a position left from before.
+        QTRY_VERIFY_WITH_TIMEOUT(!pauses.isEmpty() && pauses.last().at(0).toBool(), WAIT_MS);
+        QVERIFY(window->last_paused_position.has_value());
         const double at = *window->last_paused_position;
         QTest::qWait(600);
         w->player->set_property("pause", "no");
         QTRY_VERIFY_WITH_TIMEOUT(!window->last_paused_position.has_value(), WAIT_MS);
-        QTRY_VERIFY_WITH_TIMEOUT(time_pos(w) > at, WAIT_MS);
-        QVERIFY2(time_pos(w) < at + 1.5,
-            qPrintable(QString("paused at %1, now %2").arg(at).arg(time_pos(w))));
+        double now = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((now = time_pos(w)) > at, WAIT_MS);
+        QVERIFY2(now < at + 1.5, qPrintable(QString("paused at %1, now %2").arg(at).arg(now)));
     }
 
     // Minimised, the player goes on but nothing is drawn; restored, the

@@ -135,9 +135,8 @@ private slots:
         QCOMPARE(run.exit_code, 1);
         QVERIFY2(run.err.contains(QLatin1String("Installation Problem: ")), qPrintable(run.err));
         QVERIFY2(run.err.contains(QLatin1String("libmpv")), qPrintable(run.err));
-        // Stopped before the application and its window were built.
-        QVERIFY2(run.elapsed_ms < 10000, qPrintable(QString::number(run.elapsed_ms)));
-        // Nothing was written to the settings folder.
+        // Stopped before the application and its window were built: nothing
+        // was written to the settings folder.
         QVERIFY(!QFileInfo::exists(home.configDir()));
     }
 

@@ -527,7 +527,7 @@ private slots:
             if (i % 2)
                 w->cleanup(); // explicit cleanup, then the destructor's
         }
-        QTRY_VERIFY_WITH_TIMEOUT(thread_count() <= threads, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread_count() <= threads, 30000);
     }
 };
 

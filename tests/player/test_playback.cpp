@@ -121,9 +121,9 @@ private slots:
         QVERIFY(started.wait(START_WAIT_MS));
         QVERIFY(v->playback_started);
         QVERIFY(!v->is_starting_new_playback());
-        QTRY_VERIFY_WITH_TIMEOUT(pos.count() >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pos.count() >= 1, 30000);
         QVERIFY(pos[0][0].toDouble() >= 0.0);
-        QTRY_VERIFY_WITH_TIMEOUT(v->current_duration.load() > 3.0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(v->current_duration.load() > 3.0, 30000);
         QVERIFY(eof.wait(10000));
         QCOMPARE(started.count(), 1);
         QCOMPARE(failed.count(), 0);
@@ -330,7 +330,7 @@ private slots:
                 stage.video->cleanup();
             }
         }
-        QTRY_VERIFY_WITH_TIMEOUT(thread_count() <= before + 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread_count() <= before + 2, 30000);
     }
 };
 

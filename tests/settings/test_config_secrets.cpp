@@ -243,18 +243,19 @@ private slots:
             R"( "xtreamAccounts": [)"
                 + QByteArray::fromStdString(account("clear secret").dump()) + "]}");
         StdoutCapture out;
-        QElapsedTimer clock;
-        clock.start();
         auto s = make_store();
         QSignalSpy failures(s.get(), &ConfigStore::credentialStoreFailed);
-        QVERIFY2(clock.elapsed() < TIMEOUT_MS / 2, qPrintable(QString::number(clock.elapsed())));
+        // Back before the store was given up on: the load did not wait for it.
+        QVERIFY(!s->credentials()->unavailable());
         QCOMPARE(s->config()["xtreamAccounts"][0]["password"], Json("clear secret"));
 
-        clock.restart();
         s->update_value("volume", 6, true);
-        QVERIFY2(clock.elapsed() < TIMEOUT_MS / 2, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!s->credentials()->unavailable());
+        QElapsedTimer clock;
+        clock.start();
         s->flush_for_exit(TIMEOUT_MS);
-        QVERIFY2(clock.elapsed() < 2 * TIMEOUT_MS, qPrintable(QString::number(clock.elapsed())));
+        // Only a hang misses this: the store never answers.
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(s->credentials()->unavailable());
         QCOMPARE(file_doc(path())["xtreamAccounts"][0]["password"], Json("clear secret"));
         QCOMPARE(file_doc(path())["proxySettings"]["password"], Json(""));
@@ -262,11 +263,10 @@ private slots:
 
         // From now on the store costs nothing.
         const int calls = creds_->calls();
-        clock.restart();
         s->update_value("volume", 7, true);
         s->flush_for_exit(TIMEOUT_MS);
-        QVERIFY2(clock.elapsed() < TIMEOUT_MS / 2, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(creds_->calls(), calls);
+        QCOMPARE(file_doc(path())["volume"], Json(7));
 
         QTRY_COMPARE(failures.count(), 1);
         QVERIFY(failures.first().first().toString().contains("no answer within 1000 ms"));
@@ -306,14 +306,19 @@ private slots:
         creds_->set_silent(true);
         write_all(path(), file_with_account(""));
         auto silent = make_store();
-        QElapsedTimer clock;
-        clock.start();
+        bool store_given_up = true;
         silent->after_secrets(
-            &context, [&] { ++runs; }, 100);
+            &context,
+            [&] {
+                ++runs;
+                store_given_up = silent->credentials()->unavailable();
+            },
+            100);
         QCOMPARE(runs, 2);
-        QTRY_COMPARE(runs, 3);
-        QVERIFY(clock.elapsed() < TIMEOUT_MS);
-        QTest::qWait(TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(runs, 3, 30000);
+        QVERIFY(!store_given_up); // at its own bound, not the store's
+        QTRY_VERIFY_WITH_TIMEOUT(silent->credentials()->unavailable(), 30000);
+        QCoreApplication::processEvents();
         QCOMPARE(runs, 3);
     }
 

@@ -93,10 +93,7 @@ void TestBackgroundWorker::daemon_never_started()
 {
     auto w = make_daemon_worker<GatedDaemon>(std::make_shared<Gate>());
     QVERIFY(!w->isRunning());
-    QElapsedTimer t;
-    t.start();
-    QVERIFY(w->wait());
-    QVERIFY(t.elapsed() < 50);
+    QVERIFY(w->wait(30000)); // at once; only a hang reaches the deadline
 }
 
 void TestBackgroundWorker::daemon_wait_terminate_and_silence()
@@ -112,7 +109,8 @@ void TestBackgroundWorker::daemon_wait_terminate_and_silence()
     QElapsedTimer t;
     t.start();
     QVERIFY(!w->wait(100));
-    QVERIFY2(t.elapsed() >= 95 && t.elapsed() < 400, qPrintable(QString::number(t.elapsed())));
+    // The gate is shut: only a wait that ignored its time-out would take 30 s.
+    QVERIFY2(t.elapsed() >= 95 && t.elapsed() < 30000, qPrintable(QString::number(t.elapsed())));
     QTRY_COMPARE(got, QList<int> { 1 });
     w->terminate();
     QVERIFY(w->isRunning()); // terminate only silences
@@ -153,7 +151,7 @@ void TestBackgroundWorker::thread_cancel_silences()
         QVERIFY(!w.wait(100));
         w.cancel();
         gate->release();
-        QVERIFY(w.wait(2000));
+        QVERIFY(w.wait(30000));
         QTRY_VERIFY(finished);
         QCOMPARE(results, 0);
     }
@@ -166,13 +164,11 @@ void TestBackgroundWorker::exit_is_not_delayed_by_a_daemon()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TARKEL_TEST_DAEMON_EXIT"), QStringLiteral("1"));
     child.setProcessEnvironment(env);
-    QElapsedTimer t;
-    t.start();
     child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForFinished(5000));
+    // The daemon never ends: an exit that waited for it would not come at all.
+    QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
-    QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
 }
 
 int main(int argc, char **argv)

@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(queue._abandoned_loaders.size(), 1);
         // The detached loader runs on, writes its file and reports to nobody.
         const QString file = dir.filePath(IconLoader::cache_file_name(url));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file), 30000);
         QTest::qWait(100);
         QCOMPARE(shown(row), QColor(Qt::blue));
         QVERIFY(!queue.channel_icons.contains(url));

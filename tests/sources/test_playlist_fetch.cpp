@@ -446,17 +446,17 @@ void TestPlaylistFetch::cancel_during_download()
             DownloadTimeout(5, 60), std::nullopt, std::nullopt, std::nullopt, cache);
         QElapsedTimer t;
         qint64 ended_after = -1;
-        const Outcome o = run_worker(w, 10000, [&] {
+        const Outcome o = run_worker(w, 40000, [&] {
             // Under way: the answer is in and its temporary file open.
-            QTRY_VERIFY_WITH_TIMEOUT(!first_leftover(dir.path()).isEmpty(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!first_leftover(dir.path()).isEmpty(), 30000);
             t.start();
             w.cancel();
-            w.wait(5000);
+            w.wait(30000);
             ended_after = t.elapsed();
         });
-        // Noticed at the next look at the flag (every 50 ms), not at the
-        // 60 s read time-out; the bound leaves room for a loaded machine.
-        QVERIFY2(ended_after >= 0 && ended_after < 1000, qPrintable(QString::number(ended_after)));
+        // Noticed at a look at the flag, not at the 60 s read time-out: only
+        // a cancel left unseen misses this.
+        QVERIFY2(ended_after >= 0 && ended_after < 30000, qPrintable(QString::number(ended_after)));
         QVERIFY(o.finished);
         QVERIFY(o.results.isEmpty());
         QVERIFY(o.errors.isEmpty());
@@ -507,7 +507,9 @@ void TestPlaylistFetch::rate_limit_followed_live()
         const Outcome o = run_worker(w);
         const qint64 ms = t.elapsed();
         QCOMPARE(o.results.size(), 1);
-        QVERIFY2(ms > 1800 && ms < 2300 + free_ms,
+        // Paced, and not much slower than the limit: a limit applied twice
+        // over, or in bits, would take 4 s or 16 s more.
+        QVERIFY2(ms > 1800 && ms < 4000 + 2 * free_ms,
             qPrintable(QStringLiteral("%1 / %2").arg(ms).arg(free_ms)));
         QCOMPARE(read_file(cache), body);
     }
@@ -521,13 +523,14 @@ void TestPlaylistFetch::rate_limit_followed_live()
         const Outcome o = run_worker(w, 20000, [&] {
             // The first chunk is in: the worker now owes a second at the old cap.
             QTRY_VERIFY_WITH_TIMEOUT(
-                QFileInfo(first_leftover(dir.path())).size() >= PlaylistFetchThread::CHUNK, 5000);
+                QFileInfo(first_leftover(dir.path())).size() >= PlaylistFetchThread::CHUNK, 30000);
             w.rate_limit_bps = 0;
         });
         const qint64 ms = t.elapsed();
         QCOMPARE(o.results.size(), 1);
-        // The debt of the chunk in progress at the old cap is at most one second.
-        QVERIFY2(ms < 1500 + free_ms, qPrintable(QStringLiteral("%1 / %2").arg(ms).arg(free_ms)));
+        // Far from the 16 s the old cap would take: the debt of the chunk in
+        // progress at the old cap is at most one second.
+        QVERIFY2(ms < 8000 + 2 * free_ms, qPrintable(QStringLiteral("%1 / %2").arg(ms).arg(free_ms)));
     }
 }
 

@@ -21,7 +21,8 @@
 
 namespace menuclicks {
 
-inline constexpr int WAIT_MS = 5000;
+// Only a hang misses it: a loaded machine may take seconds to show a menu.
+inline constexpr int WAIT_MS = 30000;
 
 // The entry of `menu` whose text, or whose text before the key hint, is `text`.
 inline QAction *find_entry(const QMenu *menu, const QString &text)

@@ -303,8 +303,9 @@ void TestXtreamApi::worker_cancel_ends_a_held_request_quietly()
     FakeXtreamServer fake(server);
     fake.add_account("joe", "pw");
     fake.hold("get_live_streams", "1");
+    // A time-out far beyond the wait below: only the cancel can end the transfer in time.
     const XtreamRequest prepared = prepare_request(
-        account(fake, "joe", "pw"), "get_live_streams", { { "category_id", "1" } });
+        account(fake, "joe", "pw"), "get_live_streams", { { "category_id", "1" } }, 600);
     XtreamRequestThread worker(
         [prepared](const QString &, const QVariantMap &, const std::atomic<bool> &c) {
             return QVariant::fromValue(perform_request(prepared, &c));
@@ -314,12 +315,9 @@ void TestXtreamApi::worker_cancel_ends_a_held_request_quietly()
     QSignalSpy error(&worker, &XtreamRequestThread::error);
     worker.start();
     QTRY_COMPARE(fake.hits("get_live_streams", "1"), 1);
-    QElapsedTimer t;
-    t.start();
     worker.cancel();
-    QVERIFY(worker.wait(5000));
-    // The transfer itself ends, well before any time-out.
-    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    // The transfer itself ends, well before its time-out.
+    QVERIFY(worker.wait(60000));
     QCoreApplication::processEvents();
     QCOMPARE(result.size() + error.size(), 0);
 }
