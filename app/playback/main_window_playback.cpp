@@ -7,6 +7,7 @@
 #include "app_folders.h"
 #include "config_values.h"
 #include "debug.h"
+#include "deinterlace.h"
 #include "placeholder_video.h"
 #include "playback_rules.h"
 #include "playlist_policy.h"
@@ -508,7 +509,7 @@ void MainWindow::_apply_deinterlace(bool enabled)
     // are being drawn.
     for (MpvPlayer *player : _all_players()) {
         try {
-            player->set_once(QStringLiteral("deinterlace"), value);
+            playback::apply_deinterlace(*player, enabled);
             ++count;
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("Apply deinterlace failed: ") + QString::fromUtf8(e.what()));
