@@ -1182,6 +1182,9 @@ public:
     // Restarts this copy; tests replace it.
     std::function<void()> _restart_hook;
     void _apply_proxy_settings(bool recreate_player = false);
+    // Replaces the main player widget by a new idle one wired like the
+    // first (signals, event filter, network, volume and mute carried over).
+    void _recreate_video_widget();
     std::optional<net::ProxyMap> _get_requests_proxies() const;
     void _strip_saved_proxy_references(const QString &proxy_name);
     void show_cleanup_dialog();
@@ -1241,9 +1244,6 @@ private:
     void _build_main_player();
     // The main player widget as the window makes it: styled, keys bound.
     MPVWidget *_make_main_player_widget();
-    // Replaces the main player widget by a new idle one wired like the
-    // first (signals, event filter, network, volume and mute carried over).
-    void _recreate_video_widget();
     void _build_video_container();
     void _build_guide_panel();
     void _build_video_overlays();

@@ -85,18 +85,21 @@ void MainWindow::on_recent_channel_selected()
         = channels::recent_choice_from_data(action->data());
     if (!choice)
         return;
-    if (!_user_list_check(choice->url))
-        return;
     // A channel of the open list plays as that row, under the row's name.
+    // The PIN is asked once: a row of a user-list view asks itself.
     if (sidebar && _find_channel_by_url(choice->url)) {
         for (int row = 0; row < sidebar->count(); ++row) {
             const QVariant data = sidebar->item(row)->data(Qt::UserRole);
             if (data.typeId() == QMetaType::QString && data.toString() == choice->url) {
+                if (!(showing_favorites || showing_recent) && !_user_list_check(choice->url))
+                    return;
                 _play_channel_at_index(row);
                 return;
             }
         }
     }
+    if (!_user_list_check(choice->url))
+        return;
     QString label = choice->name;
     if (!_user_lists.recent_channels.empty()
         && settings::get_text(_user_lists.recent_channels.front(), "url") == choice->url)

@@ -183,6 +183,9 @@ void MainWindow::_play_channel_at_index(int index)
     }
     if (data.typeId() != QMetaType::QString || data.toString().isEmpty())
         return;
+    // Stepping through the user's lists reaches channels of every category.
+    if ((showing_favorites || showing_recent) && !_user_list_check(data.toString()))
+        return;
     current_channel_index = index;
     sidebar->setCurrentRow(index);
     const QVariant raw = item->data(Qt::UserRole + 1);

@@ -1,8 +1,9 @@
 // Every way to a channel of a protected category asks for the PIN the way
 // opening the category does, in the real window: the "Recent Streams" menu,
-// the recent and favourites views with a channel the loaded playlist does
-// not hold, a watch-later entry, the TV guide window and the start-up replay
-// of the last channel in a new window. A cancelled PIN plays nothing.
+// the favourites view (a click, the next-channel step) with a channel the
+// loaded playlist does not hold, a watch-later entry, the TV guide window
+// and the start-up replay of the last channel in a new window. A cancelled
+// PIN plays nothing.
 
 #include "main_window.h"
 
@@ -135,11 +136,11 @@ private slots:
             { "", "", false },
         };
         for (const Case &c : cases) {
-            asked.clear();
+            const qsizetype before = asked.size();
             QCOMPARE(gate.allow_url(c.url, c.known), !c.locked);
-            QCOMPARE(asked.size(), c.locked ? 1 : 0);
+            QCOMPARE(asked.size() - before, c.locked ? 1 : 0);
         }
-        QCOMPARE(asked, QStringList { "Enter PIN to access this category" });
+        QCOMPARE(asked, QStringList(3, "Enter PIN to access this category"));
         answer = true;
         QVERIFY(gate.allow_url("http://listed/kids"));
         QCOMPARE(gate.category_of("http://listed/kids"), QStringLiteral("Kids"));
@@ -164,25 +165,35 @@ private slots:
         QCOMPARE(guard.prompts.log, QStringList());
         QCOMPARE(w->current_channel_name, std::optional<QString>("Daily"));
 
-        // A favourite of another playlist: its stored category decides.
-        w->_user_lists.favorites = Json::array({ Json { { "url", "http://elsewhere/toons.ts" },
-            { "name", "Toons" }, { "category", "Kids" }, { "logo", "" } } });
+        // A favourite of another playlist: its stored category decides, for
+        // a click and for stepping to it from the one before.
+        w->_user_lists.favorites = Json::array({ Json { { "url", DAILY.toStdString() },
+                                                     { "name", "Daily" }, { "category", "News" }, { "logo", "" } },
+            Json { { "url", "http://elsewhere/toons.ts" }, { "name", "Toons" }, { "category", "Kids" },
+                { "logo", "" } } });
         w->show_favorites();
+        guard.prompts.log.clear();
+        emit w->sidebar->itemClicked(row_named(w->sidebar, "Daily (News)"));
+        QCOMPARE(guard.prompts.log, QStringList());
+        asks_then_plays(guard, *w, [&] { w->play_next_channel(); }, "Toons");
         asks_then_plays(guard, *w,
             [&] { emit w->sidebar->itemClicked(row_named(w->sidebar, "Toons (Kids)")); }, "Toons");
 
         // A watch-later entry added inside a protected category.
+        // (Its account opens once the PIN let the click through.)
+        const Json account { { "name", "Acc" }, { "username", "joe" }, { "password", "pw" },
+            { "server", server_.url("").toStdString() } };
         w->_user_lists.watch_later = Json::array({ Json { { "key", "movie:7" }, { "type", "movie" },
-            { "id", "7" }, { "name", "Film" }, { "category", "Kids" } } });
+            { "id", "7" }, { "name", "Film" }, { "category", "Kids" }, { "account", account } } });
         w->show_watch_later();
         guard.prompts.log.clear();
         guard.prompts.script = QStringList { "verify cancel" };
         emit w->sidebar->itemClicked(row_named(w->sidebar, "Film (Movie)"));
         QCOMPARE(guard.prompts.log, QStringList { ASK });
-        QVERIFY(w->showing_watch_later);
+        QVERIFY(!w->xtream_mode);
         guard.prompts.script = QStringList { "verify 1234" };
         emit w->sidebar->itemClicked(row_named(w->sidebar, "Film (Movie)"));
-        QCOMPARE(w->detailTitle->text(), QString("Film"));
+        QVERIFY(w->xtream_mode);
 
         // The TV guide window: a double-click on the channel's row.
         w->_show_global_tv_guide();

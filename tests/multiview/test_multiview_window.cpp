@@ -8,6 +8,7 @@
 #include "main_window.h"
 
 #include "clips.h"
+#include "config_values.h"
 #include "credential_store.h"
 #include "fake_xtream.h"
 #include "layout_thumbnail.h"
@@ -17,6 +18,7 @@
 #include "multiview_widget.h"
 #include "player_reaper.h"
 #include "prompts.h"
+#include "small_widgets.h"
 #include "temp_home.h"
 #include "channel_picker_dialog.h"
 #include "channels/parental_pin.h"

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -84,6 +85,14 @@ class TestWindowPlayback : public QObject
     AnsweringPrompts prompts;
     QString rec_dir, shot_dir, clip_ts, clip_mp4, clip_interlaced;
 
+    // Plays an address as a channel and waits for the confirmed start.
+    bool play_and_wait(const char *path, const QString &name)
+    {
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        window->_play_channel(server->url(QString::fromLatin1(path)), name);
+        return started.wait(WAIT_MS) || started.count() > 0;
+    }
+
     // Clicks the row as the user does and waits for the confirmed start.
     bool click_and_wait(int row)
     {
@@ -129,8 +138,6 @@ private slots:
         add_channel(window->sidebar, "Alpha", server->url("/a.ts"));
         add_channel(window->sidebar, "News: 24/7", server->url("/b.ts"));
         add_channel(window->sidebar, "Dead", server->url("/missing.ts"));
-        add_channel(window->sidebar, "Interlaced", server->url("/i.ts"));
-        add_channel(window->sidebar, "Short", server->url("/short.ts"));
     }
 
     void cleanupTestCase()
@@ -301,14 +308,14 @@ private slots:
         const auto near_one = [](double r) { return r > 0.8 && r < 1.2; };
 
         window->_toggle_deinterlace(false);
-        QVERIFY(click_and_wait(3));
+        QVERIFY(play_and_wait("/i.ts", "Interlaced"));
         QTRY_COMPARE_WITH_TIMEOUT(shown_interlaced(), 1, WAIT_MS);
 
         window->_toggle_deinterlace(true);
-        QVERIFY(click_and_wait(3));
+        QVERIFY(play_and_wait("/i.ts", "Interlaced"));
         QTRY_COMPARE_WITH_TIMEOUT(shown_interlaced(), 0, WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(near_one(rate_ratio()), WAIT_MS);
-        QCOMPARE(p->get_property("deinterlace").toString(), QStringLiteral("no"));
+        QVERIFY(!p->get_property("deinterlace").toBool());
 
         QVERIFY(click_and_wait(0)); // progressive
         QTRY_COMPARE_WITH_TIMEOUT(shown_interlaced(), 0, WAIT_MS);
@@ -322,7 +329,7 @@ private slots:
     {
         const QStringList before = QDir(rec_dir).entryList(QDir::Files);
         QSignalSpy ended(window->videoWidget, &MPVWidget::streamEnded);
-        QVERIFY(click_and_wait(4));
+        QVERIFY(play_and_wait("/short.ts", "Short"));
         QVERIFY(ended.wait(WAIT_MS) || ended.count() > 0);
         QTest::keyClick(window.get(), Qt::Key_R);
         window->toolbar_record_btn->click();

@@ -371,6 +371,8 @@ private slots:
             }
             player()->command({ "set", list, "" });
         }
+        // The deinterlace switch (on by default) puts its filter back.
+        window->_apply_deinterlace(true);
 
         QVERIFY(right_click([](QMenu *menu) {
             QVERIFY(choose(menu, { "Video", "Filters", "Deblock" }));

@@ -126,7 +126,7 @@ QString interlaced_ts_clip(int seconds)
     // first, coded as interlaced H.264 (each frame flagged so).
     return make_once(QStringLiteral("interlaced-%1s.ts").arg(seconds), [&](const QString &tmp) {
         const QString secs = QString::number(seconds);
-        return run_ffmpeg({ QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+        return run_ffmpeg(QStringList { QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
                    QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                    QStringLiteral("testsrc=size=320x240:rate=50:duration=") + secs,
                    QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
