@@ -542,6 +542,57 @@ private slots:
         window->_update_config_value("parentalPin", "");
     }
 
+    // The cell menu's channel picker on a protected Xtream category: the
+    // remembered category asks before it loads (refused here), choosing it
+    // asks again; with the PIN its channel goes to the cell, and the saved
+    // grid keeps the category.
+    void the_picker_asks_before_a_protected_category_opens()
+    {
+        window->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
+        window->_update_config_value("protectedCategories", Json::array({ "News" }));
+        prompts.on_dialog = [](QDialog *d) { choose_in_chooser(d, "2x2"); };
+        QTest::keyClick(window.get(), Qt::Key_M);
+        QTRY_VERIFY(window->multiview_active);
+
+        int asked = 0;
+        prompts.on_dialog = [&](QDialog *d) {
+            if (qobject_cast<channels::VerifyPinDialog *>(d)) {
+                ++asked;
+                answer_pin(d, asked == 1 ? QString() : QStringLiteral("1234"));
+                return;
+            }
+            auto *picker = qobject_cast<ChannelPickerDialog *>(d);
+            QVERIFY(picker);
+            picker->show();
+            QVERIFY(QTest::qWaitFor([&] { return asked == 1 && !picker->_loading; }, WAIT_MS));
+            QCOMPARE(picker->category_combo->itemText(1), QString::fromUtf8("🔒 News"));
+            QCOMPARE(picker->category_combo->currentIndex(), 0);
+            QCOMPARE(picker->tree->topLevelItemCount(), 0);
+            picker->category_combo->setCurrentIndex(1);
+            QCOMPARE(asked, 2);
+            QVERIFY(QTest::qWaitFor([&] { return picker->tree->topLevelItemCount() == 2 && !picker->_loading; }, WAIT_MS));
+            picker->tree->setCurrentItem(picker->tree->topLevelItem(1));
+            QTest::mouseClick(picker->select_btn, Qt::LeftButton);
+        };
+        MultiViewCell *cell = grid()->cells[2];
+        QTimer::singleShot(0, this, [] {
+            QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, WAIT_MS));
+            QVERIFY(menuclicks::choose(qobject_cast<QMenu *>(QApplication::activePopupWidget()), { "Change Stream..." }));
+        });
+        QTest::mouseClick(cell, Qt::RightButton, {}, QPoint(3, 3));
+        const QString xt = xtream->server_url() + "/joe/s3cret/101";
+        QTRY_COMPARE_WITH_TIMEOUT(cell->channel_url, xt, WAIT_MS);
+        prompts.on_dialog = {};
+        QCOMPARE(asked, 2);
+        window->_toolbar_stop();
+        const auto saved = window->_get_saved_multiview_state();
+        QVERIFY(saved);
+        QCOMPARE(saved->streams[2].url, xt);
+        QCOMPARE(saved->streams[2].category, QStringLiteral("News"));
+        window->_update_config_value("protectedCategories", Json::array());
+        window->_update_config_value("parentalPin", "");
+    }
+
     void leaving_while_players_are_still_being_made()
     {
         // The players of a grid are made off the interface thread and taken
