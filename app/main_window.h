@@ -77,6 +77,7 @@ class RecordingIndicator;
 
 namespace channels {
 class CategoryScrollMemory;
+class ParentalGate;
 class SearchPipeline;
 class SidebarFill;
 } // namespace channels
@@ -930,11 +931,13 @@ public:
     bool _add_category_protection(const QString &category_name);
     bool _remove_category_protection(const QString &category_name);
     void _refresh_category_view();
+    // Every way to a channel asks here (channels/parental_gate.h).
+    std::unique_ptr<channels::ParentalGate> _parental_gate;
     // The PIN check before a protected category opens; true when it may.
     bool _protection_check(const QString &category_name);
-    // The same for a favourite or recent address whose channel the loaded
-    // playlist holds.
-    bool _user_list_check(const QString &url);
+    // The same for an address (a favourite, a recent entry, a guide row) and
+    // the category its caller knows, if any.
+    bool _user_list_check(const QString &url, const QString &known_category = QString());
     // A PIN stored as typed is replaced by its hash when the settings are read.
     void _hash_plain_parental_pin();
     // Starred categories.
@@ -1182,6 +1185,9 @@ public:
     // Restarts this copy; tests replace it.
     std::function<void()> _restart_hook;
     void _apply_proxy_settings(bool recreate_player = false);
+    // Replaces the main player widget by a new idle one wired like the
+    // first (signals, event filter, network, volume and mute carried over).
+    void _recreate_video_widget();
     std::optional<net::ProxyMap> _get_requests_proxies() const;
     void _strip_saved_proxy_references(const QString &proxy_name);
     void show_cleanup_dialog();
@@ -1239,6 +1245,8 @@ private:
     void _build_list_state();
     void _build_sidebar();
     void _build_main_player();
+    // The main player widget as the window makes it: styled, keys bound.
+    MPVWidget *_make_main_player_widget();
     void _build_video_container();
     void _build_guide_panel();
     void _build_video_overlays();

@@ -563,6 +563,7 @@ void MPVWidget::play(const QString &url, const OptText &record_path, RecordPathP
     _playback_restart_seen = false;
     _video_params_logged = false;
     playback_started = false;
+    stream_at_end = false;
     current_url = OptText(url);
     current_duration = 0.0;
     _last_position_emit = 0.0;
@@ -864,7 +865,8 @@ void MPVWidget::on_video_params_change(const QString &, const QVariant &value)
 
 void MPVWidget::on_eof_reached(const QString &, const QVariant &value)
 {
-    if (value.typeId() == QMetaType::Bool && value.toBool()) {
+    stream_at_end = value.typeId() == QMetaType::Bool && value.toBool();
+    if (stream_at_end) {
         _debug(QStringLiteral("mpv reached end of stream"));
         emit streamEnded();
     }

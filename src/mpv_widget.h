@@ -246,6 +246,9 @@ public:
     bool debug_enabled = false;
     DebugCallback debug_cb;
     std::atomic<bool> playback_started { false };
+    // libmpv reached the end of the stream (kept open on its last frame);
+    // false again once a new playback or a seek moves off the end.
+    std::atomic<bool> stream_at_end { false };
     QTimer *error_timeout = nullptr;
     SharedValue<OptText> current_url;
     OptText current_record_path;

@@ -2100,6 +2100,12 @@ Restart now?</source>
         <translation>صورة داخل صورة</translation>
     </message>
     <message>
+        <source>Recording is not available in Multi-View mode.
+Exit Multi-View to record.</source>
+        <translation>التسجيل غير متاح في العرض المتعدد.
+اخرج من العرض المتعدد للتسجيل.</translation>
+    </message>
+    <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>وضع صورة داخل صورة غير متاح في العرض المتعدد.</translation>
     </message>

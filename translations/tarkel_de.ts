@@ -2100,6 +2100,12 @@ Jetzt neu starten?</translation>
         <translation>Bild-in-Bild</translation>
     </message>
     <message>
+        <source>Recording is not available in Multi-View mode.
+Exit Multi-View to record.</source>
+        <translation>Aufnahme ist in der Mehrfachansicht nicht verfügbar.
+Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
+    </message>
+    <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>Bild-in-Bild ist in der Mehrfachansicht nicht verfügbar.</translation>
     </message>

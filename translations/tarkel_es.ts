@@ -2100,6 +2100,12 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
         <translation>Imagen en imagen</translation>
     </message>
     <message>
+        <source>Recording is not available in Multi-View mode.
+Exit Multi-View to record.</source>
+        <translation>La grabación no está disponible en la vista múltiple.
+Salga de la vista múltiple para grabar.</translation>
+    </message>
+    <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>La imagen en imagen no está disponible en la vista múltiple.</translation>
     </message>

@@ -2100,6 +2100,12 @@ Redémarrer maintenant ?</translation>
         <translation>Incrustation vidéo</translation>
     </message>
     <message>
+        <source>Recording is not available in Multi-View mode.
+Exit Multi-View to record.</source>
+        <translation>L&apos;enregistrement n&apos;est pas disponible en mode multi-vue.
+Quittez la multi-vue pour enregistrer.</translation>
+    </message>
+    <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>L&apos;incrustation vidéo n&apos;est pas disponible en mode multi-vue.</translation>
     </message>

@@ -2100,6 +2100,12 @@ Riavviare ora?</translation>
         <translation>Picture-in-Picture</translation>
     </message>
     <message>
+        <source>Recording is not available in Multi-View mode.
+Exit Multi-View to record.</source>
+        <translation>La registrazione non è disponibile in modalità multivista.
+Esci dalla multivista per registrare.</translation>
+    </message>
+    <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>Il Picture-in-Picture non è disponibile in modalità multivista.</translation>
     </message>

@@ -2100,6 +2100,12 @@ Nu opnieuw starten?</translation>
         <translation>Beeld-in-beeld</translation>
     </message>
     <message>
+        <source>Recording is not available in Multi-View mode.
+Exit Multi-View to record.</source>
+        <translation>Opnemen is niet beschikbaar in multiweergave.
+Sluit multiweergave af om op te nemen.</translation>
+    </message>
+    <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>Beeld-in-beeld is niet beschikbaar in multiweergave.</translation>
     </message>

@@ -2100,6 +2100,12 @@ Uruchomić ponownie teraz?</translation>
         <translation>Obraz w obrazie</translation>
     </message>
     <message>
+        <source>Recording is not available in Multi-View mode.
+Exit Multi-View to record.</source>
+        <translation>Nagrywanie nie jest dostępne w trybie wielowidoku.
+Zamknij wielowidok, aby nagrywać.</translation>
+    </message>
+    <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>Obraz w obrazie nie jest dostępny w trybie wielowidoku.</translation>
     </message>

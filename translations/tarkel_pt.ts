@@ -2100,6 +2100,12 @@ Reiniciar agora?</translation>
         <translation>Imagem na imagem</translation>
     </message>
     <message>
+        <source>Recording is not available in Multi-View mode.
+Exit Multi-View to record.</source>
+        <translation>A gravação não está disponível no modo de vista múltipla.
+Saia da vista múltipla para gravar.</translation>
+    </message>
+    <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>A imagem na imagem não está disponível no modo de vista múltipla.</translation>
     </message>

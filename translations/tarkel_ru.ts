@@ -2100,6 +2100,12 @@ Restart now?</source>
         <translation>Картинка в картинке</translation>
     </message>
     <message>
+        <source>Recording is not available in Multi-View mode.
+Exit Multi-View to record.</source>
+        <translation>Запись недоступна в мультипросмотре.
+Выйдите из мультипросмотра, чтобы записывать.</translation>
+    </message>
+    <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>Режим «картинка в картинке» недоступен в мультипросмотре.</translation>
     </message>

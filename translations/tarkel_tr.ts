@@ -2100,6 +2100,12 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
         <translation>Resim içinde Resim</translation>
     </message>
     <message>
+        <source>Recording is not available in Multi-View mode.
+Exit Multi-View to record.</source>
+        <translation>Çoklu görünüm modunda kayıt kullanılamaz.
+Kayıt için çoklu görünümden çıkın.</translation>
+    </message>
+    <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>Resim içinde resim, çoklu görünüm modunda kullanılamaz.</translation>
     </message>

@@ -2100,6 +2100,12 @@ Restart now?</source>
         <translation>画中画</translation>
     </message>
     <message>
+        <source>Recording is not available in Multi-View mode.
+Exit Multi-View to record.</source>
+        <translation>多画面模式下无法录制。
+请退出多画面后再录制。</translation>
+    </message>
+    <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>多画面模式下无法使用画中画。</translation>
     </message>

@@ -5,6 +5,8 @@
 
 #include "main_window.h"
 
+#include "channels/parental_gate.h"
+
 #include "channels/channel_search.h"
 #include "channels/list_keys.h"
 #include "channels/list_sort.h"
@@ -248,10 +250,9 @@ QStringList MainWindow::_get_protected_categories() const
     return xtream::get_protected_categories(config());
 }
 
-bool MainWindow::_user_list_check(const QString &url)
+bool MainWindow::_user_list_check(const QString &url, const QString &known_category)
 {
-    const std::optional<Channel> channel = _find_channel_by_url(url);
-    return !channel || _protection_check(channel->category().value_or(QString()));
+    return _parental_gate->allow_url(url, known_category);
 }
 
 void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
@@ -322,6 +323,9 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
             show_watch_later();
         return;
     case ClickKind::WatchLaterEntry: {
+        // An entry added inside a protected category opens as that category does.
+        if (!_protection_check(a.entry.value(QStringLiteral("category")).toString()))
+            return;
         _ensure_xtream_account_for_entry(settings::from_variant(a.entry));
         if (a.entry_id.isEmpty()) {
             Prompts::current().warning(

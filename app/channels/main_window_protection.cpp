@@ -6,6 +6,7 @@
 
 #include "main_window.h"
 
+#include "channels/parental_gate.h"
 #include "channels/parental_pin.h"
 #include "config_values.h"
 #include "platform/debug.h"
@@ -117,12 +118,7 @@ void MainWindow::_refresh_category_view()
 
 bool MainWindow::_protection_check(const QString &category_name)
 {
-    if (!_is_category_protected(category_name))
-        return true;
-    if (_verify_parental_pin(tr("Enter PIN to access this category")))
-        return true;
-    debug_print("[SIDEBAR] protected category kept closed:", category_name);
-    return false;
+    return _parental_gate->allow_category(category_name);
 }
 
 // --- starred categories ----------------------------------------------------------------

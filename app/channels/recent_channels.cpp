@@ -58,7 +58,11 @@ Json load_recent_channels(const Json &stored)
         }
         if (url.empty() || !seen.insert(url).second)
             continue;
-        result.push_back(entry(name, url));
+        Json kept = entry(name, url);
+        if (item.is_object())
+            if (const auto category = text_member(item, "category"); category && !category->empty())
+                kept["category"] = *category;
+        result.push_back(std::move(kept));
         if (int(result.size()) == RECENT_CHANNELS_MAX)
             break;
     }
@@ -108,6 +112,8 @@ Json recent_channels_stored_form(const Json &list)
             out["resume_key"] = *key;
         if (const auto type = text_member(e, "type"))
             out["type"] = *type;
+        if (const auto category = text_member(e, "category"))
+            out["category"] = *category;
         stored.push_back(std::move(out));
     }
     return stored;

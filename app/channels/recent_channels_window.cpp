@@ -4,6 +4,7 @@
 
 #include "main_window.h"
 
+#include "channels/parental_gate.h"
 #include "config_values.h"
 #include "menus/menu_rules.h"
 #include "recent_channels.h"
@@ -29,16 +30,28 @@ void MainWindow::add_recent_channel(const QString &name, const QString &url,
 {
     if (url.isEmpty())
         return;
+    // The entry keeps the channel's category, as the last channel does.
+    const QString category = _parental_gate->category_of(url);
     _user_lists.recent_channels = channels::add_recent_entry(
         _user_lists.recent_channels, name, url, resume_key, entry_type, epg_ctx);
+    if (!category.isEmpty())
+        _user_lists.recent_channels[0]["category"] = settings::to_std(category);
     save_recent_channels();
     update_recent_menu();
 }
 
 void MainWindow::_record_last_channel(const QString &name, const QString &url)
 {
-    if (const auto record = channels::last_channel_record(name, url))
-        _update_config_value(QStringLiteral("lastChannel"), *record);
+    std::optional<settings::Json> record = channels::last_channel_record(name, url);
+    if (!record)
+        return;
+    // The record keeps the channel's category: the start-up replay asks for
+    // the PIN before any playlist is loaded (a replay keeps the category the
+    // record had).
+    const QString category = _parental_gate->category_of(url);
+    if (!category.isEmpty())
+        (*record)["category"] = settings::to_std(category);
+    _update_config_value(QStringLiteral("lastChannel"), *record);
 }
 
 void MainWindow::update_recent_menu()
@@ -73,15 +86,20 @@ void MainWindow::on_recent_channel_selected()
     if (!choice)
         return;
     // A channel of the open list plays as that row, under the row's name.
+    // The PIN is asked once: a row of a user-list view asks itself.
     if (sidebar && _find_channel_by_url(choice->url)) {
         for (int row = 0; row < sidebar->count(); ++row) {
             const QVariant data = sidebar->item(row)->data(Qt::UserRole);
             if (data.typeId() == QMetaType::QString && data.toString() == choice->url) {
+                if (!(showing_favorites || showing_recent) && !_user_list_check(choice->url))
+                    return;
                 _play_channel_at_index(row);
                 return;
             }
         }
     }
+    if (!_user_list_check(choice->url))
+        return;
     QString label = choice->name;
     if (!_user_lists.recent_channels.empty()
         && settings::get_text(_user_lists.recent_channels.front(), "url") == choice->url)

@@ -25,6 +25,11 @@
 
 namespace {
 constexpr int ChannelRole = Qt::UserRole;
+// A locked category row: the category's name.
+constexpr int LockedRole = Qt::UserRole + 1;
+// A category name in the Xtream category selector.
+constexpr int CategoryNameRole = Qt::UserRole + 1;
+const QString LOCK_MARK = QStringLiteral("🔒 ");
 
 QString strip_slashes(QString s)
 {
@@ -372,8 +377,11 @@ void ChannelPickerDialog::_on_categories_loaded(const QVariantList &categories)
         for (const QVariant &c : categories) {
             const QVariantMap m = c.toMap();
             const QVariant name = m.value(QStringLiteral("category_name"));
-            category_combo->addItem(name.typeId() == QMetaType::QString ? name.toString() : tr("Unknown"),
-                m.value(QStringLiteral("category_id")));
+            const QString text = name.typeId() == QMetaType::QString ? name.toString() : tr("Unknown");
+            const QString raw = name.typeId() == QMetaType::QString ? name.toString() : QString();
+            category_combo->addItem(
+                _locked(raw) ? LOCK_MARK + text : text, m.value(QStringLiteral("category_id")));
+            category_combo->setItemData(category_combo->count() - 1, raw, CategoryNameRole);
         }
     }
     status_label->setText(_count_text(
@@ -406,6 +414,14 @@ void ChannelPickerDialog::_on_category_changed(int index)
     const QVariant id = category_combo->currentData();
     if (!id.isValid())
         return;
+    // A protected category opens with the PIN, as in the channel list.
+    if (!_open_locked(category_combo->itemData(index, CategoryNameRole).toString())) {
+        const QSignalBlocker block(category_combo);
+        category_combo->setCurrentIndex(0);
+        tree->clear();
+        current_channels.clear();
+        return;
+    }
     xtream_category_id = id;
     _load_xtream_streams(id);
 }
@@ -467,6 +483,17 @@ void ChannelPickerDialog::_populate_tree(const QString &filter_text, bool group_
         const bool few = order.size() <= 3;
         for (const QString &g : std::as_const(order)) {
             const QList<int> &members = groups[g];
+            // A protected category shows as one locked row whose channels
+            // stay hidden (also from the search) until the PIN opens it.
+            if (g != uncategorized && _locked(g)) {
+                if (key.isEmpty() || g.toLower().contains(key)) {
+                    auto *locked = new QTreeWidgetItem(QStringList { LOCK_MARK + g });
+                    locked->setData(0, ChannelRole, QVariant());
+                    locked->setData(0, LockedRole, g);
+                    tree->addTopLevelItem(locked);
+                }
+                continue;
+            }
             if (members.isEmpty())
                 continue;
             auto *cat = new QTreeWidgetItem(QStringList {
@@ -480,7 +507,8 @@ void ChannelPickerDialog::_populate_tree(const QString &filter_text, bool group_
         return;
     }
     for (const Channel &ch : std::as_const(current_channels))
-        if (key.isEmpty() || ch.name().value_or(QString()).toLower().contains(key))
+        if ((key.isEmpty() || ch.name().value_or(QString()).toLower().contains(key))
+            && !_locked(ch.category().value_or(QString())))
             tree->addTopLevelItem(channel_item(ch));
 }
 
@@ -505,8 +533,43 @@ void ChannelPickerDialog::_on_selection_changed()
     select_btn->setEnabled(selected_channel.has_value());
 }
 
+bool ChannelPickerDialog::_locked(const QString &category) const
+{
+    return !category.isEmpty() && !_unlocked.contains(category) && sources.is_protected
+        && sources.is_protected(category);
+}
+
+bool ChannelPickerDialog::_open_locked(const QString &category)
+{
+    if (!_locked(category))
+        return true;
+    if (!sources.unlock || !sources.unlock(category))
+        return false;
+    _unlocked.insert(category);
+    return true;
+}
+
+QString ChannelPickerDialog::selected_category() const
+{
+    if (current_source_type == QStringLiteral("xtream"))
+        return category_combo->currentData(CategoryNameRole).toString();
+    return selected_channel ? selected_channel->category().value_or(QString()) : QString();
+}
+
 void ChannelPickerDialog::_on_item_double_clicked(QTreeWidgetItem *item, int)
 {
+    // A locked category opens with the PIN and shows its channels.
+    if (const QString locked = item ? item->data(0, LockedRole).toString() : QString();
+        !locked.isEmpty()) {
+        if (!_open_locked(locked))
+            return;
+        _populate_tree(search_input->text(), current_source_type != QStringLiteral("xtream"));
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            if (QTreeWidgetItem *group = tree->topLevelItem(i);
+                group->text(0).startsWith(locked + QStringLiteral(" (")))
+                group->setExpanded(true);
+        return;
+    }
     const QVariant data = item ? item->data(0, ChannelRole) : QVariant();
     if (!data.isValid() || !data.canConvert<Channel>())
         return;
@@ -517,6 +580,11 @@ void ChannelPickerDialog::_on_item_double_clicked(QTreeWidgetItem *item, int)
 void ChannelPickerDialog::_on_select()
 {
     if (!selected_channel)
+        return;
+    // Only a channel of an opened category can be selected; this holds if
+    // the tree was left stale.
+    if (current_source_type != QStringLiteral("xtream")
+        && !_open_locked(selected_channel->category().value_or(QString())))
         return;
     _save_last_source();
     const QString url = selected_channel->url();

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -37,6 +38,10 @@ struct PickerSources
     std::function<QString(const settings::Json &entry)> entry_source;
     // Stores the remembered source.
     std::function<void(const settings::Json &value)> save_last_source;
+    // Parental protection: whether a category is protected, and the PIN
+    // prompt that opens one (true when it may open). Unset: nothing is.
+    std::function<bool(const QString &category)> is_protected;
+    std::function<bool(const QString &category)> unlock;
 };
 
 class ChannelPickerDialog : public QDialog
@@ -75,6 +80,11 @@ public:
     QLabel *loading_label = nullptr;
 
     void reject() override;
+    // The category of the selected channel: its own, or for an Xtream
+    // source the chosen category's name ("" when none).
+    QString selected_category() const;
+    // The protected categories opened with the PIN while the dialog runs.
+    QSet<QString> _unlocked;
 
 signals:
     void channel_selected(const QString &url, const QString &name, const QString &logo);
@@ -102,6 +112,8 @@ private:
     void _filter_channels(const QString &text);
     void _on_selection_changed();
     void _on_item_double_clicked(QTreeWidgetItem *item, int column);
+    bool _locked(const QString &category) const;
+    bool _open_locked(const QString &category);
     void _on_select();
     void _save_last_source();
     void _cleanup_thread();

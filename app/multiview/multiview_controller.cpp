@@ -2,9 +2,12 @@
 
 #include "main_window.h"
 
+#include "channels/parental_gate.h"
+
 #include "channel_picker_dialog.h"
 #include "config_values.h"
 #include "debug.h"
+#include "deinterlace.h"
 #include "layout_thumbnail.h"
 #include "multiview_state.h"
 #include "multiview_widget.h"
@@ -689,8 +692,8 @@ void MultiviewController::on_cell_player_started(int index)
     win._apply_network_to_player(p, win._entry_effective_proxy_url(entry).value_or(QString()),
         win._entry_user_agent(entry));
     try {
-        p->set_once(QStringLiteral("deinterlace"),
-            yes_no(win._get_config_bool(QStringLiteral("deinterlaceEnabled"), true)));
+        playback::apply_deinterlace(
+            *p, win._get_config_bool(QStringLiteral("deinterlaceEnabled"), true));
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Apply deinterlace failed: ") + err(e));
     }
@@ -780,17 +783,25 @@ void MultiviewController::pick_channel_for_cell(int cell_index)
     sources.accounts = accounts;
     if (const settings::Json *last = settings::find_value(win.config(), "channelPickerLastSource"))
         sources.last_source = *last;
-    sources.entry_source = [this](const settings::Json &entry) { return win._playlist_entry_source(entry); };
     QPointer<MainWindow> self(&win);
+    sources.entry_source = [this](const settings::Json &entry) { return win._playlist_entry_source(entry); };
+    sources.is_protected = [self](const QString &category) {
+        return self && self->_parental_gate->is_protected(category);
+    };
+    sources.unlock = [self](const QString &category) {
+        return self && self->_parental_gate->allow_category(category);
+    };
     sources.save_last_source = [self](const settings::Json &value) {
         if (self)
             self->_update_config_value(QStringLiteral("channelPickerLastSource"), value);
     };
     auto *picker = new ChannelPickerDialog(sources, &win);
     connect(picker, &ChannelPickerDialog::channel_selected, this,
-        [this, cell_index](const QString &url, const QString &name, const QString &logo) {
+        [this, picker, cell_index](const QString &url, const QString &name, const QString &logo) {
             if (!grid_view)
                 return;
+            if (const QString category = picker->selected_category(); !category.isEmpty())
+                picked_categories.insert(url, category);
             grid_view->play_in_cell(cell_index, url, name, logo);
             QTimer::singleShot(200, this, [this] { apply_audio_to_active_cell(); });
         });
@@ -806,6 +817,9 @@ void MultiviewController::store_state()
         return;
     MultiViewState state { grid_view->get_layout_id(), grid_view->get_all_streams(),
         grid_view->active_cell_index };
+    for (MultiViewStream &s : state.streams)
+        if (!s.url.isEmpty())
+            s.category = win._parental_gate->category_of(s.url, picked_categories.value(s.url));
     const int with_url = multiview::count_with_url(state.streams);
     if (with_url == 0) {
         debug_print(QStringLiteral("[MultiView] No streams to save"));
@@ -863,9 +877,29 @@ void MultiviewController::restore_state(const MultiViewState &state)
     if (!grid_view)
         return;
     const QList<MultiViewStream> &streams = plan->streams;
-    for (int i = 0; i < streams.size() && i < grid_view->cells.size(); ++i)
-        if (!streams[i].url.isEmpty())
-            grid_view->play_in_cell(i, streams[i].url, streams[i].name, streams[i].logo);
+    // A channel of a protected category asks for the PIN, once per category;
+    // a refused one leaves its cell empty.
+    // The prompt runs its own event loop: the grid may be gone after it.
+    QHash<QString, bool> answered;
+    for (int i = 0; i < streams.size(); ++i) {
+        const MultiViewStream &s = streams[i];
+        if (s.url.isEmpty())
+            continue;
+        if (const std::optional<QString> locked
+            = win._parental_gate->protected_category(s.url, s.category)) {
+            if (!answered.contains(*locked))
+                answered.insert(*locked, win._parental_gate->allow_category(*locked));
+            if (!answered.value(*locked))
+                continue;
+            picked_categories.insert(s.url, *locked);
+        }
+        if (!grid_view)
+            return;
+        if (i < grid_view->cells.size())
+            grid_view->play_in_cell(i, s.url, s.name, s.logo);
+    }
+    if (!grid_view)
+        return;
     grid_view->set_active_cell(plan->active_cell);
     QTimer::singleShot(300, this, [this] { apply_audio_to_active_cell(); });
 }

@@ -9,6 +9,7 @@
 
 #include "multiview_state.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -44,6 +45,9 @@ public:
     std::function<double()> menu_clock;
     // Set while an entry or a layout switch runs, so none nests in another.
     bool building = false;
+    // The categories of the channels chosen in the channel picker, by
+    // address: the saved grid keeps them for the parental check of a restore.
+    QHash<QString, QString> picked_categories;
     // Seam for tests: sees every cell player as soon as it is created.
     std::function<void(MpvPlayer *)> player_created;
 

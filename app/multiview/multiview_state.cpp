@@ -121,6 +121,7 @@ std::optional<MultiViewState> read_state(const settings::Json &value, const sett
             s.url = refill_url(settings::get_text(entry, "url"), accounts);
             s.name = settings::get_text(entry, "name");
             s.logo = settings::get_text(entry, "logo");
+            s.category = settings::get_text(entry, "category");
         }
         state.streams.append(s);
     }
@@ -135,8 +136,11 @@ settings::Json state_to_json(const MultiViewState &state, const settings::Json &
 {
     settings::Json streams = settings::Json::array();
     for (const MultiViewStream &s : state.streams) {
-        streams.push_back({ { "url", settings::to_std(protect_url(s.url, accounts)) },
-            { "name", settings::to_std(s.name) }, { "logo", settings::to_std(s.logo) } });
+        settings::Json entry { { "url", settings::to_std(protect_url(s.url, accounts)) },
+            { "name", settings::to_std(s.name) }, { "logo", settings::to_std(s.logo) } };
+        if (!s.category.isEmpty())
+            entry["category"] = settings::to_std(s.category);
+        streams.push_back(std::move(entry));
     }
     return { { "layout_id", settings::to_std(state.layout_id) }, { "streams", streams },
         { "active_cell", state.active_cell } };

@@ -26,6 +26,9 @@ struct MultiViewStream
     QString url;
     QString name;
     QString logo;
+    // The channel's category when known: a restore asks for the parental
+    // PIN before a channel of a protected category plays again.
+    QString category;
 };
 
 class MultiViewWidget : public QWidget

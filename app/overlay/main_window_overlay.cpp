@@ -535,6 +535,8 @@ void MainWindow::_toolbar_stop()
 void MainWindow::_toolbar_toggle_record()
 {
     toggle_recording();
+    // The click checked the button; a refused start leaves it as it was.
+    _update_record_button_icon();
 }
 
 void MainWindow::_update_record_button_icon()

@@ -7,6 +7,7 @@
 #include "app_folders.h"
 #include "config_values.h"
 #include "debug.h"
+#include "deinterlace.h"
 #include "multiview_controller.h"
 #include "open_stream_dialog.h"
 #include "playback_rules.h"
@@ -79,13 +80,19 @@ OptText MainWindow::_record_path_for(const std::optional<QString> &channel_name)
 
 bool MainWindow::_is_playback_active() const
 {
-    return videoWidget && videoWidget->playback_started.load();
+    if (multiview_active)
+        return true;
+    // A confirmed start that has not ended: the widget's flag outlives the
+    // end of a stream (kept open on its last frame, or ended), and a
+    // recording then would only make an empty file.
+    return videoWidget && videoWidget->playback_started.load() && _player_busy
+        && !videoWidget->stream_at_end.load();
 }
 
 void MainWindow::_update_recording_menu_state()
 {
     const auto state
-        = playback::recording_menu_state(is_recording_active, _is_playback_active(), false);
+        = playback::recording_menu_state(is_recording_active, _is_playback_active(), multiview_active);
     if (!toggleRecordAction)
         return;
     toggleRecordAction->setText(
@@ -97,6 +104,12 @@ void MainWindow::_update_recording_menu_state()
 
 bool MainWindow::start_recording()
 {
+    // The grid's cells cannot record, and the main player is stopped behind it.
+    if (multiview_active) {
+        Prompts::current().information(this, tr("Recording"),
+            tr("Recording is not available in Multi-View mode.\nExit Multi-View to record."));
+        return false;
+    }
     if (!_is_playback_active()) {
         debug_print(QStringLiteral("[Recording] Cannot start recording - no active playback"));
         return false;
@@ -130,11 +143,15 @@ void MainWindow::stop_recording()
 
 void MainWindow::toggle_recording()
 {
-    // start_recording itself refuses (and logs) when nothing is playing.
-    if (is_recording_active)
+    if (is_recording_active) {
         stop_recording();
-    else
-        start_recording();
+        return;
+    }
+    if (!_is_playback_active()) {
+        debug_print(QStringLiteral("[Recording] Cannot start recording - no active playback"));
+        return;
+    }
+    start_recording();
 }
 
 void MainWindow::on_record_toggled(bool checked)
@@ -605,7 +622,7 @@ bool MainWindow::_is_deinterlace_enabled() const
     if (!p)
         return false;
     try {
-        return playback::deinterlace_is_on(p->read_property(QStringLiteral("deinterlace")));
+        return playback::deinterlace_in_chain(p->read_property(QStringLiteral("vf")));
     } catch (const std::exception &) {
         return false;
     }
@@ -617,8 +634,7 @@ void MainWindow::_toggle_deinterlace(bool enabled)
     if (!p)
         return;
     try {
-        p->set_once(
-            QStringLiteral("deinterlace"), enabled ? QStringLiteral("yes") : QStringLiteral("no"));
+        playback::apply_deinterlace(*p, enabled);
         p->command(
             { QStringLiteral("show-text"), enabled ? tr("Deinterlace On") : tr("Deinterlace Off"),
                 QString::number(TRACK_OSD_MS) });

@@ -7,6 +7,7 @@
 #include "app_folders.h"
 #include "config_values.h"
 #include "debug.h"
+#include "deinterlace.h"
 #include "guide_display.h"
 #include "placeholder_video.h"
 #include "playback_rules.h"
@@ -222,6 +223,9 @@ void MainWindow::_play_channel_at_index(int index)
         }
     }
     if (data.typeId() != QMetaType::QString || data.toString().isEmpty())
+        return;
+    // Stepping through the user's lists reaches channels of every category.
+    if ((showing_favorites || showing_recent) && !_user_list_check(data.toString()))
         return;
     current_channel_index = index;
     sidebar->setCurrentRow(index);
@@ -549,7 +553,7 @@ void MainWindow::_apply_deinterlace(bool enabled)
     // are being drawn.
     for (MpvPlayer *player : _all_players()) {
         try {
-            player->set_once(QStringLiteral("deinterlace"), value);
+            playback::apply_deinterlace(*player, enabled);
             ++count;
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("Apply deinterlace failed: ") + QString::fromUtf8(e.what()));

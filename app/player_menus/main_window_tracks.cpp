@@ -5,6 +5,8 @@
 
 #include "main_window.h"
 
+#include "playback/deinterlace.h"
+
 #include "debug.h"
 #include "menu_rules.h"
 #include "playback_rules.h"
@@ -337,7 +339,9 @@ void MainWindow::_on_filter_toggled(QAction *action, const FilterSwitch &what, b
     try {
         flags = playermenus::switch_filter(previous, what.state_key, what.filter_string, on);
         const QString joined = playermenus::filter_list_text(flags);
-        p->command({ QStringLiteral("set"), property, joined });
+        // The whole list is set: the deinterlace filter stays in it.
+        p->command({ QStringLiteral("set"), property,
+            what.video ? playback::vf_with_deinterlace(joined, _is_deinterlace_enabled()) : joined });
         const QString shown = joined.isEmpty() ? tr("off") : joined;
         _show_text(p,
             (what.video ? tr("Filters: %s") : tr("Audio filters: %s"))
@@ -351,8 +355,10 @@ void MainWindow::_on_filter_toggled(QAction *action, const FilterSwitch &what, b
             + QStringLiteral(" failed: ") + err(e));
         flags = previous;
         try {
-            p->command(
-                { QStringLiteral("set"), property, playermenus::filter_list_text(previous) });
+            const QString restored = playermenus::filter_list_text(previous);
+            p->command({ QStringLiteral("set"), property,
+                what.video ? playback::vf_with_deinterlace(restored, _is_deinterlace_enabled())
+                           : restored });
         } catch (const std::exception &) {
             // The player keeps whatever it still has.
         }

@@ -208,9 +208,10 @@ void MainWindow::_apply_proxy_settings(bool recreate_player)
     // environment; the running players get the new value as a property
     // instead, for their next stream.
     _apply_entry_network_to_player(_network_entry.value_or(Json()));
-    // Rebuilding the main player is not offered: the new proxy already
-    // reaches the running one.
-    Q_UNUSED(recreate_player);
+    // The proxy already reaches the running players; a rebuild gives the
+    // main player a fresh core when asked for.
+    if (recreate_player && videoWidget)
+        _recreate_video_widget();
 }
 
 std::optional<net::ProxyMap> MainWindow::_get_requests_proxies() const

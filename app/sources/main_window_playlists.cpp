@@ -279,7 +279,9 @@ void MainWindow::_run_startup_action()
         = sources::decide_startup_step(sources::normalise_startup_action(startup_action), config());
     switch (step.kind) {
     case sources::StartupStep::PlaySingle:
-        _play_single_source(step.source, step.name);
+        // The last channel's record holds its category.
+        if (_user_list_check(step.source))
+            _play_single_source(step.source, step.name);
         break;
     case sources::StartupStep::LoadFile:
         load_playlist_from_file(step.source, step.name);

@@ -41,8 +41,10 @@ void MainWindow::_show_global_tv_guide()
     hooks.theme_colors = [this] { return _get_epg_theme_colors(); };
     hooks.icon_cache_dir = [this] { return icon_cache_dir; };
     hooks.default_icon = [this] { return default_icon; };
-    hooks.play_channel
-        = [this](const QString &url, const QString &name) { _play_channel(url, name); };
+    hooks.play_channel = [this](const QString &url, const QString &name) {
+        if (_user_list_check(url))
+            _play_channel(url, name);
+    };
     auto *window = new tvguide::TVGuideWindow(std::move(hooks), _guide, this);
     _tv_guide_dialog = window;
     window->showMaximized();

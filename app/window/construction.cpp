@@ -3,6 +3,7 @@
 // steps. Each phase uses only what earlier phases made.
 
 #include "main_window.h"
+#include "channels/parental_gate.h"
 
 #include "detail_page.h"
 
@@ -235,20 +236,81 @@ void MainWindow::_build_sidebar()
 
 // --- main player and video area -----------------------------------------------
 
-void MainWindow::_build_main_player()
+MPVWidget *MainWindow::_make_main_player_widget()
 {
-    videoWidget = new MPVWidget(this, platform::DEBUG,
+    auto *widget = new MPVWidget(this, platform::DEBUG,
         [](const QString &prefix, const QString &message) { debug_print(prefix, message); });
-    videoWidget->setStyleSheet(
+    widget->setStyleSheet(
         QStringLiteral("background: black; border: none; margin: 0; padding: 0;"));
-    videoWidget->setAttribute(Qt::WA_StyledBackground, true);
+    widget->setAttribute(Qt::WA_StyledBackground, true);
     // The keys the keyboard help names for libmpv itself.
     QStringList refused;
-    overlay::bind_player_keys(videoWidget->player.get(), &refused);
+    overlay::bind_player_keys(widget->player.get(), &refused);
     for (const QString &line : refused)
         debug_print(line);
+    return widget;
+}
+
+void MainWindow::_build_main_player()
+{
+    videoWidget = _make_main_player_widget();
     // The filter sees every event of the program before its receiver.
     qApp->installEventFilter(this);
+}
+
+void MainWindow::_recreate_video_widget()
+{
+    debug_print("[Proxy] Recreating video widget to apply new settings...");
+    MPVWidget *old = videoWidget;
+    std::optional<QVariant> volume, mute;
+    if (old && old->player) {
+        try {
+            volume = old->player->get_property(QStringLiteral("volume"));
+        } catch (const std::exception &) { }
+        try {
+            mute = old->player->get_property(QStringLiteral("mute"));
+        } catch (const std::exception &) { }
+    }
+    auto *layout = video_container->layout();
+    if (old) {
+        layout->removeWidget(old);
+        // Reports still queued from the old player reach no slot of the window.
+        disconnect(old, nullptr, this, nullptr);
+        // Stops the stream, frees the render context, joins the event thread
+        // and destroys the core, in that order.
+        old->cleanup();
+        old->removeEventFilter(this);
+        old->hide();
+        old->setParent(nullptr);
+    }
+    videoWidget = nullptr;
+    // Handlers that run now (timers, queued reports) see no main player.
+    QCoreApplication::processEvents();
+    if (old)
+        old->deleteLater();
+
+    videoWidget = _make_main_player_widget();
+    layout->addWidget(videoWidget);
+    _restack_video_overlays();
+    _connect_player_signals();
+    videoWidget->setMouseTracking(true);
+    videoWidget->installEventFilter(this);
+    // What the window set on the first player: the source's network
+    // settings (as every player gets them), the recording profile.
+    const settings::Json entry = _network_entry.value_or(settings::Json());
+    _apply_network_to_player(videoWidget->player.get(),
+        _entry_effective_proxy_url(entry).value_or(QString()), _entry_user_agent(entry));
+    videoWidget->set_recording_mode(record_enabled, record_enabled && low_latency_recording);
+    try {
+        if (volume)
+            videoWidget->player->set_property_node(QStringLiteral("volume"), *volume);
+        if (mute)
+            videoWidget->player->set_property_node(QStringLiteral("mute"), *mute);
+    } catch (const std::exception &) { }
+    videoWidget->set_watermark_enabled(watermark_enabled);
+    if (floatingToolbar)
+        _update_floating_toolbar_visibility();
+    debug_print("[Proxy] Video widget recreated successfully");
 }
 
 void MainWindow::_build_video_container()

@@ -301,7 +301,8 @@ void MainWindow::_render_movie_detail(const QString &stream_id, const QString &d
         });
     }
     const Json account = xtream_account().value_or(Json::object());
-    _set_detail_watch_later_callback([this, stream_id, watch_name, meta, f, account] {
+    const QString category = current_category.value_or(QString());
+    _set_detail_watch_later_callback([this, stream_id, watch_name, meta, f, account, category] {
         Json entry = Json::object();
         entry["key"] = settings::to_std(QStringLiteral("movie:") + stream_id);
         entry["type"] = "movie";
@@ -310,6 +311,8 @@ void MainWindow::_render_movie_detail(const QString &stream_id, const QString &d
         entry["meta"] = meta;
         entry["ext"] = settings::to_std(f.extension);
         entry["account"] = account;
+        if (!category.isEmpty())
+            entry["category"] = settings::to_std(category);
         add_to_watch_later(entry);
     });
     detailContainer->set_watch_later_shown(true);
@@ -378,7 +381,8 @@ void MainWindow::_render_series_detail(const QString &series_id, const QString &
         _build_info_html(tr("Series Details"), lines, { f.plot }));
     detailContainer->set_watch_later_shown(true);
     const Json account = xtream_account().value_or(Json::object());
-    _set_detail_watch_later_callback([this, series_id, meta, account] {
+    const QString category = current_category.value_or(QString());
+    _set_detail_watch_later_callback([this, series_id, meta, account, category] {
         Json entry = Json::object();
         entry["key"] = settings::to_std(QStringLiteral("series:") + series_id);
         entry["type"] = "series";
@@ -386,6 +390,8 @@ void MainWindow::_render_series_detail(const QString &series_id, const QString &
         entry["name"] = settings::to_std(detailTitle->text());
         entry["meta"] = meta;
         entry["account"] = account;
+        if (!category.isEmpty())
+            entry["category"] = settings::to_std(category);
         add_to_watch_later(entry);
     });
 

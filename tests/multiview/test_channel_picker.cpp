@@ -205,6 +205,65 @@ private slots:
             QStringLiteral("{\"type\":\"xtream\",\"name\":\"Home\",\"category_id\":\"1\"}"));
     }
 
+    // Protected categories stay locked until the PIN opens them: a playlist
+    // group shows as one row without its channels (also to the search), an
+    // Xtream category asks before its channels load. A refused PIN leaves
+    // everything locked and loads nothing.
+    void protected_categories_ask_for_the_pin()
+    {
+        QStringList asked;
+        bool answer = false;
+        PickerSources s = sources(Json::object(), Json::array({ account("Home") }));
+        s.current_channels = { Channel("Cartoons", "http://a/c", "Kids"),
+            Channel("Puppets", "http://a/p", "Kids"), Channel("Daily", "http://a/d", "News") };
+        s.is_protected = [](const QString &c) { return c == "Kids" || c == "Film"; };
+        s.unlock = [&](const QString &c) {
+            asked << c;
+            return answer;
+        };
+        ChannelPickerDialog d(s);
+        QTRY_COMPARE(d.status_label->text(), QStringLiteral("3 channels"));
+        QCOMPARE(top_texts(d.tree), (QStringList { QString::fromUtf8("🔒 Kids"), "News (1)" }));
+        QCOMPARE(d.tree->topLevelItem(0)->childCount(), 0);
+        d.search_input->setText("cart");
+        QCOMPARE(top_texts(d.tree), QStringList());
+        d.search_input->setText("kid");
+        QCOMPARE(top_texts(d.tree), QStringList { QString::fromUtf8("🔒 Kids") });
+        emit d.tree->itemDoubleClicked(d.tree->topLevelItem(0), 0);
+        QCOMPARE(asked, QStringList { "Kids" });
+        QCOMPARE(top_texts(d.tree), QStringList { QString::fromUtf8("🔒 Kids") });
+        answer = true;
+        emit d.tree->itemDoubleClicked(d.tree->topLevelItem(0), 0);
+        QCOMPARE(top_texts(d.tree), QStringList { "Kids (2)" });
+        QVERIFY(d.tree->topLevelItem(0)->isExpanded());
+        // Open for the rest of the dialog: the search asks no more.
+        d.search_input->setText("pup");
+        QCOMPARE(top_texts(d.tree), QStringList { "Kids (1)" });
+        QCOMPARE(asked.size(), 2);
+        d.tree->setCurrentItem(d.tree->topLevelItem(0)->child(0));
+        QCOMPARE(d.selected_category(), QStringLiteral("Kids"));
+
+        // Xtream: the locked category is marked; refusing leaves the
+        // placeholder and sends no request for its channels.
+        asked.clear();
+        answer = false;
+        d.source_combo->setCurrentIndex(1);
+        QTRY_VERIFY_WITH_TIMEOUT(d.category_combo->count() == 3 && !d._loading, WAIT_MS);
+        QCOMPARE(combo_texts(d.category_combo),
+            (QStringList { "-- Select a category --", "News", QString::fromUtf8("🔒 Film") }));
+        const qsizetype before = xtream->api_requests().size();
+        d.category_combo->setCurrentIndex(2);
+        QCOMPARE(asked, QStringList { "Film" });
+        QCOMPARE(d.category_combo->currentIndex(), 0);
+        QCOMPARE(d.tree->topLevelItemCount(), 0);
+        QCOMPARE(xtream->api_requests().size(), before);
+        answer = true;
+        d.category_combo->setCurrentIndex(2);
+        QTRY_COMPARE_WITH_TIMEOUT(d.status_label->text(), QStringLiteral("2 channels"), WAIT_MS);
+        d.tree->setCurrentItem(d.tree->topLevelItem(0));
+        QCOMPARE(d.selected_category(), QStringLiteral("Film"));
+    }
+
     void xtream_failures_data()
     {
         QTest::addColumn<QString>("password");

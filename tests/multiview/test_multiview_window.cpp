@@ -10,6 +10,7 @@
 
 #include "bar_clicks.h"
 #include "clips.h"
+#include "config_values.h"
 #include "credential_store.h"
 #include "fake_xtream.h"
 #include "layout_thumbnail.h"
@@ -19,12 +20,17 @@
 #include "multiview_widget.h"
 #include "player_reaper.h"
 #include "prompts.h"
+#include "small_widgets.h"
 #include "temp_home.h"
 #include "channel_picker_dialog.h"
+#include "channels/parental_pin.h"
+#include "playback/deinterlace.h"
 #include "platform/runtime.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -43,10 +49,15 @@ constexpr int WAIT_MS = 20000;
 struct HookPrompts : Prompts
 {
     QStringList warnings;
+    QStringList infos;
     std::function<void(QDialog *)> on_dialog;
     void warning(QWidget *, const QString &title, const QString &text) override
     {
         warnings << title + "|" + text;
+    }
+    void information(QWidget *, const QString &title, const QString &text) override
+    {
+        infos << title + "|" + text;
     }
     int exec_dialog(QDialog *dialog) override
     {
@@ -90,6 +101,19 @@ void choose_in_chooser(QDialog *d, const QString &layout)
     QFAIL("no such thumbnail");
 }
 
+// Answers a PIN dialog: types the PIN and presses OK, or cancels ("").
+void answer_pin(QDialog *d, const QString &pin)
+{
+    auto *verify = qobject_cast<channels::VerifyPinDialog *>(d);
+    QVERIFY(verify);
+    if (pin.isEmpty()) {
+        d->reject();
+        return;
+    }
+    verify->pin_input->setText(pin);
+    d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+}
+
 void click_box_button(QDialog *d, const QString &text)
 {
     auto *box = qobject_cast<QMessageBox *>(d);
@@ -112,7 +136,7 @@ class TestMultiViewWindow : public QObject
     std::unique_ptr<FakeXtreamServer> xtream;
     std::unique_ptr<MainWindow> window;
     HookPrompts prompts;
-    QString shot_dir, config_file;
+    QString shot_dir, rec_dir, config_file;
 
     MultiViewWidget *grid() const { return window->multiview_widget(); }
     QString url(const char *path) const { return server->url(QString::fromLatin1(path)); }
@@ -127,6 +151,8 @@ private slots:
         home = std::make_unique<TempHome>();
         shot_dir = home->filePath("shots");
         home->env().set("IPTV_SCREENSHOTS_DIR", shot_dir);
+        rec_dir = home->filePath("rec");
+        home->env().set("IPTV_RECORDINGS_DIR", rec_dir);
         const QString clip = testclips::ts_clip(8);
         QVERIFY(!clip.isEmpty());
         server = std::make_unique<LoopbackServer>();
@@ -196,10 +222,8 @@ private slots:
         for (int i = 1; i < 4; ++i)
             QTRY_VERIFY(muted(grid()->cells[i]));
         // Players made off the interface thread still get deinterlacing.
-        for (MultiViewCell *c : grid()->cells) {
-            const QString deinterlace = c->player_widget->player->get_property("deinterlace").toString();
-            QVERIFY2(deinterlace == "true" || deinterlace == "yes", qPrintable(deinterlace));
-        }
+        for (MultiViewCell *c : grid()->cells)
+            QTRY_VERIFY(playback::deinterlace_in_chain(c->player_widget->player->get_property("vf")));
 
         // A click on another cell moves the sound there.
         QTest::mouseClick(grid()->cells[1]->player_widget, Qt::LeftButton, {},
@@ -207,6 +231,24 @@ private slots:
         QCOMPARE(grid()->active_cell_index, 1);
         QTRY_VERIFY(muted(grid()->cells[0]));
         QTRY_VERIFY(!muted(grid()->cells[1]));
+    }
+
+    // The grid cannot record: R and the toolbar's button say so, and the
+    // stopped main player behind the grid writes no file.
+    void recording_in_the_grid_is_refused_with_the_box()
+    {
+        prompts.infos.clear();
+        QTest::keyClick(window.get(), Qt::Key_R);
+        window->toolbar_record_btn->click();
+        const QString box = "Recording|Recording is not available in Multi-View mode.\n"
+                            "Exit Multi-View to record.";
+        QCOMPARE(prompts.infos, (QStringList { box, box }));
+        QVERIFY(!window->is_recording_active);
+        QVERIFY(!window->recordIndicator->isVisible());
+        QVERIFY(!window->toolbar_record_btn->isChecked());
+        window->_update_recording_menu_state();
+        QVERIFY(!window->toggleRecordAction->isEnabled());
+        QCOMPARE(QDir(rec_dir).entryList(QDir::Files), QStringList());
     }
 
     void a_played_channel_goes_to_the_active_cell()
@@ -467,6 +509,111 @@ private slots:
         window->_toolbar_stop();
         QVERIFY(!window->multiview_active);
         QVERIFY(window->_should_show_placeholder());
+    }
+
+    // A saved grid with a channel of a protected category asks for the PIN
+    // once before that cell plays; refused, the cell stays empty.
+    void restoring_a_protected_channel_asks_for_the_pin()
+    {
+        if (window->multiview_active)
+            window->_toolbar_stop();
+        window->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
+        window->_update_config_value("protectedCategories", Json::array({ "Kids" }));
+        const Json state { { "layout_id", "2x2" }, { "active_cell", 0 },
+            { "streams",
+                Json::array({ Json { { "url", url("/c.ts").toStdString() }, { "name", "Cartoons" },
+                                  { "logo", "" }, { "category", "Kids" } },
+                    Json { { "url", url("/d.ts").toStdString() }, { "name", "Puppets" },
+                        { "logo", "" }, { "category", "Kids" } },
+                    Json { { "url", url("/a.ts").toStdString() }, { "name", "Alpha" }, { "logo", "" } } }) } };
+        window->_update_config_value("lastMultiView", state);
+        window->restoreMultiviewAction->setEnabled(true);
+
+        int asked = 0;
+        prompts.on_dialog = [&](QDialog *d) {
+            ++asked;
+            answer_pin(d, QString());
+        };
+        window->restoreMultiviewAction->trigger();
+        QTRY_VERIFY(window->multiview_active);
+        QCOMPARE(asked, 1);
+        QCOMPARE(grid()->cells[0]->channel_url, QString());
+        QCOMPARE(grid()->cells[1]->channel_url, QString());
+        QCOMPARE(grid()->cells[2]->channel_url, url("/a.ts"));
+        window->_toolbar_stop();
+
+        window->_update_config_value("lastMultiView", state);
+        asked = 0;
+        prompts.on_dialog = [&](QDialog *d) {
+            ++asked;
+            answer_pin(d, "1234");
+        };
+        window->restoreMultiviewAction->trigger();
+        prompts.on_dialog = {};
+        QTRY_VERIFY(window->multiview_active);
+        QCOMPARE(asked, 1);
+        QCOMPARE(grid()->cells[0]->channel_url, url("/c.ts"));
+        QCOMPARE(grid()->cells[1]->channel_url, url("/d.ts"));
+        QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[0]), WAIT_MS);
+        // The saved grid keeps the category for the next restore.
+        window->_toolbar_stop();
+        const auto saved = window->_get_saved_multiview_state();
+        QVERIFY(saved);
+        QCOMPARE(saved->streams[0].category, QStringLiteral("Kids"));
+        QCOMPARE(saved->streams[2].category, QString());
+        window->_update_config_value("protectedCategories", Json::array());
+        window->_update_config_value("parentalPin", "");
+    }
+
+    // The cell menu's channel picker on a protected Xtream category: the
+    // remembered category asks before it loads (refused here), choosing it
+    // asks again; with the PIN its channel goes to the cell, and the saved
+    // grid keeps the category.
+    void the_picker_asks_before_a_protected_category_opens()
+    {
+        window->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
+        window->_update_config_value("protectedCategories", Json::array({ "News" }));
+        prompts.on_dialog = [](QDialog *d) { choose_in_chooser(d, "2x2"); };
+        QTest::keyClick(window.get(), Qt::Key_M);
+        QTRY_VERIFY(window->multiview_active);
+
+        int asked = 0;
+        prompts.on_dialog = [&](QDialog *d) {
+            if (qobject_cast<channels::VerifyPinDialog *>(d)) {
+                ++asked;
+                answer_pin(d, asked == 1 ? QString() : QStringLiteral("1234"));
+                return;
+            }
+            auto *picker = qobject_cast<ChannelPickerDialog *>(d);
+            QVERIFY(picker);
+            picker->show();
+            QVERIFY(QTest::qWaitFor([&] { return asked == 1 && !picker->_loading; }, WAIT_MS));
+            QCOMPARE(picker->category_combo->itemText(1), QString::fromUtf8("🔒 News"));
+            QCOMPARE(picker->category_combo->currentIndex(), 0);
+            QCOMPARE(picker->tree->topLevelItemCount(), 0);
+            picker->category_combo->setCurrentIndex(1);
+            QCOMPARE(asked, 2);
+            QVERIFY(QTest::qWaitFor([&] { return picker->tree->topLevelItemCount() == 2 && !picker->_loading; }, WAIT_MS));
+            picker->tree->setCurrentItem(picker->tree->topLevelItem(1));
+            QTest::mouseClick(picker->select_btn, Qt::LeftButton);
+        };
+        MultiViewCell *cell = grid()->cells[2];
+        QTimer::singleShot(0, this, [] {
+            QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, WAIT_MS));
+            QVERIFY(menuclicks::choose(qobject_cast<QMenu *>(QApplication::activePopupWidget()), { "Change Stream..." }));
+        });
+        QTest::mouseClick(cell, Qt::RightButton, {}, QPoint(3, 3));
+        const QString xt = xtream->server_url() + "/joe/s3cret/101";
+        QTRY_COMPARE_WITH_TIMEOUT(cell->channel_url, xt, WAIT_MS);
+        prompts.on_dialog = {};
+        QCOMPARE(asked, 2);
+        window->_toolbar_stop();
+        const auto saved = window->_get_saved_multiview_state();
+        QVERIFY(saved);
+        QCOMPARE(saved->streams[2].url, xt);
+        QCOMPARE(saved->streams[2].category, QStringLiteral("News"));
+        window->_update_config_value("protectedCategories", Json::array());
+        window->_update_config_value("parentalPin", "");
     }
 
     void leaving_while_players_are_still_being_made()

@@ -29,9 +29,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -82,7 +84,15 @@ class TestWindowPlayback : public QObject
     std::unique_ptr<LoopbackServer> server;
     std::unique_ptr<MainWindow> window;
     AnsweringPrompts prompts;
-    QString rec_dir, shot_dir, clip_ts, clip_mp4;
+    QString rec_dir, shot_dir, clip_ts, clip_mp4, clip_interlaced;
+
+    // Plays an address as a channel and waits for the confirmed start.
+    bool play_and_wait(const char *path, const QString &name)
+    {
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        window->_play_channel(server->url(QString::fromLatin1(path)), name);
+        return started.wait(WAIT_MS) || started.count() > 0;
+    }
 
     // Clicks the row as the user does and waits for the confirmed start.
     bool click_and_wait(int row)
@@ -109,10 +119,13 @@ private slots:
         home->env().set("IPTV_SCREENSHOTS_DIR", shot_dir);
         clip_ts = testclips::ts_clip(8);
         clip_mp4 = testclips::mp4_clip(4);
-        QVERIFY(!clip_ts.isEmpty() && !clip_mp4.isEmpty());
+        clip_interlaced = testclips::interlaced_ts_clip(8);
+        QVERIFY(!clip_ts.isEmpty() && !clip_mp4.isEmpty() && !clip_interlaced.isEmpty());
         server = std::make_unique<LoopbackServer>();
         server->serve_file("/a.ts", clip_ts, "video/MP2T");
         server->serve_file("/b.ts", clip_ts, "video/MP2T");
+        server->serve_file("/i.ts", clip_interlaced, "video/MP2T");
+        server->serve_file("/short.ts", testclips::ts_clip(2), "video/MP2T");
         Prompts::install(&prompts);
 
         window = std::make_unique<MainWindow>();
@@ -265,6 +278,68 @@ private slots:
         window->_toggle_deinterlace(true);
         QVERIFY(click_and_wait(0));
         QVERIFY(window->_is_deinterlace_enabled());
+    }
+
+    // With the switch on, only frames flagged interlaced are deinterlaced:
+    // an interlaced clip reaches the screen deinterlaced at its own frame
+    // rate, a progressive one is not doubled (libmpv's own switch would hand
+    // out a frame per field for both).
+    void deinterlace_touches_only_interlaced_frames()
+    {
+        QCOMPARE(testclips::interlaced_frames(clip_interlaced), 10);
+        QCOMPARE(testclips::interlaced_frames(clip_ts), 0);
+        MpvPlayer *p = window->videoWidget->player.get();
+        // The shown frame's flag and the frame rate out of the filters
+        // against the stream's; unknown (-1) until a frame is shown.
+        const auto shown_interlaced = [p]() -> int {
+            try {
+                return p->get_property("video-frame-info/interlaced").toBool() ? 1 : 0;
+            } catch (...) {
+                return -1;
+            }
+        };
+        const auto rate_ratio = [p]() -> double {
+            try {
+                return p->get_property("estimated-vf-fps").toDouble()
+                    / p->get_property("container-fps").toDouble();
+            } catch (...) {
+                return -1;
+            }
+        };
+        const auto near_one = [](double r) { return r > 0.8 && r < 1.2; };
+
+        window->_toggle_deinterlace(false);
+        QVERIFY(play_and_wait("/i.ts", "Interlaced"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown_interlaced(), 1, WAIT_MS);
+
+        window->_toggle_deinterlace(true);
+        QVERIFY(play_and_wait("/i.ts", "Interlaced"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown_interlaced(), 0, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(near_one(rate_ratio()), WAIT_MS);
+        QVERIFY(!p->get_property("deinterlace").toBool());
+
+        QVERIFY(click_and_wait(0)); // progressive
+        QTRY_COMPARE_WITH_TIMEOUT(shown_interlaced(), 0, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(near_one(rate_ratio()), WAIT_MS);
+        QVERIFY(window->_is_deinterlace_enabled());
+    }
+
+    // A stream that has ended (kept open on its last frame) is not recorded:
+    // R leaves no file and no dot.
+    void r_after_the_end_of_a_stream_records_nothing()
+    {
+        const QStringList before = QDir(rec_dir).entryList(QDir::Files);
+        QSignalSpy ended(window->videoWidget, &MPVWidget::streamEnded);
+        QVERIFY(play_and_wait("/short.ts", "Short"));
+        QVERIFY(ended.wait(WAIT_MS) || ended.count() > 0);
+        QTest::keyClick(window.get(), Qt::Key_R);
+        window->toolbar_record_btn->click();
+        QVERIFY(!window->toolbar_record_btn->isChecked());
+        QVERIFY(!window->is_recording_active);
+        QVERIFY(!window->recordIndicator->isVisible());
+        QCOMPARE(QDir(rec_dir).entryList(QDir::Files), before);
+        window->_update_recording_menu_state();
+        QVERIFY(!window->toggleRecordAction->isEnabled());
     }
 
     void dead_channel_plays_the_offline_clip()
@@ -551,6 +626,62 @@ private slots:
         // A letter that is no shortcut still finds its row.
         QTest::keyClick(window->sidebar, Qt::Key_D);
         QCOMPARE(window->sidebar->currentRow(), 2);
+    }
+
+    // The main player rebuilt: a new idle widget in the old one's place,
+    // under the toolbar, with the old volume and mute and the source's
+    // network settings; it plays, and each of its signals reaches its slot
+    // of the window exactly once.
+    void rebuilt_main_player_is_wired_like_the_first()
+    {
+        QVERIFY(click_and_wait(0));
+        const settings::Json entry { { "userAgent",
+            settings::Json { { "enabled", true }, { "value", "Rebuilt/1" } } } };
+        window->_apply_entry_network_to_player(entry);
+        window->videoWidget->player->set_property("volume", "35");
+        window->videoWidget->player->set_property("mute", "yes");
+        QPointer<MPVWidget> old = window->videoWidget;
+        window->_recreate_video_widget();
+        MPVWidget *now = window->videoWidget;
+        QVERIFY(now && now != old);
+        QTRY_VERIFY(!old); // deleted by the event loop
+        QCOMPARE(now->parentWidget(), window->video_container);
+        QVERIFY(window->video_container->layout()->indexOf(now) >= 0);
+        QVERIFY(now->isVisible());
+        const QObjectList stack = window->video_container->children();
+        QVERIFY(stack.indexOf(window->floatingToolbar) > stack.indexOf(now));
+        QVERIFY(stack.indexOf(window->recordIndicator) > stack.indexOf(now));
+        QVERIFY(now->player->get_property("idle-active").toBool());
+        QCOMPARE(now->player->get_property("volume").toDouble(), 35.0);
+        QCOMPARE(now->player->get_property("mute").toBool(), true);
+        QCOMPARE(now->player->get_property("user-agent").toString(), QStringLiteral("Rebuilt/1"));
+        now->player->set_property("ao", "null");
+
+        // It plays and reports as the first one did.
+        QVERIFY(click_and_wait(1));
+        QCOMPARE(window->current_channel_name, std::optional<QString>("News: 24/7"));
+        QTRY_VERIFY_WITH_TIMEOUT(window->_is_playback_active(), WAIT_MS);
+
+        // Each connection exists once: the first disconnect finds it, a
+        // second finds nothing.
+        const auto once = [&](auto signal, auto slot) {
+            return QObject::disconnect(now, signal, window.get(), slot)
+                && !QObject::disconnect(now, signal, window.get(), slot);
+        };
+        QVERIFY(once(&MPVWidget::playbackStarted, &MainWindow::_on_playback_started));
+        QVERIFY(once(&MPVWidget::playbackFailed, &MainWindow::_on_playback_failed));
+        QVERIFY(once(&MPVWidget::playbackEnded, &MainWindow::_on_playback_ended));
+        QVERIFY(once(&MPVWidget::pauseToggled, &MainWindow::_on_pause_toggled));
+        QVERIFY(once(&MPVWidget::bufferingChanged, &MainWindow::_on_buffer_state_changed));
+        QVERIFY(once(&MPVWidget::recordingStarted, &MainWindow::_on_recording_started));
+        QVERIFY(once(&MPVWidget::recordingStopped, &MainWindow::_on_recording_stopped));
+        QVERIFY(once(&MPVWidget::positionUpdated, &MainWindow::_on_playback_position));
+        QVERIFY(once(&MPVWidget::doubleClicked, &MainWindow::toggle_fullscreen));
+        QVERIFY(once(&MPVWidget::fullscreenRequested, &MainWindow::toggle_fullscreen));
+        // Rebuilt again: wired anew for whatever runs after.
+        window->_recreate_video_widget();
+        window->videoWidget->player->set_property("ao", "null");
+        window->_set_muted(false);
     }
 };
 

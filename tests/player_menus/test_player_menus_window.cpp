@@ -5,6 +5,7 @@
 // Information window opened from the menu bar.
 
 #include "main_window.h"
+#include "playback/deinterlace.h"
 
 #include "clips.h"
 #include "loopback_server.h"
@@ -370,6 +371,8 @@ private slots:
             }
             player()->command({ "set", list, "" });
         }
+        // The deinterlace switch (on by default) puts its filter back.
+        window->_apply_deinterlace(true);
 
         QVERIFY(right_click([](QMenu *menu) {
             QVERIFY(choose(menu, { "Video", "Filters", "Deblock" }));
@@ -377,7 +380,9 @@ private slots:
         QVERIFY(right_click([](QMenu *menu) {
             QVERIFY(choose(menu, { "Video", "Filters", "Debanding (gradfun)" }));
         }));
-        QCOMPARE(prop("vf").toList().size(), 2);
+        // The deinterlace filter (the switch is on) stays first in the list.
+        QCOMPARE(prop("vf").toList().size(), 3);
+        QVERIFY(playback::deinterlace_in_chain(QVariantList { prop("vf").toList().first() }));
         QCOMPARE(playermenus::filter_list_text(window->videoWidget->_vf_flags),
             QStringLiteral("lavfi=[deblock],lavfi=[gradfun]"));
 
@@ -389,11 +394,11 @@ private slots:
         QVERIFY(!bad->isChecked());
         QCOMPARE(playermenus::filter_list_text(window->videoWidget->_vf_flags),
             QStringLiteral("lavfi=[deblock],lavfi=[gradfun]"));
-        QCOMPARE(prop("vf").toList().size(), 2);
+        QCOMPARE(prop("vf").toList().size(), 3);
 
         // Another stream in the same player keeps them, and the menu shows them.
         QVERIFY(play(hostile_url, "Other"));
-        QCOMPARE(prop("vf").toList().size(), 2);
+        QCOMPARE(prop("vf").toList().size(), 3);
         QStringList filters;
         QVERIFY(right_click([&](QMenu *menu) {
             filters = titles(sub(sub(menu, "Video"), "Filters"));

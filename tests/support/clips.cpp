@@ -120,6 +120,39 @@ QString ts_clip(int seconds)
     return generate(QStringLiteral("clip-%1s.ts").arg(seconds), QStringLiteral("mpegts"), seconds);
 }
 
+QString interlaced_ts_clip(int seconds)
+{
+    // Fields of a 50 fps picture woven into 25 interlaced frames, top field
+    // first, coded as interlaced H.264 (each frame flagged so).
+    return make_once(QStringLiteral("interlaced-%1s.ts").arg(seconds), [&](const QString &tmp) {
+        const QString secs = QString::number(seconds);
+        return run_ffmpeg(QStringList { QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                   QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                   QStringLiteral("testsrc=size=320x240:rate=50:duration=") + secs,
+                   QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                   QStringLiteral("sine=frequency=440:sample_rate=48000:duration=") + secs,
+                   QStringLiteral("-vf"), QStringLiteral("tinterlace=interleave_top,setfield=tff"),
+                   QStringLiteral("-flags"), QStringLiteral("+ildct+ilme") }
+            + CODECS
+            + QStringList { QStringLiteral("-shortest"), QStringLiteral("-f"),
+                QStringLiteral("mpegts"), tmp });
+    });
+}
+
+int interlaced_frames(const QString &path, int frames)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+            QStringLiteral("v"), QStringLiteral("-read_intervals"),
+            QStringLiteral("%+#") + QString::number(frames), QStringLiteral("-show_entries"),
+            QStringLiteral("frame=interlaced_frame"), QStringLiteral("-of"),
+            QStringLiteral("default=noprint_wrappers=1"), path });
+    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
+        return -1;
+    return int(QString::fromUtf8(ffprobe.readAllStandardOutput()).count(QStringLiteral("interlaced_frame=1")));
+}
+
 QString sized_ts_clip(int width, int height, int seconds)
 {
     const QString size = QStringLiteral("%1x%2").arg(width).arg(height);

@@ -11,6 +11,12 @@ namespace testclips {
 
 // An MPEG-TS clip (H.264 + AAC) of `seconds` seconds; "" when ffmpeg failed.
 QString ts_clip(int seconds = 4);
+// An MPEG-TS clip whose 25 frames a second are interlaced (top field first)
+// and flagged so.
+QString interlaced_ts_clip(int seconds = 4);
+// How many of the first `frames` video frames ffprobe reads as flagged
+// interlaced; -1 when it cannot read the file.
+int interlaced_frames(const QString &path, int frames = 10);
 // An MPEG-TS clip of another picture size (for instance 640x480, 1920x800).
 QString sized_ts_clip(int width, int height, int seconds = 4);
 // An MP4 clip of flat grey with a solid band along each edge of the picture
