@@ -181,6 +181,9 @@ public:
     // Damaged settings found at start and failed saves, told through Prompts
     void _show_config_recovery();
     void _show_config_save_failed(const QString &path, const QString &error);
+    // Another copy saved: the user lists and resume positions the window
+    // keeps are read again (and redrawn), so its next change applies to them.
+    void _on_config_reloaded();
 
     // --- Settings export and import (File › Config, the video menu's File) ----
     void export_config();
@@ -1035,6 +1038,8 @@ public:
     std::optional<QString> _entry_effective_proxy_url(const settings::Json &entry) const;
     settings::Json _active_entry() const;
     void _set_proxy_env_vars();
+    // The credential store gave passwords back: proxies are applied again.
+    void _on_secrets_answered();
     // The source last handed to the players (none until the first load).
     std::optional<settings::Json> _network_entry;
     QList<MpvPlayer *> _all_players() const;

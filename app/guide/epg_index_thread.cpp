@@ -756,7 +756,7 @@ void EPGIndexThread::_write_index_cache(const guide::GuideIndex &index,
         const QString target = guide::index_cache_path(path);
         const QString tmp = target + QStringLiteral(".tmp");
         guide::write_index_cache_file(tmp, index, channel_names, channel_logos);
-        platform::atomic_replace(tmp, target);
+        platform::replace_private_file(tmp, target);
         debug_print(QStringLiteral("[EPG] Cached index to %1 (worker thread)")
                         .arg(QFileInfo(target).fileName()));
     } catch (const std::exception &e) {

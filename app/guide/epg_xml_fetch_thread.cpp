@@ -177,7 +177,7 @@ EPGXmlFetchThread::EPGXmlFetchThread(const QString &url, const QString &dest,
 void EPGXmlFetchThread::run()
 {
     try {
-        if (!QDir().mkpath(QFileInfo(dest).absolutePath()))
+        if (!platform::make_private_dir(QFileInfo(dest).absolutePath()))
             throw std::runtime_error(QStringLiteral("could not create the folder '%1'")
                                          .arg(QFileInfo(dest).absolutePath())
                                          .toStdString());
@@ -194,7 +194,7 @@ void EPGXmlFetchThread::run()
                 guide::raise_file_error(leftover);
             throw std::runtime_error(guide::NOT_A_GUIDE_TEXT);
         }
-        platform::atomic_replace(tmp, dest);
+        platform::replace_private_file(tmp, dest);
         // The body was counted as it was written; only a guide the fast
         // count leaves to the full reader is read again.
         const guide::ElementCounter &counter = counting.finish();

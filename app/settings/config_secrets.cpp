@@ -36,7 +36,23 @@ QString account_name(const Json &acc)
     const QString user = field_text(acc, "username");
     if (server.isEmpty() && user.isEmpty())
         return {};
+    return account_secret_name(server, user, field_text(acc, "name"));
+}
+
+// Where earlier versions filed an account's password: under its server and
+// user name only. "" when that is the record's own name already.
+QString legacy_account_name(const Json &acc)
+{
+    const QString server = field_text(acc, "server");
+    const QString user = field_text(acc, "username");
+    if ((server.isEmpty() && user.isEmpty()) || field_text(acc, "name").isEmpty())
+        return {};
     return account_secret_name(server, user);
+}
+
+bool is_proxy_key(const std::string &top)
+{
+    return top == keys::PROXY_SETTINGS || top == keys::SAVED_PROXIES;
 }
 
 QString proxy_name(const Json &proxy)
@@ -179,7 +195,12 @@ SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store)
         }
         if (name.isEmpty())
             return;
-        const std::optional<QString> secret = store.secret(name);
+        std::optional<QString> secret = store.secret(name);
+        // A password filed by an earlier version is read where it was put;
+        // the next save files it under the account's own name.
+        if (!secret && !is_proxy_key(top) && store.known_absent(name))
+            if (const QString legacy = legacy_account_name(record); !legacy.isEmpty())
+                secret = store.secret(legacy);
         if (secret && !secret->isEmpty())
             *pw = to_std(*secret);
     });

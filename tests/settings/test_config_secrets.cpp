@@ -44,7 +44,7 @@ Json file_doc(const QString &path)
     return settings::parse_json(read_file_bytes(path));
 }
 
-const QString ACCOUNT_ENTRY = settings::account_secret_name("http://s:8080", "u");
+const QString ACCOUNT_ENTRY = settings::account_secret_name("http://s:8080", "u", "n");
 
 Json account(const char *password)
 {
