@@ -913,7 +913,9 @@ public:
     void _save_watch_later();
     void add_to_watch_later(settings::Json entry);
     void remove_from_watch_later(const QString &key = QString());
-    void _ensure_xtream_account_for_entry(const settings::Json &entry);
+    // False when the entry's account cannot be opened because its password is
+    // not available (the user is told what is missing).
+    bool _ensure_xtream_account_for_entry(const settings::Json &entry);
     // The password kept for an account's server and user name ("" when none).
     QString _stored_account_password(const QString &server, const QString &username) const;
     // The three user-list views and Back.

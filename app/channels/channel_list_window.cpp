@@ -320,7 +320,8 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
             show_watch_later();
         return;
     case ClickKind::WatchLaterEntry: {
-        _ensure_xtream_account_for_entry(settings::from_variant(a.entry));
+        if (!_ensure_xtream_account_for_entry(settings::from_variant(a.entry)))
+            return;
         if (a.entry_id.isEmpty()) {
             Prompts::current().warning(
                 this, tr("Watch Later"), tr("Missing item id; removing entry."));

@@ -268,6 +268,30 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
     return out;
 }
 
+bool blank_confirmed_secrets(Json &doc, const CachedCredentialStore &store)
+{
+    bool changed = false;
+    for_each_secret_record(doc, [&](const std::string &, Json &record, const QString &name) {
+        Json *pw = member(record, PASSWORD);
+        if (!pw || !pw->is_string() || pw->get_ref<const std::string &>().empty() || name.isEmpty())
+            return;
+        if (store.holds(name, to_qstring(pw->get_ref<const std::string &>()))) {
+            *pw = "";
+            changed = true;
+        }
+    });
+    for_each_stream_url(doc, [&](const std::string &, Json &url) {
+        const auto secret = address_secret(url);
+        if (!secret || is_masked(secret->parts))
+            return;
+        if (store.holds(secret->name, decode_stream_path_segment(secret->parts.password_segment))) {
+            url = to_std(secret->parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK)));
+            changed = true;
+        }
+    });
+    return changed;
+}
+
 Json without_secrets(const Json &doc)
 {
     Json out = doc;

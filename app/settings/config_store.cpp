@@ -690,9 +690,17 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(
         write_new_file(tmp_path, text);
 
         if (state == FileState::Ok) {
-            // Only a file that parsed as an object becomes the backup.
+            // Only a file that parsed as an object becomes the backup. A
+            // password it held in clear that the store now holds does not
+            // stay in the backup either.
+            QByteArray backup = base_file.bytes;
+            if (!in_file.keys.empty()) {
+                Json old = parse_json(base_file.bytes);
+                if (blank_confirmed_secrets(old, *credentials_))
+                    backup = dump_json(old, crlf);
+            }
             try {
-                write_atomically(backup_path(), base_file.bytes, base_file.modified);
+                write_atomically(backup_path(), backup, base_file.modified);
             } catch (const std::exception &e) {
                 platform::debug_print(QStringLiteral("Failed to create config backup: ")
                                       + QString::fromUtf8(e.what()));
