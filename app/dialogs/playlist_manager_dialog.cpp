@@ -233,8 +233,8 @@ void PlaylistManagerDialog::load_xtream_accounts()
         QString name = settings::get_text(account, "name");
         if (name.isEmpty())
             name = settings::get_text(account, "server");
-        auto *row = new QListWidgetItem(name + QStringLiteral(" (") + tr("password needed")
-            + QLatin1Char(')'));
+        auto *row = new QListWidgetItem(
+            name + QStringLiteral(" (") + tr("password needed") + QLatin1Char(')'));
         row->setData(Qt::UserRole, name);
         row->setToolTip(tr("The password of this account is not available. Use Edit to enter "
                            "it again."));

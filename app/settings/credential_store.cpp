@@ -217,11 +217,14 @@ struct CachedCredentialStore::State
     // counts, and the store is asked again from now on.
     void note_late(const Call &call, const Result &r)
     {
-        if (r.status == CredentialStore::Status::Unavailable)
+        // Only an answer shows the store works; a late failure changes nothing.
+        using S = CredentialStore::Status;
+        if (!(r.status == S::Ok || (!call.secret && r.status == S::NotFound)))
             return;
         unavailable = false;
         note(call, r);
-        platform::debug_print(QStringLiteral("[Config] Credential store answered late; using it again"));
+        platform::debug_print(
+            QStringLiteral("[Config] Credential store answered late; using it again"));
         post_answered();
         changed.notify_all();
     }

@@ -38,7 +38,8 @@ void MainWindow::_load_config()
         &MainWindow::_restart_application);
     connect(_config_store, &settings::ConfigStore::saveFailedWarning, this,
         &MainWindow::_show_config_save_failed);
-    connect(_config_store, &settings::ConfigStore::reloaded, this, &MainWindow::_on_config_reloaded);
+    connect(
+        _config_store, &settings::ConfigStore::reloaded, this, &MainWindow::_on_config_reloaded);
     connect(_config_store, &settings::ConfigStore::secretsAnswered, this,
         &MainWindow::_on_secrets_answered);
     connect(_config_store, &settings::ConfigStore::credentialStoreFailed, this,

@@ -153,10 +153,10 @@ void TestMainWindow::settings_folder_made_private_at_start()
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Append));
     }
     QVERIFY(QFile::link(outside, cfg.filePath("epg_cache/link.xml")));
-    const auto wide_file = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-        | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    const auto wide_dir = wide_file | QFileDevice::ExeOwner | QFileDevice::ExeGroup
-        | QFileDevice::ExeOther;
+    const auto wide_file = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+        | QFileDevice::ReadOther;
+    const auto wide_dir
+        = wide_file | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
     for (const QString &name : files + QStringList { outside })
         QVERIFY(QFile::setPermissions(name == outside ? outside : cfg.filePath(name), wide_file));
     for (const QString &dir : { ".", "epg_cache", "playlist_cache", "icon_cache", "playlists" })
@@ -164,17 +164,18 @@ void TestMainWindow::settings_folder_made_private_at_start()
 
     const auto mode = [](const QString &path) {
         // The bits Qt reports for the owner as "user" too.
-        return QFileInfo(path).permissions()
-            & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        return (QFileInfo(path).permissions()
+            & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser))
+            .toInt();
     };
-    const auto owner_file = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const auto owner_dir = owner_file | QFileDevice::ExeOwner;
+    const int owner_file = (QFileDevice::ReadOwner | QFileDevice::WriteOwner).toInt();
+    const int owner_dir = owner_file | QFileDevice::ExeOwner;
     MainWindow w;
     for (const QString &name : files)
         QTRY_COMPARE(mode(cfg.filePath(name)), owner_file);
     for (const QString &dir : { ".", "epg_cache", "playlist_cache", "icon_cache", "playlists" })
         QTRY_COMPARE(mode(cfg.filePath(dir)), owner_dir);
-    QCOMPARE(mode(outside), wide_file);
+    QCOMPARE(mode(outside), int(wide_file.toInt()));
 
     // A guide cache folder made during the run, and a file put in it.
     QDir(cfg.filePath("epg_cache")).removeRecursively();

@@ -9,10 +9,10 @@
 #include "config_store.h"
 #include "credential_store.h"
 #include "file_contents.h"
-#include "recording_prompts.h"
 #include "logo_queue.h"
 #include "loopback_server.h"
 #include "network_model.h"
+#include "recording_prompts.h"
 #include "stdout_capture.h"
 
 #include "debug.h"
@@ -232,7 +232,8 @@ void TestNetworkWindow::global_proxy_password_read_back_after_restart()
     MainWindow window;
     window.show();
     QCOMPARE(net::default_proxies(),
-        std::optional(network::proxy_map(QStringLiteral("http://gate@127.0.0.1:%1").arg(proxy.port()))));
+        std::optional(
+            network::proxy_map(QStringLiteral("http://gate@127.0.0.1:%1").arg(proxy.port()))));
     QTRY_VERIFY_WITH_TIMEOUT(window._config_store->credentials()->unavailable(), 20000);
     store->set_silent(false);
     QTRY_COMPARE(net::default_proxies(), std::optional(network::proxy_map(full_url)));

@@ -506,7 +506,8 @@ private slots:
         MainWindow b;
         const auto add = [](MainWindow &w, const QString &tag, int id) {
             w.add_to_favorites("http://x/" + tag, tag);
-            w.add_to_watch_later(Json { { "type", "movie" }, { "stream_id", id }, { "name", tag } });
+            w.add_to_watch_later(
+                Json { { "type", "movie" }, { "stream_id", id }, { "name", tag } });
             w.current_resume_key = "movie|" + tag;
             w._record_resume_position(120.0, 3600.0);
         };
@@ -514,7 +515,9 @@ private slots:
             const std::string key = "movie:" + std::to_string(id);
             return channels::is_favorite(w._user_lists.favorites, "http://x/" + tag)
                 && std::any_of(w._user_lists.watch_later.begin(), w._user_lists.watch_later.end(),
-                    [&](const Json &e) { return settings::get_text(e, "key").toStdString() == key; })
+                    [&](const Json &e) {
+                        return settings::get_text(e, "key").toStdString() == key;
+                    })
                 && w.resume_positions.contains(("movie|" + tag).toStdString());
         };
         add(a, "A", 1);
@@ -547,9 +550,8 @@ private slots:
         MainWindow w;
         const Json account { { "name", "Acc" }, { "username", "joe" }, { "password", "" },
             { "server", "http://127.0.0.1:9" } };
-        w._user_lists.watch_later = Json::array(
-            { Json { { "key", "movie:7" }, { "type", "movie" }, { "id", "7" }, { "name", "Film" },
-                { "account", account } } });
+        w._user_lists.watch_later = Json::array({ Json { { "key", "movie:7" }, { "type", "movie" },
+            { "id", "7" }, { "name", "Film" }, { "account", account } } });
         w.show_watch_later();
         emit w.sidebar->itemClicked(w.sidebar->item(0));
         QCOMPARE(guard.prompts.seen,

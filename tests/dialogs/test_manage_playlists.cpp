@@ -40,8 +40,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -596,7 +596,8 @@ private slots:
                               "available. Use Edit to enter it again." });
             select(d->xtream_list, "Home (password needed)");
             when_modal("Xtream API Account", [&](QDialog *form) {
-                QCOMPARE(child<QLineEdit>(form, "xtream_user_input")->text(), QStringLiteral("joe"));
+                QCOMPARE(
+                    child<QLineEdit>(form, "xtream_user_input")->text(), QStringLiteral("joe"));
                 QCOMPARE(child<QLineEdit>(form, "xtream_pass_input")->text(), QString());
                 child<QLineEdit>(form, "xtream_pass_input")->setText("s3cret");
                 click_ok(form);
@@ -609,7 +610,8 @@ private slots:
         QVERIFY(w.xtream_mode);
         QCOMPARE(w._get_xtream_accounts()[0]["password"], "s3cret");
         w._flush_config_now();
-        QVERIFY(!read_file_bytes(QDir(home_->configDir()).filePath("config.json")).contains("s3cret"));
+        QVERIFY(
+            !read_file_bytes(QDir(home_->configDir()).filePath("config.json")).contains("s3cret"));
     }
 
     void update_tv_guide_follows_the_engine()

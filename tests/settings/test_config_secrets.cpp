@@ -286,7 +286,8 @@ private slots:
                 { "password", password } };
         };
         auto s = make_store();
-        s->update_value("xtreamAccounts", Json::array({ acc("Home", "pw-home"), acc("Away", "pw-away") }));
+        s->update_value(
+            "xtreamAccounts", Json::array({ acc("Home", "pw-home"), acc("Away", "pw-away") }));
         s->update_value("lastXtreamAccount", acc("Away", "pw-away"));
         s->flush_for_exit(NEVER_MS);
         QCOMPARE(creds_->entry(settings::account_secret_name("http://s:8080", "u", "Home")),
@@ -303,7 +304,8 @@ private slots:
 
         init();
         write_all(path(), file_with_account(""));
-        QVERIFY(creds_->write_secret(settings::account_secret_name("http://s:8080", "u"), "legacy").ok());
+        QVERIFY(creds_->write_secret(settings::account_secret_name("http://s:8080", "u"), "legacy")
+                    .ok());
         auto old = make_store();
         QTRY_COMPARE(old->config()["xtreamAccounts"][0]["password"], Json("legacy"));
         old->update_value("volume", 6, true);
@@ -338,7 +340,8 @@ private slots:
         s->update_value("xtreamAccounts", accounts);
         s->update_value("lastXtreamAccount", typed);
         s->update_value("watchLater",
-            Json::array({ Json { { "key", "movie:1" }, { "type", "movie" }, { "account", typed } } }));
+            Json::array(
+                { Json { { "key", "movie:1" }, { "type", "movie" }, { "account", typed } } }));
         s->update_value("volume", 1, true);
         s->update_value("volume", 2, true); // the backup now holds an earlier save of this run
         s->flush_for_exit(TIMEOUT_MS);
@@ -348,18 +351,23 @@ private slots:
         if (store == "none")
             return;
 
-        // The store comes back: what it takes leaves both files.
+        // The store comes back: what it takes leaves both files at the next
+        // save, the backup included.
         creds_->set_silent(false);
-        QTRY_VERIFY(!s->credentials()->unavailable());
+        QTRY_VERIFY(s->credentials()->holds(ACCOUNT_ENTRY, "old clear"));
+        QVERIFY(!s->credentials()->unavailable());
+        QVERIFY(read_all(path()).contains("old clear"));
         s->update_value("volume", 3, true);
+        for (const QString &file : { path(), s->backup_path() })
+            QVERIFY2(!read_all(file).contains("old clear"), qPrintable(file));
         QTRY_VERIFY(s->credentials()->holds(
             settings::account_secret_name("http://s:8080", "u2", "n2"), "typed now"));
-        QTRY_VERIFY(s->credentials()->holds(ACCOUNT_ENTRY, "old clear"));
         s->flush_for_exit(TIMEOUT_MS);
         s->update_value("volume", 4, true);
         for (const QString &file : { path(), s->backup_path() }) {
             const QByteArray bytes = read_all(file);
-            QVERIFY2(!bytes.contains("typed now") && !bytes.contains("old clear"), qPrintable(file));
+            QVERIFY2(
+                !bytes.contains("typed now") && !bytes.contains("old clear"), qPrintable(file));
         }
     }
 
