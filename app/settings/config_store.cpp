@@ -777,9 +777,9 @@ void ConfigStore::reload_from_disk()
         FileRead read = read_config_file(config_path_);
         // This copy's own save (the notice of a save comes after it), or a
         // touch that changed nothing: there is nothing new to take over.
-        if (read.state == FileState::Ok && digest_of(read.bytes) == known_file_digest_)
-            return;
         const QByteArray digest = digest_of(read.bytes);
+        if (read.state == FileState::Ok && digest == known_file_digest_)
+            return;
         Json doc = load_config_from(read);
         // A missing, unreadable or emptied file is never taken over.
         if (!doc.is_object() || doc.empty())

@@ -787,8 +787,10 @@ private slots:
         QCOMPARE(file_doc(path())["restartRequest"], Json(1700000000.125));
         QTRY_COMPARE_WITH_TIMEOUT(b_restart.count(), 1, 3000);
         QCOMPARE(b->seen_restart_request(), 1700000000.125);
-        // A's own reload of its file is not taken for another copy's request.
-        QTRY_VERIFY_WITH_TIMEOUT(a_reloaded.count() >= 1, 3000);
+        // A's own save is not taken for another copy's change, nor its stamp
+        // for another copy's request.
+        a->reload_from_disk();
+        QCOMPARE(a_reloaded.count(), 0);
         QCOMPARE(a_restart.count(), 0);
         auto later = make_store();
         QCOMPARE(later->seen_restart_request(), 1700000000.125);
