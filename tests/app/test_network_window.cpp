@@ -188,11 +188,13 @@ void TestNetworkWindow::global_proxy_password_read_back_after_restart()
     server.route("/list.m3u", { .body = PLAYLIST });
     // A proxy that wants its login on every request.
     const QByteArray login = "Basic " + QByteArray("gate:s3cret").toBase64();
-    proxy.route("/list.m3u", [login](const LoopbackServer::Request &r) {
-        if (r.header("proxy-authorization") != login)
-            return LoopbackServer::Response { .status = 407 };
-        return LoopbackServer::relay(r);
-    });
+    server.route("/later.m3u", { .body = PLAYLIST });
+    for (const char *path : { "/list.m3u", "/later.m3u" })
+        proxy.route(path, [login](const LoopbackServer::Request &r) {
+            if (r.header("proxy-authorization") != login)
+                return LoopbackServer::Response { .status = 407 };
+            return LoopbackServer::relay(r);
+        });
     const QString full_url = QStringLiteral("http://gate:s3cret@127.0.0.1:%1").arg(proxy.port());
     const QString secret_name
         = settings::proxy_secret_name("127.0.0.1", QString::number(proxy.port()), "gate");
@@ -238,10 +240,10 @@ void TestNetworkWindow::global_proxy_password_read_back_after_restart()
     store->set_silent(false);
     QTRY_COMPARE(net::default_proxies(), std::optional(network::proxy_map(full_url)));
     QTRY_COMPARE(player_property(window, "http-proxy"), full_url);
-    const int before = proxy.requests().size();
-    window.load_playlist_from_url(server.url("/list.m3u"));
-    QTRY_VERIFY(proxy.requests().size() > before);
-    QCOMPARE(proxy.requests().last().header("proxy-authorization"), login);
+    window.load_playlist_from_url(server.url("/later.m3u"));
+    QTRY_COMPARE(proxy.hits("/later.m3u"), 1);
+    QCOMPARE(last_request(proxy, "/later.m3u").header("proxy-authorization"), login);
+    QCOMPARE(server.hits("/later.m3u"), 1);
 }
 
 void TestNetworkWindow::refused_commands_are_logged_without_the_address()

@@ -502,12 +502,13 @@ private slots:
     void two_copies_keep_each_others_lists()
     {
         PinPromptsGuard guard;
+        QVERIFY(home_->write_settings("{}"));
         MainWindow a;
         MainWindow b;
         const auto add = [](MainWindow &w, const QString &tag, int id) {
             w.add_to_favorites("http://x/" + tag, tag);
             w.add_to_watch_later(
-                Json { { "type", "movie" }, { "stream_id", id }, { "name", tag } });
+                Json { { "type", "movie" }, { "stream_id", id }, { "name", tag.toStdString() } });
             w.current_resume_key = "movie|" + tag;
             w._record_resume_position(120.0, 3600.0);
         };

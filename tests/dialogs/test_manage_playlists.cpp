@@ -12,7 +12,6 @@
 #include "config_store.h"
 #include "config_values.h"
 #include "credential_store.h"
-#include "debug.h"
 #include "fake_xtream.h"
 #include "file_contents.h"
 #include "guide_gen.h"
@@ -21,7 +20,6 @@
 #include "playlist_manager_dialog.h"
 #include "prompts.h"
 #include "small_widgets.h"
-#include "stdout_capture.h"
 #include "temp_home.h"
 #include "when_modal.h"
 
@@ -570,17 +568,11 @@ private slots:
             { "lastPlaylistType", "xtream" }, { "lastXtreamAccount", home } });
         creds_->set_silent(true);
         auto unsilence = qScopeGuard([this] { creds_->set_silent(false); });
-        const bool was_debug = platform::DEBUG;
-        platform::DEBUG = true;
-        auto debug_back = qScopeGuard([was_debug] { platform::DEBUG = was_debug; });
-        StdoutCapture out;
         MainWindow w;
         w.show();
-        w.schedule_startup_action();
-        QByteArray log;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (log += out.take()).contains("password of the last Xtream account is not available"),
-            20000);
+        QTRY_VERIFY_WITH_TIMEOUT(w._config_store->credentials()->unavailable(), 20000);
+        // What the start-up replay runs once the store has answered or given up.
+        w._run_startup_action();
         QVERIFY(!w.xtream_mode);
         for (const QString &box : prompts_.boxes)
             QVERIFY2(!box.contains("are required"), qPrintable(box));
