@@ -190,7 +190,7 @@ CopyResult copy_playlist_file(const QString &src_path, const QString &dir,
     const QString &playlist_name, const std::atomic<bool> *cancel)
 {
     CopyResult result;
-    if (!platform::make_private_dir(dir)) {
+    if (!QDir().mkpath(dir)) {
         result.error = QStringLiteral("Cannot create folder: %1").arg(dir);
         return result;
     }
@@ -224,7 +224,7 @@ CopyResult copy_playlist_file(const QString &src_path, const QString &dir,
         result.error = error;
         return result;
     }
-    platform::make_private_file(out.fileName());
+    QFile::setPermissions(out.fileName(), in.permissions());
     result.path = out.fileName();
     return result;
 }

@@ -244,6 +244,11 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
         unsaved.insert(top);
         return false;
     };
+    QSet<QString> address_names;
+    for_each_stream_url(out, [&](const std::string &, Json &url) {
+        if (const auto secret = address_secret(url))
+            address_names.insert(secret->name);
+    });
     RecordPlaces places;
     for_each_secret_record(out, [&](const std::string &top, Json &record, const QString &name) {
         Json *pw = member(record, PASSWORD);
@@ -254,6 +259,15 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
             return;
         const QString secret = to_qstring(pw->get_ref<const std::string &>());
         *pw = confirmed(top, name, secret) ? std::string() : to_std(in_file.passwords.value(at));
+        // Stream addresses carry no account name: they take their password
+        // from the entry under server and user name, which the account
+        // records fill before any copy or address can.
+        if (!is_proxy_key(top))
+            if (const QString legacy = legacy_account_name(record); !legacy.isEmpty()
+                && address_names.contains(legacy) && !filed.contains(legacy)) {
+                filed.insert(legacy, secret);
+                store.store(legacy, secret);
+            }
     });
     for_each_stream_url(out, [&](const std::string &top, Json &url) {
         const auto secret = address_secret(url);
