@@ -182,6 +182,9 @@ public:
     // Damaged settings found at start and failed saves, told through Prompts
     void _show_config_recovery();
     void _show_config_save_failed(const QString &path, const QString &error);
+    // Another copy saved: the user lists and resume positions the window
+    // keeps are read again (and redrawn), so its next change applies to them.
+    void _on_config_reloaded();
 
     // --- Settings export and import (File › Config, the video menu's File) ----
     void export_config();
@@ -914,7 +917,9 @@ public:
     void _save_watch_later();
     void add_to_watch_later(settings::Json entry);
     void remove_from_watch_later(const QString &key = QString());
-    void _ensure_xtream_account_for_entry(const settings::Json &entry);
+    // False when the entry's account cannot be opened because its password is
+    // not available (the user is told what is missing).
+    bool _ensure_xtream_account_for_entry(const settings::Json &entry);
     // The password kept for an account's server and user name ("" when none).
     QString _stored_account_password(const QString &server, const QString &username) const;
     // The three user-list views and Back.
@@ -1041,6 +1046,8 @@ public:
     std::optional<QString> _entry_effective_proxy_url(const settings::Json &entry) const;
     settings::Json _active_entry() const;
     void _set_proxy_env_vars();
+    // The credential store gave passwords back: proxies are applied again.
+    void _on_secrets_answered();
     // The source last handed to the players (none until the first load).
     std::optional<settings::Json> _network_entry;
     QList<MpvPlayer *> _all_players() const;

@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>كلمة مرور الحساب '%1' غير متاحة. أدخلها مرة أخرى عبر "تعديل" في إدارة قوائم التشغيل.</translation>
+    </message>
+    <message>
         <source>Light Mode</source>
         <translation>الوضع الفاتح</translation>
     </message>
@@ -2500,6 +2504,14 @@ Right-click to change</source>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>
+    <message>
+        <source>password needed</source>
+        <translation>كلمة المرور مطلوبة</translation>
+    </message>
+    <message>
+        <source>The password of this account is not available. Use Edit to enter it again.</source>
+        <translation>كلمة مرور هذا الحساب غير متاحة. استخدم "تعديل" لإدخالها مرة أخرى.</translation>
+    </message>
     <message>
         <source>Manage Playlists</source>
         <translation>إدارة قوائم التشغيل</translation>

@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Das Passwort des Kontos '%1' ist nicht verfügbar. Geben Sie es unter „Playlists verwalten“ mit „Bearbeiten“ erneut ein.</translation>
+    </message>
+    <message>
         <source>Light Mode</source>
         <translation>Heller Modus</translation>
     </message>
@@ -2500,6 +2504,14 @@ Rechtsklick zum Wechseln</translation>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>
+    <message>
+        <source>password needed</source>
+        <translation>Passwort erforderlich</translation>
+    </message>
+    <message>
+        <source>The password of this account is not available. Use Edit to enter it again.</source>
+        <translation>Das Passwort dieses Kontos ist nicht verfügbar. Geben Sie es mit „Bearbeiten“ erneut ein.</translation>
+    </message>
     <message>
         <source>Manage Playlists</source>
         <translation>Playlists verwalten</translation>

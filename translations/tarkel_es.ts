@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>La contraseña de la cuenta '%1' no está disponible. Introdúzcala de nuevo con Editar en Administrar listas.</translation>
+    </message>
+    <message>
         <source>Light Mode</source>
         <translation>Modo claro</translation>
     </message>
@@ -2500,6 +2504,14 @@ Haga clic derecho para cambiarla</translation>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>
+    <message>
+        <source>password needed</source>
+        <translation>se necesita la contraseña</translation>
+    </message>
+    <message>
+        <source>The password of this account is not available. Use Edit to enter it again.</source>
+        <translation>La contraseña de esta cuenta no está disponible. Use Editar para introducirla de nuevo.</translation>
+    </message>
     <message>
         <source>Manage Playlists</source>
         <translation>Gestionar listas de reproducción</translation>

@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Le mot de passe du compte '%1' n'est pas disponible. Saisissez-le à nouveau avec Modifier dans Gérer les listes.</translation>
+    </message>
+    <message>
         <source>Light Mode</source>
         <translation>Mode clair</translation>
     </message>
@@ -2500,6 +2504,14 @@ Clic droit pour changer</translation>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>
+    <message>
+        <source>password needed</source>
+        <translation>mot de passe requis</translation>
+    </message>
+    <message>
+        <source>The password of this account is not available. Use Edit to enter it again.</source>
+        <translation>Le mot de passe de ce compte n'est pas disponible. Utilisez Modifier pour le saisir à nouveau.</translation>
+    </message>
     <message>
         <source>Manage Playlists</source>
         <translation>Gérer les listes de lecture</translation>

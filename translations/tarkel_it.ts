@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>La password dell'account '%1' non è disponibile. Inseriscila di nuovo con Modifica in Gestisci playlist.</translation>
+    </message>
+    <message>
         <source>Light Mode</source>
         <translation>Modalità chiara</translation>
     </message>
@@ -2500,6 +2504,14 @@ Clic destro per cambiarlo</translation>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>
+    <message>
+        <source>password needed</source>
+        <translation>password necessaria</translation>
+    </message>
+    <message>
+        <source>The password of this account is not available. Use Edit to enter it again.</source>
+        <translation>La password di questo account non è disponibile. Usa Modifica per inserirla di nuovo.</translation>
+    </message>
     <message>
         <source>Manage Playlists</source>
         <translation>Gestisci playlist</translation>

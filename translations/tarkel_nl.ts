@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Het wachtwoord van account '%1' is niet beschikbaar. Voer het opnieuw in met Bewerken in Afspeellijsten beheren.</translation>
+    </message>
+    <message>
         <source>Light Mode</source>
         <translation>Lichte modus</translation>
     </message>
@@ -2500,6 +2504,14 @@ Klik met rechts om te wijzigen</translation>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>
+    <message>
+        <source>password needed</source>
+        <translation>wachtwoord nodig</translation>
+    </message>
+    <message>
+        <source>The password of this account is not available. Use Edit to enter it again.</source>
+        <translation>Het wachtwoord van dit account is niet beschikbaar. Gebruik Bewerken om het opnieuw in te voeren.</translation>
+    </message>
     <message>
         <source>Manage Playlists</source>
         <translation>Afspeellijsten beheren</translation>

@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Hasło konta '%1' jest niedostępne. Wpisz je ponownie przez Edytuj w Zarządzaj listami.</translation>
+    </message>
+    <message>
         <source>Light Mode</source>
         <translation>Tryb jasny</translation>
     </message>
@@ -2500,6 +2504,14 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>
+    <message>
+        <source>password needed</source>
+        <translation>wymagane hasło</translation>
+    </message>
+    <message>
+        <source>The password of this account is not available. Use Edit to enter it again.</source>
+        <translation>Hasło tego konta jest niedostępne. Użyj Edytuj, aby wpisać je ponownie.</translation>
+    </message>
     <message>
         <source>Manage Playlists</source>
         <translation>Zarządzaj listami odtwarzania</translation>

@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>A senha da conta '%1' não está disponível. Introduza-a novamente com Editar em Gerir listas.</translation>
+    </message>
+    <message>
         <source>Light Mode</source>
         <translation>Modo claro</translation>
     </message>
@@ -2500,6 +2504,14 @@ Clique com o botão direito para mudar</translation>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>
+    <message>
+        <source>password needed</source>
+        <translation>senha necessária</translation>
+    </message>
+    <message>
+        <source>The password of this account is not available. Use Edit to enter it again.</source>
+        <translation>A senha desta conta não está disponível. Use Editar para introduzi-la novamente.</translation>
+    </message>
     <message>
         <source>Manage Playlists</source>
         <translation>Gerir listas de reprodução</translation>

@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Пароль учётной записи '%1' недоступен. Введите его снова через «Изменить» в «Управление плейлистами».</translation>
+    </message>
+    <message>
         <source>Light Mode</source>
         <translation>Светлая тема</translation>
     </message>
@@ -2500,6 +2504,14 @@ Right-click to change</source>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>
+    <message>
+        <source>password needed</source>
+        <translation>нужен пароль</translation>
+    </message>
+    <message>
+        <source>The password of this account is not available. Use Edit to enter it again.</source>
+        <translation>Пароль этой учётной записи недоступен. Введите его снова через «Изменить».</translation>
+    </message>
     <message>
         <source>Manage Playlists</source>
         <translation>Управление плейлистами</translation>

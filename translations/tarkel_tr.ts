@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>'%1' hesabının parolası kullanılamıyor. Oynatma Listelerini Yönet içinde Düzenle ile yeniden girin.</translation>
+    </message>
+    <message>
         <source>Light Mode</source>
         <translation>Açık Mod</translation>
     </message>
@@ -2500,6 +2504,14 @@ Değiştirmek için sağ tıklayın</translation>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>
+    <message>
+        <source>password needed</source>
+        <translation>parola gerekli</translation>
+    </message>
+    <message>
+        <source>The password of this account is not available. Use Edit to enter it again.</source>
+        <translation>Bu hesabın parolası kullanılamıyor. Yeniden girmek için Düzenle'yi kullanın.</translation>
+    </message>
     <message>
         <source>Manage Playlists</source>
         <translation>Oynatma Listelerini Yönet</translation>

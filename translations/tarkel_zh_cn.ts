@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>账户“%1”的密码不可用。请在“管理播放列表”中使用“编辑”重新输入。</translation>
+    </message>
+    <message>
         <source>Light Mode</source>
         <translation>浅色模式</translation>
     </message>
@@ -2500,6 +2504,14 @@ Right-click to change</source>
 </context>
 <context>
     <name>dialogs::PlaylistManagerDialog</name>
+    <message>
+        <source>password needed</source>
+        <translation>需要密码</translation>
+    </message>
+    <message>
+        <source>The password of this account is not available. Use Edit to enter it again.</source>
+        <translation>此账户的密码不可用。请使用“编辑”重新输入。</translation>
+    </message>
     <message>
         <source>Manage Playlists</source>
         <translation>管理播放列表</translation>

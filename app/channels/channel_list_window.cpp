@@ -326,7 +326,8 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
         // An entry added inside a protected category opens as that category does.
         if (!_protection_check(a.entry.value(QStringLiteral("category")).toString()))
             return;
-        _ensure_xtream_account_for_entry(settings::from_variant(a.entry));
+        if (!_ensure_xtream_account_for_entry(settings::from_variant(a.entry)))
+            return;
         if (a.entry_id.isEmpty()) {
             Prompts::current().warning(
                 this, tr("Watch Later"), tr("Missing item id; removing entry."));

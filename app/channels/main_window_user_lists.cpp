@@ -220,21 +220,30 @@ QString MainWindow::_stored_account_password(const QString &server, const QStrin
     return matches(last) ? settings::get_text(last, "password") : QString();
 }
 
-void MainWindow::_ensure_xtream_account_for_entry(const settings::Json &entry)
+bool MainWindow::_ensure_xtream_account_for_entry(const settings::Json &entry)
 {
     const Json *copy = settings::find_value(entry, "account");
     if (!entry.is_object() || !copy || !copy->is_object())
-        return;
+        return true;
     const QString server = settings::get_text(*copy, "server");
     const QString username = settings::get_text(*copy, "username");
     const std::optional<Json> &loaded = xtream_account();
     if (xtream_mode && loaded && !loaded->empty() && settings::get_text(*loaded, "server") == server
         && settings::get_text(*loaded, "username") == username)
-        return;
+        return true;
     const QString name = settings::get_text(*copy, "name");
     QString password = settings::get_text(*copy, "password");
     if (password.isEmpty())
         password = _stored_account_password(server, username);
+    // The credential store did not give the password back (locked, slow or
+    // absent): say what is missing and where to give it.
+    if (password.isEmpty() && !server.isEmpty() && !username.isEmpty()) {
+        Prompts::current().warning(this, tr("Watch Later"),
+            tr("The password of the account '%1' is not available. Enter it again "
+               "with Edit in Manage Playlists.")
+                .arg(name.isEmpty() ? server : name));
+        return false;
+    }
     // A saved account of this name that now points elsewhere is the user's
     // own: the copy is loaded without being saved over it.
     const Json saved = xtream::find_xtream_account(
@@ -245,6 +254,7 @@ void MainWindow::_ensure_xtream_account_for_entry(const settings::Json &entry)
             || textrules::strip(settings::get_text(saved, "username"))
                 != textrules::strip(username));
     load_xtream_account(name, username, password, server, !showing_watch_later, !other_account);
+    return true;
 }
 
 // --- user-list views -------------------------------------------------------------------

@@ -66,6 +66,27 @@ void refill(QListWidget *list, const QStringList &rows)
     list->blockSignals(false);
 }
 
+// The account a row of the Xtream list stands for: a row marked as needing
+// its password carries the account's name beside its text.
+QString account_row_name(const QListWidgetItem *row)
+{
+    const QVariant name = row->data(Qt::UserRole);
+    return name.isValid() ? name.toString() : row->text();
+}
+
+// The saved account of that name: a counted one, else one whose password is
+// missing (its password empty).
+Json stored_account(const Json &doc, const QString &name)
+{
+    const Json counted = xtream::find_xtream_account(doc, name);
+    if (counted.is_object())
+        return counted;
+    for (const Json &acc : xtream::accounts_needing_password(doc))
+        if (settings::get_text(acc, "name") == name)
+            return acc;
+    return Json();
+}
+
 QPushButton *button(const QString &text, const char *object_name)
 {
     auto *b = new QPushButton(text);
@@ -206,6 +227,19 @@ void PlaylistManagerDialog::load_xtream_accounts()
         rows << (name.isEmpty() ? settings::get_text(account, "server") : name);
     }
     refill(xtream_list, rows);
+    // Accounts whose password the credential store did not give back stay
+    // listed, marked, so Edit can take the password again.
+    for (const Json &account : xtream::accounts_needing_password(main_window->config())) {
+        QString name = settings::get_text(account, "name");
+        if (name.isEmpty())
+            name = settings::get_text(account, "server");
+        auto *row = new QListWidgetItem(
+            name + QStringLiteral(" (") + tr("password needed") + QLatin1Char(')'));
+        row->setData(Qt::UserRole, name);
+        row->setToolTip(tr("The password of this account is not available. Use Edit to enter "
+                           "it again."));
+        xtream_list->addItem(row);
+    }
     _update_xtream_epg_status_label();
 }
 
@@ -232,9 +266,14 @@ void PlaylistManagerDialog::load_selected_xtream(QListWidgetItem *item)
 {
     if (!item)
         return;
-    const Json account = xtream::find_xtream_account(main_window->config(), item->text());
-    if (!account.is_object())
+    const Json account = xtream::find_xtream_account(main_window->config(), account_row_name(item));
+    if (!account.is_object()) {
+        if (stored_account(main_window->config(), account_row_name(item)).is_object())
+            Prompts::current().warning(this, tr("Xtream API"),
+                tr("The password of this account is not available. Use Edit to enter it "
+                   "again."));
         return;
+    }
     main_window->load_xtream_account(settings::get_text(account, "name"),
         settings::get_text(account, "username"), settings::get_text(account, "password"),
         settings::get_text(account, "server"));
@@ -554,8 +593,8 @@ void PlaylistManagerDialog::edit_xtream_account()
         = selected_or_warn(this, xtream_list, tr("Please select an account to edit."));
     if (!current)
         return;
-    const QString old_name = current->text();
-    const Json account = xtream::find_xtream_account(main_window->config(), old_name);
+    const QString old_name = account_row_name(current);
+    const Json account = stored_account(main_window->config(), old_name);
     if (!account.is_object()) {
         Prompts::current().warning(this, tr("Not Found"), tr("Account not found."));
         return;
@@ -579,7 +618,7 @@ void PlaylistManagerDialog::update_xtream_epg()
         = selected_or_warn(this, xtream_list, tr("Please select an account to update."));
     if (!current)
         return;
-    main_window->trigger_xtream_epg_update(current->text());
+    main_window->trigger_xtream_epg_update(account_row_name(current));
 }
 
 void PlaylistManagerDialog::remove_xtream_account()
@@ -588,7 +627,7 @@ void PlaylistManagerDialog::remove_xtream_account()
         = selected_or_warn(this, xtream_list, tr("Please select an account to remove."));
     if (!current)
         return;
-    const QString name = current->text();
+    const QString name = account_row_name(current);
     if (Prompts::current().question(this, tr("Confirm Remove"),
             tr("Remove account '%1'?").arg(name), QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
@@ -609,7 +648,7 @@ void PlaylistManagerDialog::show_xtream_info()
         = selected_or_warn(this, xtream_list, tr("Please select an account to view info."));
     if (!current)
         return;
-    const Json account = xtream::find_xtream_account(main_window->config(), current->text());
+    const Json account = stored_account(main_window->config(), account_row_name(current));
     if (!account.is_object()) {
         Prompts::current().warning(this, tr("Not Found"), tr("Account not found."));
         return;
@@ -698,10 +737,10 @@ void PlaylistManagerDialog::_update_xtream_epg_status_label(
     if (!xtream_epg_status)
         return;
     const QListWidgetItem *current = xtream_list->currentItem();
-    const Json account
-        = current ? xtream::find_xtream_account(main_window->config(), current->text()) : Json();
-    const bool inflight = current
-        && main_window->_epg_inflight().contains({ QStringLiteral("xtream"), current->text() });
+    const QString name = current ? account_row_name(current) : QString();
+    const Json account = current ? stored_account(main_window->config(), name) : Json();
+    const bool inflight
+        = current && main_window->_epg_inflight().contains({ QStringLiteral("xtream"), name });
     xtream_epg_status->setText(xtream_status_text(account, inflight));
 }
 

@@ -738,7 +738,7 @@ void write_index_cache_beside(const QString &xml_path, const GuideIndex &index,
         const QString target = index_cache_path(xml_path);
         const QString tmp = target + QStringLiteral(".tmp");
         write_index_cache_file(tmp, index, channel_names, channel_logos);
-        platform::atomic_replace(tmp, target);
+        platform::replace_private_file(tmp, target);
         debug_print(QStringLiteral("[EPG] Cached index to %1 (worker thread)")
                         .arg(QFileInfo(target).fileName()));
     } catch (const std::exception &e) {

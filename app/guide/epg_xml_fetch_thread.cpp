@@ -174,7 +174,7 @@ void EPGXmlFetchThread::run()
 {
     const QString tmp = guide::temporary_path(dest);
     try {
-        if (!QDir().mkpath(QFileInfo(dest).absolutePath()))
+        if (!platform::make_private_dir(QFileInfo(dest).absolutePath()))
             throw std::runtime_error(QStringLiteral("could not create the folder '%1'")
                                          .arg(QFileInfo(dest).absolutePath())
                                          .toStdString());
@@ -212,7 +212,7 @@ void EPGXmlFetchThread::run()
         }
         if (programmes == 0)
             throw std::runtime_error(guide::NO_PROGRAMMES_TEXT);
-        platform::atomic_replace(tmp, dest);
+        platform::replace_private_file(tmp, dest);
         guide::write_index_cache_beside(
             dest, *built->index, *built->channel_names, *built->channel_logos);
         auto payload = std::make_shared<guide::GuideIndexPayload>();

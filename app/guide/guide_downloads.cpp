@@ -8,6 +8,7 @@
 #include "app_constants.h"
 #include "config_values.h"
 #include "debug.h"
+#include "fsutil.h"
 #include "playlist_cache.h"
 #include "playlist_policy.h"
 #include "xtream_accounts.h"
@@ -244,7 +245,7 @@ void GuideEngine::_launch_epg_xml_fetch(const QString &epg_url, const Json &cont
     debug_print(QStringLiteral("[EPG] Fetch XMLTV url=") + epg_url + QStringLiteral(" user_agent=")
         + headers.value(QStringLiteral("User-Agent")) + QStringLiteral(" proxied=")
         + (proxied ? QStringLiteral("True") : QStringLiteral("False")));
-    QDir().mkpath(_epg_cache_dir());
+    platform::make_private_dir(_epg_cache_dir());
     const QString dest = QDir(_epg_cache_dir()).filePath(guide_cache_file_name(epg_url));
 
     auto *worker = new EPGXmlFetchThread(epg_url, dest, context, 20, headers, proxies);

@@ -73,6 +73,16 @@ void MainWindow::_set_proxy_env_vars()
         debug_print(*line);
 }
 
+void MainWindow::_on_secrets_answered()
+{
+    // A proxy password read back after start-up (or after the store's
+    // time-out) reaches later requests and the players' next streams.
+    const std::optional<QString> url = network::proxy_env_url(config());
+    if ((url ? std::optional(network::proxy_map(*url)) : std::nullopt) != net::default_proxies())
+        _set_proxy_env_vars();
+    _apply_entry_network_to_player(_network_entry.value_or(settings::Json()));
+}
+
 // --- the players --------------------------------------------------------------
 
 QList<MpvPlayer *> MainWindow::_all_players() const

@@ -373,7 +373,7 @@ void empty_folder(const QString &dir, const QString &what, bool create_when_miss
     } else if (!create_when_missing) {
         return;
     }
-    if (!QDir().mkpath(dir))
+    if (!platform::make_private_dir(dir))
         throw platform::OSError(QStringLiteral("Cannot create folder: ") + dir);
 }
 

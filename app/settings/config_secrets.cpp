@@ -36,7 +36,23 @@ QString account_name(const Json &acc)
     const QString user = field_text(acc, "username");
     if (server.isEmpty() && user.isEmpty())
         return {};
+    return account_secret_name(server, user, field_text(acc, "name"));
+}
+
+// Where earlier versions filed an account's password: under its server and
+// user name only. "" when that is the record's own name already.
+QString legacy_account_name(const Json &acc)
+{
+    const QString server = field_text(acc, "server");
+    const QString user = field_text(acc, "username");
+    if ((server.isEmpty() && user.isEmpty()) || field_text(acc, "name").isEmpty())
+        return {};
     return account_secret_name(server, user);
+}
+
+bool is_proxy_key(const std::string &top)
+{
+    return top == keys::PROXY_SETTINGS || top == keys::SAVED_PROXIES;
 }
 
 QString proxy_name(const Json &proxy)
@@ -179,7 +195,12 @@ SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store)
         }
         if (name.isEmpty())
             return;
-        const std::optional<QString> secret = store.secret(name);
+        std::optional<QString> secret = store.secret(name);
+        // A password filed by an earlier version is read where it was put;
+        // the next save files it under the account's own name.
+        if (!secret && !is_proxy_key(top) && store.known_absent(name))
+            if (const QString legacy = legacy_account_name(record); !legacy.isEmpty())
+                secret = store.secret(legacy);
         if (secret && !secret->isEmpty())
             *pw = to_std(*secret);
     });
@@ -223,6 +244,11 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
         unsaved.insert(top);
         return false;
     };
+    QSet<QString> address_names;
+    for_each_stream_url(out, [&](const std::string &, Json &url) {
+        if (const auto secret = address_secret(url))
+            address_names.insert(secret->name);
+    });
     RecordPlaces places;
     for_each_secret_record(out, [&](const std::string &top, Json &record, const QString &name) {
         Json *pw = member(record, PASSWORD);
@@ -233,6 +259,15 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
             return;
         const QString secret = to_qstring(pw->get_ref<const std::string &>());
         *pw = confirmed(top, name, secret) ? std::string() : to_std(in_file.passwords.value(at));
+        // Stream addresses carry no account name: they take their password
+        // from the entry under server and user name, which the account
+        // records fill before any copy or address can.
+        if (!is_proxy_key(top))
+            if (const QString legacy = legacy_account_name(record); !legacy.isEmpty()
+                && address_names.contains(legacy) && !filed.contains(legacy)) {
+                filed.insert(legacy, secret);
+                store.store(legacy, secret);
+            }
     });
     for_each_stream_url(out, [&](const std::string &top, Json &url) {
         const auto secret = address_secret(url);
@@ -245,6 +280,30 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
             url = to_std(secret->parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK)));
     });
     return out;
+}
+
+bool blank_confirmed_secrets(Json &doc, const CachedCredentialStore &store)
+{
+    bool changed = false;
+    for_each_secret_record(doc, [&](const std::string &, Json &record, const QString &name) {
+        Json *pw = member(record, PASSWORD);
+        if (!pw || !pw->is_string() || pw->get_ref<const std::string &>().empty() || name.isEmpty())
+            return;
+        if (store.holds(name, to_qstring(pw->get_ref<const std::string &>()))) {
+            *pw = "";
+            changed = true;
+        }
+    });
+    for_each_stream_url(doc, [&](const std::string &, Json &url) {
+        const auto secret = address_secret(url);
+        if (!secret || is_masked(secret->parts))
+            return;
+        if (store.holds(secret->name, decode_stream_path_segment(secret->parts.password_segment))) {
+            url = to_std(secret->parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK)));
+            changed = true;
+        }
+    });
+    return changed;
 }
 
 Json without_secrets(const Json &doc)

@@ -63,6 +63,12 @@ SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store);
 Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsInClear &in_file,
     std::set<std::string> &unsaved);
 
+// The document with every password the store confirmed it holds emptied (an
+// address's password segment masked), the store only looked at: what a copy
+// of an earlier file (the backup) keeps once the store has the passwords.
+// Returns whether anything changed.
+bool blank_confirmed_secrets(Json &doc, const CachedCredentialStore &store);
+
 // The document with every password field emptied, every address masked and
 // the store untouched.
 Json without_secrets(const Json &doc);

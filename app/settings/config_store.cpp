@@ -6,6 +6,7 @@
 #include "debug.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,6 +33,11 @@ namespace settings {
 namespace {
 
 constexpr QFileDevice::Permissions OWNER_ONLY = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QByteArray digest_of(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
 
 // The settings file's name with its extension replaced ("config.bak").
 QString sibling_path(const QString &path, const QString &suffix)
@@ -393,6 +399,8 @@ Json ConfigStore::load_config(FileState *state, SecretsInClear *in_clear)
     FileRead r = read_config_file(config_path_);
     if (state)
         *state = r.state;
+    if (r.state == FileState::Ok)
+        known_file_digest_ = digest_of(r.bytes);
     return load_config_from(r, in_clear);
 }
 
@@ -419,6 +427,7 @@ void ConfigStore::on_credentials_answered()
     // yet; once it has, the next save takes them out of the file.
     if (!dirty_keys_.empty())
         schedule_save();
+    emit secretsAnswered();
 }
 
 void ConfigStore::after_secrets(QObject *context, std::function<void()> fn, int max_wait_ms)
@@ -547,6 +556,7 @@ bool ConfigStore::save(bool full_replace)
         if (out.written) {
             config_ = std::move(out.merged);
             dirty_keys_ = std::move(out.unsaved_secrets);
+            known_file_digest_ = out.digest;
         }
         // The flag goes first: a first failure on another thread uses up the
         // run's one warning without showing it.
@@ -598,6 +608,7 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
     const bool current = !job->superseded && live_saves_ == job->live_saves;
     const bool taken = current && job->outcome.written;
     if (taken) {
+        known_file_digest_ = job->outcome.digest;
         Json doc = std::move(job->outcome.merged);
         for (const std::string &key : changed_during_save_) {
             auto it = config_.find(key);
@@ -638,7 +649,7 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(
     std::unique_ptr<QLockFile> lock;
     QString tmp_path;
     try {
-        if (!QDir().mkpath(options_.config_dir))
+        if (!platform::make_private_dir(options_.config_dir))
             fail(QStringLiteral("Could not create folder"), options_.config_dir,
                  QStringLiteral("mkdir failed"));
 
@@ -679,9 +690,17 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(
         write_new_file(tmp_path, text);
 
         if (state == FileState::Ok) {
-            // Only a file that parsed as an object becomes the backup.
+            // Only a file that parsed as an object becomes the backup. A
+            // password it held in clear that the store now holds does not
+            // stay in the backup either.
+            QByteArray backup = base_file.bytes;
+            if (!in_file.keys.empty()) {
+                Json old = parse_json(base_file.bytes);
+                if (blank_confirmed_secrets(old, *credentials_))
+                    backup = dump_json(old, crlf);
+            }
             try {
-                write_atomically(backup_path(), base_file.bytes, base_file.modified);
+                write_atomically(backup_path(), backup, base_file.modified);
             } catch (const std::exception &e) {
                 platform::debug_print(QStringLiteral("Failed to create config backup: ")
                                       + QString::fromUtf8(e.what()));
@@ -695,6 +714,7 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(
         platform::atomic_replace(tmp_path, config_path_, options_.os_name, options_.replace);
 
         out.merged = std::move(merged);
+        out.digest = digest_of(text);
         // A password the credential store did not take is kept in memory and
         // its key stays changed, so the next save tries again.
         out.unsaved_secrets = std::move(unsaved_secrets);
@@ -754,10 +774,17 @@ void ConfigStore::reload_from_disk()
             reload_pending_ = true;
             return;
         }
-        Json doc = load_config();
+        FileRead read = read_config_file(config_path_);
+        // This copy's own save (the notice of a save comes after it), or a
+        // touch that changed nothing: there is nothing new to take over.
+        const QByteArray digest = digest_of(read.bytes);
+        if (read.state == FileState::Ok && digest == known_file_digest_)
+            return;
+        Json doc = load_config_from(read);
         // A missing, unreadable or emptied file is never taken over.
         if (!doc.is_object() || doc.empty())
             return;
+        known_file_digest_ = digest;
         for (const std::string &key : dirty_keys_) {
             auto it = config_.find(key);
             if (it != config_.end())

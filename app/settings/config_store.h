@@ -222,6 +222,10 @@ signals:
     void restartRequested();
     // The document was replaced by what another copy wrote.
     void reloaded();
+    // The credential store answered and what it gave back is in the
+    // document's password fields: whoever copied a password out (the global
+    // proxy, a player's proxy) takes it again.
+    void secretsAnswered();
     // The first failure of the credential store in this run (no store, no
     // answer in time, a refused password): passwords typed now are kept only
     // until the program closes.
@@ -231,6 +235,7 @@ private:
     struct SaveOutcome
     {
         bool written = false;
+        QByteArray digest; // of the bytes written
         Json merged; // the document as written, passwords kept
         std::set<std::string> unsaved_secrets;
         QString failure;
@@ -281,6 +286,9 @@ private:
     std::atomic<bool> save_error_shown_{false};
     double seen_restart_request_ = 0;
     std::optional<Recovery> recovery_;
+    // Digest of the file as this copy last read or wrote it: a change notice
+    // for exactly that content is this copy's own save, not another copy's.
+    QByteArray known_file_digest_;
 };
 
 } // namespace settings

@@ -12,9 +12,10 @@
 
 namespace settings {
 
-QString account_secret_name(const QString &server, const QString &username)
+QString account_secret_name(const QString &server, const QString &username, const QString &name)
 {
-    return QStringLiteral("xtream|%1|%2").arg(server, username);
+    const QString base = QStringLiteral("xtream|%1|%2").arg(server, username);
+    return name.isEmpty() ? base : base + QLatin1Char('|') + name;
 }
 
 QString proxy_secret_name(const QString &host, const QString &port, const QString &username)
@@ -155,6 +156,7 @@ struct CachedCredentialStore::State
     std::deque<Call> queue;
     std::optional<Call> in_flight;
     bool unavailable = false;
+    bool unavailable_logged = false;
     bool failure_reported = false;
     QSet<QString> logged_failures; // "read", "write"
     // answered() signals posted to the owner's thread and not delivered yet:
@@ -201,10 +203,30 @@ struct CachedCredentialStore::State
             return;
         unavailable = true;
         queue.clear();
-        report("[Config] Credential store unavailable for this run (" + reason
+        if (unavailable_logged)
+            return;
+        unavailable_logged = true;
+        report("[Config] Credential store unavailable (" + reason
                 + "); passwords stay in memory, and in the settings file where it already "
                   "holds them",
             reason);
+    }
+
+    // Called with the mutex held. A call given up for its time-out answered
+    // after all (a keyring unlocked by the user, a slow bus): what it said
+    // counts, and the store is asked again from now on.
+    void note_late(const Call &call, const Result &r)
+    {
+        // Only an answer shows the store works; a late failure changes nothing.
+        using S = CredentialStore::Status;
+        if (!(r.status == S::Ok || (!call.secret && r.status == S::NotFound)))
+            return;
+        unavailable = false;
+        note(call, r);
+        platform::debug_print(
+            QStringLiteral("[Config] Credential store answered late; using it again"));
+        post_answered();
+        changed.notify_all();
     }
 
     // Called with the mutex held.
@@ -254,6 +276,7 @@ struct CachedCredentialStore::State
             struct Answer
             {
                 bool done = false;
+                bool given_up = false;
                 Result result;
             };
             auto answer = std::make_shared<Answer>();
@@ -263,20 +286,27 @@ struct CachedCredentialStore::State
                 std::lock_guard<std::mutex> g(st->mutex);
                 answer->result = r;
                 answer->done = true;
+                if (answer->given_up && !st->closing)
+                    st->note_late(call, r);
                 st->changed.notify_all();
             }).detach();
             const bool in_time
                 = st->changed.wait_for(lock, st->timeout, [&] { return answer->done; });
             st->in_flight.reset();
-            if (in_time)
+            if (in_time) {
                 st->note(call, answer->result);
-            else
+            } else {
+                answer->given_up = true;
                 st->go_unavailable(
                     QStringLiteral("no answer within %1 ms").arg(qint64(st->timeout.count())));
+            }
             st->post_answered();
             st->changed.notify_all();
-            if (st->unavailable)
+            if (st->unavailable) {
+                // A late answer starts a new dispatcher with the next call.
+                st->dispatcher_started = false;
                 return;
+            }
         }
     }
 };
@@ -340,6 +370,13 @@ bool CachedCredentialStore::holds(const QString &name, const QString &secret) co
     std::lock_guard<std::mutex> lock(state_->mutex);
     auto it = state_->known.constFind(name);
     return it != state_->known.cend() && *it && **it == secret;
+}
+
+bool CachedCredentialStore::known_absent(const QString &name) const
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    auto it = state_->known.constFind(name);
+    return it != state_->known.cend() && !*it;
 }
 
 void CachedCredentialStore::store(const QString &name, const QString &secret)

@@ -38,9 +38,14 @@ public:
     virtual Result write_secret(const QString &name, const QString &secret) = 0;
 };
 
-// Entry names: an account's password under its server and user name, a
-// proxy's under its host, port and user name.
-QString account_secret_name(const QString &server, const QString &username);
+// Entry names: an account's password under its server, user name and name
+// (two accounts of one server and user name keep their own passwords), a
+// proxy's under its host, port and user name. Without a name, the form
+// earlier versions used for every account, which stream addresses (they
+// carry no name) still use and which is read where the named entry is
+// missing.
+QString account_secret_name(
+    const QString &server, const QString &username, const QString &name = QString());
 QString proxy_secret_name(const QString &host, const QString &port, const QString &username);
 
 // The store the main window's settings use in place of the system's one
@@ -83,8 +88,8 @@ private:
 };
 
 // The longest a store call may take before the store counts as unavailable
-// for the rest of the run: a keyring that asks for a password on a screen
-// nobody looks at never answers.
+// (until that call answers after all): a keyring that asks for a password on
+// a screen nobody looks at may never answer.
 inline constexpr int CREDENTIAL_STORE_TIMEOUT_MS = 2000;
 
 // The settings' view of the credential store. Nothing here waits for the
@@ -95,9 +100,10 @@ inline constexpr int CREDENTIAL_STORE_TIMEOUT_MS = 2000;
 // changed asks it nothing.
 //
 // A call that has not been answered within the time-out, or an answer that
-// there is no store, makes the store unavailable for the rest of the run; a
-// refused write is not asked again for the same password. Either is logged
-// once and reported once through storeFailed().
+// there is no store, makes the store unavailable: nothing more is asked. A
+// call given up that answers after all counts (answered() follows) and makes
+// the store available again. A refused write is not asked again for the same
+// password. Failures are logged once and reported once through storeFailed().
 class CachedCredentialStore : public QObject
 {
     Q_OBJECT
@@ -112,6 +118,8 @@ public:
     std::optional<QString> secret(const QString &name);
     // Whether the store confirmed that it holds exactly this secret.
     bool holds(const QString &name, const QString &secret) const;
+    // Whether the store answered that it holds no entry of that name.
+    bool known_absent(const QString &name) const;
     // Hands the secret to the store in the background, unless it holds it
     // already, refused it before or cannot be reached.
     void store(const QString &name, const QString &secret);

@@ -7,6 +7,8 @@
 #include "config_values.h"
 #include "keychain_store.h"
 #include "prompts.h"
+#include "recent_channels.h"
+#include "resume_positions.h"
 
 #include <QTimer>
 
@@ -36,11 +38,59 @@ void MainWindow::_load_config()
         &MainWindow::_restart_application);
     connect(_config_store, &settings::ConfigStore::saveFailedWarning, this,
         &MainWindow::_show_config_save_failed);
+    connect(
+        _config_store, &settings::ConfigStore::reloaded, this, &MainWindow::_on_config_reloaded);
+    connect(_config_store, &settings::ConfigStore::secretsAnswered, this,
+        &MainWindow::_on_secrets_answered);
     connect(_config_store, &settings::ConfigStore::credentialStoreFailed, this,
         &MainWindow::_on_credential_store_failed, Qt::QueuedConnection);
     // Told once the window is up rather than from inside its constructor.
     if (_config_store->recovery())
         QTimer::singleShot(0, this, &MainWindow::_show_config_recovery);
+}
+
+void MainWindow::_on_config_reloaded()
+{
+    const settings::Json favorites = load_favorites();
+    if (favorites != _user_lists.favorites) {
+        _user_lists.favorites = favorites;
+        if (showing_favorites)
+            show_favorites();
+    }
+    const settings::Json watch_later = _get_watch_later();
+    if (watch_later != _user_lists.watch_later) {
+        _user_lists.watch_later = watch_later;
+        if (showing_watch_later)
+            show_watch_later();
+    }
+    settings::Json recent = load_recent_channels();
+    if (channels::recent_channels_stored_form(recent)
+        != channels::recent_channels_stored_form(_user_lists.recent_channels)) {
+        // The guide context of an entry lives in memory only: it stays with
+        // its address.
+        for (settings::Json &entry : recent)
+            for (const settings::Json &old : _user_lists.recent_channels)
+                if (old.is_object() && old.contains("epg_ctx") && entry.is_object()
+                    && settings::get_text(old, "url") == settings::get_text(entry, "url")) {
+                    entry["epg_ctx"] = old["epg_ctx"];
+                    break;
+                }
+        _user_lists.recent_channels = std::move(recent);
+        update_recent_menu();
+        if (showing_recent)
+            show_recent_channels();
+    }
+    const channels::PlaylistHistory stored_history = load_history();
+    if (stored_history != history) {
+        history = stored_history;
+        update_history_menu();
+    }
+    // Positions recorded here but not saved yet (the save is throttled) are
+    // kept where they are newer than the other copy's.
+    const settings::Json stored_positions = _get_config_dict(QStringLiteral("resumePositions"));
+    resume_positions = _resume_unsaved
+        ? resume::merged_positions(stored_positions, resume_positions)
+        : stored_positions;
 }
 
 void MainWindow::_show_config_recovery()

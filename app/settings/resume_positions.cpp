@@ -153,4 +153,20 @@ void trim_positions(Json &positions, std::size_t limit)
     positions = std::move(kept);
 }
 
+Json merged_positions(const Json &theirs, const Json &mine)
+{
+    Json out = theirs.is_object() ? theirs : Json::object();
+    if (!mine.is_object())
+        return out;
+    const auto updated = [](const Json &entry) {
+        return entry.is_object() ? numeric_field(entry, "updated").value_or(0.0) : 0.0;
+    };
+    for (auto it = mine.begin(); it != mine.end(); ++it) {
+        const auto there = out.find(it.key());
+        if (there == out.end() || updated(it.value()) > updated(*there))
+            out[it.key()] = it.value();
+    }
+    return out;
+}
+
 } // namespace resume

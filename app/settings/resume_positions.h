@@ -64,4 +64,9 @@ RecordOutcome record_position(Json &positions, QHash<QString, double> &last_save
 // times); an entry without a numeric "updated" counts as updated at 0.
 void trim_positions(Json &positions, std::size_t limit = RESUME_POSITIONS_LIMIT);
 
+// The positions another copy saved (`theirs`) with this copy's entries that
+// are newer than theirs, or that they lack, laid over: what this copy
+// recorded and has not saved yet survives a reload of the file.
+Json merged_positions(const Json &theirs, const Json &mine);
+
 } // namespace resume

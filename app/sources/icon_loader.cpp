@@ -204,7 +204,7 @@ void IconLoader::store(const QByteArray &bytes, const QString &path)
     }
     file.close();
     try {
-        platform::atomic_replace(tmp, path);
+        platform::replace_private_file(tmp, path);
     } catch (...) {
         QFile::remove(tmp);
         throw;

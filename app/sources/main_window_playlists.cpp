@@ -296,6 +296,14 @@ void MainWindow::_run_startup_action()
         _update_config_value(QStringLiteral("lastPlaylistURL"), "");
         break;
     case sources::StartupStep::LoadXtream:
+        // A password the credential store did not give back is asked for in
+        // Manage Playlists, where the account is marked; a box at every start
+        // would not bring it back.
+        if (settings::get_text(step.account, "password").isEmpty()) {
+            debug_print(QStringLiteral("[STARTUP] The password of the last Xtream account is not "
+                                       "available; the account is not opened"));
+            break;
+        }
         load_xtream_account(settings::get_text(step.account, "name"),
             settings::get_text(step.account, "username"),
             settings::get_text(step.account, "password"),

@@ -114,7 +114,7 @@ void PlaylistCache::clear_playlist_cache() const
         if (!left.isEmpty())
             platform::debug_print(QStringLiteral("Playlist cache: %1 item(s) in use, left in place")
                                       .arg(left.size()));
-        if (!QDir().mkpath(path))
+        if (!platform::make_private_dir(path))
             throw std::runtime_error("cannot create " + path.toStdString());
     } catch (const std::exception &e) {
         platform::debug_print("Failed to clear playlist cache: ", e);

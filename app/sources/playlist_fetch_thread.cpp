@@ -239,6 +239,7 @@ void PlaylistFetchThread::run()
             std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), ec);
             if (ec)
                 raise_file_error(ec.value(), folder);
+            platform::make_private_dir(folder);
             const QString tmp_path = *cache_path + QLatin1Char('.')
                 + QString::number(reinterpret_cast<quintptr>(this)) + QStringLiteral(".tmp");
             try {
@@ -271,7 +272,7 @@ void PlaylistFetchThread::run()
                     remove_quietly(tmp_path);
                     return;
                 }
-                platform::atomic_replace(tmp_path, *cache_path);
+                platform::replace_private_file(tmp_path, *cache_path);
             } catch (...) {
                 remove_quietly(tmp_path);
                 throw;

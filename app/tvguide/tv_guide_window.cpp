@@ -7,6 +7,7 @@
 #include "icon_loader.h"
 #include "platform/constants.h"
 #include "platform/debug.h"
+#include "platform/fsutil.h"
 #include "prompts.h"
 #include "screen_fit.h"
 #include "text_codec.h"
@@ -1274,7 +1275,7 @@ void TVGuideWindow::_load_channel_icons()
     _icon_loaders.clear();
     const QString dir = hooks.icon_cache_dir ? hooks.icon_cache_dir() : QString();
     if (!dir.isEmpty())
-        QDir().mkpath(dir);
+        platform::make_private_dir(dir);
     _icon_cache_dir = dir;
     _icon_queue.clear();
     for (int r = 0; r < _channels.size(); ++r) {

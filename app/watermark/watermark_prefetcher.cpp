@@ -107,7 +107,7 @@ void WatermarkPrefetcher::fetch_one(const watermark::WatermarkEntry &entry, bool
                 QFile::remove(tmp);
                 return;
             }
-            platform::atomic_replace(tmp, path);
+            platform::replace_private_file(tmp, path);
             return;
         } catch (const net::HttpError &e) {
             QFile::remove(tmp);

@@ -186,6 +186,7 @@ void save_manifest_cache(const QString &path, const Json &block, double fetched_
     file.write(text.data(), qint64(text.size()));
     if (!file.commit())
         throw std::runtime_error(file.errorString().toStdString());
+    platform::make_private_file(path);
 }
 
 std::optional<std::pair<Json, double>> load_manifest_cache(const QString &path, QString *error)
@@ -229,7 +230,7 @@ QString cache_extension(const QString &url)
 QString hashed_cache_path(const QString &config_dir, const QString &sha256, const QString &url)
 {
     const QString dir = QDir(config_dir).filePath(QLatin1String(IMAGE_CACHE_DIR));
-    if (!QDir().mkpath(dir))
+    if (!platform::make_private_dir(dir))
         throw std::runtime_error("cannot create " + dir.toStdString());
     return QDir(dir).filePath(sha256 + cache_extension(url));
 }

@@ -11,6 +11,7 @@
 #include "app_folders.h"
 #include "config_values.h"
 #include "debug.h"
+#include "fsutil.h"
 #include "guide_display.h"
 #include "key_bindings.h"
 #include "logo_queue.h"
@@ -37,6 +38,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <thread>
 
 using platform::debug_print;
 
@@ -110,6 +113,10 @@ void MainWindow::_build_settings_state()
     config_dir = get_config_dir();
     config_path = QDir(config_dir).filePath(QString::fromLatin1(settings::CONFIG_FILE_NAME));
     playlists_dir = QDir(config_dir).filePath(QStringLiteral("playlists"));
+    // Folders and files an earlier version left readable by others are
+    // narrowed to their owner; the caches may hold many thousand files, so
+    // the walk runs beside the start.
+    std::thread([dir = config_dir] { platform::tighten_private_tree(dir); }).detach();
     // Loads the document, takes the stored restart stamp as seen and starts
     // watching the file.
     _load_config();
@@ -143,7 +150,7 @@ void MainWindow::_build_resources()
 
     // The one failure of the early phases that stops construction.
     icon_cache_dir = QDir(config_dir).filePath(QStringLiteral("icon_cache"));
-    if (!QDir().mkpath(icon_cache_dir))
+    if (!platform::make_private_dir(icon_cache_dir))
         throw platform::OSError(QStringLiteral("Cannot create folder: ") + icon_cache_dir);
     default_icon_path = get_resource_path(QStringLiteral("default.png"));
     default_icon.reset();

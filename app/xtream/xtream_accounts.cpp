@@ -78,6 +78,30 @@ Json get_xtream_accounts(const Json &doc)
     return out;
 }
 
+Json accounts_needing_password(const Json &doc)
+{
+    Json out = Json::array();
+    const Json *list = member(doc, settings::keys::XTREAM_ACCOUNTS);
+    if (!list || !list->is_array())
+        return out;
+    QStringList counted;
+    for (const Json &acc : *list)
+        if (counts(acc))
+            counted << name_of(acc);
+    for (const Json &acc : *list) {
+        if (!acc.is_object() || counts(acc) || counted.contains(name_of(acc)))
+            continue;
+        const Json *server = member(acc, "server");
+        const Json *user = member(acc, "username");
+        if (!server || !settings::truth(*server) || !user || !settings::truth(*user))
+            continue;
+        Json copy = acc;
+        copy["password"] = "";
+        out.push_back(reader_copy(copy));
+    }
+    return out;
+}
+
 Json find_xtream_account(const Json &doc, const QString &name)
 {
     for (const Json &acc : get_xtream_accounts(doc))

@@ -24,6 +24,12 @@ using Json = settings::Json;
 Json get_xtream_accounts(const Json &doc);
 // The first counted account named `name`, or null.
 Json find_xtream_account(const Json &doc, const QString &name);
+// The stored accounts that do not count only because their password is
+// missing (the credential store did not give it back: locked, slow, absent,
+// or a file from another machine), as reader copies with an empty password,
+// in stored order, without names a counted account has. They stay in the
+// file until the user gives the password again.
+Json accounts_needing_password(const Json &doc);
 
 // The stored list with every record named `name` removed and `record`
 // appended (the record's own name is used when `name` is empty).

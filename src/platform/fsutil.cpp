@@ -1,5 +1,8 @@
 #include "fsutil.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <filesystem>
 #include <system_error>
 #include <thread>
@@ -198,6 +201,79 @@ QString safe_filename(const QString &name, const OsName &os_name)
     while (!result.isEmpty() && (result.endsWith(QLatin1Char(' ')) || result.endsWith(QLatin1Char('.'))))
         result.chop(1);
     return result.isEmpty() ? QStringLiteral("_") : result;
+}
+
+// --- owner-only folders and files ---------------------------------------------
+
+namespace {
+
+#ifdef Q_OS_UNIX
+constexpr fs::perms PRIVATE_DIR = fs::perms::owner_all;
+constexpr fs::perms PRIVATE_FILE = fs::perms::owner_read | fs::perms::owner_write;
+
+// Narrows the mode when it grants anything beyond `mode`; a wider owner part
+// (an owner-executable file) is narrowed as well.
+void narrow(const fs::path &p, fs::perms mode)
+{
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(p, ec);
+    if (ec || fs::is_symlink(st))
+        return;
+    if ((st.permissions() & fs::perms::mask) != mode)
+        fs::permissions(p, mode, fs::perm_options::replace, ec);
+}
+#endif
+
+} // namespace
+
+bool make_private_dir(const QString &path)
+{
+    if (!QDir().mkpath(path))
+        return false;
+#ifdef Q_OS_UNIX
+    narrow(to_fs(path), PRIVATE_DIR);
+#endif
+    return true;
+}
+
+void make_private_file(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    narrow(to_fs(path), PRIVATE_FILE);
+#else
+    Q_UNUSED(path);
+#endif
+}
+
+void replace_private_file(const QString &src, const QString &dst)
+{
+    make_private_file(src);
+    atomic_replace(src, dst);
+}
+
+void tighten_private_tree(const QString &root)
+{
+#ifdef Q_OS_UNIX
+    const fs::path top = to_fs(root);
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(top, ec)))
+        return;
+    narrow(top, PRIVATE_DIR);
+    fs::recursive_directory_iterator it(top, fs::directory_options::skip_permission_denied, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+        const fs::file_status st = it->symlink_status(ec);
+        if (ec) {
+            ec.clear();
+            continue;
+        }
+        if (fs::is_directory(st))
+            narrow(it->path(), PRIVATE_DIR);
+        else if (fs::is_regular_file(st))
+            narrow(it->path(), PRIVATE_FILE);
+    }
+#else
+    Q_UNUSED(root);
+#endif
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 
 // File helpers: put a finished file in place, clear a folder, make a name
-// Windows accepts.
+// Windows accepts, keep the settings folder and its caches to their owner.
 
 #include "os.h"
 
@@ -66,5 +66,23 @@ using RemoveEntryFn = std::function<void(const QString &path)>;
 // can stand in for an entry the system refuses to remove (a file locked by
 // another process).
 void rmtree_walk(const QString &path, const RmtreeErrorFn &onerror, const RemoveEntryFn &remove);
+
+// --- owner-only folders and files -------------------------------------------
+// The settings folder and its caches hold account names, passwords inside
+// playlist and guide addresses, and what the user watched: folders are 0700,
+// files 0600. Outside Unix the system's own access rules apply and these do
+// nothing beyond creating the folder.
+
+// Creates the folder with its missing parents (an existing one is fine) and
+// makes it owner-only; false when it could not be created.
+bool make_private_dir(const QString &path);
+// Makes an existing file owner-only.
+void make_private_file(const QString &path);
+// atomic_replace for a file of the settings folder: src is made owner-only
+// first, so dst never exists with a wider mode.
+void replace_private_file(const QString &src, const QString &dst);
+// Walks the folder and everything below it, never following a link, and
+// narrows every folder to 0700 and every file to 0600; failures are skipped.
+void tighten_private_tree(const QString &root);
 
 } // namespace platform

@@ -6,6 +6,7 @@
 
 #include "background_worker.h"
 #include "config_json.h"
+#include "fsutil.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "playlist_header.h"
@@ -73,6 +74,7 @@ private slots:
     void cleanup();
 
     void defaults_without_settings_file();
+    void settings_folder_made_private_at_start();
     void stored_settings_taken_over();
     void damaged_settings_file_data();
     void damaged_settings_file();
@@ -136,6 +138,60 @@ void TestMainWindow::defaults_without_settings_file()
     QVERIFY(QFileInfo(QDir(home_->configDir()).filePath("icon_cache")).isDir());
     // Record-all off: no recordings folder is made.
     QVERIFY(!QFileInfo::exists(w.record_dir));
+}
+
+void TestMainWindow::settings_folder_made_private_at_start()
+{
+    // A tree an earlier version left readable by everyone, a link out of it,
+    // and the file the link points at, which is not the program's to narrow.
+    const QDir cfg(home_->configDir());
+    const QString outside = home_->filePath("shared.txt");
+    const QStringList files = { "config.json", "epg_cache/guide.xml", "epg_cache/guide.idx",
+        "playlist_cache/list.m3u", "icon_cache/a.png", "playlists/mine.m3u" };
+    QVERIFY(home_->write_settings("{}"));
+    for (const QString &dir : { "epg_cache", "playlist_cache", "icon_cache", "playlists" })
+        QVERIFY(cfg.mkpath(dir));
+    for (const QString &name : files + QStringList { outside }) {
+        QFile f(name == outside ? outside : cfg.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Append));
+    }
+    QVERIFY(QFile::link(outside, cfg.filePath("epg_cache/link.xml")));
+    const auto wide_file = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+        | QFileDevice::ReadOther;
+    const auto wide_dir
+        = wide_file | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    for (const QString &name : files + QStringList { outside })
+        QVERIFY(QFile::setPermissions(name == outside ? outside : cfg.filePath(name), wide_file));
+    for (const QString &dir : { ".", "epg_cache", "playlist_cache", "icon_cache", "playlists" })
+        QVERIFY(QFile::setPermissions(cfg.filePath(dir), wide_dir));
+
+    const auto mode = [](const QString &path) {
+        // The bits Qt reports for the owner as "user" too.
+        return (QFileInfo(path).permissions()
+            & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser))
+            .toInt();
+    };
+    const int owner_file = (QFileDevice::ReadOwner | QFileDevice::WriteOwner).toInt();
+    const int owner_dir = owner_file | QFileDevice::ExeOwner;
+    MainWindow w;
+    for (const QString &name : files)
+        QTRY_COMPARE(mode(cfg.filePath(name)), owner_file);
+    for (const QString &dir : { ".", "epg_cache", "playlist_cache", "icon_cache", "playlists" })
+        QTRY_COMPARE(mode(cfg.filePath(dir)), owner_dir);
+    QCOMPARE(mode(outside), int(wide_file.toInt()));
+
+    // A guide cache folder made during the run, and a file put in it.
+    QDir(cfg.filePath("epg_cache")).removeRecursively();
+    QVERIFY(platform::make_private_dir(cfg.filePath("epg_cache")));
+    QCOMPARE(mode(cfg.filePath("epg_cache")), owner_dir);
+    const QString tmp = cfg.filePath("epg_cache/new.xml.tmp");
+    {
+        QFile f(tmp);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.setPermissions(wide_file));
+    }
+    platform::replace_private_file(tmp, cfg.filePath("epg_cache/new.xml"));
+    QCOMPARE(mode(cfg.filePath("epg_cache/new.xml")), owner_file);
 }
 
 void TestMainWindow::stored_settings_taken_over()

@@ -6,15 +6,20 @@
 #include "temp_home.h"
 
 #include "config_json.h"
+#include "config_store.h"
+#include "credential_store.h"
+#include "file_contents.h"
 #include "logo_queue.h"
 #include "loopback_server.h"
 #include "network_model.h"
+#include "recording_prompts.h"
 #include "stdout_capture.h"
 
 #include "debug.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -70,6 +75,7 @@ class TestNetworkWindow : public QObject
 private slots:
     void saved_sources_use_their_own_network();
     void global_proxy_reaches_unsaved_playlist_and_player();
+    void global_proxy_password_read_back_after_restart();
     void refused_commands_are_logged_without_the_address();
 };
 
@@ -171,6 +177,73 @@ void TestNetworkWindow::global_proxy_reaches_unsaved_playlist_and_player()
     QCOMPARE(player_property(window, "user-agent"), QStringLiteral("HomeBox/1"));
     // The logo downloads carry no mapping of their own: the default applies.
     QVERIFY(!window._logo_queue->proxies_for_active_source());
+}
+
+void TestNetworkWindow::global_proxy_password_read_back_after_restart()
+{
+    ProxyEnvironmentGuard proxy_env;
+    PromptsGuard prompts;
+    TempHome home;
+    LoopbackServer server, proxy;
+    server.route("/list.m3u", { .body = PLAYLIST });
+    // A proxy that wants its login on every request.
+    const QByteArray login = "Basic " + QByteArray("gate:s3cret").toBase64();
+    server.route("/later.m3u", { .body = PLAYLIST });
+    for (const char *path : { "/list.m3u", "/later.m3u" })
+        proxy.route(path, [login](const LoopbackServer::Request &r) {
+            if (r.header("proxy-authorization") != login)
+                return LoopbackServer::Response { .status = 407 };
+            return LoopbackServer::relay(r);
+        });
+    const QString full_url = QStringLiteral("http://gate:s3cret@127.0.0.1:%1").arg(proxy.port());
+    const QString secret_name
+        = settings::proxy_secret_name("127.0.0.1", QString::number(proxy.port()), "gate");
+
+    // As the program leaves the file: the password only in the store.
+    settings::Json doc = settings::Json::object();
+    doc["proxySettings"] = { { "enabled", true }, { "type", "http" }, { "host", "127.0.0.1" },
+        { "port", proxy.port() }, { "username", "gate" }, { "password", "" } };
+    doc["savedPlaylists"]["List"] = { { "url", server.url("/list.m3u").toStdString() } };
+    doc["lastPlaylistURL"] = server.url("/list.m3u").toStdString();
+    write_settings(home, doc);
+    auto store = std::make_shared<settings::MemoryCredentialStore>();
+    QVERIFY(store->write_secret(secret_name, "s3cret").ok());
+    settings::install_credential_store(store);
+    auto uninstall = qScopeGuard([] { settings::install_credential_store(nullptr); });
+
+    {
+        // The start-up replay is the first download: it carries the login.
+        MainWindow window;
+        window.show();
+        window.schedule_startup_action();
+        QTRY_COMPARE(window.channels.size(), 1);
+        QVERIFY(proxy.hits("/list.m3u") >= 1);
+        for (const LoopbackServer::Request &r : proxy.requests())
+            QCOMPARE(r.header("proxy-authorization"), login);
+        QCOMPARE(net::default_proxies(), std::optional(network::proxy_map(full_url)));
+        QCOMPARE(player_property(window, "http-proxy"), full_url);
+        window._config_store->flush_for_exit(settings::CREDENTIAL_STORE_TIMEOUT_MS);
+    }
+    QVERIFY(!read_file_bytes(QDir(home.configDir()).filePath("config.json")).contains("s3cret"));
+
+    // A store that answers only after its time-out: the password reaches the
+    // proxy used by later downloads and by the player once it comes.
+    net::set_default_proxies(std::nullopt);
+    store->set_silent(true);
+    auto unsilence = qScopeGuard([store] { store->set_silent(false); });
+    MainWindow window;
+    window.show();
+    QCOMPARE(net::default_proxies(),
+        std::optional(
+            network::proxy_map(QStringLiteral("http://gate@127.0.0.1:%1").arg(proxy.port()))));
+    QTRY_VERIFY_WITH_TIMEOUT(window._config_store->credentials()->unavailable(), 20000);
+    store->set_silent(false);
+    QTRY_COMPARE(net::default_proxies(), std::optional(network::proxy_map(full_url)));
+    QTRY_COMPARE(player_property(window, "http-proxy"), full_url);
+    window.load_playlist_from_url(server.url("/later.m3u"));
+    QTRY_COMPARE(proxy.hits("/later.m3u"), 1);
+    QCOMPARE(last_request(proxy, "/later.m3u").header("proxy-authorization"), login);
+    QCOMPARE(server.hits("/later.m3u"), 1);
 }
 
 void TestNetworkWindow::refused_commands_are_logged_without_the_address()

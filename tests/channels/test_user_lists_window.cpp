@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace channels;
@@ -494,6 +495,70 @@ private slots:
         w.show_xtream_root();
         w._ensure_xtream_account_for_entry(entry);
         QCOMPARE(w.xtream_level, QString("root"));
+    }
+
+    // Two copies on one settings folder: each one's additions survive the
+    // other's saves, in the file and in both windows.
+    void two_copies_keep_each_others_lists()
+    {
+        PinPromptsGuard guard;
+        QVERIFY(home_->write_settings("{}"));
+        MainWindow a;
+        MainWindow b;
+        const auto add = [](MainWindow &w, const QString &tag, int id) {
+            w.add_to_favorites("http://x/" + tag, tag);
+            w.add_to_watch_later(
+                Json { { "type", "movie" }, { "stream_id", id }, { "name", tag.toStdString() } });
+            w.current_resume_key = "movie|" + tag;
+            w._record_resume_position(120.0, 3600.0);
+        };
+        const auto holds = [](const MainWindow &w, const QString &tag, int id) {
+            const std::string key = "movie:" + std::to_string(id);
+            return channels::is_favorite(w._user_lists.favorites, "http://x/" + tag)
+                && std::any_of(w._user_lists.watch_later.begin(), w._user_lists.watch_later.end(),
+                    [&](const Json &e) {
+                        return settings::get_text(e, "key").toStdString() == key;
+                    })
+                && w.resume_positions.contains(("movie|" + tag).toStdString());
+        };
+        add(a, "A", 1);
+        a._flush_config_now();
+        QTRY_VERIFY(holds(b, "A", 1));
+        // The change made in b applies to the lists just read.
+        add(b, "B", 2);
+        b._flush_config_now();
+        QTRY_VERIFY(holds(a, "B", 2));
+        QVERIFY(holds(a, "A", 1) && holds(b, "A", 1) && holds(b, "B", 2));
+        // And a's next change keeps b's entries.
+        add(a, "C", 3);
+        a._flush_config_now();
+        QTRY_VERIFY(holds(b, "C", 3));
+        QFile file(a.config_path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const Json saved = settings::parse_json(file.readAll());
+        for (const char *url : { "http://x/A", "http://x/B", "http://x/C" })
+            QVERIFY2(channels::is_favorite(channels::load_favorites(saved["favorites"]), url), url);
+        QCOMPARE(saved["watchLater"].size(), std::size_t(3));
+        for (const char *key : { "movie|A", "movie|B", "movie|C" })
+            QVERIFY2(saved["resumePositions"].contains(key), key);
+    }
+
+    // A watch-later entry whose account's password the credential store did
+    // not give back says so instead of opening the account without it.
+    void watch_later_entry_without_its_password()
+    {
+        PinPromptsGuard guard;
+        MainWindow w;
+        const Json account { { "name", "Acc" }, { "username", "joe" }, { "password", "" },
+            { "server", "http://127.0.0.1:9" } };
+        w._user_lists.watch_later = Json::array({ Json { { "key", "movie:7" }, { "type", "movie" },
+            { "id", "7" }, { "name", "Film" }, { "account", account } } });
+        w.show_watch_later();
+        emit w.sidebar->itemClicked(w.sidebar->item(0));
+        QCOMPARE(guard.prompts.seen,
+            QStringList { "warning|Watch Later|The password of the account 'Acc' is not "
+                          "available. Enter it again with Edit in Manage Playlists." });
+        QVERIFY(!w.xtream_mode);
     }
 
     void row_menus()

@@ -13,6 +13,7 @@
 #include "config_values.h"
 #include "credential_store.h"
 #include "fake_xtream.h"
+#include "file_contents.h"
 #include "guide_gen.h"
 #include "loopback_server.h"
 #include "playlist_header.h"
@@ -35,9 +36,10 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -617,6 +619,56 @@ private slots:
         open_by_keys(w);
         QCOMPARE(prompts_.boxes, QStringList({ "question|Confirm Remove|Remove account 'Home'?" }));
         QCOMPARE(w._get_xtream_accounts().size(), 0u);
+    }
+
+    // A credential store that does not answer in time: the saved account
+    // stays listed, marked, the start-up replay shows no box, and Edit takes
+    // the password again.
+    void account_without_its_password_stays_editable()
+    {
+        const QString srv = fake_->server_url();
+        const Json home { { "name", "Home" }, { "username", "joe" }, { "password", "" },
+            { "server", srv.toStdString() } };
+        write_settings(Json { { "xtreamAccounts", Json::array({ home }) },
+            { "lastPlaylistType", "xtream" }, { "lastXtreamAccount", home } });
+        creds_->set_silent(true);
+        auto unsilence = qScopeGuard([this] { creds_->set_silent(false); });
+        MainWindow w;
+        w.show();
+        QTRY_VERIFY_WITH_TIMEOUT(w._config_store->credentials()->unavailable(), 20000);
+        // What the start-up replay runs once the store has answered or given up.
+        w._run_startup_action();
+        QVERIFY(!w.xtream_mode);
+        for (const QString &box : prompts_.boxes)
+            QVERIFY2(!box.contains("are required"), qPrintable(box));
+
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            QCOMPARE(rows(d->xtream_list), QStringList { "Home (password needed)" });
+            // A double-click says what is missing instead of opening it.
+            prompts_.boxes.clear();
+            double_click(d->xtream_list, "Home (password needed)");
+            QCOMPARE(prompts_.boxes,
+                QStringList { "warning|Xtream API|The password of this account is not "
+                              "available. Use Edit to enter it again." });
+            select(d->xtream_list, "Home (password needed)");
+            when_modal("Xtream API Account", [&](QDialog *form) {
+                QCOMPARE(
+                    child<QLineEdit>(form, "xtream_user_input")->text(), QStringLiteral("joe"));
+                QCOMPARE(child<QLineEdit>(form, "xtream_pass_input")->text(), QString());
+                child<QLineEdit>(form, "xtream_pass_input")->setText("s3cret");
+                click_ok(form);
+            });
+            QTest::mouseClick(d->edit_xtream_button, Qt::LeftButton);
+            QCOMPARE(rows(d->xtream_list), QStringList { "Home" });
+            double_click(d->xtream_list, "Home");
+        });
+        open_by_keys(w);
+        QVERIFY(w.xtream_mode);
+        QCOMPARE(w._get_xtream_accounts()[0]["password"], "s3cret");
+        w._flush_config_now();
+        QVERIFY(
+            !read_file_bytes(QDir(home_->configDir()).filePath("config.json")).contains("s3cret"));
     }
 
     void update_tv_guide_follows_the_engine()

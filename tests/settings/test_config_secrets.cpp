@@ -44,7 +44,7 @@ Json file_doc(const QString &path)
     return settings::parse_json(read_file_bytes(path));
 }
 
-const QString ACCOUNT_ENTRY = settings::account_secret_name("http://s:8080", "u");
+const QString ACCOUNT_ENTRY = settings::account_secret_name("http://s:8080", "u", "n");
 
 Json account(const char *password)
 {
@@ -183,7 +183,7 @@ private slots:
         QTest::addColumn<bool>("unavailable");
         QTest::addColumn<QString>("log_line");
         QTest::newRow("store refuses") << false << "Credential store write failed";
-        QTest::newRow("no store") << true << "Credential store unavailable for this run";
+        QTest::newRow("no store") << true << "Credential store unavailable (";
     }
     void refused_and_missing_store_keep_every_password()
     {
@@ -271,8 +271,104 @@ private slots:
         QTRY_COMPARE(failures.count(), 1);
         QVERIFY(failures.first().first().toString().contains("no answer within 1000 ms"));
         const QByteArray log = out.take();
-        QCOMPARE(log.count("Credential store unavailable for this run"), 1);
+        QCOMPARE(log.count("Credential store unavailable ("), 1);
         QVERIFY(!log.contains("clear secret"));
+    }
+
+    // Two accounts of one server and user name keep their own passwords; a
+    // password filed the way earlier versions did (under server and user
+    // name) is still read, and filed under the account's name by the next
+    // save.
+    void passwords_filed_by_account()
+    {
+        const auto acc = [](const char *name, const char *password) {
+            return Json { { "name", name }, { "server", "http://s:8080" }, { "username", "u" },
+                { "password", password } };
+        };
+        auto s = make_store();
+        s->update_value(
+            "xtreamAccounts", Json::array({ acc("Home", "pw-home"), acc("Away", "pw-away") }));
+        s->update_value("lastXtreamAccount", acc("Away", "pw-away"));
+        s->flush_for_exit(NEVER_MS);
+        QCOMPARE(creds_->entry(settings::account_secret_name("http://s:8080", "u", "Home")),
+            std::optional<QString>("pw-home"));
+        QCOMPARE(creds_->entry(settings::account_secret_name("http://s:8080", "u", "Away")),
+            std::optional<QString>("pw-away"));
+        QVERIFY(!read_all(path()).contains("pw-"));
+        s.reset();
+        auto again = make_store();
+        QTRY_COMPARE(again->config()["xtreamAccounts"][0]["password"], Json("pw-home"));
+        QTRY_COMPARE(again->config()["xtreamAccounts"][1]["password"], Json("pw-away"));
+        QCOMPARE(again->config()["lastXtreamAccount"]["password"], Json("pw-away"));
+        again.reset();
+
+        init();
+        write_all(path(), file_with_account(""));
+        QVERIFY(creds_->write_secret(settings::account_secret_name("http://s:8080", "u"), "legacy")
+                    .ok());
+        auto old = make_store();
+        QTRY_COMPARE(old->config()["xtreamAccounts"][0]["password"], Json("legacy"));
+        old->update_value("volume", 6, true);
+        QTRY_COMPARE(creds_->entry(ACCOUNT_ENTRY), std::optional<QString>("legacy"));
+        QCOMPARE(file_doc(path())["xtreamAccounts"][0]["password"], Json(""));
+    }
+
+    // No store, or one that answers only after its time-out: a password given
+    // in this run is in neither the settings file nor its backup afterwards,
+    // wherever the document keeps a copy of it. An answer that comes late
+    // counts: the password the file held in clear then leaves the file and the
+    // backup.
+    void no_password_left_in_clear_data()
+    {
+        QTest::addColumn<QString>("store"); // "none", "late"
+        QTest::newRow("no store") << "none";
+        QTest::newRow("late store") << "late";
+    }
+    void no_password_left_in_clear()
+    {
+        QFETCH(QString, store);
+        if (store == "none")
+            creds_->set_unavailable(true);
+        else
+            creds_->set_silent(true);
+        write_all(path(), file_with_account("old clear"));
+        auto s = make_store();
+        const Json typed { { "name", "n2" }, { "server", "http://s:8080" }, { "username", "u2" },
+            { "password", "typed now" } };
+        Json accounts = s->get_list("xtreamAccounts");
+        accounts.push_back(typed);
+        s->update_value("xtreamAccounts", accounts);
+        s->update_value("lastXtreamAccount", typed);
+        s->update_value("watchLater",
+            Json::array(
+                { Json { { "key", "movie:1" }, { "type", "movie" }, { "account", typed } } }));
+        s->update_value("volume", 1, true);
+        s->update_value("volume", 2, true); // the backup now holds an earlier save of this run
+        s->flush_for_exit(TIMEOUT_MS);
+        for (const QString &file : { path(), s->backup_path() })
+            QVERIFY2(!read_all(file).contains("typed now"), qPrintable(file));
+        QCOMPARE(s->config()["lastXtreamAccount"]["password"], Json("typed now"));
+        if (store == "none")
+            return;
+
+        // The store comes back: what it takes leaves both files at the next
+        // save, the backup included.
+        creds_->set_silent(false);
+        QTRY_VERIFY(s->credentials()->holds(ACCOUNT_ENTRY, "old clear"));
+        QVERIFY(!s->credentials()->unavailable());
+        QVERIFY(read_all(path()).contains("old clear"));
+        s->update_value("volume", 3, true);
+        for (const QString &file : { path(), s->backup_path() })
+            QVERIFY2(!read_all(file).contains("old clear"), qPrintable(file));
+        QTRY_VERIFY(s->credentials()->holds(
+            settings::account_secret_name("http://s:8080", "u2", "n2"), "typed now"));
+        s->flush_for_exit(TIMEOUT_MS);
+        s->update_value("volume", 4, true);
+        for (const QString &file : { path(), s->backup_path() }) {
+            const QByteArray bytes = read_all(file);
+            QVERIFY2(
+                !bytes.contains("typed now") && !bytes.contains("old clear"), qPrintable(file));
+        }
     }
 
     // What waits for the store waits at most its bound, and runs once.

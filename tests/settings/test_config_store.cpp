@@ -243,6 +243,26 @@ private slots:
         QCOMPARE(file_doc(path())["x"], Json("B again"));
     }
 
+    // A copy's own saves, on its thread or debounced on a worker, are not
+    // taken for another copy's: no reload, no log line.
+    void own_saves_are_not_reloads()
+    {
+        auto s = make_store(20);
+        QSignalSpy reloaded(s.get(), &ConfigStore::reloaded);
+        QSignalSpy finished(s.get(), &ConfigStore::saveFinished);
+        StdoutCapture out;
+        s->update_value("mine", 1, true);
+        s->update_value("mine", 2);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(file_doc(path())["mine"], Json(2));
+        s->reload_from_disk();
+        QCOMPARE(reloaded.count(), 0);
+        write_all(path(), "{\"mine\": 3}");
+        s->reload_from_disk();
+        QCOMPARE(reloaded.count(), 1);
+        QCOMPARE(out.take().count("Reloaded after external change"), 1);
+    }
+
     void full_replace_writes_exactly_the_document()
     {
         write_all(path(), "{\"old\": 1, \"keep\": 2}");
@@ -765,8 +785,10 @@ private slots:
         QCOMPARE(file_doc(path())["restartRequest"], Json(1700000000.125));
         QTRY_COMPARE_WITH_TIMEOUT(b_restart.count(), 1, 30000);
         QCOMPARE(b->seen_restart_request(), 1700000000.125);
-        // A's own reload of its file is not taken for another copy's request.
-        QTRY_VERIFY_WITH_TIMEOUT(a_reloaded.count() >= 1, 30000);
+        // A's own save is not taken for another copy's change, nor its stamp
+        // for another copy's request.
+        a->reload_from_disk();
+        QCOMPARE(a_reloaded.count(), 0);
         QCOMPARE(a_restart.count(), 0);
         auto later = make_store();
         QCOMPARE(later->seen_restart_request(), 1700000000.125);

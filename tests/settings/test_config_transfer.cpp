@@ -22,7 +22,7 @@ namespace {
 
 constexpr int NEVER_MS = 600000;
 
-const QString ACCOUNT_ENTRY = settings::account_secret_name("http://s:8080", "u");
+const QString ACCOUNT_ENTRY = settings::account_secret_name("http://s:8080", "u", "Küche");
 
 Json account(const char *password)
 {

@@ -35,7 +35,7 @@ using settings::Json;
 
 namespace {
 
-const QString ACCOUNT_ENTRY = settings::account_secret_name("http://s:8080", "u");
+const QString ACCOUNT_ENTRY = settings::account_secret_name("http://s:8080", "u", "Küche");
 
 Json account(const char *password)
 {
@@ -156,7 +156,7 @@ private slots:
         QTRY_COMPARE(prompts_.seen.size(), 1);
         QCOMPARE(w->config()["xtreamAccounts"][0]["password"], Json("clear9"));
         QVERIFY(!read_file_bytes(settings_path()).contains("clear9"));
-        QTRY_COMPARE(creds_->entry(settings::account_secret_name("http://s:8080", "v"))
+        QTRY_COMPARE(creds_->entry(settings::account_secret_name("http://s:8080", "v", "Küche"))
                          .value_or(QString()),
             QString("clear9"));
         w->_flush_config_now();
