@@ -83,6 +83,26 @@ public:
             inflateEnd(&zs_);
     }
 
+    // Reads the next piece of document text into `buf` (up to `cap` bytes):
+    // how many bytes, 0 at the end. A plain file is read straight into it.
+    qint64 read_into(char *buf, qint64 cap)
+    {
+        if (rest_.isEmpty() && !gzip_ && head_.isEmpty() && left_ > 0) {
+            const qint64 n = file_.read(buf, std::min(cap, left_));
+            if (n < 0)
+                throw std::runtime_error(file_.errorString().toStdString());
+            left_ = n == 0 ? 0 : left_ - n;
+            if (n > 0)
+                return n;
+        }
+        if (rest_.isEmpty())
+            rest_ = next();
+        const qint64 n = std::min<qint64>(cap, rest_.size());
+        std::memcpy(buf, rest_.constData(), size_t(n));
+        rest_.remove(0, n);
+        return n;
+    }
+
     // The next piece of document text; empty at the end.
     QByteArray next()
     {
@@ -132,6 +152,7 @@ private:
     QFile file_;
     QByteArray head_;
     QByteArray tail_;
+    QByteArray rest_; // what read_into could not take yet
     // Plain bytes still to read; the whole file unless a stretch was given.
     qint64 left_ = std::numeric_limits<qint64>::max();
     bool gzip_ = false;
@@ -163,6 +184,11 @@ char32_t code_point_at(std::string_view s, size_t i, size_t &len)
 // The text without Unicode white space at either end.
 std::string_view strip_utf8(std::string_view s)
 {
+    // Most texts start and end with a visible ASCII character.
+    if (s.empty()
+        || (uchar(s.front()) > 0x20 && uchar(s.front()) < 0x7F && uchar(s.back()) > 0x20
+            && uchar(s.back()) < 0x7F))
+        return s;
     size_t b = 0;
     while (b < s.size()) {
         size_t len = 1;
@@ -187,7 +213,10 @@ std::string_view strip_utf8(std::string_view s)
 // Qt's case-insensitive comparison takes it.
 bool ends_with_folded(std::string_view name, std::string_view word)
 {
-    if (std::any_of(name.begin(), name.end(), [](char c) { return uchar(c) >= 0x80; }))
+    // Only the end can match; a character outside ASCII there may fold into
+    // the word, and is left to Qt.
+    const std::string_view tail = name.substr(name.size() - std::min(name.size(), word.size() * 3));
+    if (std::any_of(tail.begin(), tail.end(), [](char c) { return uchar(c) >= 0x80; }))
         return QString::fromUtf8(name.data(), qsizetype(name.size()))
             .endsWith(QLatin1String(word.data(), qsizetype(word.size())), Qt::CaseInsensitive);
     if (name.size() < word.size())
@@ -386,15 +415,34 @@ public:
         XML_SetEntityDeclHandler(parser_, &IndexBuilder::on_entity_declaration);
         XML_SetSkippedEntityHandler(parser_, &IndexBuilder::on_skipped_entity);
         qint64 fed = 0;
+        bool first = true;
         for (;;) {
             // A cancel is seen between pieces too, not only when elements end.
             if (cancelled_.load(std::memory_order_relaxed))
                 return false;
-            const bool last = chunk.isEmpty();
-            if (decoder)
-                chunk = QString(decoder->decode(chunk)).toUtf8();
-            fed += chunk.size();
-            if (XML_Parse(parser_, chunk.constData(), int(chunk.size()), last) != XML_STATUS_OK) {
+            bool last = false;
+            XML_Status status;
+            if (first || decoder) {
+                // The piece read to find the encoding, or a decoded one.
+                if (!first)
+                    chunk = input.next();
+                last = chunk.isEmpty();
+                if (decoder)
+                    chunk = QString(decoder->decode(chunk)).toUtf8();
+                fed += chunk.size();
+                status = XML_Parse(parser_, chunk.constData(), int(chunk.size()), last);
+                first = false;
+            } else {
+                // Read straight into the parser's own buffer.
+                void *buf = XML_GetBuffer(parser_, int(READ_CHUNK));
+                if (!buf)
+                    throw std::runtime_error(position("out of memory for the XML parser"));
+                const qint64 n = input.read_into(static_cast<char *>(buf), READ_CHUNK);
+                last = n == 0;
+                fed += n;
+                status = XML_ParseBuffer(parser_, int(n), last);
+            }
+            if (status != XML_STATUS_OK) {
                 if (stopped_cancelled_)
                     return false;
                 if (!stop_message_.empty())
@@ -409,7 +457,6 @@ public:
             if (fed - (at >= 0 ? at : 0) > MAX_XML_TOKEN_BYTES)
                 throw std::runtime_error(
                     position("text or markup too long (over 16 MB in one piece)"));
-            chunk = input.next();
         }
     }
 

@@ -212,24 +212,13 @@ double xmllint_cpu_ms(const QString &xml)
     return cpu_ms(u);
 }
 
-guidegen::GuideSpec spec_200mb()
+// A week of `channels` channels, `per_day` programmes a day each.
+guidegen::GuideSpec week_of(int channels, int per_day)
 {
     guidegen::GuideSpec spec;
-    spec.channels = 2000;
+    spec.channels = channels;
     spec.days = 7;
-    spec.per_day = 72; // 1,008,000 programmes
-    spec.names_per_channel = 2;
-    spec.desc_chars = 40;
-    spec.first_day = QDate::currentDate();
-    return spec;
-}
-
-guidegen::GuideSpec spec_20k_week()
-{
-    guidegen::GuideSpec spec;
-    spec.channels = 20000;
-    spec.days = 7;
-    spec.per_day = 24; // 3,360,000 programmes
+    spec.per_day = per_day;
     spec.names_per_channel = 2;
     spec.desc_chars = 40;
     spec.first_day = QDate::currentDate();
@@ -302,7 +291,8 @@ int main(int argc, char **argv)
     // --- reading cost and index memory: the 200 MB guide.
     const QString xml200 = dir.filePath(QStringLiteral("guide200.xml"));
     guidegen::GuideStats stats;
-    if (!guidegen::write_guide(xml200, spec_200mb(), &stats))
+    // 1,008,000 programmes.
+    if (!guidegen::write_guide(xml200, week_of(2000, 72), &stats))
         return 1;
     const double size_mb = double(stats.bytes) / (1024.0 * 1024.0);
     std::printf("guide: %.1f MB, %lld programmes\n", size_mb,
@@ -371,7 +361,8 @@ int main(int argc, char **argv)
 
     // --- a 20,000-channel week through the worker, in a process of its own.
     const QString week = dir.filePath(QStringLiteral("week20k.xml"));
-    if (!guidegen::write_guide(week, spec_20k_week(), &stats))
+    // 3,360,000 programmes.
+    if (!guidegen::write_guide(week, week_of(20000, 24), &stats))
         return 1;
     std::printf("20k week: %.1f MB, %lld programmes\n", double(stats.bytes) / (1024.0 * 1024.0),
         static_cast<long long>(stats.programmes));
