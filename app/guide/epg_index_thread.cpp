@@ -298,9 +298,6 @@ QByteArray declared_encoding(const QByteArray &head)
 // more is refused, which also stops exponential entity expansion early.
 constexpr qint64 MAX_ENTITY_EXPANSION = 4096;
 
-// Separates a namespace from the local name in the names the parser reports.
-constexpr char NS_SEPARATOR = '\x01';
-
 // What an element's place says about the text it may give.
 enum ElemFlags : unsigned {
     NONE = 0,
@@ -405,7 +402,7 @@ public:
         }
         // A decoded guide reaches the parser as UTF-8, whatever it declares.
         const std::unique_ptr<std::remove_pointer_t<XML_Parser>, void (*)(XML_Parser)> owner(
-            XML_ParserCreateNS(decoder ? "UTF-8" : nullptr, NS_SEPARATOR), XML_ParserFree);
+            XML_ParserCreate(decoder ? "UTF-8" : nullptr), XML_ParserFree);
         parser_ = owner.get();
         if (!parser_)
             throw std::runtime_error("out of memory for the XML parser");
@@ -685,9 +682,14 @@ private:
                 + std::to_string(MAX_XML_DEPTH) + " levels)"));
             return;
         }
-        const char *sep = std::strchr(name, NS_SEPARATOR);
-        const std::string_view local = sep ? std::string_view(sep + 1) : std::string_view(name);
-        const bool plain = !sep;
+        // Namespaces are followed here rather than by the parser, which
+        // costs it a tenth of its time on every element: names come as
+        // written, "prefix:local".
+        if (!take_namespaces(name, atts))
+            return;
+        const char *colon = std::strchr(name, ':');
+        const std::string_view local = colon ? std::string_view(colon + 1) : std::string_view(name);
+        const bool plain = !colon && !default_namespace_;
         Frame f;
         if (ends_with_folded(local, "channel")) {
             f.record = true;
@@ -724,6 +726,52 @@ private:
         frames_.push_back(f);
     }
 
+    // Takes the namespace declarations of an element starting, and checks
+    // that its prefixes (and its attributes') are declared. False when not.
+    bool take_namespaces(const XML_Char *name, const XML_Char **atts)
+    {
+        const size_t depth = frames_.size();
+        for (const XML_Char **a = atts; a[0]; a += 2) {
+            const std::string_view attr(a[0]);
+            if (attr == "xmlns") {
+                bindings_.push_back({ std::string(), *a[1] != '\0', depth });
+            } else if (attr.starts_with("xmlns:")) {
+                if (*a[1] == '\0') {
+                    stop(position("Namespace prefix " + std::string(attr.substr(6))
+                        + " cannot be undeclared"));
+                    return false;
+                }
+                bindings_.push_back({ std::string(attr.substr(6)), true, depth });
+            }
+        }
+        if (!bindings_.empty())
+            default_namespace_ = bound(std::string_view());
+        auto declared = [this](std::string_view qualified) {
+            const size_t colon = qualified.find(':');
+            if (colon == std::string_view::npos)
+                return true;
+            const std::string_view prefix = qualified.substr(0, colon);
+            if (prefix == "xml" || prefix == "xmlns" || bound(prefix))
+                return true;
+            stop(position("Namespace prefix " + std::string(prefix) + " not declared"));
+            return false;
+        };
+        if (!declared(name))
+            return false;
+        for (const XML_Char **a = atts; a[0]; a += 2)
+            if (!declared(a[0]))
+                return false;
+        return true;
+    }
+    // Whether the prefix ("" for the default namespace) names a namespace now.
+    bool bound(std::string_view prefix) const
+    {
+        for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it)
+            if (it->prefix == prefix)
+                return it->declared;
+        return false;
+    }
+
     void programme_record(Record &r, const XML_Char **atts)
     {
         r.cid.assign(strip_utf8(attribute(atts, "channel")));
@@ -751,6 +799,11 @@ private:
         close_text();
         const Frame f = frames_.back();
         frames_.pop_back();
+        if (!bindings_.empty() && bindings_.back().depth == frames_.size()) {
+            while (!bindings_.empty() && bindings_.back().depth == frames_.size())
+                bindings_.pop_back();
+            default_namespace_ = bound(std::string_view());
+        }
         if (++seen_ % EPG_INDEX_YIELD_EVERY == 0)
             pause_briefly();
         if (!f.record)
@@ -806,6 +859,16 @@ private:
     std::string stop_message_;
     bool stopped_cancelled_ = false;
     std::vector<Frame> frames_;
+    // Namespace declarations in force: prefix ("" for the default), whether
+    // it names a namespace, and the depth of the element that made it.
+    struct Binding
+    {
+        std::string prefix;
+        bool declared;
+        size_t depth;
+    };
+    std::vector<Binding> bindings_;
+    bool default_namespace_ = false;
     std::vector<Record> records_;
     size_t open_records_ = 0;
     std::string text_;

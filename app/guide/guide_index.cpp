@@ -36,13 +36,26 @@ std::runtime_error file_error(const QFile &file, const QString &path)
 
 // --- storage ----------------------------------------------------------------------
 
+void TextArena::Unmap::operator()(char *p) const
+{
+    munmap(p, size);
+}
+
+TextArena::Block TextArena::new_block(size_t size)
+{
+    void *p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    return Block(static_cast<char *>(p), Unmap { size });
+}
+
 const char *TextArena::add(std::string_view text)
 {
     const size_t need = text.size() + 1;
     if (need > left_) {
         if (need > next_block_ / 2) {
             // A long text alone in a block: the current block stays in use.
-            std::unique_ptr<char[]> block(new char[need]);
+            Block block = new_block(need);
             char *p = block.get();
             std::memcpy(p, text.data(), text.size());
             p[text.size()] = '\0';
@@ -51,7 +64,7 @@ const char *TextArena::add(std::string_view text)
             return p;
         }
         // Not zeroed: every byte is written before it is read.
-        std::unique_ptr<char[]> block(new char[next_block_]);
+        Block block = new_block(next_block_);
         cursor_ = block.get();
         left_ = next_block_;
         allocated_ += next_block_;
@@ -164,11 +177,16 @@ std::shared_ptr<ProgrammeList> ProgrammeList::Packer::finish()
             list->wide_times_[2 * i + 1] = stops_[i];
         }
     }
-    texts_.shrink_to_fit();
-    restarts_.shrink_to_fit();
-    list->texts_ = std::move(texts_);
-    list->restarts_ = std::move(restarts_);
-    *this = Packer();
+    // Copied out at their size; the packer keeps its buffers for the next
+    // list, so building an index does not leave the heap full of holes.
+    list->texts_.assign(texts_);
+    list->restarts_.assign(restarts_.begin(), restarts_.end());
+    texts_.clear();
+    restarts_.clear();
+    starts_.clear();
+    stops_.clear();
+    prev_title_.clear();
+    prev_desc_.clear();
     return list;
 }
 

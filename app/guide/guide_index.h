@@ -83,7 +83,16 @@ public:
     size_t allocated() const { return allocated_; }
 
 private:
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    // Blocks are mapped from the system and given back when the arena goes,
+    // whatever the allocator's threshold for that has grown to meanwhile.
+    struct Unmap
+    {
+        size_t size;
+        void operator()(char *p) const;
+    };
+    using Block = std::unique_ptr<char[], Unmap>;
+    static Block new_block(size_t size);
+    std::vector<Block> blocks_;
     char *cursor_ = nullptr;
     size_t left_ = 0;
     size_t next_block_ = 64 * 1024;
@@ -146,7 +155,7 @@ public:
     public:
         void add(double start, double stop, std::string_view title,
             const std::string_view *desc);
-        // The list; the packer is empty afterwards.
+        // The list; the packer is empty afterwards, ready for the next.
         std::shared_ptr<ProgrammeList> finish();
         qsizetype size() const { return qsizetype(starts_.size()); }
 

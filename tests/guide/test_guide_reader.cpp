@@ -200,6 +200,36 @@ private slots:
         QVERIFY2(got.value(1).contains(message), qPrintable(got.join(QLatin1Char('|'))));
     }
 
+    void namespaces_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("title");
+        // In a namespace, "title" is not the plain name: the first title in
+        // document order wins over the direct child.
+        const QByteArray inner = "<x><title>Deep</title></x><title>Direct</title>";
+        QTest::newRow("no namespace") << "<tv>" + programme(inner) + "</tv>" << "Direct";
+        QTest::newRow("default namespace")
+            << "<tv xmlns=\"urn:x\">" + programme(inner) + "</tv>" << "Deep";
+        QTest::newRow("default namespace undeclared again")
+            << "<tv xmlns=\"urn:x\"><y xmlns=\"\">" + programme(inner) + "</y></tv>" << "Direct";
+        QTest::newRow("declared prefix")
+            << "<tv xmlns:p=\"urn:p\"><p:programme start=\"" + START + "\" stop=\"" + STOP
+                + "\" channel=\"c\"><p:title>P</p:title></p:programme></tv>"
+            << "P";
+        QTest::newRow("prefix out of scope")
+            << "<tv><a xmlns:p=\"urn:p\"/>" + programme("<p:title>P</p:title>") + "</tv>"
+            << "error";
+        QTest::newRow("undeclared prefix on an attribute")
+            << "<tv>" + programme("<title q:lang=\"en\">T</title>") + "</tv>" << "error";
+    }
+    void namespaces()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, title);
+        const QStringList got = read(document);
+        QVERIFY2(got.value(0) == title, qPrintable(got.join(QLatin1Char('|'))));
+    }
+
     void deep_nesting_is_read_or_refused()
     {
         // 100,000 levels inside a programme: read, the title found at the
