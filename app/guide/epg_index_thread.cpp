@@ -9,7 +9,9 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QXmlStreamReader>
+#include <QStringDecoder>
+
+#include <expat.h>
 
 #include <zlib.h>
 
@@ -18,6 +20,9 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -28,8 +33,7 @@ namespace guide {
 
 namespace {
 
-// Bytes read from the file per step.
-constexpr qint64 READ_CHUNK = 256 * 1024;
+constexpr qint64 READ_CHUNK = GUIDE_READ_CHUNK;
 
 // Between every EPG_INDEX_YIELD_EVERY elements (and programme lists built)
 // the worker lets other threads run. It runs beside the interface thread,
@@ -38,16 +42,6 @@ constexpr qint64 READ_CHUNK = 256 * 1024;
 void pause_briefly()
 {
     QThread::yieldCurrentThread();
-}
-
-QStringView strip_view(QStringView s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && textrules::is_space(s[b].unicode()))
-        ++b;
-    while (e > b && textrules::is_space(s[e - 1].unicode()))
-        --e;
-    return s.mid(b, e - b);
 }
 
 std::runtime_error open_failure(const QFile &file)
@@ -90,6 +84,26 @@ public:
     {
         if (zs_open_)
             inflateEnd(&zs_);
+    }
+
+    // Reads the next piece of document text into `buf` (up to `cap` bytes):
+    // how many bytes, 0 at the end. A plain file is read straight into it.
+    qint64 read_into(char *buf, qint64 cap)
+    {
+        if (rest_.isEmpty() && !gzip_ && head_.isEmpty() && left_ > 0) {
+            const qint64 n = file_.read(buf, std::min(cap, left_));
+            if (n < 0)
+                throw std::runtime_error(file_.errorString().toStdString());
+            left_ = n == 0 ? 0 : left_ - n;
+            if (n > 0)
+                return n;
+        }
+        if (rest_.isEmpty())
+            rest_ = next();
+        const qint64 n = std::min<qint64>(cap, rest_.size());
+        std::memcpy(buf, rest_.constData(), size_t(n));
+        rest_.remove(0, n);
+        return n;
     }
 
     // The next piece of document text; empty at the end.
@@ -141,6 +155,7 @@ private:
     QFile file_;
     QByteArray head_;
     QByteArray tail_;
+    QByteArray rest_; // what read_into could not take yet
     // Plain bytes still to read; the whole file unless a stretch was given.
     qint64 left_ = std::numeric_limits<qint64>::max();
     bool gzip_ = false;
@@ -149,6 +164,142 @@ private:
     bool member_done_ = false;
     QByteArray in_;
 };
+
+// --- text helpers over UTF-8 ------------------------------------------------------
+
+// The code point that starts at s[i] (valid UTF-8, as the parser hands out)
+// and the length of its sequence.
+char32_t code_point_at(std::string_view s, size_t i, size_t &len)
+{
+    const auto c = uchar(s[i]);
+    if (c < 0x80) {
+        len = 1;
+        return c;
+    }
+    len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    len = std::min(len, s.size() - i);
+    char32_t cp = c & (0x3F >> (len - 1));
+    for (size_t k = 1; k < len; ++k)
+        cp = (cp << 6) | (uchar(s[i + k]) & 0x3F);
+    return cp;
+}
+
+// The text without Unicode white space at either end.
+std::string_view strip_utf8(std::string_view s)
+{
+    // Most texts start and end with a visible ASCII character.
+    if (s.empty()
+        || (uchar(s.front()) > 0x20 && uchar(s.front()) < 0x7F && uchar(s.back()) > 0x20
+            && uchar(s.back()) < 0x7F))
+        return s;
+    size_t b = 0;
+    while (b < s.size()) {
+        size_t len = 1;
+        if (!textrules::is_space(code_point_at(s, b, len)))
+            break;
+        b += len;
+    }
+    size_t e = s.size();
+    while (e > b) {
+        size_t start = e - 1;
+        while (start > b && (uchar(s[start]) & 0xC0) == 0x80)
+            --start;
+        size_t len = 1;
+        if (!textrules::is_space(code_point_at(s, start, len)))
+            break;
+        e = start;
+    }
+    return s.substr(b, e - b);
+}
+
+// Whether a name ends with `word` (lower-case ASCII), letter case aside, as
+// Qt's case-insensitive comparison takes it.
+bool ends_with_folded(std::string_view name, std::string_view word)
+{
+    // Only the end can match; a character outside ASCII there may fold into
+    // the word, and is left to Qt.
+    const std::string_view tail = name.substr(name.size() - std::min(name.size(), word.size() * 3));
+    if (std::any_of(tail.begin(), tail.end(), [](char c) { return uchar(c) >= 0x80; }))
+        return QString::fromUtf8(name.data(), qsizetype(name.size()))
+            .endsWith(QLatin1String(word.data(), qsizetype(word.size())), Qt::CaseInsensitive);
+    if (name.size() < word.size())
+        return false;
+    const char *p = name.data() + name.size() - word.size();
+    for (size_t i = 0; i < word.size(); ++i) {
+        const char c = p[i] >= 'A' && p[i] <= 'Z' ? char(p[i] | 0x20) : p[i];
+        if (c != word[i])
+            return false;
+    }
+    return true;
+}
+
+// The value of an attribute by its name (no namespace), or "" when absent.
+const char *attribute(const XML_Char **atts, const char *name)
+{
+    for (; atts[0]; atts += 2)
+        if (std::strcmp(atts[0], name) == 0)
+            return atts[1];
+    return "";
+}
+
+// A guide time given as UTF-8; the common ASCII form without a copy on the heap.
+std::optional<double> parse_time(const char *value)
+{
+    const size_t n = std::strlen(value);
+    char16_t wide[64];
+    if (n < std::size(wide)) {
+        size_t i = 0;
+        for (; i < n && uchar(value[i]) < 0x80; ++i)
+            wide[i] = char16_t(value[i]);
+        if (i == n)
+            return parse_guide_time(QStringView(wide, qsizetype(n)));
+    }
+    return parse_guide_time(QString::fromUtf8(value, qsizetype(n)));
+}
+
+// Encodings the parser reads itself; a guide in any other encoding it names
+// is decoded to UTF-8 on the way in, the way Qt decodes it.
+bool parser_reads_encoding(const QByteArray &name)
+{
+    for (const char *own : { "UTF-8", "UTF-16", "UTF-16LE", "UTF-16BE", "ISO-8859-1" })
+        if (name.compare(own, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The encoding named in the XML declaration at the start of a document
+// whose first bytes read as ASCII; empty when there is none.
+QByteArray declared_encoding(const QByteArray &head)
+{
+    qsizetype i = head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (head.mid(i, 5) != "<?xml")
+        return QByteArray();
+    const qsizetype end = head.indexOf("?>", i);
+    if (end < 0)
+        return QByteArray();
+    const QByteArray decl = head.mid(i + 5, end - i - 5);
+    const qsizetype at = decl.indexOf("encoding");
+    if (at < 0)
+        return QByteArray();
+    qsizetype j = at + 8;
+    auto blanks = [&] {
+        while (j < decl.size() && std::strchr(" \t\r\n", decl[j]))
+            ++j;
+    };
+    blanks();
+    if (j >= decl.size() || decl[j] != '=')
+        return QByteArray();
+    ++j;
+    blanks();
+    if (j >= decl.size() || (decl[j] != '"' && decl[j] != '\''))
+        return QByteArray();
+    const qsizetype close = decl.indexOf(decl[j], j + 1);
+    return close < 0 ? QByteArray() : decl.mid(j + 1, close - j - 1);
+}
+
+// Characters an entity may expand to, as Qt's reader has always allowed:
+// more is refused, which also stops exponential entity expansion early.
+constexpr qint64 MAX_ENTITY_EXPANSION = 4096;
 
 // What an element's place says about the text it may give.
 enum ElemFlags : unsigned {
@@ -173,47 +324,61 @@ struct Frame
 // and the first non-blank text of an element whose name ends in "title".
 struct TextCandidates
 {
-    std::optional<QString> direct, any;
-    QString loose;
+    bool has_direct = false, has_any = false;
+    std::string direct, any, loose;
 
-    void exact(int depth, const QString &text)
+    void clear()
     {
-        if (depth == 1 && !direct)
-            direct = text;
-        if (!any)
-            any = text;
+        has_direct = has_any = false;
+        direct.clear();
+        any.clear();
+        loose.clear();
     }
-    void ending(QStringView text)
+    void exact(int depth, std::string_view text)
     {
-        if (loose.isEmpty())
-            loose = strip_view(text).toString();
+        if (depth == 1 && !has_direct) {
+            direct.assign(text);
+            has_direct = true;
+        }
+        if (!has_any) {
+            any.assign(text);
+            has_any = true;
+        }
+    }
+    void ending(std::string_view text)
+    {
+        if (loose.empty())
+            loose.assign(strip_utf8(text));
     }
     // The direct child's text when not empty, else the first at any depth,
     // trimmed; the loose one when that is empty.
-    QStringView chosen() const
+    std::string_view chosen() const
     {
-        const QString &t = direct && !direct->isEmpty() ? *direct : any ? *any : loose;
-        const QStringView v = strip_view(t);
-        return v.isEmpty() ? QStringView(loose) : v;
+        const std::string &t = has_direct && !direct.empty() ? direct : has_any ? any : loose;
+        const std::string_view v = strip_utf8(t);
+        return v.empty() ? std::string_view(loose) : v;
     }
 };
 
 // A channel or programme element being read, with only what it contributes.
+// Records are reused from one element to the next.
 struct Record
 {
     bool programme = false;
     bool keep = false;
-    QString cid;
+    size_t frame = 0; // its place in the stack of open elements
+    std::string cid;
     double start = 0, stop = 0;
     TextCandidates title, desc;
     // Channel: display names and logo.
-    QStringList names;
-    QString logo;
+    std::vector<std::string> names;
+    std::string logo;
+    bool has_logo = false;
 };
 
 struct ChannelProgrammes
 {
-    QString cid;
+    std::string cid;
     std::vector<ProgrammeEntry> list;
 };
 
@@ -229,63 +394,69 @@ public:
     // False when cancelled.
     bool read(GuideInput &input)
     {
-        QXmlStreamReader xml;
-        xml.setNamespaceProcessing(true);
-        bool at_end = false;
-        qint64 pending = 0;
+        QByteArray chunk = input.next();
+        const QByteArray encoding = declared_encoding(chunk);
+        std::optional<QStringDecoder> decoder;
+        if (!encoding.isEmpty() && !parser_reads_encoding(encoding)) {
+            decoder.emplace(encoding.constData());
+            if (!decoder->isValid())
+                throw std::runtime_error(
+                    "Encoding " + encoding.toStdString() + " is unsupported: line 1, column 0");
+        }
+        // A decoded guide reaches the parser as UTF-8, whatever it declares.
+        const std::unique_ptr<std::remove_pointer_t<XML_Parser>, void (*)(XML_Parser)> owner(
+            XML_ParserCreate(decoder ? "UTF-8" : nullptr), XML_ParserFree);
+        parser_ = owner.get();
+        if (!parser_)
+            throw std::runtime_error("out of memory for the XML parser");
+        XML_SetUserData(parser_, this);
+        XML_SetElementHandler(parser_, &IndexBuilder::on_start, &IndexBuilder::on_end);
+        XML_SetCharacterDataHandler(parser_, &IndexBuilder::on_text);
+        XML_SetEntityDeclHandler(parser_, &IndexBuilder::on_entity_declaration);
+        XML_SetSkippedEntityHandler(parser_, &IndexBuilder::on_skipped_entity);
+        qint64 fed = 0;
+        bool first = true;
         for (;;) {
-            const QXmlStreamReader::TokenType tok = xml.readNext();
-            if (tok == QXmlStreamReader::Invalid) {
-                if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError && !at_end) {
-                    const QByteArray chunk = input.next();
-                    if (chunk.isEmpty()) {
-                        at_end = true;
-                    } else {
-                        pending += chunk.size();
-                        if (pending > MAX_XML_TOKEN_BYTES)
-                            throw std::runtime_error(
-                                position(xml, "text or markup too long (over 16 MB in one piece)"));
-                        xml.addData(chunk);
-                    }
-                    continue;
-                }
-                throw std::runtime_error(position(xml, xml.errorString().toStdString()));
+            // A cancel is seen between pieces too, not only when elements end.
+            if (cancelled_.load(std::memory_order_relaxed))
+                return false;
+            bool last = false;
+            XML_Status status;
+            if (first || decoder) {
+                // The piece read to find the encoding, or a decoded one.
+                if (!first)
+                    chunk = input.next();
+                last = chunk.isEmpty();
+                if (decoder)
+                    chunk = QString(decoder->decode(chunk)).toUtf8();
+                fed += chunk.size();
+                status = XML_Parse(parser_, chunk.constData(), int(chunk.size()), last);
+                first = false;
+            } else {
+                // Read straight into the parser's own buffer.
+                void *buf = XML_GetBuffer(parser_, int(READ_CHUNK));
+                if (!buf)
+                    throw std::runtime_error(position("out of memory for the XML parser"));
+                const qint64 n = input.read_into(static_cast<char *>(buf), READ_CHUNK);
+                last = n == 0;
+                fed += n;
+                status = XML_ParseBuffer(parser_, int(n), last);
             }
-            pending = 0;
-            switch (tok) {
-            case QXmlStreamReader::StartElement:
-                start_element(xml);
-                break;
-            case QXmlStreamReader::EndElement:
-                if (cancelled_.load())
+            if (status != XML_STATUS_OK) {
+                if (stopped_cancelled_)
                     return false;
-                end_element();
-                if (++seen_ % EPG_INDEX_YIELD_EVERY == 0)
-                    pause_briefly();
-                break;
-            case QXmlStreamReader::Characters:
-                if (!frames_.empty() && frames_.back().collecting)
-                    text_.append(xml.text());
-                break;
-            case QXmlStreamReader::EntityReference:
-                throw std::runtime_error(position(
-                    xml, "undefined entity &" + xml.name().toString().toStdString() + ";"));
-            case QXmlStreamReader::DTD:
-                // The reader never fetches an external entity, it drops its
-                // references without a word; a guide that declares one is
-                // refused instead of being read with texts missing.
-                for (const QXmlStreamEntityDeclaration &decl : xml.entityDeclarations())
-                    if (!decl.systemId().isEmpty() || !decl.publicId().isEmpty())
-                        throw std::runtime_error(position(xml,
-                            "external entity &" + decl.name().toString().toStdString()
-                                + "; is not allowed"));
-                break;
-            case QXmlStreamReader::EndDocument:
-                return true;
-            default:
-                // Comments and processing instructions do not split a text.
-                break;
+                if (!stop_message_.empty())
+                    throw std::runtime_error(stop_message_);
+                throw std::runtime_error(
+                    position(parser_error(XML_GetErrorCode(parser_))));
             }
+            if (last)
+                return true;
+            // Markup the parser holds back until it is whole.
+            const XML_Index at = XML_GetCurrentByteIndex(parser_);
+            if (fed - (at >= 0 ? at : 0) > MAX_XML_TOKEN_BYTES)
+                throw std::runtime_error(
+                    position("text or markup too long (over 16 MB in one piece)"));
         }
     }
 
@@ -294,17 +465,17 @@ public:
     void append(IndexBuilder &&next)
     {
         arena_->adopt(std::move(*next.arena_));
-        for (auto it = next.channel_names_.cbegin(); it != next.channel_names_.cend(); ++it)
-            channel_names_.insert(it.key(), it.value());
-        for (auto it = next.channel_logos_.cbegin(); it != next.channel_logos_.cend(); ++it)
-            channel_logos_.insert(it.key(), it.value());
+        for (auto &[cid, names] : next.channel_names_)
+            channel_names_[cid] = std::move(names);
+        for (auto &[cid, logo] : next.channel_logos_)
+            channel_logos_[cid] = std::move(logo);
         for (ChannelProgrammes &ch : next.programmes_) {
-            const auto pos = programme_pos_.constFind(ch.cid);
-            if (pos == programme_pos_.cend()) {
-                programme_pos_.insert(ch.cid, programmes_.size());
+            const auto pos = programme_pos_.find(ch.cid);
+            if (pos == programme_pos_.end()) {
+                programme_pos_.emplace(ch.cid, programmes_.size());
                 programmes_.push_back(std::move(ch));
             } else {
-                std::vector<ProgrammeEntry> &list = programmes_[*pos].list;
+                std::vector<ProgrammeEntry> &list = programmes_[pos->second].list;
                 list.insert(list.end(), ch.list.begin(), ch.list.end());
                 std::vector<ProgrammeEntry>().swap(ch.list);
             }
@@ -320,36 +491,141 @@ public:
         auto display = std::make_shared<TextMap>();
         auto logos = std::make_shared<TextMap>();
         index->lists.reserve(qsizetype(programmes_.size()) * 2);
+        ProgrammeList::Packer packer;
         qint64 built = 0;
         for (ChannelProgrammes &ch : programmes_) {
             if (++built % EPG_INDEX_YIELD_EVERY == 0)
                 pause_briefly();
             std::stable_sort(ch.list.begin(), ch.list.end(),
                 [](const ProgrammeEntry &a, const ProgrammeEntry &b) { return a.start < b.start; });
-            ch.list.shrink_to_fit();
-            auto plist = std::make_shared<const ProgrammeList>(std::move(ch.list), arena_);
-            const QString cid_lower = ch.cid.toLower();
+            for (const ProgrammeEntry &e : ch.list) {
+                const std::string_view desc(e.desc);
+                packer.add(e.start, e.stop, e.title, &desc);
+            }
+            std::vector<ProgrammeEntry>().swap(ch.list);
+            ProgrammeListPtr plist = packer.finish();
+            const QString cid_lower = QString::fromStdString(ch.cid).toLower();
             index->lists.insert(cid_lower, plist);
-            const auto names_it = channel_names_.constFind(ch.cid);
-            const QStringList names = names_it == channel_names_.cend() ? QStringList() : *names_it;
-            if (!names.isEmpty())
-                display->insert(cid_lower, names.first());
-            const QString logo = channel_logos_.value(ch.cid);
-            if (!logo.isEmpty())
-                logos->insert(cid_lower, logo);
-            for (const QString &name : names)
-                index->lists.insert(textrules::strip(name).toLower(), plist);
+            const auto names_it = channel_names_.find(ch.cid);
+            if (names_it != channel_names_.end() && !names_it->second.empty())
+                display->insert(cid_lower, QString::fromStdString(names_it->second.front()));
+            const auto logo_it = channel_logos_.find(ch.cid);
+            if (logo_it != channel_logos_.end() && !logo_it->second.empty())
+                logos->insert(cid_lower, QString::fromStdString(logo_it->second));
+            if (names_it != channel_names_.end())
+                for (const std::string &name : names_it->second)
+                    index->lists.insert(
+                        textrules::strip(QString::fromStdString(name)).toLower(), plist);
         }
         programmes_.clear();
         programmes_.shrink_to_fit();
+        // The lists hold their texts packed: what was read goes.
+        arena_ = std::make_shared<TextArena>();
         return { index, display, logos, seen_ };
     }
 
 private:
-    static std::string position(const QXmlStreamReader &xml, const std::string &what)
+    static IndexBuilder &self(void *data) { return *static_cast<IndexBuilder *>(data); }
+
+    static void on_start(void *data, const XML_Char *name, const XML_Char **atts)
     {
-        return what + ": line " + std::to_string(xml.lineNumber()) + ", column "
-            + std::to_string(xml.columnNumber());
+        self(data).start_element(name, atts);
+    }
+    static void on_end(void *data, const XML_Char *) { self(data).end_element(); }
+    static void on_text(void *data, const XML_Char *text, int len)
+    {
+        IndexBuilder &b = self(data);
+        if (b.stopped())
+            return;
+        b.text_run_ += len;
+        if (b.text_run_ > MAX_XML_TOKEN_BYTES)
+            b.stop(b.position("text or markup too long (over 16 MB in one piece)"));
+        else if (b.collecting_)
+            b.text_.append(text, size_t(len));
+    }
+    static void on_entity_declaration(void *data, const XML_Char *name, int is_parameter,
+        const XML_Char *value, int length, const XML_Char *, const XML_Char *system_id,
+        const XML_Char *public_id, const XML_Char *)
+    {
+        IndexBuilder &b = self(data);
+        // Nothing outside the guide is ever read: a guide that names an
+        // external entity is refused instead of being read with texts missing.
+        if (system_id || public_id || !value) {
+            b.stop(b.position(std::string("external entity ") + (is_parameter ? "%" : "&")
+                + name + "; is not allowed"));
+            return;
+        }
+        if (!is_parameter)
+            b.note_entity(name, std::string_view(value, size_t(length)));
+    }
+    static void on_skipped_entity(void *data, const XML_Char *name, int is_parameter)
+    {
+        IndexBuilder &b = self(data);
+        b.stop(b.position(std::string("undefined entity ") + (is_parameter ? "%" : "&") + name + ";"));
+    }
+
+    // The parse was ended (the parser may still report what it had in hand).
+    bool stopped() const { return stopped_cancelled_ || !stop_message_.empty(); }
+
+    // Ends the parse with a failure of ours.
+    void stop(std::string message)
+    {
+        if (stop_message_.empty() && !stopped_cancelled_)
+            stop_message_ = std::move(message);
+        XML_StopParser(parser_, XML_FALSE);
+    }
+
+    // The characters an internal entity expands to; one that would give
+    // more than the limit is refused.
+    void note_entity(const char *name, std::string_view value)
+    {
+        qint64 chars = 0;
+        size_t i = 0;
+        while (i < value.size()) {
+            if (value[i] == '&') {
+                const size_t semi = value.find(';', i);
+                if (semi != std::string_view::npos) {
+                    const std::string ref(value.substr(i + 1, semi - i - 1));
+                    const auto known = entity_chars_.find(ref);
+                    chars += known != entity_chars_.end() ? known->second : 1;
+                    i = semi + 1;
+                    if (chars > MAX_ENTITY_EXPANSION)
+                        break;
+                    continue;
+                }
+            }
+            if ((uchar(value[i]) & 0xC0) != 0x80)
+                ++chars;
+            ++i;
+        }
+        if (chars > MAX_ENTITY_EXPANSION) {
+            stop(position("Entity expands to more characters than the entity expansion limit."));
+            return;
+        }
+        entity_chars_[name] = chars;
+    }
+
+    std::string position(const std::string &what) const
+    {
+        return what + ": line " + std::to_string(XML_GetCurrentLineNumber(parser_)) + ", column "
+            + std::to_string(XML_GetCurrentColumnNumber(parser_));
+    }
+
+    // The parser's message, with the name of an undefined entity.
+    std::string parser_error(XML_Error code) const
+    {
+        std::string what = XML_ErrorString(code);
+        if (code == XML_ERROR_UNDEFINED_ENTITY) {
+            int offset = 0, size = 0;
+            const char *context = XML_GetInputContext(parser_, &offset, &size);
+            if (context && offset >= 0 && offset < size && context[offset] == '&') {
+                const std::string_view rest(context + offset, size_t(size - offset));
+                const size_t semi = rest.find(';');
+                if (semi != std::string_view::npos && semi < 256)
+                    what += " " + std::string(rest.substr(0, semi + 1));
+            }
+        }
+        return what;
     }
 
     // The text gathered for the innermost element is complete: its first
@@ -360,9 +636,9 @@ private:
         if (!f.collecting)
             return;
         f.collecting = false;
-        Record &r = records_.back();
-        const QString text = text_;
-        text_.clear();
+        collecting_ = false;
+        Record &r = records_[open_records_ - 1];
+        const std::string_view text = text_;
         if (r.programme) {
             if (f.flags & EXACT_TITLE)
                 r.title.exact(f.depth, text);
@@ -373,87 +649,169 @@ private:
             if (f.flags & ENDS_DESC)
                 r.desc.ending(text);
         } else if (f.flags & DISPLAY_NAME) {
-            const QStringView name = strip_view(text);
-            if (!name.isEmpty())
-                r.names.append(name.toString());
+            const std::string_view name = strip_utf8(text);
+            if (!name.empty())
+                r.names.emplace_back(name);
         }
+        text_.clear();
     }
 
-    void start_element(const QXmlStreamReader &xml)
+    Record &open_record(bool programme)
     {
+        if (open_records_ == records_.size())
+            records_.emplace_back();
+        Record &r = records_[open_records_++];
+        r.programme = programme;
+        r.keep = false;
+        r.frame = frames_.size();
+        r.cid.clear();
+        r.title.clear();
+        r.desc.clear();
+        r.names.clear();
+        r.logo.clear();
+        r.has_logo = false;
+        return r;
+    }
+
+    void start_element(const XML_Char *name, const XML_Char **atts)
+    {
+        if (stopped())
+            return;
+        text_run_ = 0;
         if (!frames_.empty())
             close_text();
-        const QStringView local = xml.name();
-        const bool plain = xml.namespaceUri().isEmpty();
+        if (frames_.size() >= MAX_XML_DEPTH) {
+            stop(position("elements nested too deeply (over "
+                + std::to_string(MAX_XML_DEPTH) + " levels)"));
+            return;
+        }
+        // Namespaces are followed here rather than by the parser, which
+        // costs it a tenth of its time on every element: names come as
+        // written, "prefix:local".
+        if (!take_namespaces(name, atts))
+            return;
+        const char *colon = std::strchr(name, ':');
+        const std::string_view local = colon ? std::string_view(colon + 1) : std::string_view(name);
+        const bool plain = !colon && !default_namespace_;
         Frame f;
-        if (local.endsWith(u"channel", Qt::CaseInsensitive)) {
+        if (ends_with_folded(local, "channel")) {
             f.record = true;
-            Record r;
-            r.cid = strip_view(xml.attributes().value(QLatin1String("id"))).toString();
-            r.keep = !r.cid.isEmpty();
-            records_.push_back(std::move(r));
-        } else if (local.endsWith(u"programme", Qt::CaseInsensitive)) {
+            Record &r = open_record(false);
+            r.cid.assign(strip_utf8(attribute(atts, "id")));
+            r.keep = !r.cid.empty();
+        } else if (ends_with_folded(local, "programme")) {
             f.record = true;
-            records_.push_back(programme_record(xml));
-        } else if (!records_.empty()) {
-            f.depth = depth_in_record();
-            Record &r = records_.back();
+            programme_record(open_record(true), atts);
+        } else if (open_records_ > 0) {
+            Record &r = records_[open_records_ - 1];
+            // Levels below the record element, counted from its place.
+            f.depth = int(frames_.size() - r.frame);
             if (r.programme) {
-                if (plain && local == u"title")
+                if (plain && local == "title")
                     f.flags |= EXACT_TITLE;
-                if (plain && local == u"desc")
+                if (plain && local == "desc")
                     f.flags |= EXACT_DESC;
-                if (local.endsWith(u"title", Qt::CaseInsensitive))
+                if (ends_with_folded(local, "title"))
                     f.flags |= ENDS_TITLE;
-                if (local.endsWith(u"desc", Qt::CaseInsensitive))
+                if (ends_with_folded(local, "desc"))
                     f.flags |= ENDS_DESC;
             } else if (plain) {
-                if (local == u"display-name")
+                if (local == "display-name")
                     f.flags |= DISPLAY_NAME;
-                if (local == u"icon" && r.logo.isEmpty())
-                    r.logo = strip_view(xml.attributes().value(QLatin1String("src"))).toString();
+                if (local == "icon" && !r.has_logo) {
+                    r.logo.assign(strip_utf8(attribute(atts, "src")));
+                    r.has_logo = !r.logo.empty();
+                }
             }
             f.collecting = r.keep && f.flags != NONE;
         }
+        collecting_ = f.collecting;
         frames_.push_back(f);
     }
 
-    int depth_in_record() const
+    // Takes the namespace declarations of an element starting, and checks
+    // that its prefixes (and its attributes') are declared. False when not.
+    bool take_namespaces(const XML_Char *name, const XML_Char **atts)
     {
-        // Frames since the innermost record element, that one excluded.
-        int depth = 1;
-        for (auto it = frames_.rbegin(); it != frames_.rend() && !it->record; ++it)
-            ++depth;
-        return depth;
+        const size_t depth = frames_.size();
+        for (const XML_Char **a = atts; a[0]; a += 2) {
+            const std::string_view attr(a[0]);
+            if (attr == "xmlns") {
+                bindings_.push_back({ std::string(), *a[1] != '\0', depth });
+            } else if (attr.starts_with("xmlns:")) {
+                if (*a[1] == '\0') {
+                    stop(position("Namespace prefix " + std::string(attr.substr(6))
+                        + " cannot be undeclared"));
+                    return false;
+                }
+                bindings_.push_back({ std::string(attr.substr(6)), true, depth });
+            }
+        }
+        if (!bindings_.empty())
+            default_namespace_ = bound(std::string_view());
+        auto declared = [this](std::string_view qualified) {
+            const size_t colon = qualified.find(':');
+            if (colon == std::string_view::npos)
+                return true;
+            const std::string_view prefix = qualified.substr(0, colon);
+            if (prefix == "xml" || prefix == "xmlns" || bound(prefix))
+                return true;
+            stop(position("Namespace prefix " + std::string(prefix) + " not declared"));
+            return false;
+        };
+        if (!declared(name))
+            return false;
+        for (const XML_Char **a = atts; a[0]; a += 2)
+            if (!declared(a[0]))
+                return false;
+        return true;
+    }
+    // Whether the prefix ("" for the default namespace) names a namespace now.
+    bool bound(std::string_view prefix) const
+    {
+        for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it)
+            if (it->prefix == prefix)
+                return it->declared;
+        return false;
     }
 
-    Record programme_record(const QXmlStreamReader &xml)
+    void programme_record(Record &r, const XML_Char **atts)
     {
-        Record r;
-        r.programme = true;
-        const QXmlStreamAttributes attrs = xml.attributes();
-        r.cid = strip_view(attrs.value(QLatin1String("channel"))).toString();
-        if (r.cid.isEmpty())
-            return r;
-        const auto start = parse_guide_time(attrs.value(QLatin1String("start")));
-        const auto stop = parse_guide_time(attrs.value(QLatin1String("stop")));
+        r.cid.assign(strip_utf8(attribute(atts, "channel")));
+        if (r.cid.empty())
+            return;
+        const auto start = parse_time(attribute(atts, "start"));
+        const auto stop = parse_time(attribute(atts, "stop"));
         if (!start || !stop || !(*stop > *start) || !(*stop >= cutoff_))
-            return r;
+            return;
         r.start = *start;
         r.stop = *stop;
         r.keep = true;
-        return r;
     }
 
     void end_element()
     {
+        if (stopped())
+            return;
+        text_run_ = 0;
+        if (cancelled_.load(std::memory_order_relaxed)) {
+            stopped_cancelled_ = true;
+            XML_StopParser(parser_, XML_FALSE);
+            return;
+        }
         close_text();
         const Frame f = frames_.back();
         frames_.pop_back();
+        if (!bindings_.empty() && bindings_.back().depth == frames_.size()) {
+            while (!bindings_.empty() && bindings_.back().depth == frames_.size())
+                bindings_.pop_back();
+            default_namespace_ = bound(std::string_view());
+        }
+        if (++seen_ % EPG_INDEX_YIELD_EVERY == 0)
+            pause_briefly();
         if (!f.record)
             return;
-        Record r = std::move(records_.back());
-        records_.pop_back();
+        Record &r = records_[--open_records_];
         if (!r.keep)
             return;
         if (r.programme)
@@ -464,38 +822,33 @@ private:
 
     void add_channel(Record &r)
     {
-        channel_names_.insert(r.cid, r.names);
-        if (!r.logo.isEmpty())
-            channel_logos_.insert(r.cid, r.logo);
+        channel_names_[r.cid] = std::move(r.names);
+        r.names = {};
+        if (r.has_logo)
+            channel_logos_[r.cid] = r.logo;
     }
 
     void add_programme(const Record &r)
     {
-        const QStringView title = r.title.chosen();
-        QStringView desc = r.desc.chosen();
-        if (desc.isEmpty())
+        const std::string_view title = r.title.chosen();
+        std::string_view desc = r.desc.chosen();
+        if (desc.empty())
             desc = title;
-        const char *title_text = add_text(title);
-        const char *desc_text = desc == title ? title_text : add_text(desc);
+        const char *title_text = arena_->add(title);
+        const char *desc_text = desc == title ? title_text : arena_->add(desc);
         channel_for(r.cid).list.push_back({ r.start, r.stop, title_text, desc_text });
     }
 
-    const char *add_text(QStringView text)
-    {
-        const QByteArray utf8 = text.toUtf8();
-        return arena_->add(std::string_view(utf8.constData(), size_t(utf8.size())));
-    }
-
-    ChannelProgrammes &channel_for(const QString &cid)
+    ChannelProgrammes &channel_for(const std::string &cid)
     {
         // Programmes of one channel mostly come in a run.
         if (last_ && last_->cid == cid)
             return *last_;
-        const auto it = programme_pos_.constFind(cid);
-        if (it != programme_pos_.cend()) {
-            last_ = &programmes_[*it];
+        const auto it = programme_pos_.find(cid);
+        if (it != programme_pos_.end()) {
+            last_ = &programmes_[it->second];
         } else {
-            programme_pos_.insert(cid, programmes_.size());
+            programme_pos_.emplace(cid, programmes_.size());
             programmes_.push_back({ cid, {} });
             last_ = &programmes_.back();
         }
@@ -505,14 +858,31 @@ private:
     const double cutoff_;
     const std::atomic<bool> &cancelled_;
     std::shared_ptr<TextArena> arena_;
+    XML_Parser parser_ = nullptr;
+    std::string stop_message_;
+    bool stopped_cancelled_ = false;
     std::vector<Frame> frames_;
+    // Namespace declarations in force: prefix ("" for the default), whether
+    // it names a namespace, and the depth of the element that made it.
+    struct Binding
+    {
+        std::string prefix;
+        bool declared;
+        size_t depth;
+    };
+    std::vector<Binding> bindings_;
+    bool default_namespace_ = false;
     std::vector<Record> records_;
-    QString text_;
+    size_t open_records_ = 0;
+    std::string text_;
+    bool collecting_ = false;
+    qint64 text_run_ = 0;
     qint64 seen_ = 0;
-    QHash<QString, QStringList> channel_names_;
-    QHash<QString, QString> channel_logos_;
+    std::unordered_map<std::string, qint64> entity_chars_;
+    std::unordered_map<std::string, std::vector<std::string>> channel_names_;
+    std::unordered_map<std::string, std::string> channel_logos_;
     std::vector<ChannelProgrammes> programmes_;
-    QHash<QString, size_t> programme_pos_;
+    std::unordered_map<std::string, size_t> programme_pos_;
     ChannelProgrammes *last_ = nullptr;
 };
 

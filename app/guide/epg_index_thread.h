@@ -2,9 +2,10 @@
 
 // Indexing a stored XMLTV guide into per-channel programme lists.
 //
-// The guide is read as a stream (QXmlStreamReader fed in chunks; a gzip file
-// is inflated on the way), keeping only what the element being read needs:
-// memory follows the programmes kept, not the size of the document. No DTD
+// The guide is read as a stream (expat fed in chunks; a gzip file is
+// inflated on the way, and a guide in an encoding expat does not read itself
+// is decoded to UTF-8 by Qt's decoder), keeping only what the element being
+// read needs: memory follows the programmes kept, not the size of the document. No DTD
 // or external entity is ever fetched: a guide that declares an external
 // entity, or refers to one that cannot be resolved, is refused.
 // Programmes that ended before yesterday's local midnight are dropped while
@@ -32,6 +33,12 @@ namespace guide {
 // Input the reader may take in before handing out a token; a longer text,
 // comment or tag is refused, which bounds the memory a hostile guide costs.
 inline constexpr qint64 MAX_XML_TOKEN_BYTES = 16 * 1024 * 1024;
+// Bytes of the guide the reader takes in per step (after inflating); a
+// cancel is seen at least this often.
+inline constexpr qint64 GUIDE_READ_CHUNK = 256 * 1024;
+// Elements open at once; deeper nesting is refused, which bounds the memory
+// that open elements hold (real guides nest a handful of levels).
+inline constexpr size_t MAX_XML_DEPTH = 1000000;
 
 // What one reading of a guide gives.
 struct BuiltIndex

@@ -36,13 +36,26 @@ std::runtime_error file_error(const QFile &file, const QString &path)
 
 // --- storage ----------------------------------------------------------------------
 
+void TextArena::Unmap::operator()(char *p) const
+{
+    munmap(p, size);
+}
+
+TextArena::Block TextArena::new_block(size_t size)
+{
+    void *p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    return Block(static_cast<char *>(p), Unmap { size });
+}
+
 const char *TextArena::add(std::string_view text)
 {
     const size_t need = text.size() + 1;
     if (need > left_) {
         if (need > next_block_ / 2) {
             // A long text alone in a block: the current block stays in use.
-            std::unique_ptr<char[]> block(new char[need]);
+            Block block = new_block(need);
             char *p = block.get();
             std::memcpy(p, text.data(), text.size());
             p[text.size()] = '\0';
@@ -51,7 +64,7 @@ const char *TextArena::add(std::string_view text)
             return p;
         }
         // Not zeroed: every byte is written before it is read.
-        std::unique_ptr<char[]> block(new char[next_block_]);
+        Block block = new_block(next_block_);
         cursor_ = block.get();
         left_ = next_block_;
         allocated_ += next_block_;
@@ -77,20 +90,196 @@ void TextArena::adopt(TextArena &&other)
     other.allocated_ = 0;
 }
 
+// --- programme lists ----------------------------------------------------------------
+
+namespace {
+
+void append_varint(std::string &out, std::uint32_t v)
+{
+    while (v >= 0x80) {
+        out.push_back(char(0x80 | (v & 0x7F)));
+        v >>= 7;
+    }
+    out.push_back(char(v));
+}
+
+// A text up to its first NUL (the form texts are kept in).
+std::string_view up_to_nul(std::string_view text)
+{
+    const size_t nul = text.find('\0');
+    return nul == std::string_view::npos ? text : text.substr(0, nul);
+}
+
+// `text` as the length it keeps of `prev`, the rest and a NUL; `prev` becomes `text`.
+void append_front_coded(std::string &out, std::string_view text, std::string &prev)
+{
+    text = up_to_nul(text);
+    const size_t limit = std::min(text.size(), prev.size());
+    size_t keep = 0;
+    while (keep < limit && text[keep] == prev[keep])
+        ++keep;
+    append_varint(out, std::uint32_t(keep));
+    out.append(text.data() + keep, text.size() - keep);
+    out.push_back('\0');
+    prev.assign(text);
+}
+
+bool whole_seconds(double v)
+{
+    return v == std::floor(v) && std::fabs(v) < 4.0e18;
+}
+
+} // namespace
+
+void ProgrammeList::Packer::add(
+    double start, double stop, std::string_view title, const std::string_view *desc)
+{
+    if (starts_.size() % size_t(PACK_RESTART) == 0) {
+        if (texts_.size() > UINT32_MAX)
+            throw std::runtime_error("a channel's programme texts exceed 4 GB");
+        restarts_.push_back(std::uint32_t(texts_.size()));
+        prev_title_.clear();
+        prev_desc_.clear();
+    }
+    const unsigned flags = !desc ? 1 : up_to_nul(*desc) == up_to_nul(title) ? 2 : 0;
+    texts_.push_back(char(flags));
+    append_front_coded(texts_, title, prev_title_);
+    if (flags == 2)
+        prev_desc_ = prev_title_;
+    else if (flags == 0)
+        append_front_coded(texts_, *desc, prev_desc_);
+    starts_.push_back(start);
+    stops_.push_back(stop);
+}
+
+std::shared_ptr<ProgrammeList> ProgrammeList::Packer::finish()
+{
+    std::shared_ptr<ProgrammeList> list(new ProgrammeList());
+    const size_t n = starts_.size();
+    list->count_ = qsizetype(n);
+    bool packs = n > 0 && whole_seconds(starts_[0]);
+    const std::int64_t base = packs ? std::int64_t(starts_[0]) : 0;
+    for (size_t i = 0; packs && i < n; ++i) {
+        packs = whole_seconds(starts_[i]) && whole_seconds(stops_[i]) && stops_[i] >= starts_[i]
+            && stops_[i] - starts_[i] <= double(UINT32_MAX)
+            && std::fabs(starts_[i] - double(base)) <= double(INT32_MAX);
+    }
+    if (packs) {
+        list->base_ = base;
+        list->times_.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            list->times_[i] = { std::int32_t(std::int64_t(starts_[i]) - base),
+                std::uint32_t(std::int64_t(stops_[i]) - std::int64_t(starts_[i])) };
+    } else {
+        list->wide_times_.resize(n * 2);
+        for (size_t i = 0; i < n; ++i) {
+            list->wide_times_[2 * i] = starts_[i];
+            list->wide_times_[2 * i + 1] = stops_[i];
+        }
+    }
+    // Copied out at their size; the packer keeps its buffers for the next
+    // list, so building an index does not leave the heap full of holes.
+    list->texts_.assign(texts_);
+    list->restarts_.assign(restarts_.begin(), restarts_.end());
+    texts_.clear();
+    restarts_.clear();
+    starts_.clear();
+    stops_.clear();
+    prev_title_.clear();
+    prev_desc_.clear();
+    return list;
+}
+
+double ProgrammeList::start(qsizetype i) const
+{
+    if (!times_.empty())
+        return double(base_ + times_[size_t(i)].start);
+    if (!wide_times_.empty())
+        return wide_times_[2 * size_t(i)];
+    return entries_[size_t(i)].start;
+}
+
+double ProgrammeList::stop(qsizetype i) const
+{
+    if (!times_.empty()) {
+        const Times &t = times_[size_t(i)];
+        return double(base_ + t.start + std::int64_t(t.length));
+    }
+    if (!wide_times_.empty())
+        return wide_times_[2 * size_t(i) + 1];
+    return entries_[size_t(i)].stop;
+}
+
+ProgrammeEntry ProgrammeList::entry(qsizetype i) const
+{
+    if (!entries_.empty())
+        return entries_[size_t(i)];
+    return { start(i), stop(i), nullptr, nullptr };
+}
+
+ProgrammeTexts ProgrammeList::texts_of(qsizetype i, std::string &title, std::string &desc) const
+{
+    if (!entries_.empty()) {
+        const ProgrammeEntry &e = entries_[size_t(i)];
+        return { e.title ? std::string_view(e.title) : std::string_view(),
+            e.desc ? std::string_view(e.desc) : std::string_view(), e.desc != nullptr };
+    }
+    ProgrammeTexts out;
+    decode(i, i + 1, [&](qsizetype, const ProgrammeTexts &t) {
+        title.assign(t.title);
+        desc.assign(t.desc);
+        out.has_desc = t.has_desc;
+    });
+    out.title = title;
+    out.desc = desc;
+    return out;
+}
+
 QString ProgrammeList::title(qsizetype i) const
 {
-    return QString::fromUtf8(entries_[size_t(i)].title);
+    std::string title, desc;
+    const ProgrammeTexts t = texts_of(i, title, desc);
+    return QString::fromUtf8(t.title.data(), qsizetype(t.title.size()));
 }
 
 QString ProgrammeList::desc(qsizetype i) const
 {
-    const char *d = entries_[size_t(i)].desc;
-    return d ? QString::fromUtf8(d) : QString();
+    std::string title, desc;
+    const ProgrammeTexts t = texts_of(i, title, desc);
+    return t.has_desc ? QString::fromUtf8(t.desc.data(), qsizetype(t.desc.size())) : QString();
 }
 
 GuideProgramme ProgrammeList::at(qsizetype i) const
 {
-    return { start(i), stop(i), title(i), desc(i) };
+    std::string title, desc;
+    const ProgrammeTexts t = texts_of(i, title, desc);
+    return { start(i), stop(i), QString::fromUtf8(t.title.data(), qsizetype(t.title.size())),
+        t.has_desc ? QString::fromUtf8(t.desc.data(), qsizetype(t.desc.size())) : QString() };
+}
+
+size_t ProgrammeList::memory_bytes() const
+{
+    return sizeof(*this) + entries_.capacity() * sizeof(ProgrammeEntry)
+        + times_.capacity() * sizeof(Times) + wide_times_.capacity() * sizeof(double)
+        + texts_.capacity() + restarts_.capacity() * sizeof(std::uint32_t);
+}
+
+bool ProgrammeList::same_as(const ProgrammeList &other) const
+{
+    if (count_ != other.count_ || base_ != other.base_ || texts_ != other.texts_
+        || wide_times_ != other.wide_times_ || restarts_ != other.restarts_
+        || times_.size() != other.times_.size() || arena_ != other.arena_
+        || entries_.size() != other.entries_.size())
+        return false;
+    for (size_t i = 0; i < times_.size(); ++i)
+        if (times_[i].start != other.times_[i].start || times_[i].length != other.times_[i].length)
+            return false;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const ProgrammeEntry &a = entries_[i], &b = other.entries_[i];
+        if (a.start != b.start || a.stop != b.stop || a.title != b.title || a.desc != b.desc)
+            return false;
+    }
+    return true;
 }
 
 size_t GuideIndex::memory_bytes() const
@@ -103,7 +292,7 @@ size_t GuideIndex::memory_bytes() const
         const ProgrammeListPtr &list = lists.value_at(i);
         if (!list || !seen_lists.insert(list.get()).second)
             continue;
-        total += sizeof(ProgrammeList) + list->entry_bytes();
+        total += list->memory_bytes();
         if (list->arena() && seen_arenas.insert(list->arena().get()).second)
             total += list->arena()->allocated();
     }
@@ -232,18 +421,17 @@ void append_list(std::string &out, const ProgrammeList *list)
 {
     out.push_back('[');
     if (list) {
-        for (qsizetype i = 0; i < list->size(); ++i) {
-            const ProgrammeEntry &e = list->entry(i);
+        list->for_each([&out](qsizetype i, double start, double stop, const ProgrammeTexts &t) {
             out += i ? ",[" : "[";
-            append_number(out, e.start);
+            append_number(out, start);
             out.push_back(',');
-            append_number(out, e.stop);
+            append_number(out, stop);
             out.push_back(',');
-            append_string(out, std::string_view(e.title));
+            append_string(out, t.title);
             out.push_back(',');
-            append_string(out, std::string_view(e.desc ? e.desc : ""));
+            append_string(out, t.desc);
             out.push_back(']');
-        }
+        });
     }
     out.push_back(']');
 }
@@ -316,42 +504,27 @@ std::runtime_error shape_error(const char *why)
     return std::runtime_error(std::string("not an index cache file: ") + why);
 }
 
-// Builds the index from the lists as they are read. Texts equal to the ones
-// at the same place in the previous list are not stored again, and a list
-// equal to the previous one is that list: a channel's id and display names
-// hold the same programmes.
+// Builds the index from the lists as they are read. A list equal to the
+// previous one is that list: a channel's id and display names hold the same
+// programmes.
 class IndexAssembler
 {
 public:
     void begin_list(std::string_view key)
     {
         key_ = QString::fromUtf8(key.data(), qsizetype(key.size()));
-        entries_.clear();
-        equal_so_far_ = bool(prev_list_);
     }
     // desc is null for a record of three values.
     void add(double start, double stop, std::string_view title, const std::string_view *desc)
     {
-        ProgrammeEntry e { start, stop, nullptr, nullptr };
-        const size_t i = entries_.size();
-        const ProgrammeEntry *prev = prev_list_ && i < size_t(prev_list_->size())
-            ? &prev_list_->entry(qsizetype(i))
-            : nullptr;
-        e.title = stored(title, prev ? prev->title : nullptr, nullptr);
-        if (desc)
-            e.desc = stored(*desc, prev ? prev->desc : nullptr, e.title);
-        equal_so_far_ = equal_so_far_ && prev && prev->start == start && prev->stop == stop
-            && prev->title == e.title && prev->desc == e.desc;
-        entries_.push_back(e);
+        packer_.add(start, stop, title, desc);
     }
     void end_list()
     {
-        const bool shared
-            = equal_so_far_ && prev_list_ && entries_.size() == size_t(prev_list_->size());
-        ProgrammeListPtr list = shared
-            ? prev_list_
-            : std::make_shared<ProgrammeList>(
-                std::vector<ProgrammeEntry>(entries_.begin(), entries_.end()), arena_);
+        ProgrammeListPtr list = packer_.finish();
+        const bool shared = prev_list_ && list->same_as(*prev_list_);
+        if (shared)
+            list = prev_list_;
         shared_with_prev_.push_back(shared);
         order_.push_back(key_);
         index_->lists.insert(key_, list);
@@ -371,8 +544,7 @@ public:
             if (shared_with_prev_[i] && (is_named_id || !owner_has_names)) {
                 const ProgrammeListPtr *cur = index_->lists.find(key);
                 if (cur && *cur)
-                    index_->lists.insert(
-                        key, std::make_shared<ProgrammeList>((*cur)->entries(), (*cur)->arena()));
+                    index_->lists.insert(key, std::make_shared<ProgrammeList>(**cur));
             }
             if (is_named_id)
                 owner_has_names = true;
@@ -383,23 +555,10 @@ public:
     }
 
 private:
-    const char *stored(std::string_view text, const char *prev, const char *same_entry)
-    {
-        if (prev && text.size() == std::strlen(prev)
-            && std::memcmp(prev, text.data(), text.size()) == 0)
-            return prev;
-        if (same_entry && text.size() == std::strlen(same_entry)
-            && std::memcmp(same_entry, text.data(), text.size()) == 0)
-            return same_entry;
-        return arena_->add(text);
-    }
-
-    std::shared_ptr<TextArena> arena_ = std::make_shared<TextArena>();
+    ProgrammeList::Packer packer_;
     std::shared_ptr<GuideIndex> index_ = std::make_shared<GuideIndex>();
     QString key_;
-    std::vector<ProgrammeEntry> entries_;
     ProgrammeListPtr prev_list_;
-    bool equal_so_far_ = false;
     std::vector<QString> order_;
     std::vector<bool> shared_with_prev_;
 };

@@ -4,9 +4,9 @@
 // index cache file stores it.
 //
 // A guide of hundreds of megabytes keeps about a million programmes, so the
-// index is compact: programme texts live once, as UTF-8, in a text arena that
-// every list of the index shares; a programme is two times and two pointers.
-// A channel's id and its display names map to one and the same list.
+// index is compact: each channel's list packs its times into eight bytes a
+// programme and its texts, as UTF-8, front-coded against the programme
+// before. A channel's id and its display names map to one and the same list.
 //
 // The index cache file beside a guide file ("<stem>.index.json") is one line
 // of ASCII JSON: {"index": {key: [[start, stop, title, desc], ...]},
@@ -16,7 +16,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -80,7 +83,16 @@ public:
     size_t allocated() const { return allocated_; }
 
 private:
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    // Blocks are mapped from the system and given back when the arena goes,
+    // whatever the allocator's threshold for that has grown to meanwhile.
+    struct Unmap
+    {
+        size_t size;
+        void operator()(char *p) const;
+    };
+    using Block = std::unique_ptr<char[], Unmap>;
+    static Block new_block(size_t size);
+    std::vector<Block> blocks_;
     char *cursor_ = nullptr;
     size_t left_ = 0;
     size_t next_block_ = 64 * 1024;
@@ -90,7 +102,10 @@ private:
 // One programme: start and stop in seconds since the epoch, title and
 // description. `desc` is null for a record that has no description (an index
 // cache file may hold three-value records); it shares the title's text when
-// the guide gave none.
+// the guide gave none. A list built by the index builder or read from an
+// index cache file keeps its texts packed: its entries carry no text
+// pointers (title and desc are null), and the list's title()/desc() give
+// the texts.
 struct ProgrammeEntry
 {
     double start;
@@ -108,32 +123,145 @@ struct GuideProgramme
     QString desc;
 };
 
+// A programme's texts as UTF-8, while a list is packed.
+struct ProgrammeTexts
+{
+    std::string_view title;
+    std::string_view desc;
+    bool has_desc = true;
+};
+
 // A channel's programmes, sorted by start. Read-only once built.
+//
+// Packed, a programme takes eight bytes for its times (whole seconds from
+// the list's first start, and the length) and its texts are front-coded
+// against the programme before it in the list (most guides repeat a title,
+// or the start of a description, from one programme to the next), with a
+// full record every PACK_RESTART programmes. A list whose times are not
+// whole seconds in range keeps them as they are.
 class ProgrammeList
 {
 public:
+    // Programmes whose texts live in `arena`.
     ProgrammeList(std::vector<ProgrammeEntry> entries, std::shared_ptr<const TextArena> arena)
-        : entries_(std::move(entries))
+        : count_(qsizetype(entries.size()))
+        , entries_(std::move(entries))
         , arena_(std::move(arena))
     { }
-    qsizetype size() const { return qsizetype(entries_.size()); }
-    bool isEmpty() const { return entries_.empty(); }
-    const ProgrammeEntry &entry(qsizetype i) const { return entries_[size_t(i)]; }
-    const std::vector<ProgrammeEntry> &entries() const { return entries_; }
-    double start(qsizetype i) const { return entries_[size_t(i)].start; }
-    double stop(qsizetype i) const { return entries_[size_t(i)].stop; }
+
+    // Packs programmes given one at a time, in list order.
+    class Packer
+    {
+    public:
+        void add(double start, double stop, std::string_view title,
+            const std::string_view *desc);
+        // The list; the packer is empty afterwards, ready for the next.
+        std::shared_ptr<ProgrammeList> finish();
+        qsizetype size() const { return qsizetype(starts_.size()); }
+
+    private:
+        std::vector<double> starts_, stops_;
+        std::string texts_;
+        std::vector<std::uint32_t> restarts_;
+        std::string prev_title_, prev_desc_;
+    };
+
+    qsizetype size() const { return count_; }
+    bool isEmpty() const { return count_ == 0; }
+    // Times and, for a list that is not packed, the texts.
+    ProgrammeEntry entry(qsizetype i) const;
+    double start(qsizetype i) const;
+    double stop(qsizetype i) const;
     QString title(qsizetype i) const;
     // "" for a record without a description.
     QString desc(qsizetype i) const;
     GuideProgramme at(qsizetype i) const;
-    // Bytes of the entries (texts are counted by the arena).
-    size_t entry_bytes() const { return entries_.capacity() * sizeof(ProgrammeEntry); }
+    // Calls f(i, start, stop, ProgrammeTexts) for every programme in order,
+    // decoding each text once.
+    template <typename F> void for_each(F &&f) const;
+    // Bytes the list holds (the texts of an arena are counted by the arena).
+    size_t memory_bytes() const;
     const std::shared_ptr<const TextArena> &arena() const { return arena_; }
+    // Whether two lists hold the same programmes in the same form.
+    bool same_as(const ProgrammeList &other) const;
 
 private:
+    ProgrammeList() = default;
+    struct Times
+    {
+        std::int32_t start; // from base_
+        std::uint32_t length;
+    };
+    // Decodes the texts of programmes [from, to) in order, the restart
+    // record before `from` included, calling f(i, texts) for those in range.
+    template <typename F> void decode(qsizetype from, qsizetype to, F &&f) const;
+    ProgrammeTexts texts_of(qsizetype i, std::string &title, std::string &desc) const;
+
+    qsizetype count_ = 0;
+    // Not packed.
     std::vector<ProgrammeEntry> entries_;
     std::shared_ptr<const TextArena> arena_;
+    // Packed.
+    std::int64_t base_ = 0;
+    std::vector<Times> times_;
+    std::vector<double> wide_times_; // start, stop, ...: times that do not pack
+    std::string texts_;
+    std::vector<std::uint32_t> restarts_; // offset in texts_ of every PACK_RESTART-th record
 };
+
+// Programmes between two full text records of a packed list.
+inline constexpr qsizetype PACK_RESTART = 16;
+
+template <typename F> void ProgrammeList::decode(qsizetype from, qsizetype to, F &&f) const
+{
+    if (from >= to)
+        return;
+    const qsizetype first = from - from % PACK_RESTART;
+    const char *p = texts_.data() + restarts_[size_t(first / PACK_RESTART)];
+    std::string title, desc;
+    for (qsizetype i = first; i < to; ++i) {
+        // A record: flags, then the title and (unless the flags say) the
+        // description, each as the length kept from the text before it, the
+        // rest of its bytes and a NUL.
+        const unsigned flags = static_cast<unsigned char>(*p++);
+        auto text = [&p](std::string &prev) {
+            std::uint32_t keep = 0;
+            for (int shift = 0;; shift += 7) {
+                const unsigned char b = static_cast<unsigned char>(*p++);
+                keep |= std::uint32_t(b & 0x7F) << shift;
+                if (!(b & 0x80))
+                    break;
+            }
+            const size_t rest = std::strlen(p);
+            prev.resize(keep);
+            prev.append(p, rest);
+            p += rest + 1;
+        };
+        text(title);
+        const bool has_desc = !(flags & 1);
+        if (flags & 2)
+            desc = title;
+        else if (has_desc)
+            text(desc);
+        if (i >= from)
+            f(i, ProgrammeTexts { title, has_desc ? std::string_view(desc) : std::string_view(),
+                     has_desc });
+    }
+}
+
+template <typename F> void ProgrammeList::for_each(F &&f) const
+{
+    if (!texts_.empty() || entries_.empty()) {
+        decode(0, count_, [&](qsizetype i, const ProgrammeTexts &t) { f(i, start(i), stop(i), t); });
+        return;
+    }
+    for (qsizetype i = 0; i < count_; ++i) {
+        const ProgrammeEntry &e = entries_[size_t(i)];
+        f(i, e.start, e.stop,
+            ProgrammeTexts { e.title ? std::string_view(e.title) : std::string_view(),
+                e.desc ? std::string_view(e.desc) : std::string_view(), e.desc != nullptr });
+    }
+}
 
 using ProgrammeListPtr = std::shared_ptr<const ProgrammeList>;
 

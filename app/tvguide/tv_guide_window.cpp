@@ -146,16 +146,17 @@ QList<guide::GuideProgramme> programmes_of_day(
     const guide::ProgrammeList &list, double day_start, double day_end)
 {
     QList<guide::GuideProgramme> out;
-    for (const guide::ProgrammeEntry &e : list.entries()) {
-        if (e.stop > day_start && e.start < day_end) {
+    list.for_each([&](qsizetype, double start, double stop, const guide::ProgrammeTexts &t) {
+        if (stop > day_start && start < day_end) {
             guide::GuideProgramme p;
-            p.start = e.start;
-            p.stop = e.stop;
-            p.title = e.title ? QString::fromUtf8(e.title) : QString();
-            p.desc = e.desc ? QString::fromUtf8(e.desc) : QString();
+            p.start = start;
+            p.stop = stop;
+            p.title = QString::fromUtf8(t.title.data(), qsizetype(t.title.size()));
+            if (t.has_desc)
+                p.desc = QString::fromUtf8(t.desc.data(), qsizetype(t.desc.size()));
             out.append(std::move(p));
         }
-    }
+    });
     std::stable_sort(
         out.begin(), out.end(), [](const guide::GuideProgramme &a, const guide::GuideProgramme &b) {
             return a.start < b.start;
