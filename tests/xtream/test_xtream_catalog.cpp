@@ -189,7 +189,8 @@ void TestXtreamCatalog::streamed_reading_failures()
     QVERIFY2(truncated.startsWith("Invalid JSON answer from http://h/player_api.php?"),
         qPrintable(truncated));
     QVERIFY(!truncated.contains("password=pw"));
-    QVERIFY(failure("<html></html>").contains("Invalid JSON"));
+    QCOMPARE(failure("<html></html>"), QStringLiteral("The server did not answer with data."));
+    QCOMPARE(failure("Forbidden"), QStringLiteral("The server did not answer with data: Forbidden"));
     QVERIFY(failure("[1] x").contains("Invalid JSON"));
 }
 
