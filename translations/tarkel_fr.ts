@@ -2111,6 +2111,10 @@ Redémarrer maintenant ?</translation>
         <source>Show Watermark</source>
         <translation>Afficher le filigrane</translation>
     </message>
+    <message>
+        <source>Cannot seek: the server does not allow seeking in this stream.</source>
+        <translation>Déplacement impossible : le serveur ne permet pas de se déplacer dans ce flux.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3423,6 +3427,17 @@ La source EPG est peut-être indisponible.</translation>
     <message>
         <source>Program Details</source>
         <translation>Détails du programme</translation>
+    </message>
+</context>
+<context>
+    <name>xtream</name>
+    <message>
+        <source>The server did not answer with data.</source>
+        <translation>Le serveur n&apos;a pas répondu avec des données.</translation>
+    </message>
+    <message>
+        <source>The server did not answer with data: %1</source>
+        <translation>Le serveur n&apos;a pas répondu avec des données : %1</translation>
     </message>
 </context>
 <context>
