@@ -53,8 +53,7 @@ QString plain_text_of(QString html)
 {
     static const QRegularExpression hidden(
         QStringLiteral("<(script|style|head)\\b.*?</\\1\\s*>|<!--.*?-->"),
-        QRegularExpression::CaseInsensitiveOption
-            | QRegularExpression::DotMatchesEverythingOption);
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     static const QRegularExpression entity(QStringLiteral("&(#x?[0-9a-fA-F]+|[a-zA-Z]+);"));
     html.remove(hidden);
@@ -69,7 +68,8 @@ QString plain_text_of(QString html)
         bool ok = false;
         const uint cp = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive)
             ? name.mid(2).toUInt(&ok, 16)
-            : name.startsWith(QLatin1Char('#')) ? name.mid(1).toUInt(&ok, 10) : 0;
+            : name.startsWith(QLatin1Char('#')) ? name.mid(1).toUInt(&ok, 10)
+                                                : 0;
         static const QList<std::pair<QString, QString>> named {
             { QStringLiteral("amp"), QStringLiteral("&") },
             { QStringLiteral("lt"), QStringLiteral("<") },
@@ -98,8 +98,7 @@ QString page_gist(const QByteArray &body)
 {
     const QString page = QString::fromUtf8(body);
     static const QRegularExpression title(QStringLiteral("<title\\b[^>]*>(.*?)</title\\s*>"),
-        QRegularExpression::CaseInsensitiveOption
-            | QRegularExpression::DotMatchesEverythingOption);
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QString named = plain_text_of(title.match(page).captured(1));
     if (!named.isEmpty())
         return named;

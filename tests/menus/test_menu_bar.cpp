@@ -18,13 +18,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QRadioButton>
-#include <QScreen>
-#include <QStyleOptionButton>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -188,8 +188,7 @@ void TestMenuBar::every_menu_against_the_table()
             "+1 minute\tCtrl+Up", "-10 minutes\tPgDown", "+10 minutes\tPgUp", "-", "Speed >", "-",
             "Previous\tB", "Next\tN" }));
     QCOMPARE(entries(submenu(w.playMenu, "Speed")),
-        QStringList(
-            { "Normal speed", "0.25x", "0.5x", "0.75x", "1.25x", "1.5x", "1.75x" }));
+        QStringList({ "Normal speed", "0.25x", "0.5x", "0.75x", "1.25x", "1.5x", "1.75x" }));
 
     open(w.videoMenu);
     QCOMPARE(entries(w.videoMenu),

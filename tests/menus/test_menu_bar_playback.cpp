@@ -123,8 +123,8 @@ private slots:
         server->serve_file("/film.mp4", film, "video/mp4");
         server->serve_file("/extra.ts", ts, "video/MP2T");
         // A film from a server that ignores ranges: seekable only in what has come.
-        QVERIFY(server->serve_live(
-            "/no-ranges.ts", ts, "video/MP2T", int(QFileInfo(ts).size() / 6)));
+        QVERIFY(
+            server->serve_live("/no-ranges.ts", ts, "video/MP2T", int(QFileInfo(ts).size() / 6)));
         Prompts::install(&prompts);
 
         window = std::make_unique<MainWindow>();
@@ -203,9 +203,8 @@ private slots:
 
     void a_refused_seek_is_said()
     {
-        QVERIFY(started_by([this] {
-            window->_play_single_source(server->url("/no-ranges.ts"), "No ranges");
-        }));
+        QVERIFY(started_by(
+            [this] { window->_play_single_source(server->url("/no-ranges.ts"), "No ranges"); }));
         QVERIFY(!window->statusLabel->isVisible());
         QVERIFY(choose_in_bar(*window, "Play", { "+10 minutes" }));
         QTRY_VERIFY_WITH_TIMEOUT(window->statusLabel->isVisible(), WAIT_MS);

@@ -59,18 +59,30 @@ struct DemoChannel
 };
 
 const DemoChannel CHANNELS[] = {
-    { "News 24", "Popular", 0xffc0392b, { "Morning Briefing", "World at Noon", "Newsroom", "Late Edition" } },
-    { "World Report", "Popular", 0xff2c3e50, { "Global Desk", "Correspondents", "The Week", "Headlines" } },
-    { "Business Live", "News", 0xff16a085, { "Markets Open", "Money Talk", "Trading Floor", "Closing Bell" } },
-    { "Weather Now", "Popular", 0xff2980b9, { "Forecast", "Storm Watch", "Travel Weather", "Outlook" } },
-    { "Sports One", "Popular", 0xff27ae60, { "Match Day", "Highlights", "Locker Room", "Sports Desk" } },
-    { "Football Plus", "Popular", 0xff8e44ad, { "Premier Replay", "Goal Rush", "Tactics Board", "Cup Night" } },
-    { "Tennis TV", "Sports", 0xffd35400, { "Centre Court", "Rally Review", "Open Round 2", "Baseline" } },
-    { "Motor Racing", "Sports", 0xff7f8c8d, { "Grand Prix", "Pit Lane", "Qualifying", "Race Review" } },
-    { "Classic Cinema", "Popular", 0xff6d4c41, { "The Silent Hour", "Casablanca Nights", "Old Harbour", "Noir Week" } },
-    { "Action Movies", "Movies", 0xffb71c1c, { "Fast Lane", "Last Stand", "Night Chase", "Iron Fist" } },
-    { "Family Films", "Popular", 0xfff39c12, { "The Lost Kite", "Robot Pals", "Summer Camp", "Star Garden" } },
-    { "Documentary", "Popular", 0xff1e8449, { "Wild Coasts", "Deep Oceans", "Mountain Life", "City Lights" } },
+    { "News 24", "Popular", 0xffc0392b,
+        { "Morning Briefing", "World at Noon", "Newsroom", "Late Edition" } },
+    { "World Report", "Popular", 0xff2c3e50,
+        { "Global Desk", "Correspondents", "The Week", "Headlines" } },
+    { "Business Live", "News", 0xff16a085,
+        { "Markets Open", "Money Talk", "Trading Floor", "Closing Bell" } },
+    { "Weather Now", "Popular", 0xff2980b9,
+        { "Forecast", "Storm Watch", "Travel Weather", "Outlook" } },
+    { "Sports One", "Popular", 0xff27ae60,
+        { "Match Day", "Highlights", "Locker Room", "Sports Desk" } },
+    { "Football Plus", "Popular", 0xff8e44ad,
+        { "Premier Replay", "Goal Rush", "Tactics Board", "Cup Night" } },
+    { "Tennis TV", "Sports", 0xffd35400,
+        { "Centre Court", "Rally Review", "Open Round 2", "Baseline" } },
+    { "Motor Racing", "Sports", 0xff7f8c8d,
+        { "Grand Prix", "Pit Lane", "Qualifying", "Race Review" } },
+    { "Classic Cinema", "Popular", 0xff6d4c41,
+        { "The Silent Hour", "Casablanca Nights", "Old Harbour", "Noir Week" } },
+    { "Action Movies", "Movies", 0xffb71c1c,
+        { "Fast Lane", "Last Stand", "Night Chase", "Iron Fist" } },
+    { "Family Films", "Popular", 0xfff39c12,
+        { "The Lost Kite", "Robot Pals", "Summer Camp", "Star Garden" } },
+    { "Documentary", "Popular", 0xff1e8449,
+        { "Wild Coasts", "Deep Oceans", "Mountain Life", "City Lights" } },
 };
 
 QString slug(int index)
@@ -160,9 +172,8 @@ QByteArray guide_xml()
             const int minutes = (n + c) % 3 == 0 ? 30 : 60;
             const QDateTime stop = t.addSecs(minutes * 60);
             const QString title = QString::fromUtf8(channel.shows[(n + c) % 4]);
-            out += "<programme start=\"" + stamp(t) + "\" stop=\"" + stamp(stop)
-                + "\" channel=\"" + slug(c).toUtf8() + "\"><title>"
-                + xml_escape(title).toUtf8() + "</title><desc>"
+            out += "<programme start=\"" + stamp(t) + "\" stop=\"" + stamp(stop) + "\" channel=\""
+                + slug(c).toUtf8() + "\"><title>" + xml_escape(title).toUtf8() + "</title><desc>"
                 + xml_escape(title + QStringLiteral(" on ") + QString::fromUtf8(channel.name)
                     + QStringLiteral(": the latest episode."))
                       .toUtf8()
@@ -252,8 +263,7 @@ int main(int argc, char *argv[])
         server.serve_file(stream, clip, "video/MP2T");
         m3u += "#EXTINF:-1 tvg-id=\"" + slug(c).toUtf8() + "\" tvg-logo=\""
             + server.url(QString::fromLatin1(logo)).toUtf8() + "\" group-title=\"" + channel.group
-            + "\"," + channel.name + "\n" + server.url(QString::fromLatin1(stream)).toUtf8()
-            + "\n";
+            + "\"," + channel.name + "\n" + server.url(QString::fromLatin1(stream)).toUtf8() + "\n";
         ++c;
     }
     server.route("/get.php", { .body = m3u });
@@ -262,8 +272,7 @@ int main(int argc, char *argv[])
     // The guide, cached where the player looks for the playlist's own guide.
     const QString cache_dir = guide::epg_cache_dir(home.configDir());
     QDir().mkpath(cache_dir);
-    QFile guide_file(
-        cache_dir + "/"
+    QFile guide_file(cache_dir + "/"
         + guide::guide_cache_file_name(guide::compute_autodetect_epg_url(playlist_url)));
     if (!guide_file.open(QIODevice::WriteOnly) || guide_file.write(guide_xml()) < 0)
         return 1;
@@ -334,8 +343,7 @@ int main(int argc, char *argv[])
         if (!grid || grid->players_pending())
             return false;
         for (MultiViewCell *cell : grid->cells)
-            if (!cell->player_widget
-                || cell->player_widget->snapshot().time_pos.toDouble() < 2)
+            if (!cell->player_widget || cell->player_widget->snapshot().time_pos.toDouble() < 2)
                 return false;
         return true;
     });

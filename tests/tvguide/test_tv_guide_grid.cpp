@@ -591,9 +591,15 @@ void TestTvGuideGrid::date_header_speaks_the_language_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("today");
     QTest::addColumn<QString>("tomorrow");
-    QTest::newRow("en") << "en" << "Tuesday, Dec 15, 2026" << "Wednesday, Dec 16, 2026";
-    QTest::newRow("de") << "de" << "Dienstag, 15. Dez. 2026" << "Mittwoch, 16. Dez. 2026";
-    QTest::newRow("es") << "es" << "martes, 15 de dic de 2026" << "miércoles, 16 de dic de 2026";
+    QTest::newRow("en") << "en"
+                        << "Tuesday, Dec 15, 2026"
+                        << "Wednesday, Dec 16, 2026";
+    QTest::newRow("de") << "de"
+                        << "Dienstag, 15. Dez. 2026"
+                        << "Mittwoch, 16. Dez. 2026";
+    QTest::newRow("es") << "es"
+                        << "martes, 15 de dic de 2026"
+                        << "miércoles, 16 de dic de 2026";
 }
 
 void TestTvGuideGrid::date_header_speaks_the_language()

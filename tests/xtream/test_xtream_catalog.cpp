@@ -190,7 +190,8 @@ void TestXtreamCatalog::streamed_reading_failures()
         qPrintable(truncated));
     QVERIFY(!truncated.contains("password=pw"));
     QCOMPARE(failure("<html></html>"), QStringLiteral("The server did not answer with data."));
-    QCOMPARE(failure("Forbidden"), QStringLiteral("The server did not answer with data: Forbidden"));
+    QCOMPARE(
+        failure("Forbidden"), QStringLiteral("The server did not answer with data: Forbidden"));
     QVERIFY(failure("[1] x").contains("Invalid JSON"));
 }
 

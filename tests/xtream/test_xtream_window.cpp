@@ -204,11 +204,12 @@ private slots:
         QTest::newRow("refused auth 0")
             << 200 << QByteArray(R"({"user_info":{"auth":0}})") << false << "refused";
         QTest::newRow("404") << 404 << QByteArray("x") << false << "404 Client Error";
-        QTest::newRow("html 200")
-            << 200
-            << QByteArray("<html><head><title>Account\n suspended</title></head>"
-                          "<body><h1>Suspended</h1></body></html>")
-            << false << "\nThe server did not answer with data: Account suspended";
+        QTest::newRow("html 200") << 200
+                                  << QByteArray(
+                                         "<html><head><title>Account\n suspended</title></head>"
+                                         "<body><h1>Suspended</h1></body></html>")
+                                  << false
+                                  << "\nThe server did not answer with data: Account suspended";
         QTest::newRow("html 502") << 502 << QByteArray("<html>x</html>") << false << "502";
         QTest::newRow("truncated") << 200 << TRUNCATED << false << "JSON";
         QTest::newRow("time-out") << 200 << QByteArray("[1, 2, 3]") << true << "timed out";
