@@ -721,6 +721,7 @@ public:
     void _play_recordable(const QString &url, const QString &record_name);
     void show_status(const QString &text, bool error = false);
     void clear_status();
+    void _on_seek_refused();
     void _on_playback_started();
     void _on_buffer_state_changed(double percent, bool paused_for_cache);
     void _on_playback_failed();

@@ -1,30 +1,36 @@
 #!/usr/bin/env bash
-# Takes the README screenshots of the main window, light and dark theme, under Xvfb.
-#   bash scripts/screenshots.sh [PLAYER_BINARY]
-# Runs the player with a throw-away home folder whose settings choose the theme.
+# Takes the README's pictures under Xvfb: the real main window on content made here (a
+# playlist with categories and logos, generated clips and a guide on a loopback server, a
+# fake Xtream panel), in the light and the dark theme, written small into docs/screenshots/.
+#   bash scripts/screenshots.sh [BUILD_DIR]
+# The driver is built with the tests (TARKEL_BUILD_TESTS=ON).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PLAYER="${1:-${BUILD_DIR:-$ROOT/build}/bin/tarkel-player}"
-SIZE="1280x800"
-WAIT_S=6
+BUILD="${1:-${BUILD_DIR:-$ROOT/build}}"
+DRIVER="$BUILD/tests/screenshots/screenshot_driver"
+OUT="$ROOT/docs/screenshots"
+# Pictures are scaled to this width and reduced to a palette, so the set stays small.
+WIDTH=960
+
+ninja -C "$BUILD" screenshot_driver >/dev/null
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-shoot() {
-    local theme="$1" out="$2" home="$work/$1"
-    mkdir -p "$home/.local/share/TavrinoPlayer"
-    printf '{\n  "theme": "%s"\n}\n' "$theme" > "$home/.local/share/TavrinoPlayer/config.json"
-    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-    XDG_CACHE_HOME="$home/.cache" LIBGL_ALWAYS_SOFTWARE=1 \
-        xvfb-run -a -s "-screen 0 ${SIZE}x24" bash -c '
-            "$1" & pid=$!
-            sleep "$2"
-            import -window root "$3"
-            kill "$pid"; wait "$pid" 2>/dev/null || true' _ "$PLAYER" "$WAIT_S" "$out"
-    echo "$out"
-}
+for theme in light dark; do
+    TARKEL_TEST_DATA="$BUILD/testdata" LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb \
+        xvfb-run -a -s "-screen 0 1600x1000x24 -nolisten tcp" \
+        "$DRIVER" "$work" "$theme"
+done
 
-mkdir -p "$ROOT/docs"
-shoot light "$ROOT/docs/main-window-light.png"
-shoot dark "$ROOT/docs/main-window-dark.png"
+mkdir -p "$OUT"
+for shot in "$work"/*.png; do
+    name="$(basename "$shot")"
+    convert "$shot" -filter Lanczos -resize "${WIDTH}x>" -strip "$work/scaled-$name"
+    if command -v pngquant >/dev/null; then
+        pngquant --force --speed 1 --quality 55-80 --output "$OUT/$name" "$work/scaled-$name"
+    else
+        convert "$work/scaled-$name" -colors 256 "PNG8:$OUT/$name"
+    fi
+    echo "$OUT/$name"
+done

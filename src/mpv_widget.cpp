@@ -107,6 +107,12 @@ QString value_text(const QVariant &value);
 QString param_text(const QVariant &value);
 } // namespace
 
+bool mpvwidget::is_seek_refusal(const QString &component, const QString &message)
+{
+    return component == QLatin1String("cplayer")
+        && message.startsWith(QLatin1String("Cannot seek in this stream"));
+}
+
 QStringList mpvwidget::video_params_lines(const QVariantMap &params)
 {
     QStringList lines { QStringLiteral("video-params:") };
@@ -954,6 +960,8 @@ void MPVWidget::on_client_message(const MpvEvent &event)
 
 void MPVWidget::_mpv_log(const QString &level, const QString &component, const QString &message)
 {
+    if (mpvwidget::is_seek_refusal(component, message))
+        emit seekRefused();
     if (!debug_enabled)
         return;
     _debug(QStringLiteral("mpv [") + level + QStringLiteral("] ") + component + QStringLiteral(": ")

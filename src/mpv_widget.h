@@ -132,6 +132,10 @@ QStringList video_params_lines(const QVariantMap &params);
 // hwdec-current values (invalid: no value).
 QStringList video_pipeline_lines(const QVariant &vo, const QVariant &hwdec);
 
+// True for libmpv's log line of a seek it refused: a stream without ranges
+// seeks only inside what it has cached, and libmpv says so in its log alone.
+bool is_seek_refusal(const QString &component, const QString &message);
+
 // True exactly when TARKEL_DEBUG is "1"; read once.
 bool _DEBUG();
 void _placeholder_log(const QString &message);
@@ -315,6 +319,8 @@ signals:
     void pauseToggled(bool paused, double position);
     void bufferingChanged(double percent, bool paused_for_cache);
     void rightClicked(const QPoint &global_pos);
+    // A seek the stream refused (emitted on the player's event thread).
+    void seekRefused();
 
 public:
     // Handlers run on the player's event thread (public for tests that feed

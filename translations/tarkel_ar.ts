@@ -2121,6 +2121,10 @@ Exit Multi-View to record.</source>
         <source>Show Watermark</source>
         <translation>إظهار العلامة المائية</translation>
     </message>
+    <message>
+        <source>Cannot seek: the server does not allow seeking in this stream.</source>
+        <translation>تعذّر التنقل: لا يسمح الخادم بالتنقل في هذا البث.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3445,6 +3449,17 @@ The EPG source may be unavailable.</source>
     <message>
         <source>Program Details</source>
         <translation>تفاصيل البرنامج</translation>
+    </message>
+</context>
+<context>
+    <name>xtream</name>
+    <message>
+        <source>The server did not answer with data.</source>
+        <translation>لم يُجب الخادم ببيانات.</translation>
+    </message>
+    <message>
+        <source>The server did not answer with data: %1</source>
+        <translation>لم يُجب الخادم ببيانات: %1</translation>
     </message>
 </context>
 <context>

@@ -2121,6 +2121,10 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
         <source>Show Watermark</source>
         <translation>Wasserzeichen anzeigen</translation>
     </message>
+    <message>
+        <source>Cannot seek: the server does not allow seeking in this stream.</source>
+        <translation>Spulen nicht möglich: Der Server erlaubt in diesem Stream kein Spulen.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3445,6 +3449,17 @@ Die EPG-Quelle ist möglicherweise nicht erreichbar.</translation>
     <message>
         <source>Program Details</source>
         <translation>Sendungsdetails</translation>
+    </message>
+</context>
+<context>
+    <name>xtream</name>
+    <message>
+        <source>The server did not answer with data.</source>
+        <translation>Der Server hat keine Daten geliefert.</translation>
+    </message>
+    <message>
+        <source>The server did not answer with data: %1</source>
+        <translation>Der Server hat keine Daten geliefert: %1</translation>
     </message>
 </context>
 <context>

@@ -2121,6 +2121,10 @@ Salga de la vista múltiple para grabar.</translation>
         <source>Show Watermark</source>
         <translation>Mostrar marca de agua</translation>
     </message>
+    <message>
+        <source>Cannot seek: the server does not allow seeking in this stream.</source>
+        <translation>No se puede saltar: el servidor no permite saltar en esta transmisión.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3445,6 +3449,17 @@ Puede que el origen EPG no esté disponible.</translation>
     <message>
         <source>Program Details</source>
         <translation>Detalles del programa</translation>
+    </message>
+</context>
+<context>
+    <name>xtream</name>
+    <message>
+        <source>The server did not answer with data.</source>
+        <translation>El servidor no respondió con datos.</translation>
+    </message>
+    <message>
+        <source>The server did not answer with data: %1</source>
+        <translation>El servidor no respondió con datos: %1</translation>
     </message>
 </context>
 <context>

@@ -2121,6 +2121,10 @@ Quittez la multi-vue pour enregistrer.</translation>
         <source>Show Watermark</source>
         <translation>Afficher le filigrane</translation>
     </message>
+    <message>
+        <source>Cannot seek: the server does not allow seeking in this stream.</source>
+        <translation>Déplacement impossible : le serveur ne permet pas de se déplacer dans ce flux.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3445,6 +3449,17 @@ La source EPG est peut-être indisponible.</translation>
     <message>
         <source>Program Details</source>
         <translation>Détails du programme</translation>
+    </message>
+</context>
+<context>
+    <name>xtream</name>
+    <message>
+        <source>The server did not answer with data.</source>
+        <translation>Le serveur n&apos;a pas répondu avec des données.</translation>
+    </message>
+    <message>
+        <source>The server did not answer with data: %1</source>
+        <translation>Le serveur n&apos;a pas répondu avec des données : %1</translation>
     </message>
 </context>
 <context>

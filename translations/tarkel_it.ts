@@ -2121,6 +2121,10 @@ Esci dalla multivista per registrare.</translation>
         <source>Show Watermark</source>
         <translation>Mostra filigrana</translation>
     </message>
+    <message>
+        <source>Cannot seek: the server does not allow seeking in this stream.</source>
+        <translation>Impossibile spostarsi: il server non consente di spostarsi in questo flusso.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3445,6 +3449,17 @@ L&apos;origine EPG potrebbe non essere disponibile.</translation>
     <message>
         <source>Program Details</source>
         <translation>Dettagli del programma</translation>
+    </message>
+</context>
+<context>
+    <name>xtream</name>
+    <message>
+        <source>The server did not answer with data.</source>
+        <translation>Il server non ha risposto con dei dati.</translation>
+    </message>
+    <message>
+        <source>The server did not answer with data: %1</source>
+        <translation>Il server non ha risposto con dei dati: %1</translation>
     </message>
 </context>
 <context>

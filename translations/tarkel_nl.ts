@@ -2121,6 +2121,10 @@ Sluit multiweergave af om op te nemen.</translation>
         <source>Show Watermark</source>
         <translation>Watermerk tonen</translation>
     </message>
+    <message>
+        <source>Cannot seek: the server does not allow seeking in this stream.</source>
+        <translation>Spoelen niet mogelijk: de server staat spoelen in deze stream niet toe.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3445,6 +3449,17 @@ De EPG-bron is mogelijk niet beschikbaar.</translation>
     <message>
         <source>Program Details</source>
         <translation>Programmadetails</translation>
+    </message>
+</context>
+<context>
+    <name>xtream</name>
+    <message>
+        <source>The server did not answer with data.</source>
+        <translation>De server antwoordde niet met gegevens.</translation>
+    </message>
+    <message>
+        <source>The server did not answer with data: %1</source>
+        <translation>De server antwoordde niet met gegevens: %1</translation>
     </message>
 </context>
 <context>

@@ -2121,6 +2121,10 @@ Zamknij wielowidok, aby nagrywać.</translation>
         <source>Show Watermark</source>
         <translation>Pokaż znak wodny</translation>
     </message>
+    <message>
+        <source>Cannot seek: the server does not allow seeking in this stream.</source>
+        <translation>Nie można przewinąć: serwer nie pozwala na przewijanie tego strumienia.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3445,6 +3449,17 @@ The EPG source may be unavailable.</source>
     <message>
         <source>Program Details</source>
         <translation>Szczegóły programu</translation>
+    </message>
+</context>
+<context>
+    <name>xtream</name>
+    <message>
+        <source>The server did not answer with data.</source>
+        <translation>Serwer nie odpowiedział danymi.</translation>
+    </message>
+    <message>
+        <source>The server did not answer with data: %1</source>
+        <translation>Serwer nie odpowiedział danymi: %1</translation>
     </message>
 </context>
 <context>

@@ -2121,6 +2121,10 @@ Saia da vista múltipla para gravar.</translation>
         <source>Show Watermark</source>
         <translation>Mostrar marca de água</translation>
     </message>
+    <message>
+        <source>Cannot seek: the server does not allow seeking in this stream.</source>
+        <translation>Não é possível saltar: o servidor não permite saltar nesta transmissão.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3445,6 +3449,17 @@ A origem do EPG pode estar indisponível.</translation>
     <message>
         <source>Program Details</source>
         <translation>Detalhes do programa</translation>
+    </message>
+</context>
+<context>
+    <name>xtream</name>
+    <message>
+        <source>The server did not answer with data.</source>
+        <translation>O servidor não respondeu com dados.</translation>
+    </message>
+    <message>
+        <source>The server did not answer with data: %1</source>
+        <translation>O servidor não respondeu com dados: %1</translation>
     </message>
 </context>
 <context>

@@ -2121,6 +2121,10 @@ Exit Multi-View to record.</source>
         <source>Show Watermark</source>
         <translation>Показывать водяной знак</translation>
     </message>
+    <message>
+        <source>Cannot seek: the server does not allow seeking in this stream.</source>
+        <translation>Перемотка невозможна: сервер не поддерживает перемотку в этом потоке.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3445,6 +3449,17 @@ The EPG source may be unavailable.</source>
     <message>
         <source>Program Details</source>
         <translation>О передаче</translation>
+    </message>
+</context>
+<context>
+    <name>xtream</name>
+    <message>
+        <source>The server did not answer with data.</source>
+        <translation>Сервер не вернул данные.</translation>
+    </message>
+    <message>
+        <source>The server did not answer with data: %1</source>
+        <translation>Сервер не вернул данные: %1</translation>
     </message>
 </context>
 <context>

@@ -2121,6 +2121,10 @@ Kayıt için çoklu görünümden çıkın.</translation>
         <source>Show Watermark</source>
         <translation>Filigranı Göster</translation>
     </message>
+    <message>
+        <source>Cannot seek: the server does not allow seeking in this stream.</source>
+        <translation>Sarılamıyor: sunucu bu yayında sarmaya izin vermiyor.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3445,6 +3449,17 @@ EPG kaynağı kullanılamıyor olabilir.</translation>
     <message>
         <source>Program Details</source>
         <translation>Program Ayrıntıları</translation>
+    </message>
+</context>
+<context>
+    <name>xtream</name>
+    <message>
+        <source>The server did not answer with data.</source>
+        <translation>Sunucu veriyle yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The server did not answer with data: %1</source>
+        <translation>Sunucu veriyle yanıt vermedi: %1</translation>
     </message>
 </context>
 <context>

@@ -2121,6 +2121,10 @@ Exit Multi-View to record.</source>
         <source>Show Watermark</source>
         <translation>显示水印</translation>
     </message>
+    <message>
+        <source>Cannot seek: the server does not allow seeking in this stream.</source>
+        <translation>无法跳转：服务器不允许在此流中跳转。</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3445,6 +3449,17 @@ EPG 来源可能不可用。</translation>
     <message>
         <source>Program Details</source>
         <translation>节目详情</translation>
+    </message>
+</context>
+<context>
+    <name>xtream</name>
+    <message>
+        <source>The server did not answer with data.</source>
+        <translation>服务器未返回数据。</translation>
+    </message>
+    <message>
+        <source>The server did not answer with data: %1</source>
+        <translation>服务器未返回数据：%1</translation>
     </message>
 </context>
 <context>

@@ -197,8 +197,9 @@ void MainWindow::_add_seek_entries(QMenu *menu)
 QMenu *MainWindow::_add_speed_menu(QMenu *menu)
 {
     QMenu *speed = menu->addMenu(tr("Speed"));
-    connect(add_entry(speed, _format_menu_label(tr("Normal speed"), QStringLiteral("Backspace"))),
-        &QAction::triggered, this, [this] { _menu_set_speed(menus::NORMAL_SPEED); });
+    // No key resets the speed (Backspace goes Back), so the entry shows none.
+    connect(add_entry(speed, _format_menu_label(tr("Normal speed"))), &QAction::triggered, this,
+        [this] { _menu_set_speed(menus::NORMAL_SPEED); });
     // Preset texts are numbers: not translated.
     for (const double factor : menus::SPEED_PRESETS) {
         connect(add_entry(speed, _format_menu_label(menus::speed_label(factor))),

@@ -118,6 +118,8 @@ void MainWindow::_connect_player_signals()
     connect(videoWidget, &MPVWidget::recordingFailed, this, &MainWindow::_on_recording_failed);
     connect(videoWidget, &MPVWidget::positionUpdated, this, &MainWindow::_on_playback_position,
         Qt::QueuedConnection);
+    connect(videoWidget, &MPVWidget::seekRefused, this, &MainWindow::_on_seek_refused,
+        Qt::QueuedConnection);
     connect(videoWidget, &MPVWidget::rightClicked, this,
         [this](const QPoint &pos) { _on_video_right_click(pos); });
     connect(videoWidget, &MPVWidget::doubleClicked, this, &MainWindow::toggle_fullscreen,
@@ -407,6 +409,25 @@ void MainWindow::show_status(const QString &text, bool error)
     if (statusHideTimer) {
         statusHideTimer->stop();
         statusHideTimer->start(STATUS_HIDE_MS);
+    }
+}
+
+void MainWindow::_on_seek_refused()
+{
+    // The player's own refusal reaches only its log: say it where the user looks.
+    const QString text = tr("Cannot seek: the server does not allow seeking in this stream.");
+    if (statusLabel) {
+        statusLabel->setText(text);
+        statusLabel->setVisible(!is_fullscreen);
+        if (statusHideTimer)
+            statusHideTimer->start(STATUS_HIDE_MS);
+    }
+    if (MpvPlayer *p = _main_player()) {
+        try {
+            p->command({ QStringLiteral("show-text"), text, QString::number(STATUS_HIDE_MS) });
+        } catch (const std::exception &) {
+            // The status line already says it.
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "screen_fit.h"
 #include "text_codec.h"
 #include "text_rules.h"
+#include "translations.h"
 #include "xtream_api.h" // Json as a QVariant
 
 #include <QApplication>
@@ -25,7 +26,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QPolygon>
 #include <QPushButton>
@@ -1339,8 +1339,7 @@ void TVGuideWindow::_update_date_label()
 {
     const QDate today
         = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(hooks.now() * 1000))).date();
-    date_label->setText(
-        QLocale::c().toString(today.addDays(_day_offset), QStringLiteral("dddd, MMM dd, yyyy")));
+    date_label->setText(translations::long_date_text(today.addDays(_day_offset)));
 }
 
 void TVGuideWindow::day_change()

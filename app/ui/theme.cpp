@@ -1,5 +1,7 @@
 #include "theme.h"
 
+#include "paths.h"
+
 #include <QApplication>
 #include <QStringList>
 
@@ -164,6 +166,33 @@ QString application_stylesheet(const QString &theme)
         QStringLiteral("background: %1; border: 1px solid %2;").arg(stop_ring, stop_edge));
     rule("QMenu::item:disabled, QPushButton:disabled, QAction:disabled",
         QStringLiteral("color: %1; background: transparent;").arg(p.subtext));
+    // Fusion draws indicator frames from the window colour, which vanishes on
+    // the dark background: the sheet draws them in the theme's own colours.
+    const QString boxes = QStringLiteral("QCheckBox::indicator, QGroupBox::indicator");
+    const QString all = boxes + QStringLiteral(", QRadioButton::indicator");
+    rule(all,
+        QStringLiteral("width: 14px; height: 14px; border: 1px solid %1; background-color: %2;")
+            .arg(p.subtext, p.panel));
+    rule(boxes, "border-radius: 3px;");
+    rule("QRadioButton::indicator", "border-radius: 8px;");
+    rule(QStringLiteral("QCheckBox::indicator:hover, QRadioButton::indicator:hover"),
+        QStringLiteral("border-color: %1;").arg(p.accent));
+    rule(QStringLiteral("QCheckBox::indicator:checked, QGroupBox::indicator:checked"),
+        QStringLiteral("background-color: %1; border-color: %1; image: url(\"%2\");")
+            .arg(p.accent, platform::get_icon_path(QStringLiteral("check.svg"))));
+    const auto radio_dot = [](const QString &dot, const QString &ground) {
+        return QStringLiteral("border-color: %1; background-color: qradialgradient(cx: 0.5, "
+                              "cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 %1, "
+                              "stop: 0.45 %1, stop: 0.55 %2, stop: 1 %2);")
+            .arg(dot, ground);
+    };
+    rule("QRadioButton::indicator:checked", radio_dot(p.accent, p.panel));
+    rule(QStringLiteral("QCheckBox::indicator:unchecked:disabled, "
+                        "QRadioButton::indicator:unchecked:disabled"),
+        QStringLiteral("border-color: %1; background-color: %2;").arg(p.border, p.bg));
+    rule("QCheckBox::indicator:checked:disabled",
+        QStringLiteral("background-color: %1; border-color: %1;").arg(p.subtext));
+    rule("QRadioButton::indicator:checked:disabled", radio_dot(p.subtext, p.bg));
 
     return css + progress_bar_stylesheet(p, theme);
 }

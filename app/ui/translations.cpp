@@ -1,6 +1,7 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -55,6 +56,7 @@ bool qt_translator_installed = false;
 QString path_override;
 QString qt_path_override;
 std::function<QString()> system_locale_provider;
+QLocale current_locale = QLocale::c();
 
 std::optional<QString> lookup(const QList<std::pair<QString, QString>> &table, const QString &code)
 {
@@ -109,6 +111,7 @@ bool load_translation(QCoreApplication *app, const QString &lang_code)
     remove_from(app, _qt_translator);
     translator_installed = false;
     qt_translator_installed = false;
+    current_locale = QLocale::c();
 
     QString code = lang_code;
     if (code.isNull()) {
@@ -128,6 +131,7 @@ bool load_translation(QCoreApplication *app, const QString &lang_code)
         return false;
     if (app)
         translator_installed = app->installTranslator(_translator.get());
+    current_locale = QLocale(qt_locale->isEmpty() ? code : *qt_locale);
 
     // Installed last, so Qt's catalogue answers first for a context both hold.
     _qt_translator = std::make_unique<QTranslator>();
@@ -143,6 +147,22 @@ bool load_translation(QCoreApplication *app, const QString &lang_code)
 QString get_current_language()
 {
     return QStringLiteral("en");
+}
+
+QLocale interface_locale()
+{
+    return current_locale;
+}
+
+QString long_date_text(const QDate &date)
+{
+    const QLocale locale = interface_locale();
+    if (locale.language() == QLocale::C)
+        return locale.toString(date, QStringLiteral("dddd, MMM dd, yyyy"));
+    // The language's own long order with the month abbreviated, as a heading fits.
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    format.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    return locale.toString(date, format);
 }
 
 void set_translations_path_override(const QString &path)

@@ -7,6 +7,7 @@
 // catalogue of its standard texts. The language is chosen once per process.
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,7 @@
 #include <utility>
 
 class QCoreApplication;
+class QDate;
 
 namespace translations {
 
@@ -35,6 +37,13 @@ QString get_language_name(const QString &lang_code);
 bool load_translation(QCoreApplication *app, const QString &lang_code = QString());
 // Always "en"; the running language is kept by the main window.
 QString get_current_language();
+
+// The locale of the language in force, in which dates are shown to the user. English,
+// or no language in force, is the C locale (English names, fixed formats).
+QLocale interface_locale();
+// A day as a heading: weekday, day, abbreviated month and year in the interface
+// language ("Thursday, Dec 17, 2026"; in German "Donnerstag, 17. Dez. 2026").
+QString long_date_text(const QDate &date);
 
 // ---- Seams for tests -------------------------------------------------------------------
 

@@ -3,7 +3,10 @@
 #include "config_values.h"
 #include "json_variant.h"
 #include "text_rules.h"
+#include "translations.h"
 #include "xtream_catalog.h"
+
+#include <QDateTime>
 
 #include <algorithm>
 #include <initializer_list>
@@ -124,6 +127,23 @@ MovieFacts movie_facts(const Json &answer, const Json &meta_in)
         f.extension = QStringLiteral("mp4");
     f.poster = first_text({ member(info, "movie_image"), member(meta, "stream_icon") });
     return f;
+}
+
+QString added_text(const QString &added)
+{
+    // Nine digits at least: a year or a short count is no moment.
+    constexpr int MIN_EPOCH_DIGITS = 9;
+    const bool digits = added.size() >= MIN_EPOCH_DIGITS
+        && std::all_of(added.begin(), added.end(),
+            [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    if (!digits)
+        return added;
+    bool ok = false;
+    const qint64 seconds = added.toLongLong(&ok);
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(seconds);
+    if (!ok || !t.isValid() || t.date().year() > 9999)
+        return added;
+    return translations::long_date_text(t.date());
 }
 
 SeriesFacts series_facts(const Json &answer, const Json &meta_in)

@@ -58,6 +58,10 @@ struct SeriesFacts : TitleFacts
     QStringList backdrops; // at most SERIES_BACKDROP_LIMIT, in the answer's order
 };
 MovieFacts movie_facts(const Json &answer, const Json &meta);
+// The film's date added as the page shows it: panels send seconds since the
+// epoch, shown as that local day in the interface language; any other value
+// as it came.
+QString added_text(const QString &added);
 SeriesFacts series_facts(const Json &answer, const Json &meta);
 
 // The season keys of an episodes map: numeric keys in numeric order first,

@@ -275,7 +275,7 @@ void MainWindow::_render_movie_detail(const QString &stream_id, const QString &d
         _detail_field(tr("Genre:"), f.genre.isEmpty() ? na : f.genre),
         _detail_field(tr("Release:"), f.release.isEmpty() ? na : f.release),
         _detail_field(tr("Rating:"), f.rating.isEmpty() ? na : f.rating),
-        optional_line(tr("Added:"), f.added),
+        optional_line(tr("Added:"), xtream::added_text(f.added)),
         optional_line(tr("Extension:"), f.extension),
         optional_line(tr("Cast:"), f.cast),
         optional_line(tr("Director:"), f.director),

@@ -4,6 +4,9 @@
 #include "debug.h"
 #include "text_rules.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace xtream {
@@ -26,7 +29,88 @@ QString py_repr(const QString &text)
     return out;
 }
 
+// lupdate files the tr() texts of namespace functions under the namespace name.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("xtream", text);
+}
+
+// Longest gist of a page without a title, in code points.
+constexpr int GIST_MAX_CHARS = 80;
+
+// JSON documents of a panel are objects or lists; anything else is no data.
+bool starts_as_json(const QByteArray &body)
+{
+    for (const char c : body) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            continue;
+        return c == '{' || c == '[';
+    }
+    return false;
+}
+
+QString plain_text_of(QString html)
+{
+    static const QRegularExpression hidden(
+        QStringLiteral("<(script|style|head)\\b.*?</\\1\\s*>|<!--.*?-->"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression entity(QStringLiteral("&(#x?[0-9a-fA-F]+|[a-zA-Z]+);"));
+    html.remove(hidden);
+    html.replace(tag, QStringLiteral(" "));
+    QString out;
+    qsizetype last = 0;
+    for (auto it = entity.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += html.mid(last, m.capturedStart() - last);
+        last = m.capturedEnd();
+        const QString name = m.captured(1);
+        bool ok = false;
+        const uint cp = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive)
+            ? name.mid(2).toUInt(&ok, 16)
+            : name.startsWith(QLatin1Char('#')) ? name.mid(1).toUInt(&ok, 10)
+                                                : 0;
+        static const QList<std::pair<QString, QString>> named {
+            { QStringLiteral("amp"), QStringLiteral("&") },
+            { QStringLiteral("lt"), QStringLiteral("<") },
+            { QStringLiteral("gt"), QStringLiteral(">") },
+            { QStringLiteral("quot"), QStringLiteral("\"") },
+            { QStringLiteral("apos"), QStringLiteral("'") },
+            { QStringLiteral("nbsp"), QStringLiteral(" ") },
+        };
+        QString text = m.captured(0);
+        if (ok && cp > 0 && cp <= 0x10ffff && !(cp >= 0xd800 && cp <= 0xdfff)) {
+            const char32_t c = cp;
+            text = QString::fromUcs4(&c, 1);
+        }
+        for (const auto &[key, value] : named)
+            if (name == key)
+                text = value;
+        out += text;
+    }
+    out += html.mid(last);
+    return out.simplified();
+}
+
 } // namespace
+
+QString page_gist(const QByteArray &body)
+{
+    const QString page = QString::fromUtf8(body);
+    static const QRegularExpression title(QStringLiteral("<title\\b[^>]*>(.*?)</title\\s*>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QString named = plain_text_of(title.match(page).captured(1));
+    if (!named.isEmpty())
+        return named;
+    const QString text = plain_text_of(page);
+    if (textrules::codepoint_count(text) <= GIST_MAX_CHARS)
+        return text;
+    // Cut at the last word that fits.
+    const QString cut = textrules::cut_codepoints(text, GIST_MAX_CHARS + 1);
+    const qsizetype space = cut.lastIndexOf(QLatin1Char(' '));
+    return (space > 0 ? cut.left(space) : textrules::cut_codepoints(text, GIST_MAX_CHARS))
+        + QStringLiteral("…");
+}
 
 QString normalize_xtream_server(const QString &server)
 {
@@ -95,8 +179,14 @@ net::HttpResponse fetch_answer(const XtreamRequest &request, const std::atomic<b
     }
 }
 
-XtreamError invalid_answer(const QString &url, const QString &detail)
+XtreamError invalid_answer(const QByteArray &body, const QString &url, const QString &detail)
 {
+    if (!starts_as_json(body)) {
+        const QString gist = page_gist(body);
+        return XtreamError(platform::redact(gist.isEmpty()
+                ? tr("The server did not answer with data.")
+                : tr("The server did not answer with data: %1").arg(gist)));
+    }
     return XtreamError(
         platform::redact(QStringLiteral("Invalid JSON answer from %1: %2").arg(url, detail)));
 }
@@ -106,7 +196,7 @@ Json decode_answer(const net::HttpResponse &response)
     try {
         return net::decode_json(response.body);
     } catch (const std::exception &e) {
-        throw invalid_answer(response.url, QString::fromUtf8(e.what()));
+        throw invalid_answer(response.body, response.url, QString::fromUtf8(e.what()));
     }
 }
 

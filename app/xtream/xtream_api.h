@@ -84,8 +84,12 @@ net::HttpResponse fetch_answer(
     const XtreamRequest &request, const std::atomic<bool> *cancel = nullptr);
 // The JSON document of an answer as received.
 Json decode_answer(const net::HttpResponse &response);
-// The failure of an answer from `url` that could not be read as JSON.
-XtreamError invalid_answer(const QString &url, const QString &detail);
+// The failure of an answer from `url` that could not be read as JSON. A body
+// that is no JSON at all (a web page, a plain text, nothing) is named in a
+// plain sentence with the page's gist; broken JSON keeps the parser's detail.
+XtreamError invalid_answer(const QByteArray &body, const QString &url, const QString &detail);
+// The title of a web page, else its first words; "" for a page without text.
+QString page_gist(const QByteArray &body);
 
 // The three catalogue sections: their kind, the section of their stream
 // addresses and the player API actions that list them.

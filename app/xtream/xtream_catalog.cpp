@@ -435,7 +435,7 @@ ItemList read_items_answer(const QByteArray &body, const QString &url, const QSt
     const ItemBuilder builder(kind, addressing);
     ItemsReader reader(builder, out);
     if (!Json::sax_parse(body.constData(), body.constData() + body.size(), &reader))
-        throw invalid_answer(url, QStringLiteral("Invalid JSON document: ") + reader.error);
+        throw invalid_answer(body, url, QStringLiteral("Invalid JSON document: ") + reader.error);
     check_refusal(reader.top_object);
     return out;
 }

@@ -3,6 +3,7 @@
 // that reaches tr() through a variable without being marked, stays English whatever
 // the catalogue says. Each row calls real code of one such place with German loaded.
 #include "channel_search.h"
+#include "detail_content.h"
 #include "guide_display.h"
 #include "help_documents.h"
 #include "list_sort.h"
@@ -15,6 +16,7 @@
 #include "source_rules.h"
 #include "translations.h"
 #include "ua_proxy_rows.h"
+#include "xtream_api.h"
 
 #include <QCheckBox>
 #include <QListWidgetItem>
@@ -112,6 +114,14 @@ void TestCatalogueLookup::texts_reach_the_user_translated()
                 return text;
             },
             QStringLiteral("Eigener User-Agent") },
+        { "xtream: film added", [] { return xtream::added_text(QStringLiteral("1797501306")); },
+            QStringLiteral("Donnerstag, 17. Dez. 2026") },
+        { "xtream: answer without data",
+            [] {
+                return xtream::invalid_answer("<title>Gesperrt</title>", QStringLiteral("u"), {})
+                    .message();
+            },
+            QStringLiteral("Der Server hat keine Daten geliefert: Gesperrt") },
     };
     QStringList wrong;
     for (const auto &row : rows) {

@@ -16,13 +16,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -123,6 +129,7 @@ private slots:
     void checks_come_from_the_settings_and_write_nothing_data();
     void checks_come_from_the_settings_and_write_nothing();
     void theme_pair_keeps_the_chosen_entry_checked();
+    void dark_theme_reaches_the_bar_and_the_indicators();
     void recording_mode_pair_keeps_the_chosen_entry_checked();
     void recording_entry_follows_the_menu_opening();
     void keys_open_stream_and_new_player();
@@ -181,8 +188,7 @@ void TestMenuBar::every_menu_against_the_table()
             "+1 minute\tCtrl+Up", "-10 minutes\tPgDown", "+10 minutes\tPgUp", "-", "Speed >", "-",
             "Previous\tB", "Next\tN" }));
     QCOMPARE(entries(submenu(w.playMenu, "Speed")),
-        QStringList(
-            { "Normal speed\tBackspace", "0.25x", "0.5x", "0.75x", "1.25x", "1.5x", "1.75x" }));
+        QStringList({ "Normal speed", "0.25x", "0.5x", "0.75x", "1.25x", "1.5x", "1.75x" }));
 
     open(w.videoMenu);
     QCOMPARE(entries(w.videoMenu),
@@ -301,6 +307,77 @@ void TestMenuBar::theme_pair_keeps_the_chosen_entry_checked()
     QVERIFY(w.lightModeAction->isChecked());
     QVERIFY(!w.darkModeAction->isChecked());
     QCOMPARE(QString::fromStdString(w.config()["theme"].get<std::string>()), "light");
+}
+
+namespace {
+
+// Darkest-to-lightest spread of an unchecked indicator as drawn, in grey
+// levels: a box that shows has an edge that stands out from its inside and
+// from the ground around it.
+template <typename Button> int indicator_spread(Button *button, QStyle::SubElement element)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect box = button->style()->subElementRect(element, &option, button);
+    const QImage image = button->grab().toImage();
+    int low = 255;
+    int high = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            low = std::min(low, grey);
+            high = std::max(high, grey);
+        }
+    return high - low;
+}
+
+// Measures the first unchecked box and radio button of a dialog, then closes it.
+struct IndicatorPrompts : SilentPrompts
+{
+    int box = -1;
+    int radio = -1;
+    int exec_dialog(QDialog *dialog) override
+    {
+        dialog->show();
+        for (QCheckBox *b : dialog->findChildren<QCheckBox *>())
+            if (box < 0 && !b->isChecked() && b->isEnabled())
+                box = indicator_spread(b, QStyle::SE_CheckBoxIndicator);
+        for (QRadioButton *b : dialog->findChildren<QRadioButton *>())
+            if (radio < 0 && !b->isChecked() && b->isEnabled())
+                radio = indicator_spread(b, QStyle::SE_RadioButtonIndicator);
+        return QDialog::Rejected;
+    }
+};
+
+} // namespace
+
+void TestMenuBar::dark_theme_reaches_the_bar_and_the_indicators()
+{
+    MainWindow w;
+    w.resize(900, 600);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Past the last title: the bar's own ground, as it is on the screen (a
+    // fresh rendering would hide a bar that was not painted again).
+    const auto bar_ground = [&w] {
+        QCoreApplication::processEvents();
+        const QRect bar = w.menuBar()->geometry();
+        const QImage shot = w.screen()->grabWindow(w.winId()).toImage();
+        return QColor(shot.pixel(bar.right() - 6, bar.center().y())).name();
+    };
+    QCOMPARE(bar_ground(), QStringLiteral("#ffffff"));
+    QVERIFY(menuclicks::choose_in_bar(w, "View", { "Dark Mode" }));
+    QCOMPARE(w.current_theme, QStringLiteral("dark"));
+    QCOMPARE(bar_ground(), QStringLiteral("#2b2d33"));
+
+    IndicatorPrompts measured;
+    Prompts::install(&measured);
+    QVERIFY(menuclicks::choose_in_bar(w, "View", { "Preferences" }));
+    QVERIFY2(measured.box >= 100, qPrintable(QString::number(measured.box)));
+    QVERIFY2(measured.radio >= 100, qPrintable(QString::number(measured.radio)));
+
+    QVERIFY(menuclicks::choose_in_bar(w, "View", { "Light Mode" }));
+    QCOMPARE(bar_ground(), QStringLiteral("#ffffff"));
 }
 
 void TestMenuBar::recording_mode_pair_keeps_the_chosen_entry_checked()

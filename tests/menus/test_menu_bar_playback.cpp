@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -121,6 +122,9 @@ private slots:
         QVERIFY(server->serve_live("/live.ts", ts, "video/MP2T", int(QFileInfo(ts).size() / 6)));
         server->serve_file("/film.mp4", film, "video/mp4");
         server->serve_file("/extra.ts", ts, "video/MP2T");
+        // A film from a server that ignores ranges: seekable only in what has come.
+        QVERIFY(
+            server->serve_live("/no-ranges.ts", ts, "video/MP2T", int(QFileInfo(ts).size() / 6)));
         Prompts::install(&prompts);
 
         window = std::make_unique<MainWindow>();
@@ -195,6 +199,17 @@ private slots:
         QVERIFY(choose_in_bar(*window, "Play", { "Speed", "Normal speed" }));
         QCOMPARE(prop("speed").toDouble(), 1.0);
         player()->set_property("pause", "no");
+    }
+
+    void a_refused_seek_is_said()
+    {
+        QVERIFY(started_by(
+            [this] { window->_play_single_source(server->url("/no-ranges.ts"), "No ranges"); }));
+        QVERIFY(!window->statusLabel->isVisible());
+        QVERIFY(choose_in_bar(*window, "Play", { "+10 minutes" }));
+        QTRY_VERIFY_WITH_TIMEOUT(window->statusLabel->isVisible(), WAIT_MS);
+        QCOMPARE(window->statusLabel->text(),
+            QStringLiteral("Cannot seek: the server does not allow seeking in this stream."));
     }
 
     void audio_menu_switches_the_player_and_shows_it()

@@ -9,6 +9,7 @@
 #include "guide_gen.h"
 #include "loopback_server.h"
 #include "recording_prompts.h"
+#include "translations.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -42,6 +43,8 @@ private slots:
     void details_of_a_channel_without_address();
     void logos_are_bounded_and_stop_at_close();
     void reopening_on_a_new_day_reloads();
+    void date_header_speaks_the_language_data();
+    void date_header_speaks_the_language();
 };
 
 namespace {
@@ -581,6 +584,38 @@ void TestTvGuideGrid::reopening_on_a_new_day_reloads()
     QVERIFY(!w.isVisible());
     QVERIFY(w._closing);
     QVERIFY(!w._now_timer->isActive());
+}
+
+void TestTvGuideGrid::date_header_speaks_the_language_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("today");
+    QTest::addColumn<QString>("tomorrow");
+    QTest::newRow("en") << "en"
+                        << "Tuesday, Dec 15, 2026"
+                        << "Wednesday, Dec 16, 2026";
+    QTest::newRow("de") << "de"
+                        << "Dienstag, 15. Dez. 2026"
+                        << "Mittwoch, 16. Dez. 2026";
+    QTest::newRow("es") << "es"
+                        << "martes, 15 de dic de 2026"
+                        << "miércoles, 16 de dic de 2026";
+}
+
+void TestTvGuideGrid::date_header_speaks_the_language()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, today);
+    QFETCH(QString, tomorrow);
+    QVERIFY(translations::load_translation(qApp, code));
+    GuideRig rig(DAY + "10:15");
+    rig.open_playlist("P", "#EXTM3U\n#EXTINF:-1 tvg-id=\"a\",A\nhttp://h/a\n");
+    TVGuideWindow &w = *rig.window;
+    w.start_loading();
+    QCOMPARE(w.date_label->text(), today);
+    w.next_btn->click();
+    QCOMPARE(w.date_label->text(), tomorrow);
+    translations::load_translation(qApp, QStringLiteral("en"));
 }
 
 QTEST_MAIN(TestTvGuideGrid)

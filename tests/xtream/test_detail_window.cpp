@@ -327,6 +327,14 @@ void TestDetailWindow::film_page_fallbacks_and_server_text()
     QVERIFY(!plain.contains("item text"));
     QVERIFY(!w.detailContainer->detailSummary->openLinks());
 
+    // A panel's epoch is shown as the day it names; other values as they came.
+    fake_->set_answer("get_vod_info", "6", R"({"info":{"added":"1797501306"}})");
+    w.show_movie_detail_page(6, "Epoch", QVariantMap());
+    QTRY_COMPARE(w.detailTitle->text(), QStringLiteral("Epoch"));
+    QTRY_VERIFY2(
+        w.detailContainer->detailSummary->toPlainText().contains("Added: Thursday, Dec 17, 2026"),
+        qPrintable(w.detailContainer->detailSummary->toPlainText()));
+
     // Neither the name nor a display name: "Movie".
     fake_->set_answer("get_vod_info", "5", R"({})");
     w.show_movie_detail_page("5", QString(), QVariantMap { { "description", "item text" } });

@@ -157,8 +157,14 @@ void TestXtreamApi::failures_name_what_failed_without_the_password_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("expected");
     QTest::newRow("404") << 404 << QByteArray("nope") << "404 Client Error: Not Found";
-    QTest::newRow("html 200") << 200 << QByteArray("<html><body>Hi</body></html>")
-                              << "Invalid JSON answer";
+    QTest::newRow("html 200") << 200 << QByteArray("<html><body>Hi &amp; bye</body></html>")
+                              << "The server did not answer with data: Hi & bye";
+    QTest::newRow("titled page")
+        << 200
+        << QByteArray("<!DOCTYPE html><html><head><style>p{}</style><title>Account suspended"
+                      "</title></head><body><p>Call us</p></body></html>")
+        << "The server did not answer with data: Account suspended";
+    QTest::newRow("empty 200") << 200 << QByteArray() << "The server did not answer with data.";
     QTest::newRow("html 502") << 502 << QByteArray("<html>Bad gateway</html>")
                               << "502 Server Error: Bad Gateway";
     QTest::newRow("truncated") << 200 << QByteArray(R"([{"category_id":"1","category_na)")

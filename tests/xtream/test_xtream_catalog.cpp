@@ -189,8 +189,15 @@ void TestXtreamCatalog::streamed_reading_failures()
     QVERIFY2(truncated.startsWith("Invalid JSON answer from http://h/player_api.php?"),
         qPrintable(truncated));
     QVERIFY(!truncated.contains("password=pw"));
-    QVERIFY(failure("<html></html>").contains("Invalid JSON"));
+    QCOMPARE(failure("<html></html>"), QStringLiteral("The server did not answer with data."));
+    QCOMPARE(
+        failure("Forbidden"), QStringLiteral("The server did not answer with data: Forbidden"));
     QVERIFY(failure("[1] x").contains("Invalid JSON"));
+    // A page without a title: its first words, cut before a word that would not fit.
+    const QString words = failure("<p>" + QByteArray("eleven7890 ").repeated(12) + "</p>");
+    QCOMPARE(words,
+        "The server did not answer with data: " + QString("eleven7890 ").repeated(6)
+            + "eleven7890…");
 }
 
 void TestXtreamCatalog::row_metadata()

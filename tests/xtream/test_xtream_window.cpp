@@ -205,7 +205,12 @@ private slots:
         QTest::newRow("refused auth 0")
             << 200 << QByteArray(R"({"user_info":{"auth":0}})") << false << "refused";
         QTest::newRow("404") << 404 << QByteArray("x") << false << "404 Client Error";
-        QTest::newRow("html 200") << 200 << QByteArray("<html>x</html>") << false << "JSON";
+        QTest::newRow("html 200") << 200
+                                  << QByteArray(
+                                         "<html><head><title>Account\n suspended</title></head>"
+                                         "<body><h1>Suspended</h1></body></html>")
+                                  << false
+                                  << "\nThe server did not answer with data: Account suspended";
         QTest::newRow("html 502") << 502 << QByteArray("<html>x</html>") << false << "502";
         QTest::newRow("truncated") << 200 << TRUNCATED << false << "JSON";
         QTest::newRow("time-out") << 200 << QByteArray("[1, 2, 3]") << true << "timed out";
@@ -229,6 +234,9 @@ private slots:
         QVERIFY2(box.startsWith("warning|Xtream API|Failed to load items:\n"), qPrintable(box));
         QVERIFY2(box.contains(expected, Qt::CaseInsensitive), qPrintable(box));
         QVERIFY2(!box.contains("s3cret"), qPrintable(box));
+        // Only an answer that is JSON, if broken, names the parser.
+        if (!body.startsWith('[') && !body.startsWith('{'))
+            QVERIFY2(!box.contains("json.exception"), qPrintable(box));
         QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
         QCOMPARE(texts(w.sidebar), before);
         QCOMPARE(w.xtream_level, QStringLiteral("category_list"));
