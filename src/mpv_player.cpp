@@ -4,6 +4,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <cstring>
 
@@ -349,6 +350,68 @@ void MpvPlayer::dispatch(mpv_event *event)
             warn(QStringLiteral("mpv log handler failed"));
         }
     }
+}
+
+bool MpvPlayer::answers_within(int msecs)
+{
+    if (!handle_ || !thread_.joinable())
+        return true;
+    struct Answer
+    {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool done = false;
+    };
+    // Shared with the reply handler, which may run after this call gave up.
+    auto answer = std::make_shared<Answer>();
+    try {
+        command_async({ QStringLiteral("ignore") }, [answer](int) {
+            {
+                std::lock_guard lock(answer->mutex);
+                answer->done = true;
+            }
+            answer->cv.notify_all();
+        });
+    } catch (const MpvError &) {
+        return true; // refused at once: the core is not what holds it up
+    }
+    std::unique_lock lock(answer->mutex);
+    return answer->cv.wait_for(
+        lock, std::chrono::milliseconds(std::max(0, msecs)), [&] { return answer->done; });
+}
+
+namespace {
+struct Stranded
+{
+    std::mutex mutex;
+    std::vector<std::pair<MpvPlayer *, void *>> players;
+};
+// Never destroyed: a stuck core's threads may outlive every destructor.
+Stranded &stranded()
+{
+    static Stranded *s = new Stranded;
+    return *s;
+}
+} // namespace
+
+void MpvPlayer::strand(std::unique_ptr<MpvPlayer> player, void *render_context)
+{
+    if (!player)
+        return;
+    try {
+        player->command_async({ QStringLiteral("stop") });
+    } catch (const MpvError &) { }
+    player->stop_event_thread();
+    Stranded &s = stranded();
+    std::lock_guard lock(s.mutex);
+    s.players.emplace_back(player.release(), render_context);
+}
+
+int MpvPlayer::stranded_count()
+{
+    Stranded &s = stranded();
+    std::lock_guard lock(s.mutex);
+    return int(s.players.size());
 }
 
 void MpvPlayer::terminate()

@@ -111,6 +111,21 @@ public:
     // not reported yet or changed through this object since its last report.
     QVariant read_property(const QString &name) const;
 
+    // True when the core answers a queued no-op within `msecs`: a core busy
+    // for good (its audio output's start-up stuck, say) does not, and any
+    // blocking call on it (a synchronous command, freeing its render context,
+    // terminate) would wait as long. True once terminated or without an
+    // event thread (nothing left to wait on / nothing to receive the answer).
+    bool answers_within(int msecs);
+    // Leaves a player whose core does not answer to the process exit: its
+    // event thread stops, a "stop" is queued so that a core that comes back
+    // plays no more, and the object is kept (never destroyed) where nothing
+    // else reaches it. `render_context`, when given, is kept with it: libmpv
+    // must not see its player end before it.
+    static void strand(std::unique_ptr<MpvPlayer> player, void *render_context = nullptr);
+    // Players stranded so far in this process.
+    static int stranded_count();
+
     // Wakes and joins the event thread, then destroys the core. Idempotent.
     // Never call it from the event thread.
     void terminate();

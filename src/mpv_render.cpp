@@ -148,6 +148,16 @@ void GLVideoSurface::detach()
     _player = nullptr;
 }
 
+mpv_render_context *GLVideoSurface::abandon_render_context()
+{
+    mpv_render_context *ctx = _ctx;
+    _ctx = nullptr;
+    _player = nullptr;
+    if (ctx)
+        mpv_render_context_set_update_callback(ctx, nullptr, nullptr);
+    return ctx;
+}
+
 bool GLVideoSurface::keeps_context_across_windows()
 {
     return QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts);

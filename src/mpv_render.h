@@ -41,6 +41,10 @@ public:
     bool has_render_context() const { return _ctx != nullptr; }
     void attach(MpvPlayer *player);
     void detach();
+    // Lets go of the render context without freeing it (freeing waits on the
+    // player's core): no frame reaches this surface afterwards. For a player
+    // whose core does not answer; the caller keeps what it returns.
+    mpv_render_context *abandon_render_context();
     // True when Qt keeps the surface's GL context across a move into another
     // window (all contexts in one share group): the render context, and
     // libmpv's video output with it, then simply stay.

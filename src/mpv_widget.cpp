@@ -294,9 +294,19 @@ MPVWidget::~MPVWidget()
     } catch (...) { }
 }
 
+bool MPVWidget::_strand_if_stuck()
+{
+    if (!player || player->answers_within(CORE_ANSWER_WAIT_MS))
+        return false;
+    _debug(QStringLiteral("The player's core does not answer; it is left to the process exit"));
+    void *ctx = _gl_surface ? _gl_surface->abandon_render_context() : nullptr;
+    MpvPlayer::strand(std::move(player), ctx);
+    return true;
+}
+
 void MPVWidget::cleanup()
 {
-    if (!player)
+    if (!player || _strand_if_stuck())
         return;
     try {
         release_render_surface();
@@ -319,7 +329,7 @@ void MPVWidget::cleanup()
 
 std::unique_ptr<MpvPlayer> MPVWidget::detach_player()
 {
-    if (!player)
+    if (!player || _strand_if_stuck())
         return nullptr;
     try {
         release_render_surface();

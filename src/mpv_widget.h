@@ -192,12 +192,16 @@ public:
     // Does nothing with an empty one; the widget must have no player yet.
     void adopt_player(std::unique_ptr<MpvPlayer> made);
     // Frees the render context, stops, joins the event thread, terminates.
-    // Does nothing once the player is gone.
+    // Does nothing once the player is gone. A player whose core does not
+    // answer within CORE_ANSWER_WAIT_MS is stranded (MpvPlayer::strand)
+    // instead: every step would wait on that core without limit.
     void cleanup();
     // The first part of cleanup, for an owner that ends the player elsewhere:
     // frees the render surface and stops the event thread (no handler of this
-    // widget runs afterwards), then hands the player over.
+    // widget runs afterwards), then hands the player over; nothing when the
+    // player was stranded.
     std::unique_ptr<MpvPlayer> detach_player();
+    static constexpr int CORE_ANSWER_WAIT_MS = 1500;
 
     // Starts `url`; an empty address is ignored. A failing load command throws.
     void play(const QString &url, const OptText &record_path = std::nullopt,
@@ -380,6 +384,8 @@ private:
     PlayerSnapshot _snapshot;
 
     PlayerOwner *owner() const;
+    // Strands a player whose core does not answer; true when it did.
+    bool _strand_if_stuck();
 };
 
 // Transparent child above the picture that takes the mouse for the widget.

@@ -402,8 +402,9 @@ void MultiviewController::close_on_exit()
         leave(false);
     if (retiring_grid)
         retiring_grid->finish_retiring();
-    // No player outlives the window.
-    multiview::join_ending_players();
+    // Players end before the window goes, unless a core does not let go:
+    // that one is left to the process exit.
+    multiview::join_ending_players(multiview::EXIT_PLAYER_WAIT_MS);
 }
 
 void MultiviewController::resize_to_container()

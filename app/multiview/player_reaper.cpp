@@ -1,5 +1,6 @@
 #include "player_reaper.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -15,18 +16,20 @@ struct Reaper
     std::condition_variable idle;
     int running = 0;
 
-    void join_all()
+    bool join_all(int msecs)
     {
         std::unique_lock lock(mutex);
-        idle.wait(lock, [this] { return running == 0; });
+        return idle.wait_for(
+            lock, std::chrono::milliseconds(msecs), [this] { return running == 0; });
     }
-    ~Reaper() { join_all(); }
 };
 
+// Never destroyed: a job still running at exit (a core that does not let go)
+// must find it, and the exit must not wait for that job.
 Reaper &reaper()
 {
-    static Reaper r;
-    return r;
+    static Reaper *r = new Reaper;
+    return *r;
 }
 } // namespace
 
@@ -43,8 +46,6 @@ void run_off_thread(std::function<void()> work)
         } catch (...) { }
         // What the job holds (a player) goes before it counts itself out.
         work = nullptr;
-        // Notified under the lock: a waiter can only go on (and, at exit,
-        // destroy the reaper) once this thread has let go of it.
         std::lock_guard lock(r.mutex);
         if (--r.running == 0)
             r.idle.notify_all();
@@ -66,9 +67,9 @@ void end_player_later(std::unique_ptr<MpvPlayer> player)
     });
 }
 
-void join_ending_players()
+bool join_ending_players(int msecs)
 {
-    reaper().join_all();
+    return reaper().join_all(msecs);
 }
 
 } // namespace multiview

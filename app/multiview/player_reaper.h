@@ -16,8 +16,11 @@ namespace multiview {
 // Runs `work` on a thread of its own; an exception it throws is dropped.
 void run_off_thread(std::function<void()> work);
 void end_player_later(std::unique_ptr<MpvPlayer> player);
-// Waits for every job still running, players still ending among them (at
-// shut-down).
-void join_ending_players();
+// Waits up to `msecs` for every job still running, players still ending
+// among them (at shut-down); false when some still run, which are left to
+// the process exit.
+bool join_ending_players(int msecs);
+// The exit's wait for players still ending.
+inline constexpr int EXIT_PLAYER_WAIT_MS = 2000;
 
 } // namespace multiview

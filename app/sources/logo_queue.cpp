@@ -21,14 +21,10 @@ ChannelLogoQueue::ChannelLogoQueue(
 
 ChannelLogoQueue::~ChannelLogoQueue()
 {
+    // A loader still running ends on its own and frees itself; it refers to
+    // nothing of ours.
     clear_icon_queue();
-    wait_abandoned(ABANDONED_SWEEP_MS);
-    for (IconLoader *loader : std::as_const(_abandoned_loaders)) {
-        // A loader still running after the wait is left to end on its own;
-        // it refers to nothing of ours.
-        if (loader->isFinished())
-            delete loader;
-    }
+    wait_abandoned(ABANDONED_WAIT_MS);
 }
 
 void ChannelLogoQueue::wait_abandoned(int msecs)
@@ -99,11 +95,16 @@ void ChannelLogoQueue::process_icon_queue()
                 if (active_loaders.value(url) == loader)
                     on_icon_ready(url, path);
             });
+        // Wired before the thread starts, so no end is missed: the handler
+        // drops the pointer before the deleteLater queued behind it frees the
+        // loader, also when the queue is gone.
         connect(loader, &QThread::finished, this, [this, loader, address] {
-            if (active_loaders.value(address) != loader)
-                return; // detached meanwhile; the sweep disposes of it
-            on_loader_finished(address);
+            if (active_loaders.value(address) == loader)
+                on_loader_finished(address);
+            else
+                _abandoned_loaders.remove(loader);
         });
+        connect(loader, &QThread::finished, loader, &QObject::deleteLater);
         active_loaders.insert(address, loader);
         loader->start();
     }
@@ -142,9 +143,7 @@ void ChannelLogoQueue::on_icon_ready(const QString &logo_url, const QString &fil
 
 void ChannelLogoQueue::on_loader_finished(const QString &logo_url)
 {
-    IconLoader *loader = active_loaders.take(logo_url);
-    if (loader)
-        loader->deleteLater();
+    active_loaders.remove(logo_url);
 }
 
 void ChannelLogoQueue::clear_icon_queue()
@@ -152,24 +151,10 @@ void ChannelLogoQueue::clear_icon_queue()
     icon_queue_timer->stop();
     icon_queue.clear();
     pending_items.clear();
-    for (IconLoader *loader : std::as_const(active_loaders)) {
-        disconnect(loader, nullptr, this, nullptr);
+    // Their reports are dropped (the address no longer maps to them).
+    for (IconLoader *loader : std::as_const(active_loaders))
         _abandoned_loaders.insert(loader);
-    }
     active_loaders.clear();
-    QTimer::singleShot(ABANDONED_SWEEP_MS, this, &ChannelLogoQueue::_cleanup_abandoned_loaders);
-}
-
-void ChannelLogoQueue::_cleanup_abandoned_loaders()
-{
-    QSet<IconLoader *> still;
-    for (IconLoader *loader : std::as_const(_abandoned_loaders)) {
-        if (loader->isRunning() || !loader->isFinished())
-            still.insert(loader);
-        else
-            loader->deleteLater();
-    }
-    _abandoned_loaders = still;
 }
 
 void ChannelLogoQueue::_apply_item_widget_icon(

@@ -33,7 +33,8 @@ class ChannelLogoQueue : public QObject
     Q_OBJECT
 public:
     static constexpr int TICK_MS = 50;
-    static constexpr int ABANDONED_SWEEP_MS = 100;
+    // The destructor's wait for each loader still running.
+    static constexpr int ABANDONED_WAIT_MS = 100;
 
     ChannelLogoQueue(
         QListWidget *sidebar, const QString &icon_cache_dir, QObject *parent = nullptr);
@@ -61,7 +62,6 @@ public:
     void on_icon_ready(const QString &logo_url, const QString &file_path);
     void on_loader_finished(const QString &logo_url);
     void clear_icon_queue();
-    void _cleanup_abandoned_loaders();
     void _apply_item_widget_icon(QListWidgetItem *list_item, const std::optional<QIcon> &icon = {});
     static std::optional<QIcon> _make_channel_icon(const std::variant<QPixmap, QString> &source);
 

@@ -1267,10 +1267,9 @@ void TVGuideWindow::_load_channel_icons()
 {
     if (_closing)
         return;
+    // Their `finished` handler, wired before they started, drops them.
     for (IconLoader *loader : std::as_const(_icon_loaders)) {
         loader->cancel();
-        connect(loader, &QThread::finished, this,
-            [this, loader] { _cleanup_abandoned_loader(loader); });
         _abandoned_loaders.insert(loader);
     }
     _icon_loaders.clear();
@@ -1299,8 +1298,11 @@ void TVGuideWindow::_start_icon_loaders()
             [this, req](const QString &, const QString &path) {
                 _on_icon_ready(req.ch_id, req.row, path);
             });
+        // Wired before the thread starts, so no end is missed: the handler
+        // drops every pointer to the loader before the deleteLater queued
+        // behind it (same emission, same thread) frees it, also once the
+        // window is gone.
         connect(loader, &QThread::finished, this, [this, loader] { _on_loader_finished(loader); });
-        // Freed once its thread has ended, whoever still tracks it.
         connect(loader, &QThread::finished, loader, &QObject::deleteLater);
         _icon_loaders.append(loader);
         loader->start();
@@ -1323,14 +1325,9 @@ void TVGuideWindow::_on_icon_ready(const QString &channel_id, int row, const QSt
 
 void TVGuideWindow::_on_loader_finished(IconLoader *loader)
 {
-    _icon_loaders.removeOne(loader);
-    if (!_closing)
-        _start_icon_loaders();
-}
-
-void TVGuideWindow::_cleanup_abandoned_loader(IconLoader *loader)
-{
     _abandoned_loaders.remove(loader);
+    if (_icon_loaders.removeOne(loader) && !_closing)
+        _start_icon_loaders();
 }
 
 // ---- days, search, hover ----------------------------------------------------------------

@@ -265,7 +265,6 @@ public:
     void _start_icon_loaders();
     void _on_icon_ready(const QString &channel_id, int row, const QString &path);
     void _on_loader_finished(IconLoader *loader);
-    void _cleanup_abandoned_loader(IconLoader *loader);
 
     // --- days, search, hover
     void _update_date_label();

@@ -41,6 +41,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using settings::Json;
 
 namespace {
@@ -663,7 +665,53 @@ private slots:
         QVERIFY(!window->multiview_widget());
         QVERIFY(window->_multiview->retiring_grid.isNull());
         // Every ended player is gone, none hangs.
-        multiview::join_ending_players();
+        QVERIFY(multiview::join_ending_players(WAIT_MS));
+    }
+
+    void a_core_that_does_not_answer_holds_neither_leaving_nor_closing()
+    {
+        // A player's audio output that never finishes starting (its file is a
+        // pipe nobody reads) keeps its core busy for good: leaving multi-view,
+        // then closing the window, go on without it.
+        const QString fifo = home->filePath("stuck-cell.pcm");
+        const QString main_fifo = home->filePath("stuck-main.pcm");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(main_fifo).constData(), 0600), 0);
+        const auto stuck_ao = [](MpvPlayer *p, const QString &file) {
+            p->set_property("ao-pcm-file", file);
+            p->set_property("ao", "pcm");
+        };
+        window->_multiview->player_created = [&](MpvPlayer *p) { stuck_ao(p, fifo); };
+        const int stranded = MpvPlayer::stranded_count();
+        window->_restore_multiview_state({ "1x2_horizontal",
+            { { url("/a.ts"), "A", QString() }, { url("/b.ts"), "B", QString() } }, 1 });
+        QVERIFY(window->multiview_active);
+        const QPointer<MultiViewWidget> entered = grid();
+        for (MultiViewCell *cell : entered->cells) {
+            QTRY_VERIFY_WITH_TIMEOUT(cell->player_widget->player, WAIT_MS);
+            MpvPlayer *stuck = cell->player_widget->player.get();
+            QTRY_VERIFY_WITH_TIMEOUT(!stuck->answers_within(100), WAIT_MS);
+        }
+
+        prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Exit Multi-View"); };
+        QTest::keyClick(window.get(), Qt::Key_M);
+        prompts.on_dialog = {};
+        QVERIFY(!window->multiview_active);
+        // The grid ends while the event loop turns; its stuck players are
+        // left behind, and the active cell's stream plays in the main player.
+        QTRY_VERIFY_WITH_TIMEOUT(!entered, WAIT_MS);
+        QCOMPARE(MpvPlayer::stranded_count(), stranded + 2);
+        QTRY_VERIFY_WITH_TIMEOUT(window->videoWidget->playback_started.load(), WAIT_MS);
+        window->_multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
+
+        // The main player's core stuck the same way: closing the window ends.
+        MpvPlayer *main_player = window->videoWidget->player.get();
+        stuck_ao(main_player, main_fifo); // the playing file's audio output starts anew
+        QTRY_VERIFY_WITH_TIMEOUT(!main_player->answers_within(100), WAIT_MS);
+        window->close();
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->videoWidget->player);
+        QCOMPARE(MpvPlayer::stranded_count(), stranded + 3);
     }
 };
 

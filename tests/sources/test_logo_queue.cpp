@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -205,9 +206,13 @@ private slots:
         QVERIFY(queue.active_loaders.isEmpty());
         QVERIFY(!queue.icon_queue_timer->isActive());
         QCOMPARE(queue._abandoned_loaders.size(), 1);
-        // The detached loader runs on, writes its file and reports to nobody.
+        const QPointer<IconLoader> detached = *queue._abandoned_loaders.begin();
+        // The detached loader runs on, writes its file and reports to nobody;
+        // when it ends it is dropped and freed.
         const QString file = dir.filePath(IconLoader::cache_file_name(url));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(queue._abandoned_loaders.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(detached.isNull(), 30000);
         QTest::qWait(100);
         QCOMPARE(shown(row), QColor(Qt::blue));
         QVERIFY(!queue.channel_icons.contains(url));

@@ -5,6 +5,7 @@
 #include "guide_rig.h"
 
 #include "epg_index_thread.h"
+#include "icon_loader.h"
 #include "fake_xtream.h"
 #include "guide_gen.h"
 #include "loopback_server.h"
@@ -18,6 +19,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -42,6 +44,7 @@ private slots:
     void xtream_rows_and_targets();
     void details_of_a_channel_without_address();
     void logos_are_bounded_and_stop_at_close();
+    void loaders_that_ended_unseen_are_dropped_before_they_are_freed();
     void reopening_on_a_new_day_reloads();
     void date_header_speaks_the_language_data();
     void date_header_speaks_the_language();
@@ -550,6 +553,46 @@ void TestTvGuideGrid::logos_are_bounded_and_stop_at_close()
     QCOMPARE(w._day_offset, 0);
     QTRY_COMPARE_WITH_TIMEOUT(w._icon_cache.size(), 20, 20000);
     QVERIFY(!w.channel_table->item(0, 0)->icon().isNull());
+}
+
+void TestTvGuideGrid::loaders_that_ended_unseen_are_dropped_before_they_are_freed()
+{
+    // Loaders whose threads have ended while their `finished` is still queued
+    // are abandoned by a day change: once freed, the window holds no pointer
+    // to them, and destroying it touches none.
+    LoopbackServer server;
+    server.route("/none.png", { .status = 404 });
+    server.hold("/none.png");
+    GuideRig rig(DAY + "10:15");
+    QByteArray m3u = "#EXTM3U\n";
+    QList<IndexChannel> chans;
+    for (int r = 0; r < 12; ++r) {
+        m3u += QStringLiteral("#EXTINF:-1 tvg-id=\"c%1\" tvg-logo=\"%2?%1\",C%1\nhttp://h/%1\n")
+                   .arg(r)
+                   .arg(server.url("/none.png"))
+                   .toUtf8();
+        chans.append({ { QStringLiteral("c%1").arg(r) },
+            { { DAY + "09:00", NEXT + "11:00", QStringLiteral("P%1").arg(r), "" } } });
+    }
+    rig.open_playlist("P", m3u);
+    rig.engine->_epg_indices.insert("playlist::P", make_index(chans));
+    TVGuideWindow &w = *rig.window;
+    w.start_loading();
+    QTRY_COMPARE(w._channels.size(), 12);
+    QCOMPARE(w._icon_loaders.size(), TVGuideWindow::MAX_ICON_LOADERS);
+    server.release("/none.png");
+    QList<QPointer<IconLoader>> ended;
+    for (IconLoader *l : std::as_const(w._icon_loaders)) {
+        QVERIFY(l->wait(20000)); // no event runs: `finished` stays queued
+        ended.append(l);
+    }
+    w._next_day();
+    QCOMPARE(w._abandoned_loaders.size(), TVGuideWindow::MAX_ICON_LOADERS);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(ended.begin(), ended.end(), [](const auto &l) { return l.isNull(); }),
+        20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w._abandoned_loaders.isEmpty(), 20000);
+    rig.window.reset();
 }
 
 void TestTvGuideGrid::reopening_on_a_new_day_reloads()

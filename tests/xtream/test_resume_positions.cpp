@@ -156,8 +156,12 @@ void TestResumePositions::trim_keeps_the_newest_stably()
 {
     Json map = Json::object();
     // 499 newer entries, then two tied on the border, then the newest.
-    for (int i = 0; i < 499; ++i)
-        map["k" + std::to_string(i)] = entry(10, 100, 1000 + i);
+    for (int i = 0; i < 499; ++i) {
+        // Appended, not "k" + ...: GCC 12 warns (-Wrestrict) on that form.
+        std::string key = "k";
+        key += std::to_string(i);
+        map[key] = entry(10, 100, 1000 + i);
+    }
     map["tie-first"] = entry(10, 100, 500);
     map["tie-second"] = entry(10, 100, 500);
     map["bad"] = Json::array(); // not a record: updated at 0, first to go
