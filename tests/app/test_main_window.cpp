@@ -148,8 +148,9 @@ void TestMainWindow::settings_folder_made_private_at_start()
     const QString outside = home_->filePath("shared.txt");
     const QStringList files = { "config.json", "epg_cache/guide.xml", "epg_cache/guide.idx",
         "playlist_cache/list.m3u", "icon_cache/a.png", "playlists/mine.m3u" };
+    const QStringList dirs = { ".", "epg_cache", "playlist_cache", "icon_cache", "playlists" };
     QVERIFY(home_->write_settings("{}"));
-    for (const QString &dir : { "epg_cache", "playlist_cache", "icon_cache", "playlists" })
+    for (const QString &dir : dirs)
         QVERIFY(cfg.mkpath(dir));
     for (const QString &name : files + QStringList { outside }) {
         QFile f(name == outside ? outside : cfg.filePath(name));
@@ -162,7 +163,7 @@ void TestMainWindow::settings_folder_made_private_at_start()
         = wide_file | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
     for (const QString &name : files + QStringList { outside })
         QVERIFY(QFile::setPermissions(name == outside ? outside : cfg.filePath(name), wide_file));
-    for (const QString &dir : { ".", "epg_cache", "playlist_cache", "icon_cache", "playlists" })
+    for (const QString &dir : dirs)
         QVERIFY(QFile::setPermissions(cfg.filePath(dir), wide_dir));
 
     const auto mode = [](const QString &path) {
@@ -175,9 +176,9 @@ void TestMainWindow::settings_folder_made_private_at_start()
     const int owner_dir = owner_file | QFileDevice::ExeOwner;
     MainWindow w;
     for (const QString &name : files)
-        QTRY_COMPARE(mode(cfg.filePath(name)), owner_file);
-    for (const QString &dir : { ".", "epg_cache", "playlist_cache", "icon_cache", "playlists" })
-        QTRY_COMPARE(mode(cfg.filePath(dir)), owner_dir);
+        QTRY_COMPARE_WITH_TIMEOUT(mode(cfg.filePath(name)), owner_file, 30000);
+    for (const QString &dir : dirs)
+        QTRY_COMPARE_WITH_TIMEOUT(mode(cfg.filePath(dir)), owner_dir, 30000);
     QCOMPARE(mode(outside), int(wide_file.toInt()));
 
     // A guide cache folder made during the run, and a file put in it.

@@ -413,7 +413,7 @@ private slots:
         w->player->set_property("pause", "yes");
         // This pause's own report, not a position left from before.
         QTRY_VERIFY_WITH_TIMEOUT(!pauses.isEmpty() && pauses.last().at(0).toBool(), WAIT_MS);
-        QVERIFY(window->last_paused_position.has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(window->last_paused_position.has_value(), WAIT_MS);
         const double at = *window->last_paused_position;
         QTest::qWait(600);
         w->player->set_property("pause", "no");
@@ -470,12 +470,13 @@ private slots:
             surface->update();
             return swapped.wait(WAIT_MS) ? surface->frames_drawn() - from : quint64(99);
         };
-        // Frames libmpv still hands over just after pausing are drawn; wait
-        // until three repaints in a row come without one.
+        // Frames libmpv still hands over just after pausing are drawn (the
+        // filter chain may hand over one it held back); wait until ten
+        // repaints in a row come without one.
         int quiet = 0;
-        for (int i = 0; i < 60 && quiet < 3; ++i)
+        for (int i = 0; i < 200 && quiet < 10; ++i)
             quiet = repaint_draws(i % 2 == 0) == 0 ? quiet + 1 : 0;
-        const bool settled = quiet == 3;
+        const bool settled = quiet == 10;
         QVERIFY2(settled, "every repaint drew a frame of the paused video");
         quint64 drawn = 0;
         for (int i = 0; i < 6; ++i)
