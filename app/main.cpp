@@ -81,6 +81,11 @@ int run(int argc, char *argv[], const platform::libmpv::LoadResult &mpv)
     window.show();
     window.setWindowState(Qt::WindowMaximized);
     window.schedule_startup_action();
+    // A second signal while closing finds the window closed and just quits.
+    startup::close_on_terminate([&window] {
+        window.close();
+        QApplication::quit();
+    });
 
     return app.exec();
 }

@@ -4,7 +4,16 @@
 #include "config_store.h"
 #include "network_model.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QSocketNotifier>
+
+#if !defined(Q_OS_WIN)
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace startup {
 
@@ -42,6 +51,50 @@ StartLanguage read_start_language(const QString &config_dir)
 bool mpv_failure_is_boxed(const QString &os_name)
 {
     return os_name == QLatin1String("win32") || os_name == QLatin1String("darwin");
+}
+
+#if !defined(Q_OS_WIN)
+namespace {
+int g_terminate_pipe[2] = { -1, -1 };
+
+// Only a write is safe here; the interface thread does the rest.
+void on_terminate_signal(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_terminate_pipe[1], &byte, 1);
+    errno = saved;
+}
+} // namespace
+#endif
+
+void close_on_terminate(std::function<void()> on_terminate)
+{
+#if !defined(Q_OS_WIN)
+    if (g_terminate_pipe[0] >= 0 || ::pipe(g_terminate_pipe) != 0)
+        return;
+    for (int fd : g_terminate_pipe) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    auto *notifier = new QSocketNotifier(
+        g_terminate_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+        [on_terminate = std::move(on_terminate)] {
+            char buf[16];
+            while (::read(g_terminate_pipe[0], buf, sizeof buf) > 0) {
+            }
+            on_terminate();
+        });
+    struct sigaction sa {};
+    sa.sa_handler = on_terminate_signal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
+#else
+    (void)on_terminate;
+#endif
 }
 
 } // namespace startup

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <optional>
 
 namespace startup {
@@ -25,5 +27,10 @@ StartLanguage read_start_language(const QString &config_dir);
 // Windows and macOS show a box for a missing libmpv; elsewhere start-up stops
 // with the reason on standard error.
 bool mpv_failure_is_boxed(const QString &os_name);
+
+// Runs `on_terminate` on the interface thread when the process gets SIGTERM
+// or SIGINT, so the program ends through its own close handler and exit code
+// (a no-op where there are no such signals).
+void close_on_terminate(std::function<void()> on_terminate);
 
 } // namespace startup

@@ -58,6 +58,8 @@ bool start_detached(const QStringList &cmd, QString *error)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A box left open would keep the program running after the window went.
+    Prompts::close_open_boxes();
     // Pending settings first: a change made a moment ago must reach the file
     // even though its debounce timer will never fire. The credential store
     // gets a bounded moment to take the passwords handed to it, so the file

@@ -3,7 +3,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QFileDialog>
 
 namespace {
@@ -64,4 +66,16 @@ Prompts &Prompts::current()
 void Prompts::install(Prompts *prompts)
 {
     installed = prompts;
+}
+
+void Prompts::close_open_boxes()
+{
+    // Guarded: rejecting one box may delete another.
+    QList<QPointer<QDialog>> boxes;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QDialog *>(w); box && box->isVisible())
+            boxes.append(box);
+    for (const QPointer<QDialog> &box : boxes)
+        if (box && box->isVisible())
+            box->reject();
 }

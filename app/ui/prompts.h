@@ -43,4 +43,8 @@ public:
     static Prompts &current();
     // Installs `prompts` (not owned); null restores the default.
     static void install(Prompts *prompts);
+
+    // Rejects every box still shown so its exec() returns: a box left open
+    // keeps its own event loop running and holds the program up as it closes.
+    static void close_open_boxes();
 };

@@ -13,6 +13,7 @@
 #include "playlist_workers.h"
 #include "prompts.h"
 #include "small_widgets.h"
+#include "when_modal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,6 +75,7 @@ private slots:
     void cleanup();
 
     void defaults_without_settings_file();
+    void closing_takes_an_open_box_with_it();
     void settings_folder_made_private_at_start();
     void stored_settings_taken_over();
     void damaged_settings_file_data();
@@ -102,6 +104,32 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     home_.reset();
+}
+
+// A real box (no answering seam) is open in its own event loop when the
+// window closes: the box goes, its exec() returns, nothing stays shown.
+void TestMainWindow::closing_takes_an_open_box_with_it()
+{
+    Prompts::install(nullptr);
+    MainWindow w;
+    w.show();
+    bool returned = false;
+    bool closed = false;
+    bool box_went = false;
+    when_modal(QStringLiteral("Passwords Not Stored"), [&](QDialog *box) {
+        QPointer<QDialog> guard(box);
+        closed = w.close();
+        box_went = !guard || !guard->isVisible();
+    });
+    QTimer::singleShot(0, &w, [&] {
+        w._on_credential_store_failed(QStringLiteral("locked"));
+        returned = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(returned, 20000);
+    QVERIFY(closed);
+    QVERIFY(box_went);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestMainWindow::defaults_without_settings_file()

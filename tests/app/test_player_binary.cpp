@@ -14,6 +14,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <optional>
 
@@ -58,10 +59,11 @@ bool has_maximised_state(xcb_connection_t *c, xcb_window_t w)
         && std::find(atoms, atoms + n, horz) != atoms + n;
 }
 
-// The mapped top-level window of process `pid` titled "Tarkel Player": a
-// child of the root, or deeper when a window manager framed it.
+// The mapped top-level window of process `pid` titled `title`: a child of
+// the root, or deeper when a window manager framed it.
 std::optional<Found> find_window(xcb_connection_t *c, xcb_window_t root, xcb_window_t under,
-                                 qint64 pid, int depth = 0)
+                                 qint64 pid, int depth = 0,
+                                 const QByteArray &title = "Tarkel Player")
 {
     const xcb_atom_t net_wm_pid = atom(c, "_NET_WM_PID");
     auto tree = xcb_query_tree_reply(c, xcb_query_tree(c, under), nullptr);
@@ -78,9 +80,9 @@ std::optional<Found> find_window(xcb_connection_t *c, xcb_window_t root, xcb_win
             continue;
         const QByteArray p = property(c, kids[i], net_wm_pid, XCB_ATOM_ANY);
         if (p.size() != 4 || *reinterpret_cast<const quint32 *>(p.constData()) != quint32(pid)
-            || property(c, kids[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY) != "Tarkel Player") {
+            || property(c, kids[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY) != title) {
             if (depth < 3)
-                found = find_window(c, root, kids[i], pid, depth + 1);
+                found = find_window(c, root, kids[i], pid, depth + 1, title);
             continue;
         }
         auto geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, kids[i]), nullptr);
@@ -119,6 +121,7 @@ class TestPlayerBinary : public QObject
 
 private slots:
     void opens_maximised_and_closes_cleanly();
+    void terminate_while_a_box_is_open();
 };
 
 void TestPlayerBinary::opens_maximised_and_closes_cleanly()
@@ -180,6 +183,51 @@ void TestPlayerBinary::opens_maximised_and_closes_cleanly()
     QVERIFY2(!err.contains("leaked"), err.constData());
 
     // Settings from this run (at least the applied theme) are in the file.
+    QFile settings(QDir(home.configDir()).filePath("config.json"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(settings.readAll().contains("\"theme\": \"light\""));
+    xcb_disconnect(c);
+}
+
+// A damaged settings file opens a box at start; SIGTERM then ends the
+// program through its close handler, box and all, with its normal exit code.
+void TestPlayerBinary::terminate_while_a_box_is_open()
+{
+    TempHome home;
+    QVERIFY(home.isValid());
+    QDir().mkpath(home.configDir());
+    QFile damaged(QDir(home.configDir()).filePath("config.json"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("{ not json");
+    damaged.close();
+
+    int screen_no = 0;
+    xcb_connection_t *c = xcb_connect(nullptr, &screen_no);
+    QVERIFY2(c && !xcb_connection_has_error(c), "no X display");
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+
+    QProcess player;
+    player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
+    QVERIFY(player.waitForStarted());
+
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<Found> box;
+    while (!box && clock.elapsed() < 60000) {
+        box = find_window(c, screen->root, screen->root, player.processId(), 0, "Settings Reset");
+        if (!box)
+            QTest::qWait(100);
+        QVERIFY2(player.state() == QProcess::Running, player.readAllStandardError().constData());
+    }
+    QVERIFY2(box, "the box was never mapped");
+
+    QCOMPARE(::kill(pid_t(player.processId()), SIGTERM), 0);
+    QVERIFY(player.waitForFinished(30000));
+    const QByteArray err = player.readAllStandardError();
+    QCOMPARE(player.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(player.exitCode() == 0, err.constData());
+    // The close handler ran: the reset settings were written again.
     QFile settings(QDir(home.configDir()).filePath("config.json"));
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QVERIFY(settings.readAll().contains("\"theme\": \"light\""));
