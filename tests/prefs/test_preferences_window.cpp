@@ -193,6 +193,9 @@ void TestPreferencesWindow::untouched_ok_cancel_and_cleanup()
     write_settings(Json { { "categorySortOrder", "desc" } });
     MainWindow w;
     w.show();
+    // The player stores its volume and mute once it reports them, whenever that
+    // is: wait for both, so that a late report is not taken for the dialog's doing.
+    QTRY_VERIFY_WITH_TIMEOUT(w.config().contains("volume") && w.config().contains("muted"), 30000);
     const Json before = w.config();
 
     // Untouched OK: the seven keys the dialog always writes, nothing else,
@@ -206,8 +209,6 @@ void TestPreferencesWindow::untouched_ok_cancel_and_cleanup()
     for (const QString &key : keys_of(w.config()))
         if (!before.contains(key.toStdString()))
             added << key;
-    // The player stores its volume once it reports it, whenever that is.
-    added.removeOne("volume");
     added.sort();
     QCOMPARE(added,
         QStringList({ "backgroundRateBps", "defaultEpgOffset", "defaultPlaylistUserAgent",
@@ -218,10 +219,10 @@ void TestPreferencesWindow::untouched_ok_cancel_and_cleanup()
     QCOMPARE(prompts_->asked, QStringList());
 
     // Cancel, and "Cleanup..." (which opens Cleanup instead), after edits: nothing stored.
-    // The player's late volume report is not the dialog's doing.
     const auto settings_but_volume = [&w] {
         Json c = w.config();
         c.erase("volume");
+        c.erase("muted");
         return c;
     };
     const Json after_ok = settings_but_volume();
