@@ -49,6 +49,24 @@ bool starts_as_json(const QByteArray &body)
     return false;
 }
 
+// A body that names itself a web page: what a panel's refusal or a proxy's
+// error page is, as opposed to a short plain text or a JSON error document.
+bool is_web_page(const QByteArray &body)
+{
+    static const QRegularExpression tag(
+        QStringLiteral("<(!doctype\\s+html|html|head|title|body)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return !starts_as_json(body) && tag.match(QString::fromUtf8(body)).hasMatch();
+}
+
+// The failure of an answer that is no data, named by the page's gist.
+XtreamError no_data_error(const QString &gist)
+{
+    return XtreamError(
+        platform::redact(gist.isEmpty() ? tr("The server did not answer with data.")
+                                        : tr("The server did not answer with data: %1").arg(gist)));
+}
+
 QString plain_text_of(QString html)
 {
     static const QRegularExpression hidden(
@@ -175,18 +193,23 @@ net::HttpResponse fetch_answer(const XtreamRequest &request, const std::atomic<b
     try {
         return net::http_get(http);
     } catch (const net::HttpError &e) {
+        // A refusal or error page says more than its status line; the status
+        // line stays in the log.
+        if (e.kind == net::HttpErrorKind::Status && is_web_page(e.body_start)) {
+            const QString gist = page_gist(e.body_start);
+            if (!gist.isEmpty()) {
+                platform::debug_print(platform::redact(e.message()));
+                throw no_data_error(gist);
+            }
+        }
         throw XtreamError(platform::redact(e.message()));
     }
 }
 
 XtreamError invalid_answer(const QByteArray &body, const QString &url, const QString &detail)
 {
-    if (!starts_as_json(body)) {
-        const QString gist = page_gist(body);
-        return XtreamError(platform::redact(gist.isEmpty()
-                ? tr("The server did not answer with data.")
-                : tr("The server did not answer with data: %1").arg(gist)));
-    }
+    if (!starts_as_json(body))
+        return no_data_error(page_gist(body));
     return XtreamError(
         platform::redact(QStringLiteral("Invalid JSON answer from %1: %2").arg(url, detail)));
 }

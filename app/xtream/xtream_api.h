@@ -79,7 +79,9 @@ XtreamRequest prepare_request(const std::optional<AccountConnection> &account,
 // The exchange: GET, status test, JSON decoding. Throws XtreamError with the
 // credentials masked. `cancel` ends a transfer early (the call then throws).
 Json perform_request(const XtreamRequest &request, const std::atomic<bool> *cancel = nullptr);
-// The same without the decoding: the answer as received.
+// The same without the decoding: the answer as received. An error status
+// whose body is a web page with words fails with the page's gist, in the
+// words of invalid_answer, instead of the status line.
 net::HttpResponse fetch_answer(
     const XtreamRequest &request, const std::atomic<bool> *cancel = nullptr);
 // The JSON document of an answer as received.

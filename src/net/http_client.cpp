@@ -24,6 +24,9 @@ constexpr long MAX_REDIRECTS = 30;
 constexpr int POLL_MS = 50;
 constexpr long RECEIVE_BUFFER = 128 * 1024;
 constexpr long MAX_RECEIVE_BUFFER = 512 * 1024; // the most libcurl takes before 7.88
+// A server that answers an error status but trickles its page ends the read
+// after this wait: the status is the answer, the page only explains it.
+constexpr auto ERROR_BODY_WAIT = std::chrono::seconds(2);
 
 using Clock = std::chrono::steady_clock;
 
@@ -92,6 +95,7 @@ struct Transfer
     qint64 received = 0;
     qint64 header_bytes = 0;
     QByteArray pending; // partial piece while chunk_size is set
+    QByteArray error_body; // start of the body of an error status
     Clock::time_point last_activity = Clock::now();
 
     void fill_final_fields()
@@ -142,6 +146,17 @@ struct Transfer
             }
         }
         return true;
+    }
+
+    // Keeps the start of an error status's body; false once enough is kept
+    // (or when the body may not flow for another reason).
+    bool keep_error_body(const char *data, qsizetype size)
+    {
+        if (!error_status)
+            return false;
+        const qsizetype room = ERROR_BODY_KEEP - error_body.size();
+        error_body.append(data, std::min(room, size));
+        return size < room;
     }
 
     bool deliver(const char *data, qsizetype size)
@@ -246,7 +261,7 @@ size_t on_body(char *data, size_t size, size_t nmemb, void *userdata)
         return 0;
     }
     if (!t->announce())
-        return 0;
+        return t->keep_error_body(data, qsizetype(n)) ? n : 0;
     t->received += qint64(n);
     if (t->request->max_body >= 0 && t->received > t->request->max_body) {
         t->too_large = true;
@@ -495,6 +510,10 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
                 connected = true;
                 t.last_activity = span_start = Clock::now();
             }
+        } else if (t.error_status
+            && Clock::now() - t.last_activity > std::min<Clock::duration>(
+                   ERROR_BODY_WAIT, std::chrono::duration_cast<Clock::duration>(read_limit))) {
+            break; // the error status with what of its page has come
         } else if (Clock::now() - t.last_activity > read_limit) {
             read_timed_out = true;
             break;
@@ -528,7 +547,7 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
         std::rethrow_exception(t.callback_failure);
     if (cancelled || t.cancelled || (req.cancel && req.cancel->load()))
         throw HttpError(HttpErrorKind::Cancelled, QStringLiteral("The request was cancelled"));
-    if (read_timed_out)
+    if (read_timed_out && !t.error_status)
         raise_for_code(CURLE_OPERATION_TIMEDOUT, nullptr, req,
             t.response.url.isEmpty() ? url : t.response.url, true);
     if (t.too_large) {
@@ -543,12 +562,14 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
             if (t.callback_failure)
                 std::rethrow_exception(t.callback_failure);
             const int s = t.response.status;
-            throw HttpError(HttpErrorKind::Status,
+            HttpError error(HttpErrorKind::Status,
                 QStringLiteral("%1 %2 Error: %3 for url: %4")
                     .arg(s)
                     .arg(s < 500 ? QStringLiteral("Client") : QStringLiteral("Server"),
                         QString::fromUtf8(t.response.reason), platform::redact(t.response.url)),
                 s);
+            error.body_start = std::move(t.error_body);
+            throw error;
         }
         if (!t.pending.isEmpty()) {
             const QByteArray piece = std::move(t.pending);

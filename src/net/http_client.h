@@ -94,6 +94,9 @@ enum class HttpErrorKind {
     Other,
 };
 
+// How much of the body of an error status HttpError keeps.
+inline constexpr qsizetype ERROR_BODY_KEEP = 16 * 1024;
+
 class HttpError : public std::runtime_error
 {
 public:
@@ -106,6 +109,9 @@ public:
 
     HttpErrorKind kind;
     int status;
+    // Kind Status: the first ERROR_BODY_KEEP bytes of the body (decoded),
+    // such as the page that explains the status; reading stops there.
+    QByteArray body_start;
 };
 
 // Called once with the final response's status and headers before the first

@@ -43,16 +43,28 @@ quint16 closed_port()
     return ntohs(a.sin_port);
 }
 
-QString failure_of(const HttpRequest &r, HttpErrorKind *kind = nullptr)
+QString failure_of(
+    const HttpRequest &r, HttpErrorKind *kind = nullptr, QByteArray *body_start = nullptr)
 {
     try {
         http_get(r);
     } catch (const HttpError &e) {
         if (kind)
             *kind = e.kind;
+        if (body_start)
+            *body_start = e.body_start;
         return e.message();
     }
     return QStringLiteral("<no failure>");
+}
+
+// A panel's refusal page, longer than the part of an error body that is kept.
+QByteArray suspended_page()
+{
+    QByteArray page = "<html><head><title>Account suspended</title></head><body>";
+    while (page.size() < 3 * ERROR_BODY_KEEP)
+        page += "<p>This account is suspended.</p>";
+    return page + "</body></html>";
 }
 
 } // namespace
@@ -104,21 +116,33 @@ void TestHttpClient::failures_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("starts"); // the text begins with this
     QTest::addColumn<QString>("contains"); // ...and contains this
+    QTest::addColumn<QByteArray>("body_start"); // kept from the error's body
 
+    const QByteArray not_found = "<html><body><h1>404 Not Found</h1></body></html>";
     QTest::newRow("404") << "/missing" << int(HttpErrorKind::Status)
                          << "404 Client Error: Not Found for url: http://"
-                         << "/missing";
+                         << "/missing" << not_found;
     QTest::newRow("500") << "/boom" << int(HttpErrorKind::Status)
                          << "500 Server Error: Internal Server Error for url: http://"
-                         << "/boom";
+                         << "/boom" << QByteArray("x");
     QTest::newRow("403 custom reason")
         << "/deny" << int(HttpErrorKind::Status) << "403 Client Error: Forbidden for url:"
-        << "/deny";
+        << "/deny" << QByteArray();
     QTest::newRow("credentials redacted") << "/secret?username=bob&password=hunter2"
                                           << int(HttpErrorKind::Status) << "404 Client Error"
-                                          << "username=***&password=***";
+                                          << "username=***&password=***" << not_found;
+    QTest::newRow("error page kept up to the limit")
+        << "/suspended" << int(HttpErrorKind::Status) << "403 Client Error: Forbidden for url:"
+        << "/suspended" << suspended_page().left(ERROR_BODY_KEEP);
+    QTest::newRow("error page that stalls: the status with what came")
+        << "/suspended-stall" << int(HttpErrorKind::Status)
+        << "403 Client Error: Forbidden for url:"
+        << "/suspended-stall" << suspended_page().left(100);
+    QTest::newRow("compressed error page arrives decoded")
+        << "/suspended-gz" << int(HttpErrorKind::Status) << "403 Client Error: Forbidden for url:"
+        << "/suspended-gz" << suspended_page().left(ERROR_BODY_KEEP);
     QTest::newRow("broken body") << "/cut" << int(HttpErrorKind::Connection) << ""
-                                 << "connection";
+                                 << "connection" << QByteArray();
 }
 
 void TestHttpClient::failures()
@@ -127,12 +151,19 @@ void TestHttpClient::failures()
     QFETCH(int, kind);
     QFETCH(QString, starts);
     QFETCH(QString, contains);
+    QFETCH(QByteArray, body_start);
     LoopbackServer server;
     server.route("/boom", { .status = 500, .body = "x" });
     server.route("/deny", { .status = 403, .body = "" });
     server.route("/cut", { .body = QByteArray(100000, 'x'), .close_after = 1000 });
+    server.route("/suspended", { .status = 403, .body = suspended_page() });
+    server.route(
+        "/suspended-stall", { .status = 403, .body = suspended_page(), .stall_after = 100 });
+    server.route("/suspended-gz", { .status = 403, .body = suspended_page(), .gzip = true });
     HttpErrorKind got = HttpErrorKind::Other;
-    const QString text = failure_of(request_for(server.url(path)), &got);
+    QByteArray kept;
+    const QString text = failure_of(request_for(server.url(path)), &got, &kept);
+    QCOMPARE(kept, body_start);
     QVERIFY2(text.startsWith(starts), qPrintable(text));
     QVERIFY2(text.contains(contains), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("hunter2")), qPrintable(text));
@@ -399,8 +430,8 @@ void TestHttpClient::proxy_is_explicit()
     // own; a request's own map, even one without the scheme, still decides.
     LoopbackServer fallback;
     fallback.route("/direct", { .body = "via default" });
-    set_default_proxies(ProxyMap { { QStringLiteral("http"), fallback.url() },
-        { QStringLiteral("https"), fallback.url() } });
+    set_default_proxies(ProxyMap {
+        { QStringLiteral("http"), fallback.url() }, { QStringLiteral("https"), fallback.url() } });
     // A failed check must not leave later tests behind a dead proxy.
     const auto reset_default = qScopeGuard([] { set_default_proxies(std::nullopt); });
     QCOMPARE(http_get(r).body, QByteArray("via proxy"));
@@ -436,7 +467,8 @@ void TestHttpClient::https_goes_through_a_tunnel()
     ConnectProxy proxy;
     QVERIFY(proxy.isListening());
     proxy.require_credentials("ann:p@ss:w@rd");
-    const QString with_credentials = QStringLiteral("http://ann:p@ss:w@rd@127.0.0.1:%1").arg(proxy.port());
+    const QString with_credentials
+        = QStringLiteral("http://ann:p@ss:w@rd@127.0.0.1:%1").arg(proxy.port());
     set_default_proxies(ProxyMap { { QStringLiteral("http"), with_credentials },
         { QStringLiteral("https"), with_credentials } });
     const auto reset_default = qScopeGuard([] { set_default_proxies(std::nullopt); });
@@ -446,8 +478,10 @@ void TestHttpClient::https_goes_through_a_tunnel()
 
     const QList<ConnectProxy::Request> seen = proxy.requests();
     QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen[0].line, QStringLiteral("CONNECT 127.0.0.1:%1 HTTP/1.1").arg(origin.port()).toUtf8());
-    QCOMPARE(seen[0].header("proxy-authorization"), "Basic " + QByteArray("ann:p@ss:w@rd").toBase64());
+    QCOMPARE(
+        seen[0].line, QStringLiteral("CONNECT 127.0.0.1:%1 HTTP/1.1").arg(origin.port()).toUtf8());
+    QCOMPARE(
+        seen[0].header("proxy-authorization"), "Basic " + QByteArray("ann:p@ss:w@rd").toBase64());
     QCOMPARE(seen[0].status, 200);
     QVERIFY(proxy.bytes_tunnelled() > 0);
     const LoopbackServer::Request at_origin = origin.requests().last();
@@ -460,7 +494,8 @@ void TestHttpClient::https_goes_through_a_tunnel()
     const QString wrong = QStringLiteral("http://ann:n0pe@127.0.0.1:%1").arg(proxy.port());
     r.proxies = ProxyMap { { QStringLiteral("https"), wrong } };
     const QString failure = failure_of(r);
-    QVERIFY2(failure != QLatin1String("<no failure>") && !failure.contains("n0pe"), qPrintable(failure));
+    QVERIFY2(
+        failure != QLatin1String("<no failure>") && !failure.contains("n0pe"), qPrintable(failure));
     QCOMPARE(proxy.requests().last().status, 407);
     QCOMPARE(origin.hits("/list.m3u"), origin_hits);
 }

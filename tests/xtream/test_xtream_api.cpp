@@ -165,8 +165,20 @@ void TestXtreamApi::failures_name_what_failed_without_the_password_data()
                       "</title></head><body><p>Call us</p></body></html>")
         << "The server did not answer with data: Account suspended";
     QTest::newRow("empty 200") << 200 << QByteArray() << "The server did not answer with data.";
+    // An error page says what went wrong in place of its status line; a
+    // body that is no page, or a page without words, keeps the status line.
     QTest::newRow("html 502") << 502 << QByteArray("<html>Bad gateway</html>")
-                              << "502 Server Error: Bad Gateway";
+                              << "The server did not answer with data: Bad gateway";
+    QTest::newRow("suspended page 403")
+        << 403
+        << QByteArray("<!DOCTYPE html>\n<html><head><title>Account suspended</title></head>"
+                      "<body><p>Contact your reseller.</p></body></html>")
+        << "The server did not answer with data: Account suspended";
+    QTest::newRow("JSON 403") << 403 << QByteArray(R"({"error":"<html>banned</html>"})")
+                              << "403 Client Error: Forbidden";
+    QTest::newRow("wordless page 500") << 500 << QByteArray("<html><body> </body></html>")
+                                       << "500 Server Error: Internal Server Error";
+    QTest::newRow("empty 401") << 401 << QByteArray() << "401 Client Error: Unauthorized";
     QTest::newRow("truncated") << 200 << QByteArray(R"([{"category_id":"1","category_na)")
                                << "Invalid JSON answer";
 }
@@ -183,6 +195,9 @@ void TestXtreamApi::failures_name_what_failed_without_the_password()
     const QString text = failure_of(prepare_request(
         account(fake, "joe", "p@ss w0rd"), "get_live_streams", { { "category_id", "3" } }));
     QVERIFY2(text.contains(expected), qPrintable(text));
+    // The plain sentence stands alone.
+    if (expected.startsWith("The server did not answer"))
+        QCOMPARE(text, expected);
     QVERIFY2(!text.contains("p@ss") && !text.contains("p%40ss") && !text.contains("w0rd"),
         qPrintable(text));
 }

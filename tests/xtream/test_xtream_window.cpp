@@ -211,7 +211,15 @@ private slots:
                                          "<body><h1>Suspended</h1></body></html>")
                                   << false
                                   << "\nThe server did not answer with data: Account suspended";
-        QTest::newRow("html 502") << 502 << QByteArray("<html>x</html>") << false << "502";
+        QTest::newRow("html 502") << 502 << QByteArray("<html>x</html>") << false
+                                  << "\nThe server did not answer with data: x";
+        QTest::newRow("html 403") << 403
+                                  << QByteArray("<html><head><title>Account suspended</title>"
+                                                "</head><body>Call us</body></html>")
+                                  << false
+                                  << "\nThe server did not answer with data: Account suspended";
+        QTest::newRow("text 403") << 403 << QByteArray("Forbidden") << false
+                                  << "403 Client Error: Forbidden";
         QTest::newRow("truncated") << 200 << TRUNCATED << false << "JSON";
         QTest::newRow("time-out") << 200 << QByteArray("[1, 2, 3]") << true << "timed out";
     }
@@ -373,13 +381,15 @@ private slots:
         QCOMPARE(texts(w.sidebar), natural);
 
         QListWidgetItem *row = w.sidebar->item(2);
-        QCOMPARE(row->data(Qt::UserRole).toString(), fake_->server_url() + "/live/joe/s3cret/902.ts");
+        QCOMPARE(
+            row->data(Qt::UserRole).toString(), fake_->server_url() + "/live/joe/s3cret/902.ts");
         QCOMPARE(row->data(Qt::UserRole + 1).toString(), QStringLiteral("Sport 10"));
         QCOMPARE(row->toolTip(), QStringLiteral("Sport 10"));
         QCOMPARE(row->data(Qt::UserRole + 2).toMap().value("category"), QVariant("Sports"));
         QListWidgetItem *nameless = w.sidebar->item(0);
         QCOMPARE(nameless->data(Qt::UserRole + 1).toString(), QStringLiteral("Live 903"));
-        QCOMPARE(nameless->data(Qt::UserRole + 2).toMap().value("logo"), QVariant(QString::fromLatin1(logo)));
+        QCOMPARE(nameless->data(Qt::UserRole + 2).toMap().value("logo"),
+            QVariant(QString::fromLatin1(logo)));
 
         // What is set on a row (a loaded logo, a new text) wins over the item's.
         QPixmap red(8, 8);
