@@ -1168,6 +1168,10 @@ void MPVWidget::_handle_pause(const QVariant &value, double position)
             try {
                 if (_is_local_playback()) {
                     _debug(QStringLiteral("Skipping drop-buffers on resume (local file)"));
+                } else if (!playback_started) {
+                    // A resume reported after a stop was asked for: libmpv can
+                    // crash dropping the buffers of a stream it is closing.
+                    _debug(QStringLiteral("Skipping drop-buffers on resume (stopped)"));
                 } else if (player
                     && !player->get_property(QStringLiteral("path")).toString().isEmpty()) {
                     player->command({ QStringLiteral("drop-buffers") });
