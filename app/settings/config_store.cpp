@@ -34,9 +34,11 @@ namespace {
 
 constexpr QFileDevice::Permissions OWNER_ONLY = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
+// Tells this copy's own writes from another's; never stored. BLAKE2b is
+// several times faster here than SHA-256 on a settings file of many MB.
 QByteArray digest_of(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
 }
 
 // The settings file's name with its extension replaced ("config.bak").
