@@ -6,6 +6,9 @@
 
 #include <QHash>
 
+#include <optional>
+#include <vector>
+
 namespace settings {
 
 namespace {
@@ -244,10 +247,14 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
         unsaved.insert(top);
         return false;
     };
+    // Each address is taken apart once: the records below change no address,
+    // and the second walk visits them in the same order.
     QSet<QString> address_names;
+    std::vector<std::optional<AddressSecret>> addresses;
     for_each_stream_url(out, [&](const std::string &, Json &url) {
-        if (const auto secret = address_secret(url))
-            address_names.insert(secret->name);
+        addresses.push_back(address_secret(url));
+        if (addresses.back())
+            address_names.insert(addresses.back()->name);
     });
     RecordPlaces places;
     for_each_secret_record(out, [&](const std::string &top, Json &record, const QString &name) {
@@ -269,8 +276,9 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
                 store.store(legacy, secret);
             }
     });
+    size_t next_address = 0;
     for_each_stream_url(out, [&](const std::string &top, Json &url) {
-        const auto secret = address_secret(url);
+        const std::optional<AddressSecret> &secret = addresses.at(next_address++);
         if (!secret || is_masked(secret->parts))
             return;
         const QString password = decode_stream_path_segment(secret->parts.password_segment);

@@ -32,11 +32,17 @@ namespace settings {
 
 namespace {
 
+// The longest the passwords answered so far wait to fill the document while
+// the credential store still has calls to answer.
+constexpr qint64 SECRETS_FILL_INTERVAL_MS = 1000;
+
 constexpr QFileDevice::Permissions OWNER_ONLY = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
+// Tells this copy's own writes from another's; never stored. BLAKE2b is
+// several times faster here than SHA-256 on a settings file of many MB.
 QByteArray digest_of(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
 }
 
 // The settings file's name with its extension replaced ("config.bak").
@@ -420,6 +426,14 @@ void ConfigStore::on_credentials_answered()
 {
     if (background_)
         secrets_answered_during_save_ = true;
+    // Each answer would walk the whole document again, which for thousands
+    // of addresses answered one by one grows with the square of their
+    // number. While more answers are on their way, the walk waits for the
+    // last of them, or for a moment since the previous walk.
+    if (credentials_->busy() && fill_clock_.isValid()
+        && fill_clock_.elapsed() < SECRETS_FILL_INTERVAL_MS)
+        return;
+    fill_clock_.start();
     // Passwords the store gave back fill the fields still empty in memory
     // and the addresses still masked there.
     fill_secrets(config_, *credentials_);

@@ -19,6 +19,7 @@
 #include "fsutil.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -283,6 +284,8 @@ private:
     bool save_again_ = false;
     bool reload_pending_ = false;
     bool secrets_answered_during_save_ = false;
+    // Since the answers of the credential store last filled the document.
+    QElapsedTimer fill_clock_;
     std::atomic<bool> save_error_shown_{false};
     double seen_restart_request_ = 0;
     std::optional<Recovery> recovery_;

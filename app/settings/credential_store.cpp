@@ -154,6 +154,10 @@ struct CachedCredentialStore::State
     QHash<QString, QString> refused;
     QSet<QString> unreadable;
     std::deque<Call> queue;
+    // The waiting call of each name: a settings file with many addresses
+    // asks for many names at once, and a scan of the queue for each would
+    // grow with the square of their number.
+    QHash<QString, Call *> queued;
     std::optional<Call> in_flight;
     bool unavailable = false;
     bool unavailable_logged = false;
@@ -164,6 +168,22 @@ struct CachedCredentialStore::State
     int undelivered = 0;
 
     bool idle() const { return unavailable || (queue.empty() && !in_flight); }
+
+    // Called with the mutex held. A deque keeps the other calls in place
+    // when one is added at its end or taken from its front.
+    void clear_queue()
+    {
+        queue.clear();
+        queued.clear();
+    }
+
+    Call take_first()
+    {
+        Call call = std::move(queue.front());
+        queue.pop_front();
+        queued.remove(call.name);
+        return call;
+    }
 
     // Called with the mutex held.
     void post_answered()
@@ -202,7 +222,7 @@ struct CachedCredentialStore::State
         if (unavailable)
             return;
         unavailable = true;
-        queue.clear();
+        clear_queue();
         if (unavailable_logged)
             return;
         unavailable_logged = true;
@@ -268,8 +288,7 @@ struct CachedCredentialStore::State
             st->changed.wait(lock, [&] { return st->closing || !st->queue.empty(); });
             if (st->closing)
                 return;
-            Call call = std::move(st->queue.front());
-            st->queue.pop_front();
+            Call call = st->take_first();
             st->in_flight = call;
             // The call runs on a thread of its own so this one can stop
             // waiting for it.
@@ -328,7 +347,7 @@ CachedCredentialStore::~CachedCredentialStore()
     std::lock_guard<std::mutex> lock(state_->mutex);
     state_->owner = nullptr;
     state_->closing = true;
-    state_->queue.clear();
+    state_->clear_queue();
     state_->changed.notify_all();
 }
 
@@ -337,14 +356,13 @@ void CachedCredentialStore::enqueue(const QString &name, const std::optional<QSt
     // Called with the mutex held. A newer write of a name replaces one still
     // waiting; a read waits behind nothing it would duplicate.
     State &st = *state_;
-    for (State::Call &call : st.queue) {
-        if (call.name != name)
-            continue;
+    if (State::Call *waiting = st.queued.value(name)) {
         if (secret)
-            call.secret = secret;
+            waiting->secret = secret;
         return;
     }
     st.queue.push_back({ name, secret });
+    st.queued.insert(name, &st.queue.back());
     if (!st.dispatcher_started) {
         st.dispatcher_started = true;
         std::thread(&State::dispatch, state_).detach();

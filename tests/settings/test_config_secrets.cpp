@@ -4,6 +4,7 @@
 // written in clear, and the caller never waits longer than the time-out.
 
 #include "config_store.h"
+#include "config_stream_urls.h"
 #include "debug.h"
 #include "file_contents.h"
 #include "stdout_capture.h"
@@ -416,6 +417,49 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(silent->credentials()->unavailable(), 30000);
         QCoreApplication::processEvents();
         QCOMPARE(runs, 3);
+    }
+
+    // Thousands of addresses of as many accounts (bare and as entries): each
+    // password reaches the store, the file keeps every entry in its order
+    // with the password masked, and another copy reads the same list back.
+    void many_addresses_of_many_accounts_save_the_same_list()
+    {
+        constexpr int N = 2000;
+        Json favorites = Json::array();
+        Json masked = Json::array();
+        for (int i = 0; i < N; ++i) {
+            const std::string id = std::to_string(i);
+            const std::string head = "http://s:8080/live/u" + id + "/";
+            const std::string url = head + "p" + id + "/" + id + ".ts";
+            const std::string mark = head + settings::STREAM_PASSWORD_MARK + "/" + id + ".ts";
+            if (i % 2) {
+                favorites.push_back(url);
+                masked.push_back(mark);
+            } else {
+                favorites.push_back({ { "url", url }, { "name", "Channel " + id } });
+                masked.push_back({ { "url", mark }, { "name", "Channel " + id } });
+            }
+        }
+        write_all(path(), settings::dump_json({ { "volume", 5 }, { "favorites", favorites } }));
+
+        auto s = make_store();
+        QCOMPARE(s->config()["favorites"], favorites);
+        s->flush_now();
+        QTRY_COMPARE_WITH_TIMEOUT(creds_->entry_count(), N, 120000);
+        s->flush_for_exit(120000);
+        QCOMPARE(file_doc(path())["favorites"], masked);
+        QCOMPARE(s->config()["favorites"], favorites);
+        for (int i = 0; i < N; ++i)
+            QCOMPARE(creds_->entry(settings::account_secret_name("http://s:8080",
+                         QStringLiteral("u%1").arg(i))).value_or("-"),
+                QStringLiteral("p%1").arg(i));
+
+        // A save of another key leaves the list as it is.
+        s->update_value("volume", 6, true);
+        QCOMPARE(file_doc(path())["favorites"], masked);
+
+        auto again = make_store();
+        QTRY_COMPARE_WITH_TIMEOUT(again->config()["favorites"], favorites, 120000);
     }
 
     // The cache by itself: one call per name, a newer write replacing one
