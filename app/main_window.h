@@ -50,8 +50,6 @@ struct ReportColors;
 struct TrackMenuModel;
 }
 class ChannelLogoQueue;
-class JsonObjectFetcher;
-class QGroupBox;
 class MPVWidget;
 class PiPWindow;
 class WatermarkLabel;
@@ -128,6 +126,10 @@ class PlaylistManagerDialog;
 
 namespace prefs {
 struct PrefsValues;
+}
+
+namespace help {
+class HelpController;
 }
 
 // Playlist loading
@@ -1221,24 +1223,13 @@ public:
     void _tv_guide_epg_data_updated(const QString &key);
 
     // Help, About, licences, manual links and the update check (app/help/)
-    // The store build marks links to the maker's pages and checks for no
-    // updates; the check runs once, the new-version box shows at most once.
-    bool _store_build = false;
-    std::shared_ptr<JsonObjectFetcher> _appcast_fetcher;
-    bool _update_notified = false;
+    help::HelpController *_help = nullptr;
+    void _wire_help();
+    // What the menu bar and the video menu open.
     void _build_help_menu(QMenu *menu);
     void show_help();
     void show_keyboard_shortcuts();
     void show_about();
-    void _show_third_party_licenses(QWidget *parent);
-    void _show_license_text(QWidget *parent, const QString &key);
-    QGroupBox *_add_help_dot(QGroupBox *group, const QString &anchor);
-    void open_privacy_policy();
-    void open_feedback_page();
-    void _schedule_update_check();
-    void _check_for_update();
-    void _on_appcast_fetched(const settings::Json &block);
-    void _notify_update(const QString &version, const QString &url);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

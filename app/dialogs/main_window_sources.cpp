@@ -7,6 +7,7 @@
 #include "add_playlist_dialog.h"
 #include "config_values.h"
 #include "debug.h"
+#include "help_controller.h"
 #include "paths.h"
 #include "playlist_cache.h"
 #include "playlist_header.h"
@@ -129,7 +130,7 @@ QString MainWindow::_friendly_source_label(
 
 bool MainWindow::_local_file_needs_reopening(const QString &source) const
 {
-    return dialogs::local_file_needs_reopening(source, _store_build);
+    return dialogs::local_file_needs_reopening(source, _help->_store_build);
 }
 
 void MainWindow::_tell_to_open_file_again()

@@ -2,11 +2,12 @@
 
 #include "app_constants.h"
 #include "guide_theme_colors.h"
+#include "help_controller.h"
 #include "help_links.h"
-#include "main_window.h"
 #include "prompts.h"
 #include "screen_fit.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -73,14 +74,15 @@ QString credit_year_range(int year)
     return QString::number(FIRST_YEAR) + QLatin1Char('-') + QString::number(year);
 }
 
-QDialog *build_about_dialog(MainWindow *win, const QDate &today, const QString &icon_path)
+QDialog *build_about_dialog(HelpController &owner, const QDate &today, const QString &icon_path)
 {
-    const GuideThemeColors colors = win->_get_epg_theme_colors();
-    const QString accent = info_accent(win->_palette, win->current_theme);
+    const GuideThemeColors colors = owner.theme_colors();
+    const QString accent = owner.accent();
     const QString muted = muted_style(colors);
 
-    auto *dialog = new QDialog(win);
-    dialog->setWindowTitle(MainWindow::tr("About %s").replace(QStringLiteral("%s"), player_name()));
+    auto *dialog = new QDialog(owner.window());
+    dialog->setWindowTitle(QCoreApplication::translate("MainWindow", "About %s")
+                               .replace(QStringLiteral("%s"), player_name()));
     dialog->setMinimumWidth(400);
     dialog->setModal(true);
     auto *layout = new QVBoxLayout(dialog);
@@ -98,9 +100,9 @@ QDialog *build_about_dialog(MainWindow *win, const QDate &today, const QString &
         QStringLiteral("<h2>") + player_name() + QStringLiteral("</h2>"), PLAIN_STYLE, "aboutName");
     name->setTextFormat(Qt::RichText);
     titles->addWidget(name);
-    titles->addWidget(
-        label(MainWindow::tr("Version") + QLatin1Char(' ') + QString::fromUtf8(VERSION), muted,
-            "aboutVersion"));
+    titles->addWidget(label(QCoreApplication::translate("MainWindow", "Version") + QLatin1Char(' ')
+            + QString::fromUtf8(VERSION),
+        muted, "aboutVersion"));
     titles->addStretch();
     header->addLayout(titles);
     header->addStretch();
@@ -108,17 +110,18 @@ QDialog *build_about_dialog(MainWindow *win, const QDate &today, const QString &
 
     layout->addWidget(separator(colors));
 
-    QLabel *description = label(MainWindow::tr("A feature-rich IPTV player for live TV streaming."),
+    QLabel *description = label(QCoreApplication::translate("MainWindow",
+                                    "A feature-rich IPTV player for live TV streaming."),
         PLAIN_STYLE, "aboutDescription");
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignCenter);
     layout->addWidget(description);
 
-    QLabel *disclaimer
-        = label(MainWindow::tr("%s is a media player. It does not provide, host or include any "
-                               "channels or content.")
-                    .replace(QStringLiteral("%s"), player_name()),
-            muted, "aboutDisclaimer");
+    QLabel *disclaimer = label(QCoreApplication::translate("MainWindow",
+                                   "%s is a media player. It does not provide, host or include any "
+                                   "channels or content.")
+                                   .replace(QStringLiteral("%s"), player_name()),
+        muted, "aboutDisclaimer");
     disclaimer->setWordWrap(true);
     disclaimer->setAlignment(Qt::AlignCenter);
     layout->addWidget(disclaimer);
@@ -129,7 +132,7 @@ QDialog *build_about_dialog(MainWindow *win, const QDate &today, const QString &
         PLAIN_STYLE, "aboutSiteLink");
     link->setTextFormat(Qt::RichText);
     link->setAlignment(Qt::AlignCenter);
-    if (win->_store_build) {
+    if (owner._store_build) {
         // The store build marks every link to the maker's pages.
         link->setOpenExternalLinks(false);
         QObject::connect(link, &QLabel::linkActivated, link, [](const QString &target) {
@@ -142,18 +145,20 @@ QDialog *build_about_dialog(MainWindow *win, const QDate &today, const QString &
 
     layout->addWidget(separator(colors));
 
-    QLabel *credit = label(MainWindow::tr("Made by the Tarkel Player authors, %s")
-                               .replace(QStringLiteral("%s"), credit_year_range(today.year())),
-        muted, "aboutCredit");
+    QLabel *credit
+        = label(QCoreApplication::translate("MainWindow", "Made by the Tarkel Player authors, %s")
+                    .replace(QStringLiteral("%s"), credit_year_range(today.year())),
+            muted, "aboutCredit");
     credit->setAlignment(Qt::AlignCenter);
     layout->addWidget(credit);
 
     auto *buttons = new QHBoxLayout;
-    auto *licences = new QPushButton(MainWindow::tr("Third-Party Licenses"));
+    auto *licences
+        = new QPushButton(QCoreApplication::translate("MainWindow", "Third-Party Licenses"));
     QObject::connect(licences, &QPushButton::clicked, dialog,
-        [win, dialog] { win->_show_third_party_licenses(dialog); });
+        [&owner, dialog] { owner._show_third_party_licenses(dialog); });
     buttons->addWidget(licences);
-    auto *close = new QPushButton(MainWindow::tr("Close"));
+    auto *close = new QPushButton(QCoreApplication::translate("MainWindow", "Close"));
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
     buttons->addWidget(close);
     layout->addLayout(buttons);
@@ -193,7 +198,8 @@ QStringList listed_licence_keys()
 
 QString licences_document_html(const QList<Component> &components, const QString &muted)
 {
-    const QString full_text = MainWindow::tr("Full text:").toHtmlEscaped();
+    const QString full_text
+        = QCoreApplication::translate("MainWindow", "Full text:").toHtmlEscaped();
     QString rows;
     for (const Component &c : components) {
         rows += QStringLiteral("<p style=\"margin:0 0 10px 0\"><a href=\"") + c.url
@@ -210,24 +216,24 @@ QString licences_document_html(const QList<Component> &components, const QString
         }
         rows += QStringLiteral("</p>");
     }
-    const QString intro
-        = MainWindow::tr("%s is built with the following open-source software. Each component is "
-                         "used under its own license, and the full license texts are included with "
-                         "the application.")
-              .replace(QStringLiteral("%s"), player_name());
-    const QString closing
-        = MainWindow::tr("Other system libraries in the package (Mesa, PulseAudio, ALSA, X11, "
-                         "fontconfig and more) are each used under their own open-source license. "
-                         "Their copyright notices are included in the package.");
+    const QString intro = QCoreApplication::translate("MainWindow",
+        "%s is built with the following open-source software. Each component is "
+        "used under its own license, and the full license texts are included with "
+        "the application.")
+                              .replace(QStringLiteral("%s"), player_name());
+    const QString closing = QCoreApplication::translate("MainWindow",
+        "Other system libraries in the package (Mesa, PulseAudio, ALSA, X11, "
+        "fontconfig and more) are each used under their own open-source license. "
+        "Their copyright notices are included in the package.");
     return QStringLiteral("<p>") + intro.toHtmlEscaped() + QStringLiteral("</p>") + rows
         + QStringLiteral("<p style=\"color:") + muted + QStringLiteral(";\">")
         + closing.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
-QDialog *build_licences_dialog(MainWindow *win, QWidget *parent)
+QDialog *build_licences_dialog(HelpController &owner, QWidget *parent)
 {
-    const QString muted = win->_get_epg_theme_colors().subtext;
-    const QString accent = info_accent(win->_palette, win->current_theme);
+    const QString muted = owner.theme_colors().subtext;
+    const QString accent = owner.accent();
     auto *browser = new QTextBrowser;
     browser->setObjectName(QStringLiteral("licencesBrowser"));
     browser->setOpenLinks(false);
@@ -235,13 +241,15 @@ QDialog *build_licences_dialog(MainWindow *win, QWidget *parent)
         QStringLiteral("a { color: ") + accent + QStringLiteral("; text-decoration: none; }"));
     browser->setHtml(licences_document_html(third_party_components(), muted));
     QDialog *dialog
-        = view_dialog(parent, MainWindow::tr("Third-Party Licenses"), QSize(640, 560), browser);
-    QObject::connect(browser, &QTextBrowser::anchorClicked, dialog, [win, dialog](const QUrl &url) {
-        if (url.scheme() == QLatin1String("license"))
-            win->_show_license_text(dialog, url.path());
-        else
-            open_url(url);
-    });
+        = view_dialog(parent, QCoreApplication::translate("MainWindow", "Third-Party Licenses"),
+            QSize(640, 560), browser);
+    QObject::connect(
+        browser, &QTextBrowser::anchorClicked, dialog, [&owner, dialog](const QUrl &url) {
+            if (url.scheme() == QLatin1String("license"))
+                owner._show_license_text(dialog, url.path());
+            else
+                open_url(url);
+        });
     fit_window(dialog);
     return dialog;
 }
@@ -253,8 +261,9 @@ void show_licence_text(QWidget *parent, const QString &key, const ResourcePathFn
         return;
     QFile file(resource_path(QStringLiteral("licenses/") + key + QStringLiteral(".txt")));
     if (!file.open(QIODevice::ReadOnly)) {
-        Prompts::current().warning(parent, MainWindow::tr("Third-Party Licenses"),
-            MainWindow::tr("The license text could not be found."));
+        Prompts::current().warning(parent,
+            QCoreApplication::translate("MainWindow", "Third-Party Licenses"),
+            QCoreApplication::translate("MainWindow", "The license text could not be found."));
         return;
     }
     const QString text = QString::fromUtf8(file.readAll());
@@ -278,7 +287,7 @@ QDialog *view_dialog(QWidget *parent, const QString &title, const QSize &minimum
     dialog->setMinimumSize(minimum);
     auto *layout = new QVBoxLayout(dialog);
     layout->addWidget(view);
-    auto *close = new QPushButton(MainWindow::tr("Close"));
+    auto *close = new QPushButton(QCoreApplication::translate("MainWindow", "Close"));
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
     layout->addWidget(close);
     return dialog;

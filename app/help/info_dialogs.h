@@ -14,11 +14,12 @@
 
 #include <functional>
 
-class MainWindow;
 class QDialog;
 class QWidget;
 
 namespace help {
+
+class HelpController;
 
 // The link colour of the information dialogs: the palette's accent when it
 // has one, else the theme's own.
@@ -30,9 +31,9 @@ inline constexpr int FIRST_YEAR = 2025;
 // "2025" up to 2025, "2025-<year>" afterwards.
 QString credit_year_range(int year);
 
-// The About dialog of `win` as it is on `today`, with the program's icon from
+// The About dialog above the window of `owner` as it is on `today`, with the program's icon from
 // `icon_path` when that file exists; fitted and ready to run.
-QDialog *build_about_dialog(MainWindow *win, const QDate &today, const QString &icon_path);
+QDialog *build_about_dialog(HelpController &owner, const QDate &today, const QString &icon_path);
 
 // --- licences -------------------------------------------------------------------
 
@@ -54,8 +55,8 @@ QStringList listed_licence_keys();
 QString licences_document_html(const QList<Component> &components, const QString &muted);
 
 // The licences dialog above `parent`; its links open licence texts through
-// `win` and project pages in the browser.
-QDialog *build_licences_dialog(MainWindow *win, QWidget *parent);
+// `owner` and project pages in the browser.
+QDialog *build_licences_dialog(HelpController &owner, QWidget *parent);
 
 // Looks up a licence file by its resource name ("licenses/<key>.txt").
 using ResourcePathFn = std::function<QString(const QString &)>;

@@ -10,6 +10,7 @@
 #include "config_values.h"
 #include "debug.h"
 #include "fsutil.h"
+#include "help_controller.h"
 #include "guide/guide_engine.h"
 #include "logo_queue.h"
 #include "network_model.h"
@@ -104,7 +105,7 @@ void MainWindow::show_preferences()
         = [this](const QString &title) { return _verify_parental_pin(title); };
     hooks.protected_categories = [this] { return _get_protected_categories(); };
     hooks.add_help_dot
-        = [this](QGroupBox *group, const QString &anchor) { _add_help_dot(group, anchor); };
+        = [this](QGroupBox *group, const QString &anchor) { _help->_add_help_dot(group, anchor); };
 
     prefs::PreferencesDialog dialog(initial, std::move(hooks), this);
     std::optional<QString> new_language;

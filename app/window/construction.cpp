@@ -20,7 +20,7 @@
 #include "pip_controller.h"
 #include "playlist_workers.h"
 #include "small_widgets.h"
-#include "update_check.h"
+#include "help_controller.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,8 +50,7 @@ MainWindow::MainWindow()
     connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
     setWindowTitle(QString::fromUtf8(PLAYER_NAME));
     setAcceptDrops(true);
-    // Fixed for the run before any menu action or dialog can ask.
-    _store_build = help::store_build();
+    _wire_help();
 
     _build_settings_state();
     current_playlist_name.clear();
@@ -372,7 +371,7 @@ void MainWindow::_build_video_overlays()
     }
     video_loading_overlay->hide();
 
-    _schedule_update_check();
+    _help->_schedule_update_check();
 
     buffer_bar = new QWidget(video_container);
     buffer_bar->setObjectName(QStringLiteral("bufferBar"));

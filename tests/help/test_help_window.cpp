@@ -9,6 +9,7 @@
 #include "help_links.h"
 #include "info_dialogs.h"
 #include "main_window.h"
+#include "help_controller.h"
 #include "modal_helpers.h"
 #include "recording_prompts.h"
 #include "temp_home.h"
@@ -286,7 +287,7 @@ void TestHelpWindow::about_dialog()
     auto text_of = [](QDialog *d, const char *name) {
         return d->findChild<QLabel *>(QLatin1String(name))->text();
     };
-    std::unique_ptr<QDialog> d(help::build_about_dialog(&w, QDate(2025, 3, 1), icon));
+    std::unique_ptr<QDialog> d(help::build_about_dialog(*w._help, QDate(2025, 3, 1), icon));
     QCOMPARE(d->windowTitle(), QStringLiteral("About Tarkel Player"));
     QVERIFY(d->isModal());
     QCOMPARE(text_of(d.get(), "aboutVersion"), QStringLiteral("Version ") + VERSION);
@@ -297,18 +298,18 @@ void TestHelpWindow::about_dialog()
     QVERIFY(!pixmap.isNull() && pixmap.width() <= 64 && pixmap.height() <= 64);
 
     QVERIFY(text_of(
-        std::unique_ptr<QDialog>(help::build_about_dialog(&w, QDate(2024, 12, 31), icon)).get(),
+        std::unique_ptr<QDialog>(help::build_about_dialog(*w._help, QDate(2024, 12, 31), icon)).get(),
         "aboutCredit")
                 .endsWith(", 2025"));
     QVERIFY(text_of(
-        std::unique_ptr<QDialog>(help::build_about_dialog(&w, QDate(2026, 1, 1), icon)).get(),
+        std::unique_ptr<QDialog>(help::build_about_dialog(*w._help, QDate(2026, 1, 1), icon)).get(),
         "aboutCredit")
                 .endsWith(", 2025-2026"));
     QCOMPARE(help::credit_year_range(2027), QStringLiteral("2025-2027"));
 
     // Without "app.png" the header keeps an empty icon beside the name.
     std::unique_ptr<QDialog> bare(
-        help::build_about_dialog(&w, QDate(2025, 1, 1), "/nowhere/app.png"));
+        help::build_about_dialog(*w._help, QDate(2025, 1, 1), "/nowhere/app.png"));
     QVERIFY(bare->findChild<QLabel *>("aboutIcon")->pixmap().isNull());
     QVERIFY(text_of(bare.get(), "aboutName").contains(QStringLiteral("<h2>Tarkel Player</h2>")));
 
@@ -330,7 +331,7 @@ void TestHelpWindow::about_dialog()
         w.current_theme = c.theme;
         w._palette = ThemePalette {};
         w._palette.accent = c.accent;
-        std::unique_ptr<QDialog> about(help::build_about_dialog(&w, QDate(2025, 1, 1), icon));
+        std::unique_ptr<QDialog> about(help::build_about_dialog(*w._help, QDate(2025, 1, 1), icon));
         QVERIFY(text_of(about.get(), "aboutSiteLink").contains("color: " + c.link + ";"));
         QVERIFY(about->findChild<QLabel *>("aboutVersion")->styleSheet().contains(c.muted));
         const QList<QFrame *> lines = about->findChildren<QFrame *>();
@@ -344,8 +345,8 @@ void TestHelpWindow::about_dialog()
     QLabel *link = d->findChild<QLabel *>("aboutSiteLink");
     QVERIFY(link->text().contains(">tarkel.example</a>"));
     QVERIFY(link->openExternalLinks());
-    w._store_build = true;
-    std::unique_ptr<QDialog> store(help::build_about_dialog(&w, QDate(2025, 1, 1), icon));
+    w._help->_store_build = true;
+    std::unique_ptr<QDialog> store(help::build_about_dialog(*w._help, QDate(2025, 1, 1), icon));
     QLabel *store_link = store->findChild<QLabel *>("aboutSiteLink");
     QVERIFY(!store_link->openExternalLinks());
     emit store_link->linkActivated(QString::fromUtf8(SITE_URL));
@@ -382,7 +383,7 @@ void TestHelpWindow::about_opens_the_licences_from_the_menu()
 void TestHelpWindow::licences_open_listed_files_only()
 {
     MainWindow &w = *window_;
-    std::unique_ptr<QDialog> dialog(help::build_licences_dialog(&w, &w));
+    std::unique_ptr<QDialog> dialog(help::build_licences_dialog(*w._help, &w));
     auto *browser = dialog->findChild<QTextBrowser *>("licencesBrowser");
     const QString text = browser->toPlainText();
     QVERIFY(text.startsWith("Tarkel Player is built with the following open-source software."));
@@ -503,7 +504,7 @@ void TestHelpWindow::help_dot_follows_its_group_box()
     } counter;
     QGroupBox group(QStringLiteral("Startup Action"));
     group.installEventFilter(&counter);
-    QCOMPARE(w._add_help_dot(&group, anchor), &group);
+    QCOMPARE(w._help->_add_help_dot(&group, anchor), &group);
     auto *dot = group.findChild<help::HelpDot *>();
     QVERIFY(dot && dot->_tarkel_follower && dot->_tarkel_follower->parent() == dot);
     QCOMPARE(dot->size(), QSize(16, 16));
@@ -547,9 +548,9 @@ void TestHelpWindow::help_dot_follows_its_group_box()
     QVERIFY(dot->pos().x() > placed.x());
 
     // The store build's dots carry the store query before the anchor.
-    w._store_build = true;
+    w._help->_store_build = true;
     QGroupBox store_group(QStringLiteral("Language"));
-    w._add_help_dot(&store_group, QStringLiteral("preferences-general-language"));
+    w._help->_add_help_dot(&store_group, QStringLiteral("preferences-general-language"));
     QVERIFY(store_group.findChild<help::HelpDot *>()->text().contains(
         QString::fromUtf8(MANUAL_URL) + "?from=mas#preferences-general-language\""));
 }
@@ -589,7 +590,7 @@ void TestHelpWindow::pages_fall_back_to_the_clipboard()
     for (const Case &c : cases) {
         opened_.clear();
         prompts_.seen.clear();
-        w._store_build = c.store;
+        w._help->_store_build = c.store;
         c.action->trigger();
         QCOMPARE(opened_, QList<QUrl> { QUrl(c.address) });
         QCOMPARE(QApplication::clipboard()->text(), c.address);

@@ -9,6 +9,7 @@
 #include "json_fetchers.h"
 #include "loopback_server.h"
 #include "main_window.h"
+#include "help_controller.h"
 #include "temp_home.h"
 #include "update_check.h"
 
@@ -112,11 +113,11 @@ void TestUpdateCheckWindow::use_feed(
 
 void TestUpdateCheckWindow::check_once(MainWindow &w)
 {
-    w._check_for_update();
-    QVERIFY(w._appcast_fetcher);
+    w._help->_check_for_update();
+    QVERIFY(w._help->_appcast_fetcher);
     // The fetcher has posted its one result to the window before its thread
     // ends; handling the posted events delivers it.
-    QVERIFY(w._appcast_fetcher->wait(15000));
+    QVERIFY(w._help->_appcast_fetcher->wait(15000));
     QCoreApplication::processEvents();
 }
 
@@ -127,7 +128,7 @@ void TestUpdateCheckWindow::newer_release_offered_once()
         { .body = feed_body(key_, "9.0.0", installer), .content_type = "application/json" });
     use_feed("/latest.json", QString(), 50);
     MainWindow w;
-    QVERIFY(!w._store_build);
+    QVERIFY(!w._help->_store_build);
     QTRY_COMPARE_WITH_TIMEOUT(update_boxes(&w).size(), 1, 15000);
     QCOMPARE(server_.hits("/latest.json"), 1);
     QMessageBox *box = update_boxes(&w).first();
@@ -138,11 +139,11 @@ void TestUpdateCheckWindow::newer_release_offered_once()
     QCOMPARE(box->icon(), QMessageBox::Information);
     QVERIFY(!box->isModal());
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(w._update_notified);
+    QVERIFY(w._help->_update_notified);
 
     // A second result during the run shows nothing.
     const std::string payload = feed_payload("9.1.0", installer);
-    w._on_appcast_fetched(signed_block(payload, { key_.entry(payload) }));
+    w._help->_on_appcast_fetched(signed_block(payload, { key_.entry(payload) }));
     QCOMPARE(update_boxes(&w).size(), 1);
 
     // Close opens nothing; Download opens the installer address.
@@ -157,8 +158,8 @@ void TestUpdateCheckWindow::newer_release_offered_once()
     QCOMPARE(catcher_.urls, QList<QUrl> { QUrl(QString::fromStdString(installer)) });
     QTRY_VERIFY(update_boxes(&w).isEmpty());
 
-    w._update_notified = false;
-    w._on_appcast_fetched(signed_block(payload, { key_.entry(payload) }));
+    w._help->_update_notified = false;
+    w._help->_on_appcast_fetched(signed_block(payload, { key_.entry(payload) }));
     QCOMPARE(update_boxes(&w).size(), 1);
     update_boxes(&w).first()->button(QMessageBox::Close)->click();
     QTRY_VERIFY(update_boxes(&w).isEmpty());
@@ -205,7 +206,7 @@ void TestUpdateCheckWindow::bad_feeds_show_nothing()
         server_.route("/bad.json", c.response);
         check_once(w);
         QVERIFY2(update_boxes(&w).isEmpty(), c.name);
-        QVERIFY2(!w._update_notified, c.name);
+        QVERIFY2(!w._help->_update_notified, c.name);
     }
     // The same window shows a good feed, so nothing above was hidden by it.
     server_.route("/bad.json", { .body = feed_body(key_, "9.0.0", good_url) });
@@ -219,14 +220,14 @@ void TestUpdateCheckWindow::store_build_fetches_nothing()
     server_.route("/store.json", { .body = feed_body(key_, "9.0.0", PREFIX.toStdString() + "x") });
     use_feed("/store.json", QString(), 50, true);
     MainWindow store;
-    QVERIFY(store._store_build);
+    QVERIFY(store._help->_store_build);
     // A copy outside the store with the same delay, made later, fetches once:
     // had the store copy scheduled a check, it would have fetched by then too.
     use_feed("/store.json", QString(), 50, false);
     MainWindow website;
     QTRY_VERIFY_WITH_TIMEOUT(!update_boxes(&website).isEmpty(), 15000);
     QCOMPARE(server_.hits("/store.json"), 1);
-    QVERIFY(!store._appcast_fetcher);
+    QVERIFY(!store._help->_appcast_fetcher);
     QVERIFY(update_boxes(&store).isEmpty());
 }
 
@@ -238,8 +239,8 @@ void TestUpdateCheckWindow::result_after_the_window_closed_reaches_nothing()
     std::shared_ptr<JsonObjectFetcher> fetcher;
     {
         auto w = std::make_unique<MainWindow>();
-        w->_check_for_update();
-        fetcher = w->_appcast_fetcher;
+        w->_help->_check_for_update();
+        fetcher = w->_help->_appcast_fetcher;
         QTRY_COMPARE(server_.hits("/late.json"), 1);
         w->close();
     }

@@ -1,8 +1,8 @@
 // The Help menu's operations, About with its licence dialogs, the manual's
-// help dots and the once-per-run update check: the window's members are glue
-// over app/help and the website_updates module.
+// help dots and the once-per-run update check: glue over app/help and the
+// website_updates module.
 
-#include "main_window.h"
+#include "help_controller.h"
 
 #include "app_constants.h"
 #include "app_folders.h"
@@ -15,6 +15,8 @@
 #include "website_updates.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDate>
 #include <QDialog>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -47,35 +49,49 @@ QDialog *reference_dialog(QWidget *parent, const QString &title, const QSize &mi
 
 } // namespace
 
+namespace help {
+
+HelpController::HelpController(QWidget *window, Hooks hooks)
+    : QObject(window)
+    , window_(window)
+    , hooks_(std::move(hooks))
+{ }
+
 // --- Help menu ------------------------------------------------------------------
 
-void MainWindow::_build_help_menu(QMenu *menu)
+void HelpController::_build_help_menu(QMenu *menu)
 {
-    auto add = [this, menu](const QString &text, void (MainWindow::*slot)()) {
-        auto *action = new QAction(text, this);
+    auto add = [this, menu](const QString &text, void (HelpController::*slot)()) {
+        auto *action = new QAction(text, window_);
         connect(action, &QAction::triggered, this, slot);
         menu->addAction(action);
         return action;
     };
-    add(tr("View Help (F1)"), &MainWindow::show_help)->setShortcut(QKeySequence(Qt::Key_F1));
-    add(tr("Keyboard Shortcuts"), &MainWindow::show_keyboard_shortcuts);
+    add(QCoreApplication::translate("MainWindow", "View Help (F1)"), &HelpController::show_help)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
+    add(QCoreApplication::translate("MainWindow", "Keyboard Shortcuts"),
+        &HelpController::show_keyboard_shortcuts);
     menu->addSeparator();
-    add(tr("Send Feedback"), &MainWindow::open_feedback_page);
-    add(tr("Privacy Policy"), &MainWindow::open_privacy_policy);
+    add(QCoreApplication::translate("MainWindow", "Send Feedback"),
+        &HelpController::open_feedback_page);
+    add(QCoreApplication::translate("MainWindow", "Privacy Policy"),
+        &HelpController::open_privacy_policy);
     menu->addSeparator();
-    add(tr("About"), &MainWindow::show_about);
+    add(QCoreApplication::translate("MainWindow", "About"), &HelpController::show_about);
 }
 
-void MainWindow::show_help()
+void HelpController::show_help()
 {
     help::run_and_release(
-        reference_dialog(this, tr("Help"), QSize(750, 650), help::help_guide_html(), "helpDialog"));
+        reference_dialog(window_, QCoreApplication::translate("MainWindow", "Help"),
+            QSize(750, 650), help::help_guide_html(), "helpDialog"));
 }
 
-void MainWindow::show_keyboard_shortcuts()
+void HelpController::show_keyboard_shortcuts()
 {
-    QDialog *dialog = reference_dialog(this, tr("Keyboard Shortcuts"), QSize(500, 500),
-        help::keyboard_shortcuts_html(), "shortcutsDialog");
+    QDialog *dialog
+        = reference_dialog(window_, QCoreApplication::translate("MainWindow", "Keyboard Shortcuts"),
+            QSize(500, 500), help::keyboard_shortcuts_html(), "shortcutsDialog");
     // Several may be open at once; each goes away when closed.
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     dialog->show();
@@ -83,18 +99,18 @@ void MainWindow::show_keyboard_shortcuts()
 
 // --- About and licences ---------------------------------------------------------
 
-void MainWindow::show_about()
+void HelpController::show_about()
 {
     help::run_and_release(help::build_about_dialog(
-        this, QDate::currentDate(), get_icon_path(QStringLiteral("app.png"))));
+        *this, QDate::currentDate(), get_icon_path(QStringLiteral("app.png"))));
 }
 
-void MainWindow::_show_third_party_licenses(QWidget *parent)
+void HelpController::_show_third_party_licenses(QWidget *parent)
 {
-    help::run_and_release(help::build_licences_dialog(this, parent));
+    help::run_and_release(help::build_licences_dialog(*this, parent));
 }
 
-void MainWindow::_show_license_text(QWidget *parent, const QString &key)
+void HelpController::_show_license_text(QWidget *parent, const QString &key)
 {
     help::show_licence_text(
         parent, key, [](const QString &name) { return get_resource_path(name); });
@@ -102,48 +118,51 @@ void MainWindow::_show_license_text(QWidget *parent, const QString &key)
 
 // --- manual links -----------------------------------------------------------------
 
-QGroupBox *MainWindow::_add_help_dot(QGroupBox *group, const QString &anchor)
+QGroupBox *HelpController::_add_help_dot(QGroupBox *group, const QString &anchor)
 {
     const QString link = help::site_link(QString::fromUtf8(MANUAL_URL) + QLatin1Char('#') + anchor,
         _store_build, QString::fromLatin1(STORE_LINK_QUERY));
-    auto *dot = new help::HelpDot(group, link, tr("Open the manual for this setting"));
+    auto *dot = new help::HelpDot(
+        group, link, QCoreApplication::translate("MainWindow", "Open the manual for this setting"));
     dot->place();
     dot->show();
     return group;
 }
 
-void MainWindow::open_privacy_policy()
+void HelpController::open_privacy_policy()
 {
-    help::open_site_page(this,
+    help::open_site_page(window_,
         help::site_link(QString::fromUtf8(PRIVACY_PAGE_URL), _store_build,
             QString::fromLatin1(STORE_LINK_QUERY)),
-        tr("Privacy Policy"),
-        tr("We could not open your browser. The address has been copied to your "
-           "clipboard:"),
+        QCoreApplication::translate("MainWindow", "Privacy Policy"),
+        QCoreApplication::translate("MainWindow",
+            "We could not open your browser. The address has been copied to your "
+            "clipboard:"),
         QStringLiteral("[privacy]"));
 }
 
-void MainWindow::open_feedback_page()
+void HelpController::open_feedback_page()
 {
-    help::open_site_page(this,
+    help::open_site_page(window_,
         help::site_link(QString::fromUtf8(CONTACT_PAGE_URL), _store_build,
             QString::fromLatin1(STORE_LINK_QUERY)),
-        tr("Send Feedback"),
-        tr("We could not open your browser. The address has been copied to your "
-           "clipboard:"),
+        QCoreApplication::translate("MainWindow", "Send Feedback"),
+        QCoreApplication::translate("MainWindow",
+            "We could not open your browser. The address has been copied to your "
+            "clipboard:"),
         QStringLiteral("[feedback]"));
 }
 
 // --- update check -----------------------------------------------------------------
 
-void MainWindow::_schedule_update_check()
+void HelpController::_schedule_update_check()
 {
     if (_store_build)
         return;
-    QTimer::singleShot(help::update_check_delay_ms(), this, &MainWindow::_check_for_update);
+    QTimer::singleShot(help::update_check_delay_ms(), this, &HelpController::_check_for_update);
 }
 
-void MainWindow::_check_for_update()
+void HelpController::_check_for_update()
 {
     const dist::UpdatePolicy policy = help::update_policy();
     if (!policy.appcast_url)
@@ -156,7 +175,7 @@ void MainWindow::_check_for_update()
         log_line);
 }
 
-void MainWindow::_on_appcast_fetched(const settings::Json &block)
+void HelpController::_on_appcast_fetched(const settings::Json &block)
 {
     const dist::UpdatePolicy policy = help::update_policy();
     if (!VERIFIER_AVAILABLE)
@@ -167,8 +186,10 @@ void MainWindow::_on_appcast_fetched(const settings::Json &block)
         _notify_update(found->first, found->second);
 }
 
-void MainWindow::_notify_update(const QString &version, const QString &url)
+void HelpController::_notify_update(const QString &version, const QString &url)
 {
-    website_updates::show_update_box(this, _update_notified, QString::fromUtf8(PLAYER_NAME),
+    website_updates::show_update_box(window_, _update_notified, QString::fromUtf8(PLAYER_NAME),
         version, url, QString::fromUtf8(VERSION));
 }
+
+} // namespace help
