@@ -516,8 +516,7 @@ public:
     WatermarkOverlay *_watermark = nullptr;
     WatermarkLabel *watermarkOverlay = nullptr;
     QAction *watermarkAction = nullptr;
-    void _build_watermark_overlay();
-    void _start_watermark_overlay();
+    void _wire_watermark();
     void _build_watermark_action();
     bool _filter_watermark_event(QObject *obj, QEvent *event);
     void _layout_watermark_overlay();

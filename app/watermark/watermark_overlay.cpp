@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QMouseEvent>
 #include <QMovie>
 #include <QTimer>
 
@@ -132,6 +133,40 @@ void WatermarkOverlay::_update_watermark_hover_state(bool hovering)
         container_->setCursor(shape);
     if (QWidget *video = hooks_.video_widget ? hooks_.video_widget() : nullptr)
         video->setCursor(shape);
+}
+
+void WatermarkOverlay::start()
+{
+    _load_watermark_dimensions();
+    _update_watermark_overlay_image();
+    _init_watermarks();
+}
+
+bool WatermarkOverlay::filter_event(QObject *obj, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress
+        && type != QEvent::MouseButtonRelease)
+        return false;
+    QWidget *container = container_;
+    QWidget *video = hooks_.video_widget ? hooks_.video_widget() : nullptr;
+    const bool from_video = video && (obj == video || obj->parent() == video);
+    if (obj != container && !from_video)
+        return false;
+    auto *me = static_cast<QMouseEvent *>(event);
+    QPoint pos = me->position().toPoint();
+    if (from_video && container) {
+        auto *source = static_cast<QWidget *>(obj);
+        pos = source->mapTo(container, pos);
+    }
+    const bool hovering = hit_test(pos);
+    _update_watermark_hover_state(hovering);
+    if (hovering && type == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) {
+        _open_watermark_link();
+        event->accept();
+        return true;
+    }
+    return false;
 }
 
 bool WatermarkOverlay::hit_test(const QPoint &container_pos) const

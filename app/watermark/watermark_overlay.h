@@ -25,6 +25,7 @@
 #include <random>
 
 class JsonObjectFetcher;
+class QEvent;
 class QTimer;
 
 class WatermarkOverlay : public QObject
@@ -62,6 +63,14 @@ public:
     WatermarkOverlay(QWidget *container, Settings settings, Hooks hooks, bool enabled,
         QObject *parent = nullptr);
     ~WatermarkOverlay() override;
+
+    // Once the video area is laid out: the label's size, its first image and
+    // the entries to choose from.
+    void start();
+    // The window's event filter hands mouse events of the container and the
+    // player widget here; true when a left press on the label was taken as
+    // its click.
+    bool filter_event(QObject *obj, QEvent *event);
 
     // Placement, visibility, hover and click.
     void _load_watermark_dimensions();

@@ -20,6 +20,7 @@
 #include "pip_controller.h"
 #include "playlist_workers.h"
 #include "small_widgets.h"
+#include "watermark/watermark_overlay.h"
 #include "help_controller.h"
 
 #include <QApplication>
@@ -75,10 +76,10 @@ MainWindow::MainWindow()
     _set_proxy_env_vars();
     _build_main_player();
     _build_video_container();
-    _build_watermark_overlay();
+    _wire_watermark();
     _build_guide_panel();
     _build_video_overlays();
-    _start_watermark_overlay();
+    _watermark->start();
     _build_detail_page();
     _build_right_pane();
     _build_loading_overlay();

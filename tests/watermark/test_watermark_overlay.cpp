@@ -69,9 +69,7 @@ struct Fixture
         settings.resource_path = [this](const QString &name) { return dir.filePath(name); };
         overlay = std::make_unique<WatermarkOverlay>(&container, settings, hooks, true);
         overlay->rng.seed(3);
-        overlay->_load_watermark_dimensions();
-        overlay->_update_watermark_overlay_image();
-        overlay->_init_watermarks();
+        overlay->start();
         container.show();
     }
 };
@@ -151,6 +149,64 @@ private slots:
         QCOMPARE(f.video.cursor().shape(), Qt::ArrowCursor);
         o.on_watermark_toggled(true);
         QVERIFY(label->isVisible());
+    }
+
+    // The window's event filter hands over mouse events of the video area:
+    // positions from the player widget (or a child of it) count in the
+    // container's coordinates, anything else is not the watermark's.
+    void filter_hover_and_click()
+    {
+        Fixture f;
+        f.make(f.png("default.png"));
+        f.video.setGeometry(100, 0, 1820, 1080); // the player sits 100 px in
+        QWidget child(&f.video);
+        QWidget stranger;
+        WatermarkOverlay &o = *f.overlay;
+        o._layout_watermark_overlay();
+        const QList<QUrl> before = links.opened;
+
+        struct Case
+        {
+            const char *name;
+            QObject *source;
+            QEvent::Type type;
+            QPoint pos; // in the source's coordinates
+            Qt::MouseButton button;
+            bool taken;
+            Qt::CursorShape cursor;
+            int opened;
+        };
+        const QList<Case> cases {
+            { "move over the label", &f.container, QEvent::MouseMove, { 1800, 50 }, Qt::NoButton,
+                false, Qt::PointingHandCursor, 0 },
+            { "move away", &f.container, QEvent::MouseMove, { 100, 50 }, Qt::NoButton, false,
+                Qt::ArrowCursor, 0 },
+            { "player move, mapped", &f.video, QEvent::MouseMove, { 1700, 50 }, Qt::NoButton,
+                false, Qt::PointingHandCursor, 0 },
+            { "player press beside", &f.video, QEvent::MouseButtonPress, { 1500, 50 },
+                Qt::LeftButton, false, Qt::ArrowCursor, 0 },
+            { "child press on it", &child, QEvent::MouseButtonPress, { 1700, 50 }, Qt::LeftButton,
+                true, Qt::PointingHandCursor, 1 },
+            { "right press on it", &f.container, QEvent::MouseButtonPress, { 1800, 50 },
+                Qt::RightButton, false, Qt::PointingHandCursor, 1 },
+            { "release on it", &f.container, QEvent::MouseButtonRelease, { 1800, 50 },
+                Qt::LeftButton, false, Qt::PointingHandCursor, 1 },
+            { "other widget", &stranger, QEvent::MouseButtonPress, { 1800, 50 }, Qt::LeftButton,
+                false, Qt::PointingHandCursor, 1 },
+        };
+        for (const Case &c : cases) {
+            const Qt::MouseButtons held = c.type == QEvent::MouseMove ? Qt::NoButton : c.button;
+            QMouseEvent event(
+                c.type, QPointF(c.pos), QPointF(c.pos), c.button, held, Qt::NoModifier);
+            QCOMPARE(o.filter_event(c.source, &event), c.taken);
+            QVERIFY2(f.container.cursor().shape() == c.cursor, c.name);
+            QVERIFY2(links.opened.size() - before.size() == c.opened, c.name);
+        }
+        QCOMPARE(links.opened.last(), QUrl(DEFAULT_CLICK));
+
+        // Other events pass untouched.
+        QEvent enter(QEvent::Enter);
+        QVERIFY(!o.filter_event(&f.container, &enter));
     }
 
     void disabled_label_passes_the_press_on()
