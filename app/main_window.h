@@ -132,6 +132,10 @@ namespace help {
 class HelpController;
 }
 
+namespace settings {
+class TransferController;
+}
+
 // Playlist loading
 class PlaylistHeader;
 namespace sources {
@@ -189,13 +193,11 @@ public:
     void _on_config_reloaded();
 
     // --- Settings export and import (File › Config, the video menu's File) ----
-    void export_config();
-    void import_config();
+    settings::TransferController *_transfer = nullptr;
+    void _wire_transfer();
     // Re-reads every setting the window keeps in memory after an import.
     void _apply_loaded_config();
     void _add_config_menu(QMenu *parent);
-    // Where both file choosers start: the documents folder.
-    QString _config_transfer_dir() const;
 
     // --- Passwords and the credential store -----------------------------------
     // The store is asked off the interface thread; its first failure of the

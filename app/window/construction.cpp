@@ -58,6 +58,7 @@ MainWindow::MainWindow()
     current_playlist_source.clear();
     _display_sleep_assertion = nullptr;
     _build_settings_attributes();
+    _wire_transfer();
     _playlist_workers = new sources::PlaylistWorkers(this);
     _multiview = new multiview::MultiviewController(*this);
     _pip = new pip::PipController(*this);

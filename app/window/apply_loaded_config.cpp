@@ -1,0 +1,89 @@
+// After an import every setting the window keeps in memory is read again,
+// and the menus, views and players that show one follow it.
+
+#include "main_window.h"
+
+#include "config_keys.h"
+#include "config_values.h"
+#include "mpv_widget.h"
+
+#include <QAction>
+#include <QSignalBlocker>
+
+namespace {
+
+// A menu entry changed without running its handler.
+void set_checked_silently(QAction *action, bool checked)
+{
+    if (!action)
+        return;
+    const QSignalBlocker block(action);
+    action->setChecked(checked);
+}
+
+} // namespace
+
+void MainWindow::_apply_loaded_config()
+{
+    history = load_history();
+    update_history_menu();
+
+    // The players take it when they next apply the saved volume.
+    last_volume = _get_config_number(QStringLiteral("volume"), std::nullopt);
+
+    _overlay.show_floating_toolbar = true;
+    set_checked_silently(showFloatingToolbarAction, true);
+    _update_floating_toolbar_visibility();
+
+    low_latency_recording = _get_config_bool(QStringLiteral("lowLatencyRecording"), true);
+    set_checked_silently(lowLatencyAction, low_latency_recording);
+    set_checked_silently(bufferedRecordingAction, !low_latency_recording);
+
+    record_enabled = _get_config_bool(QStringLiteral("recordEnabled"), false);
+    set_checked_silently(recordAction, record_enabled);
+
+    // Every item's save throttle starts afresh.
+    _load_resume_positions();
+
+    on_record_toggled(record_enabled);
+
+    last_local_dir = _get_last_local_dir();
+
+    watermark_enabled = _get_config_bool(QStringLiteral("watermarkEnabled"), true);
+    set_checked_silently(watermarkAction, watermark_enabled);
+    on_watermark_toggled(watermark_enabled);
+
+    _user_lists.favorites = load_favorites();
+    if (showing_favorites)
+        show_favorites();
+
+    set_theme(settings::get_text(config(), "theme", QStringLiteral("light")));
+
+    const bool muted = _get_config_bool(QStringLiteral("muted"), false);
+    if (videoWidget && videoWidget->player) {
+        try {
+            videoWidget->player->command({ QStringLiteral("set"), QStringLiteral("mute"),
+                muted ? QStringLiteral("yes") : QStringLiteral("no") });
+        } catch (const std::exception &) {
+            // The button below still shows the setting; the player takes it
+            // at its next start.
+        }
+    }
+    _update_mute_button(muted);
+
+    favorite_categories.clear();
+    for (const settings::Json &name : _get_config_list(QStringLiteral("favoriteCategories")))
+        if (name.is_string())
+            favorite_categories << settings::to_qstring(name.get<std::string>());
+    if (showing_categories)
+        show_categories();
+
+    _user_lists.recent_channels = load_recent_channels();
+    update_recent_menu();
+
+    _user_lists.watch_later = _get_watch_later();
+
+    startup_action = settings::read_startup_action(config());
+
+    _configure_epg_auto_reload(true);
+}
