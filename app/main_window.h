@@ -136,6 +136,10 @@ namespace settings {
 class TransferController;
 }
 
+namespace network {
+class NetworkController;
+}
+
 // Playlist loading
 class PlaylistHeader;
 namespace sources {
@@ -1034,26 +1038,20 @@ public:
     // Empties the channel list and forgets the open playlist.
     void _unload_removed_playlist();
 
-    // Network settings of the source in use
+    // Network settings of the source in use (app/network/)
     // The User-Agent and proxy of a saved source (playlist entry or account),
     // the global proxy handed to the process, and the players' copies of
     // them. A source is a JSON record; null stands for none.
+    network::NetworkController *_network = nullptr;
+    void _wire_network();
     QString _get_default_playlist_user_agent() const;
     QString _entry_user_agent(const settings::Json &entry = settings::Json()) const;
     net::HeaderMap _build_playlist_headers(const settings::Json &entry = settings::Json()) const;
-    settings::Json _get_proxy_settings() const;
-    std::optional<QString> _build_proxy_url() const;
-    static std::optional<QString> _proxy_config_to_url(const settings::Json &cfg);
-    std::optional<QString> _saved_proxy_url(const QString &name) const;
-    std::optional<QString> _entry_has_own_proxy(const settings::Json &entry) const;
     std::optional<net::ProxyMap> _entry_proxies(const settings::Json &entry) const;
     std::optional<QString> _entry_effective_proxy_url(const settings::Json &entry) const;
     settings::Json _active_entry() const;
-    void _set_proxy_env_vars();
     // The credential store gave passwords back: proxies are applied again.
     void _on_secrets_answered();
-    // The source last handed to the players (none until the first load).
-    std::optional<settings::Json> _network_entry;
     QList<MpvPlayer *> _all_players() const;
     static void _apply_network_to_player(
         MpvPlayer *player, const QString &proxy_url, const QString &ua);

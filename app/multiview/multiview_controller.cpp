@@ -11,6 +11,7 @@
 #include "layout_thumbnail.h"
 #include "multiview_state.h"
 #include "multiview_widget.h"
+#include "network_controller.h"
 #include "playback_rules.h"
 #include "player_reaper.h"
 #include "placeholder_video.h"
@@ -661,7 +662,7 @@ void MultiviewController::apply_network_to_cells()
 {
     if (!grid_view)
         return;
-    const settings::Json entry = win._network_entry.value_or(settings::Json());
+    const settings::Json entry = win._network->entry.value_or(settings::Json());
     const QString proxy = win._entry_effective_proxy_url(entry).value_or(QString());
     const QString ua = win._entry_user_agent(entry);
     for (MultiViewCell *cell : std::as_const(grid_view->cells))
@@ -689,7 +690,7 @@ void MultiviewController::on_cell_player_started(int index)
         return;
     // Set before the cell's stream loads (the new core is idle, so these
     // are quick).
-    const settings::Json entry = win._network_entry.value_or(settings::Json());
+    const settings::Json entry = win._network->entry.value_or(settings::Json());
     win._apply_network_to_player(p, win._entry_effective_proxy_url(entry).value_or(QString()),
         win._entry_user_agent(entry));
     try {

@@ -13,6 +13,7 @@
 #include "help_controller.h"
 #include "guide/guide_engine.h"
 #include "logo_queue.h"
+#include "network_controller.h"
 #include "network_model.h"
 #include "playlist_loader.h"
 #include "playlist_policy.h"
@@ -90,7 +91,7 @@ void MainWindow::show_preferences()
     initial.deinterlace = _get_config_bool(key_name(keys::DEINTERLACE_ENABLED), true);
     initial.watermark_enabled = watermark_enabled;
     initial.show_record_indicator = show_record_indicator;
-    initial.proxy = _get_proxy_settings();
+    initial.proxy = _network->proxy_settings();
     initial.pin_set = !settings::get_text(config(), keys::PARENTAL_PIN).isEmpty();
     initial.protected_categories = _get_protected_categories();
 
@@ -171,7 +172,7 @@ std::optional<QString> MainWindow::_apply_preferences(const prefs::PrefsValues &
 
     const Json new_proxy = prefs::global_proxy_record(v.proxy_enabled, v.proxy_host,
         prefs::global_proxy_port(v.proxy_port), v.proxy_username, v.proxy_password);
-    const bool proxy_changed = prefs::proxy_changed(_get_proxy_settings(), new_proxy);
+    const bool proxy_changed = prefs::proxy_changed(_network->proxy_settings(), new_proxy);
     _update_config_value(key_name(keys::PROXY_SETTINGS), new_proxy);
     if (proxy_changed)
         _apply_proxy_settings(false);
@@ -195,8 +196,8 @@ void MainWindow::_request_restart_all_instances()
 
 void MainWindow::_apply_proxy_settings(bool recreate_player)
 {
-    const std::optional<QString> url = _build_proxy_url();
-    const bool enabled = settings::get_bool(_get_proxy_settings(), "enabled");
+    const std::optional<QString> url = _network->global_proxy_url();
+    const bool enabled = settings::get_bool(_network->proxy_settings(), "enabled");
     if (url && !url->isEmpty() && enabled) {
         network::apply_proxy_environment(url);
         debug_print(
@@ -208,7 +209,7 @@ void MainWindow::_apply_proxy_settings(bool recreate_player)
     // A player with no proxy of its own would have libav fall back on the
     // environment; the running players get the new value as a property
     // instead, for their next stream.
-    _apply_entry_network_to_player(_network_entry.value_or(Json()));
+    _apply_entry_network_to_player(_network->entry.value_or(Json()));
     // The proxy already reaches the running players; a rebuild gives the
     // main player a fresh core when asked for.
     if (recreate_player && videoWidget)
@@ -217,7 +218,7 @@ void MainWindow::_apply_proxy_settings(bool recreate_player)
 
 std::optional<net::ProxyMap> MainWindow::_get_requests_proxies() const
 {
-    const std::optional<QString> url = _build_proxy_url();
+    const std::optional<QString> url = _network->global_proxy_url();
     if (!url || url->isEmpty())
         return std::nullopt;
     return network::proxy_map(*url);

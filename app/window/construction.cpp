@@ -17,6 +17,7 @@
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "multiview_controller.h"
+#include "network_controller.h"
 #include "pip_controller.h"
 #include "playlist_workers.h"
 #include "small_widgets.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow()
     _display_sleep_assertion = nullptr;
     _build_settings_attributes();
     _wire_transfer();
+    _wire_network();
     _playlist_workers = new sources::PlaylistWorkers(this);
     _multiview = new multiview::MultiviewController(*this);
     _pip = new pip::PipController(*this);
@@ -74,7 +76,7 @@ MainWindow::MainWindow()
     _init_guide_display();
     _init_playlist_loading();
     // The main player takes the global proxy from the environment when it is made.
-    _set_proxy_env_vars();
+    _network->set_proxy_env_vars();
     _build_main_player();
     _build_video_container();
     _wire_watermark();
@@ -305,7 +307,7 @@ void MainWindow::_recreate_video_widget()
     videoWidget->installEventFilter(this);
     // What the window set on the first player: the source's network
     // settings (as every player gets them), the recording profile.
-    const settings::Json entry = _network_entry.value_or(settings::Json());
+    const settings::Json entry = _network->entry.value_or(settings::Json());
     _apply_network_to_player(videoWidget->player.get(),
         _entry_effective_proxy_url(entry).value_or(QString()), _entry_user_agent(entry));
     videoWidget->set_recording_mode(record_enabled, record_enabled && low_latency_recording);

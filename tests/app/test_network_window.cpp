@@ -3,6 +3,7 @@
 // "http-proxy" and "user-agent", and the global proxy handed over at start.
 
 #include "main_window.h"
+#include "network_controller.h"
 #include "temp_home.h"
 
 #include "config_json.h"
@@ -125,7 +126,7 @@ void TestNetworkWindow::saved_sources_use_their_own_network()
     QCOMPARE(player_property(window, "user-agent"), BUILTIN_UA);
     QCOMPARE(window._logo_queue->proxies_for_active_source(),
         std::optional(network::proxy_map(proxy_url)));
-    QCOMPARE(window._network_entry, std::optional(doc["savedPlaylists"]["Proxied"]));
+    QCOMPARE(window._network->entry, std::optional(doc["savedPlaylists"]["Proxied"]));
 
     // Proxy choice off: direct, default User-Agent, and the player's proxy cleared.
     window.load_playlist_from_url(server.url("/plain.m3u"), QStringLiteral("Plain"));
@@ -172,7 +173,7 @@ void TestNetworkWindow::global_proxy_reaches_unsaved_playlist_and_player()
     QVERIFY(via.header("proxy-authorization").startsWith("Basic "));
     QCOMPARE(server.hits("/list.m3u"), 0);
     QTRY_COMPARE(window.channels.size(), 1);
-    QCOMPARE(window._network_entry, std::nullopt);
+    QCOMPARE(window._network->entry, std::nullopt);
     QCOMPARE(player_property(window, "http-proxy"), proxy_url);
     QCOMPARE(player_property(window, "user-agent"), QStringLiteral("HomeBox/1"));
     // The logo downloads carry no mapping of their own: the default applies.

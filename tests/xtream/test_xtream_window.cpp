@@ -6,6 +6,7 @@
 // ending Xtream mode.
 
 #include "main_window.h"
+#include "network_controller.h"
 
 #include "fake_xtream.h"
 #include "loopback_server.h"
@@ -442,7 +443,7 @@ private slots:
         QCOMPARE(accounts[2]["proxy"]["name"], "P");
         QCOMPARE(accounts[2]["epg_path"], "/g.xml");
         QCOMPARE(accounts[2]["epg_size"], 0); // status keys are gone until the next download
-        QCOMPARE(w._network_entry.value_or(Json())["proxy"]["name"], "P");
+        QCOMPARE(w._network->entry.value_or(Json())["proxy"]["name"], "P");
         QCOMPARE(w.config()["lastXtreamAccount"]["name"], "Middle");
         QCOMPARE(w.config()["lastPlaylistType"], "xtream");
 

@@ -1,0 +1,25 @@
+// Network settings of the source in use: the source is the open account or
+// playlist, the players are the main one and the grid's cells.
+
+#include "main_window.h"
+
+#include "multiview_controller.h"
+#include "network_controller.h"
+#include "network_model.h"
+
+void MainWindow::_wire_network()
+{
+    network::NetworkController::Hooks hooks;
+    hooks.active_entry = [this] {
+        return network::active_entry(config(), xtream_mode,
+            xtream_account().value_or(settings::Json()), current_playlist_key);
+    };
+    hooks.players = [this] {
+        QList<MpvPlayer *> players;
+        if (videoWidget && videoWidget->player)
+            players.append(videoWidget->player.get());
+        players.append(_multiview->cell_players());
+        return players;
+    };
+    _network = new network::NetworkController(*_config_store, std::move(hooks), this);
+}
