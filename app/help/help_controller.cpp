@@ -131,26 +131,24 @@ QGroupBox *HelpController::_add_help_dot(QGroupBox *group, const QString &anchor
 
 void HelpController::open_privacy_policy()
 {
-    help::open_site_page(window_,
-        help::site_link(QString::fromUtf8(PRIVACY_PAGE_URL), _store_build,
-            QString::fromLatin1(STORE_LINK_QUERY)),
-        QCoreApplication::translate("MainWindow", "Privacy Policy"),
-        QCoreApplication::translate("MainWindow",
-            "We could not open your browser. The address has been copied to your "
-            "clipboard:"),
-        QStringLiteral("[privacy]"));
+    open_page(QString::fromUtf8(PRIVACY_PAGE_URL),
+        QCoreApplication::translate("MainWindow", "Privacy Policy"), QStringLiteral("[privacy]"));
 }
 
 void HelpController::open_feedback_page()
 {
+    open_page(QString::fromUtf8(CONTACT_PAGE_URL),
+        QCoreApplication::translate("MainWindow", "Send Feedback"), QStringLiteral("[feedback]"));
+}
+
+void HelpController::open_page(const QString &address, const QString &title, const QString &tag)
+{
     help::open_site_page(window_,
-        help::site_link(QString::fromUtf8(CONTACT_PAGE_URL), _store_build,
-            QString::fromLatin1(STORE_LINK_QUERY)),
-        QCoreApplication::translate("MainWindow", "Send Feedback"),
+        help::site_link(address, _store_build, QString::fromLatin1(STORE_LINK_QUERY)), title,
         QCoreApplication::translate("MainWindow",
             "We could not open your browser. The address has been copied to your "
             "clipboard:"),
-        QStringLiteral("[feedback]"));
+        tag);
 }
 
 // --- update check -----------------------------------------------------------------

@@ -65,6 +65,10 @@ public slots:
     void _notify_update(const QString &version, const QString &url);
 
 private:
+    // A page of the maker's site in the browser; its address is copied when
+    // no browser opens.
+    void open_page(const QString &address, const QString &title, const QString &tag);
+
     QWidget *window_;
     Hooks hooks_;
 };
