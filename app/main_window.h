@@ -76,6 +76,10 @@ class QVBoxLayout;
 class QWidget;
 class RecordingIndicator;
 
+namespace overlay {
+class FullscreenKeys;
+struct KeyRow;
+}
 namespace channels {
 class CategoryScrollMemory;
 class ParentalGate;
@@ -636,19 +640,13 @@ public:
     void _update_mute_button(bool muted);
     void _toolbar_toggle_mute();
     void _toolbar_volume_changed(int value);
-    // Fullscreen and the pointer's auto-hide.
-    bool _cursor_hidden = false;
-    QTimer *_cursor_hide_timer = nullptr;
-    int cursor_hide_delay_ms = CURSOR_HIDE_DELAY_MS;
+    // Fullscreen, the pointer's auto-hide and the keys (shortcuts, and the
+    // rest handed to libmpv); wired in app/window/wire_overlay.cpp.
+    overlay::FullscreenKeys *_fullscreen_keys = nullptr;
+    void _wire_fullscreen_keys();
+    void _run_shortcut(const overlay::KeyRow &row);
     void toggle_fullscreen();
-    void _note_cursor_activity();
-    void _stop_cursor_hiding();
-    void _set_cursor_hidden(bool hidden);
-    QList<QWidget *> _cursor_targets() const;
-    // Keyboard shortcuts and the keys handed to libmpv.
     bool _handle_key_event(QKeyEvent *event);
-    static std::optional<QString> _qt_key_to_mpv(QKeyEvent *event);
-    static QStringList _format_modifiers(Qt::KeyboardModifiers mods);
 
     // --- Playback control (app/playback/) --------------------------------------
     // What the main player plays now, besides current_channel_name and the

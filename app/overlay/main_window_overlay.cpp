@@ -12,6 +12,7 @@
 
 #include "debug.h"
 #include "floating_toolbar.h"
+#include "fullscreen_keys.h"
 #include "multiview_controller.h"
 #include "overlay_look.h"
 #include "playback_rules.h"
@@ -391,7 +392,7 @@ void MainWindow::_hover_from_move(const QMouseEvent *event, bool cursor_activity
             event->timestamp(), global, _overlay.toolbar_hover_active, _overlay.buffer_hover_active, idle))
         return;
     if (cursor_activity)
-        _note_cursor_activity();
+        _fullscreen_keys->note_cursor_activity();
     _update_hover_state_from_global(global);
     _hover_move_memo = { true, event->timestamp(), global, _overlay.toolbar_hover_active,
         _overlay.buffer_hover_active, _should_show_placeholder() };

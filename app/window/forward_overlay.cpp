@@ -1,7 +1,10 @@
-// Names the playback, multi-view, picture-in-picture and theme code still
-// calls on the window for the floating toolbar.
+// Names the playback, multi-view, picture-in-picture, menu, channel list and
+// theme code still call on the window for the floating toolbar, fullscreen and
+// the keys.
 
 #include "main_window.h"
+
+#include "fullscreen_keys.h"
 
 void MainWindow::_update_play_button_icon(std::optional<bool> paused, std::optional<bool> playing)
 {
@@ -30,4 +33,14 @@ void MainWindow::_apply_toolbar_theme()
     toolbar_mute_icons = floatingToolbar->mute_icons;
     _update_play_button_icon();
     _update_record_button_icon();
+}
+
+void MainWindow::toggle_fullscreen()
+{
+    _fullscreen_keys->toggle_fullscreen();
+}
+
+bool MainWindow::_handle_key_event(QKeyEvent *event)
+{
+    return _fullscreen_keys->handle_key(event);
 }

@@ -9,6 +9,7 @@
 
 #include "clips.h"
 #include "config_json.h"
+#include "fullscreen_keys.h"
 #include "loopback_server.h"
 #include "mpv_widget.h"
 #include "temp_home.h"
@@ -460,7 +461,7 @@ private slots:
         window->toggle_fullscreen();
         QVERIFY(!window->is_fullscreen);
         QVERIFY(play("/film.mp4"));
-        window->cursor_hide_delay_ms = 300;
+        window->_fullscreen_keys->cursor_hide_delay_ms = 300;
         window->statusLabel->clear();
         window->toggle_fullscreen();
         QVERIFY(window->is_fullscreen);
@@ -478,11 +479,11 @@ private slots:
         QCOMPARE(window->videoWidget->cursor().shape(), Qt::BlankCursor);
         // A move brings it back (kept for the check by a long pause), and it
         // hides again after the next pause.
-        window->cursor_hide_delay_ms = 60000;
+        window->_fullscreen_keys->cursor_hide_delay_ms = 60000;
         QCursor::setPos(mid + QPoint(7, 3));
         QTRY_VERIFY_WITH_TIMEOUT(
             window->video_container->cursor().shape() != Qt::BlankCursor, WAIT_MS);
-        window->cursor_hide_delay_ms = 300;
+        window->_fullscreen_keys->cursor_hide_delay_ms = 300;
         QCursor::setPos(mid);
         QTRY_COMPARE_WITH_TIMEOUT(window->video_container->cursor().shape(), Qt::BlankCursor, WAIT_MS);
 
@@ -496,9 +497,9 @@ private slots:
         QVERIFY(!window->statusLabel->isVisible());
         QVERIFY(window->video_container->cursor().shape() != Qt::BlankCursor);
         // Nothing is left to hide it again in a window, moves included.
-        QVERIFY(!window->_cursor_hide_timer->isActive());
+        QVERIFY(!window->_fullscreen_keys->cursor_hide_timer()->isActive());
         QCursor::setPos(QCursor::pos() + QPoint(-7, -3));
-        QTRY_VERIFY(!window->_cursor_hide_timer->isActive());
+        QTRY_VERIFY(!window->_fullscreen_keys->cursor_hide_timer()->isActive());
         window->toggle_fullscreen();
         window->statusLabel->setText("Channel error");
         window->toggle_fullscreen();
