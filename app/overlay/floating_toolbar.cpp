@@ -26,7 +26,8 @@ namespace {
 // Push buttons are 32 x 32 with 26 x 26 icons; the toolbar is 12 px higher.
 constexpr int CONTROL_SIZE = 32;
 
-// The texts were the window's and keep its translations.
+// The texts were the window's and keep its translations: marked with its
+// context here, translated at use.
 QString tr_window(const char *text)
 {
     return QCoreApplication::translate("MainWindow", text);
@@ -92,32 +93,42 @@ FloatingToolbar::FloatingToolbar(QWidget *parent)
         return btn;
     };
 
-    play_btn = make_btn(play, &FloatingToolbar::playPauseClicked, "Play / Resume");
+    play_btn = make_btn(
+        play, &FloatingToolbar::playPauseClicked, QT_TRANSLATE_NOOP("MainWindow", "Play / Resume"));
     layout->addWidget(play_btn);
-    stop_btn = make_btn(stop, &FloatingToolbar::stopClicked, "Stop");
+    stop_btn
+        = make_btn(stop, &FloatingToolbar::stopClicked, QT_TRANSLATE_NOOP("MainWindow", "Stop"));
     layout->addWidget(stop_btn);
-    fullscreen_btn = make_btn(fullscreen, &FloatingToolbar::fullscreenClicked, "Fullscreen");
+    fullscreen_btn = make_btn(fullscreen, &FloatingToolbar::fullscreenClicked,
+        QT_TRANSLATE_NOOP("MainWindow", "Fullscreen"));
     layout->addWidget(fullscreen_btn);
-    pip_btn = make_btn(pip, &FloatingToolbar::pipClicked, "Picture-in-Picture (P)");
+    pip_btn = make_btn(pip, &FloatingToolbar::pipClicked,
+        QT_TRANSLATE_NOOP("MainWindow", "Picture-in-Picture (P)"));
     layout->addWidget(pip_btn);
-    multiview_btn = make_btn(multiview, &FloatingToolbar::multiviewClicked, "Multi-View (M)");
+    multiview_btn = make_btn(multiview, &FloatingToolbar::multiviewClicked,
+        QT_TRANSLATE_NOOP("MainWindow", "Multi-View (M)"));
     layout->addWidget(multiview_btn);
 
-    record_btn = make_btn(QIcon(), &FloatingToolbar::recordClicked, "Start/Stop Recording", true);
+    record_btn = make_btn(QIcon(), &FloatingToolbar::recordClicked,
+        QT_TRANSLATE_NOOP("MainWindow", "Start/Stop Recording"), true);
     layout->addWidget(record_btn);
 
-    folder_btn
-        = make_btn(folder, &FloatingToolbar::recordingsFolderClicked, "Open Recordings Folder");
+    folder_btn = make_btn(folder, &FloatingToolbar::recordingsFolderClicked,
+        QT_TRANSLATE_NOOP("MainWindow", "Open Recordings Folder"));
     layout->addWidget(folder_btn);
-    audio_btn = make_btn(audio, &FloatingToolbar::audioClicked, "Select Audio Track");
+    audio_btn = make_btn(audio, &FloatingToolbar::audioClicked,
+        QT_TRANSLATE_NOOP("MainWindow", "Select Audio Track"));
     layout->addWidget(audio_btn);
-    subtitle_btn = make_btn(subtitle, &FloatingToolbar::subtitleClicked, "Select Subtitle Track");
+    subtitle_btn = make_btn(subtitle, &FloatingToolbar::subtitleClicked,
+        QT_TRANSLATE_NOOP("MainWindow", "Select Subtitle Track"));
     layout->addWidget(subtitle_btn);
-    streaminfo_btn = make_btn(info, &FloatingToolbar::streamInfoClicked, "Stream Info");
+    streaminfo_btn = make_btn(
+        info, &FloatingToolbar::streamInfoClicked, QT_TRANSLATE_NOOP("MainWindow", "Stream Info"));
     layout->addWidget(streaminfo_btn);
 
     mute_icons = { { QStringLiteral("muted"), muted }, { QStringLiteral("normal"), volume } };
-    mute_btn = make_btn(volume, &FloatingToolbar::muteClicked, "Mute / Unmute", true);
+    mute_btn = make_btn(volume, &FloatingToolbar::muteClicked,
+        QT_TRANSLATE_NOOP("MainWindow", "Mute / Unmute"), true);
     layout->addWidget(mute_btn);
 
     volume_slider = new QSlider(Qt::Horizontal);
@@ -131,14 +142,17 @@ FloatingToolbar::FloatingToolbar(QWidget *parent)
     volume_label->setAlignment(Qt::AlignCenter);
     layout->addWidget(volume_label);
 
-    screenshot_btn = make_btn(camera, &FloatingToolbar::screenshotClicked, "Screenshot");
+    screenshot_btn = make_btn(
+        camera, &FloatingToolbar::screenshotClicked, QT_TRANSLATE_NOOP("MainWindow", "Screenshot"));
     layout->addWidget(screenshot_btn);
-    shots_folder_btn
-        = make_btn(folder, &FloatingToolbar::screenshotsFolderClicked, "Open Screenshots Folder");
+    shots_folder_btn = make_btn(folder, &FloatingToolbar::screenshotsFolderClicked,
+        QT_TRANSLATE_NOOP("MainWindow", "Open Screenshots Folder"));
     layout->addWidget(shots_folder_btn);
     layout->addStretch();
-    prev_btn = make_btn(prev, &FloatingToolbar::previousClicked, "Previous Channel");
-    next_btn = make_btn(next, &FloatingToolbar::nextClicked, "Next Channel");
+    prev_btn = make_btn(prev, &FloatingToolbar::previousClicked,
+        QT_TRANSLATE_NOOP("MainWindow", "Previous Channel"));
+    next_btn = make_btn(
+        next, &FloatingToolbar::nextClicked, QT_TRANSLATE_NOOP("MainWindow", "Next Channel"));
     layout->addWidget(prev_btn);
     layout->addWidget(next_btn);
 }
@@ -162,10 +176,10 @@ void FloatingToolbar::show_play_state(bool playing, bool paused)
         pause_icon = style()->standardIcon(QStyle::SP_MediaPause);
     if (playing && !paused) {
         play_btn->setIcon(pause_icon);
-        play_btn->setToolTip(tr_window("Pause"));
+        play_btn->setToolTip(QCoreApplication::translate("MainWindow", "Pause"));
     } else {
         play_btn->setIcon(play_icon);
-        play_btn->setToolTip(tr_window("Play / Resume"));
+        play_btn->setToolTip(QCoreApplication::translate("MainWindow", "Play / Resume"));
     }
 }
 
