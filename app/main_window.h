@@ -10,6 +10,7 @@
 #include "config_json.h"
 #include "guide/guide_index.h"
 #include "config_store.h"
+#include "floating_toolbar.h"
 #include "guide_theme_colors.h"
 #include "http_client.h"
 #include "m3u_parser.h"
@@ -73,6 +74,10 @@ class QVBoxLayout;
 class QWidget;
 class RecordingIndicator;
 
+namespace overlay {
+class FullscreenKeys;
+struct KeyRow;
+}
 namespace channels {
 class CategoryScrollMemory;
 class ParentalGate;
@@ -615,47 +620,20 @@ public:
     void _update_record_button_icon();
 
     // --- Floating toolbar, its look, fullscreen and keys (app/overlay/) --------
-    // The row of controls over the video. The buttons of features that are not
-    // built yet (picture-in-picture, multi-view) exist hidden and
-    // unconnected; each feature connects and shows its own.
-    QWidget *floatingToolbar = nullptr;
-    QPushButton *toolbar_play_btn = nullptr;
-    QPushButton *toolbar_stop_btn = nullptr;
-    QPushButton *toolbar_fullscreen_btn = nullptr;
-    QPushButton *toolbar_pip_btn = nullptr;
-    QPushButton *toolbar_multiview_btn = nullptr;
-    QPushButton *toolbar_record_btn = nullptr;
-    QPushButton *toolbar_folder_btn = nullptr;
-    QPushButton *toolbar_audio_btn = nullptr;
-    QPushButton *toolbar_subtitle_btn = nullptr;
-    QPushButton *toolbar_streaminfo_btn = nullptr;
+    // The row of controls over the video; its clicks are wired to the
+    // features behind them in app/window/wire_overlay.cpp.
+    overlay::FloatingToolbar *floatingToolbar = nullptr;
+    // The toolbar's volume controls, as the volume and multi-view code sets them.
     QPushButton *toolbar_mute_btn = nullptr;
     QSlider *toolbar_volume_slider = nullptr;
     QLabel *toolbar_volume_label = nullptr;
-    QPushButton *toolbar_screenshot_btn = nullptr;
-    QPushButton *toolbar_shots_folder_btn = nullptr;
-    QPushButton *toolbar_prev_btn = nullptr;
-    QPushButton *toolbar_next_btn = nullptr;
-    QIcon toolbar_play_icon;
-    QIcon toolbar_pause_icon;
-    QIcon toolbar_record_icon;
-    QIcon toolbar_stop_icon;
-    // "muted" and "normal".
+    // "muted" and "normal", as the theme last tinted them.
     QHash<QString, QIcon> toolbar_mute_icons;
-    // The icons as loaded, untinted, in load order; the theme tints from these.
-    QList<QPair<QString, QIcon>> _toolbar_base_icons;
-    QSize toolbar_icon_size { 18, 18 };
     void _init_floating_toolbar();
     void _update_play_button_icon(
         std::optional<bool> paused = std::nullopt, std::optional<bool> playing = std::nullopt);
     void _position_floating_toolbar();
-    QIcon _toolbar_base_icon(const QString &key) const;
-    // Toolbar look.
-    static std::array<int, 3> _hex_to_rgb(const QVariant &color);
-    static QIcon _tint_icon(const QIcon &icon, const QString &color, const QSize &size);
-    int _toolbar_radius() const;
     void _apply_toolbar_theme();
-    void _update_toolbar_mask();
     // Buffer bar look.
     void _apply_buffer_bar_theme();
     void _update_buffer_bar_mask();
@@ -669,19 +647,13 @@ public:
     void _update_mute_button(bool muted);
     void _toolbar_toggle_mute();
     void _toolbar_volume_changed(int value);
-    // Fullscreen and the pointer's auto-hide.
-    bool _cursor_hidden = false;
-    QTimer *_cursor_hide_timer = nullptr;
-    int cursor_hide_delay_ms = CURSOR_HIDE_DELAY_MS;
+    // Fullscreen, the pointer's auto-hide and the keys (shortcuts, and the
+    // rest handed to libmpv); wired in app/window/wire_overlay.cpp.
+    overlay::FullscreenKeys *_fullscreen_keys = nullptr;
+    void _wire_fullscreen_keys();
+    void _run_shortcut(const overlay::KeyRow &row);
     void toggle_fullscreen();
-    void _note_cursor_activity();
-    void _stop_cursor_hiding();
-    void _set_cursor_hidden(bool hidden);
-    QList<QWidget *> _cursor_targets() const;
-    // Keyboard shortcuts and the keys handed to libmpv.
     bool _handle_key_event(QKeyEvent *event);
-    static std::optional<QString> _qt_key_to_mpv(QKeyEvent *event);
-    static QStringList _format_modifiers(Qt::KeyboardModifiers mods);
 
     // --- Playback control (app/playback/) --------------------------------------
     // What the main player plays now, besides current_channel_name and the

@@ -1,106 +1,87 @@
-// Fullscreen with the pointer hidden after a pause of the mouse, the window's
-// resize handling, and the keyboard: the shortcut table and the keys handed on
-// to libmpv.
+// Fullscreen with the pointer hidden after a pause of the mouse, and the
+// keyboard: the shortcut table and the keys handed on to libmpv.
 
-#include "main_window.h"
+#include "fullscreen_keys.h"
 
 #include "debug.h"
-#include "key_bindings.h"
+#include "mpv_player.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QResizeEvent>
 #include <QStyle>
 #include <QTimer>
+#include <QWidget>
 
 using platform::debug_print;
 
+namespace overlay {
+
+FullscreenKeys::FullscreenKeys(QWidget &window, FullscreenKeysHooks hooks, QObject *parent)
+    : QObject(parent)
+    , window_(window)
+    , hooks_(std::move(hooks))
+{
+    cursor_hide_timer_ = new QTimer(this);
+    cursor_hide_timer_->setSingleShot(true);
+    connect(cursor_hide_timer_, &QTimer::timeout, this, [this] { set_cursor_hidden(true); });
+}
+
 // ---- Fullscreen ---------------------------------------------------------------------
 
-void MainWindow::toggle_fullscreen()
+void FullscreenKeys::toggle_fullscreen()
 {
-    if (pip_active) {
+    if (hooks_.pip_active()) {
         debug_print(QStringLiteral("Skip fullscreen: PiP mode active"));
         return;
     }
     // Installing again keeps one entry.
     if (qApp)
-        qApp->installEventFilter(this);
-    if (is_fullscreen) {
-        // A cell maximised for fullscreen goes back into its grid.
-        if (multiview_active && multiview_widget() && multiview_widget()->is_chrome_hidden())
-            multiview_widget()->restore_grid();
-        _multiview_cell_fullscreen = false;
-        showMaximized();
-        setProperty("fullscreenMode", false);
-        menuBar()->show();
-        if (sidebar_container)
-            sidebar_container->show();
-        if (statusLabel && !statusLabel->text().isEmpty())
-            statusLabel->show();
-        is_fullscreen = false;
-        _overlay.toolbar_hover_active = false;
-        _overlay.buffer_hover_active = false;
-        _stop_cursor_hiding();
+        qApp->installEventFilter(&window_);
+    if (hooks_.is_fullscreen()) {
+        hooks_.leave_cell_fullscreen();
+        hooks_.show_window_fullscreen(false);
+        hooks_.reset_hover();
+        stop_cursor_hiding();
     } else {
-        if (!multiview_active && _should_show_placeholder()) {
+        if (!hooks_.multiview_active() && hooks_.idle()) {
             debug_print(QStringLiteral("Skip fullscreen: placeholder active (no video)"));
             return;
         }
-        _hover_poll_timer->start();
-        setProperty("fullscreenMode", true);
-        showFullScreen();
-        menuBar()->hide();
-        if (sidebar_container)
-            sidebar_container->hide();
-        if (statusLabel)
-            statusLabel->hide();
-        is_fullscreen = true;
-        _overlay.toolbar_hover_active = false;
-        _overlay.buffer_hover_active = false;
-        _note_cursor_activity();
+        hooks_.start_hover_poll();
+        hooks_.show_window_fullscreen(true);
+        hooks_.reset_hover();
+        note_cursor_activity();
     }
     // The style sheet's rule for the property applies only once re-polished.
-    style()->unpolish(this);
-    style()->polish(this);
-    _update_recording_indicator_visibility();
-    _update_floating_toolbar_visibility();
-    _update_buffer_bar_visibility();
-    _layout_overlays();
-    if (multiview_active)
-        QTimer::singleShot(50, this, [this] { _resize_multiview_to_container(); });
+    window_.style()->unpolish(&window_);
+    window_.style()->polish(&window_);
+    hooks_.fullscreen_changed();
 }
 
-void MainWindow::_note_cursor_activity()
+// ---- The pointer's auto-hide ----------------------------------------------------------
+
+void FullscreenKeys::note_cursor_activity()
 {
-    if (!_cursor_hide_timer) {
-        _cursor_hide_timer = new QTimer(this);
-        _cursor_hide_timer->setSingleShot(true);
-        connect(_cursor_hide_timer, &QTimer::timeout, this, [this] { _set_cursor_hidden(true); });
-    }
-    _set_cursor_hidden(false);
-    if (is_fullscreen)
-        _cursor_hide_timer->start(cursor_hide_delay_ms);
-    else if (_cursor_hide_timer->isActive())
-        _cursor_hide_timer->stop();
+    set_cursor_hidden(false);
+    if (hooks_.is_fullscreen())
+        cursor_hide_timer_->start(cursor_hide_delay_ms);
+    else if (cursor_hide_timer_->isActive())
+        cursor_hide_timer_->stop();
 }
 
-void MainWindow::_stop_cursor_hiding()
+void FullscreenKeys::stop_cursor_hiding()
 {
-    if (_cursor_hide_timer)
-        _cursor_hide_timer->stop();
-    _set_cursor_hidden(false);
+    cursor_hide_timer_->stop();
+    set_cursor_hidden(false);
 }
 
-void MainWindow::_set_cursor_hidden(bool hidden)
+void FullscreenKeys::set_cursor_hidden(bool hidden)
 {
-    if (hidden == _cursor_hidden)
+    if (hidden == cursor_hidden_)
         return;
-    _cursor_hidden = hidden;
-    for (QWidget *w : _cursor_targets()) {
+    cursor_hidden_ = hidden;
+    for (QWidget *w : hooks_.cursor_targets()) {
         if (hidden)
             w->setCursor(Qt::BlankCursor);
         else
@@ -108,118 +89,47 @@ void MainWindow::_set_cursor_hidden(bool hidden)
     }
 }
 
-QList<QWidget *> MainWindow::_cursor_targets() const
-{
-    QList<QWidget *> out;
-    if (video_container)
-        out << video_container;
-    if (videoWidget)
-        out << videoWidget;
-    return out;
-}
-
-void MainWindow::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    _update_loading_overlay_geometry();
-    _update_placeholder_geometry();
-    _layout_overlays();
-    _update_floating_toolbar_visibility();
-    if (multiview_active && multiview_widget())
-        multiview_widget()->setGeometry(video_container->rect());
-}
-
 // ---- Keys ------------------------------------------------------------------------------
 
-void MainWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (_handle_key_event(event))
-        return;
-    QMainWindow::keyPressEvent(event);
-}
-
-bool MainWindow::_handle_key_event(QKeyEvent *event)
+bool FullscreenKeys::handle_key(QKeyEvent *event)
 {
     // Keys belong to a modal dialog while one is open.
     if (QApplication::activeModalWidget())
         return false;
-    const bool in_text_field = qobject_cast<QLineEdit *>(focusWidget()) != nullptr;
+    const bool in_text_field = qobject_cast<QLineEdit *>(window_.focusWidget()) != nullptr;
     const int key = event->key();
     const QString text = event->text();
     debug_print(QStringLiteral("Qt key press: code=") + QString::number(key)
         + QStringLiteral(" text='") + text + QStringLiteral("' modifiers=")
-        + _format_modifiers(event->modifiers()).join(QStringLiteral(", ")));
+        + format_modifiers(event->modifiers()).join(QStringLiteral(", ")));
     if (in_text_field) {
         debug_print(QStringLiteral("Focus is in a text field; ignoring player shortcuts"));
         return false;
     }
 
-    const overlay::KeyRow row = overlay::match_key(key, text, event->modifiers(), is_fullscreen);
-    using A = overlay::KeyAction;
-    if (row.action != A::None)
+    const KeyRow row = match_key(key, text, event->modifiers(), hooks_.is_fullscreen());
+    if (row.action != KeyAction::None)
         debug_print(row.diagnostic);
     switch (row.action) {
-    case A::None:
+    case KeyAction::None:
         break;
-    case A::TogglePause:
-        _toolbar_toggle_play_pause();
+    case KeyAction::Swallow:
         return true;
-    case A::Screenshot:
-        _toolbar_screenshot();
-        return true;
-    case A::Stop:
-        _toolbar_stop();
-        return true;
-    case A::VolumeDown:
-        _adjust_volume(-5);
-        return true;
-    case A::VolumeUp:
-        _adjust_volume(5);
-        return true;
-    case A::FrameStep:
-        _menu_frame_step();
-        return true;
-    case A::FrameBackStep:
-        _menu_frame_back_step();
-        return true;
-    case A::ToggleFullscreen:
-    case A::ExitFullscreen:
+    case KeyAction::ToggleFullscreen:
+    case KeyAction::ExitFullscreen:
         toggle_fullscreen();
         return true;
-    case A::Seek:
-        _menu_seek(row.seconds);
-        return true;
-    case A::NextChannel:
-        play_next_channel();
-        return true;
-    case A::PreviousChannel:
-        play_previous_channel();
-        return true;
-    case A::CycleSubtitles:
-        _cycle_subtitles(row.direction);
-        return true;
-    case A::ToggleRecording:
-        toggle_recording();
-        return true;
-    case A::Back:
-        on_back_clicked();
-        return true;
-    case A::Swallow:
-        return true;
-    case A::ToggleMultiview:
-        toggle_multiview();
-        return true;
-    case A::TogglePip:
-        toggle_pip();
+    default:
+        hooks_.run_shortcut(row);
         return true;
     }
 
-    const std::optional<QString> name = _qt_key_to_mpv(event);
+    const std::optional<QString> name = qt_key_to_mpv(event);
     if (!name)
         return false;
     debug_print(QStringLiteral("Forwarding to mpv as keypress: ") + *name);
     try {
-        MpvPlayer *p = _main_player();
+        MpvPlayer *p = hooks_.player();
         if (!p)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
         // The name is one argument of the command: no key can change what runs.
@@ -231,16 +141,13 @@ bool MainWindow::_handle_key_event(QKeyEvent *event)
     }
 }
 
-std::optional<QString> MainWindow::_qt_key_to_mpv(QKeyEvent *event)
+std::optional<QString> FullscreenKeys::qt_key_to_mpv(QKeyEvent *event)
 {
     QStringList log;
-    const auto name = overlay::mpv_key_name(event->key(), event->text(), event->modifiers(), &log);
+    const auto name = mpv_key_name(event->key(), event->text(), event->modifiers(), &log);
     for (const QString &line : log)
         debug_print(line);
     return name;
 }
 
-QStringList MainWindow::_format_modifiers(Qt::KeyboardModifiers mods)
-{
-    return overlay::format_modifiers(mods);
-}
+} // namespace overlay

@@ -11,6 +11,8 @@
 #include "main_window.h"
 
 #include "debug.h"
+#include "floating_toolbar.h"
+#include "fullscreen_keys.h"
 #include "multiview_controller.h"
 #include "overlay_look.h"
 #include "playback_rules.h"
@@ -20,6 +22,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QLabel>
+#include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -147,7 +150,7 @@ void MainWindow::_layout_overlays()
 
     if (floatingToolbar && out.toolbar_pos) {
         move_to(floatingToolbar, *out.toolbar_pos);
-        _update_toolbar_mask();
+        floatingToolbar->update_mask();
     }
     if (buffer_bar && out.bar) {
         place(buffer_bar, *out.bar);
@@ -389,7 +392,7 @@ void MainWindow::_hover_from_move(const QMouseEvent *event, bool cursor_activity
             event->timestamp(), global, _overlay.toolbar_hover_active, _overlay.buffer_hover_active, idle))
         return;
     if (cursor_activity)
-        _note_cursor_activity();
+        _fullscreen_keys->note_cursor_activity();
     _update_hover_state_from_global(global);
     _hover_move_memo = { true, event->timestamp(), global, _overlay.toolbar_hover_active,
         _overlay.buffer_hover_active, _should_show_placeholder() };
@@ -539,25 +542,69 @@ void MainWindow::_toolbar_toggle_record()
     _update_record_button_icon();
 }
 
-void MainWindow::_update_record_button_icon()
+// ---- Buffer bar look ------------------------------------------------------------------
+
+bool MainWindow::_cache_fill_enabled() const
 {
-    if (!toolbar_record_btn)
+    return !direct_local_playback;
+}
+
+void MainWindow::_apply_buffer_bar_theme()
+{
+    if (!buffer_bar)
         return;
-    if (is_recording_active) {
-        toolbar_record_btn->setChecked(true);
-        toolbar_record_btn->setStyleSheet(
-            QStringLiteral("background:#a00; border:1px solid #ff4444; color: white;"));
-        toolbar_record_btn->setIcon(toolbar_stop_icon.isNull()
-                ? style()->standardIcon(QStyle::SP_MediaStop)
-                : toolbar_stop_icon);
+    const int radius = overlay::bar_radius(buffer_bar->height());
+    const int fill = overlay::fill_radius(radius);
+    const overlay::BufferLook look = overlay::buffer_look(current_theme, _palette);
+    buffer_bar->setStyleSheet(overlay::bar_stylesheet(look, radius));
+    if (buffer_progress_fill)
+        buffer_progress_fill->setStyleSheet(overlay::fill_stylesheet(look.progress_fill, fill));
+    if (buffer_fill)
+        buffer_fill->setStyleSheet(overlay::fill_stylesheet(look.cache_fill, fill));
+    _update_buffer_bar_mask();
+}
+
+void MainWindow::_update_buffer_bar_mask()
+{
+    if (buffer_bar)
+        overlay::apply_rounded_mask(buffer_bar, std::max(3, std::min(buffer_bar->height() / 6, 4)));
+}
+
+int MainWindow::_buffer_label_radius(QLabel *label)
+{
+    if (!label)
+        return 4;
+    const QSize hint = label->sizeHint();
+    return overlay::label_radius(
+        label->height(), hint.isValid() ? std::optional<int>(hint.height()) : std::nullopt);
+}
+
+void MainWindow::_apply_buffer_label_theme()
+{
+    QLabel *const labels[] = { buffer_time_left, buffer_cache_label, buffer_time_right };
+    if (!labels[0] && !labels[1] && !labels[2])
         return;
+    const overlay::BufferLook look = overlay::buffer_look(current_theme, _palette);
+    for (QLabel *label : labels) {
+        if (!label)
+            continue;
+        label->setStyleSheet(overlay::label_stylesheet(look, _buffer_label_radius(label)));
+        if (auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(label->graphicsEffect())) {
+            shadow->setColor(look.label_shadow);
+            shadow->setBlurRadius(10);
+            shadow->setOffset(0, 2);
+        }
+        // The new padding and font change the size the text needs.
+        if (!label->text().isEmpty())
+            label->adjustSize();
     }
-    const QString panel = _palette.panel.isEmpty() ? QStringLiteral("#222") : _palette.panel;
-    const QString border = _palette.border.isEmpty() ? QStringLiteral("#666") : _palette.border;
-    const QString text = _palette.text.isEmpty() ? QStringLiteral("#f2f4f8") : _palette.text;
-    toolbar_record_btn->setChecked(false);
-    toolbar_record_btn->setStyleSheet(QStringLiteral("background:") + panel
-        + QStringLiteral("; border:1px solid ") + border + QStringLiteral("; color: ") + text
-        + QStringLiteral(";"));
-    toolbar_record_btn->setIcon(toolbar_record_icon);
+    _update_buffer_label_masks();
+}
+
+void MainWindow::_update_buffer_label_masks()
+{
+    for (QLabel *label : { buffer_time_left, buffer_cache_label, buffer_time_right }) {
+        if (label)
+            overlay::apply_rounded_mask(label, _buffer_label_radius(label));
+    }
 }

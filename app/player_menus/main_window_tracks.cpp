@@ -155,12 +155,14 @@ bool MainWindow::_add_track_entries(QMenu *menu, const playermenus::TrackMenuMod
 
 void MainWindow::_toolbar_cycle_audio()
 {
-    _toolbar_pick_track(toolbar_audio_btn, QStringLiteral("audio"));
+    _toolbar_pick_track(
+        floatingToolbar ? floatingToolbar->audio_btn : nullptr, QStringLiteral("audio"));
 }
 
 void MainWindow::_toolbar_cycle_subtitle()
 {
-    _toolbar_pick_track(toolbar_subtitle_btn, QStringLiteral("sub"));
+    _toolbar_pick_track(
+        floatingToolbar ? floatingToolbar->subtitle_btn : nullptr, QStringLiteral("sub"));
 }
 
 void MainWindow::_toolbar_pick_track(QWidget *button, const QString &track_type)

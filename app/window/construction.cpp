@@ -65,6 +65,7 @@ MainWindow::MainWindow()
     _multiview = new multiview::MultiviewController(*this);
     _pip = new pip::PipController(*this);
     _build_overlay_timers();
+    _wire_fullscreen_keys();
     if (STALL_WATCHDOG)
         _start_stall_watchdog();
     _build_resources();

@@ -10,8 +10,10 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 using platform::debug_print;
@@ -213,4 +215,24 @@ bool MainWindow::_filter_buffer_bar_event(QEvent *event)
     _overlay.scrub_active = false;
     _buffer_bar_seek_at_ratio(ratio);
     return true;
+}
+
+// ---- The window's own resize and keys ------------------------------------------------
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    _update_loading_overlay_geometry();
+    _update_placeholder_geometry();
+    _layout_overlays();
+    _update_floating_toolbar_visibility();
+    if (multiview_active && multiview_widget())
+        multiview_widget()->setGeometry(video_container->rect());
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (_handle_key_event(event))
+        return;
+    QMainWindow::keyPressEvent(event);
 }

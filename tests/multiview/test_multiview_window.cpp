@@ -241,13 +241,13 @@ private slots:
     {
         prompts.infos.clear();
         QTest::keyClick(window.get(), Qt::Key_R);
-        window->toolbar_record_btn->click();
+        window->floatingToolbar->record_btn->click();
         const QString box = "Recording|Recording is not available in Multi-View mode.\n"
                             "Exit Multi-View to record.";
         QCOMPARE(prompts.infos, (QStringList { box, box }));
         QVERIFY(!window->is_recording_active);
         QVERIFY(!window->recordIndicator->isVisible());
-        QVERIFY(!window->toolbar_record_btn->isChecked());
+        QVERIFY(!window->floatingToolbar->record_btn->isChecked());
         window->_update_recording_menu_state();
         QVERIFY(!window->toggleRecordAction->isEnabled());
         QCOMPARE(QDir(rec_dir).entryList(QDir::Files), QStringList());
@@ -464,9 +464,9 @@ private slots:
             xtream->server_url() + "/joe/s3cret/100", WAIT_MS);
         grid()->set_active_cell(1);
         // The toolbar's button asks the same question; Cancel changes nothing.
-        QVERIFY(!window->toolbar_multiview_btn->isHidden());
+        QVERIFY(!window->floatingToolbar->multiview_btn->isHidden());
         prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Cancel"); };
-        window->toolbar_multiview_btn->click();
+        window->floatingToolbar->multiview_btn->click();
         prompts.on_dialog = {};
         QVERIFY(window->multiview_active);
         QCOMPARE(grid()->active_cell_index, 1);

@@ -185,7 +185,7 @@ private slots:
 
     void wheel_steps_the_volume_by_five()
     {
-        QSlider *slider = window->toolbar_volume_slider;
+        QSlider *slider = window->floatingToolbar->volume_slider;
         QTRY_VERIFY_WITH_TIMEOUT(slider->value() > 0, WAIT_MS);
         window->_adjust_volume(-50); // away from both ends
         QTRY_COMPARE_WITH_TIMEOUT(slider->value(), 50, WAIT_MS);
@@ -260,25 +260,25 @@ private slots:
         MpvPlayer *p = window->videoWidget->player.get();
         QVERIFY(play("/film.mp4", "Film"));
         QVERIFY(!p->get_property("pause").toBool());
-        window->toolbar_play_btn->click();
+        window->floatingToolbar->play_btn->click();
         QVERIFY(p->get_property("pause").toBool());
-        QCOMPARE(window->toolbar_play_btn->toolTip(), QStringLiteral("Play / Resume"));
-        window->toolbar_play_btn->click();
+        QCOMPARE(window->floatingToolbar->play_btn->toolTip(), QStringLiteral("Play / Resume"));
+        window->floatingToolbar->play_btn->click();
         QVERIFY(!p->get_property("pause").toBool());
-        QCOMPARE(window->toolbar_play_btn->toolTip(), QStringLiteral("Pause"));
+        QCOMPARE(window->floatingToolbar->play_btn->toolTip(), QStringLiteral("Pause"));
 
-        window->toolbar_record_btn->click();
+        window->floatingToolbar->record_btn->click();
         QTRY_VERIFY_WITH_TIMEOUT(window->is_recording_active, WAIT_MS);
-        QVERIFY(window->toolbar_record_btn->isChecked());
+        QVERIFY(window->floatingToolbar->record_btn->isChecked());
         bool playing_when_recording_ended = false;
         connect(window->videoWidget, &MPVWidget::recordingStopped, this,
             [&] { playing_when_recording_ended = window->videoWidget->playback_started.load(); });
-        window->toolbar_stop_btn->click();
+        window->floatingToolbar->stop_btn->click();
         QVERIFY(playing_when_recording_ended);
         QVERIFY(!window->is_recording_active);
-        QVERIFY(!window->toolbar_record_btn->isChecked());
+        QVERIFY(!window->floatingToolbar->record_btn->isChecked());
         QVERIFY(window->_should_show_placeholder());
-        QCOMPARE(window->toolbar_play_btn->toolTip(), QStringLiteral("Play / Resume"));
+        QCOMPARE(window->floatingToolbar->play_btn->toolTip(), QStringLiteral("Play / Resume"));
     }
 
     void buffering_keeps_the_bar_and_toolbar_up()

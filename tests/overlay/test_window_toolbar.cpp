@@ -9,6 +9,7 @@
 
 #include "clips.h"
 #include "config_json.h"
+#include "fullscreen_keys.h"
 #include "loopback_server.h"
 #include "mpv_widget.h"
 #include "temp_home.h"
@@ -142,23 +143,23 @@ private slots:
         QCOMPARE(window->floatingToolbar->objectName(), QStringLiteral("floatingToolbar"));
         QCOMPARE(window->floatingToolbar->parentWidget(), window->video_container);
         QCOMPARE(window->floatingToolbar->height(), 44);
-        QCOMPARE(window->toolbar_play_btn->size(), QSize(32, 32));
-        QCOMPARE(window->toolbar_record_btn->size(), QSize(32, 32));
-        QCOMPARE(window->toolbar_play_btn->iconSize(), QSize(26, 26));
-        QCOMPARE(window->toolbar_mute_btn->iconSize(), QSize(26, 26));
-        QCOMPARE(window->toolbar_volume_slider->size(), QSize(140, 18));
-        QVERIFY(window->toolbar_volume_label->minimumWidth() >= 44);
-        QCOMPARE(window->_toolbar_base_icons.size(), 16);
-        QVERIFY(!window->toolbar_record_btn->icon().isNull());
+        QCOMPARE(window->floatingToolbar->play_btn->size(), QSize(32, 32));
+        QCOMPARE(window->floatingToolbar->record_btn->size(), QSize(32, 32));
+        QCOMPARE(window->floatingToolbar->play_btn->iconSize(), QSize(26, 26));
+        QCOMPARE(window->floatingToolbar->mute_btn->iconSize(), QSize(26, 26));
+        QCOMPARE(window->floatingToolbar->volume_slider->size(), QSize(140, 18));
+        QVERIFY(window->floatingToolbar->volume_label->minimumWidth() >= 44);
+        QCOMPARE(window->floatingToolbar->base_icons.size(), 16);
+        QVERIFY(!window->floatingToolbar->record_btn->icon().isNull());
         // The picture-in-picture and multi-view buttons show.
-        QVERIFY(!window->toolbar_pip_btn->isHidden());
-        QVERIFY(!window->toolbar_multiview_btn->isHidden());
-        for (QPushButton *b : { window->toolbar_audio_btn, window->toolbar_subtitle_btn,
-                 window->toolbar_streaminfo_btn })
+        QVERIFY(!window->floatingToolbar->pip_btn->isHidden());
+        QVERIFY(!window->floatingToolbar->multiview_btn->isHidden());
+        for (QPushButton *b : { window->floatingToolbar->audio_btn, window->floatingToolbar->subtitle_btn,
+                 window->floatingToolbar->streaminfo_btn })
             QVERIFY(!b->isHidden());
         // The first sync showed the player's volume and sent none of its own.
-        QCOMPARE(window->toolbar_volume_slider->value(), 70);
-        QCOMPARE(window->toolbar_volume_label->text(), QStringLiteral("70%"));
+        QCOMPARE(window->floatingToolbar->volume_slider->value(), 70);
+        QCOMPARE(window->floatingToolbar->volume_label->text(), QStringLiteral("70%"));
         QCOMPARE(prop(window->videoWidget, "volume").toDouble(), 70.0);
 
         // A second build changes nothing: same widget, one connection per button.
@@ -168,7 +169,7 @@ private slots:
         QCOMPARE(window->floatingToolbar, before);
         QCOMPARE(before->findChildren<QWidget *>().size(), children);
         opened.urls.clear();
-        window->toolbar_shots_folder_btn->click();
+        window->floatingToolbar->shots_folder_btn->click();
         QCOMPARE(opened.urls.size(), 1);
         QCOMPARE(opened.urls.first().toLocalFile(), shots);
     }
@@ -176,15 +177,15 @@ private slots:
     void themes_switch_back_and_forth()
     {
         window->set_theme("dark");
-        const QImage dark = window->toolbar_play_icon.pixmap(QSize(26, 26)).toImage();
+        const QImage dark = window->floatingToolbar->play_icon.pixmap(QSize(26, 26)).toImage();
         const QString dark_bar = window->buffer_bar->styleSheet();
         window->set_theme("light");
         QVERIFY(window->buffer_bar->styleSheet() != dark_bar);
-        QVERIFY(window->toolbar_play_icon.pixmap(QSize(26, 26)).toImage() != dark);
+        QVERIFY(window->floatingToolbar->play_icon.pixmap(QSize(26, 26)).toImage() != dark);
         window->set_theme("dark");
-        QCOMPARE(window->toolbar_play_icon.pixmap(QSize(26, 26)).toImage(), dark);
+        QCOMPARE(window->floatingToolbar->play_icon.pixmap(QSize(26, 26)).toImage(), dark);
         QCOMPARE(window->buffer_bar->styleSheet(), dark_bar);
-        QCOMPARE(window->toolbar_mute_icons.keys().size(), 2);
+        QCOMPARE(window->floatingToolbar->mute_icons.keys().size(), 2);
     }
 
     void over_playing_video_corners_show_the_video()
@@ -200,7 +201,7 @@ private slots:
         const QPoint corner = window->video_container->mapToGlobal(tb.topLeft());
         // The free stretch of the row, left of the channel buttons.
         const QPoint centre = window->video_container->mapToGlobal(
-            QPoint(window->toolbar_prev_btn->geometry().left() + tb.left() - 12, tb.center().y()));
+            QPoint(window->floatingToolbar->prev_btn->geometry().left() + tb.left() - 12, tb.center().y()));
         // The still picture once the screen holds it: two grabs in a row agree.
         QColor corner_video, centre_video, before;
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -225,7 +226,7 @@ private slots:
             qPrintable(corner_now.name() + " vs " + corner_video.name()));
 
         // Under the pointer a button takes the accent tint: bluer, never green.
-        QPushButton *btn = window->toolbar_stop_btn;
+        QPushButton *btn = window->floatingToolbar->stop_btn;
         const QPoint spot = btn->mapToGlobal(QPoint(4, btn->height() / 2));
         const QColor plain = screen_pixel(spot);
         QCursor::setPos(btn->mapToGlobal(btn->rect().center()));
@@ -242,39 +243,39 @@ private slots:
     {
         MPVWidget *w = window->videoWidget;
         // Mute: the player and the setting follow.
-        window->toolbar_mute_btn->click();
+        window->floatingToolbar->mute_btn->click();
         QTRY_VERIFY_WITH_TIMEOUT(prop(w, "mute").toBool(), WAIT_MS);
         QTRY_COMPARE_WITH_TIMEOUT(window->config()["muted"], settings::Json(true), WAIT_MS);
-        QVERIFY(window->toolbar_mute_btn->isChecked());
-        window->toolbar_mute_btn->click();
+        QVERIFY(window->floatingToolbar->mute_btn->isChecked());
+        window->floatingToolbar->mute_btn->click();
         QTRY_VERIFY_WITH_TIMEOUT(!prop(w, "mute").toBool(), WAIT_MS);
 
         // The slider moved by the user sets the volume, the label and the setting.
-        window->toolbar_volume_slider->setValue(80);
+        window->floatingToolbar->volume_slider->setValue(80);
         QTRY_COMPARE_WITH_TIMEOUT(prop(w, "volume").toDouble(), 80.0, WAIT_MS);
-        QCOMPARE(window->toolbar_volume_label->text(), QStringLiteral("80%"));
+        QCOMPARE(window->floatingToolbar->volume_label->text(), QStringLiteral("80%"));
         QTRY_COMPARE_WITH_TIMEOUT(window->config()["volume"], settings::Json(80.0), WAIT_MS);
         // A change made elsewhere shows without being sent back.
-        QSignalSpy moved(window->toolbar_volume_slider, &QSlider::valueChanged);
+        QSignalSpy moved(window->floatingToolbar->volume_slider, &QSlider::valueChanged);
         w->player->command({ "set", "volume", "33" });
-        QTRY_COMPARE_WITH_TIMEOUT(window->toolbar_volume_slider->value(), 33, WAIT_MS);
-        QCOMPARE(window->toolbar_volume_label->text(), QStringLiteral("33%"));
+        QTRY_COMPARE_WITH_TIMEOUT(window->floatingToolbar->volume_slider->value(), 33, WAIT_MS);
+        QCOMPARE(window->floatingToolbar->volume_label->text(), QStringLiteral("33%"));
         QCOMPARE(moved.count(), 0);
         QCOMPARE(prop(w, "volume").toDouble(), 33.0);
 
         // The play button follows pause, stop and failure.
         w->player->set_property("pause", "yes");
         QTRY_COMPARE_WITH_TIMEOUT(
-            window->toolbar_play_btn->toolTip(), QStringLiteral("Play / Resume"), WAIT_MS);
+            window->floatingToolbar->play_btn->toolTip(), QStringLiteral("Play / Resume"), WAIT_MS);
         w->player->set_property("pause", "no");
         QTRY_COMPARE_WITH_TIMEOUT(
-            window->toolbar_play_btn->toolTip(), QStringLiteral("Pause"), WAIT_MS);
-        window->toolbar_stop_btn->click();
-        QCOMPARE(window->toolbar_play_btn->toolTip(), QStringLiteral("Play / Resume"));
+            window->floatingToolbar->play_btn->toolTip(), QStringLiteral("Pause"), WAIT_MS);
+        window->floatingToolbar->stop_btn->click();
+        QCOMPARE(window->floatingToolbar->play_btn->toolTip(), QStringLiteral("Play / Resume"));
         QString after_failure;
         connect(
             w, &MPVWidget::playbackFailed, this,
-            [&] { after_failure = window->toolbar_play_btn->toolTip(); }, Qt::QueuedConnection);
+            [&] { after_failure = window->floatingToolbar->play_btn->toolTip(); }, Qt::QueuedConnection);
         window->_play_single_source(server->url("/missing.ts"), "Dead");
         QTRY_VERIFY_WITH_TIMEOUT(!after_failure.isEmpty(), WAIT_MS);
         QCOMPARE(after_failure, QStringLiteral("Play / Resume"));
@@ -293,17 +294,17 @@ private slots:
         }
         window->current_channel_index = 0;
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->toolbar_next_btn->click();
+        window->floatingToolbar->next_btn->click();
         QVERIFY(started.wait(WAIT_MS));
         QCOMPARE(window->current_channel_name, std::optional<QString>("Two"));
-        window->toolbar_prev_btn->click();
+        window->floatingToolbar->prev_btn->click();
         QVERIFY(started.wait(WAIT_MS));
         QCOMPARE(window->current_channel_name, std::optional<QString>("One"));
         const int before = QDir(shots).entryList(QDir::Files).size();
-        window->toolbar_screenshot_btn->click();
+        window->floatingToolbar->screenshot_btn->click();
         QTRY_VERIFY_WITH_TIMEOUT(QDir(shots).entryList(QDir::Files).size() > before, WAIT_MS);
         opened.urls.clear();
-        window->toolbar_folder_btn->click();
+        window->floatingToolbar->folder_btn->click();
         QCOMPARE(opened.urls.size(), 1);
     }
 
@@ -319,7 +320,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             QDir(shots).entryList(QDir::Files).size(), shots_before + 2, WAIT_MS);
         // 9 and 0 step the volume.
-        const int volume = window->toolbar_volume_slider->value();
+        const int volume = window->floatingToolbar->volume_slider->value();
         key(Qt::Key_9, {}, "9");
         QTRY_COMPARE_WITH_TIMEOUT(prop(w, "volume").toDouble(), double(volume - 5), WAIT_MS);
         key(Qt::Key_0, {}, "0");
@@ -460,7 +461,7 @@ private slots:
         window->toggle_fullscreen();
         QVERIFY(!window->is_fullscreen);
         QVERIFY(play("/film.mp4"));
-        window->cursor_hide_delay_ms = 300;
+        window->_fullscreen_keys->cursor_hide_delay_ms = 300;
         window->statusLabel->clear();
         window->toggle_fullscreen();
         QVERIFY(window->is_fullscreen);
@@ -478,11 +479,11 @@ private slots:
         QCOMPARE(window->videoWidget->cursor().shape(), Qt::BlankCursor);
         // A move brings it back (kept for the check by a long pause), and it
         // hides again after the next pause.
-        window->cursor_hide_delay_ms = 60000;
+        window->_fullscreen_keys->cursor_hide_delay_ms = 60000;
         QCursor::setPos(mid + QPoint(7, 3));
         QTRY_VERIFY_WITH_TIMEOUT(
             window->video_container->cursor().shape() != Qt::BlankCursor, WAIT_MS);
-        window->cursor_hide_delay_ms = 300;
+        window->_fullscreen_keys->cursor_hide_delay_ms = 300;
         QCursor::setPos(mid);
         QTRY_COMPARE_WITH_TIMEOUT(window->video_container->cursor().shape(), Qt::BlankCursor, WAIT_MS);
 
@@ -496,9 +497,9 @@ private slots:
         QVERIFY(!window->statusLabel->isVisible());
         QVERIFY(window->video_container->cursor().shape() != Qt::BlankCursor);
         // Nothing is left to hide it again in a window, moves included.
-        QVERIFY(!window->_cursor_hide_timer->isActive());
+        QVERIFY(!window->_fullscreen_keys->cursor_hide_timer()->isActive());
         QCursor::setPos(QCursor::pos() + QPoint(-7, -3));
-        QTRY_VERIFY(!window->_cursor_hide_timer->isActive());
+        QTRY_VERIFY(!window->_fullscreen_keys->cursor_hide_timer()->isActive());
         window->toggle_fullscreen();
         window->statusLabel->setText("Channel error");
         window->toggle_fullscreen();

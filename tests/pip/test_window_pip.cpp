@@ -180,7 +180,7 @@ private slots:
 
         // The toolbar button enters again with the same window; P in the
         // small window leaves.
-        window->toolbar_pip_btn->click();
+        window->floatingToolbar->pip_btn->click();
         QVERIFY(window->pip_active);
         QCOMPARE(window->pip_window(), pip);
         frames_keep_coming();

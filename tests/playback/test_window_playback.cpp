@@ -333,8 +333,8 @@ private slots:
         QVERIFY(play_and_wait("/short.ts", "Short"));
         QVERIFY(ended.wait(WAIT_MS) || ended.count() > 0);
         QTest::keyClick(window.get(), Qt::Key_R);
-        window->toolbar_record_btn->click();
-        QVERIFY(!window->toolbar_record_btn->isChecked());
+        window->floatingToolbar->record_btn->click();
+        QVERIFY(!window->floatingToolbar->record_btn->isChecked());
         QVERIFY(!window->is_recording_active);
         QVERIFY(!window->recordIndicator->isVisible());
         QCOMPARE(QDir(rec_dir).entryList(QDir::Files), before);

@@ -263,10 +263,10 @@ private slots:
     {
         QVERIFY(play(tracks_url, "Tracks"));
         QTRY_COMPARE_WITH_TIMEOUT(prop("aid").toLongLong(), 1LL, WAIT_MS);
-        QPushButton *audio = window->toolbar_audio_btn;
-        QPushButton *subs = window->toolbar_subtitle_btn;
+        QPushButton *audio = window->floatingToolbar->audio_btn;
+        QPushButton *subs = window->floatingToolbar->subtitle_btn;
         QVERIFY(toolbar_up());
-        QVERIFY(audio->isVisible() && subs->isVisible() && window->toolbar_streaminfo_btn->isVisible());
+        QVERIFY(audio->isVisible() && subs->isVisible() && window->floatingToolbar->streaminfo_btn->isVisible());
 
         // The audio menu rises from its button: left edges aligned, its bottom
         // 2 px below the button's top.
@@ -314,7 +314,7 @@ private slots:
 
         // The information button opens Stream Information.
         QVERIFY(toolbar_up());
-        QTest::mouseClick(window->toolbar_streaminfo_btn, Qt::LeftButton);
+        QTest::mouseClick(window->floatingToolbar->streaminfo_btn, Qt::LeftButton);
         QTRY_VERIFY(window->_stream_info_dialog && window->_stream_info_dialog->isVisible());
         window->_stream_info_dialog->close();
         QTRY_VERIFY(!window->_stream_info_dialog);
