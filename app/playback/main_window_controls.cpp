@@ -1,4 +1,4 @@
-// The main window's playback controls: recording, volume and mute, screenshots,
+// The main window's playback controls: volume and mute, screenshots,
 // seek, speed and output device, filters, track messages, the Open Stream
 // dialog and drops.
 
@@ -11,6 +11,7 @@
 #include "multiview_controller.h"
 #include "open_stream_dialog.h"
 #include "playback_rules.h"
+#include "player_osd.h"
 #include "prompts.h"
 #include "screen_fit.h"
 #include "small_widgets.h"
@@ -36,8 +37,8 @@ QString err(const std::exception &e)
 {
     return QString::fromUtf8(e.what());
 }
-constexpr int TRACK_OSD_MS = 2000;
-constexpr int SHORT_OSD_MS = 1500;
+using playback::SHORT_OSD_MS;
+using playback::TRACK_OSD_MS;
 } // namespace
 
 MpvPlayer *MainWindow::_main_player() const
@@ -47,250 +48,7 @@ MpvPlayer *MainWindow::_main_player() const
 
 void MainWindow::_show_text(MpvPlayer *player, const QString &text, int ms)
 {
-    if (!player)
-        return;
-    try {
-        player->command({ QStringLiteral("show-text"), text, QString::number(ms) });
-    } catch (const std::exception &) { }
-}
-
-// ---- Recording names, menu state ------------------------------------------------------
-
-QString MainWindow::_sanitize_filename(const std::optional<QString> &name) const
-{
-    return playback::_sanitize_filename(name);
-}
-
-bool MainWindow::ensure_record_dir()
-{
-    QString error;
-    if (playback::make_record_dir(record_dir, &error))
-        return true;
-    debug_print(QStringLiteral("Failed to create recordings dir: ") + error);
-    return false;
-}
-
-OptText MainWindow::_record_path_for(const std::optional<QString> &channel_name)
-{
-    if (!record_enabled)
-        return std::nullopt;
-    ensure_record_dir();
-    return playback::record_file_name(record_dir, channel_name, std::chrono::system_clock::now());
-}
-
-bool MainWindow::_is_playback_active() const
-{
-    if (multiview_active)
-        return true;
-    // A confirmed start that has not ended: the widget's flag outlives the
-    // end of a stream (kept open on its last frame, or ended), and a
-    // recording then would only make an empty file.
-    return videoWidget && videoWidget->playback_started.load() && _player_busy
-        && !videoWidget->stream_at_end.load();
-}
-
-void MainWindow::_update_recording_menu_state()
-{
-    const auto state
-        = playback::recording_menu_state(is_recording_active, _is_playback_active(), multiview_active);
-    if (!toggleRecordAction)
-        return;
-    toggleRecordAction->setText(
-        (state.stop ? tr("Stop Recording") : tr("Start Recording")) + QStringLiteral("\tR"));
-    toggleRecordAction->setEnabled(state.enabled);
-}
-
-// ---- Recording -------------------------------------------------------------------------
-
-bool MainWindow::start_recording()
-{
-    // The grid's cells cannot record, and the main player is stopped behind it.
-    if (multiview_active) {
-        Prompts::current().information(this, tr("Recording"),
-            tr("Recording is not available in Multi-View mode.\nExit Multi-View to record."));
-        return false;
-    }
-    if (!_is_playback_active()) {
-        debug_print(QStringLiteral("[Recording] Cannot start recording - no active playback"));
-        return false;
-    }
-    const QString name = current_channel_name && !current_channel_name->isEmpty()
-        ? *current_channel_name
-        : QStringLiteral("Recording");
-    // A recording that cannot be written is not shown as running: the user
-    // is told instead (the widget also refuses a file it cannot open).
-    QString error;
-    if (!playback::make_record_dir(record_dir, &error)) {
-        debug_print(QStringLiteral("Failed to create recordings dir: ") + error);
-        Prompts::current().warning(this, tr("Recording"),
-            tr("Could not create the recordings folder:") + "\n" + record_dir);
-        return false;
-    }
-    const QString path
-        = playback::record_file_name(record_dir, name, std::chrono::system_clock::now());
-    _manual_record_request = true;
-    videoWidget->set_record_path(path);
-    _manual_record_request = false;
-    _update_recording_menu_state();
-    return is_recording_active;
-}
-
-void MainWindow::stop_recording()
-{
-    videoWidget->set_record_path(std::nullopt);
-    _update_recording_menu_state();
-}
-
-void MainWindow::toggle_recording()
-{
-    if (is_recording_active) {
-        stop_recording();
-        return;
-    }
-    if (!_is_playback_active()) {
-        debug_print(QStringLiteral("[Recording] Cannot start recording - no active playback"));
-        return;
-    }
-    start_recording();
-}
-
-void MainWindow::on_record_toggled(bool checked)
-{
-    record_enabled = checked;
-    _update_config_value(QStringLiteral("recordEnabled"), checked);
-    debug_print(QStringLiteral("Recording toggled -> ")
-        + (checked ? QStringLiteral("True") : QStringLiteral("False")));
-    videoWidget->set_recording_mode(checked, low_latency_recording);
-    if (checked) {
-        ensure_record_dir();
-        _restart_current_stream_for_recording();
-    } else {
-        videoWidget->set_record_path(std::nullopt);
-    }
-    _update_recording_menu_state();
-    _update_record_button_icon();
-}
-
-void MainWindow::_restart_current_stream_for_recording()
-{
-    if (!videoWidget->playback_started.load())
-        return;
-    const OptText url = videoWidget->current_url.load();
-    if (!url || url->isEmpty())
-        return;
-    // The window's own record of the player's state stands in for libmpv's
-    // "idle-active" and "path": a confirmed start that has not ended.
-    if (!_player_busy)
-        return;
-    if (!offline_video_path.isEmpty() && *url == offline_video_path)
-        return;
-    QString name = current_channel_name.value_or(QString());
-    if (name.isEmpty()) {
-        if (const settings::Json *last = settings::find_value(config(), "lastChannel"))
-            name = settings::get_text(*last, "name");
-    }
-    if (name.isEmpty())
-        name = QStringLiteral("Stream");
-    debug_print(QStringLiteral("Recording enabled mid-playback -> restarting stream: ") + name);
-    _play_recordable(*url, name);
-}
-
-void MainWindow::set_recording_buffer_mode(bool low_latency)
-{
-    low_latency_recording = low_latency;
-    _update_config_value(QStringLiteral("lowLatencyRecording"), low_latency);
-    // Both checks again: the chosen entry stays checked even when the toolkit
-    // had just cleared it.
-    if (lowLatencyAction)
-        lowLatencyAction->setChecked(low_latency);
-    if (bufferedRecordingAction)
-        bufferedRecordingAction->setChecked(!low_latency);
-    debug_print(QStringLiteral("Recording buffer mode -> ")
-        + (low_latency ? QStringLiteral("Low Latency") : QStringLiteral("Buffered")));
-    if (record_enabled)
-        videoWidget->set_recording_mode(true, low_latency);
-}
-
-void MainWindow::on_record_indicator_toggled(bool enabled)
-{
-    show_record_indicator = enabled;
-    _update_config_value(QStringLiteral("showRecordIndicator"), enabled);
-    _update_recording_indicator_visibility();
-}
-
-void MainWindow::_on_recording_started(const QString &path)
-{
-    debug_print(QStringLiteral("Recording started: ") + path);
-    is_recording_active = true;
-    _update_recording_menu_state();
-    _update_recording_indicator_visibility();
-    _update_record_button_icon();
-}
-
-void MainWindow::_on_recording_stopped()
-{
-    debug_print(QStringLiteral("Recording stopped"));
-    is_recording_active = false;
-    _update_recording_menu_state();
-    _update_recording_indicator_visibility();
-    _update_record_button_icon();
-}
-
-void MainWindow::_on_recording_failed(const QString &path, const QString &reason)
-{
-    debug_print(QStringLiteral("Recording failed: ") + path + QStringLiteral(": ") + reason);
-    is_recording_active = false;
-    _update_recording_menu_state();
-    _update_recording_indicator_visibility();
-    _update_record_button_icon();
-    if (_manual_record_request) {
-        Prompts::current().warning(
-            this, tr("Recording"), tr("Could not open the recording file:") + "\n" + path);
-    } else {
-        // Record-all: the stream keeps playing; say so on the picture.
-        _show_text(_main_player(), tr("Recording failed"), TRACK_OSD_MS);
-    }
-}
-
-void MainWindow::_update_recording_indicator_visibility()
-{
-    if (!recordIndicator)
-        return;
-    if (!recordIndicatorTimer) {
-        recordIndicatorTimer = new QTimer(this);
-        recordIndicatorTimer->setInterval(RECORD_BLINK_MS);
-        connect(recordIndicatorTimer, &QTimer::timeout, this, &MainWindow::_blink_record_indicator);
-    }
-    if (is_recording_active && !is_fullscreen && show_record_indicator) {
-        _record_indicator_on = true;
-        if (!recordIndicatorTimer->isActive())
-            recordIndicatorTimer->start();
-        recordIndicator->show();
-        recordIndicator->raise();
-    } else {
-        recordIndicatorTimer->stop();
-        recordIndicator->hide();
-    }
-}
-
-void MainWindow::_blink_record_indicator()
-{
-    if (!recordIndicator)
-        return;
-    if (!is_recording_active || is_fullscreen) {
-        recordIndicator->hide();
-        return;
-    }
-    _record_indicator_on = !_record_indicator_on;
-    recordIndicator->setVisible(_record_indicator_on);
-    if (_record_indicator_on)
-        recordIndicator->raise();
-}
-
-void MainWindow::open_recordings_folder()
-{
-    ensure_record_dir();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(record_dir));
+    playback::show_text(player, text, ms);
 }
 
 // ---- Volume and mute -------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "multiview_controller.h"
 #include "pip_controller.h"
 #include "playlist_workers.h"
+#include "recorder.h"
 #include "small_widgets.h"
 #include "update_check.h"
 
@@ -72,6 +73,7 @@ MainWindow::MainWindow()
     _init_guide_engine();
     _init_guide_display();
     _init_playlist_loading();
+    _wire_playback();
     // The main player takes the global proxy from the environment when it is made.
     _set_proxy_env_vars();
     _build_main_player();
@@ -283,6 +285,7 @@ void MainWindow::_recreate_video_widget()
         layout->removeWidget(old);
         // Reports still queued from the old player reach no slot of the window.
         disconnect(old, nullptr, this, nullptr);
+        disconnect(old, nullptr, _recorder, nullptr);
         // Stops the stream, frees the render context, joins the event thread
         // and destroys the core, in that order.
         old->cleanup();
@@ -338,7 +341,6 @@ void MainWindow::_build_video_container()
     recordIndicator->move(12, 12);
     recordIndicator->hide();
     recordIndicator->raise();
-    _record_indicator_on = true;
     is_recording_active = false;
 
     videoPlaceholder = new QLabel(video_container);
@@ -499,7 +501,7 @@ void MainWindow::_build_final_steps()
     get_screenshots_dir(); // may move a legacy media folder's entries
     if (record_enabled) {
         // Record-all needs its folder before the first stream starts.
-        ensure_record_dir();
+        _recorder->ensure_record_dir();
         videoWidget->set_recording_mode(true, low_latency_recording);
     } else {
         videoWidget->set_recording_mode(false, false);
