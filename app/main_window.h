@@ -90,6 +90,7 @@ class QListWidgetItem;
 class QUrl;
 namespace playback {
 struct DropAction;
+class PlayerControls;
 class Recorder;
 }
 
@@ -700,6 +701,9 @@ public:
 
     // Recording: the menu entry, record-all, the indicator and the player's reports.
     playback::Recorder *_recorder = nullptr;
+    // Volume and mute, screenshots, seek, speed, output device, filters and
+    // the track messages on the picture.
+    playback::PlayerControls *_controls = nullptr;
     // Builds the playback feature objects and wires them to the window.
     void _wire_playback();
     void _setup_playback();
@@ -745,32 +749,24 @@ public:
     void on_record_indicator_toggled(bool enabled);
     void _update_recording_indicator_visibility();
     void open_recordings_folder();
-    // Volume and mute (the player widget's owner operations).
+    // The player widget's owner operations, kept by _controls.
     bool offers(PlayerOwner::Operation op) const override;
     std::optional<double> get_saved_volume() override;
     std::optional<bool> get_saved_mute() override;
     void save_volume(double volume) override;
     void save_mute(bool muted) override;
+    // Forwarded to _controls for the menus, keys, overlay and multi-view.
     void _set_muted(bool muted);
-    void _toggle_mute();
     void _adjust_volume(double delta);
-    void _adjust_volume_direct(double delta);
-    void _show_volume_osd(double value);
-    // Screenshots, seek, speed, output device.
     void _toolbar_screenshot();
     void open_screenshots_folder();
     void _menu_seek(double seconds);
     void _menu_frame_step();
     void _menu_frame_back_step();
     void _menu_set_speed(double speed);
-    void _menu_adjust_speed(double delta);
-    void _menu_mul_speed(double factor);
-    double _current_speed() const;
     void _set_audio_device(const QString &device);
-    // Filters and track messages.
     bool _is_deinterlace_enabled() const;
     void _toggle_deinterlace(bool enabled);
-    bool _is_filter_active(const QString &prop, const QString &label) const;
     bool _is_extrastereo_active() const;
     void _toggle_extrastereo(bool enabled);
     void _show_audio_osd(MpvPlayer *player);

@@ -4,6 +4,8 @@
 
 #include "main_window.h"
 
+#include "multiview_controller.h"
+#include "player_controls.h"
 #include "recorder.h"
 
 void MainWindow::_wire_playback()
@@ -26,4 +28,22 @@ void MainWindow::_wire_playback()
         { record_enabled, low_latency_recording, show_record_indicator, is_recording_active,
             record_dir },
         std::move(hooks), this);
+
+    playback::PlayerControlsHooks controls;
+    controls.player = [this] { return videoWidget; };
+    controls.volume_slider = [this] { return toolbar_volume_slider; };
+    controls.volume_label = [this] { return toolbar_volume_label; };
+    controls.mute_button = [this] { return toolbar_mute_btn; };
+    controls.mute_icon = [this](bool muted) {
+        return toolbar_mute_icons.value(muted ? QStringLiteral("muted") : QStringLiteral("normal"));
+    };
+    controls.update_play_button
+        = [this](bool paused, bool playing) { _update_play_button_icon(paused, playing); };
+    controls.grid_toggle_mute = [this] { return _multiview->toggle_mute(); };
+    controls.grid_change_volume = [this](int value) { return _multiview->change_volume(value); };
+    controls.grid_open = [this] { return multiview_active && _multiview->is_open(); };
+    controls.grid_player = [this] { return _active_multiview_player(); };
+    controls.grid_screenshot_dir = [this] { return _multiview->active_screenshot_dir(); };
+    _controls
+        = new playback::PlayerControls(*_config_store, last_volume, std::move(controls), this);
 }
