@@ -93,6 +93,8 @@ class QListWidgetItem;
 class QUrl;
 namespace playback {
 struct DropAction;
+class PlayerControls;
+class Recorder;
 }
 
 namespace sources {
@@ -440,7 +442,6 @@ public:
     MPVWidget *videoWidget = nullptr;
     QWidget *video_container = nullptr;
     RecordingIndicator *recordIndicator = nullptr;
-    bool _record_indicator_on = true;
     bool is_recording_active = false;
     QLabel *videoPlaceholder = nullptr;
 
@@ -667,19 +668,23 @@ public:
     bool _use_video_placeholder = false;
     PlaceholderVideoWidget *videoPlaceholderVideo = nullptr;
     QAction *toggleRecordAction = nullptr;
-    QTimer *recordIndicatorTimer = nullptr;
     // Asked the player to load something that has not ended, failed or been
     // stopped since: the idle test reads this instead of asking libmpv.
     bool _player_busy = false;
     // Failures of the offline clip in a row; past the limit it is not restarted.
     int _offline_failures = 0;
     static constexpr int OFFLINE_CLIP_MAX_RETRIES = 2;
-    static constexpr int RECORD_BLINK_MS = 600;
-    bool _manual_record_request = false;
     // Loads a dropped playlist (path or address, true for an address); set by
     // the playlist loader.
     std::function<void(const QString &, bool)> playlist_drop_handler;
 
+    // Recording: the menu entry, record-all, the indicator and the player's reports.
+    playback::Recorder *_recorder = nullptr;
+    // Volume and mute, screenshots, seek, speed, output device, filters and
+    // the track messages on the picture.
+    playback::PlayerControls *_controls = nullptr;
+    // Builds the playback feature objects and wires them to the window.
+    void _wire_playback();
     void _setup_playback();
     void _connect_player_signals();
     void _play_channel(const QString &url,
@@ -713,51 +718,34 @@ public:
     void _show_video_placeholder(bool visible);
     void _update_placeholder_geometry();
     void _start_placeholder_video();
-    // Recording.
-    QString _sanitize_filename(const std::optional<QString> &name) const;
-    bool ensure_record_dir();
-    OptText _record_path_for(const std::optional<QString> &channel_name);
+    // Recording (forwarded to _recorder for the menus, the overlay and the sources).
     bool _is_playback_active() const;
     void _update_recording_menu_state();
-    bool start_recording();
     void stop_recording();
     void toggle_recording();
     void on_record_toggled(bool checked);
-    void _restart_current_stream_for_recording();
     void set_recording_buffer_mode(bool low_latency);
     void on_record_indicator_toggled(bool enabled);
-    void _on_recording_started(const QString &path);
-    void _on_recording_stopped();
-    void _on_recording_failed(const QString &path, const QString &reason);
     void _update_recording_indicator_visibility();
-    void _blink_record_indicator();
     void open_recordings_folder();
-    // Volume and mute (the player widget's owner operations).
+    // The player widget's owner operations, kept by _controls.
     bool offers(PlayerOwner::Operation op) const override;
     std::optional<double> get_saved_volume() override;
     std::optional<bool> get_saved_mute() override;
     void save_volume(double volume) override;
     void save_mute(bool muted) override;
+    // Forwarded to _controls for the menus, keys, overlay and multi-view.
     void _set_muted(bool muted);
-    void _toggle_mute();
     void _adjust_volume(double delta);
-    void _adjust_volume_direct(double delta);
-    void _show_volume_osd(double value);
-    // Screenshots, seek, speed, output device.
     void _toolbar_screenshot();
     void open_screenshots_folder();
     void _menu_seek(double seconds);
     void _menu_frame_step();
     void _menu_frame_back_step();
     void _menu_set_speed(double speed);
-    void _menu_adjust_speed(double delta);
-    void _menu_mul_speed(double factor);
-    double _current_speed() const;
     void _set_audio_device(const QString &device);
-    // Filters and track messages.
     bool _is_deinterlace_enabled() const;
     void _toggle_deinterlace(bool enabled);
-    bool _is_filter_active(const QString &prop, const QString &label) const;
     bool _is_extrastereo_active() const;
     void _toggle_extrastereo(bool enabled);
     void _show_audio_osd(MpvPlayer *player);

@@ -13,6 +13,7 @@
 #include "playback_rules.h"
 #include "playlist_policy.h"
 #include "playlist_workers.h"
+#include "recorder.h"
 #include "sidebar_rows.h"
 #include "text_rules.h"
 #include "watermark/watermark_label.h"
@@ -113,9 +114,7 @@ void MainWindow::_connect_player_signals()
         Qt::QueuedConnection);
     connect(videoWidget, &MPVWidget::pauseToggled, this, &MainWindow::_on_pause_toggled,
         Qt::QueuedConnection);
-    connect(videoWidget, &MPVWidget::recordingStarted, this, &MainWindow::_on_recording_started);
-    connect(videoWidget, &MPVWidget::recordingStopped, this, &MainWindow::_on_recording_stopped);
-    connect(videoWidget, &MPVWidget::recordingFailed, this, &MainWindow::_on_recording_failed);
+    _recorder->connect_player(videoWidget);
     connect(videoWidget, &MPVWidget::positionUpdated, this, &MainWindow::_on_playback_position,
         Qt::QueuedConnection);
     connect(videoWidget, &MPVWidget::seekRefused, this, &MainWindow::_on_seek_refused,
@@ -479,7 +478,7 @@ void MainWindow::_on_playback_started()
         }
         pending_seek_position.reset();
     }
-    _update_recording_menu_state();
+    _recorder->update_menu_state();
     // Outside fullscreen and multi-view the toolbar comes up for a while.
     if (!is_fullscreen && !multiview_active) {
         if (_overlay.show_floating_toolbar && floatingToolbar) {
@@ -641,7 +640,7 @@ void MainWindow::_stop_playback()
             _show_video_placeholder(true);
         _show_video_loading_overlay(false);
         _update_play_button_icon(true, false);
-        _update_recording_menu_state();
+        _recorder->update_menu_state();
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
     }

@@ -20,6 +20,7 @@
 #include "network_controller.h"
 #include "pip_controller.h"
 #include "playlist_workers.h"
+#include "recorder.h"
 #include "small_widgets.h"
 #include "watermark/watermark_overlay.h"
 #include "help_controller.h"
@@ -76,6 +77,7 @@ MainWindow::MainWindow()
     _init_guide_engine();
     _init_guide_display();
     _init_playlist_loading();
+    _wire_playback();
     // The main player takes the global proxy from the environment when it is made.
     _network->set_proxy_env_vars();
     _build_main_player();
@@ -287,6 +289,7 @@ void MainWindow::_recreate_video_widget()
         layout->removeWidget(old);
         // Reports still queued from the old player reach no slot of the window.
         disconnect(old, nullptr, this, nullptr);
+        disconnect(old, nullptr, _recorder, nullptr);
         // Stops the stream, frees the render context, joins the event thread
         // and destroys the core, in that order.
         old->cleanup();
@@ -342,7 +345,6 @@ void MainWindow::_build_video_container()
     recordIndicator->move(12, 12);
     recordIndicator->hide();
     recordIndicator->raise();
-    _record_indicator_on = true;
     is_recording_active = false;
 
     videoPlaceholder = new QLabel(video_container);
@@ -503,7 +505,7 @@ void MainWindow::_build_final_steps()
     get_screenshots_dir(); // may move a legacy media folder's entries
     if (record_enabled) {
         // Record-all needs its folder before the first stream starts.
-        ensure_record_dir();
+        _recorder->ensure_record_dir();
         videoWidget->set_recording_mode(true, low_latency_recording);
     } else {
         videoWidget->set_recording_mode(false, false);

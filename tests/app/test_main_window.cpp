@@ -12,6 +12,7 @@
 #include "playlist_header.h"
 #include "playlist_workers.h"
 #include "prompts.h"
+#include "recorder.h"
 #include "small_widgets.h"
 #include "when_modal.h"
 
@@ -406,7 +407,7 @@ void TestMainWindow::video_area_and_overlays()
 
     QCOMPARE(w.recordIndicator->pos(), QPoint(12, 12));
     QVERIFY(w.recordIndicator->isHidden());
-    QVERIFY(w._record_indicator_on);
+    QVERIFY(w._recorder->indicator_on());
     QVERIFY(!w.is_recording_active);
 
     // The idle picture: stretched, black, never taking the mouse.

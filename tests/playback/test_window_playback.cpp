@@ -17,6 +17,7 @@
 #include "placeholder_video.h"
 #include "playlist_workers.h"
 #include "prompts.h"
+#include "recorder.h"
 #include "small_widgets.h"
 #include "temp_home.h"
 #include "when_modal.h"
@@ -536,7 +537,7 @@ private slots:
         QVERIFY2(QFileInfo(path).fileName().startsWith("News_24_7_"), qPrintable(path));
         QVERIFY(path.endsWith(".ts"));
         QVERIFY(window->is_recording_active);
-        QVERIFY(window->recordIndicatorTimer->isActive());
+        QVERIFY(window->_recorder->indicator_timer()->isActive());
         QTest::qWait(2000);
         window->on_record_toggled(false);
         QVERIFY(!window->is_recording_active);
@@ -555,7 +556,7 @@ private slots:
         blocker.close();
         window->record_dir = home->filePath("blocker/rec");
         prompts.warnings.clear();
-        QVERIFY(!window->start_recording());
+        QVERIFY(!window->_recorder->start_recording());
         QVERIFY(!window->is_recording_active);
         QVERIFY(!window->recordIndicator->isVisible());
         QCOMPARE(prompts.warnings.size(), 1);
@@ -674,8 +675,12 @@ private slots:
         QVERIFY(once(&MPVWidget::playbackEnded, &MainWindow::_on_playback_ended));
         QVERIFY(once(&MPVWidget::pauseToggled, &MainWindow::_on_pause_toggled));
         QVERIFY(once(&MPVWidget::bufferingChanged, &MainWindow::_on_buffer_state_changed));
-        QVERIFY(once(&MPVWidget::recordingStarted, &MainWindow::_on_recording_started));
-        QVERIFY(once(&MPVWidget::recordingStopped, &MainWindow::_on_recording_stopped));
+        const auto once_recorder = [&](auto signal, auto slot) {
+            return QObject::disconnect(now, signal, window->_recorder, slot)
+                && !QObject::disconnect(now, signal, window->_recorder, slot);
+        };
+        QVERIFY(once_recorder(&MPVWidget::recordingStarted, &playback::Recorder::on_recording_started));
+        QVERIFY(once_recorder(&MPVWidget::recordingStopped, &playback::Recorder::on_recording_stopped));
         QVERIFY(once(&MPVWidget::positionUpdated, &MainWindow::_on_playback_position));
         QVERIFY(once(&MPVWidget::doubleClicked, &MainWindow::toggle_fullscreen));
         QVERIFY(once(&MPVWidget::fullscreenRequested, &MainWindow::toggle_fullscreen));

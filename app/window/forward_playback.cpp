@@ -1,0 +1,160 @@
+// Names of the playback feature that other features and tests still reach on
+// the window.
+
+#include "main_window.h"
+
+#include "player_controls.h"
+#include "player_osd.h"
+#include "recorder.h"
+
+bool MainWindow::_is_playback_active() const
+{
+    return _recorder->is_playback_active();
+}
+void MainWindow::_update_recording_menu_state()
+{
+    _recorder->update_menu_state();
+}
+void MainWindow::stop_recording()
+{
+    _recorder->stop_recording();
+}
+void MainWindow::toggle_recording()
+{
+    _recorder->toggle_recording();
+}
+void MainWindow::on_record_toggled(bool checked)
+{
+    _recorder->on_record_toggled(checked);
+}
+void MainWindow::set_recording_buffer_mode(bool low)
+{
+    _recorder->set_recording_buffer_mode(low);
+}
+void MainWindow::on_record_indicator_toggled(bool on)
+{
+    _recorder->on_record_indicator_toggled(on);
+}
+void MainWindow::_update_recording_indicator_visibility()
+{
+    _recorder->update_indicator_visibility();
+}
+void MainWindow::open_recordings_folder()
+{
+    _recorder->open_recordings_folder();
+}
+
+// The player widget finds its owner operations on the window it was built in.
+bool MainWindow::offers(PlayerOwner::Operation op) const
+{
+    return op == GetSavedVolume || op == GetSavedMute || op == SaveVolume || op == SaveMute;
+}
+std::optional<double> MainWindow::get_saved_volume()
+{
+    return _controls->saved_volume();
+}
+std::optional<bool> MainWindow::get_saved_mute()
+{
+    return _controls->saved_mute();
+}
+void MainWindow::save_volume(double volume)
+{
+    _controls->save_volume(volume);
+}
+void MainWindow::save_mute(bool muted)
+{
+    _controls->save_mute(muted);
+}
+
+void MainWindow::_update_toolbar_volume(double value)
+{
+    _controls->update_toolbar_volume(value);
+}
+void MainWindow::_sync_toolbar_state_from_player()
+{
+    _controls->sync_toolbar_from_player();
+}
+void MainWindow::_update_mute_button(bool muted)
+{
+    _controls->update_mute_button(muted);
+}
+void MainWindow::_toolbar_toggle_mute()
+{
+    _controls->toolbar_toggle_mute();
+}
+void MainWindow::_toolbar_volume_changed(int value)
+{
+    _controls->toolbar_volume_changed(value);
+}
+void MainWindow::_set_muted(bool muted)
+{
+    _controls->set_muted(muted);
+}
+void MainWindow::_adjust_volume(double delta)
+{
+    _controls->adjust_volume(delta);
+}
+void MainWindow::_toolbar_screenshot()
+{
+    _controls->take_screenshot();
+}
+void MainWindow::open_screenshots_folder()
+{
+    _controls->open_screenshots_folder();
+}
+void MainWindow::_menu_seek(double seconds)
+{
+    _controls->seek(seconds);
+}
+void MainWindow::_menu_frame_step()
+{
+    _controls->frame_step();
+}
+void MainWindow::_menu_frame_back_step()
+{
+    _controls->frame_back_step();
+}
+void MainWindow::_menu_set_speed(double speed)
+{
+    _controls->set_speed(speed);
+}
+void MainWindow::_set_audio_device(const QString &device)
+{
+    _controls->set_audio_device(device);
+}
+bool MainWindow::_is_deinterlace_enabled() const
+{
+    return _controls->is_deinterlace_enabled();
+}
+void MainWindow::_toggle_deinterlace(bool enabled)
+{
+    _controls->toggle_deinterlace(enabled);
+}
+bool MainWindow::_is_extrastereo_active() const
+{
+    return _controls->is_extrastereo_active();
+}
+void MainWindow::_toggle_extrastereo(bool enabled)
+{
+    _controls->toggle_extrastereo(enabled);
+}
+void MainWindow::_show_audio_osd(MpvPlayer *player)
+{
+    _controls->show_audio_osd(player);
+}
+void MainWindow::_show_subtitle_osd(MpvPlayer *player, const std::optional<QString> &label)
+{
+    _controls->show_subtitle_osd(player, label);
+}
+void MainWindow::_cycle_subtitles(int direction)
+{
+    _controls->cycle_subtitles(direction);
+}
+MpvPlayer *MainWindow::_main_player() const
+{
+    return _controls->main_player();
+}
+void MainWindow::_show_text(MpvPlayer *player, const QString &text, int ms)
+{
+    playback::show_text(player, text, ms);
+}
