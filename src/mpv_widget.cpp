@@ -534,7 +534,7 @@ void MPVWidget::adopt_player(std::unique_ptr<MpvPlayer> made)
     };
     for (const auto &[name, handler] : observers) {
         p->observe_property(QString::fromLatin1(name),
-            [this, handler](const QString &n, const QVariant &v) { (this->*handler)(n, v); });
+            [this, handler = handler](const QString &n, const QVariant &v) { (this->*handler)(n, v); });
     }
     // What the buffer bar and the watermark read, kept as reported.
     for (const char *name : { "time-pos", "duration", "demuxer-cache-state", "demuxer-cache-time",
