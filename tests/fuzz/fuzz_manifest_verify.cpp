@@ -50,8 +50,8 @@ struct Signer
     Json block(const std::string &payload) const
     {
         unsigned char sig[crypto_sign_BYTES];
-        crypto_sign_detached(sig, nullptr,
-            reinterpret_cast<const unsigned char *>(payload.data()), payload.size(), sk);
+        crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char *>(payload.data()),
+            payload.size(), sk);
         return { { "payload", payload },
             { "signatures",
                 Json::array({ { { "key_id", table.begin()->first },
@@ -63,17 +63,15 @@ void check(const manifest_verify::ManifestVerifier &verifier, const Json &block)
 {
     try {
         verifier.verify_manifest(block, Json("appcast"));
-    } catch (const manifest_verify::ManifestError &) {
-    }
+    } catch (const manifest_verify::ManifestError &) { }
     try {
         verifier._open_signed(block);
-    } catch (const manifest_verify::ManifestError &) {
-    }
+    } catch (const manifest_verify::ManifestError &) { }
     dist::UpdatePolicy policy;
     policy.appcast_kind = QStringLiteral("appcast");
     policy.url_prefix = QStringLiteral("https://tarkel.example/");
-    website_updates::newer_release(block, policy, verifier, QStringLiteral("1.31.1"),
-        _version_tuple, [](const QString &) { });
+    website_updates::newer_release(
+        block, policy, verifier, QStringLiteral("1.31.1"), _version_tuple, [](const QString &) {});
 }
 
 } // namespace

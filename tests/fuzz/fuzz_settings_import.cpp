@@ -9,33 +9,21 @@
 #include "config_store.h"
 #include "config_transfer.h"
 #include "credential_store.h"
+#include "fuzz_support.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
 
 using settings::Json;
 
-[[noreturn]] void fail(const char *what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
 struct World
 {
-    // In memory when the system has it: every save syncs its file.
-    QTemporaryDir dir { QDir::exists(QStringLiteral("/dev/shm"))
-            ? QStringLiteral("/dev/shm/tarkel-fuzz-XXXXXX")
-            : QDir::tempPath() + QStringLiteral("/tarkel-fuzz-XXXXXX") };
+    QTemporaryDir dir { scratch_template() };
     std::unique_ptr<settings::ConfigStore> store;
 
     World()
@@ -52,9 +40,11 @@ struct World
     }
 };
 
-QString protect(const QString &plain)
+// As the real protector: a protected PIN stays as it is.
+QString protect(const QString &pin)
 {
-    return QStringLiteral("protected:") + plain;
+    const QString mark = QStringLiteral("protected:");
+    return pin.startsWith(mark) ? pin : mark + pin;
 }
 
 } // namespace
@@ -99,8 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::fprintf(stderr, "%s\n", e.what());
         fail("an export is refused by the import");
     }
-    if (settings::export_text(reread, protect) != exported)
+    if (settings::export_text(reread, protect) != exported) {
+        std::fprintf(stderr, "%s\n---\n%s\n", exported.constData(),
+            settings::export_text(reread, protect).constData());
         fail("exporting an imported export changed it");
+    }
 
     settings::import_document(*world.store, std::move(doc));
     QCoreApplication::processEvents();

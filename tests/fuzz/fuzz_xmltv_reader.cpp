@@ -7,27 +7,21 @@
 // cache file's write and read unchanged.
 
 #include "epg_index_thread.h"
+#include "fuzz_support.h"
 #include "guide_index.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <zlib.h>
 
+#include <atomic>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace {
-
-[[noreturn]] void fail(const char *what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
 
 QByteArray gzip(const QByteArray &plain)
 {
@@ -101,9 +95,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir dir(QDir::exists(QStringLiteral("/dev/shm"))
-            ? QStringLiteral("/dev/shm/tarkel-fuzz-XXXXXX")
-            : QDir::tempPath() + QStringLiteral("/tarkel-fuzz-XXXXXX"));
+    static QTemporaryDir dir(scratch_template());
     if (size == 0)
         return 0;
     const unsigned mode = data[0];
@@ -134,8 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (whole.failed)
         return 0;
     const QString cache = guide::index_cache_path(path);
-    guide::write_index_cache_file(cache, *whole.built->index, *whole.built->channel_names,
-        *whole.built->channel_logos);
+    guide::write_index_cache_file(
+        cache, *whole.built->index, *whole.built->channel_names, *whole.built->channel_logos);
     const guide::IndexCacheContent read = guide::read_index_cache_file(cache);
     if (!read.index || !same_index(*whole.built->index, *read.index)
         || !same_map(whole.built->channel_names.get(), read.channel_names.get())

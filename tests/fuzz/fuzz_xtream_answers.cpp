@@ -6,6 +6,7 @@
 // Where the answer is a JSON document the account does not refuse, the
 // streaming item reader must give what the document reader gives.
 
+#include "config_values.h"
 #include "detail_content.h"
 #include "source_rules.h"
 #include "xtream_api.h"
@@ -99,8 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const char *kind : { "live", "vod", "series" }) {
             try {
                 xtream::read_items_answer(response.body, URL, QString::fromLatin1(kind), {});
-            } catch (const xtream::XtreamError &) {
-            }
+            } catch (const xtream::XtreamError &) { }
         }
         return 0;
     }
