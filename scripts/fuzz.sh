@@ -43,7 +43,10 @@ launcher=()
 if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+# -O1 and line tables only: the instrumented build is long enough as it is.
+opt="-O1 -gline-tables-only -DNDEBUG"
 cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="$opt" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$opt" \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 "${launcher[@]}" \
     -DTARKEL_BUILD_FUZZ=ON -DTARKEL_BUILD_TESTS=OFF -DTARKEL_BUILD_BENCH=OFF >/dev/null
 
