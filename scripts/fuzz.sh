@@ -81,7 +81,7 @@ for name in "${harnesses[@]}"; do
     "$BUILD_DIR/tests/fuzz/$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
         -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" \
         "$ROOT/tests/fuzz/corpus/$name" >"$log" 2>&1 || rc=$?
-    grep -E '^(#[0-9]+ +DONE|stat::(number_of_executed_units|new_units_added|peak_rss_mb)|SUMMARY|artifact_prefix|Test unit written)' "$log" || true
+    grep -E '^(#[0-9]+[[:space:]]+DONE|stat::(number_of_executed_units|new_units_added|peak_rss_mb)|SUMMARY|artifact_prefix|Test unit written)' "$log" || true
     if [ "$rc" -ne 0 ]; then
         echo "=== $name: FINDING (exit $rc; see $log and $findings/)"
         status=1
