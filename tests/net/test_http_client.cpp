@@ -511,8 +511,7 @@ void TestHttpClient::json_body()
         return open.repeated(levels) + close.repeated(levels);
     };
     QVERIFY(decode_json(nested(512, "[", "]")).is_array());
-    QVERIFY(decode_json(nested(511, "{\"a\":", "}").replace("{\"a\":}", "{\"a\":{}}"))
-                .is_object());
+    QVERIFY(decode_json(nested(511, "{\"a\":", "}").replace("{\"a\":}", "{\"a\":{}}")).is_object());
     for (const QByteArray &deep : { nested(513, "[", "]"), nested(100000, "[", "]"),
              "{\"a\": " + nested(600, "{\"b\":[", "]}") + "}" }) {
         try {
