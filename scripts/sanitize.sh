@@ -18,7 +18,9 @@ cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$BUILD_DIR" --parallel "${SANITIZE_JOBS:-$(nproc)}"
 cd "$BUILD_DIR"
 export LIBGL_ALWAYS_SOFTWARE=1
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+# Findings in libraries below the program are suppressed one by one, each
+# with its reason, in scripts/asan.supp.
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$ROOT/scripts/asan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Everything runs a few times slower: fewer tests at once, each with four
 # times its usual limit.

@@ -533,8 +533,9 @@ void MPVWidget::adopt_player(std::unique_ptr<MpvPlayer> made)
         { "paused-for-cache", &MPVWidget::on_paused_for_cache },
     };
     for (const auto &[name, handler] : observers) {
+        // Captured as a copy: clang before 16 cannot capture a structured binding.
         p->observe_property(QString::fromLatin1(name),
-            [this, handler](const QString &n, const QVariant &v) { (this->*handler)(n, v); });
+            [this, handler = handler](const QString &n, const QVariant &v) { (this->*handler)(n, v); });
     }
     // What the buffer bar and the watermark read, kept as reported.
     for (const char *name : { "time-pos", "duration", "demuxer-cache-state", "demuxer-cache-time",

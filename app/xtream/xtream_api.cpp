@@ -148,8 +148,9 @@ net::QueryParams xtream_query(const QString &username, const QString &password,
     net::QueryParams params { { QStringLiteral("username"), username },
         { QStringLiteral("password"), password }, { QStringLiteral("action"), action } };
     for (const auto &[name, value] : extra) {
-        auto it = std::find_if(
-            params.begin(), params.end(), [&](const auto &p) { return p.first == name; });
+        // Named in the capture: clang before 16 cannot capture a structured binding.
+        auto it = std::find_if(params.begin(), params.end(),
+            [&name = name](const auto &p) { return p.first == name; });
         if (it != params.end())
             it->second = value;
         else

@@ -312,6 +312,12 @@ private:
     // structured value of an entry's field; all else is only counted.
     bool open(bool object, std::size_t n)
     {
+        // As deep as the document reader goes, and no deeper: a captured
+        // value is copied later, once per level.
+        if (depth_ >= net::DECODE_MAX_DEPTH) {
+            error = QStringLiteral("nested deeper than %1 levels").arg(net::DECODE_MAX_DEPTH);
+            return false;
+        }
         if (!sub_) {
             if (depth_ == 0 && object)
                 begin_capture(top_object);

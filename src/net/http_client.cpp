@@ -809,13 +809,76 @@ QByteArray reason_phrase(int status)
     }
 }
 
+namespace {
+
+// The library's own document builder, stopped at the first level past
+// DECODE_MAX_DEPTH.
+class DepthLimitedBuilder
+{
+public:
+    using Json = nlohmann::ordered_json;
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    explicit DepthLimitedBuilder(Json &out)
+        : dom_(out, true)
+    { }
+    bool too_deep = false;
+
+    bool null() { return dom_.null(); }
+    bool boolean(bool v) { return dom_.boolean(v); }
+    bool number_integer(number_integer_t v) { return dom_.number_integer(v); }
+    bool number_unsigned(number_unsigned_t v) { return dom_.number_unsigned(v); }
+    bool number_float(number_float_t v, const string_t &s) { return dom_.number_float(v, s); }
+    bool string(string_t &v) { return dom_.string(v); }
+    bool binary(binary_t &v) { return dom_.binary(v); }
+    bool start_object(std::size_t n) { return deeper() && dom_.start_object(n); }
+    bool key(string_t &k) { return dom_.key(k); }
+    bool end_object()
+    {
+        --depth_;
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t n) { return deeper() && dom_.start_array(n); }
+    bool end_array()
+    {
+        --depth_;
+        return dom_.end_array();
+    }
+    bool parse_error(std::size_t at, const std::string &token, const nlohmann::detail::exception &e)
+    {
+        return dom_.parse_error(at, token, e);
+    }
+
+private:
+    bool deeper()
+    {
+        too_deep = ++depth_ > DECODE_MAX_DEPTH;
+        return !too_deep;
+    }
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    int depth_ = 0;
+};
+
+} // namespace
+
 nlohmann::ordered_json decode_json(const QByteArray &body)
 {
+    nlohmann::ordered_json doc;
+    DepthLimitedBuilder builder(doc);
     try {
-        return nlohmann::ordered_json::parse(body.constData(), body.constData() + body.size());
+        nlohmann::ordered_json::sax_parse(
+            body.constData(), body.constData() + body.size(), &builder);
     } catch (const nlohmann::json::exception &e) {
         throw std::runtime_error(std::string("Invalid JSON document: ") + e.what());
     }
+    if (builder.too_deep)
+        throw std::runtime_error("Invalid JSON document: nested deeper than "
+            + std::to_string(DECODE_MAX_DEPTH) + " levels");
+    return doc;
 }
 
 } // namespace net

@@ -141,7 +141,14 @@ QByteArray form_encode(const QString &text);
 // The standard reason phrase of a status code ("Not Found"), or "".
 QByteArray reason_phrase(int status);
 
-// A JSON document from a body; throws std::runtime_error with the parser's text.
+// Arrays and objects nested deeper than this make a body unreadable. No
+// server's answer comes near it, and copying, comparing or writing a
+// document recurses once per level: a few hundred kilobytes of brackets
+// would overflow the stack.
+inline constexpr int DECODE_MAX_DEPTH = 512;
+
+// A JSON document from a body; throws std::runtime_error with the parser's
+// text, or for nesting deeper than DECODE_MAX_DEPTH.
 nlohmann::ordered_json decode_json(const QByteArray &body);
 
 } // namespace net

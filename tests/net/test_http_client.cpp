@@ -505,6 +505,22 @@ void TestHttpClient::json_body()
     const auto doc = decode_json(R"({"b": 1, "a": [true, "x"]})");
     QCOMPARE(doc.begin().key(), std::string("b"));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, decode_json("<html>"));
+    // Nesting: as deep as allowed decodes; one level more is refused by name,
+    // in lists as in objects (a copy of a deeper document overflowed the stack).
+    const auto nested = [](int levels, const QByteArray &open, const QByteArray &close) {
+        return open.repeated(levels) + close.repeated(levels);
+    };
+    QVERIFY(decode_json(nested(512, "[", "]")).is_array());
+    QVERIFY(decode_json(nested(511, "{\"a\":", "}").replace("{\"a\":}", "{\"a\":{}}")).is_object());
+    for (const QByteArray &deep : { nested(513, "[", "]"), nested(100000, "[", "]"),
+             "{\"a\": " + nested(600, "{\"b\":[", "]}") + "}" }) {
+        try {
+            decode_json(deep);
+            QFAIL("a body nested too deep was decoded");
+        } catch (const std::runtime_error &e) {
+            QVERIFY2(QByteArray(e.what()).contains("nested deeper than 512 levels"), e.what());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHttpClient)

@@ -181,6 +181,9 @@ void TestXtreamApi::failures_name_what_failed_without_the_password_data()
     QTest::newRow("empty 401") << 401 << QByteArray() << "401 Client Error: Unauthorized";
     QTest::newRow("truncated") << 200 << QByteArray(R"([{"category_id":"1","category_na)")
                                << "Invalid JSON answer";
+    // Copying a document this deep overflowed the stack: refused while read.
+    QTest::newRow("nested 100,000 deep")
+        << 200 << QByteArray(100000, '[') + QByteArray(100000, ']') << "Invalid JSON answer";
 }
 
 void TestXtreamApi::failures_name_what_failed_without_the_password()

@@ -161,6 +161,8 @@ void TestXtreamCatalog::streamed_reading_matches_the_document_data()
     QTest::newRow("object") << QByteArray(R"({"user_info": {"auth": 1}})") << "live";
     QTest::newRow("scalar") << QByteArray("42") << "live";
     QTest::newRow("generated") << FakeXtreamServer::live_streams(50) << "live";
+    // As deep as either reader goes: a list of lists holds no item.
+    QTest::newRow("512 levels") << QByteArray(512, '[') + QByteArray(512, ']') << "live";
 }
 
 void TestXtreamCatalog::streamed_reading_matches_the_document()
@@ -193,6 +195,9 @@ void TestXtreamCatalog::streamed_reading_failures()
     QCOMPARE(
         failure("Forbidden"), QStringLiteral("The server did not answer with data: Forbidden"));
     QVERIFY(failure("[1] x").contains("Invalid JSON"));
+    QVERIFY(failure(QByteArray(513, '[') + QByteArray(513, ']')).contains("Invalid JSON"));
+    QVERIFY(failure(R"([{"name": )" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}]")
+                .contains("Invalid JSON"));
     // A page without a title: its first words, cut before a word that would not fit.
     const QString words = failure("<p>" + QByteArray("eleven7890 ").repeated(12) + "</p>");
     QCOMPARE(words,
