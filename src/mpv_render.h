@@ -66,6 +66,8 @@ public:
 
 signals:
     void frameReady();
+    // The GL context exists (initializeGL has run).
+    void initialized();
 
 public slots:
     void _on_context_lost();

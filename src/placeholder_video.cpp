@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <clocale>
 
 using mpvwidget::_placeholder_log;
@@ -49,6 +50,8 @@ PlaceholderVideoWidget::PlaceholderVideoWidget(QWidget *parent, const std::optio
 
 PlaceholderVideoWidget::~PlaceholderVideoWidget()
 {
+    _destroyed = true;
+    _update_covered();
     cleanup();
 }
 
@@ -226,6 +229,105 @@ void PlaceholderVideoWidget::cleanup()
         player->terminate();
     } catch (...) { }
     player.reset();
+}
+
+bool PlaceholderVideoWidget::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Hide:
+        // At once: what lies beneath is seen from this moment.
+        _update_covered();
+        break;
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ZOrderChange:
+        // Later: a show is usually followed by a raise, and a move by a resize.
+        _schedule_cover_check();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool PlaceholderVideoWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // A covered widget that moves or grows may stick out from under the clip.
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::ParentChange:
+        _schedule_cover_check();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PlaceholderVideoWidget::_schedule_cover_check()
+{
+    if (_cover_check_queued || !_gl_surface)
+        return;
+    _cover_check_queued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            _cover_check_queued = false;
+            _update_covered();
+        },
+        Qt::QueuedConnection);
+}
+
+void PlaceholderVideoWidget::_update_covered()
+{
+    std::vector<QPointer<GLVideoSurface>> now;
+    std::vector<QPointer<QWidget>> owners;
+    QWidget *parent = parentWidget();
+    // Only a clip drawn by its own surface is opaque over its whole area.
+    if (!_destroyed && _gl_surface && parent && isVisible()) {
+        const QObjectList &stack = parent->children(); // the bottom one first
+        const qsizetype mine = stack.indexOf(this);
+        for (qsizetype i = 0; i < mine; ++i) {
+            auto *w = qobject_cast<QWidget *>(stack[i]);
+            if (!w || w->isWindow() || w->isHidden() || !geometry().contains(w->geometry()))
+                continue;
+            const QList<GLVideoSurface *> surfaces = w->findChildren<GLVideoSurface *>();
+            if (surfaces.isEmpty())
+                continue;
+            owners.emplace_back(w);
+            for (GLVideoSurface *s : surfaces) {
+                // One that never drew (no size yet, say) keeps its place
+                // until it has a context: hidden, it would not get one, and
+                // its player would wait for it until the clip hides.
+                if (!s->context()) {
+                    connect(s, &GLVideoSurface::initialized, this,
+                        &PlaceholderVideoWidget::_schedule_cover_check, Qt::UniqueConnection);
+                    continue;
+                }
+                now.emplace_back(s);
+            }
+        }
+    }
+    const auto holds = [](const auto &list, const QObject *o) {
+        return std::any_of(list.begin(), list.end(), [o](const auto &p) { return p.data() == o; });
+    };
+    for (const QPointer<GLVideoSurface> &s : _covered)
+        if (s && !holds(now, s.data()))
+            s->show();
+    for (const QPointer<GLVideoSurface> &s : now)
+        if (!holds(_covered, s.data()))
+            s->hide();
+    for (const QPointer<QWidget> &w : _covered_owners)
+        if (w && !holds(owners, w.data()))
+            w->removeEventFilter(this);
+    for (const QPointer<QWidget> &w : owners)
+        if (!holds(_covered_owners, w.data()))
+            w->installEventFilter(this);
+    _covered = std::move(now);
+    _covered_owners = std::move(owners);
 }
 
 void PlaceholderVideoWidget::resizeEvent(QResizeEvent *event)

@@ -39,6 +39,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -115,11 +116,19 @@ int child_ours(const QString &mode, const QString &clip)
 
     // Frames libmpv drew into the surface, and window compositions (each
     // redraws the whole window through GL, new frame or not).
-    quint64 swaps = 0, drawn0 = 0, swaps0 = 0;
-    GLVideoSurface *surface = video->findChild<GLVideoSurface *>();
-    if (surface)
-        QObject::connect(surface, &QOpenGLWidget::frameSwapped, [&swaps] { ++swaps; });
-    const auto drawn = [surface] { return surface ? surface->frames_drawn() : 0; };
+    // Every visible surface hears of each composition: the most any heard.
+    const QList<GLVideoSurface *> surfaces = window.findChildren<GLVideoSurface *>();
+    std::vector<quint64> heard(size_t(surfaces.size()), 0);
+    for (qsizetype i = 0; i < surfaces.size(); ++i)
+        QObject::connect(surfaces[i], &QOpenGLWidget::frameSwapped, [&heard, i] { ++heard[i]; });
+    const auto drawn = [&surfaces] {
+        quint64 n = 0;
+        for (const GLVideoSurface *s : surfaces)
+            n += s->frames_drawn();
+        return n;
+    };
+    quint64 drawn0 = 0;
+    std::vector<quint64> heard0;
     std::unique_ptr<platform::StallMeter> stalls;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
@@ -134,11 +143,17 @@ int child_ours(const QString &mode, const QString &clip)
         if (pending.contains("go\n") && !stalls) {
             stalls = std::make_unique<platform::StallMeter>();
             drawn0 = drawn();
-            swaps0 = swaps;
+            heard0 = heard;
         }
         if (pending.contains("stop\n")) {
             std::printf("DRAWN %llu %llu\n", static_cast<unsigned long long>(drawn() - drawn0),
-                static_cast<unsigned long long>(swaps - swaps0));
+                static_cast<unsigned long long>(
+                    [&] {
+                        quint64 most = 0;
+                        for (size_t i = 0; i < heard.size(); ++i)
+                            most = std::max(most, heard[i] - heard0[i]);
+                        return most;
+                    }()));
             std::printf("STALL %lld\n", static_cast<long long>(stalls ? stalls->worst_ms() : -1));
             std::fflush(stdout);
             QCoreApplication::exit(0);
