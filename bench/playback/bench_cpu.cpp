@@ -16,7 +16,9 @@
 // the longest interface-thread stall while playing.
 //
 // BENCH_SECONDS sets the measured phase (default 10), BENCH_ROUNDS the rounds
-// (default 3).
+// (default 3). With BENCH_PAINTS set, our window lists on standard error
+// which widgets painted while measured ("PAINT paint <class> <name> <n>"):
+// each such paint makes the whole window be composed through GL again.
 
 #include "main_window.h"
 
@@ -77,6 +79,26 @@ double stat_cpu_seconds(const QString &path)
 
 // ---- our window, in a child process ------------------------------------------
 
+// With BENCH_PAINTS set: which widgets painted while measured, to stderr.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest)
+            ++counts[QStringLiteral("%1 %2 %3")
+                         .arg(e->type() == QEvent::Paint ? "paint" : "update-request",
+                             o->metaObject()->className(), o->objectName())];
+        return false;
+    }
+    void print() const
+    {
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            std::fprintf(stderr, "PAINT %s %d\n", qPrintable(it->first), it->second);
+    }
+    std::map<QString, int> counts;
+};
+
 // bench_cpu --child-ours MODE [CLIP]; MODE idle, play or minimised. Prints
 // "READY <video w> <video h>", "HWDEC <value>" and "VF <chain>" once playing;
 // then "go" on standard input starts the stall meter and "stop" prints
@@ -129,6 +151,7 @@ int child_ours(const QString &mode, const QString &clip)
     };
     quint64 drawn0 = 0;
     std::vector<quint64> heard0;
+    PaintCounter paints;
     std::unique_ptr<platform::StallMeter> stalls;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
@@ -144,6 +167,8 @@ int child_ours(const QString &mode, const QString &clip)
             stalls = std::make_unique<platform::StallMeter>();
             drawn0 = drawn();
             heard0 = heard;
+            if (qEnvironmentVariableIsSet("BENCH_PAINTS"))
+                qApp->installEventFilter(&paints);
         }
         if (pending.contains("stop\n")) {
             std::printf("DRAWN %llu %llu\n", static_cast<unsigned long long>(drawn() - drawn0),
@@ -154,6 +179,7 @@ int child_ours(const QString &mode, const QString &clip)
                             most = std::max(most, heard[i] - heard0[i]);
                         return most;
                     }()));
+            paints.print();
             std::printf("STALL %lld\n", static_cast<long long>(stalls ? stalls->worst_ms() : -1));
             std::fflush(stdout);
             QCoreApplication::exit(0);
