@@ -186,7 +186,6 @@ void GLVideoSurface::initializeGL()
     _frame_due = true;
     if (_player && !_ctx)
         _create_render_context();
-    emit initialized();
 }
 
 void GLVideoSurface::_on_frame_ready()

@@ -66,8 +66,6 @@ public:
 
 signals:
     void frameReady();
-    // The GL context exists (initializeGL has run).
-    void initialized();
 
 public slots:
     void _on_context_lost();

@@ -9,13 +9,11 @@
 
 #include "mpv_player.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 class GLVideoSurface;
 
@@ -54,8 +52,6 @@ public:
     bool uses_render_api = false;
 
 protected:
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -63,12 +59,4 @@ private:
     void _create_player();
     void _load(const QString &path);
     void _release_render_surface();
-    // While the clip shows, the render surfaces of the widgets it wholly
-    // covers are hidden: Qt composes every visible surface into the window
-    // at each frame, seen or not. They show again as soon as it hides.
-    void _schedule_cover_check();
-    void _update_covered();
-    std::vector<QPointer<GLVideoSurface>> _covered;
-    std::vector<QPointer<QWidget>> _covered_owners;
-    bool _cover_check_queued = false;
 };
