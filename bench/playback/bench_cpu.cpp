@@ -172,13 +172,12 @@ int child_ours(const QString &mode, const QString &clip)
         }
         if (pending.contains("stop\n")) {
             std::printf("DRAWN %llu %llu\n", static_cast<unsigned long long>(drawn() - drawn0),
-                static_cast<unsigned long long>(
-                    [&] {
-                        quint64 most = 0;
-                        for (size_t i = 0; i < heard.size(); ++i)
-                            most = std::max(most, heard[i] - heard0[i]);
-                        return most;
-                    }()));
+                static_cast<unsigned long long>([&] {
+                    quint64 most = 0;
+                    for (size_t i = 0; i < heard.size(); ++i)
+                        most = std::max(most, heard[i] - heard0[i]);
+                    return most;
+                }()));
             paints.print();
             std::printf("STALL %lld\n", static_cast<long long>(stalls ? stalls->worst_ms() : -1));
             std::fflush(stdout);
@@ -298,7 +297,8 @@ Run measure_mpv(const QString &clip, const Run &ours, int ms)
 {
     QStringList args { QStringLiteral("--vo=gpu"), QStringLiteral("--gpu-sw=yes"),
         QStringLiteral("--hwdec=") + ours.hwdec, QStringLiteral("--ao=null"),
-        QStringLiteral("--loop-file=inf"), QStringLiteral("--no-config"), QStringLiteral("--no-osc"),
+        QStringLiteral("--loop-file=inf"), QStringLiteral("--no-config"),
+        QStringLiteral("--no-osc"),
         QStringLiteral("--geometry=%1x%2").arg(ours.video.w).arg(ours.video.h),
         QStringLiteral("--quiet"), QStringLiteral("--term-playing-msg=READY") };
     if (!ours.vf.isEmpty())
@@ -317,8 +317,8 @@ Run measure_floor(const QString &clip, const Run &ours, int ms)
 bool ffmpeg(const QStringList &args)
 {
     QProcess ff;
-    ff.start(QStringLiteral("ffmpeg"), QStringList { QStringLiteral("-v"), QStringLiteral("error"),
-                                           QStringLiteral("-y") } + args);
+    ff.start(QStringLiteral("ffmpeg"),
+        QStringList { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y") } + args);
     return ff.waitForFinished(300000) && ff.exitStatus() == QProcess::NormalExit
         && ff.exitCode() == 0;
 }
@@ -461,8 +461,8 @@ int main(int argc, char *argv[])
     bench::figure("cpu_playing_gui_thread_pct", median(prog.gui), "%");
     bench::figure("cpu_playing_interlaced_gui_thread_pct", median(inter.gui), "%");
     bench::figure("cpu_minimised_playing_pct", median(minimised), "%");
-    bench::figure("playback_worst_stall_ms", double(std::max(prog.worst_stall, inter.worst_stall)),
-        "ms");
+    bench::figure(
+        "playback_worst_stall_ms", double(std::max(prog.worst_stall, inter.worst_stall)), "ms");
     bench::figure("cpu_floor_worst_stall_ms",
         double(std::max(prog.floor_worst_stall, inter.floor_worst_stall)), "ms");
     load_line("at the end");

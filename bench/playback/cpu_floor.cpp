@@ -13,11 +13,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <QMetaObject>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
@@ -107,7 +107,8 @@ private:
 int main(int argc, char *argv[])
 {
     if (argc != 8) {
-        std::fprintf(stderr, "usage: %s WINDOW_W WINDOW_H VIDEO_W VIDEO_H HWDEC VF FILE\n", argv[0]);
+        std::fprintf(
+            stderr, "usage: %s WINDOW_W WINDOW_H VIDEO_W VIDEO_H HWDEC VF FILE\n", argv[0]);
         return 2;
     }
     QApplication app(argc, argv);
@@ -143,7 +144,8 @@ int main(int argc, char *argv[])
                             break;
                         if (e->event_id == MPV_EVENT_PROPERTY_CHANGE && !ready) {
                             auto *p = static_cast<mpv_event_property *>(e->data);
-                            if (p->format == MPV_FORMAT_DOUBLE && *static_cast<double *>(p->data) > 0) {
+                            if (p->format == MPV_FORMAT_DOUBLE
+                                && *static_cast<double *>(p->data) > 0) {
                                 ready = true;
                                 std::printf("READY\n");
                                 std::fflush(stdout);
