@@ -4,9 +4,13 @@
 #include "mpv_widget.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <clocale>
+#include <functional>
+#include <vector>
 
 using mpvwidget::_placeholder_log;
 using platform::OptionSet;
@@ -16,6 +20,125 @@ QString error_text(const std::exception &e)
 {
     return QString::fromUtf8(e.what());
 }
+
+// While the clip shows, the render surfaces of the widgets beside it that it
+// wholly covers are hidden: Qt composes every visible surface into the
+// window at each frame, seen or not. They show again as soon as it hides.
+class SurfaceCover : public QObject
+{
+public:
+    // `opaque`: whether the clip covers its whole area now.
+    SurfaceCover(QWidget *clip, std::function<bool()> opaque)
+        : QObject(clip)
+        , clip_(clip)
+        , opaque_(std::move(opaque))
+    {
+        clip->installEventFilter(this);
+    }
+
+    // Shows what it hid, for good.
+    void release()
+    {
+        released_ = true;
+        update();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Hide:
+            // At once: what lies beneath is seen from this moment.
+            if (watched == clip_)
+                update();
+            break;
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ZOrderChange:
+        case QEvent::ParentChange:
+            // Later: a show is usually followed by a raise, a move by a
+            // resize. A covered widget that moves or grows may stick out.
+            schedule();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void schedule()
+    {
+        if (queued_ || released_)
+            return;
+        queued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                queued_ = false;
+                update();
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    void update()
+    {
+        std::vector<QPointer<GLVideoSurface>> now;
+        std::vector<QPointer<QWidget>> owners;
+        QWidget *parent = clip_->parentWidget();
+        if (!released_ && parent && clip_->isVisible() && opaque_()) {
+            const QObjectList &stack = parent->children(); // the bottom one first
+            const qsizetype mine = stack.indexOf(clip_);
+            for (qsizetype i = 0; i < mine; ++i) {
+                auto *w = qobject_cast<QWidget *>(stack[i]);
+                if (!w || w->isWindow() || w->isHidden()
+                    || !clip_->geometry().contains(w->geometry()))
+                    continue;
+                const QList<GLVideoSurface *> surfaces = w->findChildren<GLVideoSurface *>();
+                if (surfaces.isEmpty())
+                    continue;
+                owners.emplace_back(w);
+                for (GLVideoSurface *s : surfaces) {
+                    // One that never drew (no size yet, say) keeps its place
+                    // until it has a context: hidden, it would get none, and
+                    // its player would wait for one until the clip hides.
+                    if (!s->context()) {
+                        connect(s, &QOpenGLWidget::frameSwapped, this, &SurfaceCover::schedule,
+                            Qt::UniqueConnection);
+                        continue;
+                    }
+                    disconnect(s, &QOpenGLWidget::frameSwapped, this, &SurfaceCover::schedule);
+                    now.emplace_back(s);
+                }
+            }
+        }
+        const auto holds = [](const auto &list, const QObject *o) {
+            return std::any_of(
+                list.begin(), list.end(), [o](const auto &p) { return p.data() == o; });
+        };
+        for (const QPointer<GLVideoSurface> &s : covered_)
+            if (s && !holds(now, s.data()))
+                s->show();
+        for (const QPointer<GLVideoSurface> &s : now)
+            if (!holds(covered_, s.data()))
+                s->hide();
+        for (const QPointer<QWidget> &w : owners_)
+            if (w && !holds(owners, w.data()))
+                w->removeEventFilter(this);
+        for (const QPointer<QWidget> &w : owners)
+            if (!holds(owners_, w.data()))
+                w->installEventFilter(this);
+        covered_ = std::move(now);
+        owners_ = std::move(owners);
+    }
+
+    QWidget *clip_;
+    std::function<bool()> opaque_;
+    bool released_ = false;
+    bool queued_ = false;
+    std::vector<QPointer<GLVideoSurface>> covered_;
+    std::vector<QPointer<QWidget>> owners_;
+};
 } // namespace
 
 PlaceholderVideoWidget::PlaceholderVideoWidget(QWidget *parent, const std::optional<QString> &path)
@@ -38,6 +161,8 @@ PlaceholderVideoWidget::PlaceholderVideoWidget(QWidget *parent, const std::optio
                 this, mpvwidget::mpv_binding(), [this] { _on_render_ready(); });
             _gl_surface->setAttribute(Qt::WA_TransparentForMouseEvents, true);
             _gl_surface->setGeometry(rect());
+            // Only a clip drawn by its own surface is opaque over its area.
+            new SurfaceCover(this, [this] { return _gl_surface && !_destroyed; });
         }
     } else {
         setAttribute(Qt::WA_DontCreateNativeAncestors);
@@ -49,6 +174,10 @@ PlaceholderVideoWidget::PlaceholderVideoWidget(QWidget *parent, const std::optio
 
 PlaceholderVideoWidget::~PlaceholderVideoWidget()
 {
+    // (SurfaceCover has no meta-object of its own for findChild to tell it by.)
+    for (QObject *child : children())
+        if (auto *cover = dynamic_cast<SurfaceCover *>(child))
+            cover->release();
     cleanup();
 }
 

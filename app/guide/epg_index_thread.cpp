@@ -216,18 +216,18 @@ std::string_view strip_utf8(std::string_view s)
 // Qt's case-insensitive comparison takes it.
 bool ends_with_folded(std::string_view name, std::string_view word)
 {
-    // Only the end can match; a character outside ASCII there may fold into
-    // the word, and is left to Qt.
-    const std::string_view tail = name.substr(name.size() - std::min(name.size(), word.size() * 3));
-    if (std::any_of(tail.begin(), tail.end(), [](char c) { return uchar(c) >= 0x80; }))
-        return QString::fromUtf8(name.data(), qsizetype(name.size()))
-            .endsWith(QLatin1String(word.data(), qsizetype(word.size())), Qt::CaseInsensitive);
+    // From the end: while the bytes are ASCII they are the name's last
+    // characters one for one, so the first that differs decides. A
+    // character outside ASCII among them may fold into the word (U+017F
+    // into "s"), and is left to Qt. Called several times for every element.
     if (name.size() < word.size())
         return false;
-    const char *p = name.data() + name.size() - word.size();
-    for (size_t i = 0; i < word.size(); ++i) {
-        const char c = p[i] >= 'A' && p[i] <= 'Z' ? char(p[i] | 0x20) : p[i];
-        if (c != word[i])
+    for (size_t i = 1; i <= word.size(); ++i) {
+        const auto c = uchar(name[name.size() - i]);
+        if (c >= 0x80)
+            return QString::fromUtf8(name.data(), qsizetype(name.size()))
+                .endsWith(QLatin1String(word.data(), qsizetype(word.size())), Qt::CaseInsensitive);
+        if ((c >= 'A' && c <= 'Z' ? c | 0x20 : c) != uchar(word[word.size() - i]))
             return false;
     }
     return true;

@@ -6,7 +6,8 @@
 // busy with other work. Each run is a fresh child process; the runs of this
 // build, of `xmllint --stream --noout` and (when TARKEL_GUIDE_BASELINE names
 // the bench_guide_parse binary of another build) of that build take turns on
-// the same file, and each figure is the median of three.
+// the same file, and each figure is the median of three rounds (BENCH_ROUNDS
+// sets another number); each ratio, the median of the rounds' own ratios.
 //
 // Figures:
 //   guide_index_cpu_ms_per_mb         ms of CPU per MB of guide, indexing
@@ -299,7 +300,10 @@ int main(int argc, char **argv)
         static_cast<long long>(stats.programmes));
     std::vector<std::map<std::string, double>> ours, base;
     std::vector<double> lint;
-    for (int round = 0; round < 3; ++round) {
+    bool asked_ok = false;
+    const int asked = qEnvironmentVariableIntValue("BENCH_ROUNDS", &asked_ok);
+    const int rounds = asked_ok && asked > 0 ? asked : 3;
+    for (int round = 0; round < rounds; ++round) {
         if (!baseline.isEmpty()) {
             base.push_back(run_child(baseline, QStringLiteral("--child-cpu"), xml200));
             std::printf("round %d baseline: %.0f ms CPU\n", round, base.back()["cpu_ms"]);
@@ -316,11 +320,19 @@ int main(int argc, char **argv)
     const double lint_per_mb = bench::median(lint) / size_mb;
     bench::figure("guide_index_cpu_ms_per_mb", ours_per_mb, "ms/MB");
     bench::figure("guide_xmllint_stream_cpu_ms_per_mb", lint_per_mb, "ms/MB");
-    bench::figure("guide_index_cpu_ratio_xmllint", ours_per_mb / lint_per_mb, "x");
+    // Ratios are the median of each round's own: a load that drifts between
+    // rounds weighs on both sides of a round alike.
+    std::vector<double> to_lint, speedup;
+    for (size_t i = 0; i < ours.size(); ++i) {
+        to_lint.push_back(ours[i]["cpu_ms"] / lint[i]);
+        if (i < base.size())
+            speedup.push_back(base[i]["cpu_ms"] / ours[i]["cpu_ms"]);
+    }
+    bench::figure("guide_index_cpu_ratio_xmllint", bench::median(to_lint), "x");
     if (!base.empty()) {
         const double base_per_mb = median_of(base, "cpu_ms") / size_mb;
         bench::figure("guide_index_cpu_ms_per_mb_baseline", base_per_mb, "ms/MB");
-        bench::figure("guide_index_speedup_vs_baseline", base_per_mb / ours_per_mb, "x");
+        bench::figure("guide_index_speedup_vs_baseline", bench::median(speedup), "x");
         std::vector<double> per;
         for (const auto &r : base)
             per.push_back(r.at("held_bytes") / r.at("programmes"));

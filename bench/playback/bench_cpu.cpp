@@ -1,19 +1,31 @@
-// Processor time of the whole process while the real main window (1280x720,
-// X display with software GL) stays idle on its loop clip, plays a 640x360
-// clip, and plays it minimised; against mpv itself (--vo=gpu --hwdec=no) on
-// the same clips in the same run, in a window of the same size (--gpu-sw=yes:
-// mpv refuses a software renderer without it). Also the
-// longest interface-thread stall while playing, and how many frames each
-// phase drew into the player's surface.
+// Processor time of the real main window (1280x720, X display with software
+// GL) against the mpv command and against the floor of this machine: a bare
+// QOpenGLWidget drawing through libmpv's render API (bench_cpu_floor). All
+// three are child processes run in turns (ours, mpv, floor, ours, mpv, ...)
+// with the same video area (mpv's window and the floor's widget take the size
+// of our video widget; the floor's window that of our window), the same
+// hwdec value and the same video filter chain that our player reports.
 //
-// BENCH_SECONDS sets the length of each measured phase (default 30).
+// Per round: the window idle on its loop clip (mpv and floor play that clip),
+// a progressive 25 fps clip, an interlaced one (fields of 50 fps woven into
+// 25 frames, flagged interlaced), and ours minimised on the progressive clip.
+// Each measured phase follows a warm-up; every ratio is the median of the
+// rounds' own ratios, so a load that drifts between rounds cancels out.
+//
+// Also: the interface thread's share of a core while one channel plays, and
+// the longest interface-thread stall while playing.
+//
+// BENCH_SECONDS sets the measured phase (default 10), BENCH_ROUNDS the rounds
+// (default 3). With BENCH_PAINTS set, our window lists on standard error
+// which widgets painted while measured ("PAINT paint <class> <name> <n>"):
+// each such paint makes the whole window be composed through GL again.
 
 #include "main_window.h"
 
 #include "bench_common.h"
+#include "mpv_player.h"
 #include "mpv_render.h"
 #include "mpv_widget.h"
-#include "placeholder_video.h"
 #include "platform/paths.h"
 #include "platform/stall_watchdog.h"
 #include "temp_home.h"
@@ -24,36 +36,36 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
+#include <map>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr int WARMUP_MS = 3000;
-constexpr int START_WAIT_MS = 20000;
+constexpr int START_WAIT_MS = 30000;
+constexpr int WINDOW_W = 1280;
+constexpr int WINDOW_H = 720;
 
-int phase_ms()
+int env_int(const char *name, int fallback)
 {
     bool ok = false;
-    const int s = qEnvironmentVariableIntValue("BENCH_SECONDS", &ok);
-    return (ok && s > 0 ? s : 30) * 1000;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok && v > 0 ? v : fallback;
 }
 
-double own_cpu_seconds()
+// utime + stime in seconds from a /proc stat file (a process or one thread).
+double stat_cpu_seconds(const QString &path)
 {
-    rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
-        + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-// utime + stime of another process, in seconds.
-double process_cpu_seconds(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray line = f.readAll();
@@ -65,69 +77,301 @@ double process_cpu_seconds(qint64 pid)
         / double(sysconf(_SC_CLK_TCK));
 }
 
-// Percent of one core the process used while the event loop ran `ms`.
-double measure_own(int ms)
+// ---- our window, in a child process ------------------------------------------
+
+// With BENCH_PAINTS set: which widgets painted while measured, to stderr.
+class PaintCounter : public QObject
 {
-    QTest::qWait(WARMUP_MS);
-    const double before = own_cpu_seconds();
-    QElapsedTimer t;
-    t.start();
-    QTest::qWait(ms);
-    return 100.0 * (own_cpu_seconds() - before) / (double(t.nsecsElapsed()) / 1e9);
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest)
+            ++counts[QStringLiteral("%1 %2 %3")
+                         .arg(e->type() == QEvent::Paint ? "paint" : "update-request",
+                             o->metaObject()->className(), o->objectName())];
+        return false;
+    }
+    void print() const
+    {
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            std::fprintf(stderr, "PAINT %s %d\n", qPrintable(it->first), it->second);
+    }
+    std::map<QString, int> counts;
+};
+
+// bench_cpu --child-ours MODE [CLIP]; MODE idle, play or minimised. Prints
+// "READY <video w> <video h>", "HWDEC <value>" and "VF <chain>" once playing;
+// then "go" on standard input starts the stall meter and "stop" prints
+// "STALL <ms>" and ends the process.
+int child_ours(const QString &mode, const QString &clip)
+{
+    TempHome home;
+    MainWindow window;
+    window.resize(WINDOW_W, WINDOW_H);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    MPVWidget *video = window.videoWidget;
+    if (mode != QLatin1String("idle")) {
+        QSignalSpy started(video, &MPVWidget::playbackStarted);
+        window._play_single_source(clip, QStringLiteral("Bench clip"));
+        video->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+        video->player->set_property(QStringLiteral("loop-file"), QStringLiteral("inf"));
+        if (started.isEmpty() && !started.wait(START_WAIT_MS)) {
+            std::fprintf(stderr, "the clip did not start\n");
+            return 1;
+        }
+        if (mode == QLatin1String("minimised"))
+            window.showMinimized();
+    }
+    QString vf;
+    try {
+        vf = video->player->get_property_string(QStringLiteral("vf"));
+    } catch (const std::exception &) { }
+    QString hwdec = QStringLiteral("auto");
+    try {
+        hwdec = video->player->get_property_string(QStringLiteral("hwdec"));
+    } catch (const std::exception &) { }
+    std::printf("READY %d %d\nHWDEC %s\nVF %s\n", video->width(), video->height(),
+        qPrintable(hwdec), qPrintable(vf));
+    std::fflush(stdout);
+
+    // Frames libmpv drew into the surface, and window compositions (each
+    // redraws the whole window through GL, new frame or not).
+    // Every visible surface hears of each composition: the most any heard.
+    const QList<GLVideoSurface *> surfaces = window.findChildren<GLVideoSurface *>();
+    std::vector<quint64> heard(size_t(surfaces.size()), 0);
+    for (qsizetype i = 0; i < surfaces.size(); ++i)
+        QObject::connect(surfaces[i], &QOpenGLWidget::frameSwapped, [&heard, i] { ++heard[i]; });
+    const auto drawn = [&surfaces] {
+        quint64 n = 0;
+        for (const GLVideoSurface *s : surfaces)
+            n += s->frames_drawn();
+        return n;
+    };
+    quint64 drawn0 = 0;
+    std::vector<quint64> heard0;
+    PaintCounter paints;
+    std::unique_ptr<platform::StallMeter> stalls;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buf[64];
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n <= 0) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        pending.append(buf, n);
+        if (pending.contains("go\n") && !stalls) {
+            stalls = std::make_unique<platform::StallMeter>();
+            drawn0 = drawn();
+            heard0 = heard;
+            if (qEnvironmentVariableIsSet("BENCH_PAINTS"))
+                qApp->installEventFilter(&paints);
+        }
+        if (pending.contains("stop\n")) {
+            std::printf("DRAWN %llu %llu\n", static_cast<unsigned long long>(drawn() - drawn0),
+                static_cast<unsigned long long>([&] {
+                    quint64 most = 0;
+                    for (size_t i = 0; i < heard.size(); ++i)
+                        most = std::max(most, heard[i] - heard0[i]);
+                    return most;
+                }()));
+            paints.print();
+            std::printf("STALL %lld\n", static_cast<long long>(stalls ? stalls->worst_ms() : -1));
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        }
+    });
+    const int rc = QCoreApplication::exec();
+    stalls.reset();
+    window.showNormal();
+    video->cleanup();
+    return rc;
 }
 
-double measure_mpv(const QString &clip, int ms)
+// ---- the runs, in the parent -------------------------------------------------
+
+struct Size
 {
-    QProcess mpv;
-    mpv.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    mpv.setStandardOutputFile(QProcess::nullDevice());
-    mpv.start(QStringLiteral("mpv"),
-        { QStringLiteral("--vo=gpu"), QStringLiteral("--gpu-sw=yes"), QStringLiteral("--hwdec=no"),
-            QStringLiteral("--ao=null"), QStringLiteral("--loop-file=inf"),
-            QStringLiteral("--geometry=1280x720"), QStringLiteral("--no-config"),
-            QStringLiteral("--really-quiet"), clip });
-    if (!mpv.waitForStarted(5000))
-        return -1;
-    QTest::qWait(WARMUP_MS);
-    const double before = process_cpu_seconds(mpv.processId());
+    int w = 0, h = 0;
+};
+
+struct Run
+{
+    double cpu_pct = -1; // the whole process, % of one core
+    double gui_pct = -1; // its main thread
+    qint64 stall_ms = -1;
+    Size video;
+    qint64 drawn = -1, composed = -1; // frames drawn, window compositions
+    QString hwdec, vf;
+};
+
+// The next line of the child's standard output that starts with `prefix`
+// (without it), or a null string after `ms`.
+QString wait_line(QProcess &p, const QByteArray &prefix, int ms)
+{
     QElapsedTimer t;
     t.start();
-    QTest::qWait(ms);
-    const double after = process_cpu_seconds(mpv.processId());
+    while (t.elapsed() < ms) {
+        while (p.canReadLine()) {
+            const QByteArray line = p.readLine().trimmed();
+            if (line.startsWith(prefix))
+                return QString::fromUtf8(line.mid(prefix.size()).trimmed());
+        }
+        if (p.state() == QProcess::NotRunning)
+            return {};
+        p.waitForReadyRead(100);
+    }
+    return {};
+}
+
+// Starts the child, waits for its READY, warms up, measures `ms`, ends it.
+// A child that `talks` takes "go" and "stop" and reports its frames and
+// stalls; ours also reports what it plays with.
+Run measure(const QString &program, const QStringList &args, bool ours, bool talks, int ms)
+{
+    Run run;
+    QProcess p;
+    // The players' complaints about missing hardware decoders and sound
+    // servers would bury the figures.
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(program, args);
+    if (!p.waitForStarted(5000))
+        return run;
+    const QString ready = wait_line(p, "READY", START_WAIT_MS);
+    if (ready.isNull()) {
+        std::fprintf(stderr, "%s did not start playing\n", qPrintable(program));
+        p.kill();
+        p.waitForFinished(5000);
+        return run;
+    }
+    if (ours) {
+        const QStringList wh = ready.split(QLatin1Char(' '));
+        if (wh.size() == 2)
+            run.video = { wh[0].toInt(), wh[1].toInt() };
+        run.hwdec = wait_line(p, "HWDEC", 5000);
+        run.vf = wait_line(p, "VF", 5000);
+    }
+    QThread::msleep(WARMUP_MS);
+    const qint64 pid = p.processId();
+    const QString proc_stat = QStringLiteral("/proc/%1/stat").arg(pid);
+    const QString main_stat = QStringLiteral("/proc/%1/task/%1/stat").arg(pid);
+    if (talks) {
+        p.write("go\n");
+        p.waitForBytesWritten(1000);
+    }
+    const double cpu0 = stat_cpu_seconds(proc_stat), gui0 = stat_cpu_seconds(main_stat);
+    QElapsedTimer t;
+    t.start();
+    QThread::msleep(ms);
+    const double cpu1 = stat_cpu_seconds(proc_stat), gui1 = stat_cpu_seconds(main_stat);
     const double wall = double(t.nsecsElapsed()) / 1e9;
-    mpv.terminate();
-    if (!mpv.waitForFinished(5000))
-        mpv.kill();
-    if (before < 0 || after < 0)
-        return -1;
-    return 100.0 * (after - before) / wall;
+    if (cpu0 >= 0 && cpu1 >= 0) {
+        run.cpu_pct = 100.0 * (cpu1 - cpu0) / wall;
+        run.gui_pct = 100.0 * (gui1 - gui0) / wall;
+    }
+    if (talks) {
+        p.write("stop\n");
+        p.waitForBytesWritten(1000);
+        const QStringList drawn = wait_line(p, "DRAWN", 10000).split(QLatin1Char(' '));
+        if (drawn.size() == 2) {
+            run.drawn = drawn[0].toLongLong();
+            run.composed = drawn[1].toLongLong();
+        }
+        const QString stall = wait_line(p, "STALL", 10000);
+        run.stall_ms = stall.isNull() ? -1 : stall.toLongLong();
+        if (!p.waitForFinished(20000))
+            p.kill();
+    } else {
+        p.terminate();
+        if (!p.waitForFinished(5000))
+            p.kill();
+    }
+    p.waitForFinished(5000);
+    return run;
 }
 
-// A 640x360 clip of 30 s (testsrc picture + sine tone), made once per run.
-QString make_clip(const QString &dir)
+Run measure_mpv(const QString &clip, const Run &ours, int ms)
 {
-    const QString path = QDir(dir).filePath(QStringLiteral("play_640x360.mp4"));
+    QStringList args { QStringLiteral("--vo=gpu"), QStringLiteral("--gpu-sw=yes"),
+        QStringLiteral("--hwdec=") + ours.hwdec, QStringLiteral("--ao=null"),
+        QStringLiteral("--loop-file=inf"), QStringLiteral("--no-config"),
+        QStringLiteral("--no-osc"),
+        QStringLiteral("--geometry=%1x%2").arg(ours.video.w).arg(ours.video.h),
+        QStringLiteral("--quiet"), QStringLiteral("--term-playing-msg=READY") };
+    if (!ours.vf.isEmpty())
+        args << QStringLiteral("--vf=") + ours.vf;
+    return measure(QStringLiteral("mpv"), args << clip, false, false, ms);
+}
+
+Run measure_floor(const QString &clip, const Run &ours, int ms)
+{
+    return measure(QStringLiteral(TARKEL_CPU_FLOOR),
+        { QString::number(WINDOW_W), QString::number(WINDOW_H), QString::number(ours.video.w),
+            QString::number(ours.video.h), ours.hwdec, ours.vf, clip },
+        false, true, ms);
+}
+
+bool ffmpeg(const QStringList &args)
+{
     QProcess ff;
     ff.start(QStringLiteral("ffmpeg"),
-        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-            QStringLiteral("lavfi"), QStringLiteral("-i"),
-            QStringLiteral("testsrc=size=640x360:rate=25:duration=30"), QStringLiteral("-f"),
-            QStringLiteral("lavfi"), QStringLiteral("-i"),
-            QStringLiteral("sine=frequency=440:duration=30"), QStringLiteral("-c:v"),
-            QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("veryfast"),
-            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"),
-            QStringLiteral("aac"), QStringLiteral("-shortest"), path });
-    if (!ff.waitForFinished(120000) || ff.exitCode() != 0)
-        return {};
-    return path;
+        QStringList { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y") } + args);
+    return ff.waitForFinished(300000) && ff.exitStatus() == QProcess::NormalExit
+        && ff.exitCode() == 0;
 }
 
-quint64 drawn(const QWidget *video)
+// 720x576 at 25 frames a second, 30 s, picture and tone: progressive, or
+// fields of a 50 fps picture woven top field first and coded interlaced.
+QString make_clip(const QString &dir, bool interlaced)
 {
-    quint64 n = 0;
-    for (const GLVideoSurface *s : video->findChildren<GLVideoSurface *>())
-        n += s->frames_drawn();
-    return n;
+    const QString path = QDir(dir).filePath(
+        interlaced ? QStringLiteral("interlaced.ts") : QStringLiteral("progressive.ts"));
+    QStringList args { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+        QStringLiteral("testsrc=size=720x576:duration=30:rate=") + (interlaced ? "50" : "25"),
+        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+        QStringLiteral("sine=frequency=440:sample_rate=48000:duration=30") };
+    if (interlaced)
+        args << QStringLiteral("-vf") << QStringLiteral("tinterlace=interleave_top,setfield=tff")
+             << QStringLiteral("-flags") << QStringLiteral("+ildct+ilme");
+    args << QStringLiteral("-c:v") << QStringLiteral("libx264") << QStringLiteral("-preset")
+         << QStringLiteral("veryfast") << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p")
+         << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-shortest") << path;
+    return ffmpeg(args) ? path : QString();
+}
+
+double ratio(double a, double b)
+{
+    return a > 0 && b > 0 ? a / b : -1;
+}
+
+// Per-kind results of every round.
+struct Series
+{
+    std::vector<double> ours, mpv, floor, ours_ratio, floor_ratio, gui;
+    qint64 worst_stall = -1, floor_worst_stall = -1;
+
+    void add(const Run &o, const Run &m, const Run &f)
+    {
+        ours.push_back(o.cpu_pct);
+        mpv.push_back(m.cpu_pct);
+        floor.push_back(f.cpu_pct);
+        ours_ratio.push_back(ratio(o.cpu_pct, m.cpu_pct));
+        floor_ratio.push_back(ratio(f.cpu_pct, m.cpu_pct));
+        gui.push_back(o.gui_pct);
+        worst_stall = std::max(worst_stall, o.stall_ms);
+        floor_worst_stall = std::max(floor_worst_stall, f.stall_ms);
+    }
+};
+
+void load_line(const char *when)
+{
+    double avg[3] = {};
+    if (getloadavg(avg, 3) == 3)
+        std::printf("load average %s: %.2f %.2f %.2f (%ld cores)\n", when, avg[0], avg[1], avg[2],
+            sysconf(_SC_NPROCESSORS_ONLN));
 }
 
 } // namespace
@@ -136,68 +380,91 @@ int main(int argc, char *argv[])
 {
     if (!bench::ensure_x_display(argc, argv))
         return 1;
-    QApplication app(argc, argv);
-    TempHome home;
-    const int ms = phase_ms();
-    const QString clip = make_clip(home.path());
+    if (argc >= 3 && qstrcmp(argv[1], "--child-ours") == 0) {
+        QApplication app(argc, argv);
+        return child_ours(QString::fromLocal8Bit(argv[2]),
+            argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString());
+    }
+    QCoreApplication app(argc, argv);
+    const int ms = env_int("BENCH_SECONDS", 10) * 1000;
+    const int rounds = env_int("BENCH_ROUNDS", 3);
+    QTemporaryDir dir;
+    const QString progressive = make_clip(dir.path(), false);
+    const QString interlaced = make_clip(dir.path(), true);
     const QString idle_clip = platform::get_resource_path(QStringLiteral("base.mp4"));
-    if (clip.isEmpty()) {
-        std::fprintf(stderr, "ffmpeg could not make the clip\n");
+    if (progressive.isEmpty() || interlaced.isEmpty()) {
+        std::fprintf(stderr, "ffmpeg could not make the clips\n");
         return 1;
     }
+    const QString self = QCoreApplication::applicationFilePath();
+    const auto ours = [&](const char *mode, const QString &clip) {
+        QStringList args { QStringLiteral("--child-ours"), QString::fromLatin1(mode) };
+        if (!clip.isEmpty())
+            args << clip;
+        return measure(self, args, true, true, ms);
+    };
 
-    double idle = -1, playing = -1, minimised = -1;
-    qint64 worst_stall = -1;
-    quint64 drawn_playing = 0, drawn_minimised = 0;
-    {
-        MainWindow window;
-        window.resize(1280, 720);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return 1;
-        idle = measure_own(ms);
-
-        QSignalSpy started(window.videoWidget, &MPVWidget::playbackStarted);
-        window._play_single_source(clip, QStringLiteral("Bench clip"));
-        window.videoWidget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
-        window.videoWidget->player->set_property(
-            QStringLiteral("loop-file"), QStringLiteral("inf"));
-        if (started.isEmpty() && !started.wait(START_WAIT_MS)) {
-            std::fprintf(stderr, "the clip did not start\n");
-            return 1;
+    load_line("at start");
+    std::map<std::string, Series> series;
+    std::vector<double> minimised;
+    for (int round = 0; round < rounds; ++round) {
+        const std::pair<const char *, QString> kinds[] = { { "idle", idle_clip },
+            { "progressive", progressive }, { "interlaced", interlaced } };
+        for (const auto &[kind, clip] : kinds) {
+            const bool idle = std::string(kind) == "idle";
+            const Run o = ours(idle ? "idle" : "play", idle ? QString() : clip);
+            if (o.cpu_pct < 0 || o.video.w <= 0)
+                return 1;
+            const Run m = measure_mpv(clip, o, ms);
+            const Run f = measure_floor(clip, o, ms);
+            std::printf("round %d %-11s ours %5.1f %% (interface thread %5.1f %%, worst stall %lld "
+                        "ms, %lld frames drawn, %lld compositions)  mpv %5.1f %%  floor %5.1f %% "
+                        "(%lld ms, %lld, %lld)  [video %dx%d, hwdec %s, vf %s]\n",
+                round, kind, o.cpu_pct, o.gui_pct, static_cast<long long>(o.stall_ms),
+                static_cast<long long>(o.drawn), static_cast<long long>(o.composed), m.cpu_pct,
+                f.cpu_pct, static_cast<long long>(f.stall_ms), static_cast<long long>(f.drawn),
+                static_cast<long long>(f.composed), o.video.w, o.video.h, qPrintable(o.hwdec),
+                o.vf.isEmpty() ? "none" : qPrintable(o.vf));
+            std::fflush(stdout);
+            series[kind].add(o, m, f);
         }
-        QTest::qWait(WARMUP_MS);
-        platform::StallMeter stalls;
-        const quint64 d0 = drawn(window.videoWidget);
-        playing = measure_own(ms);
-        worst_stall = stalls.worst_ms();
-        drawn_playing = drawn(window.videoWidget) - d0;
-
-        window.showMinimized();
-        QTest::qWait(500);
-        const quint64 d1 = drawn(window.videoWidget);
-        minimised = measure_own(ms);
-        drawn_minimised = drawn(window.videoWidget) - d1;
-        window.showNormal();
-        window.videoWidget->cleanup();
+        minimised.push_back(ours("minimised", progressive).cpu_pct);
+        std::printf("round %d minimised ours %5.1f %%\n", round, minimised.back());
+        load_line("after the round");
     }
-    const double mpv_idle = measure_mpv(idle_clip, ms);
-    const double mpv_playing = measure_mpv(clip, ms);
 
-    std::printf("cpu (%% of one core over %d s): ours idle %.1f, playing %.1f, minimised %.1f; "
-                "mpv idle clip %.1f, playing %.1f; frames drawn playing %llu, minimised %llu\n",
-        ms / 1000, idle, playing, minimised, mpv_idle, mpv_playing,
-        static_cast<unsigned long long>(drawn_playing),
-        static_cast<unsigned long long>(drawn_minimised));
-    std::printf("FIGURE cpu_idle_pct %.1f %%\n", idle);
-    std::printf("FIGURE cpu_playing_pct %.1f %%\n", playing);
-    std::printf("FIGURE cpu_mpv_idle_clip_pct %.1f %%\n", mpv_idle);
-    std::printf("FIGURE cpu_mpv_playing_pct %.1f %%\n", mpv_playing);
-    std::printf(
-        "FIGURE cpu_idle_ratio_mpv_idle_clip %.2f x\n", mpv_idle > 0 ? idle / mpv_idle : -1);
-    std::printf(
-        "FIGURE cpu_playing_ratio_mpv %.2f x\n", mpv_playing > 0 ? playing / mpv_playing : -1);
-    std::printf("FIGURE cpu_minimised_playing_pct %.1f %%\n", minimised);
-    std::printf("FIGURE playback_worst_stall_ms %lld ms\n", static_cast<long long>(worst_stall));
+    using bench::median;
+    const Series &idle = series["idle"], &prog = series["progressive"],
+                 &inter = series["interlaced"];
+    bench::figure("cpu_idle_pct", median(idle.ours), "%");
+    bench::figure("cpu_mpv_idle_clip_pct", median(idle.mpv), "%");
+    bench::figure("cpu_floor_idle_clip_pct", median(idle.floor), "%");
+    bench::figure("cpu_playing_pct", median(prog.ours), "%");
+    bench::figure("cpu_mpv_playing_pct", median(prog.mpv), "%");
+    bench::figure("cpu_floor_playing_pct", median(prog.floor), "%");
+    bench::figure("cpu_playing_interlaced_pct", median(inter.ours), "%");
+    bench::figure("cpu_mpv_playing_interlaced_pct", median(inter.mpv), "%");
+    bench::figure("cpu_floor_playing_interlaced_pct", median(inter.floor), "%");
+
+    const double idle_ratio = median(idle.ours_ratio), idle_floor = median(idle.floor_ratio);
+    const double play_ratio = median(prog.ours_ratio), play_floor = median(prog.floor_ratio);
+    const double int_ratio = median(inter.ours_ratio), int_floor = median(inter.floor_ratio);
+    bench::figure("cpu_idle_ratio_mpv_idle_clip", idle_ratio, "x");
+    bench::figure("cpu_floor_idle_ratio_mpv_idle_clip", idle_floor, "x");
+    bench::figure("cpu_idle_ratio_to_floor", ratio(idle_ratio, idle_floor), "x");
+    bench::figure("cpu_playing_ratio_mpv", play_ratio, "x");
+    bench::figure("cpu_floor_playing_ratio_mpv", play_floor, "x");
+    bench::figure("cpu_playing_ratio_to_floor", ratio(play_ratio, play_floor), "x");
+    bench::figure("cpu_playing_interlaced_ratio_mpv", int_ratio, "x");
+    bench::figure("cpu_floor_playing_interlaced_ratio_mpv", int_floor, "x");
+    bench::figure("cpu_playing_interlaced_ratio_to_floor", ratio(int_ratio, int_floor), "x");
+    bench::figure("cpu_playing_gui_thread_pct", median(prog.gui), "%");
+    bench::figure("cpu_playing_interlaced_gui_thread_pct", median(inter.gui), "%");
+    bench::figure("cpu_minimised_playing_pct", median(minimised), "%");
+    bench::figure(
+        "playback_worst_stall_ms", double(std::max(prog.worst_stall, inter.worst_stall)), "ms");
+    bench::figure("cpu_floor_worst_stall_ms",
+        double(std::max(prog.floor_worst_stall, inter.floor_worst_stall)), "ms");
+    load_line("at the end");
     return 0;
 }

@@ -203,6 +203,15 @@ private slots:
         QTest::newRow("upper-case names are found by their ending") << "<TITLE>Up</TITLE>"
                                                                     << "Up"
                                                                     << "Up";
+        QTest::newRow("letters outside ASCII before the ending")
+            << "<überTitle>Loose</überTitle><時desc>D</時desc>"
+            << "Loose"
+            << "D";
+        QTest::newRow("a name shorter than the ending, or ending in other letters")
+            << "<title>T</title><c>short</c><esc>esc</esc><xdes>xdes</xdes><é>acute</é>"
+               "<desc>D</desc>"
+            << "T"
+            << "D";
         QTest::newRow("not ASCII") << "<title>Новости 東京 \U0001F3AC</title>"
                                    << "Новости 東京 \U0001F3AC"
                                    << "Новости 東京 \U0001F3AC";

@@ -1,10 +1,12 @@
 // The idle clip widget on the real resource clip under Xvfb: lazy player,
-// deferred start until the render context exists, looping, stop, cleanup.
+// deferred start until the render context exists, looping, stop, cleanup;
+// the render surfaces it covers are left out of the window while it shows.
 
 #include "mpv_render.h"
 #include "placeholder_video.h"
 
 #include "app_folders.h"
+#include "mpv_widget.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -96,6 +98,60 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(500);
         QVERIFY(!w->is_playing());
+    }
+
+    // Surfaces in widgets wholly beneath the clip are hidden while it shows
+    // and back at once when it hides; one sticking out, or above the clip,
+    // stays; one whose widget moves out from under it comes back.
+    void hides_only_the_surfaces_it_covers()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        const auto surface_in = [&](const QRect &geometry) {
+            auto *holder = new QWidget(&window);
+            holder->setGeometry(geometry);
+            auto *s = new GLVideoSurface(holder, mpvwidget::mpv_binding());
+            s->setGeometry(holder->rect());
+            return s;
+        };
+        GLVideoSurface *under = surface_in({ 0, 0, 320, 180 });
+        GLVideoSurface *inner = surface_in({ 40, 40, 100, 60 });
+        GLVideoSurface *sticking_out = surface_in({ 200, 100, 200, 100 });
+        auto *clip = new PlaceholderVideoWidget(&window, get_resource_path("base.mp4"));
+        if (!clip->_gl_surface)
+            QSKIP("no render surface on this window system");
+        clip->setGeometry(0, 0, 320, 180);
+        GLVideoSurface *above = surface_in({ 10, 10, 50, 50 });
+        clip->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (GLVideoSurface *s : { under, inner, sticking_out, above })
+            QTRY_VERIFY_WITH_TIMEOUT(s->context() && s->isVisible(), WAIT_MS);
+
+        clip->show();
+        QTRY_VERIFY_WITH_TIMEOUT(under->isHidden() && inner->isHidden(), WAIT_MS);
+        QVERIFY(sticking_out->isVisible());
+        QVERIFY(above->isVisible());
+
+        clip->hide();
+        QVERIFY(under->isVisible());
+        QVERIFY(inner->isVisible());
+
+        clip->show();
+        QTRY_VERIFY_WITH_TIMEOUT(under->isHidden() && inner->isHidden(), WAIT_MS);
+        inner->parentWidget()->move(300, 40);
+        QTRY_VERIFY_WITH_TIMEOUT(inner->isVisible(), WAIT_MS);
+        QVERIFY(under->isHidden());
+
+        // Lowered beneath them, the clip covers nothing.
+        clip->lower();
+        QTRY_VERIFY_WITH_TIMEOUT(under->isVisible(), WAIT_MS);
+        clip->raise();
+        QTRY_VERIFY_WITH_TIMEOUT(under->isHidden(), WAIT_MS);
+
+        // Gone, it leaves nothing hidden.
+        delete clip;
+        QVERIFY(under->isVisible());
     }
 };
 

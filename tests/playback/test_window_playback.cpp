@@ -156,11 +156,21 @@ private slots:
         QVERIFY(window->videoPlaceholderVideo->isVisible());
         QVERIFY(window->_should_show_placeholder());
         QTRY_VERIFY_WITH_TIMEOUT(window->videoPlaceholderVideo->is_playing(), WAIT_MS);
+        // The player's surface beneath the clip is not composed while covered,
+        // yet has its context, so a channel starts without waiting for one.
+        GLVideoSurface *surface = window->videoWidget->_gl_surface;
+        QVERIFY(surface);
+        QTRY_VERIFY_WITH_TIMEOUT(surface->isHidden(), WAIT_MS);
+        QVERIFY(surface->has_render_context());
     }
 
     void click_plays_the_channel()
     {
         QVERIFY(click_and_wait(0));
+        GLVideoSurface *surface = window->videoWidget->_gl_surface;
+        QVERIFY(surface->isVisible());
+        const quint64 drawn = surface->frames_drawn();
+        QTRY_VERIFY_WITH_TIMEOUT(surface->frames_drawn() > drawn, WAIT_MS);
         QCOMPARE(window->windowTitle(), QStringLiteral("Alpha"));
         QCOMPARE(window->current_channel_index, 0);
         QCOMPARE(window->current_channel_name, std::optional<QString>("Alpha"));
