@@ -130,6 +130,20 @@ void TestMainWindow::closing_takes_an_open_box_with_it()
     QVERIFY(box_went);
     QVERIFY(!w.isVisible());
     QVERIFY(!QApplication::activeModalWidget());
+    // Later boxes for the closing window, or for no window, are answered as
+    // rejected without showing; another window's are not, nor a closed
+    // window's once it is shown again.
+    QWidget other;
+    QVERIFY(Prompts::refuses(&w));
+    QVERIFY(Prompts::refuses(nullptr));
+    QVERIFY(!Prompts::refuses(&other));
+    QCOMPARE(Prompts::current().question(&w, "Again?", "Again?",
+                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel),
+        QMessageBox::Cancel);
+    Prompts::close_open_boxes(&other);
+    QVERIFY(Prompts::refuses(&other));
+    other.show();
+    QVERIFY(!Prompts::refuses(&other));
 }
 
 void TestMainWindow::defaults_without_settings_file()

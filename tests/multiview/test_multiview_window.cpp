@@ -713,6 +713,61 @@ private slots:
         QVERIFY(!window->videoWidget->player);
         QCOMPARE(MpvPlayer::stranded_count(), stranded + 3);
     }
+
+    // Restoring a grid with channels of two protected categories asks for
+    // the PIN twice in a row (real boxes here). Closing the window while the
+    // first is open rejects it, and the second is never opened: the restore
+    // ends and nothing holds the quit.
+    void closing_during_the_first_of_two_boxes_opens_no_second()
+    {
+        window.reset(); // closed by the test before
+        window = std::make_unique<MainWindow>();
+        window->resize(1000, 640);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->videoWidget->player->set_property("ao", "null");
+        window->_multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
+        window->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
+        window->_update_config_value("protectedCategories", Json::array({ "Kids", "News" }));
+        window->_update_config_value("lastMultiView",
+            Json { { "layout_id", "1x2_horizontal" }, { "active_cell", 0 },
+                { "streams",
+                    Json::array({ Json { { "url", url("/c.ts").toStdString() },
+                                      { "name", "Cartoons" }, { "logo", "" },
+                                      { "category", "Kids" } },
+                        Json { { "url", url("/d.ts").toStdString() }, { "name", "Headlines" },
+                            { "logo", "" }, { "category", "News" } } }) } });
+        window->restoreMultiviewAction->setEnabled(true);
+
+        Prompts::install(nullptr);
+        int boxes = 0;
+        bool closed = false;
+        QTimer watch;
+        watch.setInterval(5);
+        QPointer<QWidget> last;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *pin = qobject_cast<channels::VerifyPinDialog *>(QApplication::activeModalWidget());
+            if (!pin || !pin->isVisible() || pin == last)
+                return;
+            last = pin;
+            if (++boxes == 1)
+                closed = window->close();
+            else
+                pin->reject(); // the fault: a second box after the close
+        });
+        watch.start();
+        window->restoreMultiviewAction->trigger();
+        watch.stop();
+        Prompts::install(&prompts);
+
+        QVERIFY(closed);
+        QCOMPARE(boxes, 1);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->multiview_active);
+        QVERIFY(!QApplication::activeModalWidget());
+        // Any later box for the closed window answers as rejected at once.
+        QVERIFY(Prompts::refuses(window.get()));
+    }
 };
 
 QTEST_MAIN(TestMultiViewWindow)
