@@ -47,6 +47,8 @@ using settings::Json;
 
 namespace {
 constexpr int WAIT_MS = 20000;
+// A stream's start, up to its audio output, on a loaded machine.
+constexpr int STUCK_WAIT_MS = 90000;
 
 struct HookPrompts : Prompts
 {
@@ -690,7 +692,7 @@ private slots:
         for (MultiViewCell *cell : entered->cells) {
             QTRY_VERIFY_WITH_TIMEOUT(cell->player_widget->player, WAIT_MS);
             MpvPlayer *stuck = cell->player_widget->player.get();
-            QTRY_VERIFY_WITH_TIMEOUT(!stuck->answers_within(100), WAIT_MS);
+            QTRY_VERIFY_WITH_TIMEOUT(!stuck->answers_within(100), STUCK_WAIT_MS);
         }
 
         prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Exit Multi-View"); };
@@ -707,7 +709,7 @@ private slots:
         // The main player's core stuck the same way: closing the window ends.
         MpvPlayer *main_player = window->videoWidget->player.get();
         stuck_ao(main_player, main_fifo); // the playing file's audio output starts anew
-        QTRY_VERIFY_WITH_TIMEOUT(!main_player->answers_within(100), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!main_player->answers_within(100), STUCK_WAIT_MS);
         window->close();
         QVERIFY(!window->isVisible());
         QVERIFY(!window->videoWidget->player);

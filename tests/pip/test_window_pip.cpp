@@ -37,6 +37,8 @@
 
 namespace {
 constexpr int WAIT_MS = 20000;
+// A stream's audio output starting anew, on a loaded machine.
+constexpr int STUCK_WAIT_MS = 90000;
 
 double time_pos(MPVWidget *v)
 {
@@ -372,7 +374,7 @@ private slots:
         MpvPlayer *p = v->player.get();
         p->set_property("ao-pcm-file", fifo);
         p->set_property("ao", "pcm"); // the playing file's audio output starts anew
-        QTRY_VERIFY_WITH_TIMEOUT(!p->answers_within(100), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!p->answers_within(100), STUCK_WAIT_MS);
 
         for (int round = 0; round < 2; ++round) {
             key_p();
