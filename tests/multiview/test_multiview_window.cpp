@@ -39,6 +39,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 #include <sys/stat.h>
@@ -47,6 +48,19 @@ using settings::Json;
 
 namespace {
 constexpr int WAIT_MS = 20000;
+
+// Players are made and ended off the interface thread: an object made there
+// with a parent of the interface thread is a fault, whichever test meets it.
+std::atomic<int> cross_thread_children { 0 };
+QtMessageHandler previous_handler = nullptr;
+void watch_messages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("Cannot create children for a parent that is in a "
+                                       "different thread")))
+        ++cross_thread_children;
+    if (previous_handler)
+        previous_handler(type, context, message);
+}
 // A stream's start, up to its audio output, on a loaded machine.
 constexpr int STUCK_WAIT_MS = 90000;
 
@@ -152,6 +166,7 @@ public:
 private slots:
     void initTestCase()
     {
+        previous_handler = qInstallMessageHandler(watch_messages);
         home = std::make_unique<TempHome>();
         shot_dir = home->filePath("shots");
         home->env().set("IPTV_SCREENSHOTS_DIR", shot_dir);
@@ -184,6 +199,9 @@ private slots:
         QVERIFY(!window->restoreMultiviewAction->isEnabled());
     }
 
+    void init() { cross_thread_children = 0; }
+    void cleanup() { QCOMPARE(cross_thread_children.load(), 0); }
+
     void cleanupTestCase()
     {
         prompts.on_dialog = {};
@@ -195,6 +213,7 @@ private slots:
         window.reset();
         Prompts::install(nullptr);
         settings::install_credential_store(nullptr);
+        qInstallMessageHandler(previous_handler);
     }
 
     void view_menu_enters_with_the_playing_channel()
