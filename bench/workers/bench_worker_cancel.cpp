@@ -15,6 +15,7 @@
 #include "fake_xtream.h"
 #include "loopback_server.h"
 #include "recording_prompts.h"
+#include "slow_workers.h"
 #include "temp_home.h"
 #include "xtream_api.h"
 #include "xtream_request_thread.h"
@@ -22,7 +23,6 @@
 #include "bench_common.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -53,32 +53,6 @@ void keep(std::vector<double> &values, double ms)
     if (ms >= 0)
         values.push_back(ms);
 }
-
-// Ignores its cancel flag until let go (or 20 s).
-class StubbornWorker : public BackgroundWorker
-{
-public:
-    std::atomic<bool> let_go { false };
-
-protected:
-    void run() override
-    {
-        QDeadlineTimer stuck(20000);
-        while (!let_go && !stuck.hasExpired())
-            QThread::msleep(2);
-    }
-};
-
-// Ends as soon as it sees its cancel flag.
-class PromptWorker : public BackgroundWorker
-{
-protected:
-    void run() override
-    {
-        while (!isCancelled())
-            QThread::msleep(1);
-    }
-};
 
 // Never ends by itself; a daemon's owner does not wait for it.
 class EndlessDaemon : public BackgroundWorker

@@ -13,6 +13,7 @@
 #include "playlist_workers.h"
 #include "prompts.h"
 #include "small_widgets.h"
+#include "slow_workers.h"
 #include "when_modal.h"
 
 #include <QApplication>
@@ -581,36 +582,6 @@ void TestMainWindow::close_writes_pending_settings()
     QVERIFY(doc.is_object());
     QCOMPARE(doc.value("volume", 0), 40);
 }
-
-namespace {
-
-// Ignores its cancel flag until let go (or for 20 s), like a download stuck in a read.
-class StubbornWorker : public BackgroundWorker
-{
-public:
-    std::atomic<bool> let_go { false };
-
-protected:
-    void run() override
-    {
-        QDeadlineTimer stuck(20000);
-        while (!let_go && !stuck.hasExpired())
-            QThread::msleep(2);
-    }
-};
-
-// Ends as soon as it sees its cancel flag.
-class PromptWorker : public BackgroundWorker
-{
-protected:
-    void run() override
-    {
-        while (!isCancelled())
-            QThread::msleep(2);
-    }
-};
-
-} // namespace
 
 void TestMainWindow::close_cancels_and_waits_for_workers()
 {

@@ -104,7 +104,7 @@ bool playing(MultiViewCell *cell)
 void choose_in_chooser(QDialog *d, const QString &layout)
 {
     d->show();
-    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(QTest::qWaitForWindowExposed(d, WAIT_MS));
     if (layout.isEmpty()) {
         auto *restore = d->findChild<QPushButton *>("restoreMultiViewButton");
         QVERIFY(restore);
@@ -157,6 +157,29 @@ class TestMultiViewWindow : public QObject
     QString shot_dir, rec_dir, config_file;
 
     MultiViewWidget *grid() const { return window->multiview_widget(); }
+
+    // M as the user presses it in the window: once no box is left open and
+    // with the focus out of the search field, which would take the letter
+    // (where a window manager puts the focus back after a box differs).
+    void press_m()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), WAIT_MS);
+        if (qobject_cast<QLineEdit *>(window->focusWidget()))
+            window->setFocus();
+        QTest::keyClick(window.get(), Qt::Key_M);
+    }
+
+    // A new window on the settings as they are, its players silent.
+    void open_window()
+    {
+        window = std::make_unique<MainWindow>();
+        window->resize(1000, 640);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->videoWidget->player);
+        window->videoWidget->player->set_property("ao", "null");
+        window->_multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
+    }
     QString url(const char *path) const { return server->url(QString::fromLatin1(path)); }
 
 public:
@@ -189,13 +212,9 @@ private slots:
         config_file = QDir(home->configDir()).filePath("config.json");
         Prompts::install(&prompts);
 
-        window = std::make_unique<MainWindow>();
-        window->resize(1000, 640);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QVERIFY(window->videoWidget->player);
-        window->videoWidget->player->set_property("ao", "null");
-        window->_multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
+        open_window();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!window->restoreMultiviewAction->isEnabled());
     }
 
@@ -348,7 +367,7 @@ private slots:
             else
                 choose_in_chooser(d, "1x2_horizontal");
         };
-        QTest::keyClick(window.get(), Qt::Key_M);
+        press_m();
         QTRY_COMPARE(grid()->get_layout_id(), QStringLiteral("1x2_horizontal"));
         prompts.on_dialog = {};
         QCOMPARE(grid()->cells.size(), 2);
@@ -440,7 +459,7 @@ private slots:
     {
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
         prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Exit Multi-View"); };
-        QTest::keyClick(window.get(), Qt::Key_M);
+        press_m();
         prompts.on_dialog = {};
         QVERIFY(!window->multiview_active);
         QVERIFY(!window->multiview_widget());
@@ -475,7 +494,7 @@ private slots:
     {
         // The chooser offers the saved grid.
         prompts.on_dialog = [](QDialog *d) { choose_in_chooser(d, QString()); };
-        QTest::keyClick(window.get(), Qt::Key_M);
+        press_m();
         prompts.on_dialog = {};
         QVERIFY(window->multiview_active);
         QCOMPARE(grid()->get_layout_id(), QStringLiteral("1x2_horizontal"));
@@ -514,12 +533,9 @@ private slots:
             f.close();
             QVERIFY(home->write_settings(QByteArray::fromStdString(doc.dump())));
         }
-        window = std::make_unique<MainWindow>();
-        window->resize(1000, 640);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->videoWidget->player->set_property("ao", "null");
-        window->_multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
+        open_window();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(window->restoreMultiviewAction->isEnabled());
         window->_run_startup_action();
         QTRY_VERIFY(window->multiview_active);
@@ -597,7 +613,7 @@ private slots:
         window->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
         window->_update_config_value("protectedCategories", Json::array({ "News" }));
         prompts.on_dialog = [](QDialog *d) { choose_in_chooser(d, "2x2"); };
-        QTest::keyClick(window.get(), Qt::Key_M);
+        press_m();
         QTRY_VERIFY(window->multiview_active);
 
         int asked = 0;
@@ -715,7 +731,7 @@ private slots:
         }
 
         prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Exit Multi-View"); };
-        QTest::keyClick(window.get(), Qt::Key_M);
+        press_m();
         prompts.on_dialog = {};
         QVERIFY(!window->multiview_active);
         // The grid ends while the event loop turns; its stuck players are
@@ -742,12 +758,9 @@ private slots:
     void closing_during_the_first_of_two_boxes_opens_no_second()
     {
         window.reset(); // closed by the test before
-        window = std::make_unique<MainWindow>();
-        window->resize(1000, 640);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->videoWidget->player->set_property("ao", "null");
-        window->_multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
+        open_window();
+        if (QTest::currentTestFailed())
+            return;
         window->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
         window->_update_config_value("protectedCategories", Json::array({ "Kids", "News" }));
         window->_update_config_value("lastMultiView",
