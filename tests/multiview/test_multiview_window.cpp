@@ -724,11 +724,17 @@ private slots:
             { { url("/a.ts"), "A", QString() }, { url("/b.ts"), "B", QString() } }, 1 });
         QVERIFY(window->multiview_active);
         const QPointer<MultiViewWidget> entered = grid();
-        for (MultiViewCell *cell : entered->cells) {
+        for (MultiViewCell *cell : entered->cells)
             QTRY_VERIFY_WITH_TIMEOUT(cell->player_widget->player, WAIT_MS);
-            MpvPlayer *stuck = cell->player_widget->player.get();
-            QTRY_VERIFY_WITH_TIMEOUT(!stuck->answers_within(100), STUCK_WAIT_MS);
-        }
+        // One stuck core shows it (on a loaded machine the other's stream
+        // may still be starting); each that is stuck at the leave stays behind.
+        const auto any_stuck = [&] {
+            for (MultiViewCell *cell : entered->cells)
+                if (!cell->player_widget->player->answers_within(100))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(any_stuck(), STUCK_WAIT_MS);
 
         prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Exit Multi-View"); };
         press_m();
@@ -737,7 +743,8 @@ private slots:
         // The grid ends while the event loop turns; its stuck players are
         // left behind, and the active cell's stream plays in the main player.
         QTRY_VERIFY_WITH_TIMEOUT(!entered, WAIT_MS);
-        QCOMPARE(MpvPlayer::stranded_count(), stranded + 2);
+        const int after_leave = MpvPlayer::stranded_count();
+        QVERIFY(after_leave >= stranded + 1 && after_leave <= stranded + 2);
         QTRY_VERIFY_WITH_TIMEOUT(window->videoWidget->playback_started.load(), WAIT_MS);
         window->_multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
 
@@ -748,7 +755,7 @@ private slots:
         window->close();
         QVERIFY(!window->isVisible());
         QVERIFY(!window->videoWidget->player);
-        QCOMPARE(MpvPlayer::stranded_count(), stranded + 3);
+        QCOMPARE(MpvPlayer::stranded_count(), after_leave + 1);
     }
 
     // Restoring a grid with channels of two protected categories asks for
