@@ -9,11 +9,13 @@
 // read or a command whose result is needed fails with MpvError code
 // CORE_NO_ANSWER. While a player has left a question unanswered, its next
 // calls wait only CORE_OVERDUE_WAIT_MS. Calls from other threads go to libmpv
-// directly.
+// directly. The bound is long enough for a core that is only slow (a loaded
+// machine, a stream opening over a slow link): a read refused there would
+// give its caller no value where one would have come.
 
 namespace mpvcall {
 
-inline constexpr int CORE_CALL_WAIT_MS = 3000;
+inline constexpr int CORE_CALL_WAIT_MS = 10000;
 inline constexpr int CORE_OVERDUE_WAIT_MS = 100;
 // Not one of libmpv's error codes.
 inline constexpr int CORE_NO_ANSWER = -1000;
