@@ -1,12 +1,18 @@
 #include "mpv_player.h"
 
+#include "debug.h"
+#include "mpv_call_wait.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstring>
+#include <unordered_set>
 
 MpvError::MpvError(int code_, const QString &what)
     : std::runtime_error(what.toStdString())
@@ -352,32 +358,133 @@ void MpvPlayer::dispatch(mpv_event *event)
     }
 }
 
-bool MpvPlayer::answers_within(int msecs)
+// ---- Calls from the interface thread on a core that may not answer ---------
+
+namespace {
+
+// Players whose core left a question from the interface thread unanswered;
+// one goes once the answer comes (or the player ends).
+struct Overdue
 {
-    if (!handle_ || !thread_.joinable())
+    std::mutex mutex;
+    std::unordered_set<const MpvPlayer *> players;
+};
+
+// Never destroyed: a stranded player's core may answer at any time.
+Overdue &overdue()
+{
+    static Overdue *o = new Overdue;
+    return *o;
+}
+
+bool is_overdue(const MpvPlayer *player)
+{
+    Overdue &o = overdue();
+    std::lock_guard lock(o.mutex);
+    return o.players.count(player) > 0;
+}
+
+void set_overdue(const MpvPlayer *player, bool on)
+{
+    Overdue &o = overdue();
+    std::lock_guard lock(o.mutex);
+    if (on)
+        o.players.insert(player);
+    else
+        o.players.erase(player);
+}
+
+bool on_interface_thread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// Queues a no-op and waits up to `msecs` for its answer, which comes through
+// the event thread. `mark` records a player that did not answer as overdue
+// until the answer comes. True without an event thread, or when libmpv
+// refuses the no-op at once (the core is not what holds it up).
+bool ask_core(MpvPlayer &player, int msecs, bool mark)
+{
+    if (!player.handle() || !player.event_thread_running())
         return true;
     struct Answer
     {
         std::mutex mutex;
         std::condition_variable cv;
         bool done = false;
+        bool gave_up = false;
     };
-    // Shared with the reply handler, which may run after this call gave up.
+    // Shared with the reply handler, which may run after this call gave up;
+    // the handler runs on the player's event thread, so the player is alive.
     auto answer = std::make_shared<Answer>();
+    MpvPlayer *p = &player;
     try {
-        command_async({ QStringLiteral("ignore") }, [answer](int) {
-            {
-                std::lock_guard lock(answer->mutex);
-                answer->done = true;
-            }
+        player.command_async({ QStringLiteral("ignore") }, [answer, p](int) {
+            std::lock_guard lock(answer->mutex);
+            answer->done = true;
+            if (answer->gave_up)
+                set_overdue(p, false);
             answer->cv.notify_all();
         });
     } catch (const MpvError &) {
-        return true; // refused at once: the core is not what holds it up
+        return true;
     }
     std::unique_lock lock(answer->mutex);
-    return answer->cv.wait_for(
-        lock, std::chrono::milliseconds(std::max(0, msecs)), [&] { return answer->done; });
+    if (answer->cv.wait_for(
+            lock, std::chrono::milliseconds(std::max(0, msecs)), [&] { return answer->done; }))
+        return true;
+    if (mark) {
+        answer->gave_up = true;
+        set_overdue(p, true);
+    }
+    return false;
+}
+
+// True when a synchronous call may go to libmpv: made off the interface
+// thread, or the core answered in time.
+bool core_answers(MpvPlayer &player)
+{
+    if (!on_interface_thread())
+        return true;
+    return ask_core(player,
+        is_overdue(&player) ? mpvcall::CORE_OVERDUE_WAIT_MS : mpvcall::CORE_CALL_WAIT_MS, true);
+}
+
+void note_unanswered(const QString &what, bool queued)
+{
+    platform::debug_print(QStringLiteral("[mpv] The core did not answer; ") + what
+        + (queued ? QStringLiteral(" left queued") : QStringLiteral(" given up")));
+}
+
+MpvError no_answer(const QString &what)
+{
+    return MpvError(mpvcall::CORE_NO_ANSWER, what + QStringLiteral(": the core does not answer"));
+}
+
+// A typed value as the "set" command's text, for the kinds that have one.
+std::optional<QString> set_text(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("yes") : QStringLiteral("no");
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::QString:
+        return value.toString();
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool MpvPlayer::answers_within(int msecs)
+{
+    return ask_core(*this, msecs, false);
 }
 
 namespace {
@@ -424,6 +531,7 @@ void MpvPlayer::terminate()
     handle_ = nullptr;
     std::lock_guard<std::mutex> lock(handlers_mutex_);
     pending_replies_.clear();
+    set_overdue(this, false);
 }
 
 void MpvPlayer::stop_event_thread()
@@ -482,6 +590,11 @@ private:
 void MpvPlayer::command(const QStringList &args)
 {
     require_handle(handle_);
+    if (!core_answers(*this)) {
+        command_async(args);
+        note_unanswered(QStringLiteral("command ") + args.value(0), true);
+        return;
+    }
     forget_mirrored_of(args);
     CommandArgv argv(args);
     const int rc = mpv_command(handle_, argv.data());
@@ -511,6 +624,12 @@ void MpvPlayer::command_async(const QStringList &args, CommandDone done)
 QVariant MpvPlayer::command_ret(const QStringList &args)
 {
     require_handle(handle_);
+    if (!core_answers(*this)) {
+        // Queued all the same; its result is what cannot be had.
+        command_async(args);
+        note_unanswered(QStringLiteral("command ") + args.value(0), true);
+        throw no_answer(QStringLiteral("command ") + args.value(0));
+    }
     CommandArgv argv(args);
     mpv_node result;
     std::memset(&result, 0, sizeof(result));
@@ -525,6 +644,11 @@ QVariant MpvPlayer::command_ret(const QStringList &args)
 void MpvPlayer::set_property(const QString &name, const QString &value)
 {
     require_handle(handle_);
+    if (!core_answers(*this)) {
+        command_async({ QStringLiteral("set"), name, value });
+        note_unanswered(QStringLiteral("setting ") + name, true);
+        return;
+    }
     forget_mirrored(name);
     const int rc
         = mpv_set_property_string(handle_, name.toUtf8().constData(), value.toUtf8().constData());
@@ -535,6 +659,13 @@ void MpvPlayer::set_property(const QString &name, const QString &value)
 void MpvPlayer::set_property_node(const QString &name, const QVariant &value)
 {
     require_handle(handle_);
+    if (!core_answers(*this)) {
+        const std::optional<QString> text = set_text(value);
+        if (text)
+            command_async({ QStringLiteral("set"), name, *text });
+        note_unanswered(QStringLiteral("setting ") + name, bool(text));
+        return;
+    }
     forget_mirrored(name);
     mpv_node node;
     mpvnode::to_node(value, &node);
@@ -560,6 +691,10 @@ bool MpvPlayer::set_once(const QString &name, const QString &value)
 QVariant MpvPlayer::get_property(const QString &name) const
 {
     require_handle(handle_);
+    if (!core_answers(const_cast<MpvPlayer &>(*this))) {
+        note_unanswered(QStringLiteral("reading ") + name, false);
+        throw no_answer(QStringLiteral("reading ") + name);
+    }
     mpv_node node;
     std::memset(&node, 0, sizeof(node));
     const int rc = mpv_get_property(handle_, name.toUtf8().constData(), MPV_FORMAT_NODE, &node);
@@ -573,6 +708,10 @@ QVariant MpvPlayer::get_property(const QString &name) const
 QString MpvPlayer::get_property_string(const QString &name) const
 {
     require_handle(handle_);
+    if (!core_answers(const_cast<MpvPlayer &>(*this))) {
+        note_unanswered(QStringLiteral("reading ") + name, false);
+        throw no_answer(QStringLiteral("reading ") + name);
+    }
     char *text = mpv_get_property_string(handle_, name.toUtf8().constData());
     if (!text)
         throw MpvError(

@@ -3,6 +3,7 @@
 #include "http_client.h"
 
 #include "debug.h"
+#include "mpv_call_wait.h"
 #include "mpv_render.h"
 #include "paths.h"
 #include "text_rules.h"
@@ -643,8 +644,17 @@ void MPVWidget::_load_url(const QString &url)
 {
     if (!player)
         throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
-    const QVariant result
-        = player->command_ret({ QStringLiteral("loadfile"), url, QStringLiteral("replace") });
+    QVariant result;
+    try {
+        result = player->command_ret({ QStringLiteral("loadfile"), url, QStringLiteral("replace") });
+    } catch (const MpvError &e) {
+        if (e.code != mpvcall::CORE_NO_ANSWER)
+            throw;
+        // Still queued: should the core come back, any entry it starts is this one.
+        _debug(QStringLiteral("loadfile left queued: the core does not answer"));
+        _expected_entry_id = ANY_ENTRY;
+        return;
+    }
     bool ok = false;
     const qint64 entry = result.toMap().value(QStringLiteral("playlist_entry_id")).toLongLong(&ok);
     _expected_entry_id = ok ? entry : ANY_ENTRY;

@@ -58,8 +58,9 @@ bool start_detached(const QStringList &cmd, QString *error)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // A box left open would keep the program running after the window went.
-    Prompts::close_open_boxes();
+    // A box left open would keep the program running after the window went,
+    // and so would one opened by code that runs on after a rejected box.
+    Prompts::close_open_boxes(this);
     // Pending settings first: a change made a moment ago must reach the file
     // even though its debounce timer will never fire. The credential store
     // gets a bounded moment to take the passwords handed to it, so the file

@@ -5,12 +5,134 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
+#include <QEvent>
 #include <QFileDialog>
+#include <QPointer>
+
+#include "debug.h"
 
 namespace {
 Prompts *installed = nullptr;
+
+Prompts &chosen()
+{
+    static Prompts fallback;
+    return installed ? *installed : fallback;
 }
+
+// Windows that are closing; an entry goes when its window is shown again or
+// destroyed.
+QList<QPointer<QWidget>> &closing_windows()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+bool any_closing()
+{
+    QList<QPointer<QWidget>> &windows = closing_windows();
+    windows.removeAll(QPointer<QWidget>());
+    return !windows.isEmpty();
+}
+
+// Lifts the closing mark when its window is shown again.
+class ShownAgain : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            closing_windows().removeAll(QPointer<QWidget>(qobject_cast<QWidget *>(watched)));
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+void note_refused(const QString &title)
+{
+    platform::debug_print(QStringLiteral("[Prompts] Window closing; not shown: ") + title);
+}
+
+// Answers, as a rejected box would, every box meant for a closing window;
+// the others go to the chosen instance.
+class ClosingGate : public Prompts
+{
+public:
+    void information(QWidget *parent, const QString &title, const QString &text) override
+    {
+        if (refuses(parent))
+            return note_refused(title);
+        chosen().information(parent, title, text);
+    }
+    void warning(QWidget *parent, const QString &title, const QString &text) override
+    {
+        if (refuses(parent))
+            return note_refused(title);
+        chosen().warning(parent, title, text);
+    }
+    void critical(QWidget *parent, const QString &title, const QString &text) override
+    {
+        if (refuses(parent))
+            return note_refused(title);
+        chosen().critical(parent, title, text);
+    }
+    QMessageBox::StandardButton question(QWidget *parent, const QString &title,
+        const QString &text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton default_button) override
+    {
+        if (!refuses(parent))
+            return chosen().question(parent, title, text, buttons, default_button);
+        note_refused(title);
+        // The button Escape would press.
+        if (buttons.testFlag(QMessageBox::Cancel))
+            return QMessageBox::Cancel;
+        if (buttons.testFlag(QMessageBox::No))
+            return QMessageBox::No;
+        return QMessageBox::NoButton;
+    }
+    QString get_open_file_name(QWidget *parent, const QString &caption, const QString &dir,
+        const QString &filter) override
+    {
+        if (refuses(parent)) {
+            note_refused(caption);
+            return QString();
+        }
+        return chosen().get_open_file_name(parent, caption, dir, filter);
+    }
+    QString get_save_file_name(QWidget *parent, const QString &caption, const QString &dir,
+        const QString &filter) override
+    {
+        if (refuses(parent)) {
+            note_refused(caption);
+            return QString();
+        }
+        return chosen().get_save_file_name(parent, caption, dir, filter);
+    }
+    QString get_text(QWidget *parent, const QString &title, const QString &label,
+        const QString &text, bool *ok) override
+    {
+        if (refuses(parent)) {
+            note_refused(title);
+            if (ok)
+                *ok = false;
+            return QString();
+        }
+        return chosen().get_text(parent, title, label, text, ok);
+    }
+    int exec_dialog(QDialog *dialog) override
+    {
+        if (refuses(dialog->parentWidget())) {
+            note_refused(dialog->windowTitle());
+            dialog->setResult(QDialog::Rejected);
+            return QDialog::Rejected;
+        }
+        return chosen().exec_dialog(dialog);
+    }
+};
+} // namespace
 
 void Prompts::information(QWidget *parent, const QString &title, const QString &text)
 {
@@ -59,8 +181,8 @@ int Prompts::exec_dialog(QDialog *dialog)
 
 Prompts &Prompts::current()
 {
-    static Prompts fallback;
-    return installed ? *installed : fallback;
+    static ClosingGate gate;
+    return any_closing() ? gate : chosen();
 }
 
 void Prompts::install(Prompts *prompts)
@@ -68,8 +190,25 @@ void Prompts::install(Prompts *prompts)
     installed = prompts;
 }
 
-void Prompts::close_open_boxes()
+bool Prompts::refuses(QWidget *parent)
 {
+    if (!any_closing())
+        return false;
+    if (!parent)
+        return true;
+    const QList<QPointer<QWidget>> &windows = closing_windows();
+    for (QWidget *w = parent; w; w = w->parentWidget())
+        if (windows.contains(QPointer<QWidget>(w)))
+            return true;
+    return false;
+}
+
+void Prompts::close_open_boxes(QWidget *window)
+{
+    if (window && !closing_windows().contains(QPointer<QWidget>(window))) {
+        closing_windows().append(window);
+        window->installEventFilter(new ShownAgain(window));
+    }
     // Guarded: rejecting one box may delete another.
     QList<QPointer<QDialog>> boxes;
     for (QWidget *w : QApplication::topLevelWidgets())

@@ -40,11 +40,18 @@ public:
     virtual int exec_dialog(QDialog *dialog);
 
     // The installed instance (the default one unless a test installed its own).
+    // While a window is closing, a box meant for it answers as rejected at
+    // once instead (see close_open_boxes).
     static Prompts &current();
     // Installs `prompts` (not owned); null restores the default.
     static void install(Prompts *prompts);
 
     // Rejects every box still shown so its exec() returns: a box left open
     // keeps its own event loop running and holds the program up as it closes.
-    static void close_open_boxes();
+    // From then on until `window` is shown again (or goes), a box for it (or
+    // one with no parent) is not opened but answered as rejected, so code
+    // that runs on after a rejected box cannot hold the quit with a second.
+    static void close_open_boxes(QWidget *window = nullptr);
+    // True while a box for `parent` would be answered as rejected.
+    static bool refuses(QWidget *parent);
 };

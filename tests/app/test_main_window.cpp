@@ -14,6 +14,7 @@
 #include "prompts.h"
 #include "recorder.h"
 #include "small_widgets.h"
+#include "slow_workers.h"
 #include "when_modal.h"
 
 #include <QApplication>
@@ -131,6 +132,20 @@ void TestMainWindow::closing_takes_an_open_box_with_it()
     QVERIFY(box_went);
     QVERIFY(!w.isVisible());
     QVERIFY(!QApplication::activeModalWidget());
+    // Later boxes for the closing window, or for no window, are answered as
+    // rejected without showing; another window's are not, nor a closed
+    // window's once it is shown again.
+    QWidget other;
+    QVERIFY(Prompts::refuses(&w));
+    QVERIFY(Prompts::refuses(nullptr));
+    QVERIFY(!Prompts::refuses(&other));
+    QCOMPARE(Prompts::current().question(&w, "Again?", "Again?",
+                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel),
+        QMessageBox::Cancel);
+    Prompts::close_open_boxes(&other);
+    QVERIFY(Prompts::refuses(&other));
+    other.show();
+    QVERIFY(!Prompts::refuses(&other));
 }
 
 void TestMainWindow::defaults_without_settings_file()
@@ -568,36 +583,6 @@ void TestMainWindow::close_writes_pending_settings()
     QVERIFY(doc.is_object());
     QCOMPARE(doc.value("volume", 0), 40);
 }
-
-namespace {
-
-// Ignores its cancel flag until let go (or for 20 s), like a download stuck in a read.
-class StubbornWorker : public BackgroundWorker
-{
-public:
-    std::atomic<bool> let_go { false };
-
-protected:
-    void run() override
-    {
-        QDeadlineTimer stuck(20000);
-        while (!let_go && !stuck.hasExpired())
-            QThread::msleep(2);
-    }
-};
-
-// Ends as soon as it sees its cancel flag.
-class PromptWorker : public BackgroundWorker
-{
-protected:
-    void run() override
-    {
-        while (!isCancelled())
-            QThread::msleep(2);
-    }
-};
-
-} // namespace
 
 void TestMainWindow::close_cancels_and_waits_for_workers()
 {

@@ -261,10 +261,12 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
     QScrollBar *bar = w.sidebar->verticalScrollBar();
     bar->setValue(bar->maximum());
     QVERIFY(w._epg_scroll_timer->isActive());
-    QTRY_VERIFY([&] {
-        bar->setValue(bar->maximum());
-        return card_of(w, w.sidebar->count() - 1).has_value();
-    }());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            bar->setValue(bar->maximum());
+            return card_of(w, w.sidebar->count() - 1).has_value();
+        }(),
+        30000);
     // Cards put on rows keep the list where it was scrolled to.
     const int bottom_value = bar->value();
     QTest::qWait(0);

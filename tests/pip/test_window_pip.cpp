@@ -26,14 +26,19 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 constexpr int WAIT_MS = 20000;
+// A stream's audio output starting anew, on a loaded machine.
+constexpr int STUCK_WAIT_MS = 90000;
 
 double time_pos(MPVWidget *v)
 {
@@ -352,6 +357,39 @@ private slots:
         QCOMPARE(guard.prompts.seen,
             QStringList { "information|Picture-in-Picture|PiP is not available in Multi-View "
                           "mode.\nExit Multi-View to use PiP." });
+    }
+
+    // The player's audio output never finishes starting (its file is a pipe
+    // nobody reads), so its core is busy for good: P in and out, a new
+    // channel and the volume still come back to the event loop, and the
+    // picture moves both ways.
+    void a_stuck_core_holds_neither_pip_nor_commands()
+    {
+        MPVWidget *v = window->videoWidget;
+        QSignalSpy started(v, &MPVWidget::playbackStarted);
+        window->_play_single_source(server->url("/clip.ts"), QStringLiteral("Stuck - Arena"));
+        QVERIFY(started.wait(WAIT_MS));
+        const QString fifo = home->filePath("stuck-pip.pcm");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        MpvPlayer *p = v->player.get();
+        p->set_property("ao-pcm-file", fifo);
+        p->set_property("ao", "pcm"); // the playing file's audio output starts anew
+        QTRY_VERIFY_WITH_TIMEOUT(!p->answers_within(100), STUCK_WAIT_MS);
+
+        for (int round = 0; round < 2; ++round) {
+            key_p();
+            QVERIFY(window->pip_active);
+            QCOMPARE(v->window(), window->pip_window());
+            key_p();
+            QVERIFY(!window->pip_active);
+            QCOMPARE(v->window(), window.get());
+        }
+        // Synchronous commands and reads from the window give up on the core.
+        window->_play_single_source(server->url("/live.ts"), QStringLiteral("Other - Arena"));
+        window->toolbar_volume_slider->setValue(40);
+        QVERIFY_THROWS_EXCEPTION(MpvError, p->get_property("volume"));
+        QVERIFY(!p->answers_within(100));
+        QCOMPARE(v->player.get(), p);
     }
 
     void closing_returns_the_widget_first()

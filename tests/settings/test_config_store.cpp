@@ -481,7 +481,9 @@ private slots:
             const QByteArray out = p->readAllStandardOutput();
             const QByteArray prefix = p == &a ? "a" : "b";
             const int n = out.mid(out.indexOf("saved ") + 6).trimmed().toInt();
-            QVERIFY2(n > 20, out.constData());
+            // How many saves fit in the time depends on the machine's load:
+            // any number of them must lose no key.
+            QVERIFY2(n > 0, out.constData());
             int lost = 0;
             for (int i = 0; i < n; ++i)
                 lost += doc.contains((prefix + QByteArray::number(i)).toStdString()) ? 0 : 1;

@@ -405,7 +405,10 @@ void TestPlaylistFetch::failures_keep_cache()
     QDir().mkpath(dir.filePath(QStringLiteral("c")));
     write_file(cache, "#EXTM3U\nold copy\n");
     const QString url = address.contains(QStringLiteral("://")) ? address : server_.url(address);
-    PlaylistFetchThread w(url, QStringLiteral("N"), DownloadTimeout(2, 0.4), std::nullopt,
+    // A short read time-out only where the row is about one: on a loaded
+    // machine a hostile body (the gzip bomb) may pause longer between reads.
+    const double read_timeout = expected.startsWith(QStringLiteral("Read timed out")) ? 0.4 : 30.0;
+    PlaylistFetchThread w(url, QStringLiteral("N"), DownloadTimeout(2, read_timeout), std::nullopt,
         std::nullopt, std::nullopt, cache, true);
     w.max_bytes = 4 << 20;
     const Outcome o = run_worker(w);

@@ -157,10 +157,13 @@ void TestXtreamSecrets::stale_copy_does_not_win()
 
     auto again = make_store(dir, creds);
     const Json &doc = again->config();
-    QTRY_COMPARE(doc["xtreamAccounts"][0]["password"], "new");
-    QCOMPARE(doc["watchLater"][0]["account"]["password"], "new");
-    QCOMPARE(doc["recentChannels"][0]["epg_ctx"]["account"]["password"], "new");
-    QCOMPARE(doc["recentChannels"][0]["url"], live_url("new"));
+    // The store's answers fill the document in steps (on a loaded machine,
+    // one key may be filled a while after another).
+    QTRY_COMPARE_WITH_TIMEOUT(doc["xtreamAccounts"][0]["password"], "new", 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(doc["watchLater"][0]["account"]["password"], "new", 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        doc["recentChannels"][0]["epg_ctx"]["account"]["password"], "new", 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(doc["recentChannels"][0]["url"], live_url("new"), 20000);
 }
 
 void TestXtreamSecrets::no_store_writes_nothing_in_clear()

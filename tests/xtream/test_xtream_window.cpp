@@ -165,14 +165,16 @@ private slots:
             QCOMPARE(fake_->hits("get_live_streams", "1"), 1);
         }
         QSignalSpy arrived(w._xtream, &xtream::XtreamBrowser::answerArrived);
-        QSignalSpy step(&w._search_pipeline->chunk_timer, &QTimer::timeout);
+        // Counted after each step (connected after the step's own slot): on a
+        // loaded machine a step may come before the test looks again.
+        QList<int> after_steps;
+        connect(&w._search_pipeline->chunk_timer, &QTimer::timeout, &w,
+            [&] { after_steps << w.sidebar->count(); });
         fake_->release("get_live_streams", "1");
         QVERIFY(arrived.wait(10000));
-        QCOMPARE(w.sidebar->count(), 100);
-        QVERIFY(step.wait(5000));
-        QCOMPARE(w.sidebar->count(), 200);
-        QVERIFY(step.wait(5000));
-        QCOMPARE(w.sidebar->count(), 250);
+        QTRY_COMPARE_WITH_TIMEOUT(w.sidebar->count(), 250, 10000);
+        QVERIFY(after_steps.size() >= 2);
+        QCOMPARE(after_steps.mid(0, 2), (QList<int> { 200, 250 }));
         QCOMPARE(w.windowTitle(), QStringLiteral("LIVE TV"));
         QCOMPARE(w.xtream_level, QStringLiteral("items"));
         QCOMPARE(w.current_category, std::optional<QString>("News"));
