@@ -134,6 +134,19 @@ QStringList keys_of(const Json &doc)
     return out;
 }
 
+// Keys whose values differ between two documents (missing on either side
+// counts): a failed comparison then names the setting that moved.
+QStringList changed_keys(const Json &a, const Json &b)
+{
+    QStringList out;
+    for (const QString &key : keys_of(a) + keys_of(b)) {
+        const std::string k = key.toStdString();
+        if (!out.contains(key) && (!a.contains(k) || !b.contains(k) || a[k] != b[k]))
+            out << key;
+    }
+    return out;
+}
+
 QString player_property(MainWindow &w, const char *name)
 {
     return w.videoWidget->player->get_property_string(QString::fromLatin1(name));
@@ -233,6 +246,7 @@ void TestPreferencesWindow::untouched_ok_cancel_and_cleanup()
         d->proxy_host_input->setText("gw.lan");
         click(d, QDialogButtonBox::Cancel);
     });
+    QCOMPARE(changed_keys(settings_but_volume(), after_ok), QStringList());
     QCOMPARE(settings_but_volume(), after_ok);
     bool cleanup_seen = false;
     when_modal("Cleanup", [&](QDialog *) { cleanup_seen = true; });
@@ -243,6 +257,7 @@ void TestPreferencesWindow::untouched_ok_cancel_and_cleanup()
         d->cleanup_btn->click();
     });
     QVERIFY(cleanup_seen);
+    QCOMPARE(changed_keys(settings_but_volume(), after_ok), QStringList());
     QCOMPARE(settings_but_volume(), after_ok);
 
     // The video's right-click menu leads there too.
