@@ -135,7 +135,9 @@ QStringList keys_of(const Json &doc)
 }
 
 // Keys whose values differ between two documents (missing on either side
-// counts): a failed comparison then names the setting that moved.
+// counts). The order of keys is not compared: a save that lands meanwhile
+// (the player's late volume report) replaces the document with the one it
+// wrote, whose keys may come in another order.
 QStringList changed_keys(const Json &a, const Json &b)
 {
     QStringList out;
@@ -247,7 +249,6 @@ void TestPreferencesWindow::untouched_ok_cancel_and_cleanup()
         click(d, QDialogButtonBox::Cancel);
     });
     QCOMPARE(changed_keys(settings_but_volume(), after_ok), QStringList());
-    QCOMPARE(settings_but_volume(), after_ok);
     bool cleanup_seen = false;
     when_modal("Cleanup", [&](QDialog *) { cleanup_seen = true; });
     open_preferences(w, [&](PreferencesDialog *d) {
@@ -258,7 +259,6 @@ void TestPreferencesWindow::untouched_ok_cancel_and_cleanup()
     });
     QVERIFY(cleanup_seen);
     QCOMPARE(changed_keys(settings_but_volume(), after_ok), QStringList());
-    QCOMPARE(settings_but_volume(), after_ok);
 
     // The video's right-click menu leads there too.
     bool seen = false;
