@@ -113,6 +113,19 @@ void send_delete(xcb_connection_t *c, xcb_window_t w)
     xcb_flush(c);
 }
 
+// Opens the X connection the window is looked for on, then starts the
+// player in the test's environment.
+void connect_and_start(xcb_connection_t *&c, const xcb_screen_t *&screen, QProcess &player)
+{
+    int screen_no = 0;
+    c = xcb_connect(nullptr, &screen_no);
+    QVERIFY2(c && !xcb_connection_has_error(c), "no X display");
+    screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
+    QVERIFY(player.waitForStarted());
+}
+
 } // namespace
 
 class TestPlayerBinary : public QObject
@@ -129,15 +142,12 @@ void TestPlayerBinary::opens_maximised_and_closes_cleanly()
     TempHome home;
     QVERIFY(home.isValid());
 
-    int screen_no = 0;
-    xcb_connection_t *c = xcb_connect(nullptr, &screen_no);
-    QVERIFY2(c && !xcb_connection_has_error(c), "no X display");
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-
+    xcb_connection_t *c = nullptr;
+    const xcb_screen_t *screen = nullptr;
     QProcess player;
-    player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
-    QVERIFY(player.waitForStarted());
+    connect_and_start(c, screen, player);
+    if (QTest::currentTestFailed())
+        return;
 
     std::optional<Found> win;
     QElapsedTimer clock;
@@ -201,15 +211,12 @@ void TestPlayerBinary::terminate_while_a_box_is_open()
     damaged.write("{ not json");
     damaged.close();
 
-    int screen_no = 0;
-    xcb_connection_t *c = xcb_connect(nullptr, &screen_no);
-    QVERIFY2(c && !xcb_connection_has_error(c), "no X display");
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-
+    xcb_connection_t *c = nullptr;
+    const xcb_screen_t *screen = nullptr;
     QProcess player;
-    player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
-    QVERIFY(player.waitForStarted());
+    connect_and_start(c, screen, player);
+    if (QTest::currentTestFailed())
+        return;
 
     QElapsedTimer clock;
     clock.start();

@@ -29,6 +29,26 @@
 #include <QTableWidget>
 #include <QtTest>
 
+namespace {
+
+// Settings that hold one saved playlist, "News", at `url`.
+bool save_news_playlist(TempHome &home, const QString &url)
+{
+    settings::Json doc = settings::Json::object();
+    doc["savedPlaylists"]["News"] = { { "mode", "url" }, { "value", url.toStdString() } };
+    return home.write_settings(QByteArray::fromStdString(doc.dump()));
+}
+
+// The window at the size both tests lay out against, shown and exposed.
+void show_window(MainWindow &window)
+{
+    window.resize(1000, 640);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+} // namespace
+
 class TestTvGuideOpen : public QObject
 {
     Q_OBJECT
@@ -56,14 +76,12 @@ void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
           "#EXTINF:-1 tvg-id=\"unknown\",Other\nhttp://127.0.0.1:9/x\n";
     server.route("/list.m3u", { .body = m3u });
     const QString url = server.url("/list.m3u");
-    settings::Json doc = settings::Json::object();
-    doc["savedPlaylists"]["News"] = { { "mode", "url" }, { "value", url.toStdString() } };
-    QVERIFY(home.write_settings(QByteArray::fromStdString(doc.dump())));
+    QVERIFY(save_news_playlist(home, url));
 
     MainWindow window;
-    window.resize(1000, 640);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    show_window(window);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(window.videoWidget->player);
     window.videoWidget->player->set_property("ao", "null");
     window.load_playlist_from_url(url, QStringLiteral("News"));
@@ -143,14 +161,12 @@ void TestTvGuideOpen::sources_added_later_are_offered()
     LoopbackServer server;
     server.route("/list.m3u", { .body = "#EXTM3U\n#EXTINF:-1,One\nhttp://127.0.0.1:9/1\n" });
     const QString url = server.url("/list.m3u");
-    settings::Json doc = settings::Json::object();
-    doc["savedPlaylists"]["News"] = { { "mode", "url" }, { "value", url.toStdString() } };
-    QVERIFY(home.write_settings(QByteArray::fromStdString(doc.dump())));
+    QVERIFY(save_news_playlist(home, url));
 
     MainWindow window;
-    window.resize(1000, 640);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    show_window(window);
+    if (QTest::currentTestFailed())
+        return;
     // Through the menu bar: a click needs no active window, which Xvfb alone
     // may not give.
     QVERIFY(menuclicks::choose_in_bar(window, "View", { "Global TV Guide" }));
