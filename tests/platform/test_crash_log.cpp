@@ -54,7 +54,9 @@ bool fd_open(int fd)
     return fcntl(fd, F_GETFD) != -1 || errno != EBADF;
 }
 
-[[gnu::noinline]] void crash_now(const char *how)
+// The undefined-behaviour sanitizer would stop the null store itself, before
+// the signal the handler under test is for.
+[[gnu::noinline, gnu::no_sanitize("undefined")]] void crash_now(const char *how)
 {
     if (std::strcmp(how, "abort") == 0)
         std::abort();
@@ -197,6 +199,13 @@ private slots:
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("TARKEL_CRASH_CHILD"), QString::fromLatin1(how));
             env.insert(QStringLiteral("TARKEL_CRASH_DIR"), logs);
+            // Under AddressSanitizer its own handler would take the signal
+            // before ours; the handler under test must see it.
+            QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+            if (!asan.isEmpty())
+                asan += QLatin1Char(':');
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                asan + QStringLiteral("handle_segv=0:handle_abort=0:handle_sigbus=0"));
             child.setProcessEnvironment(env);
             child.start(QCoreApplication::applicationFilePath(), {});
             QVERIFY(child.waitForFinished(20000));
