@@ -312,13 +312,17 @@ private slots:
     void another_view_stops_the_drawing()
     {
         MainWindow w;
+        // The drawing's next step waits for the test, however slow the machine.
+        w._search_pipeline->chunk_interval_ms = 3600 * 1000;
         open_live_categories(w);
         QSignalSpy arrived(w._xtream, &xtream::XtreamBrowser::answerArrived);
         click(w, "News");
         QVERIFY(arrived.wait(10000));
         QCOMPARE(w.sidebar->count(), 100);
         w.show_xtream_root(true);
-        QTest::qWait(80);
+        // The step that was due draws nothing into the new view.
+        w._search_pipeline->render_next_chunk();
+        QCoreApplication::processEvents();
         QCOMPARE(texts(w.sidebar), ROOT);
     }
 
