@@ -10,13 +10,11 @@
 #include "config_json.h"
 #include "guide/guide_index.h"
 #include "config_store.h"
-#include "floating_toolbar.h"
 #include "guide_theme_colors.h"
 #include "http_client.h"
 #include "m3u_parser.h"
 #include "mpv_widget.h"
 #include "multiview_state.h"
-#include "overlay_state.h"
 #include "playlist_apply.h"
 #include "source_rules.h"
 #include "stall_watchdog.h"
@@ -75,6 +73,7 @@ class QWidget;
 class RecordingIndicator;
 
 namespace overlay {
+class FloatingToolbar;
 class FullscreenKeys;
 struct KeyRow;
 class OverlayController;

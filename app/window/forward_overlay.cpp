@@ -6,6 +6,7 @@
 
 #include "fullscreen_keys.h"
 #include "overlay_controller.h"
+#include "floating_toolbar.h"
 
 void MainWindow::_update_play_button_icon(std::optional<bool> paused, std::optional<bool> playing)
 {

@@ -12,6 +12,7 @@
 #include "overlay_controller.h"
 #include "playback_rules.h"
 #include "watermark/watermark_label.h"
+#include "floating_toolbar.h"
 
 #include <QLabel>
 #include <QMenuBar>

@@ -12,6 +12,7 @@
 #include "overlay_controller.h"
 #include "prompts.h"
 #include "temp_home.h"
+#include "floating_toolbar.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -14,6 +14,7 @@
 #include "mpv_widget.h"
 #include "overlay_controller.h"
 #include "temp_home.h"
+#include "floating_toolbar.h"
 
 #include <QApplication>
 #include <QCursor>
