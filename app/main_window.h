@@ -10,13 +10,11 @@
 #include "config_json.h"
 #include "guide/guide_index.h"
 #include "config_store.h"
-#include "floating_toolbar.h"
 #include "guide_theme_colors.h"
 #include "http_client.h"
 #include "m3u_parser.h"
 #include "mpv_widget.h"
 #include "multiview_state.h"
-#include "overlay_state.h"
 #include "playlist_apply.h"
 #include "source_rules.h"
 #include "stall_watchdog.h"
@@ -75,8 +73,11 @@ class QWidget;
 class RecordingIndicator;
 
 namespace overlay {
+class FloatingToolbar;
 class FullscreenKeys;
 struct KeyRow;
+class OverlayController;
+class OverlayState;
 }
 namespace channels {
 class CategoryScrollMemory;
@@ -469,14 +470,8 @@ public:
     void show_loading_overlay(const QString &message = QString());
     void hide_loading_overlay();
     void _update_loading_overlay_geometry();
+    // The spinner over the video (the overlay controller's).
     void _show_video_loading_overlay(bool visible);
-    void _update_video_loading_geometry();
-
-    // Spinner over the video: it animates once a start has lasted longer
-    // than a glance; until then it shows its first frame (every animation
-    // frame recomposes the whole window over the video surface).
-    static constexpr int VIDEO_LOADING_ANIMATION_DELAY_MS = 250;
-    QTimer *_video_loading_animation_timer = nullptr;
 
     // --- Themes ---------------------------------------------------------------
     ThemePalette _palette;
@@ -567,34 +562,24 @@ public:
     static bool _filters_event_type(int type);
     bool eventFilter(QObject *obj, QEvent *event) override;
     bool _filter_video_area_event(QObject *obj, QEvent *event);
-    bool _filter_buffer_bar_event(QEvent *event);
     void _on_video_right_click(const QPoint &global_pos = QPoint());
 
     // --- Video overlay controls (app/overlay/) -------------------------------
-    // The hover, buffering and buffer-bar state and its rules live in one
-    // OverlayState, read and set through `_overlay`.
-    overlay::OverlayState _overlay;
-    overlay::SeekPacer _buffer_seek_pacer;
-    overlay::RightClickGate _right_click_gate;
-    // The last mouse move the hover logic evaluated: the toolkit offers one
-    // move to every widget up the parent chain, and each offer passes the
-    // filter; the repeats change nothing.
-    overlay::MoveMemo _hover_move_memo;
-    QTimer *_buffer_info_timer = nullptr;
-    QTimer *_hover_poll_timer = nullptr;
+    // Hover, the buffer bar and its poll, the layout over the video, seeking
+    // on the bar, the loading spinner and the video menu's opening live in
+    // the controller, wired in app/window/wire_overlay.cpp. It is made with
+    // the window, so `_overlay` (its state, as other features still set it)
+    // is there from the start.
+    overlay::OverlayController *_overlay_ctl = _make_overlay_controller();
+    overlay::OverlayState &_overlay = _overlay_state();
+    // The controller's auto-hide timer, as picture-in-picture and playback restart it.
     QTimer *_toolbar_autohide_timer = nullptr;
-    // Opens the video menu at a screen position (none: at the cursor) and
-    // says whether it was shown: the player menus' menu, or a test's stand-in.
-    // Without it a right-click on the video is passed on.
-    std::function<bool(const std::optional<QPoint> &)> video_menu_handler;
-
-    void _build_overlay_timers();
-    overlay::Modes _overlay_modes() const;
+    overlay::OverlayController *_make_overlay_controller();
+    overlay::OverlayState &_overlay_state();
+    void _wire_overlay();
+    // Forwarded to the controller for the features that still call them here.
     void _layout_overlays();
-    // Puts the player widget back under every overlay of the video area;
-    // called wherever that widget re-enters the area or is made anew.
     void _restack_video_overlays();
-    void _poll_buffer_info();
     void _update_buffer_info_labels();
     QString _format_timecode(double seconds) const;
     void _on_playback_position(double pos, double duration);
@@ -602,18 +587,7 @@ public:
     void _update_buffer_bar_visibility();
     void _show_toolbar_for_interaction(bool autohide = true);
     void _maybe_hide_toolbar_fullscreen();
-    bool _hover_band_contains(const QPoint &local_point) const;
-    void _update_hover_state_from_global(const QPoint &global_point);
-    void _handle_global_mouse_move(QMouseEvent *event);
-    void _handle_mouse_move_for_toolbar(QObject *obj, QMouseEvent *event);
-    void _hover_from_move(const QMouseEvent *event, bool cursor_activity);
-    void _poll_hover_state();
-    void toggle_floating_toolbar(bool checked);
     bool _buffer_bar_can_seek() const;
-    void _buffer_bar_seek_at_ratio(double ratio);
-    void _send_buffer_seek(double target);
-    void _on_buffer_seek_reply(double target, int error);
-    bool _open_video_menu(const std::optional<QPoint> &global_pos);
     // Transport buttons.
     void _toolbar_toggle_play_pause();
     void _toolbar_stop();
@@ -637,10 +611,7 @@ public:
     void _apply_toolbar_theme();
     // Buffer bar look.
     void _apply_buffer_bar_theme();
-    void _update_buffer_bar_mask();
-    static int _buffer_label_radius(QLabel *label);
     void _apply_buffer_label_theme();
-    void _update_buffer_label_masks();
     bool _cache_fill_enabled() const;
     // Toolbar volume and mute (the player stays the source of truth).
     void _update_toolbar_volume(double value);

@@ -19,6 +19,8 @@
 #include "screen_fit.h"
 #include "small_widgets.h"
 #include "text_rules.h"
+#include "floating_toolbar.h"
+#include "overlay_state.h"
 
 #include <QDateTime>
 #include <QDialog>

@@ -8,6 +8,8 @@
 #include "prompts.h"
 #include "mpv_widget.h"
 #include "placeholder_video.h"
+#include "floating_toolbar.h"
+#include "overlay_state.h"
 
 #include <QLabel>
 #include <QLayout>

@@ -17,6 +17,8 @@
 #include "sidebar_rows.h"
 #include "text_rules.h"
 #include "watermark/watermark_label.h"
+#include "floating_toolbar.h"
+#include "overlay_state.h"
 
 #include <QDir>
 #include <QFileInfo>

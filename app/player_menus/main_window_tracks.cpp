@@ -11,6 +11,7 @@
 #include "menu_rules.h"
 #include "playback_rules.h"
 #include "player_menu_rules.h"
+#include "floating_toolbar.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -6,6 +6,7 @@
 #include "config_keys.h"
 #include "config_values.h"
 #include "mpv_widget.h"
+#include "overlay_state.h"
 
 #include <QAction>
 #include <QSignalBlocker>

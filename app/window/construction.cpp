@@ -18,6 +18,7 @@
 #include "mpv_widget.h"
 #include "multiview_controller.h"
 #include "network_controller.h"
+#include "overlay_controller.h"
 #include "pip_controller.h"
 #include "playlist_workers.h"
 #include "recorder.h"
@@ -65,7 +66,7 @@ MainWindow::MainWindow()
     _playlist_workers = new sources::PlaylistWorkers(this);
     _multiview = new multiview::MultiviewController(*this);
     _pip = new pip::PipController(*this);
-    _build_overlay_timers();
+    _wire_overlay();
     _wire_fullscreen_keys();
     if (STALL_WATCHDOG)
         _start_stall_watchdog();
@@ -417,6 +418,9 @@ void MainWindow::_build_video_overlays()
     statusLabel->setStyleSheet(
         QStringLiteral("background-color: rgba(0, 0, 0, 180); color: red; font-size: 14px; "
                        "font-weight: bold; padding: 5px;"));
+    _overlay_ctl->set_widgets({ video_container, buffer_bar, buffer_progress_fill, buffer_fill,
+        buffer_time_left, buffer_cache_label, buffer_time_right, video_loading_overlay,
+        video_loading_movie });
     _layout_epg_panel();
 }
 
@@ -512,10 +516,9 @@ void MainWindow::_build_final_steps()
     }
     is_fullscreen = false;
     _init_floating_toolbar();
-    video_menu_handler
+    _overlay_ctl->video_menu_handler
         = [this](const std::optional<QPoint> &pos) { return _show_video_context_menu(pos); };
-    _hover_poll_timer->start();
-    _buffer_info_timer->start();
+    _overlay_ctl->start_polls();
     set_theme(current_theme);
 }
 

@@ -6,9 +6,9 @@
 #include "main_window.h"
 
 #include "debug.h"
+#include "overlay_controller.h"
 
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -45,14 +45,14 @@ bool MainWindow::eventFilter(QObject *obj, QEvent *event)
     if (!_filters_event_type(type))
         return QMainWindow::eventFilter(obj, event);
     if (type == QEvent::MouseMove)
-        _handle_global_mouse_move(static_cast<QMouseEvent *>(event));
+        _overlay_ctl->hover_from_move(static_cast<QMouseEvent *>(event), true);
     // Every right press anywhere, and the keyboard's menu key, begins a new
     // click for the video menu.
     if ((type == QEvent::MouseButtonPress
             && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
         || (type == QEvent::ContextMenu
             && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard))
-        _right_click_gate.press();
+        _overlay_ctl->note_right_press();
     if (type == QEvent::Resize && obj) {
         if (obj == _sidebar_viewport)
             _on_sidebar_scroll_epg();
@@ -71,7 +71,7 @@ bool MainWindow::eventFilter(QObject *obj, QEvent *event)
         if (_filter_video_area_event(obj, event))
             return true;
     } else if (obj && obj == buffer_bar) {
-        if (_filter_buffer_bar_event(event))
+        if (_overlay_ctl->bar_event(event))
             return true;
     }
     return QMainWindow::eventFilter(obj, event);
@@ -111,7 +111,7 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
         _layout_overlays();
         return false;
     case QEvent::MouseMove:
-        _handle_mouse_move_for_toolbar(obj, static_cast<QMouseEvent *>(event));
+        _overlay_ctl->hover_from_move(static_cast<QMouseEvent *>(event), false);
         return false;
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
@@ -139,7 +139,7 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
         if (multiview_active)
             return false;
         // The rest of a click whose menu was already shown and closed.
-        if (!_right_click_gate.may_open()) {
+        if (!_overlay_ctl->menu_may_open()) {
             event->accept();
             return true;
         }
@@ -150,7 +150,7 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
             position = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
         debug_print(QStringLiteral("video area right-click event ") + event_type_name(event->type())
             + QStringLiteral(" gpos=(%1, %2)").arg(position->x()).arg(position->y()));
-        const bool shown = _open_video_menu(position);
+        const bool shown = _overlay_ctl->open_video_menu(position);
         debug_print(QStringLiteral("video area right-click menu shown=")
             + (shown ? QStringLiteral("True") : QStringLiteral("False")));
         if (!shown)
@@ -158,63 +158,12 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
         event->accept();
         return true;
     }
-    case QEvent::Leave: {
-        const QPoint cursor = QCursor::pos();
-        const bool inside = video_container
-            && video_container->rect().contains(video_container->mapFromGlobal(cursor));
-        if (inside) {
-            // Onto an overlay of the video: the band decides from the pointer's place.
-            _update_hover_state_from_global(cursor);
-        } else {
-            if (_overlay.buffer_hover_active) {
-                _overlay.buffer_hover_active = false;
-                _update_buffer_bar_visibility();
-                _layout_overlays();
-            }
-            _maybe_hide_toolbar_fullscreen();
-        }
+    case QEvent::Leave:
+        _overlay_ctl->pointer_left_video_area();
         return false;
-    }
     default:
         return false;
     }
-}
-
-bool MainWindow::_filter_buffer_bar_event(QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Enter || type == QEvent::MouseMove) {
-        if (!_overlay.buffer_hover_active) {
-            _overlay.buffer_hover_active = true;
-            _update_buffer_bar_visibility();
-            _layout_overlays();
-        }
-        _show_toolbar_for_interaction(true);
-    }
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove
-        && type != QEvent::MouseButtonRelease)
-        return false;
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    // Not rounded and not clamped: a drag past either end seeks to that end.
-    const double ratio = mouse->position().x() / std::max(1, buffer_bar->width());
-    if (type == QEvent::MouseButtonPress) {
-        if (mouse->button() != Qt::LeftButton || !_buffer_bar_can_seek())
-            return false;
-        _overlay.scrub_active = true;
-        _buffer_bar_seek_at_ratio(ratio);
-        return true;
-    }
-    if (type == QEvent::MouseMove) {
-        if (!_overlay.scrub_active)
-            return false;
-        _buffer_bar_seek_at_ratio(ratio);
-        return true;
-    }
-    if (mouse->button() != Qt::LeftButton || !_overlay.scrub_active)
-        return false;
-    _overlay.scrub_active = false;
-    _buffer_bar_seek_at_ratio(ratio);
-    return true;
 }
 
 // ---- The window's own resize and keys ------------------------------------------------

@@ -1,4 +1,4 @@
-// The window title and the two loading overlays (whole central area, video only).
+// The window title and the loading overlay over the whole central area.
 
 #include "main_window.h"
 
@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMovie>
-#include <QTimer>
 
 void MainWindow::_refresh_window_title(const QString &extra)
 {
@@ -51,43 +50,4 @@ void MainWindow::_update_loading_overlay_geometry()
 {
     if (loadingOverlay && centralWidget())
         loadingOverlay->setGeometry(centralWidget()->geometry());
-}
-
-void MainWindow::_show_video_loading_overlay(bool visible)
-{
-    if (!video_loading_overlay)
-        return;
-    _update_video_loading_geometry();
-    if (visible) {
-        if (video_loading_movie && video_loading_movie->state() == QMovie::NotRunning) {
-            // The first frame at once, the animation only for a start that
-            // takes longer: most channel switches end before it would run.
-            video_loading_movie->jumpToFrame(0);
-            if (!_video_loading_animation_timer) {
-                _video_loading_animation_timer = new QTimer(this);
-                _video_loading_animation_timer->setSingleShot(true);
-                connect(_video_loading_animation_timer, &QTimer::timeout, this, [this] {
-                    if (video_loading_movie && !video_loading_overlay->isHidden())
-                        video_loading_movie->start();
-                });
-            }
-            if (!_video_loading_animation_timer->isActive())
-                _video_loading_animation_timer->start(VIDEO_LOADING_ANIMATION_DELAY_MS);
-        }
-        video_loading_overlay->show();
-        video_loading_overlay->raise();
-    } else {
-        if (_video_loading_animation_timer)
-            _video_loading_animation_timer->stop();
-        if (video_loading_movie)
-            video_loading_movie->stop();
-        video_loading_overlay->hide();
-    }
-    _layout_watermark_overlay();
-}
-
-void MainWindow::_update_video_loading_geometry()
-{
-    if (video_loading_overlay && video_container)
-        video_loading_overlay->setGeometry(video_container->rect());
 }

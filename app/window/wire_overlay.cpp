@@ -1,17 +1,54 @@
-// The overlay's place in the window: the floating toolbar built once over the
+// The overlay's place in the window: the controls over the video with the
+// window's modes and neighbours, the floating toolbar built once over the
 // video with each click handed to the feature behind it, and fullscreen and
 // the keys with the window's chrome and the features each shortcut starts.
 
 #include "main_window.h"
 
+#include "debug.h"
 #include "fullscreen_keys.h"
+#include "multiview_controller.h"
 #include "multiview_widget.h"
+#include "overlay_controller.h"
+#include "playback_rules.h"
+#include "watermark/watermark_label.h"
+#include "floating_toolbar.h"
 
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+
+using platform::debug_print;
+
+overlay::OverlayController *MainWindow::_make_overlay_controller()
+{
+    return new overlay::OverlayController(this);
+}
+
+overlay::OverlayState &MainWindow::_overlay_state()
+{
+    return _overlay_ctl->state();
+}
+
+void MainWindow::_wire_overlay()
+{
+    overlay::OverlayHooks hooks;
+    hooks.fullscreen = [this] { return is_fullscreen; };
+    hooks.pip_active = [this] { return pip_active; };
+    hooks.multiview_active = [this] { return multiview_active; };
+    hooks.idle = [this] { return _should_show_placeholder(); };
+    hooks.cache_fill_enabled = [this] { return !direct_local_playback; };
+    hooks.player_widget = [this] { return videoWidget; };
+    hooks.player = [this] { return _main_player(); };
+    hooks.cursor_activity = [this] { _fullscreen_keys->note_cursor_activity(); };
+    hooks.watermark = [this]() -> QWidget * { return watermarkOverlay; };
+    hooks.layout_watermark = [this] { _layout_watermark_overlay(); };
+    hooks.layout_guide_panel = [this] { _layout_epg_panel(); };
+    _overlay_ctl->set_hooks(std::move(hooks));
+    _toolbar_autohide_timer = _overlay_ctl->autohide_timer();
+}
 
 void MainWindow::_init_floating_toolbar()
 {
@@ -21,6 +58,7 @@ void MainWindow::_init_floating_toolbar()
     auto *bar
         = new FloatingToolbar(video_container ? video_container : static_cast<QWidget *>(this));
     floatingToolbar = bar;
+    _overlay_ctl->set_toolbar(bar);
     toolbar_mute_btn = bar->mute_btn;
     toolbar_volume_slider = bar->volume_slider;
     toolbar_volume_label = bar->volume_label;
@@ -56,6 +94,62 @@ void MainWindow::_init_floating_toolbar()
         buffer_bar->raise();
     _layout_overlays();
     _update_floating_toolbar_visibility();
+}
+
+// The transport buttons reach playback, multi-view and recording.
+void MainWindow::_toolbar_toggle_play_pause()
+{
+    if (multiview_active && _multiview->is_open()) {
+        MpvPlayer *cell = _active_multiview_player();
+        if (!cell)
+            return;
+        try {
+            const bool paused = playback::value_truth(cell->get_property(QStringLiteral("pause")));
+            cell->command({ QStringLiteral("set"), QStringLiteral("pause"),
+                paused ? QStringLiteral("no") : QStringLiteral("yes") });
+            _update_play_button_icon(!paused, true);
+        } catch (const std::exception &e) {
+            debug_print(
+                QStringLiteral("[MultiView] Play/pause failed: ") + QString::fromUtf8(e.what()));
+        }
+        return;
+    }
+    MpvPlayer *p = _main_player();
+    if (!p)
+        return;
+    bool paused = false;
+    try {
+        paused = playback::value_truth(p->get_property(QStringLiteral("pause")));
+    } catch (const std::exception &) {
+        paused = false;
+    }
+    try {
+        p->command({ QStringLiteral("set"), QStringLiteral("pause"),
+            paused ? QStringLiteral("no") : QStringLiteral("yes") });
+        _update_play_button_icon(!paused, true);
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Toolbar play/pause failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::_toolbar_stop()
+{
+    // The recording ends before the stream it records.
+    if (is_recording_active)
+        stop_recording();
+    if (multiview_active) {
+        debug_print(QStringLiteral("[MultiView] Stop pressed - exiting multi-view"));
+        _exit_multiview(false);
+        return;
+    }
+    _stop_playback();
+}
+
+void MainWindow::_toolbar_toggle_record()
+{
+    toggle_recording();
+    // The click checked the button; a refused start leaves it as it was.
+    _update_record_button_icon();
 }
 
 void MainWindow::_wire_fullscreen_keys()
@@ -94,7 +188,7 @@ void MainWindow::_wire_fullscreen_keys()
         _overlay.toolbar_hover_active = false;
         _overlay.buffer_hover_active = false;
     };
-    hooks.start_hover_poll = [this] { _hover_poll_timer->start(); };
+    hooks.start_hover_poll = [this] { _overlay_ctl->hover_poll_timer()->start(); };
     hooks.fullscreen_changed = [this] {
         _update_recording_indicator_visibility();
         _update_floating_toolbar_visibility();

@@ -24,7 +24,9 @@
 #include "mpv_player.h"
 #include "mpv_render.h"
 #include "mpv_widget.h"
+#include "overlay_controller.h"
 #include "temp_home.h"
+#include "floating_toolbar.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -109,16 +111,16 @@ int main(int argc, char *argv[])
     const QPoint above = container->mapToGlobal(QPoint(container->width() / 2, 20));
 
     // The polls' own timers give way to timed calls of the same slots.
-    window._buffer_info_timer->stop();
-    window._hover_poll_timer->stop();
+    window._overlay_ctl->buffer_poll_timer()->stop();
+    window._overlay_ctl->hover_poll_timer()->stop();
     std::vector<double> buffer_ms, hover_ms, layout_ms;
     for (const QPoint &where : { band, above }) {
         QCursor::setPos(where);
         QTest::qWait(200);
-        window._poll_hover_state();
+        window._overlay_ctl->poll_hover();
         for (int i = 0; i < 300; ++i) {
-            buffer_ms.push_back(ms_of([&] { window._poll_buffer_info(); }));
-            hover_ms.push_back(ms_of([&] { window._poll_hover_state(); }));
+            buffer_ms.push_back(ms_of([&] { window._overlay_ctl->poll_buffer(); }));
+            hover_ms.push_back(ms_of([&] { window._overlay_ctl->poll_hover(); }));
             layout_ms.push_back(ms_of([&] { window._layout_overlays(); }));
             QCoreApplication::processEvents();
         }
@@ -149,15 +151,15 @@ int main(int argc, char *argv[])
         QTimer buffer_tick, hover_tick;
         buffer_tick.setInterval(500);
         hover_tick.setInterval(120);
-        auto counted = [&](void (MainWindow::*poll)()) {
+        auto counted = [&](void (overlay::OverlayController::*poll)()) {
             const quint64 before = MpvPlayer::sync_calls_on_this_thread();
-            (window.*poll)();
+            (window._overlay_ctl->*poll)();
             poll_calls += MpvPlayer::sync_calls_on_this_thread() - before;
         };
         QObject::connect(
-            &buffer_tick, &QTimer::timeout, [&] { counted(&MainWindow::_poll_buffer_info); });
+            &buffer_tick, &QTimer::timeout, [&] { counted(&overlay::OverlayController::poll_buffer); });
         QObject::connect(
-            &hover_tick, &QTimer::timeout, [&] { counted(&MainWindow::_poll_hover_state); });
+            &hover_tick, &QTimer::timeout, [&] { counted(&overlay::OverlayController::poll_hover); });
         buffer_tick.start();
         hover_tick.start();
         for (int s = 0; s < 60; ++s) {
@@ -165,8 +167,8 @@ int main(int argc, char *argv[])
             QTest::qWait(1000);
         }
     }
-    window._buffer_info_timer->start();
-    window._hover_poll_timer->start();
+    window._overlay_ctl->buffer_poll_timer()->start();
+    window._overlay_ctl->hover_poll_timer()->start();
 
     // A drag of 200 moves on the bar, one per 16 ms tick.
     QCursor::setPos(band);
@@ -245,11 +247,11 @@ int main(int argc, char *argv[])
         return true;
     };
     double base_drops = 0, base_stall = 0, base_gap = 0, drops = 0, stall = 0, gap = 0;
-    window._hover_poll_timer->stop(); // the pointer stays put; the cycles decide
+    window._overlay_ctl->hover_poll_timer()->stop(); // the pointer stays put; the cycles decide
     if (!toolbar_run(false, base_drops, base_stall, base_gap)
         || !toolbar_run(true, drops, stall, gap))
         return 1;
-    window._hover_poll_timer->start();
+    window._overlay_ctl->hover_poll_timer()->start();
 
     // 1,000 key presses while playing: rows of the table (volume 0 and 9) and
     // a key handed to libmpv (Home). A row's effect is the window's; a handed

@@ -9,6 +9,7 @@
 #include "fsutil.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
+#include "overlay_controller.h"
 #include "playlist_header.h"
 #include "playlist_workers.h"
 #include "prompts.h"
@@ -455,7 +456,7 @@ void TestMainWindow::video_area_and_overlays()
     QVERIFY(w.buffer_time_left->graphicsEffect() != w.buffer_cache_label->graphicsEffect());
 
     // Shown at once with the spinner's first frame; it animates only once
-    // the start has lasted VIDEO_LOADING_ANIMATION_DELAY_MS.
+    // the start has lasted LOADING_ANIMATION_DELAY_MS.
     w.video_container->resize(640, 360);
     w._show_video_loading_overlay(true);
     QCOMPARE(w.video_loading_overlay->geometry(), QRect(0, 0, 640, 360));
@@ -469,9 +470,9 @@ void TestMainWindow::video_area_and_overlays()
     // A start confirmed before the delay never animates, and a later start
     // begins again at the first frame.
     w._show_video_loading_overlay(true);
-    QVERIFY(w._video_loading_animation_timer->isActive());
+    QVERIFY(w._overlay_ctl->loading_animation_timer()->isActive());
     w._show_video_loading_overlay(false);
-    QVERIFY(!w._video_loading_animation_timer->isActive());
+    QVERIFY(!w._overlay_ctl->loading_animation_timer()->isActive());
     QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
     w._show_video_loading_overlay(true);
     QCOMPARE(w.video_loading_movie->currentFrameNumber(), 0);

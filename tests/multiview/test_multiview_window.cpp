@@ -26,6 +26,7 @@
 #include "channels/parental_pin.h"
 #include "playback/deinterlace.h"
 #include "platform/runtime.h"
+#include "floating_toolbar.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -9,8 +9,10 @@
 #include "clips.h"
 #include "loopback_server.h"
 #include "mpv_widget.h"
+#include "overlay_controller.h"
 #include "prompts.h"
 #include "temp_home.h"
+#include "floating_toolbar.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -117,7 +119,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->videoWidget->player->set_property("ao", "null");
         // Counts the menus the video would open.
-        window->video_menu_handler = [this](const std::optional<QPoint> &) {
+        window->_overlay_ctl->video_menu_handler = [this](const std::optional<QPoint> &) {
             ++menus;
             return true;
         };

@@ -12,7 +12,9 @@
 #include "fullscreen_keys.h"
 #include "loopback_server.h"
 #include "mpv_widget.h"
+#include "overlay_controller.h"
 #include "temp_home.h"
+#include "floating_toolbar.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -473,7 +475,7 @@ private slots:
         QVERIFY(!window->menuBar()->isVisible());
         QVERIFY(!window->sidebar_container->isVisible());
         QVERIFY(!window->statusLabel->isVisible());
-        QVERIFY(window->_hover_poll_timer->isActive());
+        QVERIFY(window->_overlay_ctl->hover_poll_timer()->isActive());
         // The pointer goes blank after the pause, and comes back with a move.
         QTRY_COMPARE_WITH_TIMEOUT(window->video_container->cursor().shape(), Qt::BlankCursor, WAIT_MS);
         QCOMPARE(window->videoWidget->cursor().shape(), Qt::BlankCursor);

@@ -18,6 +18,7 @@
 #include "platform/runtime.h"
 #include "recording_prompts.h"
 #include "temp_home.h"
+#include "floating_toolbar.h"
 
 #include <QAction>
 #include <QDesktopServices>

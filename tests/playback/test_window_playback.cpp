@@ -22,6 +22,7 @@
 #include "temp_home.h"
 #include "when_modal.h"
 #include "platform/runtime.h"
+#include "floating_toolbar.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -16,6 +16,7 @@
 #include "prompts.h"
 #include "stream_info_dialog.h"
 #include "temp_home.h"
+#include "floating_toolbar.h"
 
 #include <QAction>
 #include <QDialog>

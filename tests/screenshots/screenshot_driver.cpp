@@ -24,6 +24,7 @@
 #include "prompts.h"
 #include "temp_home.h"
 #include "tv_guide_window.h"
+#include "floating_toolbar.h"
 
 #include <QApplication>
 #include <QBuffer>

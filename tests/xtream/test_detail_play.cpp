@@ -17,6 +17,7 @@
 #include "detail_page.h"
 #include "mpv_widget.h"
 #include "prompts.h"
+#include "overlay_state.h"
 
 #include <QDir>
 #include <QPushButton>
