@@ -81,6 +81,7 @@ struct KeyRow;
 namespace channels {
 class CategoryScrollMemory;
 class ParentalGate;
+class ProtectionController;
 class SearchPipeline;
 class SidebarFill;
 } // namespace channels
@@ -897,22 +898,17 @@ public:
     void show_recent_channels();
     bool _restore_search_after_category_back();
     void on_back_clicked();
-    // Parental protection: one PIN, one list of protected names.
-    bool _is_category_protected(const QString &category_name) const;
+    // Parental protection: one PIN, one list of protected names, and the
+    // gate every way to a channel asks (its borrowed pointer).
+    channels::ProtectionController *_protection = nullptr;
+    channels::ParentalGate *_parental_gate = nullptr;
+    // Builds the channel features' objects and wires them to the window.
+    void _wire_channels();
     bool _prompt_set_parental_pin(bool require_current = false);
     bool _verify_parental_pin(const std::optional<QString> &title = std::nullopt);
-    bool _add_category_protection(const QString &category_name);
-    bool _remove_category_protection(const QString &category_name);
-    void _refresh_category_view();
-    // Every way to a channel asks here (channels/parental_gate.h).
-    std::unique_ptr<channels::ParentalGate> _parental_gate;
-    // The PIN check before a protected category opens; true when it may.
-    bool _protection_check(const QString &category_name);
-    // The same for an address (a favourite, a recent entry, a guide row) and
-    // the category its caller knows, if any.
+    // The PIN check for an address (a favourite, a recent entry, a guide row)
+    // and the category its caller knows, if any.
     bool _user_list_check(const QString &url, const QString &known_category = QString());
-    // A PIN stored as typed is replaced by its hash when the settings are read.
-    void _hash_plain_parental_pin();
     // Starred categories.
     void star_category(const QString &category);
     void unstar_category(const QString &category);

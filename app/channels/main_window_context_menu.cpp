@@ -6,6 +6,7 @@
 
 #include "main_window.h"
 
+#include "channels/protection_controller.h"
 #include "channels/row_activation.h"
 #include "channels/sidebar_rows.h"
 #include "channels/user_lists.h"
@@ -178,12 +179,12 @@ QMenu *MainWindow::_build_context_menu(const QPoint &position)
         else
             connect(menu->addAction(tr("Star Category")), &QAction::triggered, this, star);
         menu->addSeparator();
-        if (_is_category_protected(name))
+        if (_protection->is_category_protected(name))
             connect(menu->addAction(tr("Remove Parental Protection")), &QAction::triggered, this,
-                [this, name] { _remove_category_protection(name); });
+                [this, name] { _protection->remove_category_protection(name); });
         else
             connect(menu->addAction(tr("Add Parental Protection")), &QAction::triggered, this,
-                [this, name] { _add_category_protection(name); });
+                [this, name] { _protection->add_category_protection(name); });
     };
     const auto playlist_category_menu = [&](const QString &name) {
         auto *menu = new QMenu(this);

@@ -5,7 +5,6 @@
 
 #include "main_window.h"
 
-#include "channels/parental_gate.h"
 #include "channels/sidebar_rows.h"
 #include "channels/user_lists.h"
 #include "config_values.h"
@@ -36,27 +35,6 @@ void MainWindow::_init_user_lists()
 {
     _user_lists.favorites = load_favorites();
     _user_lists.watch_later = _get_watch_later();
-    _hash_plain_parental_pin();
-    channels::ParentalGate::Hooks gate;
-    gate.protected_categories = [this] { return _get_protected_categories(); };
-    // The loaded playlist knows a channel's category; a favourite, a recent
-    // entry and the last channel keep their own, for when no playlist or
-    // another one is loaded.
-    gate.category_of = [this](const QString &url) -> std::optional<QString> {
-        if (const std::optional<Channel> channel = _find_channel_by_url(url))
-            return channel->category().value_or(QString());
-        for (const Json *list : { &_user_lists.favorites, &_user_lists.recent_channels })
-            for (const Json &entry : *list)
-                if (entry.is_object() && settings::get_text(entry, "url") == url
-                    && !settings::get_text(entry, "category").isEmpty())
-                    return settings::get_text(entry, "category");
-        if (const Json *last = settings::find_value(config(), "lastChannel");
-            last && last->is_object() && settings::get_text(*last, "url") == url)
-            return settings::get_text(*last, "category");
-        return std::nullopt;
-    };
-    gate.verify_pin = [this](const QString &title) { return _verify_parental_pin(title); };
-    _parental_gate = std::make_unique<channels::ParentalGate>(std::move(gate));
     connect(
         sidebar, &QListWidget::customContextMenuRequested, this, &MainWindow::show_context_menu);
     connect(backButton, &QPushButton::clicked, this, &MainWindow::on_back_clicked);

@@ -9,6 +9,7 @@
 #include "temp_home.h"
 
 #include "channels/parental_pin.h"
+#include "channels/protection_controller.h"
 #include "channels/search_pipeline.h"
 #include "channels/sidebar_rows.h"
 #include "config_json.h"
@@ -241,19 +242,19 @@ private slots:
         guard.prompts.script = script;
         bool got = false;
         if (operation == "verify")
-            got = w._verify_parental_pin();
+            got = w._protection->verify_pin();
         else if (operation == "set")
-            got = w._prompt_set_parental_pin();
+            got = w._protection->prompt_set_pin();
         else if (operation.startsWith("add "))
-            got = w._add_category_protection(operation.mid(4));
+            got = w._protection->add_category_protection(operation.mid(4));
         else
-            got = w._remove_category_protection(operation.mid(7));
+            got = w._protection->remove_category_protection(operation.mid(7));
 
         QCOMPARE(got, result);
         QCOMPARE(guard.prompts.log, dialogs);
         QCOMPARE(guard.prompts.errors, errors);
         QVERIFY2(guard.prompts.script.isEmpty(), qPrintable(guard.prompts.script.join(',')));
-        QCOMPARE(w._get_protected_categories(), protected_after);
+        QCOMPARE(w._protection->protected_categories(), protected_after);
         const QString now = settings::get_text(w.config(), "parentalPin");
         if (pin_after.isEmpty()) {
             QCOMPARE(now, QString());
@@ -299,7 +300,7 @@ private slots:
             QTest::keyClicks(dialog->confirm_input, "9753");
             QTest::keyClick(dialog->confirm_input, Qt::Key_Return);
         });
-        QVERIFY(w._prompt_set_parental_pin(true));
+        QVERIFY(w._protection->prompt_set_pin(true));
         QVERIFY(pin_matches(settings::get_text(w.config(), "parentalPin"), "9753"));
         // Verify: Escape cancels.
         QTimer::singleShot(0, [&] {
@@ -309,7 +310,7 @@ private slots:
             QCOMPARE(dialog->windowTitle(), QString("Parental PIN Required"));
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        QVERIFY(!w._verify_parental_pin(QString("Enter PIN to access this category")));
+        QVERIFY(!w._protection->verify_pin(QString("Enter PIN to access this category")));
     }
 
     void protected_paths_and_marks()
@@ -364,7 +365,7 @@ private slots:
         QCOMPARE(texts(w->sidebar).mid(3),
             (QStringList { "News", "Kids", QString::fromUtf8("🔒 Sport") }));
         QCOMPARE(settings::get_list(w->config(), "favoriteCategories"), Json::array());
-        QCOMPARE(w->_get_protected_categories(), QStringList { "Sport" });
+        QCOMPARE(w->_protection->protected_categories(), QStringList { "Sport" });
     }
 
     void favourites_from_the_menu_and_the_view()
