@@ -84,6 +84,7 @@ class ParentalGate;
 class ProtectionController;
 class SearchPipeline;
 class SidebarFill;
+class UserListsController;
 } // namespace channels
 // Playback control.
 class PlaceholderVideoWidget;
@@ -873,24 +874,12 @@ public:
     // Favourites, watch later and the recent channels, the watch-later entry
     // the row menu last opened on, where a user-list view was opened from.
     channels::UserLists _user_lists;
+    // Favourites, watch later and the starred categories change through it.
+    channels::UserListsController *_lists = nullptr;
     void _init_user_lists();
-    // Favourites.
     settings::Json load_favorites() const;
-    void save_favorites();
-    bool is_favorite(const QString &url) const;
-    void add_to_favorites(const QString &url, const std::optional<QString> &name = std::nullopt,
-        const QString &category = QString(), const QString &logo = QString());
-    void remove_from_favorites(const QString &url);
-    // Watch later.
     settings::Json _get_watch_later() const;
-    void _save_watch_later();
     void add_to_watch_later(settings::Json entry);
-    void remove_from_watch_later(const QString &key = QString());
-    // False when the entry's account cannot be opened because its password is
-    // not available (the user is told what is missing).
-    bool _ensure_xtream_account_for_entry(const settings::Json &entry);
-    // The password kept for an account's server and user name ("" when none).
-    QString _stored_account_password(const QString &server, const QString &username) const;
     // The three user-list views and Back.
     void _open_user_list_view(bool favorites_view, bool recent_view, bool watch_later_view);
     void show_favorites();
@@ -909,15 +898,6 @@ public:
     // The PIN check for an address (a favourite, a recent entry, a guide row)
     // and the category its caller knows, if any.
     bool _user_list_check(const QString &url, const QString &known_category = QString());
-    // Starred categories.
-    void star_category(const QString &category);
-    void unstar_category(const QString &category);
-    bool _is_xtream_category_favorite(const QString &category_name) const;
-    void star_xtream_category(const QString &category_name,
-        const settings::Json &category_id = settings::Json(),
-        const std::optional<QString> &kind = std::nullopt);
-    void unstar_xtream_category(const QString &category_name);
-    void _refresh_xtream_view();
     // Copying a row's stream address and title.
     QString _copyable_stream_url(const QVariant &url, const QVariant &extra) const;
     void copy_stream_url(const QString &url);

@@ -16,6 +16,7 @@
 #include "channels/search_pipeline.h"
 #include "channels/sidebar_fill.h"
 #include "channels/sidebar_rows.h"
+#include "channels/user_lists_controller.h"
 #include "config_values.h"
 #include "json_variant.h"
 #include "prompts.h"
@@ -316,13 +317,13 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
         // An entry added inside a protected category opens as that category does.
         if (!_parental_gate->allow_category(a.entry.value(QStringLiteral("category")).toString()))
             return;
-        if (!_ensure_xtream_account_for_entry(settings::from_variant(a.entry)))
+        if (!_lists->ensure_xtream_account_for_entry(settings::from_variant(a.entry)))
             return;
         if (a.entry_id.isEmpty()) {
             Prompts::current().warning(
                 this, tr("Watch Later"), tr("Missing item id; removing entry."));
             if (!a.entry_key.isEmpty()) {
-                remove_from_watch_later(a.entry_key);
+                _lists->remove_from_watch_later(a.entry_key);
                 return;
             }
             // Without an id the entry has no key either, and removing by an
@@ -332,7 +333,7 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
                 if (settings::to_variant(e).toMap() != a.entry)
                     kept.push_back(e);
             _user_lists.watch_later = std::move(kept);
-            _save_watch_later();
+            _lists->save_watch_later();
             if (showing_watch_later)
                 show_watch_later();
             return;

@@ -1,10 +1,12 @@
 // The channel features: parental protection, with the window's lists
 // telling the gate where an address belongs and the views redrawn after a
-// category was protected or freed.
+// category was protected or freed; the user's lists, with the view on show
+// redrawn when the list it shows changed.
 
 #include "main_window.h"
 
 #include "channels/protection_controller.h"
+#include "channels/user_lists_controller.h"
 #include "config_values.h"
 
 using settings::Json;
@@ -41,4 +43,43 @@ void MainWindow::_wire_channels()
     _protection = new channels::ProtectionController(this, *_config_store, std::move(protection));
     _parental_gate = &_protection->gate();
     _protection->hash_plain_pin();
+
+    channels::UserListsController::Hooks lists;
+    lists.find_channel = [this](const QString &url) { return _find_channel_by_url(url); };
+    lists.default_icon_path = [this] { return default_icon_path; };
+    lists.current_xtream_kind = [this] { return xtream_current_kind; };
+    lists.account_is_open = [this](const QString &server, const QString &username) {
+        const std::optional<Json> &loaded = xtream_account();
+        return xtream_mode && loaded && !loaded->empty()
+            && settings::get_text(*loaded, "server") == server
+            && settings::get_text(*loaded, "username") == username;
+    };
+    lists.load_xtream_account
+        = [this](const QString &name, const QString &username, const QString &password,
+              const QString &server, bool show_root, bool save) {
+              load_xtream_account(name, username, password, server, show_root, save);
+          };
+    lists.showing_watch_later = [this] { return showing_watch_later; };
+    _lists = new channels::UserListsController(
+        this, *_config_store, _user_lists, favorite_categories, std::move(lists));
+    connect(_lists, &channels::UserListsController::favoritesChanged, this, [this] {
+        if (showing_favorites)
+            show_favorites();
+    });
+    connect(_lists, &channels::UserListsController::watchLaterRemoved, this, [this] {
+        if (showing_watch_later)
+            show_watch_later();
+    });
+    connect(_lists, &channels::UserListsController::categoryStarsChanged, this, [this] {
+        if (showing_categories)
+            show_categories();
+    });
+    connect(_lists, &channels::UserListsController::xtreamStarsChanged, this, [this] {
+        if (!showing_categories || !xtream_mode)
+            return;
+        if (xtream_level == QLatin1String("root"))
+            show_xtream_root(true);
+        else if (xtream_level == QLatin1String("category_list") && xtream_current_kind)
+            load_xtream_categories(*xtream_current_kind);
+    });
 }
