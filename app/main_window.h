@@ -80,8 +80,10 @@ struct KeyRow;
 }
 namespace channels {
 class CategoryScrollMemory;
+class HistoryMenu;
 class ParentalGate;
 class ProtectionController;
+class RecentMenu;
 class SearchPipeline;
 class SidebarFill;
 class UserListsController;
@@ -765,7 +767,9 @@ public:
     void dropEvent(QDropEvent *event) override;
 
     // --- Recent channels and last channel (app/channels/) ---------------------
-    // The list is `_user_lists.recent_channels`.
+    // The list is `_user_lists.recent_channels`; the menu and the stored
+    // copies are kept by `_recent`.
+    channels::RecentMenu *_recent = nullptr;
     settings::Json load_recent_channels() const;
     void save_recent_channels();
     void add_recent_channel(const QString &name, const QString &url,
@@ -776,7 +780,6 @@ public:
     // The "Recent Streams" submenu of View; its entries replay a stream.
     QMenu *recentMenu = nullptr;
     void update_recent_menu();
-    void on_recent_channel_selected();
     // The first channel of the loaded playlist with this address.
     std::optional<Channel> _find_channel_by_url(const QString &url) const;
 
@@ -877,6 +880,7 @@ public:
     // Favourites, watch later and the starred categories change through it.
     channels::UserListsController *_lists = nullptr;
     void _init_user_lists();
+    // For the settings reload, Preferences and the detail pages.
     settings::Json load_favorites() const;
     settings::Json _get_watch_later() const;
     void add_to_watch_later(settings::Json entry);
@@ -998,15 +1002,11 @@ public:
     // submenu of File that reopens them.
     channels::PlaylistHistory history;
     QMenu *historyMenu = nullptr;
-    channels::PlaylistHistory _normalize_history_entries(const settings::Json &raw_list) const;
-    QString _resolve_playlist_name(
-        const QString &source, const std::optional<QString> &provided_name) const;
+    channels::HistoryMenu *_history = nullptr;
     channels::PlaylistHistory load_history() const;
-    void save_history();
     void add_to_history(const QString &url, const std::optional<QString> &name = std::nullopt);
     void update_history_menu();
     void _fill_history_menu(QMenu *menu);
-    void on_history_selected();
 
     // --- Menu bar (app/menus/) -------------------------------------------------
     // File, View, Play, Video, Audio, Recording and Help, in that order. An

@@ -1,13 +1,18 @@
 // The channel features: parental protection, with the window's lists
 // telling the gate where an address belongs and the views redrawn after a
 // category was protected or freed; the user's lists, with the view on show
-// redrawn when the list it shows changed.
+// redrawn when the list it shows changed; the playlist history and the
+// recent channels with their menus.
 
 #include "main_window.h"
 
+#include "channels/history_menu.h"
 #include "channels/protection_controller.h"
+#include "channels/recent_menu.h"
 #include "channels/user_lists_controller.h"
 #include "config_values.h"
+
+#include <QListWidget>
 
 using settings::Json;
 
@@ -82,4 +87,35 @@ void MainWindow::_wire_channels()
         else if (xtream_level == QLatin1String("category_list") && xtream_current_kind)
             load_xtream_categories(*xtream_current_kind);
     });
+
+    channels::HistoryMenu::Hooks history_hooks;
+    history_hooks.menu = [this] { return historyMenu; };
+    history_hooks.open_source = [this](const QString &source, const QString &name) {
+        if (_is_local_file(source))
+            load_playlist_from_file(source, name);
+        else
+            load_playlist_from_url(source, name);
+    };
+    _history = new channels::HistoryMenu(this, *_config_store, history, std::move(history_hooks));
+
+    channels::RecentMenu::Hooks recent;
+    recent.menu = [this] { return recentMenu; };
+    recent.list_row = [this](const QString &url) -> std::optional<int> {
+        if (!sidebar || !_find_channel_by_url(url))
+            return std::nullopt;
+        for (int row = 0; row < sidebar->count(); ++row) {
+            const QVariant data = sidebar->item(row)->data(Qt::UserRole);
+            if (data.typeId() == QMetaType::QString && data.toString() == url)
+                return row;
+        }
+        return std::nullopt;
+    };
+    recent.showing_user_list = [this] { return showing_favorites || showing_recent; };
+    recent.play_row = [this](int row) { _play_channel_at_index(row); };
+    recent.play_source
+        = [this](const QString &url, const QString &label, const QString &record_name) {
+              _play_single_source(url, label, record_name);
+          };
+    _recent = new channels::RecentMenu(
+        this, *_config_store, _user_lists, *_parental_gate, std::move(recent));
 }
