@@ -81,9 +81,13 @@ class OverlayState;
 }
 namespace channels {
 class CategoryScrollMemory;
+class HistoryMenu;
 class ParentalGate;
+class ProtectionController;
+class RecentMenu;
 class SearchPipeline;
 class SidebarFill;
+class UserListsController;
 } // namespace channels
 // Playback control.
 class PlaceholderVideoWidget;
@@ -734,7 +738,9 @@ public:
     void dropEvent(QDropEvent *event) override;
 
     // --- Recent channels and last channel (app/channels/) ---------------------
-    // The list is `_user_lists.recent_channels`.
+    // The list is `_user_lists.recent_channels`; the menu and the stored
+    // copies are kept by `_recent`.
+    channels::RecentMenu *_recent = nullptr;
     settings::Json load_recent_channels() const;
     void save_recent_channels();
     void add_recent_channel(const QString &name, const QString &url,
@@ -745,7 +751,6 @@ public:
     // The "Recent Streams" submenu of View; its entries replay a stream.
     QMenu *recentMenu = nullptr;
     void update_recent_menu();
-    void on_recent_channel_selected();
     // The first channel of the loaded playlist with this address.
     std::optional<Channel> _find_channel_by_url(const QString &url) const;
 
@@ -843,24 +848,13 @@ public:
     // Favourites, watch later and the recent channels, the watch-later entry
     // the row menu last opened on, where a user-list view was opened from.
     channels::UserLists _user_lists;
+    // Favourites, watch later and the starred categories change through it.
+    channels::UserListsController *_lists = nullptr;
     void _init_user_lists();
-    // Favourites.
+    // For the settings reload, Preferences and the detail pages.
     settings::Json load_favorites() const;
-    void save_favorites();
-    bool is_favorite(const QString &url) const;
-    void add_to_favorites(const QString &url, const std::optional<QString> &name = std::nullopt,
-        const QString &category = QString(), const QString &logo = QString());
-    void remove_from_favorites(const QString &url);
-    // Watch later.
     settings::Json _get_watch_later() const;
-    void _save_watch_later();
     void add_to_watch_later(settings::Json entry);
-    void remove_from_watch_later(const QString &key = QString());
-    // False when the entry's account cannot be opened because its password is
-    // not available (the user is told what is missing).
-    bool _ensure_xtream_account_for_entry(const settings::Json &entry);
-    // The password kept for an account's server and user name ("" when none).
-    QString _stored_account_password(const QString &server, const QString &username) const;
     // The three user-list views and Back.
     void _open_user_list_view(bool favorites_view, bool recent_view, bool watch_later_view);
     void show_favorites();
@@ -868,31 +862,17 @@ public:
     void show_recent_channels();
     bool _restore_search_after_category_back();
     void on_back_clicked();
-    // Parental protection: one PIN, one list of protected names.
-    bool _is_category_protected(const QString &category_name) const;
+    // Parental protection: one PIN, one list of protected names, and the
+    // gate every way to a channel asks (its borrowed pointer).
+    channels::ProtectionController *_protection = nullptr;
+    channels::ParentalGate *_parental_gate = nullptr;
+    // Builds the channel features' objects and wires them to the window.
+    void _wire_channels();
     bool _prompt_set_parental_pin(bool require_current = false);
     bool _verify_parental_pin(const std::optional<QString> &title = std::nullopt);
-    bool _add_category_protection(const QString &category_name);
-    bool _remove_category_protection(const QString &category_name);
-    void _refresh_category_view();
-    // Every way to a channel asks here (channels/parental_gate.h).
-    std::unique_ptr<channels::ParentalGate> _parental_gate;
-    // The PIN check before a protected category opens; true when it may.
-    bool _protection_check(const QString &category_name);
-    // The same for an address (a favourite, a recent entry, a guide row) and
-    // the category its caller knows, if any.
+    // The PIN check for an address (a favourite, a recent entry, a guide row)
+    // and the category its caller knows, if any.
     bool _user_list_check(const QString &url, const QString &known_category = QString());
-    // A PIN stored as typed is replaced by its hash when the settings are read.
-    void _hash_plain_parental_pin();
-    // Starred categories.
-    void star_category(const QString &category);
-    void unstar_category(const QString &category);
-    bool _is_xtream_category_favorite(const QString &category_name) const;
-    void star_xtream_category(const QString &category_name,
-        const settings::Json &category_id = settings::Json(),
-        const std::optional<QString> &kind = std::nullopt);
-    void unstar_xtream_category(const QString &category_name);
-    void _refresh_xtream_view();
     // Copying a row's stream address and title.
     QString _copyable_stream_url(const QVariant &url, const QVariant &extra) const;
     void copy_stream_url(const QString &url);
@@ -993,15 +973,11 @@ public:
     // submenu of File that reopens them.
     channels::PlaylistHistory history;
     QMenu *historyMenu = nullptr;
-    channels::PlaylistHistory _normalize_history_entries(const settings::Json &raw_list) const;
-    QString _resolve_playlist_name(
-        const QString &source, const std::optional<QString> &provided_name) const;
+    channels::HistoryMenu *_history = nullptr;
     channels::PlaylistHistory load_history() const;
-    void save_history();
     void add_to_history(const QString &url, const std::optional<QString> &name = std::nullopt);
     void update_history_menu();
     void _fill_history_menu(QMenu *menu);
-    void on_history_selected();
 
     // --- Menu bar (app/menus/) -------------------------------------------------
     // File, View, Play, Video, Audio, Recording and Help, in that order. An

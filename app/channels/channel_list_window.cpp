@@ -16,6 +16,7 @@
 #include "channels/search_pipeline.h"
 #include "channels/sidebar_fill.h"
 #include "channels/sidebar_rows.h"
+#include "channels/user_lists_controller.h"
 #include "config_values.h"
 #include "json_variant.h"
 #include "prompts.h"
@@ -245,16 +246,6 @@ void MainWindow::_scroll_sidebar_to_top()
 
 // --- row activation ------------------------------------------------------------
 
-QStringList MainWindow::_get_protected_categories() const
-{
-    return xtream::get_protected_categories(config());
-}
-
-bool MainWindow::_user_list_check(const QString &url, const QString &known_category)
-{
-    return _parental_gate->allow_url(url, known_category);
-}
-
 void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
 {
     // Everything is read from the row now: a prompt below may rebuild the list.
@@ -273,13 +264,13 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
     case ClickKind::OpenCategory:
         _search_before_category = a.search_before_category;
         searchEdit->clear();
-        if (!_protection_check(a.category))
+        if (!_parental_gate->allow_category(a.category))
             return;
         debug_print("Category selected from search:", a.category);
         show_channels_for(a.category);
         return;
     case ClickKind::OpenCategoryByText:
-        if (!_protection_check(a.category))
+        if (!_parental_gate->allow_category(a.category))
             return;
         debug_print("Category selected:", a.category);
         _store_category_scroll(QStringLiteral("playlist"));
@@ -288,20 +279,20 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
     case ClickKind::OpenXtreamCategoryFromSearch:
         _search_before_category = a.search_before_category;
         searchEdit->clear();
-        if (!_protection_check(a.category))
+        if (!_parental_gate->allow_category(a.category))
             return;
         debug_print("Xtream category selected from search:", a.category);
         load_xtream_items_for_category(a.xtream_kind, a.xtream_id, a.xtream_name);
         return;
     case ClickKind::OpenXtreamCategory:
         _store_category_scroll(QStringLiteral("xtream"));
-        if (!_protection_check(a.category))
+        if (!_parental_gate->allow_category(a.category))
             return;
         load_xtream_items_for_category(a.xtream_kind, a.xtream_id, a.xtream_name);
         return;
     case ClickKind::OpenXtreamFavCategory:
     case ClickKind::XtreamCategoryFallthrough:
-        if (!_protection_check(a.category))
+        if (!_parental_gate->allow_category(a.category))
             return;
         load_xtream_items_for_category(a.xtream_kind, a.xtream_id, a.xtream_name);
         return;
@@ -324,15 +315,15 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
         return;
     case ClickKind::WatchLaterEntry: {
         // An entry added inside a protected category opens as that category does.
-        if (!_protection_check(a.entry.value(QStringLiteral("category")).toString()))
+        if (!_parental_gate->allow_category(a.entry.value(QStringLiteral("category")).toString()))
             return;
-        if (!_ensure_xtream_account_for_entry(settings::from_variant(a.entry)))
+        if (!_lists->ensure_xtream_account_for_entry(settings::from_variant(a.entry)))
             return;
         if (a.entry_id.isEmpty()) {
             Prompts::current().warning(
                 this, tr("Watch Later"), tr("Missing item id; removing entry."));
             if (!a.entry_key.isEmpty()) {
-                remove_from_watch_later(a.entry_key);
+                _lists->remove_from_watch_later(a.entry_key);
                 return;
             }
             // Without an id the entry has no key either, and removing by an
@@ -342,7 +333,7 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem *item)
                 if (settings::to_variant(e).toMap() != a.entry)
                     kept.push_back(e);
             _user_lists.watch_later = std::move(kept);
-            _save_watch_later();
+            _lists->save_watch_later();
             if (showing_watch_later)
                 show_watch_later();
             return;

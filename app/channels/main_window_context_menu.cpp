@@ -6,9 +6,11 @@
 
 #include "main_window.h"
 
+#include "channels/protection_controller.h"
 #include "channels/row_activation.h"
 #include "channels/sidebar_rows.h"
 #include "channels/user_lists.h"
+#include "channels/user_lists_controller.h"
 #include "config_values.h"
 #include "json_variant.h"
 #include "platform/debug.h"
@@ -178,18 +180,19 @@ QMenu *MainWindow::_build_context_menu(const QPoint &position)
         else
             connect(menu->addAction(tr("Star Category")), &QAction::triggered, this, star);
         menu->addSeparator();
-        if (_is_category_protected(name))
+        if (_protection->is_category_protected(name))
             connect(menu->addAction(tr("Remove Parental Protection")), &QAction::triggered, this,
-                [this, name] { _remove_category_protection(name); });
+                [this, name] { _protection->remove_category_protection(name); });
         else
             connect(menu->addAction(tr("Add Parental Protection")), &QAction::triggered, this,
-                [this, name] { _add_category_protection(name); });
+                [this, name] { _protection->add_category_protection(name); });
     };
     const auto playlist_category_menu = [&](const QString &name) {
         auto *menu = new QMenu(this);
         category_menu(
-            menu, name, favorite_categories.contains(name), [this, name] { star_category(name); },
-            [this, name] { unstar_category(name); });
+            menu, name, favorite_categories.contains(name),
+            [this, name] { _lists->star_category(name); },
+            [this, name] { _lists->unstar_category(name); });
         return menu;
     };
 
@@ -203,9 +206,9 @@ QMenu *MainWindow::_build_context_menu(const QPoint &position)
                 return nullptr;
             auto *menu = new QMenu(this);
             category_menu(
-                menu, name, _is_xtream_category_favorite(name),
-                [this, name, id] { star_xtream_category(name, id); },
-                [this, name] { unstar_xtream_category(name); });
+                menu, name, _lists->is_xtream_category_favorite(name),
+                [this, name, id] { _lists->star_xtream_category(name, id); },
+                [this, name] { _lists->unstar_xtream_category(name); });
             return menu;
         }
         if (is_type(target, "xtream-fav-category")) {
@@ -215,7 +218,7 @@ QMenu *MainWindow::_build_context_menu(const QPoint &position)
                 return nullptr;
             auto *menu = new QMenu(this);
             category_menu(
-                menu, name, true, [] {}, [this, name] { unstar_xtream_category(name); });
+                menu, name, true, [] {}, [this, name] { _lists->unstar_xtream_category(name); });
             return menu;
         }
         if (!is_type(target, "category"))
@@ -235,7 +238,7 @@ QMenu *MainWindow::_build_context_menu(const QPoint &position)
         const QString key = channels::watch_later_key(entry);
         auto *menu = new QMenu(this);
         connect(menu->addAction(tr("Remove from Watch Later")), &QAction::triggered, this,
-            [this, key] { remove_from_watch_later(key); });
+            [this, key] { _lists->remove_from_watch_later(key); });
         return menu;
     }
 
@@ -271,13 +274,13 @@ QMenu *MainWindow::_build_context_menu(const QPoint &position)
         + quoted(fav_category) + QStringLiteral(" logo=") + quoted(fav_logo));
 
     auto *menu = new QMenu(this);
-    if (is_favorite(address))
+    if (_lists->is_favorite(address))
         connect(menu->addAction(tr("Remove from Favorites")), &QAction::triggered, this,
-            [this, address] { remove_from_favorites(address); });
+            [this, address] { _lists->remove_from_favorites(address); });
     else
         connect(menu->addAction(tr("Add to Favorites")), &QAction::triggered, this,
             [this, address, display_name, fav_category, fav_logo] {
-                add_to_favorites(address, display_name, fav_category, fav_logo);
+                _lists->add_to_favorites(address, display_name, fav_category, fav_logo);
             });
     if (meta.value(QStringLiteral("kind")).toString() == QLatin1String("live"))
         connect(menu->addAction(tr("TV Guide")), &QAction::triggered, this,

@@ -1,62 +1,27 @@
-// The lists the user keeps (favourites and watch later), the three user-list
-// views (favourites, watch later, recent channels) and Back. The records and
-// row texts are rules of user_lists.h; these members hold the lists, store
-// them and draw the views.
+// The three user-list views (favourites, watch later, recent channels) and
+// Back. The lists change through channels::UserListsController; these
+// members draw them.
 
 #include "main_window.h"
 
-#include "channels/parental_gate.h"
 #include "channels/sidebar_rows.h"
 #include "channels/user_lists.h"
+#include "channels/user_lists_controller.h"
 #include "config_values.h"
 #include "json_variant.h"
 #include "logo_queue.h"
-#include "platform/debug.h"
-#include "prompts.h"
 #include "text_rules.h"
-#include "xtream_accounts.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
-using platform::debug_print;
 using settings::Json;
-
-namespace {
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
-
-} // namespace
 
 void MainWindow::_init_user_lists()
 {
-    _user_lists.favorites = load_favorites();
-    _user_lists.watch_later = _get_watch_later();
-    _hash_plain_parental_pin();
-    channels::ParentalGate::Hooks gate;
-    gate.protected_categories = [this] { return _get_protected_categories(); };
-    // The loaded playlist knows a channel's category; a favourite, a recent
-    // entry and the last channel keep their own, for when no playlist or
-    // another one is loaded.
-    gate.category_of = [this](const QString &url) -> std::optional<QString> {
-        if (const std::optional<Channel> channel = _find_channel_by_url(url))
-            return channel->category().value_or(QString());
-        for (const Json *list : { &_user_lists.favorites, &_user_lists.recent_channels })
-            for (const Json &entry : *list)
-                if (entry.is_object() && settings::get_text(entry, "url") == url
-                    && !settings::get_text(entry, "category").isEmpty())
-                    return settings::get_text(entry, "category");
-        if (const Json *last = settings::find_value(config(), "lastChannel");
-            last && last->is_object() && settings::get_text(*last, "url") == url)
-            return settings::get_text(*last, "category");
-        return std::nullopt;
-    };
-    gate.verify_pin = [this](const QString &title) { return _verify_parental_pin(title); };
-    _parental_gate = std::make_unique<channels::ParentalGate>(std::move(gate));
+    _user_lists.favorites = _lists->load_favorites();
+    _user_lists.watch_later = _lists->stored_watch_later();
     connect(
         sidebar, &QListWidget::customContextMenuRequested, this, &MainWindow::show_context_menu);
     connect(backButton, &QPushButton::clicked, this, &MainWindow::on_back_clicked);
@@ -65,196 +30,6 @@ void MainWindow::_init_user_lists()
 std::optional<Channel> MainWindow::_find_channel_by_url(const QString &url) const
 {
     return _user_lists.channel_url_index.find(channels, url);
-}
-
-// --- favourites ------------------------------------------------------------------
-
-settings::Json MainWindow::load_favorites() const
-{
-    // Read where the settings hold it, not from a copy: the list may hold
-    // tens of thousands of entries.
-    const settings::Json *stored = settings::find_value(config(), "favorites");
-    return channels::load_favorites(stored ? *stored : settings::Json());
-}
-
-void MainWindow::save_favorites()
-{
-    debug_print(QStringLiteral("save_favorites -> %1 entries, writing to %2")
-                    .arg(_user_lists.favorites.size())
-                    .arg(config_path));
-    _update_config_value(QStringLiteral("favorites"), _user_lists.favorites);
-}
-
-bool MainWindow::is_favorite(const QString &url) const
-{
-    return channels::is_favorite(_user_lists.favorites, url);
-}
-
-void MainWindow::add_to_favorites(const QString &url, const std::optional<QString> &name,
-    const QString &category, const QString &logo)
-{
-    debug_print(QStringLiteral("add_to_favorites called url=") + quoted(url)
-        + QStringLiteral(" type=str name=") + (name ? quoted(*name) : QStringLiteral("None"))
-        + QStringLiteral(" category=") + quoted(category));
-    if (url.isEmpty()) {
-        debug_print("add_to_favorites abort: invalid url (type=str)");
-        return;
-    }
-    if (is_favorite(url)) {
-        debug_print("add_to_favorites abort: already favorite");
-        return;
-    }
-    const Json entry = channels::resolved_favorite(url, name.value_or(QString()), category, logo,
-        _find_channel_by_url(url), default_icon_path);
-    const QString resolved = settings::get_text(entry, "name");
-    debug_print(QStringLiteral("resolved favorite name=") + quoted(resolved)
-        + QStringLiteral(" category=") + quoted(settings::get_text(entry, "category"))
-        + QStringLiteral(" logo=") + quoted(settings::get_text(entry, "logo")));
-    _user_lists.favorites.push_back(entry);
-    debug_print(QStringLiteral("favorites count is now %1; saving to %2")
-                    .arg(_user_lists.favorites.size())
-                    .arg(config_path));
-    save_favorites();
-    Prompts::current().information(
-        this, tr("Favorites"), tr("Added to favorites:") + QLatin1Char('\n') + resolved);
-    if (showing_favorites)
-        show_favorites();
-}
-
-void MainWindow::remove_from_favorites(const QString &url)
-{
-    if (url.isEmpty()) {
-        debug_print("remove_from_favorites abort: missing url");
-        return;
-    }
-    debug_print(QStringLiteral("remove_from_favorites called url=") + quoted(url)
-        + QStringLiteral(" count_before=%1").arg(_user_lists.favorites.size()));
-    _user_lists.favorites = channels::favorites_without(_user_lists.favorites, url);
-    debug_print(QStringLiteral("remove_from_favorites count_after=%1; saving to %2")
-                    .arg(_user_lists.favorites.size())
-                    .arg(config_path));
-    save_favorites();
-    if (showing_favorites)
-        show_favorites();
-}
-
-// --- watch later ---------------------------------------------------------------------
-
-settings::Json MainWindow::_get_watch_later() const
-{
-    return channels::get_watch_later(_get_config_list(QStringLiteral("watchLater")));
-}
-
-void MainWindow::_save_watch_later()
-{
-    // The settings store files each account copy's password in the credential
-    // store and writes the copy without it.
-    _update_config_value(QStringLiteral("watchLater"), _user_lists.watch_later);
-}
-
-void MainWindow::add_to_watch_later(settings::Json entry)
-{
-    if (!entry.is_object())
-        return;
-    // Added again from a page opened outside its category, an entry keeps
-    // the category it was first added from (the parental check reads it).
-    if (settings::get_text(entry, "category").isEmpty()) {
-        const QString key = channels::watch_later_key(entry);
-        for (const Json &old : _user_lists.watch_later)
-            if (!key.isEmpty() && channels::watch_later_key(old) == key
-                && !settings::get_text(old, "category").isEmpty())
-                entry["category"] = old["category"];
-    }
-    const std::optional<Json> list = channels::watch_later_with(_user_lists.watch_later, entry);
-    if (!list) {
-        Prompts::current().warning(this, tr("Watch Later"), tr("Missing item id; cannot add."));
-        return;
-    }
-    _user_lists.watch_later = *list;
-    _save_watch_later();
-    Prompts::current().information(this, tr("Watch Later"), tr("Added to watch later."));
-}
-
-void MainWindow::remove_from_watch_later(const QString &key_arg)
-{
-    QString key = key_arg;
-    const std::optional<Json> &current = _user_lists.current_watch_later_entry;
-    if (key.isEmpty() && current && current->is_object())
-        key = channels::watch_later_built_key(*current);
-    const auto not_found = [this] {
-        Prompts::current().warning(
-            this, tr("Watch Later"), tr("Entry not found; nothing removed."));
-    };
-    if (key.isEmpty()) {
-        not_found();
-        return;
-    }
-    const std::size_t before = _user_lists.watch_later.size();
-    Json kept = channels::watch_later_without(_user_lists.watch_later, key);
-    if (kept.size() == before) {
-        not_found();
-        return;
-    }
-    _user_lists.watch_later = std::move(kept);
-    _save_watch_later();
-    if (showing_watch_later)
-        show_watch_later();
-}
-
-QString MainWindow::_stored_account_password(const QString &server, const QString &username) const
-{
-    // The settings store has put every password it keeps back into the
-    // in-memory document: the saved accounts first, then the account copies.
-    const auto matches = [&](const Json &acc) {
-        return acc.is_object() && settings::get_text(acc, "server") == server
-            && settings::get_text(acc, "username") == username
-            && !settings::get_text(acc, "password").isEmpty();
-    };
-    for (const Json &acc : _get_xtream_accounts())
-        if (matches(acc))
-            return settings::get_text(acc, "password");
-    for (const Json &entry : _get_watch_later())
-        if (const Json *acc = settings::find_value(entry, "account"); acc && matches(*acc))
-            return settings::get_text(*acc, "password");
-    const Json last = _get_config_dict(QStringLiteral("lastXtreamAccount"));
-    return matches(last) ? settings::get_text(last, "password") : QString();
-}
-
-bool MainWindow::_ensure_xtream_account_for_entry(const settings::Json &entry)
-{
-    const Json *copy = settings::find_value(entry, "account");
-    if (!entry.is_object() || !copy || !copy->is_object())
-        return true;
-    const QString server = settings::get_text(*copy, "server");
-    const QString username = settings::get_text(*copy, "username");
-    const std::optional<Json> &loaded = xtream_account();
-    if (xtream_mode && loaded && !loaded->empty() && settings::get_text(*loaded, "server") == server
-        && settings::get_text(*loaded, "username") == username)
-        return true;
-    const QString name = settings::get_text(*copy, "name");
-    QString password = settings::get_text(*copy, "password");
-    if (password.isEmpty())
-        password = _stored_account_password(server, username);
-    // The credential store did not give the password back (locked, slow or
-    // absent): say what is missing and where to give it.
-    if (password.isEmpty() && !server.isEmpty() && !username.isEmpty()) {
-        Prompts::current().warning(this, tr("Watch Later"),
-            tr("The password of the account '%1' is not available. Enter it again "
-               "with Edit in Manage Playlists.")
-                .arg(name.isEmpty() ? server : name));
-        return false;
-    }
-    // A saved account of this name that now points elsewhere is the user's
-    // own: the copy is loaded without being saved over it.
-    const Json saved = xtream::find_xtream_account(
-        config(), name.isEmpty() ? _normalize_xtream_server(server) : textrules::strip(name));
-    const bool other_account = saved.is_object()
-        && (_normalize_xtream_server(settings::get_text(saved, "server"))
-                != _normalize_xtream_server(server)
-            || textrules::strip(settings::get_text(saved, "username"))
-                != textrules::strip(username));
-    load_xtream_account(name, username, password, server, !showing_watch_later, !other_account);
-    return true;
 }
 
 // --- user-list views -------------------------------------------------------------------

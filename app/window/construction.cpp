@@ -3,7 +3,6 @@
 // steps. Each phase uses only what earlier phases made.
 
 #include "main_window.h"
-#include "channels/parental_gate.h"
 
 #include "detail_page.h"
 
@@ -74,6 +73,7 @@ MainWindow::MainWindow()
     _build_list_state();
     _init_xtream();
     _build_sidebar();
+    _wire_channels();
     _init_channel_list();
     _init_guide_engine();
     _init_guide_display();

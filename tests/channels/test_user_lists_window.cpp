@@ -9,8 +9,10 @@
 #include "temp_home.h"
 
 #include "channels/parental_pin.h"
+#include "channels/protection_controller.h"
 #include "channels/search_pipeline.h"
 #include "channels/sidebar_rows.h"
+#include "channels/user_lists_controller.h"
 #include "config_json.h"
 #include "config_values.h"
 #include "credential_store.h"
@@ -241,19 +243,19 @@ private slots:
         guard.prompts.script = script;
         bool got = false;
         if (operation == "verify")
-            got = w._verify_parental_pin();
+            got = w._protection->verify_pin();
         else if (operation == "set")
-            got = w._prompt_set_parental_pin();
+            got = w._protection->prompt_set_pin();
         else if (operation.startsWith("add "))
-            got = w._add_category_protection(operation.mid(4));
+            got = w._protection->add_category_protection(operation.mid(4));
         else
-            got = w._remove_category_protection(operation.mid(7));
+            got = w._protection->remove_category_protection(operation.mid(7));
 
         QCOMPARE(got, result);
         QCOMPARE(guard.prompts.log, dialogs);
         QCOMPARE(guard.prompts.errors, errors);
         QVERIFY2(guard.prompts.script.isEmpty(), qPrintable(guard.prompts.script.join(',')));
-        QCOMPARE(w._get_protected_categories(), protected_after);
+        QCOMPARE(w._protection->protected_categories(), protected_after);
         const QString now = settings::get_text(w.config(), "parentalPin");
         if (pin_after.isEmpty()) {
             QCOMPARE(now, QString());
@@ -299,7 +301,7 @@ private slots:
             QTest::keyClicks(dialog->confirm_input, "9753");
             QTest::keyClick(dialog->confirm_input, Qt::Key_Return);
         });
-        QVERIFY(w._prompt_set_parental_pin(true));
+        QVERIFY(w._protection->prompt_set_pin(true));
         QVERIFY(pin_matches(settings::get_text(w.config(), "parentalPin"), "9753"));
         // Verify: Escape cancels.
         QTimer::singleShot(0, [&] {
@@ -309,7 +311,7 @@ private slots:
             QCOMPARE(dialog->windowTitle(), QString("Parental PIN Required"));
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        QVERIFY(!w._verify_parental_pin(QString("Enter PIN to access this category")));
+        QVERIFY(!w._protection->verify_pin(QString("Enter PIN to access this category")));
     }
 
     void protected_paths_and_marks()
@@ -364,7 +366,7 @@ private slots:
         QCOMPARE(texts(w->sidebar).mid(3),
             (QStringList { "News", "Kids", QString::fromUtf8("🔒 Sport") }));
         QCOMPARE(settings::get_list(w->config(), "favoriteCategories"), Json::array());
-        QCOMPARE(w->_get_protected_categories(), QStringList { "Sport" });
+        QCOMPARE(w->_protection->protected_categories(), QStringList { "Sport" });
     }
 
     void favourites_from_the_menu_and_the_view()
@@ -395,13 +397,13 @@ private slots:
         QCOMPARE(menu_of(*w, w->sidebar->item(0)),
             (QStringList {
                 "Remove from Favorites", "TV Guide", "-", "Copy Stream URL", "Copy Stream Title" }));
-        w->add_to_favorites("http://127.0.0.1:9/daily.ts", QString("Other"));
+        w->_lists->add_to_favorites("http://127.0.0.1:9/daily.ts", QString("Other"));
         QCOMPARE(w->_user_lists.favorites.size(), std::size_t(1));
         QCOMPARE(guard.prompts.seen.size(), 1);
 
         // A stream no playlist knows: the address as its name, the default logo.
         w->show_favorites();
-        w->add_to_favorites("http://elsewhere/x.ts");
+        w->_lists->add_to_favorites("http://elsewhere/x.ts");
         QCOMPARE(settings::get_text(w->_user_lists.favorites[1], "name"),
             QString("http://elsewhere/x.ts"));
         QCOMPARE(settings::get_text(w->_user_lists.favorites[1], "logo"), w->default_icon_path);
@@ -427,11 +429,11 @@ private slots:
         MainWindow w;
         const Json account { { "name", "Acc" }, { "username", "joe" }, { "password", "s3cret" },
             { "server", "http://127.0.0.1:9" } };
-        w.add_to_watch_later(Json { { "type", "series" }, { "id", 45 }, { "name", "Show" },
+        w._lists->add_to_watch_later(Json { { "type", "series" }, { "id", 45 }, { "name", "Show" },
             { "meta", Json::object() }, { "account", account } });
-        w.add_to_watch_later(Json {
+        w._lists->add_to_watch_later(Json {
             { "type", "movie" }, { "stream_id", 7 }, { "name", "Film" }, { "account", account } });
-        w.add_to_watch_later(Json { { "type", "movie" }, { "name", "No id" } });
+        w._lists->add_to_watch_later(Json { { "type", "movie" }, { "name", "No id" } });
         QCOMPARE(guard.prompts.seen,
             (QStringList { "information|Watch Later|Added to watch later.",
                 "information|Watch Later|Added to watch later.",
@@ -448,14 +450,14 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("Watch Later"));
         // Removing with no key before any menu: nothing to remove.
         guard.prompts.seen.clear();
-        w.remove_from_watch_later();
+        w._lists->remove_from_watch_later();
         QCOMPARE(guard.prompts.seen,
             QStringList { "warning|Watch Later|Entry not found; nothing removed." });
         // The menu remembers its entry; an empty key falls back to it.
         QCOMPARE(menu_of(w, w.sidebar->item(1)), QStringList { "Remove from Watch Later" });
         QCOMPARE(settings::get_text(*w._user_lists.current_watch_later_entry, "key"),
             QString("series:45"));
-        w.remove_from_watch_later();
+        w._lists->remove_from_watch_later();
         QCOMPARE(texts(w.sidebar), QStringList { "Film (Movie)" });
         choose(w, w.sidebar->item(0), "Remove from Watch Later");
         QCOMPARE(texts(w.sidebar), QStringList { "(No watch later items)" });
@@ -463,7 +465,7 @@ private slots:
         // A stored entry without any id: warned, removed, nothing opened.
         w._update_config_value("watchLater",
             Json::parse(R"([{"type": "movie", "name": "Lost"}, 5, {"key": "k2", "id": 3}])"));
-        w._user_lists.watch_later = w._get_watch_later();
+        w._user_lists.watch_later = w._lists->stored_watch_later();
         w.show_watch_later();
         QCOMPARE(texts(w.sidebar), (QStringList { "Lost (Movie)", "k2 (Item)" }));
         guard.prompts.seen.clear();
@@ -484,7 +486,7 @@ private slots:
             { "account",
                 Json { { "name", "Acc" }, { "username", "joe" }, { "password", "pw" },
                     { "server", "http://other.example" } } } };
-        w._ensure_xtream_account_for_entry(entry);
+        w._lists->ensure_xtream_account_for_entry(entry);
         QVERIFY(w.xtream_mode);
         QCOMPARE(
             settings::get_text(*w.xtream_account(), "server"), QString("http://other.example"));
@@ -493,7 +495,7 @@ private slots:
         QCOMPARE(settings::get_text(saved[0], "server"), QString("http://mine.example"));
         // The same server and user already open: no reload.
         w.show_xtream_root();
-        w._ensure_xtream_account_for_entry(entry);
+        w._lists->ensure_xtream_account_for_entry(entry);
         QCOMPARE(w.xtream_level, QString("root"));
     }
 
@@ -506,8 +508,8 @@ private slots:
         MainWindow a;
         MainWindow b;
         const auto add = [](MainWindow &w, const QString &tag, int id) {
-            w.add_to_favorites("http://x/" + tag, tag);
-            w.add_to_watch_later(
+            w._lists->add_to_favorites("http://x/" + tag, tag);
+            w._lists->add_to_watch_later(
                 Json { { "type", "movie" }, { "stream_id", id }, { "name", tag.toStdString() } });
             w.current_resume_key = "movie|" + tag;
             w._record_resume_position(120.0, 3600.0);

@@ -1,0 +1,57 @@
+#pragma once
+
+// The playlist history as File › History offers it: the sources loaded most
+// recently, newest first, stored in the settings document, and the menu
+// entries that reopen them. The rules live in playlist_history.h.
+
+#include "channels/playlist_history.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+
+namespace settings {
+class ConfigStore;
+}
+
+namespace channels {
+
+class HistoryMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Hooks
+    {
+        // The File › History menu once the menu bar has made it (null before).
+        std::function<QMenu *()> menu;
+        // Opens a source the way the playlist loader does (file or address).
+        std::function<void(const QString &source, const QString &name)> open_source;
+    };
+
+    // `history` is the window's list, read by the features that show it.
+    HistoryMenu(
+        QObject *parent, settings::ConfigStore &store, PlaylistHistory &history, Hooks hooks);
+
+    // The stored list (read before the menu exists, as the window starts).
+    static PlaylistHistory load_history(const settings::ConfigStore &store);
+    // Adds or moves a source to the front, stores the list and refills the menu.
+    void add_to_history(const QString &url, const std::optional<QString> &name = std::nullopt);
+    void update_history_menu();
+    // One entry per source ("(empty)" without any); each reopens its source.
+    void fill_history_menu(QMenu *menu);
+
+private:
+    void save_history();
+    void on_history_selected();
+
+    settings::ConfigStore &store_;
+    PlaylistHistory &history_;
+    Hooks hooks_;
+};
+
+} // namespace channels

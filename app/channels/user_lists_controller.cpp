@@ -1,0 +1,305 @@
+#include "user_lists_controller.h"
+
+#include "config_store.h"
+#include "config_values.h"
+#include "platform/debug.h"
+#include "prompts.h"
+#include "text_rules.h"
+#include "xtream_accounts.h"
+#include "xtream_api.h"
+
+#include <QCoreApplication>
+
+using platform::debug_print;
+
+namespace channels {
+
+namespace {
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+Json text_array(const QStringList &names)
+{
+    Json out = Json::array();
+    for (const QString &name : names)
+        out.push_back(settings::to_std(name));
+    return out;
+}
+
+} // namespace
+
+UserListsController::UserListsController(QWidget *window, settings::ConfigStore &store,
+    UserLists &lists, QStringList &starred_categories, Hooks hooks)
+    : QObject(window)
+    , window_(window)
+    , store_(store)
+    , lists_(lists)
+    , starred_(starred_categories)
+    , hooks_(std::move(hooks))
+{ }
+
+// --- favourites ------------------------------------------------------------------
+
+Json UserListsController::load_favorites() const
+{
+    // Read where the settings hold it, not from a copy: the list may hold
+    // tens of thousands of entries.
+    const Json *stored = settings::find_value(store_.config(), "favorites");
+    return channels::load_favorites(stored ? *stored : Json());
+}
+
+void UserListsController::save_favorites()
+{
+    debug_print(QStringLiteral("save_favorites -> %1 entries, writing to %2")
+                    .arg(lists_.favorites.size())
+                    .arg(store_.config_path()));
+    store_.update_value("favorites", lists_.favorites);
+}
+
+bool UserListsController::is_favorite(const QString &url) const
+{
+    return channels::is_favorite(lists_.favorites, url);
+}
+
+void UserListsController::add_to_favorites(const QString &url, const std::optional<QString> &name,
+    const QString &category, const QString &logo)
+{
+    debug_print(QStringLiteral("add_to_favorites called url=") + quoted(url)
+        + QStringLiteral(" type=str name=") + (name ? quoted(*name) : QStringLiteral("None"))
+        + QStringLiteral(" category=") + quoted(category));
+    if (url.isEmpty()) {
+        debug_print("add_to_favorites abort: invalid url (type=str)");
+        return;
+    }
+    if (is_favorite(url)) {
+        debug_print("add_to_favorites abort: already favorite");
+        return;
+    }
+    const Json entry = resolved_favorite(url, name.value_or(QString()), category, logo,
+        hooks_.find_channel ? hooks_.find_channel(url) : std::nullopt,
+        hooks_.default_icon_path ? hooks_.default_icon_path() : QString());
+    const QString resolved = settings::get_text(entry, "name");
+    debug_print(QStringLiteral("resolved favorite name=") + quoted(resolved)
+        + QStringLiteral(" category=") + quoted(settings::get_text(entry, "category"))
+        + QStringLiteral(" logo=") + quoted(settings::get_text(entry, "logo")));
+    lists_.favorites.push_back(entry);
+    debug_print(QStringLiteral("favorites count is now %1; saving to %2")
+                    .arg(lists_.favorites.size())
+                    .arg(store_.config_path()));
+    save_favorites();
+    Prompts::current().information(window_, QCoreApplication::translate("MainWindow", "Favorites"),
+        QCoreApplication::translate("MainWindow", "Added to favorites:") + QLatin1Char('\n')
+            + resolved);
+    emit favoritesChanged();
+}
+
+void UserListsController::remove_from_favorites(const QString &url)
+{
+    if (url.isEmpty()) {
+        debug_print("remove_from_favorites abort: missing url");
+        return;
+    }
+    debug_print(QStringLiteral("remove_from_favorites called url=") + quoted(url)
+        + QStringLiteral(" count_before=%1").arg(lists_.favorites.size()));
+    lists_.favorites = favorites_without(lists_.favorites, url);
+    debug_print(QStringLiteral("remove_from_favorites count_after=%1; saving to %2")
+                    .arg(lists_.favorites.size())
+                    .arg(store_.config_path()));
+    save_favorites();
+    emit favoritesChanged();
+}
+
+// --- watch later ---------------------------------------------------------------------
+
+Json UserListsController::stored_watch_later() const
+{
+    return get_watch_later(store_.get_list("watchLater"));
+}
+
+void UserListsController::save_watch_later()
+{
+    // The settings store files each account copy's password in the credential
+    // store and writes the copy without it.
+    store_.update_value("watchLater", lists_.watch_later);
+}
+
+void UserListsController::add_to_watch_later(Json entry)
+{
+    if (!entry.is_object())
+        return;
+    // Added again from a page opened outside its category, an entry keeps
+    // the category it was first added from (the parental check reads it).
+    if (settings::get_text(entry, "category").isEmpty()) {
+        const QString key = watch_later_key(entry);
+        for (const Json &old : lists_.watch_later)
+            if (!key.isEmpty() && watch_later_key(old) == key
+                && !settings::get_text(old, "category").isEmpty())
+                entry["category"] = old["category"];
+    }
+    const QString title = QCoreApplication::translate("MainWindow", "Watch Later");
+    const std::optional<Json> list = watch_later_with(lists_.watch_later, entry);
+    if (!list) {
+        Prompts::current().warning(window_, title,
+            QCoreApplication::translate("MainWindow", "Missing item id; cannot add."));
+        return;
+    }
+    lists_.watch_later = *list;
+    save_watch_later();
+    Prompts::current().information(
+        window_, title, QCoreApplication::translate("MainWindow", "Added to watch later."));
+}
+
+void UserListsController::remove_from_watch_later(const QString &key_arg)
+{
+    QString key = key_arg;
+    const std::optional<Json> &current = lists_.current_watch_later_entry;
+    if (key.isEmpty() && current && current->is_object())
+        key = watch_later_built_key(*current);
+    const auto not_found = [this] {
+        Prompts::current().warning(window_,
+            QCoreApplication::translate("MainWindow", "Watch Later"),
+            QCoreApplication::translate("MainWindow", "Entry not found; nothing removed."));
+    };
+    if (key.isEmpty()) {
+        not_found();
+        return;
+    }
+    const std::size_t before = lists_.watch_later.size();
+    Json kept = watch_later_without(lists_.watch_later, key);
+    if (kept.size() == before) {
+        not_found();
+        return;
+    }
+    lists_.watch_later = std::move(kept);
+    save_watch_later();
+    emit watchLaterRemoved();
+}
+
+QString UserListsController::stored_account_password(
+    const QString &server, const QString &username) const
+{
+    // The settings store has put every password it keeps back into the
+    // in-memory document: the saved accounts first, then the account copies.
+    const auto matches = [&](const Json &acc) {
+        return acc.is_object() && settings::get_text(acc, "server") == server
+            && settings::get_text(acc, "username") == username
+            && !settings::get_text(acc, "password").isEmpty();
+    };
+    for (const Json &acc : xtream::get_xtream_accounts(store_.config()))
+        if (matches(acc))
+            return settings::get_text(acc, "password");
+    for (const Json &entry : stored_watch_later())
+        if (const Json *acc = settings::find_value(entry, "account"); acc && matches(*acc))
+            return settings::get_text(*acc, "password");
+    const Json last = store_.get_map("lastXtreamAccount");
+    return matches(last) ? settings::get_text(last, "password") : QString();
+}
+
+bool UserListsController::ensure_xtream_account_for_entry(const Json &entry)
+{
+    const Json *copy = settings::find_value(entry, "account");
+    if (!entry.is_object() || !copy || !copy->is_object())
+        return true;
+    const QString server = settings::get_text(*copy, "server");
+    const QString username = settings::get_text(*copy, "username");
+    if (hooks_.account_is_open && hooks_.account_is_open(server, username))
+        return true;
+    const QString name = settings::get_text(*copy, "name");
+    QString password = settings::get_text(*copy, "password");
+    if (password.isEmpty())
+        password = stored_account_password(server, username);
+    // The credential store did not give the password back (locked, slow or
+    // absent): say what is missing and where to give it.
+    if (password.isEmpty() && !server.isEmpty() && !username.isEmpty()) {
+        Prompts::current().warning(window_,
+            QCoreApplication::translate("MainWindow", "Watch Later"),
+            QCoreApplication::translate("MainWindow",
+                "The password of the account '%1' is not available. Enter it again "
+                "with Edit in Manage Playlists.")
+                .arg(name.isEmpty() ? server : name));
+        return false;
+    }
+    // A saved account of this name that now points elsewhere is the user's
+    // own: the copy is loaded without being saved over it.
+    const Json saved = xtream::find_xtream_account(store_.config(),
+        name.isEmpty() ? xtream::normalize_xtream_server(server) : textrules::strip(name));
+    const bool other_account = saved.is_object()
+        && (xtream::normalize_xtream_server(settings::get_text(saved, "server"))
+                != xtream::normalize_xtream_server(server)
+            || textrules::strip(settings::get_text(saved, "username"))
+                != textrules::strip(username));
+    const bool keep_view = hooks_.showing_watch_later && hooks_.showing_watch_later();
+    if (hooks_.load_xtream_account)
+        hooks_.load_xtream_account(name, username, password, server, !keep_view, !other_account);
+    return true;
+}
+
+// --- starred categories ----------------------------------------------------------------
+
+void UserListsController::star_category(const QString &category)
+{
+    if (category.isEmpty())
+        return;
+    if (!starred_.contains(category)) {
+        starred_.append(category);
+        store_.update_value("favoriteCategories", text_array(starred_));
+    }
+    emit categoryStarsChanged();
+}
+
+void UserListsController::unstar_category(const QString &category)
+{
+    if (category.isEmpty())
+        return;
+    QStringList kept;
+    for (const QString &name : std::as_const(starred_))
+        if (name != category)
+            kept.append(name);
+    starred_ = kept;
+    store_.update_value("favoriteCategories", text_array(starred_));
+    emit categoryStarsChanged();
+}
+
+bool UserListsController::is_xtream_category_favorite(const QString &category_name) const
+{
+    for (const Json &fav : xtream::get_xtream_favorite_categories(store_.config()))
+        if (settings::get_text(fav, "name") == category_name)
+            return true;
+    return false;
+}
+
+void UserListsController::star_xtream_category(
+    const QString &category_name, const Json &category_id, const std::optional<QString> &kind)
+{
+    Json list = xtream::get_xtream_favorite_categories(store_.config());
+    for (const Json &fav : list)
+        if (settings::get_text(fav, "name") == category_name)
+            return;
+    Json section = nullptr;
+    if (kind && !kind->isEmpty())
+        section = settings::to_std(*kind);
+    else if (const std::optional<QString> current
+        = hooks_.current_xtream_kind ? hooks_.current_xtream_kind() : std::nullopt)
+        section = settings::to_std(*current);
+    list.push_back(Json { { "name", settings::to_std(category_name) }, { "kind", section },
+        { "category_id", category_id } });
+    store_.update_value("xtreamFavoriteCategories", list);
+    emit xtreamStarsChanged();
+}
+
+void UserListsController::unstar_xtream_category(const QString &category_name)
+{
+    const Json list = xtream::get_xtream_favorite_categories(store_.config());
+    Json kept = Json::array();
+    for (const Json &fav : list)
+        if (settings::get_text(fav, "name") != category_name)
+            kept.push_back(fav);
+    if (kept.size() != list.size())
+        store_.update_value("xtreamFavoriteCategories", kept);
+    emit xtreamStarsChanged();
+}
+
+} // namespace channels

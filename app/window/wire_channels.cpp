@@ -1,0 +1,121 @@
+// The channel features: parental protection, with the window's lists
+// telling the gate where an address belongs and the views redrawn after a
+// category was protected or freed; the user's lists, with the view on show
+// redrawn when the list it shows changed; the playlist history and the
+// recent channels with their menus.
+
+#include "main_window.h"
+
+#include "channels/history_menu.h"
+#include "channels/protection_controller.h"
+#include "channels/recent_menu.h"
+#include "channels/user_lists_controller.h"
+#include "config_values.h"
+
+#include <QListWidget>
+
+using settings::Json;
+
+void MainWindow::_wire_channels()
+{
+    channels::ProtectionController::Hooks protection;
+    // The loaded playlist knows a channel's category; a favourite, a recent
+    // entry and the last channel keep their own, for when no playlist or
+    // another one is loaded.
+    protection.category_of = [this](const QString &url) -> std::optional<QString> {
+        if (const std::optional<Channel> channel = _find_channel_by_url(url))
+            return channel->category().value_or(QString());
+        for (const Json *list : { &_user_lists.favorites, &_user_lists.recent_channels })
+            for (const Json &entry : *list)
+                if (entry.is_object() && settings::get_text(entry, "url") == url
+                    && !settings::get_text(entry, "category").isEmpty())
+                    return settings::get_text(entry, "category");
+        if (const Json *last = settings::find_value(config(), "lastChannel");
+            last && last->is_object() && settings::get_text(*last, "url") == url)
+            return settings::get_text(*last, "category");
+        return std::nullopt;
+    };
+    protection.refresh_category_view = [this] {
+        if (!showing_categories)
+            return;
+        if (xtream_mode) {
+            if (xtream_level == QLatin1String("category_list") && xtream_current_kind)
+                load_xtream_categories(*xtream_current_kind);
+            return;
+        }
+        show_categories();
+    };
+    _protection = new channels::ProtectionController(this, *_config_store, std::move(protection));
+    _parental_gate = &_protection->gate();
+    _protection->hash_plain_pin();
+
+    channels::UserListsController::Hooks lists;
+    lists.find_channel = [this](const QString &url) { return _find_channel_by_url(url); };
+    lists.default_icon_path = [this] { return default_icon_path; };
+    lists.current_xtream_kind = [this] { return xtream_current_kind; };
+    lists.account_is_open = [this](const QString &server, const QString &username) {
+        const std::optional<Json> &loaded = xtream_account();
+        return xtream_mode && loaded && !loaded->empty()
+            && settings::get_text(*loaded, "server") == server
+            && settings::get_text(*loaded, "username") == username;
+    };
+    lists.load_xtream_account
+        = [this](const QString &name, const QString &username, const QString &password,
+              const QString &server, bool show_root, bool save) {
+              load_xtream_account(name, username, password, server, show_root, save);
+          };
+    lists.showing_watch_later = [this] { return showing_watch_later; };
+    _lists = new channels::UserListsController(
+        this, *_config_store, _user_lists, favorite_categories, std::move(lists));
+    connect(_lists, &channels::UserListsController::favoritesChanged, this, [this] {
+        if (showing_favorites)
+            show_favorites();
+    });
+    connect(_lists, &channels::UserListsController::watchLaterRemoved, this, [this] {
+        if (showing_watch_later)
+            show_watch_later();
+    });
+    connect(_lists, &channels::UserListsController::categoryStarsChanged, this, [this] {
+        if (showing_categories)
+            show_categories();
+    });
+    connect(_lists, &channels::UserListsController::xtreamStarsChanged, this, [this] {
+        if (!showing_categories || !xtream_mode)
+            return;
+        if (xtream_level == QLatin1String("root"))
+            show_xtream_root(true);
+        else if (xtream_level == QLatin1String("category_list") && xtream_current_kind)
+            load_xtream_categories(*xtream_current_kind);
+    });
+
+    channels::HistoryMenu::Hooks history_hooks;
+    history_hooks.menu = [this] { return historyMenu; };
+    history_hooks.open_source = [this](const QString &source, const QString &name) {
+        if (_is_local_file(source))
+            load_playlist_from_file(source, name);
+        else
+            load_playlist_from_url(source, name);
+    };
+    _history = new channels::HistoryMenu(this, *_config_store, history, std::move(history_hooks));
+
+    channels::RecentMenu::Hooks recent;
+    recent.menu = [this] { return recentMenu; };
+    recent.list_row = [this](const QString &url) -> std::optional<int> {
+        if (!sidebar || !_find_channel_by_url(url))
+            return std::nullopt;
+        for (int row = 0; row < sidebar->count(); ++row) {
+            const QVariant data = sidebar->item(row)->data(Qt::UserRole);
+            if (data.typeId() == QMetaType::QString && data.toString() == url)
+                return row;
+        }
+        return std::nullopt;
+    };
+    recent.showing_user_list = [this] { return showing_favorites || showing_recent; };
+    recent.play_row = [this](int row) { _play_channel_at_index(row); };
+    recent.play_source
+        = [this](const QString &url, const QString &label, const QString &record_name) {
+              _play_single_source(url, label, record_name);
+          };
+    _recent = new channels::RecentMenu(
+        this, *_config_store, _user_lists, *_parental_gate, std::move(recent));
+}
