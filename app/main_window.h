@@ -778,33 +778,16 @@ public:
     // The first channel of the loaded playlist with this address.
     std::optional<Channel> _find_channel_by_url(const QString &url) const;
 
-    // Programme guide engine (app/guide/)
-    // Indices in memory, the index queue, loading on demand and lookups live
-    // in the engine; these members forward to it.
+    // Programme guide engine (app/guide/): indices, downloads, update requests
+    // and the reload policy live in the engine, wired in app/window/wire_guide.cpp;
+    // these members forward to it for other features.
     guide::GuideEngine *_guide = nullptr;
-    void _init_guide_engine();
+    void _wire_guide();
     std::optional<QString> _current_epg_key() const;
-    QString _compute_autodetect_epg_url(const QString &source_url,
-                                        const QString &username = QString(),
-                                        const QString &password = QString()) const;
     QString _epg_cache_dir() const;
     std::optional<QString> _epg_cached_path_for_url(const QString &epg_url) const;
     QSet<BackgroundWorker *> &_epg_workers();
-    QHash<QString, guide::GuideIndexPtr> &_epg_indices();
-    QHash<QString, guide::TextMapPtr> &_epg_channel_names();
-    QHash<QString, guide::TextMapPtr> &_epg_channel_logos();
     void _ensure_epg_index_loaded(const QString &key);
-    void _start_epg_index(const QString &path, const QString &key);
-    void _on_epg_index_ready(const guide::GuideIndexPayloadPtr &payload);
-    guide::ProgrammeListPtr _match_epg_programmes(const QString &channel_name,
-                                                  const std::optional<QString> &tvg_id = std::nullopt,
-                                                  const std::optional<QString> &tvg_name = std::nullopt);
-    std::optional<guide::NowPlayingInfo>
-    _epg_now_info(const QString &channel_name, const std::optional<QString> &tvg_id = std::nullopt,
-                  const std::optional<QString> &tvg_name = std::nullopt, int offset_hours = 0);
-    // Guide downloads, update requests and the reload policy; the engine holds
-    // the download queue, the in-flight marks and the reload timer.
-    qint64 _epg_cache_size() const;
     QSet<QPair<QString, QString>> &_epg_inflight();
     void trigger_playlist_epg_update(const QString &playlist_name);
     void trigger_xtream_epg_update(const QString &account_name);

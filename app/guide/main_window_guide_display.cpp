@@ -172,7 +172,7 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
     // Without the open source's index in memory nothing runs on any row; the
     // lookups would each ask for the index again.
     const std::optional<QString> key = _current_epg_key();
-    const bool lookup = key && _epg_indices().contains(*key);
+    const bool lookup = key && _guide->_epg_indices.contains(*key);
     // Every card touched takes the colours of the current theme.
     const guide::CardLook look = guide::card_look(_palette, current_theme);
     struct Row
@@ -203,7 +203,7 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
                 tvg_name = text_of(meta.value(QStringLiteral("name")));
         }
         std::optional<guide::NowPlayingInfo> info = lookup
-            ? _epg_now_info(name, tvg_id, tvg_name, int(offset))
+            ? _guide->_epg_now_info(name, tvg_id, tvg_name, int(offset))
             : std::nullopt;
         running = running || info.has_value();
         rows.push_back({ item, name, meta, std::move(info) });
@@ -396,7 +396,7 @@ bool MainWindow::_show_epg_from_index(const settings::Json &ctx)
     if (!_epg_panel)
         return false;
     const std::optional<QString> key = _current_epg_key();
-    if (!key || !_epg_indices().contains(*key))
+    if (!key || !_guide->_epg_indices.contains(*key))
         return false;
     const QString tvg_id = settings::get_text(ctx, "tvg_id");
     const QString tvg_name = settings::get_text(ctx, "tvg_name");
@@ -406,7 +406,7 @@ bool MainWindow::_show_epg_from_index(const settings::Json &ctx)
     const QString ids = QStringLiteral(" (tvg_id=") + tvg_id + QStringLiteral(", tvg_name=")
         + tvg_name + QLatin1Char(')');
     const guide::ProgrammeListPtr programmes
-        = _match_epg_programmes(name, non_empty(tvg_id), non_empty(tvg_name));
+        = _guide->_match_epg_programmes(name, non_empty(tvg_id), non_empty(tvg_name));
     if (!programmes || programmes->isEmpty()) {
         debug_print(QStringLiteral("[EPG] No cached programmes for ") + name + ids);
         return false;

@@ -74,7 +74,7 @@ MainWindow::MainWindow()
     _init_xtream();
     _build_sidebar();
     _init_channel_list();
-    _init_guide_engine();
+    _wire_guide();
     _init_guide_display();
     _init_playlist_loading();
     _wire_playback();

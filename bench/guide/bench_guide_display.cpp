@@ -137,7 +137,7 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(&w))
         std::fprintf(stderr, "window not exposed\n");
     w.load_playlist_from_url(url, QStringLiteral("All"));
-    if (!wait_for([&] { return w._epg_indices().contains("playlist::All"); })) {
+    if (!wait_for([&] { return w._guide->_epg_indices.contains("playlist::All"); })) {
         std::fprintf(stderr, "guide index not ready\n");
         return 1;
     }

@@ -202,7 +202,7 @@ struct PlaylistFixture
         w->_guide->set_clock([this] { return clock; });
         w->load_playlist_from_url(url, QStringLiteral("News"));
         QTRY_COMPARE(w->channels.size(), 3 + fillers);
-        QTRY_VERIFY_WITH_TIMEOUT(w->_epg_indices().contains("playlist::News"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->_guide->_epg_indices.contains("playlist::News"), 30000);
         QTRY_VERIFY(w->_epg_workers().isEmpty());
         w->show_channels_for("News");
         QTRY_COMPARE(w->sidebar->count(), 3 + fillers);
@@ -478,7 +478,7 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         w.show();
         w._guide->set_clock([&clock] { return clock; });
         w.load_xtream_account("Home", "joe", "pw", fake.server_url());
-        QTRY_VERIFY_WITH_TIMEOUT(w._epg_indices().contains("xtream::Home"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(w._guide->_epg_indices.contains("xtream::Home"), 30000);
         click(w, "LIVE TV");
         QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
         click(w, "News");
@@ -650,7 +650,7 @@ void TestGuideDisplayWindow::xtream_live_channel_finds_its_guide_by_id()
         w.resize(1200, 800);
         w.show();
         w.load_xtream_account("Home", "joe", "pw", fake.server_url());
-        QTRY_VERIFY_WITH_TIMEOUT(w._epg_indices().contains("xtream::Home"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(w._guide->_epg_indices.contains("xtream::Home"), 30000);
         click(w, "LIVE TV");
         QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
         click(w, "News");
