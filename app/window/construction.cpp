@@ -75,7 +75,7 @@ MainWindow::MainWindow()
     _build_sidebar();
     _init_channel_list();
     _wire_guide();
-    _init_guide_display();
+    _wire_guide_display();
     _init_playlist_loading();
     _wire_playback();
     // The main player takes the global proxy from the environment when it is made.

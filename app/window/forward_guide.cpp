@@ -1,7 +1,9 @@
-// Names of the guide engine that other features call on the window.
+// Names of the guide engine and the guide display that other features call
+// on the window.
 
 #include "main_window.h"
 
+#include "guide_display_controller.h"
 #include "guide_engine.h"
 
 std::optional<QString> MainWindow::_current_epg_key() const
@@ -72,4 +74,49 @@ void MainWindow::_maybe_run_startup_epg_reload()
 void MainWindow::_schedule_startup_epg_reload()
 {
     _guide->schedule_startup_reload();
+}
+
+// --- the guide display
+
+void MainWindow::_refresh_visible_epg()
+{
+    if (_guide_display)
+        _guide_display->refresh_visible();
+}
+
+void MainWindow::_set_current_live_epg(const settings::Json &ctx)
+{
+    _guide_display->set_live_context(ctx);
+}
+
+void MainWindow::_ensure_current_live_epg()
+{
+    _guide_display->ensure_live_context();
+}
+
+void MainWindow::_open_epg_for_current()
+{
+    _guide_display->open_for_current();
+}
+
+void MainWindow::_layout_epg_panel()
+{
+    if (_guide_display)
+        _guide_display->layout_panel();
+}
+
+void MainWindow::_apply_epg_theme()
+{
+    if (_guide_display)
+        _guide_display->apply_theme();
+}
+
+void MainWindow::_open_epg_item(const QVariantMap &row_meta, const QString &display_name)
+{
+    _guide_display->open_xtream_item(row_meta, display_name);
+}
+
+void MainWindow::_open_epg_playlist_item(const QVariantMap &row_meta, const QString &display_name)
+{
+    _guide_display->open_playlist_item(row_meta, display_name);
 }

@@ -1,14 +1,21 @@
-// The guide engine's place in the window: what it reads of the open source,
-// the network settings and the playlist downloads, and where it reports.
+// The guide's place in the window: what the engine reads of the open source,
+// the network settings and the playlist downloads, and where it reports; what
+// the cards and the panel read of the channel list and the player, and who
+// follows them.
 
 #include "main_window.h"
 
 #include "config_values.h"
+#include "guide_display.h"
+#include "guide_display_controller.h"
 #include "guide_engine.h"
+#include "logo_queue.h"
+#include "mpv_widget.h"
 #include "playlist_loader.h"
 #include "playlist_manager_dialog.h"
 #include "playlist_workers.h"
 #include "prompts.h"
+#include "sidebar_fill.h"
 
 void MainWindow::_wire_guide()
 {
@@ -77,4 +84,48 @@ void MainWindow::_wire_guide()
         = [this](std::int64_t limit) { _guide->set_download_rate_limit(limit); };
 
     _guide->start_auto_reload();
+}
+
+void MainWindow::_wire_guide_display()
+{
+    guide::GuideDisplay::Hooks hooks;
+    hooks.showing_categories = [this] { return showing_categories; };
+    hooks.xtream_mode = [this] { return xtream_mode; };
+    hooks.xtream_account
+        = [this]() -> const std::optional<settings::Json> & { return xtream_account(); };
+    hooks.xtream_current_kind = [this] { return xtream_current_kind; };
+    hooks.current_playlist_name = [this] { return current_playlist_name; };
+    hooks.config_dict = [this](const QString &key) { return _get_config_dict(key); };
+    hooks.theme_name = [this] { return current_theme; };
+    hooks.palette = [this] { return _palette; };
+    hooks.default_icon = [this] { return default_icon; };
+    hooks.playing_url = [this] {
+        return videoWidget ? videoWidget->current_url.load().value_or(QString()) : QString();
+    };
+    hooks.xtream_items = [this]() -> const xtream::ItemList & { return xtream_current_items(); };
+    hooks.channel_name = [this] { return current_channel_name; };
+    _guide_display = new guide::GuideDisplay(
+        *_guide, sidebar, searchEdit, _logo_queue, _current_live_epg, this, std::move(hooks), this);
+    // "TV Guide" in the menu bar and the video menu opens the context's guide.
+    connect(_guide_display, &guide::GuideDisplay::contextChanged, this, [this](bool available) {
+        if (tvGuideAction)
+            tvGuideAction->setEnabled(available);
+    });
+    // The watermark gives way to the panel while it shows.
+    connect(_guide_display, &guide::GuideDisplay::panelShown, this,
+        [this] { _set_watermark_clickable(false); });
+    connect(_guide_display, &guide::GuideDisplay::panelHidden, this, [this] {
+        _set_watermark_clickable(true);
+        _layout_watermark_overlay();
+    });
+    _sidebar_fill->refresh_visible_epg = [this] { _refresh_visible_epg(); };
+    _logo_queue->set_card_icon = [this](QListWidgetItem *row, const QIcon &icon) {
+        return _guide_display->set_card_icon(row, icon);
+    };
+}
+
+void MainWindow::_build_guide_panel()
+{
+    _guide_display->build_panel(video_container);
+    epgPanel = _guide_display->panel();
 }
