@@ -5,6 +5,7 @@
 
 #include "guide_display_controller.h"
 #include "guide_engine.h"
+#include "guide_theme_colors.h"
 
 std::optional<QString> MainWindow::_current_epg_key() const
 {
@@ -119,4 +120,11 @@ void MainWindow::_open_epg_item(const QVariantMap &row_meta, const QString &disp
 void MainWindow::_open_epg_playlist_item(const QVariantMap &row_meta, const QString &display_name)
 {
     _guide_display->open_playlist_item(row_meta, display_name);
+}
+
+// --- guide colours
+
+GuideThemeColors MainWindow::_get_epg_theme_colors() const
+{
+    return guide_theme_colors(current_theme);
 }
