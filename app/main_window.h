@@ -108,9 +108,8 @@ class PlaylistWorkers;
 
 // Programme guide engine
 namespace guide {
-class CardRows;
+class GuideDisplay;
 class GuideEngine;
-class GuidePanel;
 }
 
 namespace multiview {
@@ -754,33 +753,16 @@ public:
     // The first channel of the loaded playlist with this address.
     std::optional<Channel> _find_channel_by_url(const QString &url) const;
 
-    // Programme guide engine (app/guide/)
-    // Indices in memory, the index queue, loading on demand and lookups live
-    // in the engine; these members forward to it.
+    // Programme guide engine (app/guide/): indices, downloads, update requests
+    // and the reload policy live in the engine, wired in app/window/wire_guide.cpp;
+    // these members forward to it for other features.
     guide::GuideEngine *_guide = nullptr;
-    void _init_guide_engine();
+    void _wire_guide();
     std::optional<QString> _current_epg_key() const;
-    QString _compute_autodetect_epg_url(const QString &source_url,
-                                        const QString &username = QString(),
-                                        const QString &password = QString()) const;
     QString _epg_cache_dir() const;
     std::optional<QString> _epg_cached_path_for_url(const QString &epg_url) const;
     QSet<BackgroundWorker *> &_epg_workers();
-    QHash<QString, guide::GuideIndexPtr> &_epg_indices();
-    QHash<QString, guide::TextMapPtr> &_epg_channel_names();
-    QHash<QString, guide::TextMapPtr> &_epg_channel_logos();
     void _ensure_epg_index_loaded(const QString &key);
-    void _start_epg_index(const QString &path, const QString &key);
-    void _on_epg_index_ready(const guide::GuideIndexPayloadPtr &payload);
-    guide::ProgrammeListPtr _match_epg_programmes(const QString &channel_name,
-                                                  const std::optional<QString> &tvg_id = std::nullopt,
-                                                  const std::optional<QString> &tvg_name = std::nullopt);
-    std::optional<guide::NowPlayingInfo>
-    _epg_now_info(const QString &channel_name, const std::optional<QString> &tvg_id = std::nullopt,
-                  const std::optional<QString> &tvg_name = std::nullopt, int offset_hours = 0);
-    // Guide downloads, update requests and the reload policy; the engine holds
-    // the download queue, the in-flight marks and the reload timer.
-    qint64 _epg_cache_size() const;
     QSet<QPair<QString, QString>> &_epg_inflight();
     void trigger_playlist_epg_update(const QString &playlist_name);
     void trigger_xtream_epg_update(const QString &account_name);
@@ -794,52 +776,22 @@ public:
     void _schedule_startup_epg_reload();
 
     // --- Guide display: now-playing cards and the guide panel (app/guide/) ------
-    // The cards on the rows in and near the visible area (refreshed 120 ms
-    // after scrolling, every minute and when a list, an index or the theme
-    // changes), and the panel over the video listing the cached programmes
-    // of the current guide context.
-    guide::CardRows *_epg_card_rows = nullptr;
-    QTimer *_epg_scroll_timer = nullptr;
-    QTimer *_visible_epg_refresh_timer = nullptr;
-    // The current LiveGuideContext; null or an empty record: none.
+    // guide::GuideDisplay, wired in app/window/wire_guide.cpp; these members
+    // forward to it for other features.
+    guide::GuideDisplay *_guide_display = nullptr;
+    void _wire_guide_display();
+    // The current LiveGuideContext; null or an empty record: none. The display
+    // keeps it here, where playback and the menus read it.
     settings::Json _current_live_epg;
-    guide::GuidePanel *_epg_panel = nullptr;
+    // The guide panel over the video, and "TV Guide" of the View menu.
     QWidget *epgPanel = nullptr;
-    QLabel *epgLogo = nullptr;
-    QLabel *epgTitle = nullptr;
-    QPushButton *epgCloseButton = nullptr;
-    QLabel *epgStatus = nullptr;
-    QListWidget *epgList = nullptr;
     QAction *tvGuideAction = nullptr;
-    bool _epg_relayout_pending = false;
-    // A refresh put a card on a row or took one off.
-    bool _epg_cards_changed = false;
-    void _init_guide_display();
-    // Puts a logo into the card of `row`; false when the row has no card.
-    bool _set_sidebar_epg_icon(QListWidgetItem *row,
-        const std::optional<QIcon> &icon = std::nullopt,
-        const std::optional<QPixmap> &pixmap = std::nullopt);
-    void _restore_sidebar_item_icon(
-        QListWidgetItem *item, const std::optional<QVariantMap> &meta = std::nullopt);
-    // The open source's guide offset in whole hours.
-    long long _open_source_epg_offset() const;
     void _refresh_visible_epg();
-    void _refresh_visible_epg_rows(int first, int last, long long offset);
-    std::pair<int, int> _visible_row_range(int buffer = 8) const;
-    void _on_sidebar_scroll_epg(int value = 0);
-    void _on_visible_epg_refresh_timer();
     void _set_current_live_epg(const settings::Json &ctx);
     void _ensure_current_live_epg();
     void _open_epg_for_current();
-    bool _show_epg_from_index(const settings::Json &ctx);
-    void _hide_epg_panel();
     void _layout_epg_panel();
     void _apply_epg_theme();
-    void _restyle_epg_items();
-    void _relayout_epg_items();
-    // Sizes the panel's rows once the current event has been handled.
-    void _queue_epg_relayout();
-    void _update_epg_header_logo(const settings::Json &ctx);
     // The channel list's "TV Guide" entries.
     void _open_epg_item(const QVariantMap &row_meta, const QString &display_name);
     void _open_epg_playlist_item(const QVariantMap &row_meta, const QString &display_name);

@@ -540,6 +540,20 @@ void GuideEngine::_configure_epg_auto_reload(bool reset_startup)
         _epg_startup_reload_pending = _epg_policy_requires_startup(policy);
 }
 
+void GuideEngine::start_auto_reload()
+{
+    _epg_auto_timer = new QTimer(this);
+    connect(_epg_auto_timer, &QTimer::timeout, this, &GuideEngine::_on_epg_auto_timer);
+    _epg_startup_reload_pending = false;
+    _configure_epg_auto_reload(true);
+}
+
+void GuideEngine::schedule_startup_reload()
+{
+    QTimer::singleShot(
+        EPG_STARTUP_SWEEP_DELAY_MS, this, [this] { _maybe_run_startup_epg_reload(); });
+}
+
 void GuideEngine::_maybe_run_startup_epg_reload()
 {
     if (!_epg_startup_reload_pending)

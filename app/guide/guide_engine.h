@@ -28,7 +28,7 @@
 //   first.
 //
 // Everything runs on the interface thread; workers report through queued
-// signals. The window's guide members forward to this class.
+// signals.
 
 #include "epg_index_thread.h"
 #include "epg_xml_fetch_thread.h"
@@ -187,6 +187,13 @@ public:
     // --- reload policy and automatic updates
     QTimer *_epg_auto_timer = nullptr;
     bool _epg_startup_reload_pending = false;
+    // Makes the reload timer, which repeats at the policy's interval, and
+    // configures it once; that first configuration also arms the start-up
+    // sweep that the first source load runs.
+    void start_auto_reload();
+    // Runs the start-up sweep EPG_STARTUP_SWEEP_DELAY_MS after a source has
+    // loaded (when it is still armed then).
+    void schedule_startup_reload();
     QString _get_epg_reload_policy() const;
     static std::optional<int> _epg_reload_interval_ms(const QString &policy);
     static std::optional<int> _epg_policy_interval_seconds(const QString &policy);
@@ -205,6 +212,9 @@ public:
         const QString &account_name, const QString &policy, const QString &reason);
     std::optional<QString> _find_current_playlist_entry_name() const;
 
+    // The open source's key, or none.
+    std::optional<QString> current_key() const;
+
 signals:
     // An index job failed; the source's guide status holds the message.
     void indexFailed(const QString &key, const QString &message);
@@ -219,7 +229,6 @@ private:
     // Installs the index a download built of its guide for `key`, in place
     // of any index job of that key still waiting or running.
     void install_downloaded_index(const QString &key, const GuideIndexPayloadPtr &built);
-    std::optional<QString> current_key() const;
     // The local date and time now.
     QDateTime local_now() const;
     // One playlist's or account's request, shared by the manual, background

@@ -1,7 +1,5 @@
 #include "guide_theme_colors.h"
 
-#include "main_window.h"
-
 GuideThemeColors guide_theme_colors(const QString &theme)
 {
     if (theme == QLatin1String("dark"))
@@ -51,9 +49,4 @@ GuideThemeColors guide_theme_colors(const QString &theme)
         QStringLiteral("rgba(43,124,255,0.2)"),
         QStringLiteral("rgba(43,124,255,0.4)"),
     };
-}
-
-GuideThemeColors MainWindow::_get_epg_theme_colors() const
-{
-    return guide_theme_colors(current_theme);
 }

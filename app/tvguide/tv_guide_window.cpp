@@ -1616,4 +1616,35 @@ void TVGuideWindow::refresh_on_reopen()
     }
 }
 
+void TVGuideWindow::take_epg_data(const QString &key)
+{
+    if (isVisible() && source_combo->currentData().toString() == key)
+        _on_epg_data_updated(key);
+}
+
+void show_guide_window(QPointer<TVGuideWindow> &kept, const std::function<TVGuideWindow *()> &make)
+{
+    if (TVGuideWindow *window = kept.data()) {
+        if (window->windowState() & Qt::WindowMinimized)
+            window->showMaximized();
+        else
+            window->show();
+        window->raise();
+        window->activateWindow();
+        try {
+            window->refresh_on_reopen();
+        } catch (const std::exception &e) {
+            platform::debug_print(
+                QStringLiteral("[TVGuide] reopen refresh failed: ") + QString::fromUtf8(e.what()));
+        }
+        return;
+    }
+    TVGuideWindow *window = make();
+    kept = window;
+    window->showMaximized();
+    window->raise();
+    window->activateWindow();
+    window->start_loading();
+}
+
 } // namespace tvguide

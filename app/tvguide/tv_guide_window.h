@@ -16,7 +16,7 @@
 //   started, so the rows appear with their stream names and icons at once.
 // - Rows are laid out at once but built lazily: those around the viewport
 //   first, the rest by a timer a chunk at a time.
-// - Closing hides the window and keeps its state; the main window shows it
+// - Closing hides the window and keeps its state; show_guide_window shows it
 //   again and calls refresh_on_reopen.
 //
 // The window knows the main window only through TVGuideHooks and the guide
@@ -161,6 +161,8 @@ public:
 
     void start_loading();
     void refresh_on_reopen();
+    // A new index of `key`: taken while the window shows and shows that source.
+    void take_epg_data(const QString &key);
     void _apply_theme();
     // The engine stored a new index under key.
     void _on_epg_data_updated(const QString &key);
@@ -329,5 +331,10 @@ void apply_live_streams(const Json &answer, const Json &account, const QString &
     QList<GuideGridChannel> &rows, QHash<QString, GuidePlaybackTarget> &mapping);
 // Escapes guide text for rich-text labels, tooltips and boxes.
 QString escape_guide_text(const QString &text);
+
+// Shows the one kept guide window: the window `kept` holds again (maximized
+// when it was minimized, in front, refreshed), else a new one made by `make`,
+// maximized and loading. `kept` clears itself when the window is destroyed.
+void show_guide_window(QPointer<TVGuideWindow> &kept, const std::function<TVGuideWindow *()> &make);
 
 } // namespace tvguide

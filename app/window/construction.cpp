@@ -75,8 +75,8 @@ MainWindow::MainWindow()
     _build_sidebar();
     _wire_channels();
     _init_channel_list();
-    _init_guide_engine();
-    _init_guide_display();
+    _wire_guide();
+    _wire_guide_display();
     _init_playlist_loading();
     _wire_playback();
     // The main player takes the global proxy from the environment when it is made.

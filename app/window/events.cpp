@@ -6,6 +6,7 @@
 #include "main_window.h"
 
 #include "debug.h"
+#include "guide_display_controller.h"
 #include "overlay_controller.h"
 
 #include <QContextMenuEvent>
@@ -54,10 +55,10 @@ bool MainWindow::eventFilter(QObject *obj, QEvent *event)
             && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard))
         _overlay_ctl->note_right_press();
     if (type == QEvent::Resize && obj) {
-        if (obj == _sidebar_viewport)
-            _on_sidebar_scroll_epg();
-        else if (epgList && obj == epgList->viewport())
-            _queue_epg_relayout();
+        if (obj == _sidebar_viewport && _guide_display)
+            _guide_display->on_list_scrolled();
+        else if (_guide_display && obj == _guide_display->panel_viewport())
+            _guide_display->queue_relayout();
     }
     // While the player widget is in the picture-in-picture window, its events
     // and those of its mouse layer go on untouched to that window's filter.

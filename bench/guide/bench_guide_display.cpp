@@ -8,6 +8,7 @@
 #include "main_window.h"
 #include "bench_common.h"
 #include "guide_display.h"
+#include "guide_display_controller.h"
 #include "guide_engine.h"
 #include "guide_gen.h"
 #include "loopback_server.h"
@@ -137,7 +138,7 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(&w))
         std::fprintf(stderr, "window not exposed\n");
     w.load_playlist_from_url(url, QStringLiteral("All"));
-    if (!wait_for([&] { return w._epg_indices().contains("playlist::All"); })) {
+    if (!wait_for([&] { return w._guide->_epg_indices.contains("playlist::All"); })) {
         std::fprintf(stderr, "guide index not ready\n");
         return 1;
     }
@@ -152,11 +153,11 @@ int main(int argc, char *argv[])
         const int first = 5000 + round * 10000;
         w.sidebar->scrollToItem(w.sidebar->item(first), QAbstractItemView::PositionAtTop);
         QCoreApplication::processEvents();
-        w._epg_scroll_timer->stop();
+        w._guide_display->scroll_timer()->stop();
         QElapsedTimer t;
         t.start();
         w.sidebar->setUpdatesEnabled(false);
-        w._refresh_visible_epg_rows(first, first + 99, 0);
+        w._guide_display->refresh_visible_rows(first, first + 99, 0);
         w.sidebar->setUpdatesEnabled(true);
         create.push_back(double(t.nsecsElapsed()) / 1e6);
         if (cards_in(w, first, first + 99) != 100)
@@ -164,7 +165,7 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         t.restart();
         w.sidebar->setUpdatesEnabled(false);
-        w._refresh_visible_epg_rows(first, first + 99, 0);
+        w._guide_display->refresh_visible_rows(first, first + 99, 0);
         w.sidebar->setUpdatesEnabled(true);
         refresh.push_back(double(t.nsecsElapsed()) / 1e6);
         QCoreApplication::processEvents();
@@ -184,7 +185,7 @@ int main(int argc, char *argv[])
     stalls.stop();
     if (w.sidebar->row(w.sidebar->itemAt(QPoint(4, 4))) < CHANNELS - 100)
         std::fprintf(stderr, "the list did not stay at its end\n");
-    const auto [first, last] = w._visible_row_range();
+    const auto [first, last] = w._guide_display->visible_row_range();
     std::fprintf(stderr, "scrolled in %lld ms; last rows %d-%d with %d cards\n",
         scroll_clock.elapsed(), first, last, cards_in(w, first, last));
 

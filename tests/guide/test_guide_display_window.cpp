@@ -13,6 +13,7 @@
 #include "credential_store.h"
 #include "fake_xtream.h"
 #include "guide_display.h"
+#include "guide_display_controller.h"
 #include "guide_engine.h"
 #include "guide_gen.h"
 #include "logo_queue.h"
@@ -94,6 +95,11 @@ QByteArray png(QSize size)
     return bytes;
 }
 
+guide::GuidePanel *panel_of(MainWindow &w)
+{
+    return w._guide_display->panel();
+}
+
 std::optional<guide::CardData> card_of(MainWindow &w, int row)
 {
     return guide::card_of(w.sidebar->item(row));
@@ -149,9 +155,9 @@ bool choose_row_entry(MainWindow &w, QListWidgetItem *row, const QString &entry)
 
 QListWidgetItem *current_row_widget(MainWindow &w)
 {
-    for (int i = 0; i < w.epgList->count(); ++i)
-        if (w._epg_panel->is_running(i))
-            return w.epgList->item(i);
+    for (int i = 0; i < panel_of(w)->epgList->count(); ++i)
+        if (panel_of(w)->is_running(i))
+            return panel_of(w)->epgList->item(i);
     return nullptr;
 }
 
@@ -202,7 +208,7 @@ struct PlaylistFixture
         w->_guide->set_clock([this] { return clock; });
         w->load_playlist_from_url(url, QStringLiteral("News"));
         QTRY_COMPARE(w->channels.size(), 3 + fillers);
-        QTRY_VERIFY_WITH_TIMEOUT(w->_epg_indices().contains("playlist::News"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->_guide->_epg_indices.contains("playlist::News"), 30000);
         QTRY_VERIFY(w->_epg_workers().isEmpty());
         w->show_channels_for("News");
         QTRY_COMPARE(w->sidebar->count(), 3 + fillers);
@@ -251,7 +257,7 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
     QCOMPARE(card_of(w, 0)->look.text, w._palette.text);
 
     // Rows beyond the refreshed range are not touched.
-    const auto [first, last] = w._visible_row_range();
+    const auto [first, last] = w._guide_display->visible_row_range();
     QCOMPARE(first, 0);
     QVERIFY(last < 150);
     QVERIFY(!card_of(w, 180));
@@ -260,7 +266,7 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
     // lays its rows out in batches, which may move the bar meanwhile.)
     QScrollBar *bar = w.sidebar->verticalScrollBar();
     bar->setValue(bar->maximum());
-    QVERIFY(w._epg_scroll_timer->isActive());
+    QVERIFY(w._guide_display->scroll_timer()->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             bar->setValue(bar->maximum());
@@ -277,16 +283,16 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
     // A search text stops the scroll trigger; blanks do not. (The search
     // itself is kept from running: only the text counts here.)
     w.sidebar->verticalScrollBar()->setValue(0);
-    QTRY_VERIFY(!w._epg_scroll_timer->isActive());
+    QTRY_VERIFY(!w._guide_display->scroll_timer()->isActive());
     {
         const QSignalBlocker quiet(w.searchEdit);
         w.searchEdit->setText("   ");
         w.sidebar->verticalScrollBar()->setValue(10);
-        QVERIFY(w._epg_scroll_timer->isActive());
-        QTRY_VERIFY(!w._epg_scroll_timer->isActive());
+        QVERIFY(w._guide_display->scroll_timer()->isActive());
+        QTRY_VERIFY(!w._guide_display->scroll_timer()->isActive());
         w.searchEdit->setText("Channel");
         w.sidebar->verticalScrollBar()->setValue(20);
-        QVERIFY(!w._epg_scroll_timer->isActive());
+        QVERIFY(!w._guide_display->scroll_timer()->isActive());
         w.searchEdit->clear();
     }
     w.sidebar->verticalScrollBar()->setValue(0);
@@ -296,7 +302,7 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
     // top, their cards show what runs now, drawn in place of the rows' texts,
     // and every row keeps the card row's height.
     bar->setValue(bar->maximum());
-    QTRY_VERIFY(!w._epg_scroll_timer->isActive());
+    QTRY_VERIFY(!w._guide_display->scroll_timer()->isActive());
     f.clock = half_past(f.spec, today(13));
     QCOMPARE(card_of(w, 0)->title, guidegen::programme_title(0, today(12)));
     bar->setValue(0);
@@ -317,7 +323,7 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
     f.clock = slot_start(f.spec, 48) + 60;
     const int height_with_card = w.sidebar->item(0)->sizeHint().height();
     QVERIFY(height_with_card > 0);
-    w._on_visible_epg_refresh_timer();
+    w._guide_display->on_minute_timer();
     QVERIFY(!card_of(w, 0));
     QVERIFY(!card_of(w, 1));
     QVERIFY(!w.sidebar->item(0)->sizeHint().isValid());
@@ -328,7 +334,7 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
     // Nothing is refreshed while categories are shown.
     f.clock = half_past(f.spec, today(12));
     w.show_categories();
-    w._on_visible_epg_refresh_timer();
+    w._guide_display->on_minute_timer();
     for (int i = 0; i < w.sidebar->count(); ++i)
         QVERIFY(!card_of(w, i));
     w.close();
@@ -350,9 +356,9 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     QVERIFY(choose_row_entry(w, row_named(w, "Zero"), "TV Guide"));
     QVERIFY(prompts.prompts.seen.isEmpty());
     QTRY_VERIFY(w.epgPanel->isVisible());
-    QCOMPARE(w.epgTitle->text(), QString("TV Guide - Zero"));
-    QCOMPARE(w.epgStatus->text(), QString("48 programmes (cached)"));
-    QCOMPARE(w.epgList->count(), 48);
+    QCOMPARE(panel_of(w)->epgTitle->text(), QString("TV Guide - Zero"));
+    QCOMPARE(panel_of(w)->epgStatus->text(), QString("48 programmes (cached)"));
+    QCOMPARE(panel_of(w)->epgList->count(), 48);
     QCOMPARE(w._current_live_epg["offset"].get<int>(), 2);
     QListWidgetItem *running = current_row_widget(w);
     QVERIFY(running);
@@ -368,20 +374,20 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
         QRect(area.width() - 1 - std::max(260, int(0.28 * area.width())) - 14, 14,
             std::max(260, int(0.28 * area.width())), std::max(200, area.height() - 30)));
     // The header shows the channel's cached logo.
-    QVERIFY(w.epgLogo->isVisible());
-    QCOMPARE(w.epgLogo->pixmap().width(), 28);
+    QVERIFY(panel_of(w)->epgLogo->isVisible());
+    QCOMPARE(panel_of(w)->epgLogo->pixmap().width(), 28);
     // The running row is scrolled to the top.
-    QTRY_COMPARE(w.epgList->itemAt(QPoint(4, 4)), running);
+    QTRY_COMPARE(panel_of(w)->epgList->itemAt(QPoint(4, 4)), running);
 
     // "X" hides it.
-    QTest::mouseClick(w.epgCloseButton, Qt::LeftButton);
+    QTest::mouseClick(panel_of(w)->epgCloseButton, Qt::LeftButton);
     QVERIFY(!w.epgPanel->isVisible());
 
     // Offset -1: the guide's 11:00-12:00 runs, shown at 12:00-13:00.
     f.set_offset(-1);
     QVERIFY(choose_row_entry(w, row_named(w, "Channel 1"), "TV Guide"));
     QTRY_VERIFY(w.epgPanel->isVisible());
-    QCOMPARE(w.epgTitle->text(), QString("TV Guide - Channel 1"));
+    QCOMPARE(panel_of(w)->epgTitle->text(), QString("TV Guide - Channel 1"));
     running = current_row_widget(w);
     QVERIFY(running);
     QCOMPARE(label_texts(running).value(1), guidegen::programme_title(1, today(11)));
@@ -395,14 +401,14 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     QVERIFY(choose_row_entry(w, row_named(w, "Zero"), "TV Guide"));
     int highlighted = 0;
     int first_highlighted = -1;
-    for (int i = 0; i < w.epgList->count(); ++i)
-        if (w._epg_panel->is_running(i)) {
+    for (int i = 0; i < panel_of(w)->epgList->count(); ++i)
+        if (panel_of(w)->is_running(i)) {
             ++highlighted;
             if (first_highlighted < 0)
                 first_highlighted = i;
         }
     QCOMPARE(highlighted, 2);
-    QTRY_COMPARE(w.epgList->row(w.epgList->itemAt(QPoint(4, 4))), first_highlighted);
+    QTRY_COMPARE(panel_of(w)->epgList->row(panel_of(w)->epgList->itemAt(QPoint(4, 4))), first_highlighted);
 
     // A channel without programmes: the box, and the open panel stays as it was.
     QVERIFY(choose_row_entry(w, row_named(w, "Nothing"), "TV Guide"));
@@ -410,7 +416,7 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
         QString("information|TV Guide|No cached TV guide entries for this channel. Update the "
                 "TV guide from Manage Playlists to refresh the cache."));
     QVERIFY(w.epgPanel->isVisible());
-    QCOMPARE(w.epgTitle->text(), QString("TV Guide - Zero"));
+    QCOMPARE(panel_of(w)->epgTitle->text(), QString("TV Guide - Zero"));
 
     // Playing another channel closes the panel and clears the context; the
     // View menu's entry then tells why there is nothing to show.
@@ -427,22 +433,22 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     w.sidebar->setCurrentRow(1);
     QVERIFY(card_of(w, 1));
     set_card_logo(w, 1, QPixmap());
-    w._update_epg_header_logo(ctx);
-    QVERIFY(w.epgLogo->pixmap().isNull()); // the card shows none: its row icon is not tried
-    QVERIFY(!w.epgLogo->isVisibleTo(w.epgPanel));
+    w._guide_display->update_header_logo(ctx);
+    QVERIFY(panel_of(w)->epgLogo->pixmap().isNull()); // the card shows none: its row icon is not tried
+    QVERIFY(!panel_of(w)->epgLogo->isVisibleTo(w.epgPanel));
     QPixmap logo(48, 28);
     logo.fill(Qt::green);
     set_card_logo(w, 1, logo);
-    w._update_epg_header_logo(ctx);
-    QCOMPARE(w.epgLogo->pixmap().size(), QSize(28, 16));
+    w._guide_display->update_header_logo(ctx);
+    QCOMPARE(panel_of(w)->epgLogo->pixmap().size(), QSize(28, 16));
     w.sidebar->setCurrentRow(2); // no card: the row's own icon
-    w._update_epg_header_logo(ctx);
-    QCOMPARE(w.epgLogo->isVisibleTo(w.epgPanel), !w.sidebar->item(2)->icon().isNull());
+    w._guide_display->update_header_logo(ctx);
+    QCOMPARE(panel_of(w)->epgLogo->isVisibleTo(w.epgPanel), !w.sidebar->item(2)->icon().isNull());
     w.sidebar->setCurrentRow(-1);
-    w._update_epg_header_logo(settings::Json());
-    QVERIFY(!w.epgLogo->isVisibleTo(w.epgPanel));
-    w._update_epg_header_logo({ { "logo", logo_url.toStdString() } });
-    QVERIFY(w.epgLogo->isVisibleTo(w.epgPanel));
+    w._guide_display->update_header_logo(settings::Json());
+    QVERIFY(!panel_of(w)->epgLogo->isVisibleTo(w.epgPanel));
+    w._guide_display->update_header_logo({ { "logo", logo_url.toStdString() } });
+    QVERIFY(panel_of(w)->epgLogo->isVisibleTo(w.epgPanel));
     w.close();
 }
 
@@ -478,7 +484,7 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         w.show();
         w._guide->set_clock([&clock] { return clock; });
         w.load_xtream_account("Home", "joe", "pw", fake.server_url());
-        QTRY_VERIFY_WITH_TIMEOUT(w._epg_indices().contains("xtream::Home"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(w._guide->_epg_indices.contains("xtream::Home"), 30000);
         click(w, "LIVE TV");
         QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
         click(w, "News");
@@ -518,7 +524,7 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         QCOMPARE(w._current_live_epg["stream_id"].get<int>(), 12);
         w.tvGuideAction->trigger();
         QTRY_VERIFY(w.epgPanel->isVisible());
-        QCOMPARE(w.epgTitle->text(), QString("TV Guide - Channel 1"));
+        QCOMPARE(panel_of(w)->epgTitle->text(), QString("TV Guide - Channel 1"));
         QCOMPARE(label_texts(current_row_widget(w)).value(1),
             guidegen::programme_title(1, today(9)));
         // Seen on screen over the playing picture: the panel's own background.
@@ -599,7 +605,7 @@ void TestGuideDisplayWindow::guide_entry_follows_the_playing_channel()
     QVERIFY(w.tvGuideAction->isEnabled());
     QVERIFY(menuclicks::choose_in_bar(w, "View", { "TV Guide" }));
     QTRY_VERIFY(w.epgPanel->isVisible());
-    QCOMPARE(w.epgTitle->text(), QString("TV Guide - Zero"));
+    QCOMPARE(panel_of(w)->epgTitle->text(), QString("TV Guide - Zero"));
     QCOMPARE(label_texts(current_row_widget(w)).value(1), guidegen::programme_title(0, today(12)));
     QCOMPARE(prompts.prompts.seen, QStringList());
     // The context leaves with the stream, and the entry greys again.
@@ -650,7 +656,7 @@ void TestGuideDisplayWindow::xtream_live_channel_finds_its_guide_by_id()
         w.resize(1200, 800);
         w.show();
         w.load_xtream_account("Home", "joe", "pw", fake.server_url());
-        QTRY_VERIFY_WITH_TIMEOUT(w._epg_indices().contains("xtream::Home"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(w._guide->_epg_indices.contains("xtream::Home"), 30000);
         click(w, "LIVE TV");
         QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
         click(w, "News");
@@ -670,7 +676,7 @@ void TestGuideDisplayWindow::xtream_live_channel_finds_its_guide_by_id()
 
         QVERIFY(menuclicks::choose_in_bar(w, "View", { "TV Guide" }));
         QTRY_VERIFY(w.epgPanel->isVisible());
-        QCOMPARE(w.epgTitle->text(), QString("TV Guide - News 1 HD"));
+        QCOMPARE(panel_of(w)->epgTitle->text(), QString("TV Guide - News 1 HD"));
         QVERIFY(current_row_widget(w));
         QCOMPARE(label_texts(current_row_widget(w)).value(1), QString("Morning News"));
         QCOMPARE(prompts.prompts.seen, QStringList());

@@ -94,12 +94,12 @@ void TestGuideWindow::playlist_brings_its_guide_index()
         QTRY_COMPARE(window.channels.size(), 2);
         QCOMPARE(window._current_epg_key(), std::optional<QString>(key));
         // Built in the background, then installed.
-        QTRY_VERIFY_WITH_TIMEOUT(window._epg_indices().contains(key), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window._guide->_epg_indices.contains(key), 30000);
         QVERIFY(window.config()["savedPlaylists"]["News"]["epg_path"] == xml.toStdString());
-        const auto by_id = window._epg_now_info("Zero", QStringLiteral(" CH0.example "));
+        const auto by_id = window._guide->_epg_now_info("Zero", QStringLiteral(" CH0.example "));
         QVERIFY(by_id);
         QCOMPARE(by_id->title, guidegen::programme_title(0, serial()));
-        const auto by_name = window._epg_now_info("Channel 1");
+        const auto by_name = window._guide->_epg_now_info("Channel 1");
         QVERIFY(by_name);
         QCOMPARE(by_name->title, guidegen::programme_title(1, serial()));
         QTRY_VERIFY(window._epg_workers().isEmpty());
@@ -112,9 +112,9 @@ void TestGuideWindow::playlist_brings_its_guide_index()
     again.show();
     again.load_playlist_from_url(url, QStringLiteral("News"));
     QTRY_COMPARE(again.channels.size(), 2);
-    QVERIFY(again._epg_indices().contains(key));
+    QVERIFY(again._guide->_epg_indices.contains(key));
     QVERIFY(again._epg_workers().isEmpty());
-    QCOMPARE(again._epg_now_info("Zero", QStringLiteral("ch0.example"))->title,
+    QCOMPARE(again._guide->_epg_now_info("Zero", QStringLiteral("ch0.example"))->title,
         guidegen::programme_title(0, serial()));
     again.close();
 }
@@ -141,15 +141,15 @@ void TestGuideWindow::account_brings_its_guide_index()
         window.load_xtream_account("Home", "joe", "s&cret word", fake.server_url());
         // The activation finds the guide file and asks for its index.
         QVERIFY(window.config()["xtreamAccounts"][0]["epg_path"] == xml.toStdString());
-        QTRY_VERIFY_WITH_TIMEOUT(window._epg_indices().contains(key), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window._guide->_epg_indices.contains(key), 30000);
         // Not the open guide source until its live section is shown.
         QVERIFY(!window._current_epg_key());
-        QVERIFY(!window._epg_now_info("Channel 0", QStringLiteral("ch0.example")));
+        QVERIFY(!window._guide->_epg_now_info("Channel 0", QStringLiteral("ch0.example")));
         const auto live = window.sidebar->findItems("LIVE TV", Qt::MatchExactly);
         QVERIFY(!live.isEmpty());
         emit window.sidebar->itemClicked(live.first());
         QTRY_COMPARE(window._current_epg_key(), std::optional<QString>(key));
-        const auto info = window._epg_now_info("Channel 0", QStringLiteral("ch0.example"));
+        const auto info = window._guide->_epg_now_info("Channel 0", QStringLiteral("ch0.example"));
         QVERIFY(info);
         QCOMPARE(info->title, guidegen::programme_title(0, serial_now(spec)));
         QTRY_VERIFY(window._epg_workers().isEmpty());

@@ -15,6 +15,7 @@
 #include "config_json.h"
 #include "credential_store.h"
 #include "fake_xtream.h"
+#include "guide_engine.h"
 #include "guide_sources.h"
 #include "loopback_server.h"
 #include "mpv_widget.h"
@@ -307,7 +308,7 @@ int main(int argc, char *argv[])
     // The channel list with its now-playing cards, and a channel playing.
     w.load_playlist_from_url(playlist_url, QStringLiteral("My TV"));
     ok &= wait_until([&] { return w.channels.size() == int(std::size(CHANNELS)); });
-    ok &= wait_until([&] { return w._epg_indices().contains(QStringLiteral("playlist::My TV")); });
+    ok &= wait_until([&] { return w._guide->_epg_indices.contains(QStringLiteral("playlist::My TV")); });
     w.show_channels_for(QStringLiteral("Popular"));
     ok &= wait_until([&] { return w.sidebar->count() == 8; });
     w.videoWidget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));

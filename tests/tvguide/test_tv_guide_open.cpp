@@ -96,7 +96,7 @@ void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
     auto index = std::make_shared<guide::GuideIndex>();
     index->lists.insert(
         "ch0.example", std::make_shared<const guide::ProgrammeList>(std::move(entries), arena));
-    window._epg_indices().insert(key, index);
+    window._guide->_epg_indices.insert(key, index);
 
     // The View menu holds the entry, with its key.
     QVERIFY(window.globalTvGuideAction);

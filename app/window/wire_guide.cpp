@@ -1,0 +1,131 @@
+// The guide's place in the window: what the engine reads of the open source,
+// the network settings and the playlist downloads, and where it reports; what
+// the cards and the panel read of the channel list and the player, and who
+// follows them.
+
+#include "main_window.h"
+
+#include "config_values.h"
+#include "guide_display.h"
+#include "guide_display_controller.h"
+#include "guide_engine.h"
+#include "logo_queue.h"
+#include "mpv_widget.h"
+#include "playlist_loader.h"
+#include "playlist_manager_dialog.h"
+#include "playlist_workers.h"
+#include "prompts.h"
+#include "sidebar_fill.h"
+
+void MainWindow::_wire_guide()
+{
+    guide::GuideWindowHooks hooks;
+    hooks.config = [this]() -> const settings::Json & { return config(); };
+    hooks.update_config_value = [this](const QString &key, const settings::Json &value) {
+        _update_config_value(key, value);
+    };
+    // The key names the account loaded, even one without a name.
+    hooks.current_epg_key = [this] {
+        guide::OpenSource open;
+        open.xtream_mode = xtream_mode;
+        if (const std::optional<settings::Json> &account = xtream_account())
+            open.xtream_account_name = settings::get_text(*account, "name");
+        open.xtream_current_kind = xtream_current_kind;
+        open.current_playlist_key = current_playlist_key;
+        open.current_playlist_name = current_playlist_name;
+        return guide::current_epg_key(open);
+    };
+    hooks.refresh_visible_epg = [this] { _refresh_visible_epg(); };
+    hooks.open_source = [this] {
+        guide::OpenSource open;
+        open.xtream_mode = xtream_mode;
+        if (const std::optional<settings::Json> &account = xtream_account())
+            if (account->is_object() && !account->empty())
+                open.xtream_account_name = settings::get_text(*account, "name");
+        open.xtream_current_kind = xtream_current_kind;
+        open.current_playlist_key = current_playlist_key;
+        open.current_playlist_name = current_playlist_name;
+        return open;
+    };
+    hooks.headers_for
+        = [this](const settings::Json &entry) { return _build_playlist_headers(entry); };
+    hooks.proxies_for = [this](const settings::Json &entry) { return _entry_proxies(entry); };
+    hooks.refresh_rate_limit = [this]() -> std::int64_t {
+        return _playlist_loader ? _playlist_loader->_playlist_refresh_rate_limit() : 0;
+    };
+    hooks.ensure_refresh_rate_timer = [this] { _playlist_workers->_ensure_refresh_rate_timer(); };
+    hooks.inform = [this](bool warning, const QString &text) {
+        if (warning)
+            Prompts::current().warning(this, tr("TV Guide"), text);
+        else
+            Prompts::current().information(this, tr("TV Guide"), text);
+    };
+    // The TV guide window takes a new index of the source it shows.
+    hooks.epg_data_updated = [this](const QString &key) { _tv_guide_epg_data_updated(key); };
+    // The open Manage Playlists dialog follows the downloads it started.
+    hooks.manager_reload_lists = [this] {
+        if (_playlist_manager) {
+            _playlist_manager->load_playlists();
+            _playlist_manager->load_xtream_accounts();
+        }
+    };
+    hooks.manager_refresh_status = [this] {
+        if (_playlist_manager) {
+            _playlist_manager->_update_playlist_epg_status_label();
+            _playlist_manager->_update_xtream_epg_status_label();
+        }
+    };
+    _guide = new guide::GuideEngine(config_dir, std::move(hooks), this);
+
+    // Guide downloads follow the background cap of playlist refreshes.
+    _playlist_workers->other_rate_worker_count
+        = [this] { return _guide->_epg_rate_workers.size(); };
+    _playlist_workers->set_other_rate_limit
+        = [this](std::int64_t limit) { _guide->set_download_rate_limit(limit); };
+
+    _guide->start_auto_reload();
+}
+
+void MainWindow::_wire_guide_display()
+{
+    guide::GuideDisplay::Hooks hooks;
+    hooks.showing_categories = [this] { return showing_categories; };
+    hooks.xtream_mode = [this] { return xtream_mode; };
+    hooks.xtream_account
+        = [this]() -> const std::optional<settings::Json> & { return xtream_account(); };
+    hooks.xtream_current_kind = [this] { return xtream_current_kind; };
+    hooks.current_playlist_name = [this] { return current_playlist_name; };
+    hooks.config_dict = [this](const QString &key) { return _get_config_dict(key); };
+    hooks.theme_name = [this] { return current_theme; };
+    hooks.palette = [this] { return _palette; };
+    hooks.default_icon = [this] { return default_icon; };
+    hooks.playing_url = [this] {
+        return videoWidget ? videoWidget->current_url.load().value_or(QString()) : QString();
+    };
+    hooks.xtream_items = [this]() -> const xtream::ItemList & { return xtream_current_items(); };
+    hooks.channel_name = [this] { return current_channel_name; };
+    _guide_display = new guide::GuideDisplay(
+        *_guide, sidebar, searchEdit, _logo_queue, _current_live_epg, this, std::move(hooks), this);
+    // "TV Guide" in the menu bar and the video menu opens the context's guide.
+    connect(_guide_display, &guide::GuideDisplay::contextChanged, this, [this](bool available) {
+        if (tvGuideAction)
+            tvGuideAction->setEnabled(available);
+    });
+    // The watermark gives way to the panel while it shows.
+    connect(_guide_display, &guide::GuideDisplay::panelShown, this,
+        [this] { _set_watermark_clickable(false); });
+    connect(_guide_display, &guide::GuideDisplay::panelHidden, this, [this] {
+        _set_watermark_clickable(true);
+        _layout_watermark_overlay();
+    });
+    _sidebar_fill->refresh_visible_epg = [this] { _refresh_visible_epg(); };
+    _logo_queue->set_card_icon = [this](QListWidgetItem *row, const QIcon &icon) {
+        return _guide_display->set_card_icon(row, icon);
+    };
+}
+
+void MainWindow::_build_guide_panel()
+{
+    _guide_display->build_panel(video_container);
+    epgPanel = _guide_display->panel();
+}
