@@ -8,6 +8,7 @@
 #include "prompts.h"
 #include "mpv_widget.h"
 #include "placeholder_video.h"
+#include "playback_controller.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -114,9 +115,9 @@ void PipController::restore_ui()
 {
     if (win.videoPlaceholder)
         win.videoPlaceholder->hide();
-    if (win.videoPlaceholderVideo) {
-        win.videoPlaceholderVideo->stop();
-        win.videoPlaceholderVideo->hide();
+    if (PlaceholderVideoWidget *clip = win._playback->placeholder_video()) {
+        clip->stop();
+        clip->hide();
     }
     if (win.video_container) {
         win.video_container->updateGeometry();

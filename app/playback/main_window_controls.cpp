@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include "open_stream_dialog.h"
+#include "playback_controller.h"
 #include "playback_rules.h"
 #include "screen_fit.h"
 #include "text_rules.h"
@@ -17,7 +18,7 @@
 void MainWindow::open_stream()
 {
     OpenStreamDialog dialog(
-        this, last_local_dir, [this](const QString &source, const QString &label) {
+        this, _playback->last_local_dir(), [this](const QString &source, const QString &label) {
             _play_single_source(source, label);
         });
     fit_window(&dialog);

@@ -58,6 +58,22 @@ std::optional<QString> Recorder::record_path_for(const std::optional<QString> &c
     return record_file_name(fields_.record_dir, channel_name, std::chrono::system_clock::now());
 }
 
+std::function<std::optional<QString>()> Recorder::record_path_provider(const QString &name) const
+{
+    // Runs on the player's event thread at a resume: it reads only the atomic
+    // flag and the folder, which never changes after construction.
+    const QString dir = fields_.record_dir;
+    const std::atomic<bool> *flag = &fields_.record_enabled;
+    return [dir, flag, name]() -> std::optional<QString> {
+        if (!flag->load())
+            return std::nullopt;
+        QString error;
+        if (!make_record_dir(dir, &error))
+            debug_print(QStringLiteral("Failed to create recordings dir: ") + error);
+        return record_file_name(dir, name, std::chrono::system_clock::now());
+    };
+}
+
 bool Recorder::is_playback_active() const
 {
     if (hooks_.multiview_active())

@@ -83,6 +83,9 @@ public:
     bool is_playback_active() const;
     bool ensure_record_dir();
     std::optional<QString> record_path_for(const std::optional<QString> &channel_name);
+    // The record path of each start of `name`'s stream, asked on the
+    // player's event thread: none while record-all is off.
+    std::function<std::optional<QString>()> record_path_provider(const QString &name) const;
 
     bool start_recording();
     void stop_recording();

@@ -6,6 +6,7 @@
 #include "config_keys.h"
 #include "config_values.h"
 #include "mpv_widget.h"
+#include "playback_controller.h"
 
 #include <QAction>
 #include <QSignalBlocker>
@@ -47,7 +48,7 @@ void MainWindow::_apply_loaded_config()
 
     on_record_toggled(record_enabled);
 
-    last_local_dir = _get_last_local_dir();
+    _playback->set_last_local_dir(_get_last_local_dir());
 
     watermark_enabled = _get_config_bool(QStringLiteral("watermarkEnabled"), true);
     set_checked_silently(watermarkAction, watermark_enabled);

@@ -19,6 +19,7 @@
 #include "multiview_controller.h"
 #include "network_controller.h"
 #include "pip_controller.h"
+#include "playback_controller.h"
 #include "playlist_workers.h"
 #include "recorder.h"
 #include "small_widgets.h"
@@ -290,6 +291,7 @@ void MainWindow::_recreate_video_widget()
         // Reports still queued from the old player reach no slot of the window.
         disconnect(old, nullptr, this, nullptr);
         disconnect(old, nullptr, _recorder, nullptr);
+        disconnect(old, nullptr, _playback, nullptr);
         // Stops the stream, frees the render context, joins the event thread
         // and destroys the core, in that order.
         old->cleanup();

@@ -6,6 +6,7 @@
 // record of the open video menu.
 
 #include "main_window.h"
+#include "playback_controller.h"
 #include "menu_clicks.h"
 #include "temp_home.h"
 
@@ -275,7 +276,7 @@ void TestMenuBar::checks_come_from_the_settings_and_write_nothing()
     QCOMPARE(stored("recordEnabled"), stored_record);
     QCOMPARE(stored("lowLatencyRecording"), stored_low_latency);
     QVERIFY(!w.videoWidget->current_url.load());
-    QVERIFY(!w._player_busy);
+    QVERIFY(!w._playback->player_busy());
 
     if (QTest::currentDataTag() == QLatin1String("record all, buffered, dark")) {
         QVERIFY(w.record_enabled);
