@@ -89,9 +89,7 @@ class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 class QListWidgetItem;
-class QUrl;
 namespace playback {
-struct DropAction;
 class PlaybackController;
 class PlayerControls;
 class Recorder;
@@ -662,9 +660,6 @@ public:
     std::optional<QString> current_resume_key;
     std::optional<double> pending_seek_position;
     QAction *toggleRecordAction = nullptr;
-    // Loads a dropped playlist (path or address, true for an address); set by
-    // the playlist loader.
-    std::function<void(const QString &, bool)> playlist_drop_handler;
 
     // Recording: the menu entry, record-all, the indicator and the player's reports.
     playback::Recorder *_recorder = nullptr;
@@ -736,12 +731,8 @@ public:
     void _cycle_subtitles(int direction = 1);
     MpvPlayer *_main_player() const;
     static void _show_text(MpvPlayer *player, const QString &text, int ms);
-    // Open Stream and drops.
+    // Open Stream and drops (the play path decides what a drop plays or loads).
     void open_stream();
-    bool _handle_dropped_urls(const QList<QUrl> &urls);
-    bool _handle_local_drop(const QString &path);
-    bool _handle_url_drop(const QString &url);
-    bool _run_drop_action(const playback::DropAction &action);
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 

@@ -7,9 +7,12 @@
 #include "guide_display.h"
 #include "m3u_parser.h"
 #include "mpv_widget.h"
+#include "open_stream_dialog.h"
 #include "placeholder_video.h"
+#include "playback_rules.h"
 #include "playlist_policy.h"
 #include "recorder.h"
+#include "screen_fit.h"
 #include "sidebar_rows.h"
 #include "text_rules.h"
 
@@ -18,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QTimer>
 
 #include <cmath>
@@ -362,6 +366,43 @@ void PlaybackController::play_single_source(const QString &source, const QString
     // The guide context rides along in the recent list.
     hooks_.add_recent(channel_name, source, key, type, hooks_.live_epg());
     hooks_.refresh_title(channel_name);
+}
+
+// ---- Open Stream and drops -------------------------------------------------------------
+
+void PlaybackController::open_stream(QWidget *dialog_parent)
+{
+    OpenStreamDialog dialog(dialog_parent, last_local_dir_,
+        [this](const QString &source, const QString &label) { play_single_source(source, label); });
+    fit_window(&dialog);
+    dialog.exec();
+}
+
+bool PlaybackController::run_drop_action(const DropAction &action)
+{
+    switch (action.kind) {
+    case DropKind::None:
+        return false;
+    case DropKind::PlayFile:
+    case DropKind::PlayAddress:
+        play_single_source(action.source, action.label);
+        return true;
+    case DropKind::LoadPlaylistFile:
+    case DropKind::LoadPlaylistUrl:
+        if (hooks_.load_playlist)
+            hooks_.load_playlist(action.source, action.kind == DropKind::LoadPlaylistUrl);
+        return true;
+    }
+    return false;
+}
+
+bool PlaybackController::drop(const QMimeData *mime)
+{
+    if (mime && mime->hasUrls())
+        return run_drop_action(decide_dropped_urls(mime->urls()));
+    if (mime && mime->hasText())
+        return run_drop_action(decide_url_drop(textrules::strip(mime->text())));
+    return false;
 }
 
 // ---- Status line ---------------------------------------------------------------------

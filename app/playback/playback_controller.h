@@ -29,6 +29,7 @@ class MpvPlayer;
 class PlaceholderVideoWidget;
 class QLabel;
 class QListWidget;
+class QMimeData;
 class QTimer;
 class QWidget;
 
@@ -39,6 +40,7 @@ class ConfigStore;
 namespace playback {
 
 class Recorder;
+struct DropAction;
 
 // What plays now, kept by the window for the features that read it.
 struct PlaybackFields
@@ -121,6 +123,8 @@ struct PlaybackHooks
     std::function<void(bool idle)> overlays_idle;
     // Background playlist downloads fall to their rate while playing.
     std::function<void()> update_download_rates;
+    // Loads a dropped playlist (a path, or an address when `is_url`).
+    std::function<void(const QString &source, bool is_url)> load_playlist;
 };
 
 class PlaybackController : public QObject
@@ -158,6 +162,13 @@ public:
     void stop_playback();
     void reset_offline_playback_if_active();
     void apply_deinterlace(bool enabled);
+
+    // Open Stream's dialog over `dialog_parent`, and drops on the window:
+    // an address or a file plays, a playlist loads. A drop is taken when
+    // it named something to play or load.
+    void open_stream(QWidget *dialog_parent);
+    bool drop(const QMimeData *mime);
+    bool run_drop_action(const DropAction &action);
 
     // The status line.
     void show_status(const QString &text, bool error = false);

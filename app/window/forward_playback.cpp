@@ -9,6 +9,10 @@
 #include "playlist_policy.h"
 #include "recorder.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
 void MainWindow::_play_channel(const QString &url, const std::optional<QString> &channel_name,
     const std::optional<QVariantMap> &xt_meta)
 {
@@ -63,6 +67,30 @@ void MainWindow::_show_video_placeholder(bool visible)
 void MainWindow::_update_placeholder_geometry()
 {
     _playback->update_placeholder_geometry();
+}
+
+void MainWindow::open_stream()
+{
+    _playback->open_stream(this);
+}
+// The window takes an address, text or files dragged over it; the play path
+// decides what a drop plays or loads.
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QMimeData *mime = event->mimeData();
+    if (mime && (mime->hasUrls() || mime->hasText())) {
+        event->acceptProposedAction();
+        return;
+    }
+    QMainWindow::dragEnterEvent(event);
+}
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (_playback->drop(event->mimeData())) {
+        event->acceptProposedAction();
+        return;
+    }
+    QMainWindow::dropEvent(event);
 }
 
 bool MainWindow::_is_playback_active() const

@@ -168,6 +168,12 @@ void MainWindow::_wire_playback()
         if (_playlist_workers)
             _playlist_workers->_update_playlist_refresh_rate_limits();
     };
+    play.load_playlist = [this](const QString &source, bool is_url) {
+        if (is_url)
+            load_playlist_from_url(source);
+        else
+            load_playlist_from_file(source);
+    };
     _playback = new playback::PlaybackController(*_config_store, *_recorder,
         { current_channel_name, current_channel_index, direct_local_playback, current_resume_key,
             pending_seek_position, detail_return_armed, detail_return_active,
