@@ -229,14 +229,9 @@ public:
     void *_display_sleep_assertion = nullptr;
 
     // --- Settings read at construction ----------------------------------------
-    std::optional<double> last_volume;
     bool watermark_enabled = true;
-    bool show_record_indicator = true;
     QString current_theme;
     QString xtream_live_extension;
-    // Read by the record-path providers from the player's thread as well.
-    std::atomic<bool> record_enabled { false };
-    bool low_latency_recording = true;
 
     // --- Resources ------------------------------------------------------------
     QString base_placeholder_path;
@@ -503,7 +498,6 @@ public:
 
     // --- Fullscreen -----------------------------------------------------------
     bool is_fullscreen = false;
-    QString record_dir;
     // Modes of other features, as the constructor starts them.
     bool pip_active = false;
     bool multiview_active = false;

@@ -131,9 +131,7 @@ void MainWindow::_build_settings_state()
 
 void MainWindow::_build_settings_attributes()
 {
-    last_volume = _get_config_number(QStringLiteral("volume"), std::nullopt);
     watermark_enabled = _get_config_bool(QStringLiteral("watermarkEnabled"), true);
-    show_record_indicator = _get_config_bool(QStringLiteral("showRecordIndicator"), true);
     // Taken as stored; the final phase maps anything but "dark" to "light".
     current_theme = stored_text(config(), "theme", QStringLiteral("light"));
     const settings::Json *ext = settings::find_value(config(), "xtreamLiveExtension");
@@ -152,8 +150,6 @@ void MainWindow::_build_resources()
         base_placeholder_pixmap = QPixmap(base_placeholder_path);
 
     history = load_history();
-    record_enabled = _get_config_bool(QStringLiteral("recordEnabled"), false);
-    low_latency_recording = _get_config_bool(QStringLiteral("lowLatencyRecording"), true);
 
     // The one failure of the early phases that stops construction.
     icon_cache_dir = QDir(config_dir).filePath(QStringLiteral("icon_cache"));
@@ -316,7 +312,8 @@ void MainWindow::_recreate_video_widget()
     const settings::Json entry = _network->entry.value_or(settings::Json());
     _apply_network_to_player(videoWidget->player.get(),
         _entry_effective_proxy_url(entry).value_or(QString()), _entry_user_agent(entry));
-    videoWidget->set_recording_mode(record_enabled, record_enabled && low_latency_recording);
+    videoWidget->set_recording_mode(
+        _recorder->record_enabled(), _recorder->record_enabled() && _recorder->low_latency());
     try {
         if (volume)
             videoWidget->player->set_property_node(QStringLiteral("volume"), *volume);
@@ -503,12 +500,12 @@ void MainWindow::_build_loading_overlay()
 
 void MainWindow::_build_final_steps()
 {
-    record_dir = get_recordings_dir();
+    _recorder->set_record_dir(get_recordings_dir());
     get_screenshots_dir(); // may move a legacy media folder's entries
-    if (record_enabled) {
+    if (_recorder->record_enabled()) {
         // Record-all needs its folder before the first stream starts.
         _recorder->ensure_record_dir();
-        videoWidget->set_recording_mode(true, low_latency_recording);
+        videoWidget->set_recording_mode(true, _recorder->low_latency());
     } else {
         videoWidget->set_recording_mode(false, false);
     }

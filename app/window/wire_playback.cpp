@@ -35,10 +35,8 @@ void MainWindow::_wire_playback()
         _playback->play_recordable(url, name);
     };
     hooks.update_record_button = [this] { _update_record_button_icon(); };
-    _recorder = new playback::Recorder(*_config_store, this,
-        { record_enabled, low_latency_recording, show_record_indicator, is_recording_active,
-            record_dir },
-        std::move(hooks), this);
+    _recorder = new playback::Recorder(
+        *_config_store, this, is_recording_active, std::move(hooks), this);
 
     playback::PlayerControlsHooks controls;
     controls.player = [this] { return videoWidget; };
@@ -55,8 +53,7 @@ void MainWindow::_wire_playback()
     controls.grid_open = [this] { return multiview_active && _multiview->is_open(); };
     controls.grid_player = [this] { return _active_multiview_player(); };
     controls.grid_screenshot_dir = [this] { return _multiview->active_screenshot_dir(); };
-    _controls
-        = new playback::PlayerControls(*_config_store, last_volume, std::move(controls), this);
+    _controls = new playback::PlayerControls(*_config_store, std::move(controls), this);
 
     playback::PlaybackHooks play;
     play.player = [this] { return videoWidget; };

@@ -7,6 +7,7 @@
 // draws no frame; the shortcut letters pressed in the channel list.
 
 #include "main_window.h"
+#include "player_controls.h"
 #include "playback_controller.h"
 
 #include "clips.h"
@@ -520,7 +521,7 @@ private slots:
     {
         QVERIFY(click_and_wait(0));
         window->_adjust_volume(-30);
-        QTRY_COMPARE_WITH_TIMEOUT(window->last_volume, std::optional<double>(70.0), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(window->_controls->saved_volume(), std::optional<double>(70.0), WAIT_MS);
         window->_set_muted(true);
         QTRY_VERIFY_WITH_TIMEOUT(window->config()["muted"] == settings::Json(true), WAIT_MS);
         window->_flush_config_now();
@@ -561,18 +562,18 @@ private slots:
     void recording_that_cannot_be_written_is_not_shown_as_running()
     {
         QVERIFY(click_and_wait(0));
-        const QString saved = window->record_dir;
+        const QString saved = window->_recorder->record_dir();
         QFile blocker(home->filePath("blocker"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        window->record_dir = home->filePath("blocker/rec");
+        window->_recorder->set_record_dir(home->filePath("blocker/rec"));
         prompts.warnings.clear();
         QVERIFY(!window->_recorder->start_recording());
         QVERIFY(!window->is_recording_active);
         QVERIFY(!window->recordIndicator->isVisible());
         QCOMPARE(prompts.warnings.size(), 1);
         QVERIFY(prompts.warnings.first().startsWith("Recording|"));
-        window->record_dir = saved;
+        window->_recorder->set_record_dir(saved);
     }
 
     void screenshot_lands_in_the_folder()
