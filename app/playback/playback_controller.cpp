@@ -318,8 +318,7 @@ void PlaybackController::play_single_source(const QString &source, const QString
         hooks_.tell_to_open_file_again();
         return;
     }
-    if (hooks_.play_in_grid(
-            source, record_name && !record_name->isEmpty() ? *record_name : label))
+    if (hooks_.play_in_grid(source, record_name && !record_name->isEmpty() ? *record_name : label))
         return;
     clear_status();
     show_placeholder(false);
@@ -357,7 +356,7 @@ void PlaybackController::play_single_source(const QString &source, const QString
         hooks_.set_live_epg(epg_ctx.is_object() && !epg_ctx.empty()
                 ? epg_ctx
                 : live_context_from_page(
-                      hooks_.detail_context(), hooks_.xtream_account(), channel_name));
+                    hooks_.detail_context(), hooks_.xtream_account(), channel_name));
     } else {
         // A previous live channel's guide never carries over to another item.
         hooks_.set_live_epg(settings::Json());

@@ -131,8 +131,7 @@ bool Recorder::start_recording()
                 + "\n" + record_dir_);
         return false;
     }
-    const QString path
-        = record_file_name(record_dir_, name, std::chrono::system_clock::now());
+    const QString path = record_file_name(record_dir_, name, std::chrono::system_clock::now());
     manual_request_ = true;
     hooks_.player()->set_record_path(path);
     manual_request_ = false;

@@ -2,8 +2,8 @@
 // and the menus, views and players that show one follow it.
 
 #include "main_window.h"
-#include "recorder.h"
 #include "player_controls.h"
+#include "recorder.h"
 
 #include "config_keys.h"
 #include "config_values.h"

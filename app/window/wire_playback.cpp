@@ -35,8 +35,8 @@ void MainWindow::_wire_playback()
         _playback->play_recordable(url, name);
     };
     hooks.update_record_button = [this] { _update_record_button_icon(); };
-    _recorder = new playback::Recorder(
-        *_config_store, this, is_recording_active, std::move(hooks), this);
+    _recorder
+        = new playback::Recorder(*_config_store, this, is_recording_active, std::move(hooks), this);
 
     playback::PlayerControlsHooks controls;
     controls.player = [this] { return videoWidget; };
@@ -94,12 +94,11 @@ void MainWindow::_wire_playback()
     play.ensure_live_epg = [this] { _ensure_current_live_epg(); };
     play.record_last_channel
         = [this](const QString &name, const QString &url) { _record_last_channel(name, url); };
-    play.add_recent = [this](const QString &name, const QString &url,
-                          const std::optional<QString> &resume_key,
-                          const std::optional<QString> &entry_type,
-                          const settings::Json &epg_ctx) {
-        add_recent_channel(name, url, resume_key, entry_type, epg_ctx);
-    };
+    play.add_recent
+        = [this](const QString &name, const QString &url, const std::optional<QString> &resume_key,
+              const std::optional<QString> &entry_type, const settings::Json &epg_ctx) {
+              add_recent_channel(name, url, resume_key, entry_type, epg_ctx);
+          };
     play.refresh_title = [this](const QString &name) { _refresh_window_title(name); };
     play.pick_watermark = [this] { _select_random_watermark(); };
     play.watermark_started = [this] {
@@ -173,8 +172,7 @@ void MainWindow::_wire_playback()
     };
     _playback = new playback::PlaybackController(*_config_store, *_recorder,
         { current_channel_name, current_channel_index, direct_local_playback, current_resume_key,
-            pending_seek_position, detail_return_armed, detail_return_active,
-            offline_video_path },
+            pending_seek_position, detail_return_armed, detail_return_active, offline_video_path },
         std::move(play), this);
 }
 

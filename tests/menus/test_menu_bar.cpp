@@ -6,9 +6,9 @@
 // record of the open video menu.
 
 #include "main_window.h"
-#include "recorder.h"
-#include "playback_controller.h"
 #include "menu_clicks.h"
+#include "playback_controller.h"
+#include "recorder.h"
 #include "temp_home.h"
 
 #include "config_json.h"

@@ -76,8 +76,7 @@ struct Stage
             play(url, recorder->record_path_for(name));
         };
         hooks.update_record_button = [] { };
-        recorder = std::make_unique<playback::Recorder>(*store, &window,
-            active, std::move(hooks));
+        recorder = std::make_unique<playback::Recorder>(*store, &window, active, std::move(hooks));
         recorder->set_record_dir(dir);
         recorder->connect_player(video);
     }

@@ -7,8 +7,8 @@
 // draws no frame; the shortcut letters pressed in the channel list.
 
 #include "main_window.h"
-#include "player_controls.h"
 #include "playback_controller.h"
+#include "player_controls.h"
 
 #include "clips.h"
 #include "config_json.h"
@@ -521,7 +521,8 @@ private slots:
     {
         QVERIFY(click_and_wait(0));
         window->_adjust_volume(-30);
-        QTRY_COMPARE_WITH_TIMEOUT(window->_controls->saved_volume(), std::optional<double>(70.0), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            window->_controls->saved_volume(), std::optional<double>(70.0), WAIT_MS);
         window->_set_muted(true);
         QTRY_VERIFY_WITH_TIMEOUT(window->config()["muted"] == settings::Json(true), WAIT_MS);
         window->_flush_config_now();
@@ -687,7 +688,8 @@ private slots:
                 && !QObject::disconnect(now, signal, window->_playback, slot);
         };
         using playback::PlaybackController;
-        QVERIFY(once_playback(&MPVWidget::playbackStarted, &PlaybackController::on_playback_started));
+        QVERIFY(
+            once_playback(&MPVWidget::playbackStarted, &PlaybackController::on_playback_started));
         QVERIFY(once_playback(&MPVWidget::playbackFailed, &PlaybackController::on_playback_failed));
         QVERIFY(once_playback(&MPVWidget::playbackEnded, &PlaybackController::on_playback_ended));
         QVERIFY(once_playback(&MPVWidget::pauseToggled, &PlaybackController::on_pause_toggled));
