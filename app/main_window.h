@@ -90,14 +90,12 @@ class SidebarFill;
 class UserListsController;
 } // namespace channels
 // Playback control.
-class PlaceholderVideoWidget;
 class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 class QListWidgetItem;
-class QUrl;
 namespace playback {
-struct DropAction;
+class PlaybackController;
 class PlayerControls;
 class Recorder;
 }
@@ -235,14 +233,9 @@ public:
     void *_display_sleep_assertion = nullptr;
 
     // --- Settings read at construction ----------------------------------------
-    std::optional<double> last_volume;
     bool watermark_enabled = true;
-    bool show_record_indicator = true;
     QString current_theme;
     QString xtream_live_extension;
-    // Read by the record-path providers from the player's thread as well.
-    std::atomic<bool> record_enabled { false };
-    bool low_latency_recording = true;
 
     // --- Resources ------------------------------------------------------------
     QString base_placeholder_path;
@@ -503,7 +496,6 @@ public:
 
     // --- Fullscreen -----------------------------------------------------------
     bool is_fullscreen = false;
-    QString record_dir;
     // Modes of other features, as the constructor starts them.
     bool pip_active = false;
     bool multiview_active = false;
@@ -632,66 +624,46 @@ public:
 
     // --- Playback control (app/playback/) --------------------------------------
     // What the main player plays now, besides current_channel_name and the
-    // channel-list fields above.
+    // channel-list fields above: the resume positions read them too.
     std::optional<QString> current_resume_key;
     std::optional<double> pending_seek_position;
-    std::optional<double> last_paused_position;
-    bool _offline_playback_active = false;
-    QString last_local_dir;
-    QTimer *statusHideTimer = nullptr;
-    bool _use_video_placeholder = false;
-    PlaceholderVideoWidget *videoPlaceholderVideo = nullptr;
     QAction *toggleRecordAction = nullptr;
-    // Asked the player to load something that has not ended, failed or been
-    // stopped since: the idle test reads this instead of asking libmpv.
-    bool _player_busy = false;
-    // Failures of the offline clip in a row; past the limit it is not restarted.
-    int _offline_failures = 0;
-    static constexpr int OFFLINE_CLIP_MAX_RETRIES = 2;
-    // Loads a dropped playlist (path or address, true for an address); set by
-    // the playlist loader.
-    std::function<void(const QString &, bool)> playlist_drop_handler;
 
     // Recording: the menu entry, record-all, the indicator and the player's reports.
     playback::Recorder *_recorder = nullptr;
     // Volume and mute, screenshots, seek, speed, output device, filters and
     // the track messages on the picture.
     playback::PlayerControls *_controls = nullptr;
+    // The play path: starts, stop, the player's reports, the offline clip,
+    // the status line and the idle clip.
+    playback::PlaybackController *_playback = nullptr;
     // Builds the playback feature objects and wires them to the window.
     void _wire_playback();
     void _setup_playback();
     void _connect_player_signals();
+    // The overlay's reaction to the player's buffering report.
+    void _on_buffer_state_changed(double percent, bool paused_for_cache);
+    // Forwarded to _playback for the channel list, menus, keys, guide,
+    // Xtream pages, multi-view and picture-in-picture.
     void _play_channel(const QString &url,
         const std::optional<QString> &channel_name = std::nullopt,
         const std::optional<QVariantMap> &xt_meta = std::nullopt);
     void _play_channel_at_index(int index);
     void play_next_channel();
     void play_previous_channel();
-    void play_offline_video();
-    void restart_current_playback();
     void _play_single_source(const QString &source, const QString &label,
         const std::optional<QString> &record_name = std::nullopt,
         const std::optional<QString> &resume_key = std::nullopt,
         const std::optional<QString> &entry_type = std::nullopt,
         const settings::Json &epg_ctx = settings::Json());
     bool _is_local_file(const QString &source) const;
-    RecordPathProvider _make_record_path_provider(const QString &name);
-    void _play_recordable(const QString &url, const QString &record_name);
-    void show_status(const QString &text, bool error = false);
     void clear_status();
-    void _on_seek_refused();
-    void _on_playback_started();
-    void _on_buffer_state_changed(double percent, bool paused_for_cache);
-    void _on_playback_failed();
-    void _on_playback_ended(const QString &reason);
     void _apply_deinterlace(bool enabled);
-    void _on_pause_toggled(bool paused, double position);
     void _stop_playback();
     void _reset_offline_playback_if_active();
     bool _should_show_placeholder() const;
     void _show_video_placeholder(bool visible);
     void _update_placeholder_geometry();
-    void _start_placeholder_video();
     // Recording (forwarded to _recorder for the menus, the overlay and the sources).
     bool _is_playback_active() const;
     void _update_recording_menu_state();
@@ -727,12 +699,8 @@ public:
     void _cycle_subtitles(int direction = 1);
     MpvPlayer *_main_player() const;
     static void _show_text(MpvPlayer *player, const QString &text, int ms);
-    // Open Stream and drops.
+    // Open Stream and drops (the play path decides what a drop plays or loads).
     void open_stream();
-    bool _handle_dropped_urls(const QList<QUrl> &urls);
-    bool _handle_local_drop(const QString &path);
-    bool _handle_url_drop(const QString &url);
-    bool _run_drop_action(const playback::DropAction &action);
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 

@@ -10,6 +10,7 @@
 // put there.
 
 #include "main_window.h"
+#include "recorder.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -97,7 +98,7 @@ void MainWindow::_build_view_menu(QMenuBar *menubar)
     _build_watermark_action();
     recordIndicatorAction = new QAction(tr("Show Recording Indicator"), this);
     recordIndicatorAction->setCheckable(true);
-    recordIndicatorAction->setChecked(show_record_indicator);
+    recordIndicatorAction->setChecked(_recorder->show_indicator());
     connect(
         recordIndicatorAction, &QAction::toggled, this, &MainWindow::on_record_indicator_toggled);
     recordIndicatorAction->setVisible(false);
@@ -140,7 +141,7 @@ void MainWindow::_build_recording_menu(QMenuBar *menubar)
 
     recordAction = new QAction(tr("Record Streams Automatically"), this);
     recordAction->setCheckable(true);
-    recordAction->setChecked(record_enabled);
+    recordAction->setChecked(_recorder->record_enabled());
     // Connected only after the check is set: every toggle restarts the stream.
     connect(recordAction, &QAction::toggled, this, &MainWindow::on_record_toggled);
     recordingMenu->addAction(recordAction);

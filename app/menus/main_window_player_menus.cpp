@@ -10,6 +10,7 @@
 // only; the keys act through the window's key handling.
 
 #include "main_window.h"
+#include "recorder.h"
 
 #include "menu_rules.h"
 #include "mpv_widget.h"
@@ -244,8 +245,8 @@ std::pair<QAction *, QAction *> MainWindow::_add_theme_entries(QMenu *menu)
 
 std::pair<QAction *, QAction *> MainWindow::_add_recording_mode_entries(QMenu *menu)
 {
-    QAction *low = add_check(menu, tr("Low Latency Recording"), low_latency_recording);
-    QAction *buffered = add_check(menu, tr("Buffered Recording"), !low_latency_recording);
+    QAction *low = add_check(menu, tr("Low Latency Recording"), _recorder->low_latency());
+    QAction *buffered = add_check(menu, tr("Buffered Recording"), !_recorder->low_latency());
     connect(low, &QAction::triggered, this, &MainWindow::_on_low_latency_recording_triggered);
     connect(buffered, &QAction::triggered, this, &MainWindow::_on_buffered_recording_triggered);
     return { low, buffered };

@@ -15,6 +15,7 @@
 #include "playback_rules.h"
 #include "player_reaper.h"
 #include "placeholder_video.h"
+#include "playback_controller.h"
 #include "prompts.h"
 #include "screen_fit.h"
 #include "small_widgets.h"
@@ -606,9 +607,9 @@ void MultiviewController::hide_overlays()
 {
     if (win.videoPlaceholder)
         win.videoPlaceholder->hide();
-    if (win.videoPlaceholderVideo) {
-        win.videoPlaceholderVideo->stop();
-        win.videoPlaceholderVideo->hide();
+    if (PlaceholderVideoWidget *clip = win._playback->placeholder_video()) {
+        clip->stop();
+        clip->hide();
     }
     if (win.buffer_bar)
         win.buffer_bar->hide();

@@ -10,6 +10,7 @@
 #include "placeholder_video.h"
 #include "floating_toolbar.h"
 #include "overlay_state.h"
+#include "playback_controller.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -116,9 +117,9 @@ void PipController::restore_ui()
 {
     if (win.videoPlaceholder)
         win.videoPlaceholder->hide();
-    if (win.videoPlaceholderVideo) {
-        win.videoPlaceholderVideo->stop();
-        win.videoPlaceholderVideo->hide();
+    if (PlaceholderVideoWidget *clip = win._playback->placeholder_video()) {
+        clip->stop();
+        clip->hide();
     }
     if (win.video_container) {
         win.video_container->updateGeometry();

@@ -32,12 +32,12 @@ QString err(const std::exception &e)
 }
 } // namespace
 
-PlayerControls::PlayerControls(settings::ConfigStore &store, std::optional<double> &last_volume,
-    PlayerControlsHooks hooks, QObject *parent)
+PlayerControls::PlayerControls(
+    settings::ConfigStore &store, PlayerControlsHooks hooks, QObject *parent)
     : QObject(parent)
     , store_(store)
-    , last_volume_(last_volume)
     , hooks_(std::move(hooks))
+    , last_volume_(store.get_number("volume", std::nullopt))
 { }
 
 MpvPlayer *PlayerControls::main_player() const

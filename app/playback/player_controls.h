@@ -56,15 +56,16 @@ class PlayerControls : public QObject
 {
     Q_OBJECT
 public:
-    // `last_volume` is the volume last saved (none before one was), kept
-    // where the settings import also sets it.
-    PlayerControls(settings::ConfigStore &store, std::optional<double> &last_volume,
-        PlayerControlsHooks hooks, QObject *parent = nullptr);
+    // The saved volume is read from `store` here.
+    PlayerControls(
+        settings::ConfigStore &store, PlayerControlsHooks hooks, QObject *parent = nullptr);
 
     MpvPlayer *main_player() const;
 
     // What the player widget asks of its owner.
+    // The volume last saved (none before one was); a settings import sets it anew.
     std::optional<double> saved_volume() const { return last_volume_; }
+    void set_saved_volume(std::optional<double> volume) { last_volume_ = volume; }
     bool saved_mute() const;
     void save_volume(double volume);
     void save_mute(bool muted);
@@ -111,8 +112,8 @@ private:
     void set_mute_button(QPushButton *button, bool muted);
 
     settings::ConfigStore &store_;
-    std::optional<double> &last_volume_;
     PlayerControlsHooks hooks_;
+    std::optional<double> last_volume_;
 };
 
 } // namespace playback

@@ -21,13 +21,16 @@ using platform::debug_print;
 
 namespace playback {
 
-Recorder::Recorder(settings::ConfigStore &store, QWidget *dialog_parent, RecorderFields fields,
+Recorder::Recorder(settings::ConfigStore &store, QWidget *dialog_parent, bool &active,
     RecorderHooks hooks, QObject *parent)
     : QObject(parent)
     , store_(store)
     , dialog_parent_(dialog_parent)
-    , fields_(fields)
     , hooks_(std::move(hooks))
+    , active_(active)
+    , record_enabled_(store.get_bool("recordEnabled", false))
+    , low_latency_(store.get_bool("lowLatencyRecording", true))
+    , show_indicator_(store.get_bool("showRecordIndicator", true))
 { }
 
 void Recorder::connect_player(MPVWidget *widget)
@@ -44,7 +47,7 @@ void Recorder::connect_player(MPVWidget *widget)
 bool Recorder::ensure_record_dir()
 {
     QString error;
-    if (make_record_dir(fields_.record_dir, &error))
+    if (make_record_dir(record_dir_, &error))
         return true;
     debug_print(QStringLiteral("Failed to create recordings dir: ") + error);
     return false;
@@ -52,10 +55,26 @@ bool Recorder::ensure_record_dir()
 
 std::optional<QString> Recorder::record_path_for(const std::optional<QString> &channel_name)
 {
-    if (!fields_.record_enabled)
+    if (!record_enabled_)
         return std::nullopt;
     ensure_record_dir();
-    return record_file_name(fields_.record_dir, channel_name, std::chrono::system_clock::now());
+    return record_file_name(record_dir_, channel_name, std::chrono::system_clock::now());
+}
+
+std::function<std::optional<QString>()> Recorder::record_path_provider(const QString &name) const
+{
+    // Runs on the player's event thread at a resume: it reads only the atomic
+    // flag and the folder, which never changes after construction.
+    const QString dir = record_dir_;
+    const std::atomic<bool> *flag = &record_enabled_;
+    return [dir, flag, name]() -> std::optional<QString> {
+        if (!flag->load())
+            return std::nullopt;
+        QString error;
+        if (!make_record_dir(dir, &error))
+            debug_print(QStringLiteral("Failed to create recordings dir: ") + error);
+        return record_file_name(dir, name, std::chrono::system_clock::now());
+    };
 }
 
 bool Recorder::is_playback_active() const
@@ -73,7 +92,7 @@ bool Recorder::is_playback_active() const
 void Recorder::update_menu_state()
 {
     const auto state
-        = recording_menu_state(fields_.active, is_playback_active(), hooks_.multiview_active());
+        = recording_menu_state(active_, is_playback_active(), hooks_.multiview_active());
     QAction *action = hooks_.toggle_action();
     if (!action)
         return;
@@ -104,21 +123,20 @@ bool Recorder::start_recording()
     // A recording that cannot be written is not shown as running: the user
     // is told instead (the widget also refuses a file it cannot open).
     QString error;
-    if (!make_record_dir(fields_.record_dir, &error)) {
+    if (!make_record_dir(record_dir_, &error)) {
         debug_print(QStringLiteral("Failed to create recordings dir: ") + error);
         Prompts::current().warning(dialog_parent_,
             QCoreApplication::translate("MainWindow", "Recording"),
             QCoreApplication::translate("MainWindow", "Could not create the recordings folder:")
-                + "\n" + fields_.record_dir);
+                + "\n" + record_dir_);
         return false;
     }
-    const QString path
-        = record_file_name(fields_.record_dir, name, std::chrono::system_clock::now());
+    const QString path = record_file_name(record_dir_, name, std::chrono::system_clock::now());
     manual_request_ = true;
     hooks_.player()->set_record_path(path);
     manual_request_ = false;
     update_menu_state();
-    return fields_.active;
+    return active_;
 }
 
 void Recorder::stop_recording()
@@ -129,7 +147,7 @@ void Recorder::stop_recording()
 
 void Recorder::toggle_recording()
 {
-    if (fields_.active) {
+    if (active_) {
         stop_recording();
         return;
     }
@@ -142,12 +160,12 @@ void Recorder::toggle_recording()
 
 void Recorder::on_record_toggled(bool checked)
 {
-    fields_.record_enabled = checked;
+    record_enabled_ = checked;
     store_.update_value("recordEnabled", checked);
     debug_print(QStringLiteral("Recording toggled -> ")
         + (checked ? QStringLiteral("True") : QStringLiteral("False")));
     MPVWidget *widget = hooks_.player();
-    widget->set_recording_mode(checked, fields_.low_latency);
+    widget->set_recording_mode(checked, low_latency_);
     if (checked) {
         ensure_record_dir();
         restart_current_stream();
@@ -186,7 +204,7 @@ void Recorder::restart_current_stream()
 
 void Recorder::set_recording_buffer_mode(bool low_latency)
 {
-    fields_.low_latency = low_latency;
+    low_latency_ = low_latency;
     store_.update_value("lowLatencyRecording", low_latency);
     // Both checks again: the chosen entry stays checked even when the toolkit
     // had just cleared it.
@@ -197,13 +215,13 @@ void Recorder::set_recording_buffer_mode(bool low_latency)
         buffered->setChecked(!low_latency);
     debug_print(QStringLiteral("Recording buffer mode -> ")
         + (low_latency ? QStringLiteral("Low Latency") : QStringLiteral("Buffered")));
-    if (fields_.record_enabled)
+    if (record_enabled_)
         hooks_.player()->set_recording_mode(true, low_latency);
 }
 
 void Recorder::on_record_indicator_toggled(bool enabled)
 {
-    fields_.show_indicator = enabled;
+    show_indicator_ = enabled;
     store_.update_value("showRecordIndicator", enabled);
     update_indicator_visibility();
 }
@@ -211,7 +229,7 @@ void Recorder::on_record_indicator_toggled(bool enabled)
 void Recorder::open_recordings_folder()
 {
     ensure_record_dir();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(fields_.record_dir));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(record_dir_));
 }
 
 // ---- The player's reports ----------------------------------------------------------------
@@ -226,21 +244,21 @@ void Recorder::after_state_change()
 void Recorder::on_recording_started(const QString &path)
 {
     debug_print(QStringLiteral("Recording started: ") + path);
-    fields_.active = true;
+    active_ = true;
     after_state_change();
 }
 
 void Recorder::on_recording_stopped()
 {
     debug_print(QStringLiteral("Recording stopped"));
-    fields_.active = false;
+    active_ = false;
     after_state_change();
 }
 
 void Recorder::on_recording_failed(const QString &path, const QString &reason)
 {
     debug_print(QStringLiteral("Recording failed: ") + path + QStringLiteral(": ") + reason);
-    fields_.active = false;
+    active_ = false;
     after_state_change();
     if (manual_request_) {
         Prompts::current().warning(dialog_parent_,
@@ -267,7 +285,7 @@ void Recorder::update_indicator_visibility()
         indicator_timer_->setInterval(RECORD_BLINK_MS);
         connect(indicator_timer_, &QTimer::timeout, this, &Recorder::blink_indicator);
     }
-    if (fields_.active && !hooks_.fullscreen() && fields_.show_indicator) {
+    if (active_ && !hooks_.fullscreen() && show_indicator_) {
         indicator_on_ = true;
         if (!indicator_timer_->isActive())
             indicator_timer_->start();
@@ -284,7 +302,7 @@ void Recorder::blink_indicator()
     RecordingIndicator *indicator = hooks_.indicator();
     if (!indicator)
         return;
-    if (!fields_.active || hooks_.fullscreen()) {
+    if (!active_ || hooks_.fullscreen()) {
         indicator->hide();
         return;
     }

@@ -6,10 +6,10 @@
 //
 // The player widget writes the file; the recorder decides when it may and
 // keeps the menu entry, the indicator and the settings in step with what the
-// player reports. The recording settings are still read by other features
-// on the window, so the recorder changes them there (RecorderFields); what
-// belongs to no one else (the blink timer, whether a start was the user's)
-// lives here. Everything runs on the interface thread.
+// player reports. It keeps record-all, its buffer mode, the indicator's
+// switch and the recordings folder; whether a recording runs is still read
+// by the overlay on the window, so it is changed there. Everything runs on
+// the interface thread.
 
 #include <QObject>
 #include <QPointer>
@@ -31,19 +31,6 @@ class ConfigStore;
 }
 
 namespace playback {
-
-// Recording state the window still shares with other features.
-struct RecorderFields
-{
-    // Record-all; read by the record-path providers on the player's thread too.
-    std::atomic<bool> &record_enabled;
-    bool &low_latency;
-    bool &show_indicator;
-    // The player reported a recording that has not stopped or failed.
-    bool &active;
-    // Fixed once the window has built itself.
-    const QString &record_dir;
-};
 
 struct RecorderHooks
 {
@@ -73,8 +60,20 @@ class Recorder : public QObject
 public:
     static constexpr int RECORD_BLINK_MS = 600;
 
-    Recorder(settings::ConfigStore &store, QWidget *dialog_parent, RecorderFields fields,
+    // `active`: the player reported a recording that has not stopped or
+    // failed. The settings are read from `store` here.
+    Recorder(settings::ConfigStore &store, QWidget *dialog_parent, bool &active,
         RecorderHooks hooks, QObject *parent = nullptr);
+
+    // Record-all, its buffer mode and the indicator's switch as last read or
+    // chosen; the folder, set once the window has built itself.
+    bool record_enabled() const { return record_enabled_.load(); }
+    void set_record_enabled(bool enabled) { record_enabled_ = enabled; }
+    bool low_latency() const { return low_latency_; }
+    void set_low_latency(bool low_latency) { low_latency_ = low_latency; }
+    bool show_indicator() const { return show_indicator_; }
+    const QString &record_dir() const { return record_dir_; }
+    void set_record_dir(const QString &dir) { record_dir_ = dir; }
 
     // Takes the player's recording reports (once per player widget).
     void connect_player(MPVWidget *widget);
@@ -83,6 +82,9 @@ public:
     bool is_playback_active() const;
     bool ensure_record_dir();
     std::optional<QString> record_path_for(const std::optional<QString> &channel_name);
+    // The record path of each start of `name`'s stream, asked on the
+    // player's event thread: none while record-all is off.
+    std::function<std::optional<QString>()> record_path_provider(const QString &name) const;
 
     bool start_recording();
     void stop_recording();
@@ -110,8 +112,13 @@ private:
 
     settings::ConfigStore &store_;
     QPointer<QWidget> dialog_parent_;
-    RecorderFields fields_;
     RecorderHooks hooks_;
+    bool &active_;
+    // Also read by the record-path providers on the player's thread.
+    std::atomic<bool> record_enabled_;
+    bool low_latency_;
+    bool show_indicator_;
+    QString record_dir_;
     QTimer *indicator_timer_ = nullptr;
     bool indicator_on_ = true;
     // The user's own start is being made: its failure is told in a box, a

@@ -7,6 +7,7 @@
 // open: a newer request closes the older one first.
 
 #include "main_window.h"
+#include "recorder.h"
 
 #include "debug.h"
 #include "menu_rules.h"
@@ -179,7 +180,7 @@ void MainWindow::_fill_video_context_menu(QMenu *menu)
     recording->addSeparator();
     auto *record_all = new QAction(tr("Record Streams Automatically"), recording);
     record_all->setCheckable(true);
-    record_all->setChecked(record_enabled);
+    record_all->setChecked(_recorder->record_enabled());
     connect(record_all, &QAction::toggled, this, &MainWindow::on_record_toggled);
     recording->addAction(record_all);
     recording->addSeparator();

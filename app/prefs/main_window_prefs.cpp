@@ -3,6 +3,7 @@
 // run time, and the measures and clearings behind the Cleanup rows.
 
 #include "main_window.h"
+#include "recorder.h"
 
 #include "app_folders.h"
 #include "cleanup_dialog.h"
@@ -90,7 +91,7 @@ void MainWindow::show_preferences()
     initial.channel_sort = channel_sort_order;
     initial.deinterlace = _get_config_bool(key_name(keys::DEINTERLACE_ENABLED), true);
     initial.watermark_enabled = watermark_enabled;
-    initial.show_record_indicator = show_record_indicator;
+    initial.show_record_indicator = _recorder->show_indicator();
     initial.proxy = _network->proxy_settings();
     initial.pin_set = !settings::get_text(config(), keys::PARENTAL_PIN).isEmpty();
     initial.protected_categories = _get_protected_categories();
@@ -167,7 +168,7 @@ std::optional<QString> MainWindow::_apply_preferences(const prefs::PrefsValues &
     }
     if (watermarkAction && v.watermark_enabled != watermark_enabled)
         watermarkAction->setChecked(v.watermark_enabled);
-    if (recordIndicatorAction && v.show_record_indicator != show_record_indicator)
+    if (recordIndicatorAction && v.show_record_indicator != _recorder->show_indicator())
         recordIndicatorAction->setChecked(v.show_record_indicator);
 
     const Json new_proxy = prefs::global_proxy_record(v.proxy_enabled, v.proxy_host,
@@ -302,10 +303,10 @@ void MainWindow::show_cleanup_dialog()
         .folder = fixed_folder({ [cache] { return qint64(cache._playlist_cache_size()); },
             [cache] { cache.clear_playlist_cache(); } }),
         .after_files = [this](bool) { _refresh_playlist_header(); } });
-    // The recordings row reads record_dir whenever it acts.
+    // The recordings row reads the folder whenever it acts.
     const QString recordings = tr("Recordings");
     rows.append({ .label = recordings,
-        .folder = [this] { return media_folder(record_dir); },
+        .folder = [this] { return media_folder(_recorder->record_dir()); },
         .clear = [this, recordings](
                      QWidget *dialog) { return _confirm_media_delete(dialog, recordings); } });
     // The screenshots folder as it is now, for as long as the dialog is open.

@@ -14,6 +14,7 @@
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "placeholder_video.h"
+#include "playback_controller.h"
 #include "playlist_workers.h"
 #include "prompts.h"
 #include "relaunch.h"
@@ -105,8 +106,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
 
     // The placeholder clip's player goes first, then the main player.
-    if (videoPlaceholderVideo)
-        videoPlaceholderVideo->cleanup();
+    if (PlaceholderVideoWidget *clip = _playback->placeholder_video())
+        clip->cleanup();
     if (videoWidget) {
         try {
             videoWidget->cleanup();

@@ -103,12 +103,6 @@ void MainWindow::_init_playlist_loading()
     hooks.tell_to_open_file_again = [this] { _tell_to_open_file_again(); };
     _playlist_loader
         = new sources::PlaylistLoader(config_dir, std::move(hooks), this, _playlist_workers);
-    playlist_drop_handler = [this](const QString &source, bool is_url) {
-        if (is_url)
-            load_playlist_from_url(source);
-        else
-            load_playlist_from_file(source);
-    };
     _refresh_playlist_header();
 }
 

@@ -2,11 +2,14 @@
 // and the menus, views and players that show one follow it.
 
 #include "main_window.h"
+#include "player_controls.h"
+#include "recorder.h"
 
 #include "config_keys.h"
 #include "config_values.h"
 #include "mpv_widget.h"
 #include "overlay_state.h"
+#include "playback_controller.h"
 
 #include <QAction>
 #include <QSignalBlocker>
@@ -30,25 +33,25 @@ void MainWindow::_apply_loaded_config()
     update_history_menu();
 
     // The players take it when they next apply the saved volume.
-    last_volume = _get_config_number(QStringLiteral("volume"), std::nullopt);
+    _controls->set_saved_volume(_get_config_number(QStringLiteral("volume"), std::nullopt));
 
     _overlay.show_floating_toolbar = true;
     set_checked_silently(showFloatingToolbarAction, true);
     _update_floating_toolbar_visibility();
 
-    low_latency_recording = _get_config_bool(QStringLiteral("lowLatencyRecording"), true);
-    set_checked_silently(lowLatencyAction, low_latency_recording);
-    set_checked_silently(bufferedRecordingAction, !low_latency_recording);
+    _recorder->set_low_latency(_get_config_bool(QStringLiteral("lowLatencyRecording"), true));
+    set_checked_silently(lowLatencyAction, _recorder->low_latency());
+    set_checked_silently(bufferedRecordingAction, !_recorder->low_latency());
 
-    record_enabled = _get_config_bool(QStringLiteral("recordEnabled"), false);
-    set_checked_silently(recordAction, record_enabled);
+    _recorder->set_record_enabled(_get_config_bool(QStringLiteral("recordEnabled"), false));
+    set_checked_silently(recordAction, _recorder->record_enabled());
 
     // Every item's save throttle starts afresh.
     _load_resume_positions();
 
-    on_record_toggled(record_enabled);
+    on_record_toggled(_recorder->record_enabled());
 
-    last_local_dir = _get_last_local_dir();
+    _playback->set_last_local_dir(_get_last_local_dir());
 
     watermark_enabled = _get_config_bool(QStringLiteral("watermarkEnabled"), true);
     set_checked_silently(watermarkAction, watermark_enabled);

@@ -19,6 +19,7 @@
 #include "network_controller.h"
 #include "overlay_controller.h"
 #include "pip_controller.h"
+#include "playback_controller.h"
 #include "playlist_workers.h"
 #include "recorder.h"
 #include "small_widgets.h"
@@ -131,9 +132,7 @@ void MainWindow::_build_settings_state()
 
 void MainWindow::_build_settings_attributes()
 {
-    last_volume = _get_config_number(QStringLiteral("volume"), std::nullopt);
     watermark_enabled = _get_config_bool(QStringLiteral("watermarkEnabled"), true);
-    show_record_indicator = _get_config_bool(QStringLiteral("showRecordIndicator"), true);
     // Taken as stored; the final phase maps anything but "dark" to "light".
     current_theme = stored_text(config(), "theme", QStringLiteral("light"));
     const settings::Json *ext = settings::find_value(config(), "xtreamLiveExtension");
@@ -152,8 +151,6 @@ void MainWindow::_build_resources()
         base_placeholder_pixmap = QPixmap(base_placeholder_path);
 
     history = load_history();
-    record_enabled = _get_config_bool(QStringLiteral("recordEnabled"), false);
-    low_latency_recording = _get_config_bool(QStringLiteral("lowLatencyRecording"), true);
 
     // The one failure of the early phases that stops construction.
     icon_cache_dir = QDir(config_dir).filePath(QStringLiteral("icon_cache"));
@@ -291,6 +288,7 @@ void MainWindow::_recreate_video_widget()
         // Reports still queued from the old player reach no slot of the window.
         disconnect(old, nullptr, this, nullptr);
         disconnect(old, nullptr, _recorder, nullptr);
+        disconnect(old, nullptr, _playback, nullptr);
         // Stops the stream, frees the render context, joins the event thread
         // and destroys the core, in that order.
         old->cleanup();
@@ -315,7 +313,8 @@ void MainWindow::_recreate_video_widget()
     const settings::Json entry = _network->entry.value_or(settings::Json());
     _apply_network_to_player(videoWidget->player.get(),
         _entry_effective_proxy_url(entry).value_or(QString()), _entry_user_agent(entry));
-    videoWidget->set_recording_mode(record_enabled, record_enabled && low_latency_recording);
+    videoWidget->set_recording_mode(
+        _recorder->record_enabled(), _recorder->record_enabled() && _recorder->low_latency());
     try {
         if (volume)
             videoWidget->player->set_property_node(QStringLiteral("volume"), *volume);
@@ -505,12 +504,12 @@ void MainWindow::_build_loading_overlay()
 
 void MainWindow::_build_final_steps()
 {
-    record_dir = get_recordings_dir();
+    _recorder->set_record_dir(get_recordings_dir());
     get_screenshots_dir(); // may move a legacy media folder's entries
-    if (record_enabled) {
+    if (_recorder->record_enabled()) {
         // Record-all needs its folder before the first stream starts.
         _recorder->ensure_record_dir();
-        videoWidget->set_recording_mode(true, low_latency_recording);
+        videoWidget->set_recording_mode(true, _recorder->low_latency());
     } else {
         videoWidget->set_recording_mode(false, false);
     }

@@ -10,6 +10,7 @@
 #include "debug.h"
 #include "mpv_widget.h"
 #include "paths.h"
+#include "playback_controller.h"
 
 #include <QAction>
 
@@ -23,7 +24,7 @@ void MainWindow::_wire_watermark()
     hooks.should_show_placeholder = [this] { return _should_show_placeholder() || pip_active; };
     hooks.loading_overlay_visible
         = [this] { return video_loading_overlay && video_loading_overlay->isVisible(); };
-    hooks.offline_playback_active = [this] { return _offline_playback_active; };
+    hooks.offline_playback_active = [this] { return _playback->offline_playback_active(); };
     hooks.epg_panel_visible = [this] { return epgPanel && epgPanel->isVisible(); };
     hooks.playback_started = [this] { return videoWidget && videoWidget->playback_started.load(); };
     hooks.video_params

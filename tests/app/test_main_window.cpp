@@ -2,6 +2,7 @@
 // right pane, overlays, title, and the close that saves pending settings.
 
 #include "main_window.h"
+#include "player_controls.h"
 #include "temp_home.h"
 
 #include "background_worker.h"
@@ -154,13 +155,13 @@ void TestMainWindow::defaults_without_settings_file()
     MainWindow w;
     QCOMPARE(w.config_dir, home_->configDir());
     QCOMPARE(w.config_path, QDir(home_->configDir()).filePath("config.json"));
-    QVERIFY(!w.last_volume);
+    QVERIFY(!w._controls->saved_volume());
     QVERIFY(w.watermark_enabled);
-    QVERIFY(w.show_record_indicator);
+    QVERIFY(w._recorder->show_indicator());
     QCOMPARE(w.current_theme, QString("light"));
     QCOMPARE(w.xtream_live_extension, QString("ts"));
-    QVERIFY(!w.record_enabled);
-    QVERIFY(w.low_latency_recording);
+    QVERIFY(!w._recorder->record_enabled());
+    QVERIFY(w._recorder->low_latency());
     QCOMPARE(w.category_sort_order, QString("playlist"));
     QCOMPARE(w.channel_sort_order, QString("playlist"));
     QCOMPARE(w.startup_action, QString("lastPlaylist"));
@@ -182,7 +183,7 @@ void TestMainWindow::defaults_without_settings_file()
     // The first start creates the settings folder with the logo cache in it.
     QVERIFY(QFileInfo(QDir(home_->configDir()).filePath("icon_cache")).isDir());
     // Record-all off: no recordings folder is made.
-    QVERIFY(!QFileInfo::exists(w.record_dir));
+    QVERIFY(!QFileInfo::exists(w._recorder->record_dir()));
 }
 
 void TestMainWindow::settings_folder_made_private_at_start()
@@ -248,9 +249,9 @@ void TestMainWindow::stored_settings_taken_over()
         "startupAction": "none", "recordEnabled": true, "lowLatencyRecording": false})";
     QVERIFY(home_->write_settings(stored));
     MainWindow w;
-    QCOMPARE(w.last_volume, std::optional<double>(55.0));
+    QCOMPARE(w._controls->saved_volume(), std::optional<double>(55.0));
     QVERIFY(!w.watermark_enabled); // null is false; only an absent key gives the default
-    QVERIFY(w.show_record_indicator);
+    QVERIFY(w._recorder->show_indicator());
     // Any theme but "dark" ends as "light", and is written back.
     QCOMPARE(w.current_theme, QString("light"));
     QCOMPARE(w.config().value("theme", ""), "light");
@@ -258,17 +259,17 @@ void TestMainWindow::stored_settings_taken_over()
     QCOMPARE(w.category_sort_order, QString("natural_desc"));
     QCOMPARE(w.channel_sort_order, QString("sideways")); // unknown orders are kept
     QCOMPARE(w.startup_action, QString("none"));
-    QVERIFY(w.record_enabled);
-    QVERIFY(!w.low_latency_recording);
+    QVERIFY(w._recorder->record_enabled());
+    QVERIFY(!w._recorder->low_latency());
     // Record-all needs its folder (with missing parents) before anything plays.
-    QVERIFY(QFileInfo(w.record_dir).isDir());
+    QVERIFY(QFileInfo(w._recorder->record_dir()).isDir());
 
     // A volume that is no number reads as none.
     home_.reset();
     home_ = std::make_unique<TempHome>();
     QVERIFY(home_->write_settings(R"({"volume": "abc", "xtreamLiveExtension": "m3u8"})"));
     MainWindow w2;
-    QVERIFY(!w2.last_volume);
+    QVERIFY(!w2._controls->saved_volume());
     QCOMPARE(w2.xtream_live_extension, QString("m3u8"));
 }
 
@@ -302,7 +303,7 @@ void TestMainWindow::damaged_settings_file()
     }
 
     MainWindow w;
-    QCOMPARE(w.last_volume, restored ? std::optional<double>(30.0) : std::nullopt);
+    QCOMPARE(w._controls->saved_volume(), restored ? std::optional<double>(30.0) : std::nullopt);
     QCOMPARE(w.current_theme, QString(restored ? "dark" : "light"));
     // Told once, after the window is built, with where the damaged file went.
     QVERIFY(prompts.seen.isEmpty());

@@ -11,9 +11,11 @@
 #include "small_widgets.h"
 
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QtTest>
 
 namespace {
@@ -31,6 +33,14 @@ void write_settings(const TempHome &home, const settings::Json &doc)
     QFile f(QDir(home.configDir()).filePath("config.json"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray::fromStdString(doc.dump()));
+}
+
+// Drops `mime` on the window as a drag would end; true when it was taken.
+bool drop_on(MainWindow &window, QMimeData *mime)
+{
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, mime, Qt::LeftButton, {});
+    window.dropEvent(&drop);
+    return drop.isAccepted();
 }
 
 QStringList row_texts(const QListWidget *list)
@@ -51,6 +61,7 @@ private slots:
     void opens_served_playlist_then_cached_copy();
     void reload_keeps_open_category();
     void startup_reopens_last_playlist();
+    void dropped_playlist_opens();
 };
 
 void TestPlaylistWindow::opens_served_playlist_then_cached_copy()
@@ -136,6 +147,34 @@ void TestPlaylistWindow::startup_reopens_last_playlist()
     QVERIFY(window.categories.isEmpty());
     QTRY_COMPARE(window.categories, QStringList({ "Movies" }));
     QCOMPARE(window.current_playlist_key, QStringLiteral("Served"));
+}
+
+// A playlist dropped on the window opens as the playlist: a file by its
+// path, an address dropped as text by its URL.
+void TestPlaylistWindow::dropped_playlist_opens()
+{
+    TempHome home;
+    LoopbackServer server;
+    server.route("/dropped.m3u", { .body = PLAYLIST_B });
+    const QString path = home.filePath("local.m3u");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(PLAYLIST_A);
+    }
+
+    MainWindow window;
+    window.show();
+    QMimeData file;
+    file.setUrls({ QUrl::fromLocalFile(path) });
+    QVERIFY(drop_on(window, &file));
+    QTRY_COMPARE(window.categories, QStringList({ "News", "Sport" }));
+    QCOMPARE(window.channels.size(), 3);
+
+    QMimeData address;
+    address.setText("  " + server.url("/dropped.m3u") + "\n");
+    QVERIFY(drop_on(window, &address));
+    QTRY_COMPARE(window.categories, QStringList({ "Movies" }));
 }
 
 QTEST_MAIN(TestPlaylistWindow)

@@ -7,6 +7,8 @@
 
 #include "main_window.h"
 #include "menu_clicks.h"
+#include "playback_controller.h"
+#include "recorder.h"
 #include "temp_home.h"
 
 #include "config_json.h"
@@ -259,9 +261,9 @@ void TestMenuBar::checks_come_from_the_settings_and_write_nothing()
     QVERIFY(home_->write_settings(json));
 
     MainWindow w;
-    QCOMPARE(w.recordAction->isChecked(), bool(w.record_enabled));
-    QCOMPARE(w.lowLatencyAction->isChecked(), w.low_latency_recording);
-    QCOMPARE(w.bufferedRecordingAction->isChecked(), !w.low_latency_recording);
+    QCOMPARE(w.recordAction->isChecked(), bool(w._recorder->record_enabled()));
+    QCOMPARE(w.lowLatencyAction->isChecked(), w._recorder->low_latency());
+    QCOMPARE(w.bufferedRecordingAction->isChecked(), !w._recorder->low_latency());
     QCOMPARE(w.darkModeAction->isChecked(), w.current_theme == "dark");
     QCOMPARE(w.lightModeAction->isChecked(), w.current_theme == "light");
     // Building the menus switched nothing: only the theme is stored again
@@ -275,11 +277,11 @@ void TestMenuBar::checks_come_from_the_settings_and_write_nothing()
     QCOMPARE(stored("recordEnabled"), stored_record);
     QCOMPARE(stored("lowLatencyRecording"), stored_low_latency);
     QVERIFY(!w.videoWidget->current_url.load());
-    QVERIFY(!w._player_busy);
+    QVERIFY(!w._playback->player_busy());
 
     if (QTest::currentDataTag() == QLatin1String("record all, buffered, dark")) {
-        QVERIFY(w.record_enabled);
-        QVERIFY(!w.low_latency_recording);
+        QVERIFY(w._recorder->record_enabled());
+        QVERIFY(!w._recorder->low_latency());
         QVERIFY(w.darkModeAction->isChecked());
     } else if (QTest::currentDataTag() == QLatin1String("wrong types and junk")) {
         QCOMPARE(entries(w.historyMenu), QStringList({ "http://h/x.m3u" }));
@@ -388,13 +390,13 @@ void TestMenuBar::recording_mode_pair_keeps_the_chosen_entry_checked()
     w.lowLatencyAction->trigger();
     QVERIFY(w.lowLatencyAction->isChecked());
     QVERIFY(!w.bufferedRecordingAction->isChecked());
-    QVERIFY(w.low_latency_recording);
+    QVERIFY(w._recorder->low_latency());
     // The same value is written again.
     QCOMPARE(w.config()["lowLatencyRecording"], settings::Json(true));
     QVERIFY(dirty(w).count("lowLatencyRecording"));
 
     w.bufferedRecordingAction->trigger();
-    QVERIFY(!w.low_latency_recording);
+    QVERIFY(!w._recorder->low_latency());
     QVERIFY(w.bufferedRecordingAction->isChecked());
     QVERIFY(!w.lowLatencyAction->isChecked());
     QCOMPARE(w.config()["lowLatencyRecording"], settings::Json(false));
@@ -583,7 +585,7 @@ void TestMenuBar::shared_entries_carry_their_values()
     QCOMPARE(w.current_theme, QStringLiteral("light"));
     QVERIFY(w.lightModeAction->isChecked());
     low->trigger();
-    QVERIFY(w.low_latency_recording);
+    QVERIFY(w._recorder->low_latency());
     QVERIFY(w.lowLatencyAction->isChecked() && !w.bufferedRecordingAction->isChecked());
     Q_UNUSED(dark);
     Q_UNUSED(buffered);

@@ -4,6 +4,7 @@
 // watermark over real playback and its switch.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "pip/pip_window.h"
 #include "watermark/watermark_label.h"
@@ -238,7 +239,7 @@ private slots:
                 return;
         }
         QCOMPARE(failed.count(), 0);
-        QVERIFY(!window->_offline_playback_active);
+        QVERIFY(!window->_playback->offline_playback_active());
         QCOMPARE(start_files.load(), starts_before + 1);
         QCOMPARE(server->hits("/live.ts"), 1);
     }

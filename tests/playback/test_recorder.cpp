@@ -35,11 +35,7 @@ struct Stage
     QAction toggle { "Start Recording\tR" };
     std::unique_ptr<settings::ConfigStore> store;
 
-    std::atomic<bool> record_enabled { false };
-    bool low_latency = true;
-    bool show_indicator = true;
     bool active = false;
-    QString record_dir;
     bool multiview = false;
     bool fullscreen = false;
     bool busy = false;
@@ -47,7 +43,6 @@ struct Stage
     std::unique_ptr<playback::Recorder> recorder;
 
     Stage(const QString &config_dir, const QString &dir)
-        : record_dir(dir)
     {
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -81,10 +76,8 @@ struct Stage
             play(url, recorder->record_path_for(name));
         };
         hooks.update_record_button = [] { };
-        recorder = std::make_unique<playback::Recorder>(*store, &window,
-            playback::RecorderFields { record_enabled, low_latency, show_indicator, active,
-                record_dir },
-            std::move(hooks));
+        recorder = std::make_unique<playback::Recorder>(*store, &window, active, std::move(hooks));
+        recorder->set_record_dir(dir);
         recorder->connect_player(video);
     }
 
@@ -130,7 +123,8 @@ private slots:
         QCOMPARE(started.size(), 1);
         const QString path = started.first().at(0).toString();
         QVERIFY2(QFileInfo(path).fileName().startsWith("News_24_7_"), qPrintable(path));
-        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(stage.record_dir).absoluteFilePath());
+        QCOMPARE(QFileInfo(path).absolutePath(),
+            QFileInfo(stage.recorder->record_dir()).absoluteFilePath());
         QVERIFY(stage.active);
         QCOMPARE(stage.toggle.text(), QStringLiteral("Stop Recording\tR"));
         QVERIFY(stage.indicator->isVisible());
@@ -147,7 +141,7 @@ private slots:
 
         // A folder in which no file can be made (the kernel's, so even root
         // cannot): the widget refuses the file and the user is told.
-        stage.record_dir = QStringLiteral("/proc");
+        stage.recorder->set_record_dir(QStringLiteral("/proc"));
         QSignalSpy failed(stage.video, &MPVWidget::recordingFailed);
         QVERIFY(!stage.recorder->start_recording());
         QCOMPARE(failed.size(), 1);
@@ -171,7 +165,7 @@ private slots:
         QCOMPARE(stage.replayed, QStringList { "News: 24/7" });
         QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), WAIT_MS);
-        QVERIFY(stage.record_enabled);
+        QVERIFY(stage.recorder->record_enabled());
         QVERIFY(stage.store->get_bool("recordEnabled", false));
         QVERIFY(!stage.active);
         QVERIFY(stage.indicator->isHidden());

@@ -7,6 +7,8 @@
 // draws no frame; the shortcut letters pressed in the channel list.
 
 #include "main_window.h"
+#include "playback_controller.h"
+#include "player_controls.h"
 
 #include "clips.h"
 #include "config_json.h"
@@ -153,10 +155,10 @@ private slots:
 
     void opens_with_the_idle_clip()
     {
-        QVERIFY(window->_use_video_placeholder);
-        QVERIFY(window->videoPlaceholderVideo->isVisible());
+        QVERIFY(window->_playback->uses_placeholder_clip());
+        QVERIFY(window->_playback->placeholder_video()->isVisible());
         QVERIFY(window->_should_show_placeholder());
-        QTRY_VERIFY_WITH_TIMEOUT(window->videoPlaceholderVideo->is_playing(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_playback->placeholder_video()->is_playing(), WAIT_MS);
         // The player's surface beneath the clip is not composed while covered,
         // yet has its context, so a channel starts without waiting for one.
         GLVideoSurface *surface = window->videoWidget->_gl_surface;
@@ -175,7 +177,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Alpha"));
         QCOMPARE(window->current_channel_index, 0);
         QCOMPARE(window->current_channel_name, std::optional<QString>("Alpha"));
-        QVERIFY(!window->videoPlaceholderVideo->isVisible());
+        QVERIFY(!window->_playback->placeholder_video()->isVisible());
         QVERIFY(!window->_should_show_placeholder());
         QVERIFY(!window->statusLabel->isVisible());
         const auto last = window->config()["lastChannel"];
@@ -204,10 +206,10 @@ private slots:
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
         window->play_next_channel();
         QVERIFY(started.wait(WAIT_MS));
-        QVERIFY(!window->_offline_playback_active);
+        QVERIFY(!window->_playback->offline_playback_active());
         window->play_previous_channel();
         QVERIFY(started.wait(WAIT_MS));
-        QVERIFY(!window->_offline_playback_active);
+        QVERIFY(!window->_playback->offline_playback_active());
         QVERIFY(cap && *cap > 0);
 
         const auto stored = window->config()["recentChannels"];
@@ -224,7 +226,7 @@ private slots:
         window->_play_single_source(
             server->url("/b.ts"), "Film", std::nullopt, std::nullopt, QStringLiteral("movie"));
         QVERIFY(started.wait(WAIT_MS));
-        QVERIFY(!window->_offline_playback_active);
+        QVERIFY(!window->_playback->offline_playback_active());
         const auto film = window->config()["recentChannels"][0];
         QCOMPARE(
             QString::fromStdString(film["resume_key"].get<std::string>()), server->url("/b.ts"));
@@ -233,7 +235,7 @@ private slots:
         window->_play_channel(server->url("/a.ts"), QStringLiteral("Alpha"),
             QVariantMap { { QStringLiteral("kind"), QStringLiteral("live") } });
         QVERIFY(started.wait(WAIT_MS));
-        QVERIFY(!window->_offline_playback_active);
+        QVERIFY(!window->_playback->offline_playback_active());
         const auto live = window->config()["recentChannels"][0];
         QCOMPARE(live["type"], settings::Json("live"));
         QVERIFY(!live.contains("resume_key"));
@@ -274,7 +276,7 @@ private slots:
         QVERIFY(!ended.isEmpty());
         QCOMPARE(ended[0][0].toString(), QStringLiteral("stop"));
         const quint64 at_start = MpvPlayer::sync_calls_on_this_thread();
-        window->_on_playback_started();
+        window->_playback->on_playback_started();
         QCOMPARE(MpvPlayer::sync_calls_on_this_thread() - at_start, quint64(0));
     }
 
@@ -364,12 +366,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(started.count() > 0, WAIT_MS);
         QCOMPARE(window->videoWidget->current_url.load(),
             std::optional<QString>(window->offline_video_path));
-        QVERIFY(window->_offline_playback_active);
+        QVERIFY(window->_playback->offline_playback_active());
         QVERIFY(!window->statusLabel->isVisible());
         // Leaving the view ends the clip and brings the idle clip back, once.
         window->_reset_offline_playback_if_active();
-        QVERIFY(!window->_offline_playback_active);
-        QVERIFY(window->videoPlaceholderVideo->isVisible());
+        QVERIFY(!window->_playback->offline_playback_active());
+        QVERIFY(window->_playback->placeholder_video()->isVisible());
     }
 
     void dead_channel_without_the_clip_shows_the_status_line()
@@ -381,7 +383,7 @@ private slots:
         QVERIFY(failed.wait(WAIT_MS) || failed.count() > 0);
         QTRY_VERIFY_WITH_TIMEOUT(window->statusLabel->isVisible(), WAIT_MS);
         QCOMPARE(window->statusLabel->text(), QStringLiteral("Channel error"));
-        QVERIFY(window->statusHideTimer->isActive());
+        QVERIFY(window->_playback->status_timer()->isActive());
         window->offline_video_path = saved;
         // A new channel clears the line.
         QVERIFY(click_and_wait(0));
@@ -405,7 +407,7 @@ private slots:
         const int failures = failed.count();
         QTest::qWait(1500);
         QCOMPARE(failed.count(), failures);
-        QCOMPARE(failures, 1 + MainWindow::OFFLINE_CLIP_MAX_RETRIES + 1);
+        QCOMPARE(failures, 1 + playback::PlaybackController::OFFLINE_CLIP_MAX_RETRIES + 1);
         window->offline_video_path = saved;
         QVERIFY(click_and_wait(0));
     }
@@ -425,11 +427,11 @@ private slots:
         w->player->set_property("pause", "yes");
         // This pause's own report, not a position left from before.
         QTRY_VERIFY_WITH_TIMEOUT(!pauses.isEmpty() && pauses.last().at(0).toBool(), WAIT_MS);
-        QTRY_VERIFY_WITH_TIMEOUT(window->last_paused_position.has_value(), WAIT_MS);
-        const double at = *window->last_paused_position;
+        QTRY_VERIFY_WITH_TIMEOUT(window->_playback->last_paused_position().has_value(), WAIT_MS);
+        const double at = *window->_playback->last_paused_position();
         QTest::qWait(600);
         w->player->set_property("pause", "no");
-        QTRY_VERIFY_WITH_TIMEOUT(!window->last_paused_position.has_value(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->_playback->last_paused_position().has_value(), WAIT_MS);
         double now = 0;
         QTRY_VERIFY_WITH_TIMEOUT((now = time_pos(w)) > at, WAIT_MS);
         QVERIFY2(now < at + 1.5, qPrintable(QString("paused at %1, now %2").arg(at).arg(now)));
@@ -506,21 +508,22 @@ private slots:
         window->_stop_playback();
         QVERIFY(!window->current_channel_name);
         QVERIFY(window->_should_show_placeholder());
-        QVERIFY(window->videoPlaceholderVideo->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(window->videoPlaceholderVideo->is_playing(), WAIT_MS);
+        QVERIFY(window->_playback->placeholder_video()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(window->_playback->placeholder_video()->is_playing(), WAIT_MS);
         // Reports of the stopped film that were still on their way confirm nothing.
         QTRY_VERIFY_WITH_TIMEOUT(
             window->videoWidget->player->get_property("idle-active").toBool(), WAIT_MS);
         QCoreApplication::processEvents();
         QVERIFY(!window->videoWidget->playback_started);
-        QVERIFY(window->videoPlaceholderVideo->isVisible());
+        QVERIFY(window->_playback->placeholder_video()->isVisible());
     }
 
     void volume_and_mute_persist()
     {
         QVERIFY(click_and_wait(0));
         window->_adjust_volume(-30);
-        QTRY_COMPARE_WITH_TIMEOUT(window->last_volume, std::optional<double>(70.0), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            window->_controls->saved_volume(), std::optional<double>(70.0), WAIT_MS);
         window->_set_muted(true);
         QTRY_VERIFY_WITH_TIMEOUT(window->config()["muted"] == settings::Json(true), WAIT_MS);
         window->_flush_config_now();
@@ -561,18 +564,18 @@ private slots:
     void recording_that_cannot_be_written_is_not_shown_as_running()
     {
         QVERIFY(click_and_wait(0));
-        const QString saved = window->record_dir;
+        const QString saved = window->_recorder->record_dir();
         QFile blocker(home->filePath("blocker"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        window->record_dir = home->filePath("blocker/rec");
+        window->_recorder->set_record_dir(home->filePath("blocker/rec"));
         prompts.warnings.clear();
         QVERIFY(!window->_recorder->start_recording());
         QVERIFY(!window->is_recording_active);
         QVERIFY(!window->recordIndicator->isVisible());
         QCOMPARE(prompts.warnings.size(), 1);
         QVERIFY(prompts.warnings.first().startsWith("Recording|"));
-        window->record_dir = saved;
+        window->_recorder->set_record_dir(saved);
     }
 
     void screenshot_lands_in_the_folder()
@@ -681,10 +684,17 @@ private slots:
             return QObject::disconnect(now, signal, window.get(), slot)
                 && !QObject::disconnect(now, signal, window.get(), slot);
         };
-        QVERIFY(once(&MPVWidget::playbackStarted, &MainWindow::_on_playback_started));
-        QVERIFY(once(&MPVWidget::playbackFailed, &MainWindow::_on_playback_failed));
-        QVERIFY(once(&MPVWidget::playbackEnded, &MainWindow::_on_playback_ended));
-        QVERIFY(once(&MPVWidget::pauseToggled, &MainWindow::_on_pause_toggled));
+        const auto once_playback = [&](auto signal, auto slot) {
+            return QObject::disconnect(now, signal, window->_playback, slot)
+                && !QObject::disconnect(now, signal, window->_playback, slot);
+        };
+        using playback::PlaybackController;
+        QVERIFY(
+            once_playback(&MPVWidget::playbackStarted, &PlaybackController::on_playback_started));
+        QVERIFY(once_playback(&MPVWidget::playbackFailed, &PlaybackController::on_playback_failed));
+        QVERIFY(once_playback(&MPVWidget::playbackEnded, &PlaybackController::on_playback_ended));
+        QVERIFY(once_playback(&MPVWidget::pauseToggled, &PlaybackController::on_pause_toggled));
+        QVERIFY(once_playback(&MPVWidget::seekRefused, &PlaybackController::on_seek_refused));
         QVERIFY(once(&MPVWidget::bufferingChanged, &MainWindow::_on_buffer_state_changed));
         const auto once_recorder = [&](auto signal, auto slot) {
             return QObject::disconnect(now, signal, window->_recorder, slot)

@@ -7,6 +7,7 @@
 // Cleanup rows with media folders that hold the user's own files.
 
 #include "main_window.h"
+#include "recorder.h"
 
 #include "cleanup_dialog.h"
 #include "clips.h"
@@ -394,7 +395,7 @@ void TestPreferencesWindow::pages_show_and_store_odd_values()
             { { "showRecordIndicator", true } },
             [](PreferencesDialog *d) { d->record_indicator_checkbox->setChecked(false); },
             [](MainWindow &w) {
-                QVERIFY(!w.show_record_indicator);
+                QVERIFY(!w._recorder->show_indicator());
                 QVERIFY(!w.recordIndicatorAction->isChecked());
                 QCOMPARE(w.config()["showRecordIndicator"], false);
             } },
@@ -769,7 +770,7 @@ void TestPreferencesWindow::cleanup_rows()
     MainWindow w;
     w.show();
     QTemporaryDir rec;
-    w.record_dir = rec.path();
+    w._recorder->set_record_dir(rec.path());
     write_file(rec.filePath("One_20240102_030405_000006.ts"), 3000);
     write_file(rec.filePath("holiday.mp4"), 500);
     write_file(rec.filePath("sub/Two_20240102_030405_000006.ts"), 500);

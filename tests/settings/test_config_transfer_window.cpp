@@ -4,6 +4,8 @@
 // refuses, and the folder the choosers start in.
 
 #include "main_window.h"
+#include "player_controls.h"
+#include "recorder.h"
 #include "watermark/watermark_label.h"
 
 #include "menu_clicks.h"
@@ -200,7 +202,7 @@ private slots:
         QVERIFY(w->showing_favorites);
         QVERIFY(w->sidebar->findItems("Fernsehen", Qt::MatchContains).isEmpty()); // redrawn
         QCOMPARE(w->current_theme, QString("light"));
-        QVERIFY(!w->last_volume);
+        QVERIFY(!w->_controls->saved_volume());
         QVERIFY(!w->toolbar_mute_btn->isChecked());
         QVERIFY(!settings_file().contains("volume"));
     }
@@ -252,11 +254,11 @@ private slots:
                 "recordEnabled": [], "lowLatencyRecording": null})"));
         QTRY_COMPARE(prompts_.seen,
             QStringList { "information|Import Config|Configuration imported successfully." });
-        QVERIFY(!w->last_volume);
+        QVERIFY(!w->_controls->saved_volume());
         QVERIFY(w->_user_lists.favorites.is_array() && w->_user_lists.favorites.empty());
         QCOMPARE(w->current_theme, QString("light"));
         QCOMPARE(w->startup_action, QString("lastPlaylist"));
-        QVERIFY(!w->record_enabled);
+        QVERIFY(!w->_recorder->record_enabled());
     }
 
     void switches_menus_and_timers_follow()
@@ -279,7 +281,7 @@ private slots:
         QVERIFY(w->toolbar_mute_btn->isChecked());
         QVERIFY(w->videoWidget->player);
         QTRY_COMPARE(w->videoWidget->player->get_property("mute").toBool(), true);
-        QVERIFY(w->record_enabled);
+        QVERIFY(w->_recorder->record_enabled());
         QVERIFY(w->recordAction->isChecked());
         QVERIFY(w->bufferedRecordingAction->isChecked());
         QVERIFY(!w->lowLatencyAction->isChecked());
@@ -289,7 +291,7 @@ private slots:
         QCOMPARE(watermark_toggles.count(), 0);
         QVERIFY(!w->watermark_enabled);
         QVERIFY(!w->watermarkOverlay || !w->watermarkOverlay->isVisible());
-        QVERIFY(!w->low_latency_recording);
+        QVERIFY(!w->_recorder->low_latency());
         QCOMPARE(w->startup_action, QString("lastChannel"));
         QVERIFY(w->_guide->_epg_auto_timer->isActive());
         QCOMPARE(w->_guide->_epg_auto_timer->interval(), 21600000);

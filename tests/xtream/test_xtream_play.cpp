@@ -5,6 +5,7 @@
 // holds the password, and a new window reading the file gets it back.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "clips.h"
 #include "fake_xtream.h"
@@ -93,7 +94,7 @@ void TestXtreamPlay::click_plays_with_the_accounts_user_agent()
         QTest::mouseClick(w.sidebar->viewport(), Qt::LeftButton, {},
             w.sidebar->visualItemRect(w.sidebar->item(0)).center());
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
-        QVERIFY(!w._offline_playback_active);
+        QVERIFY(!w._playback->offline_playback_active());
         QCOMPARE(w.current_channel_index, 0);
         QCOMPARE(w.windowTitle(), QStringLiteral("Channel 1"));
 
