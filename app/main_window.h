@@ -121,6 +121,9 @@ class XtreamBrowser;
 class DetailPage;
 class RequestLine;
 }
+namespace resume {
+class ResumeTracker;
+}
 
 // TV guide window
 namespace tvguide {
@@ -372,26 +375,15 @@ public:
     void _show_episode_context_menu(const QPoint &position);
 
     // --- Resume positions (app/settings/) --------------------------------------
-    // Saved positions of on-demand titles, when each key was last handed to
-    // the settings store, and whether the map changed since (written at close).
-    settings::Json resume_positions = settings::Json::object();
-    QHash<QString, double> _resume_last_save;
-    bool _resume_unsaved = false;
-    // Wall-clock seconds since the epoch; tests set their own clock.
-    std::function<double()> _resume_clock;
-    // The resume seek on its way (target, wall-clock time it was asked):
-    // reports from before it landed would overwrite the saved position.
-    std::optional<std::pair<double, double>> _resume_seek_target;
-    double _resume_now() const;
-    void _load_resume_positions();
-    std::optional<QString> _resume_account_key() const;
-    std::optional<QString> _resume_key_for_movie(const QString &stream_id) const;
-    std::optional<QString> _resume_key_for_episode(
-        const QString &series_id, const QString &episode_id) const;
-    double _maybe_prompt_resume(const QString &resume_key);
-    void _trim_resume_positions(std::size_t limit = 500);
+    // Saved positions of on-demand titles, the resume question and the
+    // recording of position reports.
+    resume::ResumeTracker *_resume = nullptr;
+    void _wire_resume();
     void _record_resume_position(double pos, double duration);
-    void _save_unsaved_resume_positions();
+    double _maybe_prompt_resume(const QString &resume_key);
+    // The resume seek was asked for / a new title starts without one.
+    void _resume_seek_asked(double target);
+    void _forget_resume_seek();
 
     // --- Xtream accounts and catalogue browser (app/xtream/) -------------------
     // The open account, its categories and items and the catalogue requests in

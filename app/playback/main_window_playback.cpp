@@ -371,7 +371,7 @@ void MainWindow::_play_single_source(const QString &source, const QString &label
         = record_name && !record_name->isEmpty() ? *record_name : display_label;
     current_channel_name = channel_name;
     pending_seek_position.reset();
-    _resume_seek_target.reset();
+    _forget_resume_seek();
     if (start_at > 0)
         pending_seek_position = start_at;
     current_channel_index = -1;
@@ -471,7 +471,7 @@ void MainWindow::_on_playback_started()
             videoWidget->player->command({ QStringLiteral("seek"), textrules::float_repr(pos),
                 QStringLiteral("absolute"), QStringLiteral("exact") });
             debug_print(QStringLiteral("Seeking to resume position ") + textrules::float_repr(pos));
-            _resume_seek_target = std::make_pair(pos, _resume_now());
+            _resume_seek_asked(pos);
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("Failed to seek to resume position: ")
                 + QString::fromUtf8(e.what()));

@@ -6,6 +6,7 @@
 #include "config_keys.h"
 #include "config_values.h"
 #include "mpv_widget.h"
+#include "resume_tracker.h"
 
 #include <QAction>
 #include <QSignalBlocker>
@@ -43,7 +44,7 @@ void MainWindow::_apply_loaded_config()
     set_checked_silently(recordAction, record_enabled);
 
     // Every item's save throttle starts afresh.
-    _load_resume_positions();
+    _resume->load();
 
     on_record_toggled(record_enabled);
 

@@ -139,7 +139,7 @@ void MainWindow::_build_settings_attributes()
     xtream_live_extension = (ext && ext->is_string() && settings::truth(*ext))
         ? settings::to_qstring(ext->get<std::string>())
         : QStringLiteral("ts");
-    _load_resume_positions();
+    _wire_resume();
 }
 
 void MainWindow::_build_resources()

@@ -15,6 +15,7 @@
 #include "json_variant.h"
 #include "prompts.h"
 #include "request_line.h"
+#include "resume_tracker.h"
 #include "screen_fit.h"
 #include "xtream_browser.h"
 
@@ -293,7 +294,7 @@ void MainWindow::_render_movie_detail(const QString &stream_id, const QString &d
     } catch (const std::exception &e) {
         url_failure = QString::fromUtf8(e.what());
     }
-    const std::optional<QString> resume_key = _resume_key_for_movie(stream_id);
+    const std::optional<QString> resume_key = _resume->key_for_movie(stream_id);
     // Without an open account there is nothing to play: the page still shows.
     if (!url.isEmpty()) {
         _set_detail_watch_callback([this, url, watch_name, resume_key] {
@@ -488,7 +489,7 @@ void MainWindow::_on_detail_episode_clicked(QListWidgetItem *item)
         _set_detail_watch_callback(nullptr);
     } else {
         const QString series_id = settings::get_text(detailContainer->context, "series_id");
-        const std::optional<QString> resume_key = _resume_key_for_episode(series_id, e.id);
+        const std::optional<QString> resume_key = _resume->key_for_episode(series_id, e.id);
         _set_detail_watch_callback([this, url, title, resume_key] {
             _play_single_source(url, title, title, resume_key);
         });
