@@ -118,6 +118,7 @@ class PipController;
 
 namespace xtream {
 class XtreamBrowser;
+class XtreamController;
 class DetailPage;
 class RequestLine;
 }
@@ -386,30 +387,24 @@ public:
     void _forget_resume_seek();
 
     // --- Xtream accounts and catalogue browser (app/xtream/) -------------------
-    // The open account, its categories and items and the catalogue requests in
-    // flight live in the browser; these members are the window's side of it.
+    // The controller opens accounts and fills the channel list from the
+    // catalogue; its browser holds the account, the caches and the requests
+    // in flight. The names below are what other features and tests call.
+    xtream::XtreamController *_xtream_controller = nullptr;
     xtream::XtreamBrowser *_xtream = nullptr;
+    void _wire_xtream();
     // The activated account record; none while no account is open.
     const std::optional<settings::Json> &xtream_account() const;
     const QHash<QString, xtream::CategoryList> &xtream_categories_cache() const;
     const xtream::ItemList &xtream_current_items() const;
-    void _init_xtream();
     static QString _normalize_xtream_server(const QString &server);
-    // The open account's connection data, copied for a request.
-    std::optional<xtream::AccountConnection> _xtream_connection() const;
     xtream::XtreamRequest _prepare_xtream_request(const QString &action,
-        const xtream::ExtraParams &extra_params = {},
-        double timeout = xtream::XTREAM_REQUEST_TIMEOUT) const;
-    // One request, waited for on the calling thread.
-    settings::Json _xtream_request(const QString &action,
         const xtream::ExtraParams &extra_params = {},
         double timeout = xtream::XTREAM_REQUEST_TIMEOUT) const;
     QString _xtream_build_url(
         const QString &kind, const QString &stream_id, const QString &extension = QString()) const;
     settings::Json _get_xtream_accounts() const;
     settings::Json _get_xtream_favorite_categories() const;
-    // `save` false opens the account without storing it among the saved ones
-    // (an account copy that must not replace a saved account of its name).
     void load_xtream_account(const QString &name, const QString &username, const QString &password,
         const QString &server, bool show_root = true, bool save = true);
     void show_xtream_root(bool keep_video_page = false);
@@ -418,17 +413,10 @@ public:
         bool keep_video_page = false, bool from_search = false);
     void load_xtream_items_for_category(
         const QString &kind, const QString &category_id, const QString &category_name);
-    void _render_xtream_items(const xtream::ItemList &items);
     void _redisplay_xtream_items();
     void show_xtream_search_results(const QString &text);
+    // The right pane shows the video page (not a detail page).
     void _show_video_page();
-    // Runs a catalogue request off the interface thread behind the loading
-    // overlay; `read` turns the answer into the result on the worker, `apply`
-    // takes the result here if it is still wanted.
-    void _start_xtream_catalogue_request(const QString &action,
-        const xtream::ExtraParams &extra_params, double timeout, const QString &overlay_text,
-        const QString &failure_title, std::function<QVariant(const net::HttpResponse &)> read,
-        std::function<void(const QVariant &)> apply);
 
     // --- Main player and video area -------------------------------------------
     MPVWidget *videoWidget = nullptr;

@@ -71,7 +71,7 @@ MainWindow::MainWindow()
         _start_stall_watchdog();
     _build_resources();
     _build_list_state();
-    _init_xtream();
+    _wire_xtream();
     _build_sidebar();
     _init_channel_list();
     _init_guide_engine();
