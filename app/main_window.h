@@ -119,6 +119,7 @@ class PipController;
 namespace xtream {
 class XtreamBrowser;
 class XtreamController;
+class DetailController;
 class DetailPage;
 class RequestLine;
 }
@@ -334,46 +335,28 @@ public:
     bool detail_return_active = false;
 
     // --- Film and series detail pages (app/xtream/) ----------------------------
-    // The page with its widgets, actions, context and artwork loaders, and
-    // the line of detail requests of which only the newest counts.
+    // The controller fills the page and runs the detail requests (only the
+    // newest counts); the page, its title and the request line are kept here
+    // for the right pane, the shut-down and the tests.
+    xtream::DetailController *_detail = nullptr;
     xtream::DetailPage *detailContainer = nullptr;
     xtream::RequestLine *_detail_requests = nullptr;
     QLabel *detailTitle = nullptr;
+    void _wire_detail();
     quint64 detail_request_token() const;
     const settings::Json &detail_context() const;
-    void _build_detail_page();
     void _start_detail_request(const QString &action, const xtream::ExtraParams &params,
         std::function<void(const settings::Json &)> on_success,
         std::function<void(const QString &)> on_error = nullptr,
         const QString &overlay_message = QString());
-    void _cancel_detail_request();
+    // The right pane shows the detail page.
     void _show_detail_page();
-    void _clear_detail_view();
-    void _set_detail_watch_callback(std::function<void()> fn);
-    void _set_detail_watch_later_callback(std::function<void()> fn);
-    void _on_detail_watch_clicked();
-    void _on_detail_watch_later_clicked();
-    void _on_detail_back_to_series();
-    static QString _detail_field(const QString &label, const QString &value);
-    static QString _build_info_html(
-        const QString &title, const QStringList &fields, const QStringList &extras = {});
-    void _add_thumbnail(const QString &url, int max_w = 140, int max_h = 140);
-    // The picture dialog; returns when it is closed.
-    void _show_image_popup(const QPixmap &pixmap, const QString &title);
     void show_movie_detail_page(
         const QVariant &stream_id, const QString &display_name, const QVariant &meta);
-    void _render_movie_detail(const QString &stream_id, const QString &display_name,
-        const settings::Json &meta, const settings::Json &info_data);
     void show_series_detail_page(
         const QVariant &series_id, const QString &display_name, const QVariant &meta);
-    void _render_series_detail(const QString &series_id, const QString &display_name,
-        const settings::Json &meta, const settings::Json &data);
-    void _populate_episode_list();
-    void _on_detail_season_changed(int index);
-    void _on_detail_episode_clicked(QListWidgetItem *item);
     // The episode menu for a list position (null when it offers nothing).
     QMenu *_build_episode_context_menu(const QPoint &position);
-    void _show_episode_context_menu(const QPoint &position);
 
     // --- Resume positions (app/settings/) --------------------------------------
     // Saved positions of on-demand titles, the resume question and the
@@ -398,9 +381,6 @@ public:
     const QHash<QString, xtream::CategoryList> &xtream_categories_cache() const;
     const xtream::ItemList &xtream_current_items() const;
     static QString _normalize_xtream_server(const QString &server);
-    xtream::XtreamRequest _prepare_xtream_request(const QString &action,
-        const xtream::ExtraParams &extra_params = {},
-        double timeout = xtream::XTREAM_REQUEST_TIMEOUT) const;
     QString _xtream_build_url(
         const QString &kind, const QString &stream_id, const QString &extension = QString()) const;
     settings::Json _get_xtream_accounts() const;

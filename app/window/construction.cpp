@@ -86,7 +86,7 @@ MainWindow::MainWindow()
     _build_guide_panel();
     _build_video_overlays();
     _watermark->start();
-    _build_detail_page();
+    _wire_detail();
     _build_right_pane();
     _build_loading_overlay();
     _build_menu_bar();

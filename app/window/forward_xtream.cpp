@@ -25,12 +25,6 @@ QString MainWindow::_normalize_xtream_server(const QString &server)
     return xtream::XtreamController::normalize_server(server);
 }
 
-xtream::XtreamRequest MainWindow::_prepare_xtream_request(
-    const QString &action, const xtream::ExtraParams &extra_params, double timeout) const
-{
-    return _xtream_controller->prepare_request(action, extra_params, timeout);
-}
-
 QString MainWindow::_xtream_build_url(
     const QString &kind, const QString &stream_id, const QString &extension) const
 {
