@@ -188,31 +188,43 @@ void DetailController::show_image_popup(const QPixmap &pixmap, const QString &ti
     Prompts::current().exec_dialog(&dialog);
 }
 
-// --- film page -------------------------------------------------------------------
+// --- opening a page -------------------------------------------------------------
 
-void DetailController::show_movie(
-    const QVariant &stream_id, const QString &display_name, const QVariant &meta_arg)
+void DetailController::open_page(const QVariant &id_arg, const QString &display_name,
+    const QVariant &meta_arg, const PageRequest &what)
 {
     const Json meta = meta_arg.typeId() == QMetaType::QVariantMap ? settings::from_variant(meta_arg)
                                                                   : Json::object();
-    const QString id = detail_id_text(stream_id);
+    const QString id = detail_id_text(id_arg);
     if (is_unusable_id(id)) {
-        Prompts::current().warning(window_, QCoreApplication::translate("MainWindow", "Xtream API"),
-            QCoreApplication::translate("MainWindow", "Missing movie id."));
+        Prompts::current().warning(
+            window_, QCoreApplication::translate("MainWindow", "Xtream API"), what.missing_id);
         return;
     }
     hooks_.stop_playback();
     start_request(
-        QStringLiteral("get_vod_info"), { { QStringLiteral("vod_id"), id } },
-        [this, id, display_name, meta](
-            const Json &answer) { render_movie(id, display_name, meta, answer); },
-        [this](const QString &failure) {
+        what.action, { { what.id_param, id } },
+        [this, render = what.render, id, display_name, meta](
+            const Json &answer) { (this->*render)(id, display_name, meta, answer); },
+        [this, failure_title = what.failure](const QString &failure) {
             Prompts::current().warning(window_,
                 QCoreApplication::translate("MainWindow", "Xtream API"),
-                QCoreApplication::translate("MainWindow", "Failed to load movie info:")
-                    + QLatin1Char('\n') + platform::redact(failure));
+                failure_title + QLatin1Char('\n') + platform::redact(failure));
         },
-        QCoreApplication::translate("MainWindow", "Loading movie details..."));
+        what.overlay);
+}
+
+// --- film page -------------------------------------------------------------------
+
+void DetailController::show_movie(
+    const QVariant &stream_id, const QString &display_name, const QVariant &meta)
+{
+    open_page(stream_id, display_name, meta,
+        { QCoreApplication::translate("MainWindow", "Missing movie id."),
+            QStringLiteral("get_vod_info"), QStringLiteral("vod_id"),
+            QCoreApplication::translate("MainWindow", "Failed to load movie info:"),
+            QCoreApplication::translate("MainWindow", "Loading movie details..."),
+            &DetailController::render_movie });
 }
 
 void DetailController::render_movie(const QString &stream_id, const QString &display_name,
@@ -294,28 +306,14 @@ void DetailController::render_movie(const QString &stream_id, const QString &dis
 // --- series page -----------------------------------------------------------------
 
 void DetailController::show_series(
-    const QVariant &series_id, const QString &display_name, const QVariant &meta_arg)
+    const QVariant &series_id, const QString &display_name, const QVariant &meta)
 {
-    const Json meta = meta_arg.typeId() == QMetaType::QVariantMap ? settings::from_variant(meta_arg)
-                                                                  : Json::object();
-    const QString id = detail_id_text(series_id);
-    if (is_unusable_id(id)) {
-        Prompts::current().warning(window_, QCoreApplication::translate("MainWindow", "Xtream API"),
-            QCoreApplication::translate("MainWindow", "Missing series id."));
-        return;
-    }
-    hooks_.stop_playback();
-    start_request(
-        QStringLiteral("get_series_info"), { { QStringLiteral("series_id"), id } },
-        [this, id, display_name, meta](
-            const Json &answer) { render_series(id, display_name, meta, answer); },
-        [this](const QString &failure) {
-            Prompts::current().warning(window_,
-                QCoreApplication::translate("MainWindow", "Xtream API"),
-                QCoreApplication::translate("MainWindow", "Failed to load series info:")
-                    + QLatin1Char('\n') + platform::redact(failure));
-        },
-        QCoreApplication::translate("MainWindow", "Loading series details..."));
+    open_page(series_id, display_name, meta,
+        { QCoreApplication::translate("MainWindow", "Missing series id."),
+            QStringLiteral("get_series_info"), QStringLiteral("series_id"),
+            QCoreApplication::translate("MainWindow", "Failed to load series info:"),
+            QCoreApplication::translate("MainWindow", "Loading series details..."),
+            &DetailController::render_series });
 }
 
 void DetailController::render_series(

@@ -86,6 +86,21 @@ public:
     QMenu *build_episode_context_menu(const QPoint &position);
 
 private:
+    // What opening a film or a series page differs in.
+    struct PageRequest
+    {
+        QString missing_id; // the box's text for an unusable id
+        QString action;
+        QString id_param;
+        QString failure; // the first line of the failure box
+        QString overlay;
+        void (DetailController::*render)(
+            const QString &id, const QString &display_name, const Json &meta, const Json &answer);
+    };
+    // Stops playback and asks for the title's details; the answer is drawn
+    // by `what.render`.
+    void open_page(const QVariant &id_arg, const QString &display_name, const QVariant &meta_arg,
+        const PageRequest &what);
     void on_watch_clicked();
     void on_watch_later_clicked();
     void on_back_to_series();
