@@ -120,8 +120,13 @@ class PipController;
 
 namespace xtream {
 class XtreamBrowser;
+class XtreamController;
+class DetailController;
 class DetailPage;
 class RequestLine;
+}
+namespace resume {
+class ResumeTracker;
 }
 
 // TV guide window
@@ -327,94 +332,56 @@ public:
     bool detail_return_active = false;
 
     // --- Film and series detail pages (app/xtream/) ----------------------------
-    // The page with its widgets, actions, context and artwork loaders, and
-    // the line of detail requests of which only the newest counts.
+    // The controller fills the page and runs the detail requests (only the
+    // newest counts); the page, its title and the request line are kept here
+    // for the right pane, the shut-down and the tests.
+    xtream::DetailController *_detail = nullptr;
     xtream::DetailPage *detailContainer = nullptr;
     xtream::RequestLine *_detail_requests = nullptr;
     QLabel *detailTitle = nullptr;
+    void _wire_detail();
     quint64 detail_request_token() const;
     const settings::Json &detail_context() const;
-    void _build_detail_page();
     void _start_detail_request(const QString &action, const xtream::ExtraParams &params,
         std::function<void(const settings::Json &)> on_success,
         std::function<void(const QString &)> on_error = nullptr,
         const QString &overlay_message = QString());
-    void _cancel_detail_request();
+    // The right pane shows the detail page.
     void _show_detail_page();
-    void _clear_detail_view();
-    void _set_detail_watch_callback(std::function<void()> fn);
-    void _set_detail_watch_later_callback(std::function<void()> fn);
-    void _on_detail_watch_clicked();
-    void _on_detail_watch_later_clicked();
-    void _on_detail_back_to_series();
-    static QString _detail_field(const QString &label, const QString &value);
-    static QString _build_info_html(
-        const QString &title, const QStringList &fields, const QStringList &extras = {});
-    void _add_thumbnail(const QString &url, int max_w = 140, int max_h = 140);
-    // The picture dialog; returns when it is closed.
-    void _show_image_popup(const QPixmap &pixmap, const QString &title);
     void show_movie_detail_page(
         const QVariant &stream_id, const QString &display_name, const QVariant &meta);
-    void _render_movie_detail(const QString &stream_id, const QString &display_name,
-        const settings::Json &meta, const settings::Json &info_data);
     void show_series_detail_page(
         const QVariant &series_id, const QString &display_name, const QVariant &meta);
-    void _render_series_detail(const QString &series_id, const QString &display_name,
-        const settings::Json &meta, const settings::Json &data);
-    void _populate_episode_list();
-    void _on_detail_season_changed(int index);
-    void _on_detail_episode_clicked(QListWidgetItem *item);
     // The episode menu for a list position (null when it offers nothing).
     QMenu *_build_episode_context_menu(const QPoint &position);
-    void _show_episode_context_menu(const QPoint &position);
 
     // --- Resume positions (app/settings/) --------------------------------------
-    // Saved positions of on-demand titles, when each key was last handed to
-    // the settings store, and whether the map changed since (written at close).
-    settings::Json resume_positions = settings::Json::object();
-    QHash<QString, double> _resume_last_save;
-    bool _resume_unsaved = false;
-    // Wall-clock seconds since the epoch; tests set their own clock.
-    std::function<double()> _resume_clock;
-    // The resume seek on its way (target, wall-clock time it was asked):
-    // reports from before it landed would overwrite the saved position.
-    std::optional<std::pair<double, double>> _resume_seek_target;
-    double _resume_now() const;
-    void _load_resume_positions();
-    std::optional<QString> _resume_account_key() const;
-    std::optional<QString> _resume_key_for_movie(const QString &stream_id) const;
-    std::optional<QString> _resume_key_for_episode(
-        const QString &series_id, const QString &episode_id) const;
-    double _maybe_prompt_resume(const QString &resume_key);
-    void _trim_resume_positions(std::size_t limit = 500);
+    // Saved positions of on-demand titles, the resume question and the
+    // recording of position reports.
+    resume::ResumeTracker *_resume = nullptr;
+    void _wire_resume();
     void _record_resume_position(double pos, double duration);
-    void _save_unsaved_resume_positions();
+    double _maybe_prompt_resume(const QString &resume_key);
+    // The resume seek was asked for / a new title starts without one.
+    void _resume_seek_asked(double target);
+    void _forget_resume_seek();
 
     // --- Xtream accounts and catalogue browser (app/xtream/) -------------------
-    // The open account, its categories and items and the catalogue requests in
-    // flight live in the browser; these members are the window's side of it.
+    // The controller opens accounts and fills the channel list from the
+    // catalogue; its browser holds the account, the caches and the requests
+    // in flight. The names below are what other features and tests call.
+    xtream::XtreamController *_xtream_controller = nullptr;
     xtream::XtreamBrowser *_xtream = nullptr;
+    void _wire_xtream();
     // The activated account record; none while no account is open.
     const std::optional<settings::Json> &xtream_account() const;
     const QHash<QString, xtream::CategoryList> &xtream_categories_cache() const;
     const xtream::ItemList &xtream_current_items() const;
-    void _init_xtream();
     static QString _normalize_xtream_server(const QString &server);
-    // The open account's connection data, copied for a request.
-    std::optional<xtream::AccountConnection> _xtream_connection() const;
-    xtream::XtreamRequest _prepare_xtream_request(const QString &action,
-        const xtream::ExtraParams &extra_params = {},
-        double timeout = xtream::XTREAM_REQUEST_TIMEOUT) const;
-    // One request, waited for on the calling thread.
-    settings::Json _xtream_request(const QString &action,
-        const xtream::ExtraParams &extra_params = {},
-        double timeout = xtream::XTREAM_REQUEST_TIMEOUT) const;
     QString _xtream_build_url(
         const QString &kind, const QString &stream_id, const QString &extension = QString()) const;
     settings::Json _get_xtream_accounts() const;
     settings::Json _get_xtream_favorite_categories() const;
-    // `save` false opens the account without storing it among the saved ones
-    // (an account copy that must not replace a saved account of its name).
     void load_xtream_account(const QString &name, const QString &username, const QString &password,
         const QString &server, bool show_root = true, bool save = true);
     void show_xtream_root(bool keep_video_page = false);
@@ -423,17 +390,10 @@ public:
         bool keep_video_page = false, bool from_search = false);
     void load_xtream_items_for_category(
         const QString &kind, const QString &category_id, const QString &category_name);
-    void _render_xtream_items(const xtream::ItemList &items);
     void _redisplay_xtream_items();
     void show_xtream_search_results(const QString &text);
+    // The right pane shows the video page (not a detail page).
     void _show_video_page();
-    // Runs a catalogue request off the interface thread behind the loading
-    // overlay; `read` turns the answer into the result on the worker, `apply`
-    // takes the result here if it is still wanted.
-    void _start_xtream_catalogue_request(const QString &action,
-        const xtream::ExtraParams &extra_params, double timeout, const QString &overlay_text,
-        const QString &failure_title, std::function<QVariant(const net::HttpResponse &)> read,
-        std::function<void(const QVariant &)> apply);
 
     // --- Main player and video area -------------------------------------------
     MPVWidget *videoWidget = nullptr;

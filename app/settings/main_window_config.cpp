@@ -8,7 +8,7 @@
 #include "keychain_store.h"
 #include "prompts.h"
 #include "recent_channels.h"
-#include "resume_positions.h"
+#include "resume_tracker.h"
 
 #include <QTimer>
 
@@ -85,12 +85,7 @@ void MainWindow::_on_config_reloaded()
         history = stored_history;
         update_history_menu();
     }
-    // Positions recorded here but not saved yet (the save is throttled) are
-    // kept where they are newer than the other copy's.
-    const settings::Json stored_positions = _get_config_dict(QStringLiteral("resumePositions"));
-    resume_positions = _resume_unsaved
-        ? resume::merged_positions(stored_positions, resume_positions)
-        : stored_positions;
+    _resume->take_stored_positions();
 }
 
 void MainWindow::_show_config_recovery()

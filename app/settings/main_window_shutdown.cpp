@@ -12,6 +12,7 @@
 #include "channels/search_pipeline.h"
 #include "debug.h"
 #include "logo_queue.h"
+#include "resume_tracker.h"
 #include "mpv_widget.h"
 #include "placeholder_video.h"
 #include "playback_controller.h"
@@ -67,7 +68,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // gets a bounded moment to take the passwords handed to it, so the file
     // can drop them; one that does not answer costs no more than that.
     try {
-        _save_unsaved_resume_positions();
+        _resume->save_unsaved();
         _flush_config_now();
         _config_store->settle_secrets(settings::CREDENTIAL_STORE_TIMEOUT_MS);
     } catch (const std::exception &e) {

@@ -10,6 +10,7 @@
 #include "mpv_widget.h"
 #include "overlay_state.h"
 #include "playback_controller.h"
+#include "resume_tracker.h"
 
 #include <QAction>
 #include <QSignalBlocker>
@@ -47,7 +48,7 @@ void MainWindow::_apply_loaded_config()
     set_checked_silently(recordAction, _recorder->record_enabled());
 
     // Every item's save throttle starts afresh.
-    _load_resume_positions();
+    _resume->load();
 
     on_record_toggled(_recorder->record_enabled());
 

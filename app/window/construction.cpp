@@ -72,7 +72,7 @@ MainWindow::MainWindow()
         _start_stall_watchdog();
     _build_resources();
     _build_list_state();
-    _init_xtream();
+    _wire_xtream();
     _build_sidebar();
     _wire_channels();
     _init_channel_list();
@@ -88,7 +88,7 @@ MainWindow::MainWindow()
     _build_guide_panel();
     _build_video_overlays();
     _watermark->start();
-    _build_detail_page();
+    _wire_detail();
     _build_right_pane();
     _build_loading_overlay();
     _build_menu_bar();
@@ -139,7 +139,7 @@ void MainWindow::_build_settings_attributes()
     xtream_live_extension = (ext && ext->is_string() && settings::truth(*ext))
         ? settings::to_qstring(ext->get<std::string>())
         : QStringLiteral("ts");
-    _load_resume_positions();
+    _wire_resume();
 }
 
 void MainWindow::_build_resources()

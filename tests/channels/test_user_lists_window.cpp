@@ -18,6 +18,7 @@
 #include "credential_store.h"
 #include "json_variant.h"
 #include "loopback_server.h"
+#include "resume_tracker.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -521,7 +522,7 @@ private slots:
                     [&](const Json &e) {
                         return settings::get_text(e, "key").toStdString() == key;
                     })
-                && w.resume_positions.contains(("movie|" + tag).toStdString());
+                && w._resume->positions().contains(("movie|" + tag).toStdString());
         };
         add(a, "A", 1);
         a._flush_config_now();

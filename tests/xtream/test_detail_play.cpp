@@ -18,6 +18,7 @@
 #include "mpv_widget.h"
 #include "prompts.h"
 #include "overlay_state.h"
+#include "resume_tracker.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -132,12 +133,12 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
     w.videoWidget->player->command({ "seek", "30", "absolute" });
     QTRY_VERIFY_WITH_TIMEOUT(
-        w.resume_positions.value(key.toStdString(), Json::object()).value("position", 0.0) >= 30.0,
+        w._resume->positions().value(key.toStdString(), Json::object()).value("position", 0.0) >= 30.0,
         WAIT_MS);
     w._toolbar_stop();
     QVERIFY(w.showing_detail);
-    const double saved = w.resume_positions[key.toStdString()]["position"].get<double>();
-    QCOMPARE(w.resume_positions[key.toStdString()]["duration"].get<double>(), 60.0);
+    const double saved = w._resume->positions().at(key.toStdString()).at("position").get<double>();
+    QCOMPARE(w._resume->positions().at(key.toStdString()).at("duration").get<double>(), 60.0);
 
     prompts.boxes.clear();
     started.clear();

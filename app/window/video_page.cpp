@@ -1,0 +1,23 @@
+// The right pane's two pages: the video page, shown again after a detail
+// page or a list that replaced it, and the film or series detail page.
+
+#include "main_window.h"
+
+#include <QStackedWidget>
+
+void MainWindow::_show_video_page()
+{
+    if (rightStack)
+        rightStack->setCurrentIndex(0);
+    showing_detail = false;
+    _show_video_placeholder(_should_show_placeholder());
+    _refresh_window_title();
+}
+
+void MainWindow::_show_detail_page()
+{
+    _show_video_placeholder(false);
+    if (rightStack)
+        rightStack->setCurrentIndex(1);
+    showing_detail = true;
+}

@@ -1,0 +1,85 @@
+// The Xtream browser fills the channel list: it reads and sets the list's
+// view state, draws through the list's helpers, and on opening an account
+// hands it to the guide, the network settings and the playlist header.
+
+#include "main_window.h"
+
+#include "channels/scroll_memory.h"
+#include "channels/search_pipeline.h"
+#include "guide_sources.h"
+#include "logo_queue.h"
+#include "xtream_browser.h"
+#include "xtream_controller.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+void MainWindow::_wire_xtream()
+{
+    xtream::XtreamController::ListState state { xtream_mode, xtream_level, xtream_current_kind,
+        showing_categories, showing_favorites, showing_watch_later, showing_recent,
+        current_category, _search_before_category, category_sort_order, channel_sort_order,
+        xtream_live_extension };
+
+    xtream::XtreamController::Hooks hooks;
+    hooks.user_agent = [this](const settings::Json &entry) { return _entry_user_agent(entry); };
+    hooks.proxies = [this](const settings::Json &entry) { return _entry_proxies(entry); };
+    hooks.show_loading = [this](const QString &text) { show_loading_overlay(text); };
+    hooks.hide_loading = [this] { hide_loading_overlay(); };
+    hooks.cached_guide_path = [this](const QString &url) { return _epg_cached_path_for_url(url); };
+    hooks.account_opened = [this](const settings::Json &record, const QString &name) {
+        _ensure_epg_index_loaded(guide::source_key(QStringLiteral("xtream"), name));
+        _schedule_startup_epg_reload();
+        _apply_entry_network_to_player(record);
+        current_playlist_name = name;
+        _refresh_playlist_header();
+    };
+    hooks.forget_channels = [this] {
+        channels.clear();
+        channels_by_category.clear();
+        categories.clear();
+    };
+    hooks.clear_list = [this] {
+        _clear_sidebar();
+        _clear_channel_icons();
+    };
+    hooks.add_row = [this](QListWidgetItem *row) { sidebar->addItem(row); };
+    hooks.clear_search = [this] { searchEdit->clear(); };
+    hooks.set_search_state = [this](bool enabled, const std::optional<QString> &placeholder,
+                                 const std::optional<QString> &tooltip, bool clear_text) {
+        _set_search_state(enabled, placeholder, tooltip, clear_text);
+    };
+    hooks.apply_tooltip = [this](QListWidgetItem *row, const std::optional<QString> &text) {
+        _apply_item_tooltip(row, text);
+    };
+    hooks.kind_label
+        = [this](const std::optional<QString> &kind) { return _xtream_kind_label(kind); };
+    hooks.search_placeholder
+        = [this](const std::optional<QString> &kind) { return _xtream_search_placeholder(kind); };
+    hooks.refresh_title = [this](const QString &extra) { _refresh_window_title(extra); };
+    hooks.leave_offline_playback = [this] { _reset_offline_playback_if_active(); };
+    hooks.show_video_page = [this] { _show_video_page(); };
+    hooks.protected_categories = [this] { return _get_protected_categories(); };
+    hooks.hold_category_scroll = [this] { _category_scroll->suppress = true; };
+    hooks.restore_category_scroll = [this] {
+        _restore_category_scroll(QStringLiteral("xtream"));
+        if (!_category_scroll->xtream_category_scroll)
+            QTimer::singleShot(0, this, [this] { _clear_category_scroll_suppress(); });
+    };
+    hooks.render_rows = [this](qsizetype count, channels::SearchPipeline::RowMaker make_row,
+                            const QString &title) {
+        _search_pipeline->render_made_rows(count, std::move(make_row), title);
+    };
+    hooks.start_icon_queue = [this] {
+        if (_logo_queue)
+            _logo_queue->start_icon_queue();
+    };
+    hooks.refresh_visible_epg = [this] { _refresh_visible_epg(); };
+    hooks.scroll_to_top = [this] { _scroll_sidebar_to_top(); };
+    hooks.default_icon = [this] { return default_icon.value_or(QIcon()); };
+
+    _xtream_controller
+        = new xtream::XtreamController(this, *_config_store, state, std::move(hooks));
+    _xtream = _xtream_controller->browser();
+}
