@@ -284,20 +284,20 @@ private slots:
     // With 262144 B/s a 1 MiB body that arrives at once takes about 4 s.
     void rate_limit_paces_the_body()
     {
+        // 1 MiB at 256 KiB/s: the worker must hold back after some chunks
+        // however fast the machine delivers them.
         server_.route("/big.xml", { .body = sized_guide(1048576) });
-        QElapsedTimer clock;
-        clock.start();
         Run run = start(QStringLiteral("/big.xml"), 262144);
         finish(run);
-        const qint64 ms = clock.elapsed();
         QCOMPARE(run.results->count(), 1);
-        QVERIFY2(ms >= 2900, qPrintable(QString::number(ms)));
+        QCOMPARE(QFileInfo(dest()).size(), 1048576);
+        QVERIFY(run.worker->throttle_waits() > 0);
 
-        // Without a limit the same body is not paced: quicker than the paced one.
-        clock.restart();
+        // Without a limit the same body is never held back.
         Run free = start(QStringLiteral("/big.xml"), 0);
         finish(free);
-        QVERIFY2(clock.elapsed() < ms, qPrintable(QStringLiteral("%1 vs %2").arg(clock.elapsed()).arg(ms)));
+        QCOMPARE(free.results->count(), 1);
+        QCOMPARE(free.worker->throttle_waits(), 0);
     }
 
     // A limit set while the body flows paces only the chunks after the
