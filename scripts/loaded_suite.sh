@@ -93,10 +93,11 @@ for run in $(seq 1 "$RUNS"); do
         sh -c "$inner" >"$log" 2>&1
     set -e
     counts="$(grep -E 'tests passed, [0-9]+ tests failed out of' "$log" || echo 'no result')"
-    failing="$(sed -n '/The following tests FAILED/,$p' "$log" | grep -E '^\s+[0-9]+ - ' |
+    # No failing test: grep finds nothing, which must not end the script.
+    failing="$(sed -n '/The following tests FAILED/,$p' "$log" | { grep -E '^\s+[0-9]+ - ' || true; } |
         sed -E 's/^\s+[0-9]+ - ([^ ]+).*/\1/' | tr '\n' ' ')"
     echo "   $counts"
-    [ -n "$failing" ] && echo "   failed: $failing"
+    if [ -n "$failing" ]; then echo "   failed: $failing"; fi
     summary+=("run $run: $counts${failing:+ | failed: $failing}")
     grep -qE ' 0 tests failed out of' "$log" || failed_runs=$((failed_runs + 1))
 done

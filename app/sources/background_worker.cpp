@@ -51,7 +51,10 @@ bool BackgroundWorker::throttle_chunk(RateWindow &window, qint64 size, qint64 li
     auto owed = [&] {
         return double(window.bytes) / double(window.cap) - (monotonic_seconds() - window.start);
     };
-    for (double wait = owed(); wait > 0; wait = owed())
+    double wait = owed();
+    if (wait > 0)
+        ++throttle_waits_;
+    for (; wait > 0; wait = owed())
         if (!pause_unless_cancelled(std::min(wait, MAX_THROTTLE_SLEEP)))
             return false;
     return true;

@@ -30,6 +30,9 @@ public:
     // worker after the call returns.
     void cancel();
     bool isCancelled() const { return _cancelled.load(); }
+    // Chunks after which the worker waited for its rate limit so far: shows
+    // that a limit paced the body, whatever the machine's speed.
+    int throttle_waits() const { return throttle_waits_.load(); }
 
 protected:
     // Runs `emission` (which emits one signal) unless cancelled; cancel() waits
@@ -66,6 +69,7 @@ protected:
 
 private:
     std::mutex emit_mutex_;
+    std::atomic<int> throttle_waits_ { 0 };
     std::mutex sleep_mutex_;
     std::condition_variable sleep_cv_;
 };

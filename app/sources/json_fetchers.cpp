@@ -1,6 +1,7 @@
 #include "json_fetchers.h"
 
 #include "http_client.h"
+#include "json_limit.h"
 #include "text_codec.h"
 #include "text_rules.h"
 
@@ -136,13 +137,14 @@ QString JsonKeyFetcher::value_from_text(const std::string &text, const QString &
 {
     if (!starts_with_bom(text)) {
         try {
-            const auto doc = nlohmann::ordered_json::parse(text);
+            // Bounded in depth: printing the member recurses once per level.
+            const auto doc = net::parse_json_limited(text);
             if (doc.is_object()) {
                 const auto it = doc.find(key.toStdString());
                 return it == doc.end() ? QString() : value_text(*it);
             }
         } catch (const std::exception &) {
-            // Not JSON: the textual search decides.
+            // Not JSON, or too deep to read: the textual search decides.
         }
     }
     const QRegularExpression pattern(QLatin1Char('"') + QRegularExpression::escape(key)

@@ -1,4 +1,5 @@
 #include "http_client.h"
+#include "json_limit.h"
 
 #include "debug.h"
 
@@ -865,20 +866,29 @@ private:
 
 } // namespace
 
-nlohmann::ordered_json decode_json(const QByteArray &body)
+JsonTooDeep::JsonTooDeep()
+    : std::runtime_error("nested deeper than " + std::to_string(DECODE_MAX_DEPTH) + " levels")
+{ }
+
+nlohmann::ordered_json parse_json_limited(std::string_view text)
 {
     nlohmann::ordered_json doc;
     DepthLimitedBuilder builder(doc);
+    nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder);
+    if (builder.too_deep)
+        throw JsonTooDeep();
+    return doc;
+}
+
+nlohmann::ordered_json decode_json(const QByteArray &body)
+{
     try {
-        nlohmann::ordered_json::sax_parse(
-            body.constData(), body.constData() + body.size(), &builder);
+        return parse_json_limited(std::string_view(body.constData(), size_t(body.size())));
     } catch (const nlohmann::json::exception &e) {
         throw std::runtime_error(std::string("Invalid JSON document: ") + e.what());
+    } catch (const JsonTooDeep &e) {
+        throw std::runtime_error(std::string("Invalid JSON document: ") + e.what());
     }
-    if (builder.too_deep)
-        throw std::runtime_error("Invalid JSON document: nested deeper than "
-            + std::to_string(DECODE_MAX_DEPTH) + " levels");
-    return doc;
 }
 
 } // namespace net

@@ -25,6 +25,10 @@
 
 namespace {
 
+// Only a hang misses it: downloads and the store's answers may take seconds on
+// a loaded machine.
+constexpr int WAIT_MS = 30000;
+
 const QByteArray PLAYLIST = "#EXTM3U\n"
                             "#EXTINF:-1 group-title=\"News\",One\nhttp://127.0.0.1:9/1\n";
 const QString BUILTIN_UA = QStringLiteral("IPTV Smarters/1.8.5 (iPad; iOS 16.2; Scale/2.00)");
@@ -107,21 +111,21 @@ void TestNetworkWindow::saved_sources_use_their_own_network()
 
     // Own User-Agent, direct.
     window.load_playlist_from_url(server.url("/own.m3u"), QStringLiteral("Own"));
-    QTRY_COMPARE(server.hits("/own.m3u"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(server.hits("/own.m3u"), 1, WAIT_MS);
     QCOMPARE(last_request(server, "/own.m3u").header("user-agent"), QByteArray("OwnAgent/3"));
-    QTRY_COMPARE(window.current_playlist_key, QStringLiteral("Own"));
+    QTRY_COMPARE_WITH_TIMEOUT(window.current_playlist_key, QStringLiteral("Own"), WAIT_MS);
     QCOMPARE(player_property(window, "user-agent"), QStringLiteral("OwnAgent/3"));
     QCOMPARE(player_property(window, "http-proxy"), QString());
     QVERIFY(!window._logo_queue->proxies_for_active_source());
 
     // Own proxy: the download goes to the proxy with the absolute address.
     window.load_playlist_from_url(server.url("/proxied.m3u"), QStringLiteral("Proxied"));
-    QTRY_COMPARE(proxy.hits("/proxied.m3u"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(proxy.hits("/proxied.m3u"), 1, WAIT_MS);
     const LoopbackServer::Request via = last_request(proxy, "/proxied.m3u");
     QCOMPARE(QString::fromUtf8(via.target), server.url("/proxied.m3u"));
     QCOMPARE(QString::fromUtf8(via.header("user-agent")), BUILTIN_UA);
     QCOMPARE(server.hits("/proxied.m3u"), 0);
-    QTRY_COMPARE(window.current_playlist_key, QStringLiteral("Proxied"));
+    QTRY_COMPARE_WITH_TIMEOUT(window.current_playlist_key, QStringLiteral("Proxied"), WAIT_MS);
     QCOMPARE(player_property(window, "http-proxy"), proxy_url);
     QCOMPARE(player_property(window, "user-agent"), BUILTIN_UA);
     QCOMPARE(window._logo_queue->proxies_for_active_source(),
@@ -130,10 +134,10 @@ void TestNetworkWindow::saved_sources_use_their_own_network()
 
     // Proxy choice off: direct, default User-Agent, and the player's proxy cleared.
     window.load_playlist_from_url(server.url("/plain.m3u"), QStringLiteral("Plain"));
-    QTRY_COMPARE(server.hits("/plain.m3u"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(server.hits("/plain.m3u"), 1, WAIT_MS);
     QCOMPARE(
         QString::fromUtf8(last_request(server, "/plain.m3u").header("user-agent")), BUILTIN_UA);
-    QTRY_COMPARE(window.current_playlist_key, QStringLiteral("Plain"));
+    QTRY_COMPARE_WITH_TIMEOUT(window.current_playlist_key, QStringLiteral("Plain"), WAIT_MS);
     QCOMPARE(player_property(window, "http-proxy"), QString());
     QVERIFY(!window._logo_queue->proxies_for_active_source());
 }
@@ -166,13 +170,13 @@ void TestNetworkWindow::global_proxy_reaches_unsaved_playlist_and_player()
     // A playlist opened by address only: no own choices, so the global proxy
     // and the default User-Agent.
     window.load_playlist_from_url(server.url("/list.m3u"));
-    QTRY_COMPARE(proxy.hits("/list.m3u"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(proxy.hits("/list.m3u"), 1, WAIT_MS);
     const LoopbackServer::Request via = last_request(proxy, "/list.m3u");
     QCOMPARE(QString::fromUtf8(via.target), server.url("/list.m3u"));
     QCOMPARE(via.header("user-agent"), QByteArray("HomeBox/1"));
     QVERIFY(via.header("proxy-authorization").startsWith("Basic "));
     QCOMPARE(server.hits("/list.m3u"), 0);
-    QTRY_COMPARE(window.channels.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(window.channels.size(), 1, WAIT_MS);
     QCOMPARE(window._network->entry, std::nullopt);
     QCOMPARE(player_property(window, "http-proxy"), proxy_url);
     QCOMPARE(player_property(window, "user-agent"), QStringLiteral("HomeBox/1"));
@@ -217,7 +221,7 @@ void TestNetworkWindow::global_proxy_password_read_back_after_restart()
         MainWindow window;
         window.show();
         window.schedule_startup_action();
-        QTRY_COMPARE(window.channels.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(window.channels.size(), 1, WAIT_MS);
         QVERIFY(proxy.hits("/list.m3u") >= 1);
         for (const LoopbackServer::Request &r : proxy.requests())
             QCOMPARE(r.header("proxy-authorization"), login);
@@ -237,14 +241,16 @@ void TestNetworkWindow::global_proxy_password_read_back_after_restart()
     QCOMPARE(net::default_proxies(),
         std::optional(
             network::proxy_map(QStringLiteral("http://gate@127.0.0.1:%1").arg(proxy.port()))));
-    QTRY_VERIFY_WITH_TIMEOUT(window._config_store->credentials()->unavailable(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(window._config_store->credentials()->unavailable(), WAIT_MS);
     store->set_silent(false);
-    QTRY_COMPARE(net::default_proxies(), std::optional(network::proxy_map(full_url)));
-    QTRY_COMPARE(player_property(window, "http-proxy"), full_url);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        net::default_proxies(), std::optional(network::proxy_map(full_url)), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(player_property(window, "http-proxy"), full_url, WAIT_MS);
     window.load_playlist_from_url(server.url("/later.m3u"));
-    QTRY_COMPARE(proxy.hits("/later.m3u"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(proxy.hits("/later.m3u"), 1, WAIT_MS);
     QCOMPARE(last_request(proxy, "/later.m3u").header("proxy-authorization"), login);
-    QCOMPARE(server.hits("/later.m3u"), 1);
+    // The proxy counts the request before it passes it on to the origin.
+    QTRY_COMPARE_WITH_TIMEOUT(server.hits("/later.m3u"), 1, WAIT_MS);
 }
 
 void TestNetworkWindow::refused_commands_are_logged_without_the_address()

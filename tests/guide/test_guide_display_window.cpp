@@ -55,6 +55,11 @@ private slots:
 
 namespace {
 
+// Only a hang misses it. At the start of a loaded run (16 tests at once on 8
+// cores) the cards after a scroll to the end took 49 s to come; alone, the
+// whole test function takes about 4 s.
+constexpr int WAIT_MS = 120000;
+
 // Guides begin yesterday (UTC) with one programme an hour on three channels.
 guidegen::GuideSpec guide_spec()
 {
@@ -207,11 +212,11 @@ struct PlaylistFixture
         w->show();
         w->_guide->set_clock([this] { return clock; });
         w->load_playlist_from_url(url, QStringLiteral("News"));
-        QTRY_COMPARE(w->channels.size(), 3 + fillers);
-        QTRY_VERIFY_WITH_TIMEOUT(w->_guide->_epg_indices.contains("playlist::News"), 30000);
-        QTRY_VERIFY(w->_epg_workers().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(w->channels.size(), 3 + fillers, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(w->_guide->_epg_indices.contains("playlist::News"), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(w->_epg_workers().isEmpty(), WAIT_MS);
         w->show_channels_for("News");
-        QTRY_COMPARE(w->sidebar->count(), 3 + fillers);
+        QTRY_COMPARE_WITH_TIMEOUT(w->sidebar->count(), 3 + fillers, WAIT_MS);
     }
     void set_offset(int offset)
     {
@@ -233,7 +238,7 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
     MainWindow &w = *f.w;
 
     // The rows on screen: by guide id, by name; none for a channel without programmes.
-    QTRY_VERIFY(card_of(w, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(card_of(w, 0), WAIT_MS);
     const guide::CardData zero = *card_of(w, 0);
     QCOMPARE(zero.name, QString("Zero"));
     QCOMPARE(zero.title, guidegen::programme_title(0, today(12)));
@@ -245,7 +250,7 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
     QVERIFY(!card_of(w, 2));
     QVERIFY(!w.sidebar->item(2)->icon().isNull() || !w.default_icon);
     // The logo arrives in the card, the row's own icon is cleared.
-    QTRY_VERIFY(!card_of(w, 0)->logo.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!card_of(w, 0)->logo.isNull(), WAIT_MS);
     QVERIFY(QRect(0, 0, 48, 28).contains(QRect(QPoint(), card_of(w, 0)->logo.size())));
     QVERIFY(w.sidebar->item(0)->icon().isNull());
     // A theme switch restyles the visible cards.
@@ -272,7 +277,7 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
             bar->setValue(bar->maximum());
             return card_of(w, w.sidebar->count() - 1).has_value();
         }(),
-        30000);
+        WAIT_MS);
     // Cards put on rows keep the list where it was scrolled to.
     const int bottom_value = bar->value();
     QTest::qWait(0);
@@ -283,30 +288,30 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
     // A search text stops the scroll trigger; blanks do not. (The search
     // itself is kept from running: only the text counts here.)
     w.sidebar->verticalScrollBar()->setValue(0);
-    QTRY_VERIFY(!w._guide_display->scroll_timer()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!w._guide_display->scroll_timer()->isActive(), WAIT_MS);
     {
         const QSignalBlocker quiet(w.searchEdit);
         w.searchEdit->setText("   ");
         w.sidebar->verticalScrollBar()->setValue(10);
         QVERIFY(w._guide_display->scroll_timer()->isActive());
-        QTRY_VERIFY(!w._guide_display->scroll_timer()->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!w._guide_display->scroll_timer()->isActive(), WAIT_MS);
         w.searchEdit->setText("Channel");
         w.sidebar->verticalScrollBar()->setValue(20);
         QVERIFY(!w._guide_display->scroll_timer()->isActive());
         w.searchEdit->clear();
     }
     w.sidebar->verticalScrollBar()->setValue(0);
-    QTRY_VERIFY(card_of(w, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(card_of(w, 0), WAIT_MS);
 
     // The clock moves on while the top rows are scrolled away: back at the
     // top, their cards show what runs now, drawn in place of the rows' texts,
     // and every row keeps the card row's height.
     bar->setValue(bar->maximum());
-    QTRY_VERIFY(!w._guide_display->scroll_timer()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!w._guide_display->scroll_timer()->isActive(), WAIT_MS);
     f.clock = half_past(f.spec, today(13));
     QCOMPARE(card_of(w, 0)->title, guidegen::programme_title(0, today(12)));
     bar->setValue(0);
-    QTRY_COMPARE(card_of(w, 0)->title, guidegen::programme_title(0, today(13)));
+    QTRY_COMPARE_WITH_TIMEOUT(card_of(w, 0)->title, guidegen::programme_title(0, today(13)), WAIT_MS);
     QCOMPARE(card_of(w, 0)->start, guide::card_clock(slot_start(f.spec, today(13))));
     QCOMPARE(card_of(w, 1)->title, guidegen::programme_title(1, today(13)));
     QCOMPARE(w.sidebar->visualItemRect(w.sidebar->item(2)).height(),
@@ -350,12 +355,12 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     MainWindow &w = *f.w;
     QVERIFY(!w.epgPanel->isVisible());
     const QString logo_url = f.server.url("/logo0.png");
-    QTRY_VERIFY(w._logo_queue->channel_icons.contains(logo_url));
+    QTRY_VERIFY_WITH_TIMEOUT(w._logo_queue->channel_icons.contains(logo_url), WAIT_MS);
 
     // Offset +2: the guide's 14:00-15:00 runs, shown at the clock's 12:00-13:00.
     QVERIFY(choose_row_entry(w, row_named(w, "Zero"), "TV Guide"));
     QVERIFY(prompts.prompts.seen.isEmpty());
-    QTRY_VERIFY(w.epgPanel->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(w.epgPanel->isVisible(), WAIT_MS);
     QCOMPARE(panel_of(w)->epgTitle->text(), QString("TV Guide - Zero"));
     QCOMPARE(panel_of(w)->epgStatus->text(), QString("48 programmes (cached)"));
     QCOMPARE(panel_of(w)->epgList->count(), 48);
@@ -377,7 +382,7 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     QVERIFY(panel_of(w)->epgLogo->isVisible());
     QCOMPARE(panel_of(w)->epgLogo->pixmap().width(), 28);
     // The running row is scrolled to the top.
-    QTRY_COMPARE(panel_of(w)->epgList->itemAt(QPoint(4, 4)), running);
+    QTRY_COMPARE_WITH_TIMEOUT(panel_of(w)->epgList->itemAt(QPoint(4, 4)), running, WAIT_MS);
 
     // "X" hides it.
     QTest::mouseClick(panel_of(w)->epgCloseButton, Qt::LeftButton);
@@ -386,7 +391,7 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     // Offset -1: the guide's 11:00-12:00 runs, shown at 12:00-13:00.
     f.set_offset(-1);
     QVERIFY(choose_row_entry(w, row_named(w, "Channel 1"), "TV Guide"));
-    QTRY_VERIFY(w.epgPanel->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(w.epgPanel->isVisible(), WAIT_MS);
     QCOMPARE(panel_of(w)->epgTitle->text(), QString("TV Guide - Channel 1"));
     running = current_row_widget(w);
     QVERIFY(running);
@@ -408,7 +413,7 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
                 first_highlighted = i;
         }
     QCOMPARE(highlighted, 2);
-    QTRY_COMPARE(panel_of(w)->epgList->row(panel_of(w)->epgList->itemAt(QPoint(4, 4))), first_highlighted);
+    QTRY_COMPARE_WITH_TIMEOUT(panel_of(w)->epgList->row(panel_of(w)->epgList->itemAt(QPoint(4, 4))), first_highlighted, WAIT_MS);
 
     // A channel without programmes: the box, and the open panel stays as it was.
     QVERIFY(choose_row_entry(w, row_named(w, "Nothing"), "TV Guide"));
@@ -484,14 +489,14 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         w.show();
         w._guide->set_clock([&clock] { return clock; });
         w.load_xtream_account("Home", "joe", "pw", fake.server_url());
-        QTRY_VERIFY_WITH_TIMEOUT(w._guide->_epg_indices.contains("xtream::Home"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(w._guide->_epg_indices.contains("xtream::Home"), WAIT_MS);
         click(w, "LIVE TV");
-        QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.xtream_level, QStringLiteral("category_list"), WAIT_MS);
         click(w, "News");
-        QTRY_COMPARE(w.xtream_level, QStringLiteral("items"));
-        QTRY_COMPARE(w.sidebar->count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(w.xtream_level, QStringLiteral("items"), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(w.sidebar->count(), 3, WAIT_MS);
         QListWidgetItem *alpha = row_named(w, "Alpha");
-        QTRY_VERIFY(card_of(w, w.sidebar->row(alpha)));
+        QTRY_VERIFY_WITH_TIMEOUT(card_of(w, w.sidebar->row(alpha)), WAIT_MS);
         QCOMPARE(card_of(w, w.sidebar->row(alpha))->title,
             guidegen::programme_title(0, today(9)));
         QVERIFY(card_of(w, w.sidebar->row(row_named(w, "Channel 1"))));
@@ -499,7 +504,7 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
 
         // The row menu's "TV Guide" of a live row: matched by its guide id.
         QVERIFY(choose_row_entry(w, alpha, "TV Guide"));
-        QTRY_VERIFY(w.epgPanel->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(w.epgPanel->isVisible(), WAIT_MS);
         QCOMPARE(w._current_live_epg["tvg_id"].get<std::string>(), "ch0.example");
         QCOMPARE(label_texts(current_row_widget(w)).value(1),
             guidegen::programme_title(0, today(9)));
@@ -510,7 +515,7 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         QVERIFY(!w.epgPanel->isVisible());
         QVERIFY(guide::is_context(w._current_live_epg));
         QVERIFY(!w._current_live_epg.contains("tvg_id"));
-        QTRY_VERIFY_WITH_TIMEOUT(w.videoWidget->playback_started.load(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.videoWidget->playback_started.load(), WAIT_MS);
         QMenu menu;
         w._fill_video_context_menu(&menu);
         QMenu *view = nullptr;
@@ -523,7 +528,7 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         QCOMPARE(w._current_live_epg["channel_name"].get<std::string>(), "Channel 1");
         QCOMPARE(w._current_live_epg["stream_id"].get<int>(), 12);
         w.tvGuideAction->trigger();
-        QTRY_VERIFY(w.epgPanel->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(w.epgPanel->isVisible(), WAIT_MS);
         QCOMPARE(panel_of(w)->epgTitle->text(), QString("TV Guide - Channel 1"));
         QCOMPARE(label_texts(current_row_widget(w)).value(1),
             guidegen::programme_title(1, today(9)));
@@ -536,15 +541,15 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
                 .toImage()
                 .pixelColor(0, 0);
         };
-        QTRY_COMPARE(screen_pixel(), panel_bg);
+        QTRY_COMPARE_WITH_TIMEOUT(screen_pixel(), panel_bg, WAIT_MS);
 
         // Films never get cards, and there the panel has no guide source.
         w.show_xtream_root();
         click(w, "MOVIES");
-        QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.xtream_level, QStringLiteral("category_list"), WAIT_MS);
         click(w, "Films");
-        QTRY_COMPARE(w.sidebar->count(), 1);
-        QTRY_COMPARE(w.xtream_level, QStringLiteral("items"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.sidebar->count(), 1, WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(w.xtream_level, QStringLiteral("items"), WAIT_MS);
         w._refresh_visible_epg();
         QVERIFY(!card_of(w, 0));
         prompts.prompts.seen.clear();
@@ -604,13 +609,13 @@ void TestGuideDisplayWindow::guide_entry_follows_the_playing_channel()
     QVERIFY(started.wait(20000) || started.count() > 0);
     QVERIFY(w.tvGuideAction->isEnabled());
     QVERIFY(menuclicks::choose_in_bar(w, "View", { "TV Guide" }));
-    QTRY_VERIFY(w.epgPanel->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(w.epgPanel->isVisible(), WAIT_MS);
     QCOMPARE(panel_of(w)->epgTitle->text(), QString("TV Guide - Zero"));
     QCOMPARE(label_texts(current_row_widget(w)).value(1), guidegen::programme_title(0, today(12)));
     QCOMPARE(prompts.prompts.seen, QStringList());
     // The context leaves with the stream, and the entry greys again.
     w._stop_playback();
-    QTRY_VERIFY(!w.tvGuideAction->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.tvGuideAction->isEnabled(), WAIT_MS);
     w.close();
 }
 
@@ -656,12 +661,12 @@ void TestGuideDisplayWindow::xtream_live_channel_finds_its_guide_by_id()
         w.resize(1200, 800);
         w.show();
         w.load_xtream_account("Home", "joe", "pw", fake.server_url());
-        QTRY_VERIFY_WITH_TIMEOUT(w._guide->_epg_indices.contains("xtream::Home"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(w._guide->_epg_indices.contains("xtream::Home"), WAIT_MS);
         click(w, "LIVE TV");
-        QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.xtream_level, QStringLiteral("category_list"), WAIT_MS);
         click(w, "News");
-        QTRY_COMPARE(w.xtream_level, QStringLiteral("items"));
-        QTRY_COMPARE(w.sidebar->count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(w.xtream_level, QStringLiteral("items"), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(w.sidebar->count(), 1, WAIT_MS);
         QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
         mouse_click_row(w, "News 1 HD");
         QVERIFY(started.wait(20000) || started.count() > 0);
@@ -675,7 +680,7 @@ void TestGuideDisplayWindow::xtream_live_channel_finds_its_guide_by_id()
         QCOMPARE(stored["offset"], settings::Json(0));
 
         QVERIFY(menuclicks::choose_in_bar(w, "View", { "TV Guide" }));
-        QTRY_VERIFY(w.epgPanel->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(w.epgPanel->isVisible(), WAIT_MS);
         QCOMPARE(panel_of(w)->epgTitle->text(), QString("TV Guide - News 1 HD"));
         QVERIFY(current_row_widget(w));
         QCOMPARE(label_texts(current_row_widget(w)).value(1), QString("Morning News"));

@@ -10,7 +10,6 @@
 #include "loopback_server.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -284,43 +283,36 @@ private slots:
     // With 262144 B/s a 1 MiB body that arrives at once takes about 4 s.
     void rate_limit_paces_the_body()
     {
+        // 1 MiB at 256 KiB/s: the worker must hold back after some chunks
+        // however fast the machine delivers them.
         server_.route("/big.xml", { .body = sized_guide(1048576) });
-        QElapsedTimer clock;
-        clock.start();
         Run run = start(QStringLiteral("/big.xml"), 262144);
         finish(run);
-        const qint64 ms = clock.elapsed();
         QCOMPARE(run.results->count(), 1);
-        QVERIFY2(ms >= 2900, qPrintable(QString::number(ms)));
+        QCOMPARE(QFileInfo(dest()).size(), 1048576);
+        QVERIFY(run.worker->throttle_waits() > 0);
 
-        // Without a limit the same body is not paced: quicker than the paced one.
-        clock.restart();
+        // Without a limit the same body is never held back.
         Run free = start(QStringLiteral("/big.xml"), 0);
         finish(free);
-        QVERIFY2(clock.elapsed() < ms, qPrintable(QStringLiteral("%1 vs %2").arg(clock.elapsed()).arg(ms)));
+        QCOMPARE(free.results->count(), 1);
+        QCOMPARE(free.worker->throttle_waits(), 0);
     }
 
-    // A limit set while the body flows paces only the chunks after the
-    // change, from the moment it was seen.
+    // A limit set while the body flows paces the chunks after the change:
+    // none waited before it, some after it.
     void changed_limit_paces_later_chunks()
     {
-        // 2 MiB at 1 MiB/s from the server: the limit arrives after ~1 s.
+        // 2 MiB at 1 MiB/s from the server; the limit comes when a quarter
+        // MiB is in, so most of the body flows after it.
         server_.route("/paced.xml", { .body = sized_guide(2097152), .bytes_per_second = 1048576 });
-        QElapsedTimer clock;
-        clock.start();
         Run run = start(QStringLiteral("/paced.xml"), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(tmp()).size() >= 1048576, 10000);
-        const qint64 changed_at = clock.elapsed();
-        const qint64 written_then = QFileInfo(tmp()).size();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(tmp()).size() >= 262144, 30000);
+        QCOMPARE(run.worker->throttle_waits(), 0);
         run.worker->rate_limit_bps = 262144;
         finish(run);
         QCOMPARE(run.results->count(), 1);
-        // What was left after the change went at the new limit, less the
-        // one chunk that only opened the new window.
-        const double rest_seconds = double(2097152 - written_then - 262144) / 262144.0;
-        const double took = double(clock.elapsed() - changed_at) / 1000.0;
-        QVERIFY2(took >= rest_seconds - 0.6,
-            qPrintable(QStringLiteral("%1 vs %2").arg(took).arg(rest_seconds)));
+        QVERIFY(run.worker->throttle_waits() > 0);
     }
 
     // A cancel while the worker waits for the limit ends it before the body

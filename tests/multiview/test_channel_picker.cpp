@@ -3,7 +3,7 @@
 // the one it opens first, a playlist file and a served playlist, the tree
 // and its search, an Xtream account's categories and channels with the
 // remembered source, and the failures (refused login, bad JSON, empty body,
-// a 404 whose address carries credentials, Escape during a stall).
+// a 404 whose address carries credentials, Escape during an endless answer).
 
 #include "channel_picker_dialog.h"
 #include "channel_picker_loader.h"
@@ -12,10 +12,11 @@
 #include "loopback_server.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -26,7 +27,8 @@
 using settings::Json;
 
 namespace {
-constexpr int WAIT_MS = 10000;
+// Only a hang misses it: a loaded machine may take seconds for a step.
+constexpr int WAIT_MS = 30000;
 const char PLAYLIST[] = "#EXTM3U\n"
                         "#EXTINF:-1 group-title=\"News\" tvg-logo=\"http://logo/n1.png\",News One\n"
                         "http://example.invalid/n1.ts\n"
@@ -288,25 +290,35 @@ private slots:
             "[{\"category_id\":\"1\",\"category_name\":\"News\"},{\"category_id\":2,\"category_name\":\"Film\"}]");
     }
 
-    void escape_during_a_stall_returns_at_once()
+    void escape_during_an_endless_answer_cancels_it()
     {
-        xtream->hold("get_live_categories");
+        // Headers, then a blank now and then without end: the read time-out
+        // never fires, so only a cancel can end the transfer.
+        xtream->set_raw("get_live_categories", QString(),
+            { .body = " ", .content_type = "application/json", .bytes_per_second = 20,
+                .endless = true });
+        auto forget = qScopeGuard([this] {
+            xtream->set_categories("live",
+                "[{\"category_id\":\"1\",\"category_name\":\"News\"},"
+                "{\"category_id\":2,\"category_name\":\"Film\"}]");
+        });
         const int before = xtream->hits("get_live_categories");
         auto *d = new ChannelPickerDialog(sources(Json::object(), Json::array({ account("Home") })));
         d->show();
         QSignalSpy chosen(d, &ChannelPickerDialog::channel_selected);
         QTRY_VERIFY_WITH_TIMEOUT(xtream->hits("get_live_categories") > before, WAIT_MS);
         QVERIFY(d->loading_overlay->isVisible());
-        QElapsedTimer clock;
-        clock.start();
+        const QPointer<ChannelPickerLoadThread> loader = d->_load_thread;
+        QVERIFY(loader);
+        // Escape returns although the answer never ends: the dialog does not
+        // wait for the transfer.
         QTest::keyClick(d, Qt::Key_Escape);
-        // Well inside the loader's 15 s read timeout: the dialog did not wait for the stall.
-        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(d->result(), int(QDialog::Rejected));
         QVERIFY(!d->_load_thread);
         delete d;
-        xtream->release("get_live_categories");
-        QTest::qWait(100);
+        // The cancel ended the transfer: the loader's thread ends and the
+        // loader goes, with nothing chosen.
+        QTRY_VERIFY_WITH_TIMEOUT(!loader, WAIT_MS);
         QCOMPARE(chosen.count(), 0);
     }
 

@@ -221,6 +221,11 @@ void TestJsonFetchers::key_fetcher_over_http()
     server_.route("/latin.txt",
         { .body = "x \"name\": \"caf\xE9\"", .content_type = "text/plain; charset=iso-8859-1" });
     server_.route("/empty", { .body = "" });
+    // Far below the size cap, far too deep to copy or print on a thread's stack.
+    const QByteArray deep_list = QByteArray(100000, '[') + QByteArray(100000, ']');
+    server_.route("/deep.json", { .body = "{\"version\": " + deep_list + "}" });
+    server_.route("/deep-beside.json",
+        { .body = "{\"version\": \"2.0\", \"x\": " + deep_list + "}" });
     struct Case
     {
         const char *path;
@@ -232,6 +237,8 @@ void TestJsonFetchers::key_fetcher_over_http()
         { "/key.json", "version", QStringLiteral("1.2.3"), {} },
         { "/latin.txt", "name", QStringLiteral("caf\u00e9"), {} },
         { "/empty", "version", QString(), {} },
+        { "/deep.json", "version", QString(), {} },
+        { "/deep-beside.json", "version", QStringLiteral("2.0"), {} },
         { "/missing", "version", {}, QStringLiteral("404 Client Error") },
     };
     for (const Case &c : cases) {

@@ -16,7 +16,9 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 namespace menuclicks {
@@ -68,6 +70,25 @@ inline QMenu *open_bar_menu(QMainWindow &window, const QString &title)
     return nullptr;
 }
 
+// Points at an entry of the open `menu` and clicks it, as the windowing
+// system would report it: the events go through the application's popup
+// routing at once, in order. The real pointer is never moved: a warp reaches
+// the program later, as an event of its own, and on a loaded machine it may
+// land after the click on the menu it left, which then takes back the
+// submenu the click was opening. A few moves within the entry first, so that
+// the menu counts the pointer as moved even when the entry lies where the
+// pointer was when the menu opened.
+inline void point_and_click(QMenu *menu, const QRect &entry)
+{
+    QWindow *window = menu->windowHandle();
+    const QPoint centre = entry.center();
+    const int reach = std::min(7, entry.width() / 2 - 1);
+    for (int dx = reach; dx > 0; --dx)
+        QTest::mouseMove(window, QPoint(centre.x() - dx, centre.y()));
+    QTest::mouseMove(window, centre);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+}
+
 // In the open `menu`, clicks through `path`: every text but the last names a
 // submenu entry, the last the entry to choose. False when an entry is
 // missing, hidden or disabled, or a submenu did not open; every menu
@@ -83,19 +104,14 @@ inline bool choose(QMenu *menu, const QStringList &path)
             menu->close();
             return false;
         }
-        const QRect where = at->actionGeometry(a);
+        point_and_click(at, at->actionGeometry(a));
         if (i + 1 < path.size()) {
             QMenu *sub = a->menu<QMenu *>();
-            QTest::mouseMove(at, where.center());
-            QTest::mouseClick(at, Qt::LeftButton, {}, where.center());
             if (!sub || !wait_shown(sub)) {
                 menu->close();
                 return false;
             }
             at = sub;
-        } else {
-            QTest::mouseMove(at, where.center());
-            QTest::mouseClick(at, Qt::LeftButton, {}, where.center());
         }
     }
     return true;
