@@ -7,6 +7,7 @@
 #include "app_folders.h"
 #include "floating_toolbar.h"
 #include "multiview_controller.h"
+#include "overlay_state.h"
 #include "playback_controller.h"
 #include "player_controls.h"
 #include "playlist_workers.h"
@@ -85,9 +86,9 @@ void MainWindow::_wire_playback()
     play.prompt_resume = [this](const QString &key) { return _maybe_prompt_resume(key); };
     play.resume_seek_sent = [this](std::optional<double> target) {
         if (target)
-            _resume_seek_target = std::make_pair(*target, _resume_now());
+            _resume_seek_asked(*target);
         else
-            _resume_seek_target.reset();
+            _forget_resume_seek();
     };
     play.live_epg = [this]() -> const settings::Json & { return _current_live_epg; };
     play.set_live_epg = [this](const settings::Json &ctx) { _set_current_live_epg(ctx); };
