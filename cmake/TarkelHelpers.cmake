@@ -58,6 +58,9 @@ function(tarkel_add_test)
         target_sources(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/app/no_update_feed.cpp)
     endif()
     tarkel_warnings(${T_NAME})
+    # Plain QTRY waits get a deadline only a hang misses (the header says why).
+    target_compile_options(${T_NAME} PRIVATE
+        -include ${CMAKE_SOURCE_DIR}/tests/support/try_waits.h)
     set(env "TARKEL_TEST_DATA=${CMAKE_BINARY_DIR}/testdata" ${T_ENV})
     if(T_LABEL STREQUAL "video")
         # Each on a display of its own: tests running beside it cannot cover
