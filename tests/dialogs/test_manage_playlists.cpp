@@ -588,6 +588,11 @@ private slots:
             });
             open_by_keys(w);
             w._flush_config_now();
+            // The store takes the password in the background; a window closed
+            // by the user gives it a bounded moment at exit, this one is only
+            // destroyed, so the test waits for the store itself.
+            QTRY_COMPARE(creds_->entry(settings::account_secret_name(srv + "/", "joe", "Home")),
+                std::optional<QString>(QStringLiteral("s3cret")));
             QFile file(QDir(home_->configDir()).filePath("config.json"));
             QVERIFY(file.open(QIODevice::ReadOnly));
             QVERIFY(!file.readAll().contains("s3cret"));
