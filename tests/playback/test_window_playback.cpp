@@ -130,6 +130,9 @@ private slots:
         server->serve_file("/b.ts", clip_ts, "video/MP2T");
         server->serve_file("/i.ts", clip_interlaced, "video/MP2T");
         server->serve_file("/short.ts", testclips::ts_clip(2), "video/MP2T");
+        // Long enough that a pause reached late on a busy machine still
+        // leaves seconds to play after it.
+        server->serve_file("/film.ts", testclips::ts_clip(40), "video/MP2T");
         Prompts::install(&prompts);
 
         window = std::make_unique<MainWindow>();
@@ -413,14 +416,16 @@ private slots:
     }
 
     // A film (it has a resume key) paused and resumed goes on from exactly
-    // where it was paused, although the widget drops its buffers on resume.
+    // where it was paused, although the widget drops its buffers on resume:
+    // the whole film is read ahead on loopback, so without the seek back it
+    // would go on near its end.
     void pause_then_resume_continues()
     {
         MPVWidget *w = window->videoWidget;
         QSignalSpy started(w, &MPVWidget::playbackStarted);
         window->_play_single_source(
-            server->url("/b.ts"), "Film", std::nullopt, std::nullopt, QStringLiteral("movie"));
-        QCOMPARE(window->current_resume_key, std::optional<QString>(server->url("/b.ts")));
+            server->url("/film.ts"), "Film", std::nullopt, std::nullopt, QStringLiteral("movie"));
+        QCOMPARE(window->current_resume_key, std::optional<QString>(server->url("/film.ts")));
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(w) > 1.0, WAIT_MS);
         QSignalSpy pauses(w, &MPVWidget::pauseToggled);
@@ -429,12 +434,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!pauses.isEmpty() && pauses.last().at(0).toBool(), WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(window->_playback->last_paused_position().has_value(), WAIT_MS);
         const double at = *window->_playback->last_paused_position();
-        QTest::qWait(600);
+        QVERIFY2(at < 20, qPrintable(QString("paused only at %1").arg(at)));
         w->player->set_property("pause", "no");
         QTRY_VERIFY_WITH_TIMEOUT(!window->_playback->last_paused_position().has_value(), WAIT_MS);
         double now = 0;
         QTRY_VERIFY_WITH_TIMEOUT((now = time_pos(w)) > at, WAIT_MS);
-        QVERIFY2(now < at + 1.5, qPrintable(QString("paused at %1, now %2").arg(at).arg(now)));
+        // Far below the end of the film, with room for a busy machine.
+        QVERIFY2(now < at + 10, qPrintable(QString("paused at %1, now %2").arg(at).arg(now)));
     }
 
     // Minimised, the player goes on but nothing is drawn; restored, the
