@@ -114,12 +114,15 @@ private slots:
         home->env().set("IPTV_RECORDINGS_DIR", rec_dir);
         home->env().set("IPTV_SCREENSHOTS_DIR", home->filePath("shots"));
         const QString ts = testclips::ts_clip(8);
+        const QString long_ts = testclips::ts_clip(40);
         const QString film = testclips::mp4_clip(90);
-        QVERIFY(!ts.isEmpty() && !film.isEmpty());
+        QVERIFY(!ts.isEmpty() && !long_ts.isEmpty() && !film.isEmpty());
         server = std::make_unique<LoopbackServer>();
         // Paced like a live stream, so a recording started mid-way still
-        // receives what the player reads from then on.
-        QVERIFY(server->serve_live("/live.ts", ts, "video/MP2T", int(QFileInfo(ts).size() / 6)));
+        // receives what the player reads from then on; long enough that a
+        // start slowed down by a busy machine still finds it sending.
+        QVERIFY(server->serve_live(
+            "/live.ts", long_ts, "video/MP2T", int(QFileInfo(long_ts).size() / 32)));
         server->serve_file("/film.mp4", film, "video/mp4");
         server->serve_file("/extra.ts", ts, "video/MP2T");
         // A film from a server that ignores ranges: seekable only in what has come.
@@ -184,14 +187,19 @@ private slots:
         QVERIFY(started_by([this] { window->_play_channel_at_index(1); }));
         player()->set_property("pause", "yes");
         QTRY_VERIFY_WITH_TIMEOUT(prop("time-pos").isValid(), WAIT_MS);
-        const double start = prop("time-pos").toDouble();
-
-        QVERIFY(choose_in_bar(*window, "Play", { "+1 minute" }));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            std::abs(prop("time-pos").toDouble() - (start + 60)) < 0.05, WAIT_MS);
-        QVERIFY(choose_in_bar(*window, "Play", { "-10 seconds" }));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            std::abs(prop("time-pos").toDouble() - (start + 50)) < 0.05, WAIT_MS);
+        // Each step lands exactly that far from where the paused film stood
+        // just before it.
+        for (const auto &[entry, step] :
+            { std::pair { "+1 minute", 60.0 }, std::pair { "-10 seconds", -10.0 } }) {
+            const double from = prop("time-pos").toDouble();
+            QVERIFY(choose_in_bar(*window, "Play", { entry }));
+            QTRY_VERIFY2_WITH_TIMEOUT(std::abs(prop("time-pos").toDouble() - (from + step)) < 0.05,
+                qPrintable(QStringLiteral("%1 from %2 gave %3")
+                        .arg(entry)
+                        .arg(from)
+                        .arg(prop("time-pos").toDouble())),
+                WAIT_MS);
+        }
 
         QVERIFY(choose_in_bar(*window, "Play", { "Speed", "1.5x" }));
         QCOMPARE(prop("speed").toDouble(), 1.5);
