@@ -729,9 +729,12 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(cell->player_widget->player, WAIT_MS);
         // One stuck core shows it (on a loaded machine the other's stream
         // may still be starting); each that is stuck at the leave stays behind.
+        // Stuck means silent for longer than the leave waits: a core only
+        // slow on a busy machine answers the leave and is not left behind.
         const auto any_stuck = [&] {
             for (MultiViewCell *cell : entered->cells)
-                if (!cell->player_widget->player->answers_within(100))
+                if (!cell->player_widget->player->answers_within(
+                        2 * MultiViewWidget::RETIRE_WAIT_MS))
                     return true;
             return false;
         };
@@ -752,7 +755,8 @@ private slots:
         // The main player's core stuck the same way: closing the window ends.
         MpvPlayer *main_player = window->videoWidget->player.get();
         stuck_ao(main_player, main_fifo); // the playing file's audio output starts anew
-        QTRY_VERIFY_WITH_TIMEOUT(!main_player->answers_within(100), STUCK_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !main_player->answers_within(2 * MPVWidget::CORE_ANSWER_WAIT_MS), STUCK_WAIT_MS);
         window->close();
         QVERIFY(!window->isVisible());
         QVERIFY(!window->videoWidget->player);
