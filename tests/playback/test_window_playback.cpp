@@ -558,7 +558,9 @@ private slots:
         QVERIFY(path.endsWith(".ts"));
         QVERIFY(window->is_recording_active);
         QVERIFY(window->_recorder->indicator_timer()->isActive());
-        QTest::qWait(2000);
+        // A second of the stream goes into the file.
+        const double from = time_pos(window->videoWidget);
+        QTRY_VERIFY_WITH_TIMEOUT(time_pos(window->videoWidget) > from + 1, WAIT_MS);
         window->on_record_toggled(false);
         QVERIFY(!window->is_recording_active);
         QVERIFY(!window->recordIndicator->isVisible());
