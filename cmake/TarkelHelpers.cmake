@@ -61,7 +61,12 @@ function(tarkel_add_test)
     # Plain QTRY waits get a deadline only a hang misses (the header says why).
     target_compile_options(${T_NAME} PRIVATE
         -include ${CMAKE_SOURCE_DIR}/tests/support/try_waits.h)
-    set(env "TARKEL_TEST_DATA=${CMAKE_BINARY_DIR}/testdata" ${T_ENV})
+    # A test function that hangs is ended by Qt Test itself a little before
+    # CTest would kill the whole test, so the log shows every thread's stack
+    # (through gdb) instead of nothing.
+    math(EXPR function_timeout_ms "(${T_TIMEOUT} - 15) * 1000")
+    set(env "TARKEL_TEST_DATA=${CMAKE_BINARY_DIR}/testdata"
+        "QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}" ${T_ENV})
     if(T_LABEL STREQUAL "video")
         # Each on a display of its own: tests running beside it cannot cover
         # its window or move its pointer.

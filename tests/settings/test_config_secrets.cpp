@@ -257,7 +257,9 @@ private slots:
         s->flush_for_exit(TIMEOUT_MS);
         // Only a hang misses this: the store never answers.
         QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(s->credentials()->unavailable());
+        // The store's own time-out gives it up; on a busy machine that may
+        // come a moment after the save stopped waiting.
+        QTRY_VERIFY(s->credentials()->unavailable());
         QCOMPARE(file_doc(path())["xtreamAccounts"][0]["password"], Json("clear secret"));
         QCOMPARE(file_doc(path())["proxySettings"]["password"], Json(""));
         QCOMPARE(file_doc(path())["volume"], Json(6));

@@ -65,6 +65,9 @@ void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
     if (now - midnight < 3600)
         QSKIP("needs an hour of today behind it for a past programme");
     TempHome home;
+    // A box nobody expects is remembered and named below, not left open for
+    // good.
+    PromptsGuard prompts;
     LoopbackServer server;
     const QString clip = testclips::ts_clip(6);
     QVERIFY(!clip.isEmpty());
@@ -148,6 +151,7 @@ void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
     QCOMPARE(window._tv_guide_dialog.data(), guide.data());
     QVERIFY(!guide->_closing);
     QCOMPARE(guide->_channels.size(), 1);
+    QVERIFY2(prompts.prompts.seen.isEmpty(), qPrintable(prompts.prompts.seen.join('\n')));
     window.videoWidget->cleanup();
 }
 
