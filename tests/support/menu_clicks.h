@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -136,9 +137,13 @@ inline void when_popup_shown(QObject *context, std::function<void(QMenu *)> act)
     timer->setInterval(10);
     auto *clock = new QElapsedTimer;
     clock->start();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, act = std::move(act)] {
+    // A menu already open (the one whose action asks for the next) is not
+    // the one awaited: on a busy machine the timer may fire before the new
+    // menu replaces it.
+    const QPointer<QWidget> before = QApplication::activePopupWidget();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, before, act = std::move(act)] {
         auto *shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        const bool up = shown && shown->isVisible();
+        const bool up = shown && shown->isVisible() && shown != before.data();
         if (!up && clock->elapsed() < WAIT_MS)
             return;
         timer->stop();
