@@ -50,7 +50,6 @@ struct TrackMenuModel;
 }
 class ChannelLogoQueue;
 class MPVWidget;
-class PiPWindow;
 class WatermarkLabel;
 class WatermarkOverlay;
 class QEvent;
@@ -457,19 +456,23 @@ public:
     // --- Fullscreen -----------------------------------------------------------
     bool is_fullscreen = false;
     // Modes of other features, as the constructor starts them.
-    bool pip_active = false;
     bool multiview_active = false;
     bool _multiview_cell_fullscreen = false;
 
     // --- Picture-in-picture (app/pip/) -------------------------------------------
     // The running player widget moves into the small window and back; the
-    // small window and the layout the widget left live in the controller.
-    pip::PipController *_pip = nullptr;
-    PiPWindow *pip_window() const;
+    // controller holds the small window and whether the player is in it,
+    // wired in app/window/wire_pip.cpp. It is made with the window, so the
+    // flag is there from the start.
+    pip::PipController *_pip = _make_pip_controller();
+    // The controller's flag, as the overlay, playback, the events and
+    // multi-view read it.
+    bool &pip_active = _pip_active_flag();
+    pip::PipController *_make_pip_controller();
+    bool &_pip_active_flag();
+    void _wire_pip();
+    // Forwarded for the menus, the toolbar, the keys and the shut-down.
     void toggle_pip();
-    void _enter_pip();
-    void _exit_pip();
-    void _restore_pip_ui();
     void _close_pip_on_exit();
 
     // --- Watermark (app/watermark/) ---------------------------------------------

@@ -18,7 +18,6 @@
 #include "multiview_controller.h"
 #include "network_controller.h"
 #include "overlay_controller.h"
-#include "pip_controller.h"
 #include "playback_controller.h"
 #include "playlist_workers.h"
 #include "recorder.h"
@@ -65,7 +64,7 @@ MainWindow::MainWindow()
     _wire_network();
     _playlist_workers = new sources::PlaylistWorkers(this);
     _multiview = new multiview::MultiviewController(*this);
-    _pip = new pip::PipController(*this);
+    _wire_pip();
     _wire_overlay();
     _wire_fullscreen_keys();
     if (STALL_WATCHDOG)
