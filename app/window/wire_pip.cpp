@@ -7,9 +7,9 @@
 #include "watermark/watermark_overlay.h"
 
 #include "floating_toolbar.h"
+#include "idle_pictures.h"
 #include "overlay_controller.h"
 #include "pip_controller.h"
-#include "placeholder_video.h"
 #include "playback_controller.h"
 
 #include <QLabel>
@@ -34,14 +34,8 @@ void MainWindow::_wire_pip()
     hooks.player_widget = [this]() -> QWidget * { return videoWidget; };
     hooks.video_area = [this] { return video_container; };
     hooks.show_placeholder = [this](bool visible) { _show_video_placeholder(visible); };
-    hooks.hide_idle_pictures = [this] {
-        if (videoPlaceholder)
-            videoPlaceholder->hide();
-        if (PlaceholderVideoWidget *clip = _playback->placeholder_video()) {
-            clip->stop();
-            clip->hide();
-        }
-    };
+    hooks.hide_idle_pictures
+        = [this] { hide_idle_pictures(videoPlaceholder, _playback->placeholder_video()); };
     hooks.toolbar = [this]() -> QWidget * { return floatingToolbar; };
     hooks.buffer_bar = [this] { return buffer_bar; };
     hooks.watermark_back = [this] {
