@@ -50,7 +50,6 @@ struct TrackMenuModel;
 }
 class ChannelLogoQueue;
 class MPVWidget;
-class PiPWindow;
 class WatermarkLabel;
 class WatermarkOverlay;
 class QEvent;
@@ -456,20 +455,21 @@ public:
 
     // --- Fullscreen -----------------------------------------------------------
     bool is_fullscreen = false;
-    // Modes of other features, as the constructor starts them.
-    bool pip_active = false;
-    bool multiview_active = false;
-    bool _multiview_cell_fullscreen = false;
 
     // --- Picture-in-picture (app/pip/) -------------------------------------------
     // The running player widget moves into the small window and back; the
-    // small window and the layout the widget left live in the controller.
-    pip::PipController *_pip = nullptr;
-    PiPWindow *pip_window() const;
+    // controller holds the small window and whether the player is in it,
+    // wired in app/window/wire_pip.cpp. It is made with the window, so the
+    // flag is there from the start.
+    pip::PipController *_pip = _make_pip_controller();
+    // The controller's flag, as the overlay, playback, the events and
+    // multi-view read it.
+    bool &pip_active = _pip_active_flag();
+    pip::PipController *_make_pip_controller();
+    bool &_pip_active_flag();
+    void _wire_pip();
+    // Forwarded for the menus, the toolbar, the keys and the shut-down.
     void toggle_pip();
-    void _enter_pip();
-    void _exit_pip();
-    void _restore_pip_ui();
     void _close_pip_on_exit();
 
     // --- Watermark (app/watermark/) ---------------------------------------------
@@ -492,24 +492,29 @@ public:
 
     // --- Multi-view grid (app/multiview/) ---------------------------------------
     // The grid, the stream and sound taken over from the main player, the cell
-    // menu, the channel picker and the saved grid live in the controller.
-    multiview::MultiviewController *_multiview = nullptr;
+    // menu, the channel picker and the saved grid live in the controller,
+    // wired in app/window/wire_multiview.cpp. It is made with the window, so
+    // the flag is there from the start.
+    multiview::MultiviewController *_multiview = _make_multiview_controller();
+    // The controller's flag, as the overlay, playback, the menus, the events
+    // and picture-in-picture read it.
+    bool &multiview_active = _multiview_active_flag();
+    multiview::MultiviewController *_make_multiview_controller();
+    bool &_multiview_active_flag();
+    void _wire_multiview();
+    // View's entries, made by the menu bar.
     QAction *multiviewAction = nullptr;
     QAction *restoreMultiviewAction = nullptr;
+    // Forwarded for the menus, the video menu, the toolbar, the keys, the
+    // playlists and the shut-down.
     MultiViewWidget *multiview_widget() const;
     void toggle_multiview();
-    void _switch_multiview_layout(const QString &layout_id, QDialog *dialog = nullptr);
     void _exit_multiview(bool resume_playback = true, bool save_state = true);
     void _close_multiview_on_exit();
-    void _resize_multiview_to_container();
-    void _on_multiview_cell_double_click(int cell_index);
-    void _apply_audio_to_active_cell();
-    MpvPlayer *_active_multiview_player() const;
     std::optional<MultiViewState> _get_saved_multiview_state() const;
     std::optional<int> _get_multiview_cell_at_pos(const QPoint &global_pos) const;
     void _restore_multiview_state(const MultiViewState &state);
     void _restore_last_multiview();
-    bool _play_in_active_multiview_cell(const QString &url, const QString &name);
 
     // --- Input routing --------------------------------------------------------
     // The event types the application-wide filter acts on; every other event

@@ -1,28 +1,26 @@
 #include "multiview_controller.h"
 
-#include "main_window.h"
-
 #include "channels/parental_gate.h"
 
 #include "channel_picker_dialog.h"
+#include "config_store.h"
 #include "config_values.h"
 #include "debug.h"
 #include "deinterlace.h"
 #include "layout_thumbnail.h"
+#include "mpv_widget.h"
 #include "multiview_state.h"
 #include "multiview_widget.h"
 #include "network_controller.h"
+#include "overlay_controller.h"
 #include "playback_rules.h"
 #include "player_reaper.h"
-#include "placeholder_video.h"
-#include "playback_controller.h"
 #include "prompts.h"
 #include "screen_fit.h"
 #include "small_widgets.h"
 #include "text_rules.h"
-#include "floating_toolbar.h"
-#include "overlay_state.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QGridLayout>
@@ -81,10 +79,18 @@ const MultiViewLayout *accept_and_find_layout(const QString &layout_id, QDialog 
 
 using multiview::MultiviewController;
 
-MultiviewController::MultiviewController(MainWindow &window)
+MultiviewController::MultiviewController(QWidget &window)
     : QObject(&window)
-    , win(window)
+    , window_(window)
+{ }
+
+void MultiviewController::wire(settings::ConfigStore &store, overlay::OverlayController &overlay,
+    network::NetworkController &network, MultiviewHooks hooks)
 {
+    store_ = &store;
+    overlay_ = &overlay;
+    network_ = &network;
+    hooks_ = std::move(hooks);
 }
 
 // ---- Entry point and layout chooser -------------------------------------------------------
@@ -105,7 +111,7 @@ QString MultiviewController::layout_label(const QString &layout_id) const
     };
     for (const auto &[id, text] : labels)
         if (layout_id == QLatin1String(id)) {
-            const QString shown = MainWindow::tr(text);
+            const QString shown = QCoreApplication::translate("MainWindow", text);
             if (!shown.isEmpty())
                 return shown;
         }
@@ -116,16 +122,20 @@ QString MultiviewController::layout_label(const QString &layout_id) const
 
 void MultiviewController::toggle()
 {
-    if (!win.multiview_active) {
+    if (!active) {
         show_dialog();
         return;
     }
-    QMessageBox box(&win);
-    box.setWindowTitle(MainWindow::tr("Multi-View"));
-    box.setText(MainWindow::tr("Multi-View is open. What would you like to do?"));
-    QPushButton *change = box.addButton(MainWindow::tr("Change Layout"), QMessageBox::AcceptRole);
-    QPushButton *exit_button = box.addButton(MainWindow::tr("Exit Multi-View"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(MainWindow::tr("Cancel"), QMessageBox::RejectRole);
+    QMessageBox box(&window_);
+    box.setWindowTitle(QCoreApplication::translate("MainWindow", "Multi-View"));
+    box.setText(QCoreApplication::translate(
+        "MainWindow", "Multi-View is open. What would you like to do?"));
+    QPushButton *change = box.addButton(
+        QCoreApplication::translate("MainWindow", "Change Layout"), QMessageBox::AcceptRole);
+    QPushButton *exit_button = box.addButton(
+        QCoreApplication::translate("MainWindow", "Exit Multi-View"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(
+        QCoreApplication::translate("MainWindow", "Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(change);
     box.setEscapeButton(cancel);
     Prompts::current().exec_dialog(&box);
@@ -137,35 +147,38 @@ void MultiviewController::toggle()
 
 void MultiviewController::show_dialog(bool switching)
 {
-    if (win.pip_active) {
+    if (hooks_.pip_active()) {
         debug_print(QStringLiteral("[MultiView] Cannot enter while PiP is active"));
         return;
     }
-    QDialog dialog(&win);
+    QDialog dialog(&window_);
     dialog.setObjectName(QStringLiteral("multiViewChooser"));
-    dialog.setWindowTitle(MainWindow::tr("Multi-View"));
+    dialog.setWindowTitle(QCoreApplication::translate("MainWindow", "Multi-View"));
     dialog.setMinimumSize(400, 260);
     auto *layout = new QVBoxLayout(&dialog);
 
     auto *title = new QLabel(QStringLiteral("<b>")
-        + (switching ? MainWindow::tr("Change Multi-View Layout") : MainWindow::tr("Select Multi-View Layout"))
+        + (switching ? QCoreApplication::translate("MainWindow", "Change Multi-View Layout")
+                     : QCoreApplication::translate("MainWindow", "Select Multi-View Layout"))
         + QStringLiteral("</b>"));
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
     layout->addSpacing(10);
 
     if (!switching && saved_state()) {
-        auto *restore = new QPushButton(MainWindow::tr("Restore Last Multi-View"));
+        auto *restore
+            = new QPushButton(QCoreApplication::translate("MainWindow", "Restore Last Multi-View"));
         restore->setObjectName(QStringLiteral("restoreMultiViewButton"));
-        restore->setStyleSheet(QStringLiteral(
-            "QPushButton { background-color: #4CAF50; color: white; border: none; "
-            "padding: 8px 16px; border-radius: 4px; font-weight: bold; }"
-            "QPushButton:hover { background-color: #45a049; }"));
+        restore->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: #4CAF50; color: white; border: none; "
+                           "padding: 8px 16px; border-radius: 4px; font-weight: bold; }"
+                           "QPushButton:hover { background-color: #45a049; }"));
         connect(restore, &QPushButton::clicked, this,
             [this, d = &dialog] { restore_and_close_dialog(d); });
         layout->addWidget(restore, 0, Qt::AlignCenter);
         layout->addSpacing(10);
-        auto *or_label = new QLabel(MainWindow::tr("or select a new layout"));
+        auto *or_label
+            = new QLabel(QCoreApplication::translate("MainWindow", "or select a new layout"));
         or_label->setAlignment(Qt::AlignCenter);
         or_label->setStyleSheet(QStringLiteral("color: #888; font-size: 11px;"));
         layout->addWidget(or_label);
@@ -204,7 +217,7 @@ void MultiviewController::show_dialog(bool switching)
 
     auto *footer = new QHBoxLayout;
     footer->addStretch();
-    auto *cancel = new QPushButton(MainWindow::tr("Cancel"));
+    auto *cancel = new QPushButton(QCoreApplication::translate("MainWindow", "Cancel"));
     cancel->setFixedWidth(100);
     connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     footer->addWidget(cancel);
@@ -233,7 +246,7 @@ void MultiviewController::enter_layout(const QString &layout_id, QDialog *dialog
 
 void MultiviewController::enter_with_config(const MultiViewLayout &layout_config)
 {
-    if (win.multiview_active)
+    if (active)
         return;
     if (building) {
         debug_print(QStringLiteral("[MultiView] Busy building the grid, entry ignored"));
@@ -242,17 +255,19 @@ void MultiviewController::enter_with_config(const MultiViewLayout &layout_config
     const QScopedValueRollback<bool> mark(building, true);
     debug_print(QStringLiteral("[MultiView] Entering with layout: ") + layout_config.id);
 
-    original_url = win.videoWidget ? win.videoWidget->current_url.load().value_or(QString()) : QString();
-    original_name = win.current_channel_name.value_or(QString());
+    MPVWidget *player = hooks_.player_widget();
+    original_url = player ? player->current_url.load().value_or(QString()) : QString();
+    original_name = hooks_.channel_name().value_or(QString());
     if (original_name.isEmpty() && !original_url.isEmpty()) {
         const QString path = QUrl(original_url).path(QUrl::FullyDecoded);
         if (!path.isEmpty() && path != QLatin1String("/"))
             original_name = path.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
     }
     if (original_name.isEmpty())
-        original_name = MainWindow::tr("Stream {n}").replace(QStringLiteral("{n}"), QStringLiteral("1"));
+        original_name = QCoreApplication::translate("MainWindow", "Stream {n}")
+                            .replace(QStringLiteral("{n}"), QStringLiteral("1"));
 
-    MpvPlayer *main = win._main_player();
+    MpvPlayer *main = hooks_.main_player();
     try {
         global_muted = main && playback::value_truth(main->get_property(QStringLiteral("mute")));
         global_volume = main
@@ -270,27 +285,26 @@ void MultiviewController::enter_with_config(const MultiViewLayout &layout_config
             debug_print(QStringLiteral("[MultiView] Stop error: ") + err(e));
         }
     }
-    win._show_video_loading_overlay(false);
-    win.videoWidget->hide();
+    overlay_->show_loading(false);
+    player->hide();
 
     if (!grid_view) {
-        grid_view = new MultiViewWidget(win.video_container, platform::DEBUG,
+        grid_view = new MultiViewWidget(hooks_.video_area(), platform::DEBUG,
             [](const QString &tag, const QString &message) { debug_print(tag, message); });
         connect(grid_view, &MultiViewWidget::cell_double_clicked, this,
             &MultiviewController::on_cell_double_click);
-        connect(grid_view, &MultiViewWidget::resized, this,
-            &MultiviewController::layout_toolbar);
+        connect(grid_view, &MultiViewWidget::resized, this, &MultiviewController::layout_toolbar);
         connect(grid_view, &MultiViewWidget::active_cell_changed, this,
             &MultiviewController::sync_toolbar_to_active_cell);
         connect(grid_view, &MultiViewWidget::cell_player_started, this,
             &MultiviewController::on_cell_player_started);
     }
     grid_view->setup_grid(layout_config);
-    grid_view->setGeometry(win.video_container->rect());
+    grid_view->setGeometry(hooks_.video_area()->rect());
     grid_view->show();
     grid_view->lower();
     start_cell_players();
-    win.multiview_active = true;
+    active = true;
     if (!original_url.isEmpty())
         grid_view->play_in_cell(0, original_url, original_name);
     apply_network_to_cells();
@@ -309,7 +323,7 @@ void MultiviewController::start_cell_players()
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("[MultiView] Could not start the cell players: ") + err(e));
     }
-    win._apply_deinterlace(win._get_config_bool(QStringLiteral("deinterlaceEnabled"), true));
+    hooks_.apply_deinterlace(store_->get_bool("deinterlaceEnabled", true));
 }
 
 void MultiviewController::switch_layout(const QString &layout_id, QDialog *dialog)
@@ -317,7 +331,7 @@ void MultiviewController::switch_layout(const QString &layout_id, QDialog *dialo
     const MultiViewLayout *layout = accept_and_find_layout(layout_id, dialog);
     if (!layout)
         return;
-    if (!win.multiview_active || !grid_view)
+    if (!active || !grid_view)
         return;
     if (building) {
         debug_print(QStringLiteral("[MultiView] Busy building the grid, switch ignored"));
@@ -336,7 +350,7 @@ void MultiviewController::switch_layout(const QString &layout_id, QDialog *dialo
         + QStringLiteral(", carrying ") + QString::number(carried.size())
         + QStringLiteral(" stream(s)"));
     grid_view->setup_grid(*layout);
-    grid_view->setGeometry(win.video_container->rect());
+    grid_view->setGeometry(hooks_.video_area()->rect());
     start_cell_players();
     apply_network_to_cells();
     connect_cell_menus();
@@ -349,7 +363,7 @@ void MultiviewController::switch_layout(const QString &layout_id, QDialog *dialo
 
 void MultiviewController::leave(bool resume_playback, bool save_state)
 {
-    if (!win.multiview_active)
+    if (!active)
         return;
     debug_print(QStringLiteral("[MultiView] Exiting multi-view mode (resume=")
         + py_bool(resume_playback) + QStringLiteral(")"));
@@ -373,10 +387,10 @@ void MultiviewController::leave(bool resume_playback, bool save_state)
         retiring_grid = grid;
         grid_view = nullptr;
     }
-    win.multiview_active = false;
-    win._multiview_cell_fullscreen = false;
-    win.videoWidget->show();
-    win._restack_video_overlays();
+    active = false;
+    cell_fullscreen = false;
+    hooks_.player_widget()->show();
+    overlay_->restack();
 
     QString url, name;
     if (resume_playback) {
@@ -388,12 +402,12 @@ void MultiviewController::leave(bool resume_playback, bool save_state)
             + (candidate.first.isEmpty() ? QStringLiteral("pre-multi-view fallback (may be stale)")
                                          : QStringLiteral("cell"))
             + QStringLiteral("]"));
-        win._play_channel(url, name);
+        hooks_.play(url, name);
         apply_global_audio_to_main_player();
         show_overlays_after(true);
     } else {
         debug_print(QStringLiteral("[MultiView] No stream to resume - showing placeholder"));
-        win._stop_playback();
+        hooks_.stop();
         apply_global_audio_to_main_player();
         show_overlays_after(false);
     }
@@ -402,7 +416,7 @@ void MultiviewController::leave(bool resume_playback, bool save_state)
 
 void MultiviewController::close_on_exit()
 {
-    if (win.multiview_active)
+    if (active)
         leave(false);
     if (retiring_grid)
         retiring_grid->finish_retiring();
@@ -413,12 +427,12 @@ void MultiviewController::close_on_exit()
 
 void MultiviewController::resize_to_container()
 {
-    if (!grid_view || !win.multiview_active)
+    if (!grid_view || !active)
         return;
-    grid_view->setGeometry(win.video_container->rect());
+    const QWidget *area = hooks_.video_area();
+    grid_view->setGeometry(area->rect());
     debug_print(QStringLiteral("[MultiView] Resized to container: ")
-        + QString::number(win.video_container->width()) + QStringLiteral("x")
-        + QString::number(win.video_container->height()));
+        + QString::number(area->width()) + QStringLiteral("x") + QString::number(area->height()));
 }
 
 void MultiviewController::on_cell_double_click(int cell_index)
@@ -433,9 +447,9 @@ void MultiviewController::on_cell_double_click(int cell_index)
     debug_print(QStringLiteral("[MultiView] Double-click: cell ") + QString::number(cell_index)
         + QStringLiteral(" to fullscreen"));
     grid_view->maximize_cell(cell_index, true);
-    if (!win.is_fullscreen) {
-        win._multiview_cell_fullscreen = true;
-        win.toggle_fullscreen();
+    if (!hooks_.fullscreen()) {
+        cell_fullscreen = true;
+        hooks_.toggle_fullscreen();
     }
 }
 
@@ -443,11 +457,11 @@ void MultiviewController::restore_cell()
 {
     if (!grid_view)
         return;
-    const bool was = win._multiview_cell_fullscreen;
-    win._multiview_cell_fullscreen = false;
+    const bool was = cell_fullscreen;
+    cell_fullscreen = false;
     grid_view->restore_grid();
-    if (was && win.is_fullscreen)
-        win.toggle_fullscreen();
+    if (was && hooks_.fullscreen())
+        hooks_.toggle_fullscreen();
 }
 
 // ---- Sound, toolbar and overlays -----------------------------------------------------------
@@ -485,36 +499,36 @@ QString MultiviewController::active_screenshot_dir() const
 void MultiviewController::mirror_audio_on_toolbar()
 {
     const int volume = int(global_volume);
-    win._update_mute_button(global_muted);
-    if (win.toolbar_volume_slider) {
-        const QSignalBlocker block(win.toolbar_volume_slider);
-        win.toolbar_volume_slider->setValue(volume);
+    hooks_.show_mute(global_muted);
+    if (QSlider *slider = hooks_.volume_slider()) {
+        const QSignalBlocker block(slider);
+        slider->setValue(volume);
     }
-    if (win.toolbar_volume_label)
-        win.toolbar_volume_label->setText(QString::number(volume) + QStringLiteral("%"));
+    if (QLabel *label = hooks_.volume_label())
+        label->setText(QString::number(volume) + QStringLiteral("%"));
 }
 
 void MultiviewController::apply_audio_to_active_cell()
 {
     if (!grid_view)
         return;
-    const int active = grid_view->active_cell_index;
-    debug_print(QStringLiteral("[MultiView] Audio routing: active cell=") + QString::number(active)
-        + QStringLiteral(", global_muted=") + py_bool(global_muted)
+    const int active_cell = grid_view->active_cell_index;
+    debug_print(QStringLiteral("[MultiView] Audio routing: active cell=")
+        + QString::number(active_cell) + QStringLiteral(", global_muted=") + py_bool(global_muted)
         + QStringLiteral(", volume=") + textrules::float_repr(global_volume));
     for (MultiViewCell *cell : std::as_const(grid_view->cells))
-        apply_audio_to_cell(*cell, cell->cell_index == active);
+        apply_audio_to_cell(*cell, cell->cell_index == active_cell);
     mirror_audio_on_toolbar();
 }
 
 // Only the active cell is heard, with the toolbar's mute and volume.
-void MultiviewController::apply_audio_to_cell(MultiViewCell &cell, bool active)
+void MultiviewController::apply_audio_to_cell(MultiViewCell &cell, bool heard)
 {
     MpvPlayer *p = cell.player_widget->player.get();
     if (!p)
         return;
     try {
-        if (active) {
+        if (heard) {
             queue_set(*p, QStringLiteral("mute"), yes_no(global_muted));
             queue_set(*p, QStringLiteral("volume"), textrules::float_repr(global_volume));
         } else {
@@ -531,13 +545,14 @@ void MultiviewController::apply_global_audio_to_main_player()
     debug_print(QStringLiteral("[MultiView] Applying global audio to main player: muted=")
         + py_bool(global_muted) + QStringLiteral(", volume=")
         + textrules::float_repr(global_volume));
-    if (MpvPlayer *p = win._main_player()) {
+    if (MpvPlayer *p = hooks_.main_player()) {
         try {
             p->command({ QStringLiteral("set"), QStringLiteral("mute"), yes_no(global_muted) });
             p->command({ QStringLiteral("set"), QStringLiteral("volume"),
                 textrules::float_repr(global_volume) });
         } catch (const std::exception &e) {
-            debug_print(QStringLiteral("[MultiView] Failed to apply audio to main player: ") + err(e));
+            debug_print(
+                QStringLiteral("[MultiView] Failed to apply audio to main player: ") + err(e));
         }
     }
     mirror_audio_on_toolbar();
@@ -545,8 +560,7 @@ void MultiviewController::apply_global_audio_to_main_player()
 
 void MultiviewController::sync_toolbar_to_active_cell(int cell_index)
 {
-    if (!win.multiview_active || !grid_view || cell_index < 0
-        || cell_index >= grid_view->cells.size())
+    if (!active || !grid_view || cell_index < 0 || cell_index >= grid_view->cells.size())
         return;
     apply_audio_to_active_cell();
     MultiViewCell *cell = grid_view->cells[cell_index];
@@ -555,7 +569,7 @@ void MultiviewController::sync_toolbar_to_active_cell(int cell_index)
         return;
     try {
         const bool paused = playback::value_truth(p->read_property(QStringLiteral("pause")));
-        win._update_play_button_icon(paused, !cell->channel_url.isEmpty());
+        hooks_.play_button(paused, !cell->channel_url.isEmpty());
         debug_print(QStringLiteral("[MultiView] Toolbar sync: cell ") + QString::number(cell_index)
             + QStringLiteral(", paused=") + py_bool(paused));
     } catch (const std::exception &e) {
@@ -565,7 +579,7 @@ void MultiviewController::sync_toolbar_to_active_cell(int cell_index)
 
 bool MultiviewController::toggle_mute()
 {
-    if (!win.multiview_active || !grid_view)
+    if (!active || !grid_view)
         return false;
     global_muted = !global_muted;
     if (MpvPlayer *cell = active_player()) {
@@ -576,13 +590,13 @@ bool MultiviewController::toggle_mute()
                 + QString::number(grid_view->active_cell_index) + QStringLiteral(": ") + err(e));
         }
     }
-    win._update_mute_button(global_muted);
+    hooks_.show_mute(global_muted);
     return true;
 }
 
 bool MultiviewController::change_volume(int value)
 {
-    if (!win.multiview_active || !grid_view)
+    if (!active || !grid_view)
         return false;
     global_volume = double(value);
     if (MpvPlayer *cell = active_player()) {
@@ -591,72 +605,62 @@ bool MultiviewController::change_volume(int value)
             if (value > 0 && global_muted) {
                 queue_set(*cell, QStringLiteral("mute"), QStringLiteral("no"));
                 global_muted = false;
-                win._update_mute_button(false);
+                hooks_.show_mute(false);
             }
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("[MultiView] Volume change failed for active cell ")
                 + QString::number(grid_view->active_cell_index) + QStringLiteral(": ") + err(e));
         }
     }
-    if (win.toolbar_volume_label)
-        win.toolbar_volume_label->setText(QString::number(value) + QStringLiteral("%"));
+    if (QLabel *label = hooks_.volume_label())
+        label->setText(QString::number(value) + QStringLiteral("%"));
     return true;
 }
 
 void MultiviewController::hide_overlays()
 {
-    if (win.videoPlaceholder)
-        win.videoPlaceholder->hide();
-    if (PlaceholderVideoWidget *clip = win._playback->placeholder_video()) {
-        clip->stop();
-        clip->hide();
-    }
-    if (win.buffer_bar)
-        win.buffer_bar->hide();
-    if (win.recordIndicator)
-        win.recordIndicator->hide();
-    if (win.epgPanel)
-        win.epgPanel->hide();
-    if (win.floatingToolbar) {
-        win.floatingToolbar->show();
-        win.floatingToolbar->raise();
-        QTimer::singleShot(50, this, [this] { win._layout_overlays(); });
+    hooks_.hide_idle_pictures();
+    hooks_.hide_player_overlays();
+    if (QWidget *toolbar = hooks_.toolbar()) {
+        toolbar->show();
+        toolbar->raise();
+        QTimer::singleShot(50, this, [this] { overlay_->layout(); });
     }
 }
 
 void MultiviewController::layout_toolbar()
 {
-    if (!grid_view || !win.floatingToolbar)
+    QWidget *toolbar = hooks_.toolbar();
+    if (!grid_view || !toolbar)
         return;
-    const QSize hint = win.floatingToolbar->sizeHint();
+    const QSize hint = toolbar->sizeHint();
     const int w = std::min(hint.width(), grid_view->width() - 20);
     const int h = hint.height();
-    win.floatingToolbar->setGeometry(
-        (grid_view->width() - w) / 2, grid_view->height() - h - 10, w, h);
-    win.floatingToolbar->raise();
-    win.floatingToolbar->show();
+    toolbar->setGeometry((grid_view->width() - w) / 2, grid_view->height() - h - 10, w, h);
+    toolbar->raise();
+    toolbar->show();
 }
 
 void MultiviewController::show_overlays_after(bool playing)
 {
     if (playing) {
-        if (win.floatingToolbar) {
-            win._overlay.toolbar_hover_active = true;
-            win.floatingToolbar->show();
-            win.floatingToolbar->raise();
+        if (QWidget *toolbar = hooks_.toolbar()) {
+            overlay_->state().toolbar_hover_active = true;
+            toolbar->show();
+            toolbar->raise();
         }
-        win._update_buffer_bar_visibility();
-        win._update_buffer_info_labels();
-        if (!win.is_fullscreen)
+        overlay_->update_bar_visibility();
+        overlay_->refresh_labels();
+        if (!hooks_.fullscreen())
             QTimer::singleShot(3000, this, [this] {
-                win._overlay.toolbar_hover_active = false;
-                win._update_floating_toolbar_visibility();
+                overlay_->state().toolbar_hover_active = false;
+                overlay_->update_toolbar_visibility();
             });
     } else {
-        win._update_floating_toolbar_visibility();
-        win._update_buffer_bar_visibility();
+        overlay_->update_toolbar_visibility();
+        overlay_->update_bar_visibility();
     }
-    QTimer::singleShot(50, this, [this] { win._layout_overlays(); });
+    QTimer::singleShot(50, this, [this] { overlay_->layout(); });
 }
 
 // ---- Network settings of the cells ---------------------------------------------------------
@@ -665,12 +669,12 @@ void MultiviewController::apply_network_to_cells()
 {
     if (!grid_view)
         return;
-    const settings::Json entry = win._network->entry.value_or(settings::Json());
-    const QString proxy = win._entry_effective_proxy_url(entry).value_or(QString());
-    const QString ua = win._entry_user_agent(entry);
+    const settings::Json entry = network_->entry.value_or(settings::Json());
+    const QString proxy = network_->entry_effective_proxy_url(entry).value_or(QString());
+    const QString ua = network_->entry_user_agent(entry);
     for (MultiViewCell *cell : std::as_const(grid_view->cells))
         if (MpvPlayer *p = cell->player_widget->player.get())
-            win._apply_network_to_player(p, proxy, ua);
+            network::NetworkController::apply_to_player(p, proxy, ua);
     debug_print(QStringLiteral("[MultiView] Applied network settings to ")
         + QString::number(grid_view->cells.size()) + QStringLiteral(" cells (proxy=")
         + (proxy.isEmpty() ? QStringLiteral("none") : QStringLiteral("yes")) + QStringLiteral(")"));
@@ -689,16 +693,16 @@ void MultiviewController::on_cell_player_started(int index)
     // that could not be made then comes with the cell's first stream): each
     // gets the network settings, deinterlacing and, in the active cell, the
     // sound the others got at entry.
-    if (!win.multiview_active)
+    if (!active)
         return;
     // Set before the cell's stream loads (the new core is idle, so these
     // are quick).
-    const settings::Json entry = win._network->entry.value_or(settings::Json());
-    win._apply_network_to_player(p, win._entry_effective_proxy_url(entry).value_or(QString()),
-        win._entry_user_agent(entry));
+    const settings::Json entry = network_->entry.value_or(settings::Json());
+    network::NetworkController::apply_to_player(p,
+        network_->entry_effective_proxy_url(entry).value_or(QString()),
+        network_->entry_user_agent(entry));
     try {
-        playback::apply_deinterlace(
-            *p, win._get_config_bool(QStringLiteral("deinterlaceEnabled"), true));
+        playback::apply_deinterlace(*p, store_->get_bool("deinterlaceEnabled", true));
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Apply deinterlace failed: ") + err(e));
     }
@@ -722,85 +726,90 @@ void MultiviewController::connect_cell_menus()
 
 void MultiviewController::show_cell_menu(int cell_index, const QPoint &pos)
 {
-    const double now = menu_clock
-        ? menu_clock()
-        : QDateTime::currentMSecsSinceEpoch() / 1000.0;
+    const double now = menu_clock ? menu_clock() : QDateTime::currentMSecsSinceEpoch() / 1000.0;
     if (now - last_menu_time < 0.3) {
-        debug_print(QStringLiteral("[MultiView] Menu debounced for cell ") + QString::number(cell_index)
-            + QStringLiteral(" (too soon)"));
+        debug_print(QStringLiteral("[MultiView] Menu debounced for cell ")
+            + QString::number(cell_index) + QStringLiteral(" (too soon)"));
         return;
     }
     last_menu_time = now;
-    debug_print(QStringLiteral("[MultiView] Showing cell menu for cell ") + QString::number(cell_index)
-        + QStringLiteral(" at (%1, %2)").arg(pos.x()).arg(pos.y()));
+    debug_print(QStringLiteral("[MultiView] Showing cell menu for cell ")
+        + QString::number(cell_index) + QStringLiteral(" at (%1, %2)").arg(pos.x()).arg(pos.y()));
     if (!grid_view) {
         debug_print(QStringLiteral("[MultiView] No multiview_widget - cannot show menu"));
         return;
     }
     QPointer<MultiViewWidget> grid = grid_view;
-    QPointer<MultiViewCell> cell = cell_index >= 0 && cell_index < grid->cells.size()
-        ? grid->cells[cell_index]
-        : nullptr;
-    QMenu menu(&win);
+    QPointer<MultiViewCell> cell
+        = cell_index >= 0 && cell_index < grid->cells.size() ? grid->cells[cell_index] : nullptr;
+    QMenu menu(&window_);
     menu.setObjectName(QStringLiteral("multiViewCellMenu"));
-    menu.addAction(MainWindow::tr("Change Stream..."), this, [this, cell_index] {
-        QTimer::singleShot(50, this, [this, cell_index] { pick_channel_for_cell(cell_index); });
-    });
+    menu.addAction(
+        QCoreApplication::translate("MainWindow", "Change Stream..."), this, [this, cell_index] {
+            QTimer::singleShot(50, this, [this, cell_index] { pick_channel_for_cell(cell_index); });
+        });
     if (cell && !cell->channel_url.isEmpty())
-        menu.addAction(MainWindow::tr("Remove Stream"), this, [cell] {
+        menu.addAction(QCoreApplication::translate("MainWindow", "Remove Stream"), this, [cell] {
             if (cell)
                 cell->stop_stream();
         });
     menu.addSeparator();
-    menu.addAction(MainWindow::tr("Set as Active (Audio)"), this, [grid, cell_index] {
-        if (grid)
-            grid->set_active_cell(cell_index);
-    });
+    menu.addAction(QCoreApplication::translate("MainWindow", "Set as Active (Audio)"), this,
+        [grid, cell_index] {
+            if (grid)
+                grid->set_active_cell(cell_index);
+        });
     if (grid->is_cell_maximized())
-        menu.addAction(MainWindow::tr("Restore Grid"), this, [grid] {
+        menu.addAction(QCoreApplication::translate("MainWindow", "Restore Grid"), this, [grid] {
             if (grid)
                 grid->restore_grid();
         });
     else
-        menu.addAction(MainWindow::tr("Maximize Cell"), this, [grid, cell_index] {
-            if (grid)
-                grid->maximize_cell(cell_index);
-        });
+        menu.addAction(
+            QCoreApplication::translate("MainWindow", "Maximize Cell"), this, [grid, cell_index] {
+                if (grid)
+                    grid->maximize_cell(cell_index);
+            });
     menu.addSeparator();
-    menu.addAction(MainWindow::tr("Exit Multi-View"), this, [this] { leave(false, true); });
+    menu.addAction(QCoreApplication::translate("MainWindow", "Exit Multi-View"), this,
+        [this] { leave(false, true); });
     menu.exec(pos);
 }
 
 void MultiviewController::pick_channel_for_cell(int cell_index)
 {
-    const settings::Json playlists = win._get_config_dict(QStringLiteral("savedPlaylists"));
-    const settings::Json accounts = win._get_xtream_accounts();
-    if (win.channels.isEmpty() && playlists.empty() && accounts.empty()) {
-        Prompts::current().warning(&win, MainWindow::tr("No Sources"),
-            MainWindow::tr("No playlists or Xtream API accounts configured.\nPlease add a playlist or Xtream "
-               "API account first."));
+    const settings::Json playlists = store_->get_map("savedPlaylists");
+    const settings::Json accounts = hooks_.xtream_accounts();
+    if (hooks_.playlist().isEmpty() && playlists.empty() && accounts.empty()) {
+        Prompts::current().warning(&window_,
+            QCoreApplication::translate("MainWindow", "No Sources"),
+            QCoreApplication::translate("MainWindow",
+                "No playlists or Xtream API accounts configured.\nPlease add a playlist or Xtream "
+                "API account first."));
         return;
     }
     PickerSources sources;
-    sources.current_channels = win.channels;
-    sources.current_name = win.current_playlist_name;
+    sources.current_channels = hooks_.playlist();
+    sources.current_name = hooks_.playlist_name();
     sources.saved_playlists = playlists;
     sources.accounts = accounts;
-    if (const settings::Json *last = settings::find_value(win.config(), "channelPickerLastSource"))
+    if (const settings::Json *last
+        = settings::find_value(store_->config(), "channelPickerLastSource"))
         sources.last_source = *last;
-    QPointer<MainWindow> self(&win);
-    sources.entry_source = [this](const settings::Json &entry) { return win._playlist_entry_source(entry); };
+    QPointer<MultiviewController> self(this);
+    sources.entry_source
+        = [this](const settings::Json &entry) { return hooks_.entry_source(entry); };
     sources.is_protected = [self](const QString &category) {
-        return self && self->_parental_gate->is_protected(category);
+        return self && self->hooks_.parental_gate()->is_protected(category);
     };
     sources.unlock = [self](const QString &category) {
-        return self && self->_parental_gate->allow_category(category);
+        return self && self->hooks_.parental_gate()->allow_category(category);
     };
     sources.save_last_source = [self](const settings::Json &value) {
         if (self)
-            self->_update_config_value(QStringLiteral("channelPickerLastSource"), value);
+            self->store_->update_value("channelPickerLastSource", value);
     };
-    auto *picker = new ChannelPickerDialog(sources, &win);
+    auto *picker = new ChannelPickerDialog(sources, &window_);
     connect(picker, &ChannelPickerDialog::channel_selected, this,
         [this, picker, cell_index](const QString &url, const QString &name, const QString &logo) {
             if (!grid_view)
@@ -818,33 +827,32 @@ void MultiviewController::pick_channel_for_cell(int cell_index)
 
 void MultiviewController::store_state()
 {
-    if (!grid_view || !win.multiview_active)
+    if (!grid_view || !active)
         return;
     MultiViewState state { grid_view->get_layout_id(), grid_view->get_all_streams(),
         grid_view->active_cell_index };
     for (MultiViewStream &s : state.streams)
         if (!s.url.isEmpty())
-            s.category = win._parental_gate->category_of(s.url, picked_categories.value(s.url));
+            s.category = hooks_.parental_gate()->category_of(s.url, picked_categories.value(s.url));
     const int with_url = multiview::count_with_url(state.streams);
     if (with_url == 0) {
         debug_print(QStringLiteral("[MultiView] No streams to save"));
         return;
     }
-    win._update_config_value(QStringLiteral("lastMultiView"),
-        multiview::state_to_json(state, win._get_xtream_accounts()));
-    win.save_config();
+    store_->update_value(
+        "lastMultiView", multiview::state_to_json(state, hooks_.xtream_accounts()));
+    store_->save();
     debug_print(QStringLiteral("[MultiView] Saved state: layout=") + state.layout_id
         + QStringLiteral(", ") + QString::number(with_url) + QStringLiteral(" streams"));
-    if (win.restoreMultiviewAction)
-        win.restoreMultiviewAction->setEnabled(true);
+    hooks_.state_saved();
 }
 
 std::optional<MultiViewState> MultiviewController::saved_state() const
 {
-    const settings::Json *value = settings::find_value(win.config(), "lastMultiView");
+    const settings::Json *value = settings::find_value(store_->config(), "lastMultiView");
     if (!value)
         return std::nullopt;
-    return multiview::read_state(*value, win._get_xtream_accounts());
+    return multiview::read_state(*value, hooks_.xtream_accounts());
 }
 
 std::optional<int> MultiviewController::cell_at_pos(const QPoint &global_pos) const
@@ -891,9 +899,9 @@ void MultiviewController::restore_state(const MultiViewState &state)
         if (s.url.isEmpty())
             continue;
         if (const std::optional<QString> locked
-            = win._parental_gate->protected_category(s.url, s.category)) {
+            = hooks_.parental_gate()->protected_category(s.url, s.category)) {
             if (!answered.contains(*locked))
-                answered.insert(*locked, win._parental_gate->allow_category(*locked));
+                answered.insert(*locked, hooks_.parental_gate()->allow_category(*locked));
             if (!answered.value(*locked))
                 continue;
             picked_categories.insert(s.url, *locked);
@@ -911,7 +919,7 @@ void MultiviewController::restore_state(const MultiViewState &state)
 
 void MultiviewController::restore_last()
 {
-    if (win.pip_active) {
+    if (hooks_.pip_active()) {
         debug_print(QStringLiteral("[MultiView] Cannot restore while PiP is active"));
         return;
     }
@@ -920,13 +928,13 @@ void MultiviewController::restore_last()
         debug_print(QStringLiteral("[MultiView] No saved state to restore"));
         return;
     }
-    win._show_video_placeholder(false);
+    hooks_.show_placeholder(false);
     restore_state(*state);
 }
 
 bool MultiviewController::play_in_active_cell(const QString &url, const QString &name)
 {
-    if (!win.multiview_active || !grid_view)
+    if (!active || !grid_view)
         return false;
     const int index = grid_view->active_cell_index;
     debug_print(QStringLiteral("[MultiView] Playing in active cell ") + QString::number(index)

@@ -1,12 +1,14 @@
 #pragma once
 
-// Multi-view as the main window runs it: the layout chooser, entering,
-// switching and leaving the grid, the sound of the active cell and the
-// toolbar over the grid, the cell menu with the channel picker, and the
-// saved grid with its restore. The grid, its cells, the layouts, the saved
-// state and the channel picker are classes of their own; this class holds
-// what ties them to the window.
+// Multi-view: the layout chooser, entering, switching and leaving the grid,
+// the sound of the active cell and the toolbar over the grid, the cell menu
+// with the channel picker, and the saved grid with its restore. The grid, its
+// cells, the layouts, the saved state and the channel picker are classes of
+// their own; this class ties them to the main player, the overlays over the
+// video, the network settings of the source and the settings store. The rest
+// of the window is reached through hooks.
 
+#include "config_json.h"
 #include "multiview_state.h"
 
 #include <QHash>
@@ -18,17 +20,87 @@
 #include <functional>
 #include <optional>
 
-class MainWindow;
+class Channel;
+class MPVWidget;
 class MpvPlayer;
 class QDialog;
+class QLabel;
 class QPoint;
+class QSlider;
+class QWidget;
+
+namespace channels {
+class ParentalGate;
+}
+namespace network {
+class NetworkController;
+}
+namespace overlay {
+class OverlayController;
+}
+namespace settings {
+class ConfigStore;
+}
 
 namespace multiview {
+
+struct MultiviewHooks
+{
+    // The window's other modes.
+    std::function<bool()> pip_active;
+    std::function<bool()> fullscreen;
+    std::function<void()> toggle_fullscreen;
+    // The main player: its widget (rebuilt when its network settings change),
+    // which hides behind the grid, and its core, whose stream and sound the
+    // grid takes over; the video area the grid fills.
+    std::function<MPVWidget *()> player_widget;
+    std::function<MpvPlayer *()> main_player;
+    std::function<QWidget *()> video_area;
+    // The name the main player's stream was started under (none: none).
+    std::function<std::optional<QString>()> channel_name;
+    // The main player plays a stream again, or stops, once the grid closes.
+    std::function<void(const QString &url, const QString &name)> play;
+    std::function<void()> stop;
+    // Deinterlacing of every player, the cells' included.
+    std::function<void(bool enabled)> apply_deinterlace;
+    // The single player's pictures and overlays the grid covers: the still
+    // placeholder, the idle clip, and the buffer bar, the recording indicator
+    // and the guide panel.
+    std::function<void(bool visible)> show_placeholder;
+    std::function<void()> hide_idle_pictures;
+    std::function<void()> hide_player_overlays;
+    // The floating toolbar and its play and sound controls (null until made).
+    std::function<QWidget *()> toolbar;
+    std::function<QSlider *()> volume_slider;
+    std::function<QLabel *()> volume_label;
+    std::function<void(bool muted)> show_mute;
+    std::function<void(bool paused, bool playing)> play_button;
+    // The channel picker's sources: the open playlist and its name, the saved
+    // accounts, and the address of a saved playlist.
+    std::function<const QList<Channel> &()> playlist;
+    std::function<QString()> playlist_name;
+    std::function<settings::Json()> xtream_accounts;
+    std::function<QString(const settings::Json &entry)> entry_source;
+    // The parental gate every way to a channel asks (made after this object).
+    std::function<channels::ParentalGate *()> parental_gate;
+    // A grid was saved: it can be restored from now on.
+    std::function<void()> state_saved;
+};
 
 class MultiviewController : public QObject
 {
 public:
-    explicit MultiviewController(MainWindow &window);
+    // `window` is the main window: the parent of the chooser, the cell menu,
+    // the channel picker and the prompts.
+    explicit MultiviewController(QWidget &window);
+
+    void wire(settings::ConfigStore &store, overlay::OverlayController &overlay,
+        network::NetworkController &network, MultiviewHooks hooks);
+
+    // The grid is open (set once its players started, cleared as it closes),
+    // and one of its cells went fullscreen with the window.
+    bool active = false;
+    bool cell_fullscreen = false;
 
     // The grid while multi-view is open.
     QPointer<MultiViewWidget> grid_view;
@@ -67,7 +139,7 @@ public:
     void restore_cell();
     // Sound, toolbar and overlays.
     void apply_audio_to_active_cell();
-    void apply_audio_to_cell(MultiViewCell &cell, bool active);
+    void apply_audio_to_cell(MultiViewCell &cell, bool heard);
     void apply_global_audio_to_main_player();
     void mirror_audio_on_toolbar();
     void sync_toolbar_to_active_cell(int cell_index);
@@ -105,7 +177,11 @@ public:
     bool play_in_active_cell(const QString &url, const QString &name);
 
 private:
-    MainWindow &win;
+    QWidget &window_;
+    settings::ConfigStore *store_ = nullptr;
+    overlay::OverlayController *overlay_ = nullptr;
+    network::NetworkController *network_ = nullptr;
+    MultiviewHooks hooks_;
 };
 
 } // namespace multiview

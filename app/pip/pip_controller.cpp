@@ -1,21 +1,16 @@
 #include "pip_controller.h"
 
-#include "main_window.h"
 #include "pip/pip_window.h"
-#include "watermark/watermark_overlay.h"
 
 #include "debug.h"
+#include "overlay_controller.h"
 #include "prompts.h"
-#include "mpv_widget.h"
-#include "placeholder_video.h"
-#include "floating_toolbar.h"
-#include "overlay_state.h"
-#include "playback_controller.h"
 
-#include <QLabel>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 using platform::debug_print;
 
@@ -29,15 +24,21 @@ constexpr int TOOLBAR_AUTOHIDE_AFTER_PIP_MS = 3000;
 
 using pip::PipController;
 
-PipController::PipController(MainWindow &window)
+PipController::PipController(QWidget &window)
     : QObject(&window)
-    , win(window)
+    , window_(window)
 {
+}
+
+void PipController::wire(overlay::OverlayController &overlay, PipHooks hooks)
+{
+    overlay_ = &overlay;
+    hooks_ = std::move(hooks);
 }
 
 void PipController::toggle()
 {
-    if (win.pip_active)
+    if (active)
         exit();
     else
         enter();
@@ -45,103 +46,97 @@ void PipController::toggle()
 
 void PipController::enter()
 {
-    if (win.multiview_active) {
-        Prompts::current().information(&win, MainWindow::tr("Picture-in-Picture"),
-            MainWindow::tr("PiP is not available in Multi-View mode.") + QLatin1Char('\n')
-                + MainWindow::tr("Exit Multi-View to use PiP."));
+    if (hooks_.multiview_active()) {
+        Prompts::current().information(&window_,
+            QCoreApplication::translate("MainWindow", "Picture-in-Picture"),
+            QCoreApplication::translate("MainWindow", "PiP is not available in Multi-View mode.")
+                + QLatin1Char('\n')
+                + QCoreApplication::translate("MainWindow", "Exit Multi-View to use PiP."));
         return;
     }
-    if (win._should_show_placeholder()) {
+    if (hooks_.idle()) {
         debug_print(QStringLiteral("[PiP] No video playing, cannot enter PiP"));
         return;
     }
-    if (win.is_fullscreen)
-        win.toggle_fullscreen();
+    if (hooks_.fullscreen())
+        hooks_.toggle_fullscreen();
     if (!pip_window) {
-        pip_window = new PiPWindow(&win);
-        connect(pip_window, &PiPWindow::closed, &win, &MainWindow::_exit_pip);
-        connect(pip_window, &PiPWindow::restore_requested, &win, &MainWindow::_exit_pip);
+        pip_window = new PiPWindow(&window_);
+        connect(pip_window, &PiPWindow::closed, this, &PipController::exit);
+        connect(pip_window, &PiPWindow::restore_requested, this, &PipController::exit);
     }
-    video_layout = win.video_container->layout();
-    video_layout->removeWidget(win.videoWidget);
-    pip_window->set_video_widget(win.videoWidget);
-    QString title = win.windowTitle();
+    QWidget *player = hooks_.player_widget();
+    video_layout = hooks_.video_area()->layout();
+    video_layout->removeWidget(player);
+    pip_window->set_video_widget(player);
+    QString title = window_.windowTitle();
     const qsizetype cut = title.lastIndexOf(QLatin1String(" - "));
     if (cut >= 0)
         title = title.mid(cut + 3);
     pip_window->set_title(title);
     // The focus left with the player; keep it off the search field, so P and
     // the other shortcuts pressed in either window still reach the player.
-    win.setFocus();
+    window_.setFocus();
     // Sized to the picture before it shows, so the video's framebuffer is made
     // once; the later fit only acts when the ratio was not known yet.
     pip_window->apply_video_aspect();
     pip_window->show();
     pip_window->raise();
-    QPointer<PiPWindow> window = pip_window;
-    QTimer::singleShot(PIP_ASPECT_DELAY_MS, pip_window, [window] {
-        if (window)
-            window->apply_video_aspect();
+    QPointer<PiPWindow> small = pip_window;
+    QTimer::singleShot(PIP_ASPECT_DELAY_MS, pip_window, [small] {
+        if (small)
+            small->apply_video_aspect();
     });
-    win.pip_active = true;
-    win._show_video_placeholder(true);
-    win._overlay.toolbar_hover_active = true;
-    if (win.floatingToolbar) {
-        win.floatingToolbar->show();
-        win.floatingToolbar->raise();
+    active = true;
+    hooks_.show_placeholder(true);
+    overlay_->state().toolbar_hover_active = true;
+    if (QWidget *toolbar = hooks_.toolbar()) {
+        toolbar->show();
+        toolbar->raise();
     }
-    if (win.buffer_bar) {
-        win.buffer_bar->show();
-        win.buffer_bar->raise();
+    if (QWidget *bar = hooks_.buffer_bar()) {
+        bar->show();
+        bar->raise();
     }
-    win._layout_overlays();
+    overlay_->layout();
     debug_print(QStringLiteral("[PiP] Entered Picture-in-Picture mode"));
 }
 
 void PipController::exit()
 {
-    if (!win.pip_active || !pip_window)
+    if (!active || !pip_window)
         return;
     pip_window->take_video_widget();
-    video_layout->addWidget(win.videoWidget);
-    win._restack_video_overlays();
+    QWidget *player = hooks_.player_widget();
+    video_layout->addWidget(player);
+    overlay_->restack();
     pip_window->hide();
-    win.pip_active = false;
-    win.videoWidget->show();
-    win.videoWidget->setFocus();
-    QTimer::singleShot(PIP_RESTORE_DELAY_MS, &win, &MainWindow::_restore_pip_ui);
+    active = false;
+    player->show();
+    player->setFocus();
+    QTimer::singleShot(PIP_RESTORE_DELAY_MS, this, &PipController::restore_ui);
     debug_print(QStringLiteral("[PiP] Exited Picture-in-Picture mode"));
 }
 
 void PipController::restore_ui()
 {
-    if (win.videoPlaceholder)
-        win.videoPlaceholder->hide();
-    if (PlaceholderVideoWidget *clip = win._playback->placeholder_video()) {
-        clip->stop();
-        clip->hide();
+    hooks_.hide_idle_pictures();
+    if (QWidget *area = hooks_.video_area()) {
+        area->updateGeometry();
+        area->update();
     }
-    if (win.video_container) {
-        win.video_container->updateGeometry();
-        win.video_container->update();
-    }
-    win._layout_overlays();
-    win._position_floating_toolbar();
-    if (win.floatingToolbar) {
-        win._overlay.toolbar_hover_active = true;
-        win.floatingToolbar->show();
-        win.floatingToolbar->raise();
-        win._position_floating_toolbar();
-        if (win._toolbar_autohide_timer) {
-            win._toolbar_autohide_timer->stop();
-            win._toolbar_autohide_timer->start(TOOLBAR_AUTOHIDE_AFTER_PIP_MS);
+    overlay_->layout();
+    if (QWidget *toolbar = hooks_.toolbar()) {
+        overlay_->state().toolbar_hover_active = true;
+        toolbar->show();
+        toolbar->raise();
+        overlay_->layout();
+        if (QTimer *autohide = overlay_->autohide_timer()) {
+            autohide->stop();
+            autohide->start(TOOLBAR_AUTOHIDE_AFTER_PIP_MS);
         }
     }
-    if (win._watermark && win._watermark->watermarkOverlay) {
-        win._watermark->watermarkOverlay->setEnabled(true);
-        win._watermark->_resume_watermark_animation();
-        win._watermark->_layout_watermark_overlay();
-    }
+    hooks_.watermark_back();
     debug_print(QStringLiteral("[PiP] UI restored after PiP exit"));
 }
 
@@ -149,7 +144,7 @@ void PipController::close_on_exit()
 {
     if (!pip_window)
         return;
-    win._exit_pip();
+    exit();
     pip_window->close();
     delete pip_window;
     pip_window = nullptr;

@@ -15,10 +15,8 @@
 #include "key_bindings.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
-#include "multiview_controller.h"
 #include "network_controller.h"
 #include "overlay_controller.h"
-#include "pip_controller.h"
 #include "playback_controller.h"
 #include "playlist_workers.h"
 #include "recorder.h"
@@ -64,8 +62,8 @@ MainWindow::MainWindow()
     _wire_transfer();
     _wire_network();
     _playlist_workers = new sources::PlaylistWorkers(this);
-    _multiview = new multiview::MultiviewController(*this);
-    _pip = new pip::PipController(*this);
+    _wire_multiview();
+    _wire_pip();
     _wire_overlay();
     _wire_fullscreen_keys();
     if (STALL_WATCHDOG)

@@ -100,7 +100,7 @@ void MainWindow::_init_floating_toolbar()
 void MainWindow::_toolbar_toggle_play_pause()
 {
     if (multiview_active && _multiview->is_open()) {
-        MpvPlayer *cell = _active_multiview_player();
+        MpvPlayer *cell = _multiview->active_player();
         if (!cell)
             return;
         try {
@@ -182,7 +182,7 @@ void MainWindow::_wire_fullscreen_keys()
     hooks.leave_cell_fullscreen = [this] {
         if (multiview_active && multiview_widget() && multiview_widget()->is_chrome_hidden())
             multiview_widget()->restore_grid();
-        _multiview_cell_fullscreen = false;
+        _multiview->cell_fullscreen = false;
     };
     hooks.reset_hover = [this] {
         _overlay.toolbar_hover_active = false;
@@ -195,7 +195,7 @@ void MainWindow::_wire_fullscreen_keys()
         _update_buffer_bar_visibility();
         _layout_overlays();
         if (multiview_active)
-            QTimer::singleShot(50, this, [this] { _resize_multiview_to_container(); });
+            QTimer::singleShot(50, this, [this] { _multiview->resize_to_container(); });
     };
     hooks.cursor_targets = [this] {
         QList<QWidget *> out;

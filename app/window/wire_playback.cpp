@@ -52,7 +52,7 @@ void MainWindow::_wire_playback()
     controls.grid_toggle_mute = [this] { return _multiview->toggle_mute(); };
     controls.grid_change_volume = [this](int value) { return _multiview->change_volume(value); };
     controls.grid_open = [this] { return multiview_active && _multiview->is_open(); };
-    controls.grid_player = [this] { return _active_multiview_player(); };
+    controls.grid_player = [this] { return _multiview->active_player(); };
     controls.grid_screenshot_dir = [this] { return _multiview->active_screenshot_dir(); };
     _controls = new playback::PlayerControls(*_config_store, std::move(controls), this);
 
@@ -73,7 +73,7 @@ void MainWindow::_wire_playback()
     play.showing_user_list = [this] { return showing_favorites || showing_recent; };
     play.user_list_check = [this](const QString &url) { return _user_list_check(url); };
     play.play_in_grid = [this](const QString &url, const QString &name) {
-        return _play_in_active_multiview_cell(url, name);
+        return _multiview->play_in_active_cell(url, name);
     };
     play.xtream_mode = [this] { return xtream_mode; };
     play.xtream_account

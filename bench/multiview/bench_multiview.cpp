@@ -112,9 +112,9 @@ int main(int argc, char *argv[])
     QList<int> hits;
     for (int i = 0; i < 9; ++i)
         hits << server.hits("/s" + QByteArray::number(i) + ".ts");
-    window._on_multiview_cell_double_click(4);
+    window._multiview->on_cell_double_click(4);
     QTest::qWait(500);
-    window._on_multiview_cell_double_click(4);
+    window._multiview->on_cell_double_click(4);
     QTest::qWait(500);
     window.toggle_fullscreen();
     QTest::qWait(500);
@@ -128,7 +128,7 @@ int main(int argc, char *argv[])
 
     // Layout switch.
     clock.restart();
-    window._switch_multiview_layout("4x3");
+    window._multiview->switch_layout("4x3");
     const double switched = wait_all_playing(window, 9, clock);
     QTest::qWait(1000);
     const long rss_grid = bench::status_kib("VmRSS");

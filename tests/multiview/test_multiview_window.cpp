@@ -395,7 +395,7 @@ private slots:
         QVERIFY(grid()->is_chrome_hidden());
         QVERIFY(!grid()->cells[1]->isVisible());
         QTRY_VERIFY(window->is_fullscreen);
-        QVERIFY(window->_multiview_cell_fullscreen);
+        QVERIFY(window->_multiview->cell_fullscreen);
         QTRY_COMPARE(grid()->geometry(), window->video_container->rect());
         // Hidden cells take no right-click.
         QCOMPARE(window->_get_multiview_cell_at_pos(cell->mapToGlobal(cell->rect().center())), 0);

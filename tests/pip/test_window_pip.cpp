@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "playback_controller.h"
 
+#include "pip/pip_controller.h"
 #include "pip/pip_window.h"
 #include "watermark/watermark_label.h"
 #include "watermark/watermark_constants.h"
@@ -71,7 +72,7 @@ class TestWindowPip : public QObject
     // Pressed where the picture is: in the main window or in the small one.
     void key_p()
     {
-        QWidget *target = window->pip_active ? static_cast<QWidget *>(window->pip_window())
+        QWidget *target = window->pip_active ? static_cast<QWidget *>(window->_pip->pip_window)
                                               : window->videoWidget;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
         QApplication::sendEvent(target, &press);
@@ -121,7 +122,7 @@ private slots:
     {
         key_p();
         QVERIFY(!window->pip_active);
-        QVERIFY(!window->pip_window());
+        QVERIFY(!window->_pip->pip_window);
     }
 
     void watermark_follows_playback()
@@ -153,7 +154,7 @@ private slots:
         window->setWindowTitle(QStringLiteral("Tarkel - List - Arena"));
         key_p();
         QVERIFY(window->pip_active);
-        PiPWindow *pip = window->pip_window();
+        PiPWindow *pip = window->_pip->pip_window;
         QVERIFY(pip && pip->isVisible());
         QCOMPARE(v->window(), pip);
         QCOMPARE(pip->windowTitle(), QStringLiteral("Arena"));
@@ -189,7 +190,7 @@ private slots:
         // small window leaves.
         window->floatingToolbar->pip_btn->click();
         QVERIFY(window->pip_active);
-        QCOMPARE(window->pip_window(), pip);
+        QCOMPARE(window->_pip->pip_window, pip);
         frames_keep_coming();
         if (QTest::currentTestFailed())
             return;
@@ -227,7 +228,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             key_p();
             QVERIFY(window->pip_active);
-            QCOMPARE(v->window(), window->pip_window());
+            QCOMPARE(v->window(), window->_pip->pip_window);
             frames_keep_coming();
             if (QTest::currentTestFailed())
                 return;
@@ -336,7 +337,7 @@ private slots:
 
         key_p();
         QVERIFY(window->pip_active);
-        QTRY_COMPARE(window->pip_window()->size(), QSize(480, 200));
+        QTRY_COMPARE(window->_pip->pip_window->size(), QSize(480, 200));
         frames_keep_coming();
         if (QTest::currentTestFailed())
             return;
@@ -381,7 +382,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             key_p();
             QVERIFY(window->pip_active);
-            QCOMPARE(v->window(), window->pip_window());
+            QCOMPARE(v->window(), window->_pip->pip_window);
             key_p();
             QVERIFY(!window->pip_active);
             QCOMPARE(v->window(), window.get());
@@ -400,7 +401,7 @@ private slots:
         QVERIFY(window->pip_active);
         MPVWidget *v = window->videoWidget;
         window->close();
-        QVERIFY(!window->pip_window());
+        QVERIFY(!window->_pip->pip_window);
         QVERIFY(!window->pip_active);
         QCOMPARE(v->window(), window.get());
     }

@@ -1,0 +1,49 @@
+// Picture-in-picture in the window: the controller with the window's other
+// modes, the main player and the video area it leaves, the stills shown
+// while it is away, and the overlays and the watermark that come back with it.
+
+#include "main_window.h"
+
+#include "watermark/watermark_overlay.h"
+
+#include "floating_toolbar.h"
+#include "idle_pictures.h"
+#include "overlay_controller.h"
+#include "pip_controller.h"
+#include "playback_controller.h"
+
+#include <QLabel>
+
+pip::PipController *MainWindow::_make_pip_controller()
+{
+    return new pip::PipController(*this);
+}
+
+bool &MainWindow::_pip_active_flag()
+{
+    return _pip->active;
+}
+
+void MainWindow::_wire_pip()
+{
+    pip::PipHooks hooks;
+    hooks.multiview_active = [this] { return multiview_active; };
+    hooks.idle = [this] { return _should_show_placeholder(); };
+    hooks.fullscreen = [this] { return is_fullscreen; };
+    hooks.toggle_fullscreen = [this] { toggle_fullscreen(); };
+    hooks.player_widget = [this]() -> QWidget * { return videoWidget; };
+    hooks.video_area = [this] { return video_container; };
+    hooks.show_placeholder = [this](bool visible) { _show_video_placeholder(visible); };
+    hooks.hide_idle_pictures
+        = [this] { hide_idle_pictures(videoPlaceholder, _playback->placeholder_video()); };
+    hooks.toolbar = [this]() -> QWidget * { return floatingToolbar; };
+    hooks.buffer_bar = [this] { return buffer_bar; };
+    hooks.watermark_back = [this] {
+        if (_watermark && _watermark->watermarkOverlay) {
+            _watermark->watermarkOverlay->setEnabled(true);
+            _watermark->_resume_watermark_animation();
+            _watermark->_layout_watermark_overlay();
+        }
+    };
+    _pip->wire(*_overlay_ctl, std::move(hooks));
+}
