@@ -46,7 +46,7 @@ class QDialog;
 class StreamInfoDialog;
 namespace playermenus {
 struct ReportColors;
-struct TrackMenuModel;
+class TracksMenu;
 }
 class ChannelLogoQueue;
 class MPVWidget;
@@ -910,58 +910,19 @@ public:
     void _clear_active(QMenu *menu);
 
     // --- Player menus and stream information (app/player_menus/) -------------
-    // Track names, track menus and switching, the filter toggles (their state
-    // lives on the player widget), the video's right-click menu with Recent
-    // Streams, and the Stream Information window (at most one, refreshing).
-    struct FilterSwitch
-    {
-        bool video = true; // the "vf" list, else "af"
-        QString label;
-        QString vf_name;
-        QString state_key;
-        QString filter_string;
-    };
+    // Track menus, switching and the filter toggles (their state lives on the
+    // player widget) are the tracks menu's, wired in
+    // app/window/wire_player_menus.cpp. The video's right-click menu with
+    // Recent Streams, and the Stream Information window (at most one,
+    // refreshing).
+    playermenus::TracksMenu *_tracks = nullptr;
+    void _wire_player_menus();
     QAction *streamInfoAction = nullptr;
     QPointer<StreamInfoDialog> _stream_info_dialog;
-    QString _format_track_label(const QVariantMap &track, const QString &kind) const;
-    QString _track_number_label(const QString &kind, const QVariant &track_id) const;
-    static QVariant mpv_prop(
-        const MpvPlayer *player, const QString &name, const QVariant &def = QVariant());
-    QVariant _mpv_prop(const QString &name, const QVariant &def = QVariant()) const;
-    static std::optional<int> _estimate_bpp_from_pixfmt(const QVariant &pixfmt);
-    // The main player's vid, aid or sid as text ("" when off or unreadable).
-    QString _current_track_text(const QString &property) const;
-    // A track submenu owned by `parent`; `on_select` gets the track's id or "no".
-    QMenu *_build_track_menu(QWidget *parent, const QString &title, const QString &track_type,
-        const QString &current_id, const std::function<void(const QVariant &)> &on_select,
-        bool include_disable = false, bool scrollable = false,
-        const QString &label_kind = QString(), bool allow_single_toggle = true);
-    // Adds the entries of `model` to `menu` in one exclusive group; false when
-    // it has no track (the caller shows what stands for none).
-    bool _add_track_entries(QMenu *menu, const playermenus::TrackMenuModel &model,
-        const std::function<void(const QVariant &)> &on_select);
-    void _set_track(const QString &property, const QVariant &track_id,
-        const std::function<void(MpvPlayer *)> &show, const QString &failure);
-    void _set_video_track(const QVariant &track_id);
-    void _set_audio_track(const QVariant &track_id);
-    void _set_subtitle_track(const QVariant &track_id);
-    void _show_video_osd(MpvPlayer *player);
-    QAction *_build_vf_toggle(QMenu *menu, const QString &label, const QString &vf_name,
-        const QString &state_key, const QString &filter_string);
-    QAction *_build_af_toggle(
-        QMenu *menu, const QString &label, const QString &state_key, const QString &filter_string);
-    QAction *_build_filter_toggle(QMenu *menu, const FilterSwitch &what);
-    void _on_filter_toggled(QAction *action, const FilterSwitch &what, bool on);
-    void _add_video_filter_toggles(QMenu *menu);
-    void _add_audio_filter_toggles(QMenu *menu);
-    QMenu *_build_recent_streams_menu(QMenu *parent_menu);
-    // The toolbar's track pickers: a drop-up menu of the main player's audio
-    // or subtitle tracks above their button.
+    // The toolbar's track pickers (forwarded to _tracks).
     void _toolbar_cycle_audio();
     void _toolbar_cycle_subtitle();
-    void _toolbar_pick_track(QWidget *button, const QString &track_type);
-    void _exec_dropup_menu(
-        QWidget *button, QMenu *menu, std::optional<int> gap_override = std::nullopt);
+    QMenu *_build_recent_streams_menu(QMenu *parent_menu);
     // True when a menu was shown; runs it modally at the position (or the pointer).
     bool _show_video_context_menu(const std::optional<QPoint> &global_pos = std::nullopt);
     void _fill_video_context_menu(QMenu *menu);

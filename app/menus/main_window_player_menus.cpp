@@ -11,6 +11,7 @@
 
 #include "main_window.h"
 #include "recorder.h"
+#include "tracks_menu.h"
 
 #include "menu_rules.h"
 #include "mpv_widget.h"
@@ -140,15 +141,16 @@ void MainWindow::_fill_view_menu_head(QMenu *menu)
 
 void MainWindow::_fill_video_menu(QMenu *menu)
 {
-    menu->addMenu(_build_track_menu(
-        menu, tr("Track"), QStringLiteral("video"), _current_track_text(QStringLiteral("vid")),
-        [this](const QVariant &id) { _set_video_track(id); }, false, false, QStringLiteral("video"),
-        false));
+    menu->addMenu(_tracks->build_track_menu(
+        menu, tr("Track"), QStringLiteral("video"),
+        _tracks->current_track_text(QStringLiteral("vid")),
+        [this](const QVariant &id) { _tracks->set_video_track(id); }, false, false,
+        QStringLiteral("video"), false));
     QMenu *filters = menu->addMenu(tr("Filters"));
     QAction *deinterlace = add_check(filters, tr("Deinterlace"), _is_deinterlace_enabled());
     connect(deinterlace, &QAction::toggled, this, &MainWindow::_toggle_deinterlace);
     filters->addSeparator();
-    _add_video_filter_toggles(filters);
+    _tracks->add_video_filter_toggles(filters);
     menu->addSeparator();
     connect(add_entry(menu, _format_menu_label(tr("Fullscreen"), QStringLiteral("F / F11 / ESC"))),
         &QAction::triggered, this, &MainWindow::toggle_fullscreen);
@@ -158,15 +160,15 @@ void MainWindow::_fill_video_menu(QMenu *menu)
 
 void MainWindow::_fill_audio_menu(QMenu *menu)
 {
-    menu->addMenu(_build_track_menu(
+    menu->addMenu(_tracks->build_track_menu(
         menu, _format_menu_label(tr("Track"), QStringLiteral("# / Shift+3")),
-        QStringLiteral("audio"), _current_track_text(QStringLiteral("aid")),
-        [this](const QVariant &id) { _set_audio_track(id); }, false, true, QStringLiteral("audio"),
-        false));
+        QStringLiteral("audio"), _tracks->current_track_text(QStringLiteral("aid")),
+        [this](const QVariant &id) { _tracks->set_audio_track(id); }, false, true,
+        QStringLiteral("audio"), false));
     QMenu *filters = menu->addMenu(tr("Filters"));
     QAction *extrastereo = add_check(filters, tr("Extrastereo"), _is_extrastereo_active());
     connect(extrastereo, &QAction::toggled, this, &MainWindow::_toggle_extrastereo);
-    _add_audio_filter_toggles(filters);
+    _tracks->add_audio_filter_toggles(filters);
     menu->addSeparator();
 
     bool muted = false;

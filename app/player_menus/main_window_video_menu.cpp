@@ -8,6 +8,7 @@
 
 #include "main_window.h"
 #include "recorder.h"
+#include "tracks_menu.h"
 
 #include "debug.h"
 #include "menu_rules.h"
@@ -167,11 +168,11 @@ void MainWindow::_fill_video_context_menu(QMenu *menu)
     _build_audio_devices_menu(devices);
 
     QMenu *subtitles = menu->addMenu(tr("Subtitles"));
-    subtitles->addMenu(_build_track_menu(
+    subtitles->addMenu(_tracks->build_track_menu(
         subtitles, _format_menu_label(tr("Track"), QStringLiteral("J / Shift+J")),
-        QStringLiteral("sub"), _current_track_text(QStringLiteral("sid")),
-        [this](const QVariant &id) { _set_subtitle_track(id); }, true, false, QStringLiteral("sub"),
-        true));
+        QStringLiteral("sub"), _tracks->current_track_text(QStringLiteral("sid")),
+        [this](const QVariant &id) { _tracks->set_subtitle_track(id); }, true, false,
+        QStringLiteral("sub"), true));
 
     QMenu *recording = menu->addMenu(tr("Recording"));
     const QString record_text = is_recording_active ? tr("Stop Recording") : tr("Start Recording");
@@ -208,7 +209,8 @@ std::pair<MpvPlayer *, std::optional<QString>> MainWindow::get_current_player_in
         if (i < 0 || i >= grid->cells.size())
             return { nullptr, std::nullopt };
         const MultiViewCell *cell = grid->cells[i];
-        return { cell->player_widget ? cell->player_widget->player.get() : nullptr, cell->channel_url };
+        return { cell->player_widget ? cell->player_widget->player.get() : nullptr,
+            cell->channel_url };
     }
     if (!videoWidget)
         return { nullptr, std::nullopt };
@@ -220,7 +222,7 @@ QString MainWindow::_build_stream_info_html(const playermenus::ReportColors &col
     const auto [player, address] = get_current_player_info();
     return playermenus::build_report_html(
         player != nullptr, address,
-        [player](const QString &name) { return mpv_prop(player, name); }, colors);
+        [player](const QString &name) { return playermenus::mpv_prop(player, name); }, colors);
 }
 
 void MainWindow::_show_stream_info_dialog()

@@ -91,6 +91,7 @@ MainWindow::MainWindow()
     _wire_detail();
     _build_right_pane();
     _build_loading_overlay();
+    _wire_player_menus();
     _build_menu_bar();
     _build_final_steps();
     _setup_playback();

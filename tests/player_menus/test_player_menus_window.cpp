@@ -16,6 +16,7 @@
 #include "prompts.h"
 #include "stream_info_dialog.h"
 #include "temp_home.h"
+#include "tracks_menu.h"
 #include "floating_toolbar.h"
 
 #include <QAction>
@@ -78,7 +79,7 @@ class TestPlayerMenusWindow : public QObject
     QString plain_url;
 
     MpvPlayer *player() const { return window->videoWidget->player.get(); }
-    QVariant prop(const char *name) const { return MainWindow::mpv_prop(player(), name); }
+    QVariant prop(const char *name) const { return playermenus::mpv_prop(player(), name); }
 
     bool play(const QString &url, const QString &name, const QString &type = QString(),
         const settings::Json &ctx = settings::Json())
@@ -256,7 +257,7 @@ private slots:
             QVERIFY(choose(menu, { "Subtitles", "Track", "English / eng" }));
         }));
         QTRY_COMPARE_WITH_TIMEOUT(prop("sid").toLongLong(), 1LL, WAIT_MS);
-        window->_set_subtitle_track("no");
+        window->_tracks->set_subtitle_track("no");
         QTRY_VERIFY_WITH_TIMEOUT(!playermenus::present(prop("sid")), WAIT_MS);
     }
 
@@ -311,7 +312,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!entries.isEmpty(), WAIT_MS);
         QCOMPARE(entries, QStringList({ "Disable Subtitles", "-", "English / eng [x]" }));
         QTRY_VERIFY_WITH_TIMEOUT(!playermenus::present(prop("sid")), WAIT_MS);
-        window->_set_audio_track(1);
+        window->_tracks->set_audio_track(1);
 
         // The information button opens Stream Information.
         QVERIFY(toolbar_up());
@@ -389,7 +390,7 @@ private slots:
 
         // A filter the player refuses: the old list stays, the entry unchecked.
         QMenu holder;
-        QAction *bad = window->_build_vf_toggle(
+        QAction *bad = window->_tracks->build_vf_toggle(
             &holder, "Broken", "broken", "broken", "no_such_filter_here");
         bad->setChecked(true);
         QVERIFY(!bad->isChecked());
