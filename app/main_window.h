@@ -43,10 +43,9 @@
 
 class BackgroundWorker;
 class QDialog;
-class StreamInfoDialog;
 namespace playermenus {
-struct ReportColors;
 class TracksMenu;
+class VideoMenu;
 }
 class ChannelLogoQueue;
 class MPVWidget;
@@ -904,32 +903,25 @@ public:
     void _add_audio_device_entries(QMenu *menu, const QVariant &devices, const QVariant &current);
     std::pair<QAction *, QAction *> _add_theme_entries(QMenu *menu);
     std::pair<QAction *, QAction *> _add_recording_mode_entries(QMenu *menu);
-    // The video's right-click menu that is open, or null; a menu's hide
-    // clears it only while it still names that menu.
-    QPointer<QMenu> _active_video_menu;
-    void _clear_active(QMenu *menu);
 
     // --- Player menus and stream information (app/player_menus/) -------------
     // Track menus, switching and the filter toggles (their state lives on the
-    // player widget) are the tracks menu's, wired in
-    // app/window/wire_player_menus.cpp. The video's right-click menu with
-    // Recent Streams, and the Stream Information window (at most one,
-    // refreshing).
+    // player widget) are the tracks menu's; the video's right-click menu with
+    // Recent Streams and the Stream Information window (at most one,
+    // refreshing) are the video menu's. Both are wired in
+    // app/window/wire_player_menus.cpp.
     playermenus::TracksMenu *_tracks = nullptr;
+    playermenus::VideoMenu *_video_menu = nullptr;
     void _wire_player_menus();
     QAction *streamInfoAction = nullptr;
-    QPointer<StreamInfoDialog> _stream_info_dialog;
-    // The toolbar's track pickers (forwarded to _tracks).
+    // Forwarded for the toolbar, the overlay and the tests.
     void _toolbar_cycle_audio();
     void _toolbar_cycle_subtitle();
-    QMenu *_build_recent_streams_menu(QMenu *parent_menu);
-    // True when a menu was shown; runs it modally at the position (or the pointer).
     bool _show_video_context_menu(const std::optional<QPoint> &global_pos = std::nullopt);
-    void _fill_video_context_menu(QMenu *menu);
     std::pair<MpvPlayer *, std::optional<QString>> get_current_player_info() const;
-    QString _build_stream_info_html(const playermenus::ReportColors &colors) const;
     void _show_stream_info_dialog();
-    void _cleanup_stream_info(QObject *dialog);
+    // The right-click menu's entries.
+    void _fill_video_context_menu(QMenu *menu);
 
     // Preferences, the global proxy at run time and Cleanup (app/prefs/)
     // Both dialogs are built anew on each opening from the settings as they

@@ -12,6 +12,7 @@
 #include "main_window.h"
 #include "recorder.h"
 #include "tracks_menu.h"
+#include "video_menu.h"
 
 #include "menu_rules.h"
 #include "mpv_widget.h"
@@ -185,6 +186,82 @@ void MainWindow::_fill_audio_menu(QMenu *menu)
     _add_volume_entries(menu);
 }
 
+// ---- The video's right-click menu --------------------------------------------------------
+
+void MainWindow::_fill_video_context_menu(QMenu *menu)
+{
+    QMenu *file = menu->addMenu(tr("File"));
+    connect(file->addAction(tr("Playlists")), &QAction::triggered, this,
+        &MainWindow::show_playlist_manager);
+    connect(
+        file->addAction(tr("Open Stream")), &QAction::triggered, this, &MainWindow::open_stream);
+    _fill_history_menu(file->addMenu(tr("History")));
+    file->addSeparator();
+    _add_config_menu(file);
+
+    // View.
+    QMenu *view = menu->addMenu(tr("View"));
+    _fill_view_menu_head(view);
+    view->addMenu(_video_menu->build_recent_streams_menu(view));
+    view->addSeparator();
+    view->addAction(streamInfoAction);
+    if (tvGuideAction) {
+        _ensure_current_live_epg();
+        tvGuideAction->setEnabled(_current_live_epg.is_object() && !_current_live_epg.empty());
+        view->addAction(tvGuideAction);
+    }
+    if (globalTvGuideAction)
+        view->addAction(globalTvGuideAction);
+    view->addSeparator();
+    _add_theme_entries(view);
+    view->addSeparator();
+    connect(view->addAction(tr("Preferences")), &QAction::triggered, this,
+        &MainWindow::show_preferences);
+
+    _fill_play_menu(menu->addMenu(tr("Play")));
+
+    QMenu *video = menu->addMenu(tr("Video"));
+    _fill_video_menu(video);
+
+    QMenu *audio = menu->addMenu(tr("Audio"));
+    _fill_audio_menu(audio);
+    audio->addSeparator();
+    QMenu *devices = audio->addMenu(tr("Output Device"));
+    _build_audio_devices_menu(devices);
+
+    QMenu *subtitles = menu->addMenu(tr("Subtitles"));
+    subtitles->addMenu(_tracks->build_track_menu(
+        subtitles, _format_menu_label(tr("Track"), QStringLiteral("J / Shift+J")),
+        QStringLiteral("sub"), _tracks->current_track_text(QStringLiteral("sid")),
+        [this](const QVariant &id) { _tracks->set_subtitle_track(id); }, true, false,
+        QStringLiteral("sub"), true));
+
+    QMenu *recording = menu->addMenu(tr("Recording"));
+    const QString record_text = is_recording_active ? tr("Stop Recording") : tr("Start Recording");
+    connect(recording->addAction(record_text + QStringLiteral("\tR")), &QAction::triggered, this,
+        &MainWindow::toggle_recording);
+    recording->addSeparator();
+    auto *record_all = new QAction(tr("Record Streams Automatically"), recording);
+    record_all->setCheckable(true);
+    record_all->setChecked(_recorder->record_enabled());
+    connect(record_all, &QAction::toggled, this, &MainWindow::on_record_toggled);
+    recording->addAction(record_all);
+    recording->addSeparator();
+    connect(recording->addAction(tr("Open Recordings Folder")), &QAction::triggered, this,
+        &MainWindow::open_recordings_folder);
+    connect(recording->addAction(tr("Open Screenshots Folder")), &QAction::triggered, this,
+        &MainWindow::open_screenshots_folder);
+    recording->addSeparator();
+    _add_recording_mode_entries(recording);
+
+    QMenu *help = menu->addMenu(tr("Help"));
+    connect(
+        help->addAction(tr("View Help (F1)")), &QAction::triggered, this, &MainWindow::show_help);
+    connect(help->addAction(tr("Keyboard Shortcuts")), &QAction::triggered, this,
+        &MainWindow::show_keyboard_shortcuts);
+    connect(help->addAction(tr("About")), &QAction::triggered, this, &MainWindow::show_about);
+}
+
 // ---- Value-bound entries ------------------------------------------------------------------
 
 void MainWindow::_add_seek_entries(QMenu *menu)
@@ -252,12 +329,4 @@ std::pair<QAction *, QAction *> MainWindow::_add_recording_mode_entries(QMenu *m
     connect(low, &QAction::triggered, this, &MainWindow::_on_low_latency_recording_triggered);
     connect(buffered, &QAction::triggered, this, &MainWindow::_on_buffered_recording_triggered);
     return { low, buffered };
-}
-
-void MainWindow::_clear_active(QMenu *menu)
-{
-    // By identity: an older menu hiding after a newer one was recorded
-    // leaves the newer record alone.
-    if (_active_video_menu == menu)
-        _active_video_menu = nullptr;
 }

@@ -1,10 +1,17 @@
 // The player menus' place in the window: the tracks menu reads the main
-// player through the playback controls and rises from the toolbar's buttons.
+// player through the playback controls and rises from the toolbar's buttons;
+// the video menu yields to the multi-view grid's cell menus, reports on the
+// grid's active cell while it shows, and replays recent streams through
+// playback.
 
 #include "main_window.h"
 
 #include "floating_toolbar.h"
+#include "multiview_cell.h"
+#include "multiview_controller.h"
+#include "multiview_widget.h"
 #include "tracks_menu.h"
+#include "video_menu.h"
 
 #include <QPushButton>
 
@@ -20,4 +27,38 @@ void MainWindow::_wire_player_menus()
         return floatingToolbar->subtitle_btn;
     };
     _tracks = new playermenus::TracksMenu(*_controls, this, std::move(tracks));
+
+    playermenus::VideoMenu::Hooks video;
+    video.player_widget = [this] { return videoWidget; };
+    video.idle = [this] { return _should_show_placeholder(); };
+    video.grid_mode = [this] { return multiview_active; };
+    video.grid_shown = [this] { return multiview_active && multiview_widget(); };
+    video.grid_cell_at
+        = [this](const QPoint &global_pos) { return _get_multiview_cell_at_pos(global_pos); };
+    video.show_cell_menu = [this](int cell, const QPoint &global_pos) {
+        _multiview->show_cell_menu(cell, global_pos);
+    };
+    video.fill = [this](QMenu *menu) { _fill_video_context_menu(menu); };
+    video.current_player = [this]() -> std::pair<MpvPlayer *, std::optional<QString>> {
+        if (MultiViewWidget *grid = multiview_active ? multiview_widget() : nullptr) {
+            const int i = grid->active_cell_index;
+            if (i < 0 || i >= grid->cells.size())
+                return { nullptr, std::nullopt };
+            const MultiViewCell *cell = grid->cells[i];
+            return { cell->player_widget ? cell->player_widget->player.get() : nullptr,
+                cell->channel_url };
+        }
+        if (!videoWidget)
+            return { nullptr, std::nullopt };
+        return { videoWidget->player.get(), videoWidget->current_url.load() };
+    };
+    video.palette = [this] { return _palette; };
+    video.dark_theme = [this] { return current_theme == QLatin1String("dark"); };
+    video.recent_channels
+        = [this]() -> const settings::Json & { return _user_lists.recent_channels; };
+    video.play_recent = [this](const QString &url, const QString &name,
+                            const std::optional<QString> &type, const settings::Json &epg_ctx) {
+        _play_single_source(url, QString(), name, std::nullopt, type, epg_ctx);
+    };
+    _video_menu = new playermenus::VideoMenu(this, std::move(video));
 }

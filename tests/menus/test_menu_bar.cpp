@@ -10,6 +10,7 @@
 #include "playback_controller.h"
 #include "recorder.h"
 #include "temp_home.h"
+#include "video_menu.h"
 
 #include "config_json.h"
 #include "config_store.h"
@@ -629,8 +630,8 @@ void TestMenuBar::video_menu_record_follows_the_open_menu()
     // Two right-clicks in quick succession: each menu is recorded while it
     // is built and clears the record when it hides, if it is still its own.
     const auto record = [&w](QMenu *menu) {
-        w._active_video_menu = menu;
-        connect(menu, &QMenu::aboutToHide, &w, [&w, menu] { w._clear_active(menu); });
+        w._video_menu->set_active_menu(menu);
+        connect(menu, &QMenu::aboutToHide, &w, [&w, menu] { w._video_menu->clear_active(menu); });
         menu->popup(w.mapToGlobal(QPoint(40, 40)));
     };
     auto *first = new QMenu(&w);
@@ -643,9 +644,9 @@ void TestMenuBar::video_menu_record_follows_the_open_menu()
     record(second);
     QTRY_VERIFY(second->isVisible());
     first->hide(); // the older menu hides after the newer one was recorded
-    QCOMPARE(w._active_video_menu.data(), second);
+    QCOMPARE(w._video_menu->active_menu(), second);
     second->hide();
-    QVERIFY(!w._active_video_menu);
+    QVERIFY(!w._video_menu->active_menu());
 }
 
 QTEST_MAIN(TestMenuBar)
