@@ -43,6 +43,9 @@
 
 class BackgroundWorker;
 class QDialog;
+namespace menus {
+class PlayerMenus;
+}
 namespace playermenus {
 class TracksMenu;
 class VideoMenu;
@@ -876,33 +879,14 @@ public:
     QAction *recordAction = nullptr;
     QAction *lowLatencyAction = nullptr;
     QAction *bufferedRecordingAction = nullptr;
+    // The Play, Video and Audio menus' fills and the entries the bar shares
+    // with the video's right-click menu.
+    menus::PlayerMenus *_player_menus = nullptr;
     void _build_menu_bar();
     void _build_file_menu(QMenuBar *menubar);
     void _build_view_menu(QMenuBar *menubar);
     void _build_player_menus(QMenuBar *menubar);
     void _build_recording_menu(QMenuBar *menubar);
-    void _on_light_mode_triggered();
-    void _on_dark_mode_triggered();
-    void _on_low_latency_recording_triggered();
-    void _on_buffered_recording_triggered();
-    // The Play, Video and Audio menus of the bar, rebuilt on aboutToShow.
-    static QString _format_menu_label(const QString &title, const QString &shortcut = QString());
-    void _build_play_menu();
-    void _build_video_menu();
-    void _build_audio_menu();
-    void _build_audio_devices_menu(QMenu *menu);
-    // Fillers and value-bound entries shared by the bar and the video's
-    // right-click menu. Each entry of a list carries its own value.
-    void _fill_play_menu(QMenu *menu);
-    void _fill_video_menu(QMenu *menu);
-    void _fill_audio_menu(QMenu *menu);
-    void _fill_view_menu_head(QMenu *menu);
-    void _add_seek_entries(QMenu *menu);
-    QMenu *_add_speed_menu(QMenu *menu);
-    void _add_volume_entries(QMenu *menu);
-    void _add_audio_device_entries(QMenu *menu, const QVariant &devices, const QVariant &current);
-    std::pair<QAction *, QAction *> _add_theme_entries(QMenu *menu);
-    std::pair<QAction *, QAction *> _add_recording_mode_entries(QMenu *menu);
 
     // --- Player menus and stream information (app/player_menus/) -------------
     // Track menus, switching and the filter toggles (their state lives on the
@@ -920,7 +904,7 @@ public:
     bool _show_video_context_menu(const std::optional<QPoint> &global_pos = std::nullopt);
     std::pair<MpvPlayer *, std::optional<QString>> get_current_player_info() const;
     void _show_stream_info_dialog();
-    // The right-click menu's entries.
+    // The right-click menu's entries (forwarded to _player_menus for the tests).
     void _fill_video_context_menu(QMenu *menu);
 
     // Preferences, the global proxy at run time and Cleanup (app/prefs/)

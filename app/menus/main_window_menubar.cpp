@@ -4,12 +4,13 @@
 // app/help/). An entry whose operation does not exist yet has no action; its
 // place is marked where it belongs.
 //
-// Play, Video and Audio start empty: main_window_player_menus.cpp fills them
+// Play, Video and Audio start empty: menus::PlayerMenus fills them
 // each time they open. File, View and their submenus are not rebuilt on
 // opening; History and Recent Streams show what their fill operations last
 // put there.
 
 #include "main_window.h"
+#include "player_menus.h"
 #include "recorder.h"
 
 #include <QAction>
@@ -57,13 +58,14 @@ void MainWindow::_build_file_menu(QMenuBar *menubar)
 void MainWindow::_build_view_menu(QMenuBar *menubar)
 {
     QMenu *viewMenu = menubar->addMenu(tr("View"));
-    _fill_view_menu_head(viewMenu);
+    _player_menus->fill_view_menu_head(viewMenu);
     // Only the bar's View offers the saved grid, beside "Multi-View (M)".
     const QList<QAction *> head = viewMenu->actions();
     multiviewAction = head.value(2);
     restoreMultiviewAction = new QAction(tr("Restore Last Multi-View"), this);
     restoreMultiviewAction->setEnabled(_get_saved_multiview_state().has_value());
-    connect(restoreMultiviewAction, &QAction::triggered, this, &MainWindow::_restore_last_multiview);
+    connect(
+        restoreMultiviewAction, &QAction::triggered, this, &MainWindow::_restore_last_multiview);
     viewMenu->insertAction(head.value(3), restoreMultiviewAction);
 
     recentMenu = viewMenu->addMenu(tr("Recent Streams"));
@@ -90,7 +92,7 @@ void MainWindow::_build_view_menu(QMenuBar *menubar)
 
     // Left as stored here; set_theme checks the theme in use at the end of
     // construction.
-    std::tie(lightModeAction, darkModeAction) = _add_theme_entries(viewMenu);
+    std::tie(lightModeAction, darkModeAction) = _player_menus->add_theme_entries(viewMenu);
     viewMenu->addSeparator();
 
     // Switches of Preferences, in no menu. Checked before they are connected,
@@ -119,11 +121,14 @@ void MainWindow::_build_view_menu(QMenuBar *menubar)
 void MainWindow::_build_player_menus(QMenuBar *menubar)
 {
     playMenu = menubar->addMenu(tr("Play"));
-    connect(playMenu, &QMenu::aboutToShow, this, &MainWindow::_build_play_menu);
+    connect(
+        playMenu, &QMenu::aboutToShow, this, [this] { _player_menus->refill_play_menu(playMenu); });
     videoMenu = menubar->addMenu(tr("Video"));
-    connect(videoMenu, &QMenu::aboutToShow, this, &MainWindow::_build_video_menu);
+    connect(videoMenu, &QMenu::aboutToShow, this,
+        [this] { _player_menus->refill_video_menu(videoMenu); });
     audioMenu = menubar->addMenu(tr("Audio"));
-    connect(audioMenu, &QMenu::aboutToShow, this, &MainWindow::_build_audio_menu);
+    connect(audioMenu, &QMenu::aboutToShow, this,
+        [this] { _player_menus->refill_audio_menu(audioMenu); });
 }
 
 void MainWindow::_build_recording_menu(QMenuBar *menubar)
@@ -156,29 +161,5 @@ void MainWindow::_build_recording_menu(QMenuBar *menubar)
     recordingMenu->addSeparator();
 
     std::tie(lowLatencyAction, bufferedRecordingAction)
-        = _add_recording_mode_entries(recordingMenu);
-}
-
-// The two checkable pairs are no exclusive groups: set_theme and
-// set_recording_buffer_mode check the chosen entry again, also when the
-// toolkit has just unchecked it.
-
-void MainWindow::_on_light_mode_triggered()
-{
-    set_theme(QStringLiteral("light"));
-}
-
-void MainWindow::_on_dark_mode_triggered()
-{
-    set_theme(QStringLiteral("dark"));
-}
-
-void MainWindow::_on_low_latency_recording_triggered()
-{
-    set_recording_buffer_mode(true);
-}
-
-void MainWindow::_on_buffered_recording_triggered()
-{
-    set_recording_buffer_mode(false);
+        = _player_menus->add_recording_mode_entries(recordingMenu);
 }

@@ -120,6 +120,24 @@ QMenu *TracksMenu::build_track_menu(QWidget *parent, const QString &title,
     return menu;
 }
 
+QMenu *TracksMenu::track_menu(QWidget *parent, const QString &title, const QString &track_type)
+{
+    // Subtitles can be switched off, and their one track switched off and on;
+    // a video or audio track is only changed for another, and the audio list
+    // may be long.
+    if (track_type == QLatin1String("sub"))
+        return build_track_menu(
+            parent, title, track_type, current_track_text(QStringLiteral("sid")),
+            [this](const QVariant &id) { set_subtitle_track(id); }, true, false, track_type, true);
+    if (track_type == QLatin1String("audio"))
+        return build_track_menu(
+            parent, title, track_type, current_track_text(QStringLiteral("aid")),
+            [this](const QVariant &id) { set_audio_track(id); }, false, true, track_type, false);
+    return build_track_menu(
+        parent, title, track_type, current_track_text(QStringLiteral("vid")),
+        [this](const QVariant &id) { set_video_track(id); }, false, false, track_type, false);
+}
+
 bool TracksMenu::add_track_entries(QMenu *menu, const TrackMenuModel &model,
     const std::function<void(const QVariant &)> &on_select)
 {

@@ -63,6 +63,8 @@ public:
         const QString &current_id, const std::function<void(const QVariant &)> &on_select,
         bool include_disable = false, bool scrollable = false,
         const QString &label_kind = QString(), bool allow_single_toggle = true);
+    // The "video", "audio" or "sub" submenu of the menus, switching that track.
+    QMenu *track_menu(QWidget *parent, const QString &title, const QString &track_type);
     // Adds the entries of `model` to `menu` in one exclusive group; false when
     // it has no track (the caller shows what stands for none).
     bool add_track_entries(QMenu *menu, const TrackMenuModel &model,

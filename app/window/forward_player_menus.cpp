@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 
+#include "player_menus.h"
 #include "tracks_menu.h"
 #include "video_menu.h"
 
@@ -25,4 +26,8 @@ std::pair<MpvPlayer *, std::optional<QString>> MainWindow::get_current_player_in
 void MainWindow::_show_stream_info_dialog()
 {
     _video_menu->show_stream_info_dialog();
+}
+void MainWindow::_fill_video_context_menu(QMenu *menu)
+{
+    _player_menus->fill_video_context_menu(menu);
 }

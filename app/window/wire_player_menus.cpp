@@ -10,6 +10,8 @@
 #include "multiview_cell.h"
 #include "multiview_controller.h"
 #include "multiview_widget.h"
+#include "player_menus.h"
+#include "recorder.h"
 #include "tracks_menu.h"
 #include "video_menu.h"
 
@@ -38,7 +40,7 @@ void MainWindow::_wire_player_menus()
     video.show_cell_menu = [this](int cell, const QPoint &global_pos) {
         _multiview->show_cell_menu(cell, global_pos);
     };
-    video.fill = [this](QMenu *menu) { _fill_video_context_menu(menu); };
+    video.fill = [this](QMenu *menu) { _player_menus->fill_video_context_menu(menu); };
     video.current_player = [this]() -> std::pair<MpvPlayer *, std::optional<QString>> {
         if (MultiViewWidget *grid = multiview_active ? multiview_widget() : nullptr) {
             const int i = grid->active_cell_index;
@@ -61,4 +63,50 @@ void MainWindow::_wire_player_menus()
         _play_single_source(url, QString(), name, std::nullopt, type, epg_ctx);
     };
     _video_menu = new playermenus::VideoMenu(this, std::move(video));
+
+    menus::PlayerMenus::Hooks fills;
+    fills.play_pause = [this] { _toolbar_toggle_play_pause(); };
+    fills.stop = [this] { _toolbar_stop(); };
+    fills.previous = [this] { play_previous_channel(); };
+    fills.next = [this] { play_next_channel(); };
+    fills.toggle_fullscreen = [this] { toggle_fullscreen(); };
+    fills.toggle_pip = [this] { toggle_pip(); };
+    fills.toggle_multiview = [this] { toggle_multiview(); };
+    fills.show_playlists = [this] { show_playlist_manager(); };
+    fills.show_favorites = [this] { show_favorites(); };
+    fills.show_watch_later = [this] { show_watch_later(); };
+    fills.theme = [this] { return current_theme; };
+    fills.set_theme = [this](const QString &theme) { set_theme(theme); };
+    fills.track_menu = [this](QWidget *parent, const QString &title, const QString &track_type) {
+        return _tracks->track_menu(parent, title, track_type);
+    };
+    fills.add_filter_toggles = [this](QMenu *menu, bool video) {
+        if (video)
+            _tracks->add_video_filter_toggles(menu);
+        else
+            _tracks->add_audio_filter_toggles(menu);
+    };
+    fills.open_stream = [this] { open_stream(); };
+    fills.show_preferences = [this] { show_preferences(); };
+    fills.show_help = [this] { show_help(); };
+    fills.show_shortcuts = [this] { show_keyboard_shortcuts(); };
+    fills.show_about = [this] { show_about(); };
+    fills.fill_history = [this](QMenu *menu) { _fill_history_menu(menu); };
+    fills.add_config_menu = [this](QMenu *menu) { _add_config_menu(menu); };
+    fills.recent_streams_menu
+        = [this](QMenu *parent) { return _video_menu->build_recent_streams_menu(parent); };
+    // The bar's shared entries; TV Guide is enabled whenever a guide context is found.
+    fills.shared_view_actions = [this] {
+        QList<QAction *> shared { streamInfoAction };
+        if (tvGuideAction) {
+            _ensure_current_live_epg();
+            tvGuideAction->setEnabled(_current_live_epg.is_object() && !_current_live_epg.empty());
+            shared.append(tvGuideAction);
+        }
+        if (globalTvGuideAction)
+            shared.append(globalTvGuideAction);
+        return shared;
+    };
+    fills.recording_active = [this] { return is_recording_active; };
+    _player_menus = new menus::PlayerMenus(this, *_controls, *_recorder, std::move(fills));
 }
