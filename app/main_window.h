@@ -44,6 +44,7 @@
 class BackgroundWorker;
 class QDialog;
 namespace menus {
+class MenuBar;
 class PlayerMenus;
 }
 namespace playermenus {
@@ -879,14 +880,14 @@ public:
     QAction *recordAction = nullptr;
     QAction *lowLatencyAction = nullptr;
     QAction *bufferedRecordingAction = nullptr;
-    // The Play, Video and Audio menus' fills and the entries the bar shares
-    // with the video's right-click menu.
+    // The bar builds the menus and owns the entries above (kept here for the
+    // features that check, enable or fill them); the Play, Video and Audio
+    // fills and the entries the bar shares with the video's right-click menu
+    // are the player menus'. Wired in app/window/wire_menu_bar.cpp and
+    // app/window/wire_player_menus.cpp.
+    menus::MenuBar *_menu_bar = nullptr;
     menus::PlayerMenus *_player_menus = nullptr;
-    void _build_menu_bar();
-    void _build_file_menu(QMenuBar *menubar);
-    void _build_view_menu(QMenuBar *menubar);
-    void _build_player_menus(QMenuBar *menubar);
-    void _build_recording_menu(QMenuBar *menubar);
+    void _wire_menu_bar();
 
     // --- Player menus and stream information (app/player_menus/) -------------
     // Track menus, switching and the filter toggles (their state lives on the

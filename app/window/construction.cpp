@@ -92,7 +92,7 @@ MainWindow::MainWindow()
     _build_right_pane();
     _build_loading_overlay();
     _wire_player_menus();
-    _build_menu_bar();
+    _wire_menu_bar();
     _build_final_steps();
     _setup_playback();
     show_categories();
