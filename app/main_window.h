@@ -43,10 +43,13 @@
 
 class BackgroundWorker;
 class QDialog;
-class StreamInfoDialog;
+namespace menus {
+class MenuBar;
+class PlayerMenus;
+}
 namespace playermenus {
-struct ReportColors;
-struct TrackMenuModel;
+class TracksMenu;
+class VideoMenu;
 }
 class ChannelLogoQueue;
 class MPVWidget;
@@ -882,98 +885,33 @@ public:
     QAction *recordAction = nullptr;
     QAction *lowLatencyAction = nullptr;
     QAction *bufferedRecordingAction = nullptr;
-    void _build_menu_bar();
-    void _build_file_menu(QMenuBar *menubar);
-    void _build_view_menu(QMenuBar *menubar);
-    void _build_player_menus(QMenuBar *menubar);
-    void _build_recording_menu(QMenuBar *menubar);
-    void _on_light_mode_triggered();
-    void _on_dark_mode_triggered();
-    void _on_low_latency_recording_triggered();
-    void _on_buffered_recording_triggered();
-    // The Play, Video and Audio menus of the bar, rebuilt on aboutToShow.
-    static QString _format_menu_label(const QString &title, const QString &shortcut = QString());
-    void _build_play_menu();
-    void _build_video_menu();
-    void _build_audio_menu();
-    void _build_audio_devices_menu(QMenu *menu);
-    // Fillers and value-bound entries shared by the bar and the video's
-    // right-click menu. Each entry of a list carries its own value.
-    void _fill_play_menu(QMenu *menu);
-    void _fill_video_menu(QMenu *menu);
-    void _fill_audio_menu(QMenu *menu);
-    void _fill_view_menu_head(QMenu *menu);
-    void _add_seek_entries(QMenu *menu);
-    QMenu *_add_speed_menu(QMenu *menu);
-    void _add_volume_entries(QMenu *menu);
-    void _add_audio_device_entries(QMenu *menu, const QVariant &devices, const QVariant &current);
-    std::pair<QAction *, QAction *> _add_theme_entries(QMenu *menu);
-    std::pair<QAction *, QAction *> _add_recording_mode_entries(QMenu *menu);
-    // The video's right-click menu that is open, or null; a menu's hide
-    // clears it only while it still names that menu.
-    QPointer<QMenu> _active_video_menu;
-    void _clear_active(QMenu *menu);
+    // The bar builds the menus and owns the entries above (kept here for the
+    // features that check, enable or fill them); the Play, Video and Audio
+    // fills and the entries the bar shares with the video's right-click menu
+    // are the player menus'. Wired in app/window/wire_menu_bar.cpp and
+    // app/window/wire_player_menus.cpp.
+    menus::MenuBar *_menu_bar = nullptr;
+    menus::PlayerMenus *_player_menus = nullptr;
+    void _wire_menu_bar();
 
     // --- Player menus and stream information (app/player_menus/) -------------
-    // Track names, track menus and switching, the filter toggles (their state
-    // lives on the player widget), the video's right-click menu with Recent
-    // Streams, and the Stream Information window (at most one, refreshing).
-    struct FilterSwitch
-    {
-        bool video = true; // the "vf" list, else "af"
-        QString label;
-        QString vf_name;
-        QString state_key;
-        QString filter_string;
-    };
+    // Track menus, switching and the filter toggles (their state lives on the
+    // player widget) are the tracks menu's; the video's right-click menu with
+    // Recent Streams and the Stream Information window (at most one,
+    // refreshing) are the video menu's. Both are wired in
+    // app/window/wire_player_menus.cpp.
+    playermenus::TracksMenu *_tracks = nullptr;
+    playermenus::VideoMenu *_video_menu = nullptr;
+    void _wire_player_menus();
     QAction *streamInfoAction = nullptr;
-    QPointer<StreamInfoDialog> _stream_info_dialog;
-    QString _format_track_label(const QVariantMap &track, const QString &kind) const;
-    QString _track_number_label(const QString &kind, const QVariant &track_id) const;
-    static QVariant mpv_prop(
-        const MpvPlayer *player, const QString &name, const QVariant &def = QVariant());
-    QVariant _mpv_prop(const QString &name, const QVariant &def = QVariant()) const;
-    static std::optional<int> _estimate_bpp_from_pixfmt(const QVariant &pixfmt);
-    // The main player's vid, aid or sid as text ("" when off or unreadable).
-    QString _current_track_text(const QString &property) const;
-    // A track submenu owned by `parent`; `on_select` gets the track's id or "no".
-    QMenu *_build_track_menu(QWidget *parent, const QString &title, const QString &track_type,
-        const QString &current_id, const std::function<void(const QVariant &)> &on_select,
-        bool include_disable = false, bool scrollable = false,
-        const QString &label_kind = QString(), bool allow_single_toggle = true);
-    // Adds the entries of `model` to `menu` in one exclusive group; false when
-    // it has no track (the caller shows what stands for none).
-    bool _add_track_entries(QMenu *menu, const playermenus::TrackMenuModel &model,
-        const std::function<void(const QVariant &)> &on_select);
-    void _set_track(const QString &property, const QVariant &track_id,
-        const std::function<void(MpvPlayer *)> &show, const QString &failure);
-    void _set_video_track(const QVariant &track_id);
-    void _set_audio_track(const QVariant &track_id);
-    void _set_subtitle_track(const QVariant &track_id);
-    void _show_video_osd(MpvPlayer *player);
-    QAction *_build_vf_toggle(QMenu *menu, const QString &label, const QString &vf_name,
-        const QString &state_key, const QString &filter_string);
-    QAction *_build_af_toggle(
-        QMenu *menu, const QString &label, const QString &state_key, const QString &filter_string);
-    QAction *_build_filter_toggle(QMenu *menu, const FilterSwitch &what);
-    void _on_filter_toggled(QAction *action, const FilterSwitch &what, bool on);
-    void _add_video_filter_toggles(QMenu *menu);
-    void _add_audio_filter_toggles(QMenu *menu);
-    QMenu *_build_recent_streams_menu(QMenu *parent_menu);
-    // The toolbar's track pickers: a drop-up menu of the main player's audio
-    // or subtitle tracks above their button.
+    // Forwarded for the toolbar, the overlay and the tests.
     void _toolbar_cycle_audio();
     void _toolbar_cycle_subtitle();
-    void _toolbar_pick_track(QWidget *button, const QString &track_type);
-    void _exec_dropup_menu(
-        QWidget *button, QMenu *menu, std::optional<int> gap_override = std::nullopt);
-    // True when a menu was shown; runs it modally at the position (or the pointer).
     bool _show_video_context_menu(const std::optional<QPoint> &global_pos = std::nullopt);
-    void _fill_video_context_menu(QMenu *menu);
     std::pair<MpvPlayer *, std::optional<QString>> get_current_player_info() const;
-    QString _build_stream_info_html(const playermenus::ReportColors &colors) const;
     void _show_stream_info_dialog();
-    void _cleanup_stream_info(QObject *dialog);
+    // The right-click menu's entries (forwarded to _player_menus for the tests).
+    void _fill_video_context_menu(QMenu *menu);
 
     // Preferences, the global proxy at run time and Cleanup (app/prefs/)
     // Both dialogs are built anew on each opening from the settings as they

@@ -89,7 +89,8 @@ MainWindow::MainWindow()
     _wire_detail();
     _build_right_pane();
     _build_loading_overlay();
-    _build_menu_bar();
+    _wire_player_menus();
+    _wire_menu_bar();
     _build_final_steps();
     _setup_playback();
     show_categories();

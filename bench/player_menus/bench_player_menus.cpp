@@ -17,6 +17,7 @@
 #include "stall_watchdog.h"
 #include "stream_info_dialog.h"
 #include "temp_home.h"
+#include "video_menu.h"
 
 #include "bench_common.h"
 
@@ -156,8 +157,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 5; ++i) {
         clock.start();
         window._show_video_context_menu(at);
-        if (window._stream_info_dialog)
-            window._stream_info_dialog->refresh();
+        if (StreamInfoDialog *dialog = window._video_menu->stream_info_dialog())
+            dialog->refresh();
         QTest::qWait(20);
     }
     if (started.isEmpty())

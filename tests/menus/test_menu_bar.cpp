@@ -9,7 +9,9 @@
 #include "menu_clicks.h"
 #include "playback_controller.h"
 #include "recorder.h"
+#include "player_menus.h"
 #include "temp_home.h"
+#include "video_menu.h"
 
 #include "config_json.h"
 #include "config_store.h"
@@ -563,12 +565,12 @@ void TestMenuBar::shared_entries_carry_their_values()
     const QVariantList devices { QVariantMap {
                                      { "name", "auto" }, { "description", "Autoselect device" } },
         QVariantMap { { "name", "pulse/sink&1" } } };
-    w._add_audio_device_entries(&menu, devices, QVariant());
+    w._player_menus->add_audio_device_entries(&menu, devices, QVariant());
     QCOMPARE(entries(&menu), QStringList({ "Autoselect device [x]", "pulse/sink&1 [ ]" }));
 
     for (const QVariant &bad : { QVariant(), QVariant(QVariantList()), QVariant("x") }) {
         QMenu empty;
-        w._add_audio_device_entries(&empty, bad, QVariant("alsa/2"));
+        w._player_menus->add_audio_device_entries(&empty, bad, QVariant("alsa/2"));
         QCOMPARE(entries(&empty), QStringList({ "(no devices) off" }));
     }
 
@@ -576,8 +578,8 @@ void TestMenuBar::shared_entries_carry_their_values()
     w.set_theme("dark");
     w.set_recording_buffer_mode(false);
     QMenu pairs;
-    const auto [light, dark] = w._add_theme_entries(&pairs);
-    const auto [low, buffered] = w._add_recording_mode_entries(&pairs);
+    const auto [light, dark] = w._player_menus->add_theme_entries(&pairs);
+    const auto [low, buffered] = w._player_menus->add_recording_mode_entries(&pairs);
     QCOMPARE(entries(&pairs),
         QStringList({ "Light Mode [ ]", "Dark Mode [x]", "Low Latency Recording [ ]",
             "Buffered Recording [x]" }));
@@ -592,7 +594,7 @@ void TestMenuBar::shared_entries_carry_their_values()
 
     // One Speed builder for every Play menu: the same entries wherever it is put.
     QMenu play;
-    QMenu *speed = w._add_speed_menu(&play);
+    QMenu *speed = w._player_menus->add_speed_menu(&play);
     QCOMPARE(speed->parent(), &play);
     open(w.playMenu);
     QCOMPARE(entries(speed), entries(submenu(w.playMenu, "Speed")));
@@ -629,8 +631,8 @@ void TestMenuBar::video_menu_record_follows_the_open_menu()
     // Two right-clicks in quick succession: each menu is recorded while it
     // is built and clears the record when it hides, if it is still its own.
     const auto record = [&w](QMenu *menu) {
-        w._active_video_menu = menu;
-        connect(menu, &QMenu::aboutToHide, &w, [&w, menu] { w._clear_active(menu); });
+        w._video_menu->set_active_menu(menu);
+        connect(menu, &QMenu::aboutToHide, &w, [&w, menu] { w._video_menu->clear_active(menu); });
         menu->popup(w.mapToGlobal(QPoint(40, 40)));
     };
     auto *first = new QMenu(&w);
@@ -643,9 +645,9 @@ void TestMenuBar::video_menu_record_follows_the_open_menu()
     record(second);
     QTRY_VERIFY(second->isVisible());
     first->hide(); // the older menu hides after the newer one was recorded
-    QCOMPARE(w._active_video_menu.data(), second);
+    QCOMPARE(w._video_menu->active_menu(), second);
     second->hide();
-    QVERIFY(!w._active_video_menu);
+    QVERIFY(!w._video_menu->active_menu());
 }
 
 QTEST_MAIN(TestMenuBar)

@@ -16,6 +16,8 @@
 #include "prompts.h"
 #include "stream_info_dialog.h"
 #include "temp_home.h"
+#include "tracks_menu.h"
+#include "video_menu.h"
 #include "floating_toolbar.h"
 
 #include <QAction>
@@ -78,7 +80,7 @@ class TestPlayerMenusWindow : public QObject
     QString plain_url;
 
     MpvPlayer *player() const { return window->videoWidget->player.get(); }
-    QVariant prop(const char *name) const { return MainWindow::mpv_prop(player(), name); }
+    QVariant prop(const char *name) const { return playermenus::mpv_prop(player(), name); }
 
     bool play(const QString &url, const QString &name, const QString &type = QString(),
         const settings::Json &ctx = settings::Json())
@@ -164,10 +166,10 @@ private slots:
     {
         QVERIFY(window->_should_show_placeholder());
         QVERIFY(!window->_show_video_context_menu(QPoint(10, 10)));
-        QVERIFY(!window->_active_video_menu);
+        QVERIFY(!window->_video_menu->active_menu());
         // The recent list is empty too.
         QMenu holder;
-        QCOMPARE(titles(window->_build_recent_streams_menu(&holder)),
+        QCOMPARE(titles(window->_video_menu->build_recent_streams_menu(&holder)),
             QStringList({ "No recent streams off" }));
     }
 
@@ -197,7 +199,7 @@ private slots:
         // Not marked default, the subtitle starts off.
         QCOMPARE(subtitles, QStringList({ "Disable Subtitles [x]", "-", "English / eng" }));
         QTRY_COMPARE_WITH_TIMEOUT(prop("aid").toLongLong(), 2LL, WAIT_MS);
-        QVERIFY(!window->_active_video_menu);
+        QVERIFY(!window->_video_menu->active_menu());
 
         // The menu bar's Audio menu shows the same choice.
         QMenu *audio = menuclicks::open_bar_menu(*window, "Audio");
@@ -224,7 +226,7 @@ private slots:
             QVERIFY(choose(menu, { "View", "View Favorites" }));
         }));
         QTRY_VERIFY(window->showing_favorites);
-        QVERIFY(!window->_active_video_menu);
+        QVERIFY(!window->_video_menu->active_menu());
         QVERIFY(mouse_right_click([](QMenu *menu) {
             QVERIFY(choose(menu, { "View", "View Watch Later" }));
         }));
@@ -256,7 +258,7 @@ private slots:
             QVERIFY(choose(menu, { "Subtitles", "Track", "English / eng" }));
         }));
         QTRY_COMPARE_WITH_TIMEOUT(prop("sid").toLongLong(), 1LL, WAIT_MS);
-        window->_set_subtitle_track("no");
+        window->_tracks->set_subtitle_track("no");
         QTRY_VERIFY_WITH_TIMEOUT(!playermenus::present(prop("sid")), WAIT_MS);
     }
 
@@ -311,14 +313,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!entries.isEmpty(), WAIT_MS);
         QCOMPARE(entries, QStringList({ "Disable Subtitles", "-", "English / eng [x]" }));
         QTRY_VERIFY_WITH_TIMEOUT(!playermenus::present(prop("sid")), WAIT_MS);
-        window->_set_audio_track(1);
+        window->_tracks->set_audio_track(1);
 
         // The information button opens Stream Information.
         QVERIFY(toolbar_up());
         QTest::mouseClick(window->floatingToolbar->streaminfo_btn, Qt::LeftButton);
-        QTRY_VERIFY(window->_stream_info_dialog && window->_stream_info_dialog->isVisible());
-        window->_stream_info_dialog->close();
-        QTRY_VERIFY(!window->_stream_info_dialog);
+        QTRY_VERIFY(window->_video_menu->stream_info_dialog() && window->_video_menu->stream_info_dialog()->isVisible());
+        window->_video_menu->stream_info_dialog()->close();
+        QTRY_VERIFY(!window->_video_menu->stream_info_dialog());
 
         // One audio track: offered, checked, greyed. No subtitle: no menu at all
         // (a note on the picture instead).
@@ -389,7 +391,7 @@ private slots:
 
         // A filter the player refuses: the old list stays, the entry unchecked.
         QMenu holder;
-        QAction *bad = window->_build_vf_toggle(
+        QAction *bad = window->_tracks->build_vf_toggle(
             &holder, "Broken", "broken", "broken", "no_such_filter_here");
         bad->setChecked(true);
         QVERIFY(!bad->isChecked());
@@ -423,13 +425,13 @@ private slots:
             QVERIFY(right_click([&](QMenu *newer) {
                 second = newer;
                 first_open_at_second = first && first->isVisible();
-                QCOMPARE(window->_active_video_menu.data(), newer);
+                QCOMPARE(window->_video_menu->active_menu(), newer);
                 newer->close();
             }));
         }));
         QVERIFY(!first_open_at_second);
         QVERIFY(first != second);
-        QVERIFY(!window->_active_video_menu);
+        QVERIFY(!window->_video_menu->active_menu());
 
         const auto children = [this] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -471,8 +473,8 @@ private slots:
     {
         QVERIFY(play(hostile_url, "Hostile"));
         QVERIFY(menuclicks::choose_in_bar(*window, "View", { "Stream Info" }));
-        QTRY_VERIFY(window->_stream_info_dialog);
-        StreamInfoDialog *dialog = window->_stream_info_dialog.data();
+        QTRY_VERIFY(window->_video_menu->stream_info_dialog());
+        StreamInfoDialog *dialog = window->_video_menu->stream_info_dialog();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         const QString text = dialog->browser->toPlainText();
         for (const char *expected : { "320x240", "h264", "aac", "deu", "English / eng" })
@@ -493,19 +495,19 @@ private slots:
         // Asked again: the same window comes to the front.
         dialog->showMinimized();
         QVERIFY(right_click([](QMenu *menu) { QVERIFY(choose(menu, { "View", "Stream Info" })); }));
-        QCOMPARE(window->_stream_info_dialog.data(), dialog);
+        QCOMPARE(window->_video_menu->stream_info_dialog(), dialog);
         QVERIFY(!(dialog->windowState() & Qt::WindowMinimized));
 
         dialog->copy_all();
         QVERIFY(dialog->copied_label->isVisible());
         dialog->close();
-        QTRY_VERIFY(!window->_stream_info_dialog);
+        QTRY_VERIFY(!window->_video_menu->stream_info_dialog());
 
         // Without a player there is nothing to report.
         window->videoWidget->cleanup();
         window->_show_stream_info_dialog();
         QCOMPARE(prompts.infos, QStringList({ "Stream Info: No active stream." }));
-        QVERIFY(!window->_stream_info_dialog);
+        QVERIFY(!window->_video_menu->stream_info_dialog());
     }
 };
 

@@ -1,54 +1,44 @@
-// Track names, track menus and switching, the video and audio filter
-// toggles, and tolerant reads of the main player's properties. Every menu
-// here is made for one opening: its entries belong to it, and a check mark is
-// set before its handler is connected, so building a menu switches nothing.
-
-#include "main_window.h"
+#include "tracks_menu.h"
 
 #include "playback/deinterlace.h"
+#include "player_controls.h"
+#include "player_osd.h"
 
 #include "debug.h"
 #include "menu_rules.h"
+#include "mpv_widget.h"
 #include "playback_rules.h"
 #include "player_menu_rules.h"
-#include "floating_toolbar.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 
 using platform::debug_print;
 
+namespace playermenus {
+
 namespace {
+
 QString err(const std::exception &e)
 {
     return QString::fromUtf8(e.what());
 }
+
 constexpr int TRACK_OSD_MS = 2000;
 constexpr int FILTER_OSD_MS = 1500;
 constexpr int FILTER_FAILED_OSD_MS = 2000;
 constexpr int TRACK_MENU_MAX_HEIGHT = 360;
+
 } // namespace
-
-// ---- Labels ---------------------------------------------------------------------------
-
-QString MainWindow::_format_track_label(const QVariantMap &track, const QString &kind) const
-{
-    return playback::format_track_label(track, kind);
-}
-
-QString MainWindow::_track_number_label(const QString &kind, const QVariant &track_id) const
-{
-    return playback::track_number_label(kind, track_id);
-}
 
 // ---- Property reads -------------------------------------------------------------------
 
-QVariant MainWindow::mpv_prop(const MpvPlayer *player, const QString &name, const QVariant &def)
+QVariant mpv_prop(const MpvPlayer *player, const QString &name, const QVariant &def)
 {
     if (!player)
         return def;
@@ -76,23 +66,25 @@ QVariant MainWindow::mpv_prop(const MpvPlayer *player, const QString &name, cons
     return def;
 }
 
-QVariant MainWindow::_mpv_prop(const QString &name, const QVariant &def) const
+TracksMenu::TracksMenu(playback::PlayerControls &controls, QWidget *menu_parent, Hooks hooks)
+    : QObject(menu_parent)
+    , controls_(controls)
+    , menu_parent_(menu_parent)
+    , hooks_(std::move(hooks))
+{ }
+
+MpvPlayer *TracksMenu::player() const
 {
-    return mpv_prop(_main_player(), name, def);
+    return controls_.main_player();
 }
 
-std::optional<int> MainWindow::_estimate_bpp_from_pixfmt(const QVariant &pixfmt)
+QString TracksMenu::current_track_text(const QString &property) const
 {
-    return playermenus::estimate_bpp_from_pixfmt(pixfmt);
-}
-
-QString MainWindow::_current_track_text(const QString &property) const
-{
-    MpvPlayer *p = _main_player();
+    MpvPlayer *p = player();
     if (!p)
         return QString();
     try {
-        return playermenus::selection_text(p->read_property(property));
+        return selection_text(p->read_property(property));
     } catch (const std::exception &) {
         return QString();
     }
@@ -100,7 +92,7 @@ QString MainWindow::_current_track_text(const QString &property) const
 
 // ---- Track menus ----------------------------------------------------------------------
 
-QMenu *MainWindow::_build_track_menu(QWidget *parent, const QString &title,
+QMenu *TracksMenu::build_track_menu(QWidget *parent, const QString &title,
     const QString &track_type, const QString &current_id,
     const std::function<void(const QVariant &)> &on_select, bool include_disable, bool scrollable,
     const QString &label_kind, bool allow_single_toggle)
@@ -111,16 +103,16 @@ QMenu *MainWindow::_build_track_menu(QWidget *parent, const QString &title,
         menu->setMaximumHeight(TRACK_MENU_MAX_HEIGHT);
     }
     QVariantList tracks;
-    if (MpvPlayer *p = _main_player()) {
+    if (MpvPlayer *p = player()) {
         try {
             tracks = p->read_property(QStringLiteral("track-list")).toList();
         } catch (const std::exception &) {
             tracks.clear();
         }
     }
-    const playermenus::TrackMenuModel model = playermenus::track_menu_model(
+    const TrackMenuModel model = track_menu_model(
         tracks, track_type, current_id, include_disable, label_kind, allow_single_toggle);
-    if (!_add_track_entries(menu, model, on_select)) {
+    if (!add_track_entries(menu, model, on_select)) {
         auto *placeholder = new QAction(model.placeholder, menu);
         placeholder->setEnabled(false);
         menu->addAction(placeholder);
@@ -128,7 +120,25 @@ QMenu *MainWindow::_build_track_menu(QWidget *parent, const QString &title,
     return menu;
 }
 
-bool MainWindow::_add_track_entries(QMenu *menu, const playermenus::TrackMenuModel &model,
+QMenu *TracksMenu::track_menu(QWidget *parent, const QString &title, const QString &track_type)
+{
+    // Subtitles can be switched off, and their one track switched off and on;
+    // a video or audio track is only changed for another, and the audio list
+    // may be long.
+    if (track_type == QLatin1String("sub"))
+        return build_track_menu(
+            parent, title, track_type, current_track_text(QStringLiteral("sid")),
+            [this](const QVariant &id) { set_subtitle_track(id); }, true, false, track_type, true);
+    if (track_type == QLatin1String("audio"))
+        return build_track_menu(
+            parent, title, track_type, current_track_text(QStringLiteral("aid")),
+            [this](const QVariant &id) { set_audio_track(id); }, false, true, track_type, false);
+    return build_track_menu(
+        parent, title, track_type, current_track_text(QStringLiteral("vid")),
+        [this](const QVariant &id) { set_video_track(id); }, false, false, track_type, false);
+}
+
+bool TracksMenu::add_track_entries(QMenu *menu, const TrackMenuModel &model,
     const std::function<void(const QVariant &)> &on_select)
 {
     auto *group = new QActionGroup(menu);
@@ -143,33 +153,22 @@ bool MainWindow::_add_track_entries(QMenu *menu, const playermenus::TrackMenuMod
         menu->addAction(action);
     };
     if (model.disable_entry) {
-        add(tr("Disable Subtitles"), model.disable_checked, true, QStringLiteral("no"));
+        add(QCoreApplication::translate("MainWindow", "Disable Subtitles"), model.disable_checked,
+            true, QStringLiteral("no"));
         menu->addSeparator();
     }
     // Track titles come from the stream: an "&" in one stays an "&".
-    for (const playermenus::TrackEntry &entry : model.tracks)
+    for (const TrackEntry &entry : model.tracks)
         add(menus::literal_menu_text(entry.label), entry.checked, entry.enabled, entry.id);
     return !model.tracks.isEmpty();
 }
 
 // ---- Toolbar track pickers ------------------------------------------------------------
 
-void MainWindow::_toolbar_cycle_audio()
-{
-    _toolbar_pick_track(
-        floatingToolbar ? floatingToolbar->audio_btn : nullptr, QStringLiteral("audio"));
-}
-
-void MainWindow::_toolbar_cycle_subtitle()
-{
-    _toolbar_pick_track(
-        floatingToolbar ? floatingToolbar->subtitle_btn : nullptr, QStringLiteral("sub"));
-}
-
-void MainWindow::_toolbar_pick_track(QWidget *button, const QString &track_type)
+void TracksMenu::pick_toolbar_track(const QString &track_type)
 {
     // Always the main player, also while the grid shows.
-    MpvPlayer *p = _main_player();
+    MpvPlayer *p = player();
     if (!p)
         return;
     const bool audio = track_type == QLatin1String("audio");
@@ -177,7 +176,7 @@ void MainWindow::_toolbar_pick_track(QWidget *button, const QString &track_type)
     QString current;
     try {
         tracks = p->read_property(QStringLiteral("track-list")).toList();
-        current = playermenus::selection_text(
+        current = selection_text(
             p->read_property(audio ? QStringLiteral("aid") : QStringLiteral("sid")));
     } catch (const std::exception &e) {
         debug_print((audio ? QStringLiteral("Failed to read audio tracks: ")
@@ -186,12 +185,13 @@ void MainWindow::_toolbar_pick_track(QWidget *button, const QString &track_type)
         return;
     }
     // A single audio track cannot be left; subtitles can always be switched off.
-    const playermenus::TrackMenuModel model
-        = playermenus::track_menu_model(tracks, track_type, current, !audio, track_type, !audio);
+    const TrackMenuModel model
+        = track_menu_model(tracks, track_type, current, !audio, track_type, !audio);
     if (model.tracks.isEmpty()) {
         try {
             p->command({ QStringLiteral("show-text"),
-                audio ? tr("No audio tracks available") : tr("No subtitle tracks available"),
+                audio ? QCoreApplication::translate("MainWindow", "No audio tracks available")
+                      : QCoreApplication::translate("MainWindow", "No subtitle tracks available"),
                 QString::number(TRACK_OSD_MS) });
         } catch (const std::exception &) {
             // Only a hint on the picture.
@@ -200,20 +200,20 @@ void MainWindow::_toolbar_pick_track(QWidget *button, const QString &track_type)
     }
     // Made for this click and released once it has closed (a chosen entry
     // has run by then).
-    auto *menu = new QMenu(this);
+    auto *menu = new QMenu(menu_parent_);
     const QPointer<QMenu> guard(menu);
-    _add_track_entries(menu, model, [this, audio](const QVariant &id) {
+    add_track_entries(menu, model, [this, audio](const QVariant &id) {
         if (audio)
-            _set_audio_track(id);
+            set_audio_track(id);
         else
-            _set_subtitle_track(id);
+            set_subtitle_track(id);
     });
-    _exec_dropup_menu(button, menu);
+    exec_dropup_menu(hooks_.toolbar_button ? hooks_.toolbar_button(track_type) : nullptr, menu);
     if (guard)
         guard->deleteLater();
 }
 
-void MainWindow::_exec_dropup_menu(QWidget *button, QMenu *menu, std::optional<int> gap_override)
+void exec_dropup_menu(QWidget *button, QMenu *menu, std::optional<int> gap_override)
 {
     if (!button || !menu)
         return;
@@ -224,22 +224,20 @@ void MainWindow::_exec_dropup_menu(QWidget *button, QMenu *menu, std::optional<i
     std::optional<QRect> area;
     if (QScreen *screen = QGuiApplication::screenAt(bottom_left))
         area = screen->availableGeometry();
-    const playermenus::DropupPlacement limit
-        = playermenus::dropup_placement(top_left, menu->sizeHint(), area, gap_override);
+    const DropupPlacement limit = dropup_placement(top_left, menu->sizeHint(), area, gap_override);
     if (limit.max_height > 0)
         menu->setMaximumHeight(limit.max_height);
     // Placed by the hint the height limit leaves.
-    const playermenus::DropupPlacement place
-        = playermenus::dropup_placement(top_left, menu->sizeHint(), area, gap_override);
+    const DropupPlacement place = dropup_placement(top_left, menu->sizeHint(), area, gap_override);
     menu->exec(place.top_left);
 }
 
 // ---- Track switching ------------------------------------------------------------------
 
-void MainWindow::_set_track(const QString &property, const QVariant &track_id,
+void TracksMenu::set_track(const QString &property, const QVariant &track_id,
     const std::function<void(MpvPlayer *)> &show, const QString &failure)
 {
-    MpvPlayer *p = _main_player();
+    MpvPlayer *p = player();
     if (!p)
         return;
     try {
@@ -250,28 +248,28 @@ void MainWindow::_set_track(const QString &property, const QVariant &track_id,
     }
 }
 
-void MainWindow::_set_video_track(const QVariant &track_id)
+void TracksMenu::set_video_track(const QVariant &track_id)
 {
-    _set_track(
-        QStringLiteral("vid"), track_id, [this](MpvPlayer *p) { _show_video_osd(p); },
+    set_track(
+        QStringLiteral("vid"), track_id, [this](MpvPlayer *p) { show_video_osd(p); },
         QStringLiteral("Failed to set video track: "));
 }
 
-void MainWindow::_set_audio_track(const QVariant &track_id)
+void TracksMenu::set_audio_track(const QVariant &track_id)
 {
-    _set_track(
-        QStringLiteral("aid"), track_id, [this](MpvPlayer *p) { _show_audio_osd(p); },
+    set_track(
+        QStringLiteral("aid"), track_id, [this](MpvPlayer *p) { controls_.show_audio_osd(p); },
         QStringLiteral("Failed to set audio track: "));
 }
 
-void MainWindow::_set_subtitle_track(const QVariant &track_id)
+void TracksMenu::set_subtitle_track(const QVariant &track_id)
 {
-    _set_track(
-        QStringLiteral("sid"), track_id, [this](MpvPlayer *p) { _show_subtitle_osd(p); },
+    set_track(
+        QStringLiteral("sid"), track_id, [this](MpvPlayer *p) { controls_.show_subtitle_osd(p); },
         QStringLiteral("Failed to set subtitle track: "));
 }
 
-void MainWindow::_show_video_osd(MpvPlayer *player)
+void TracksMenu::show_video_osd(MpvPlayer *player)
 {
     if (!player)
         return;
@@ -284,7 +282,8 @@ void MainWindow::_show_video_osd(MpvPlayer *player)
         }
         const QVariantList tracks = player->get_property(QStringLiteral("track-list")).toList();
         const QString vid_text = playback::value_text(vid);
-        QString label = tr("Video track {n}").replace(QStringLiteral("{n}"), vid_text);
+        QString label = QCoreApplication::translate("MainWindow", "Video track {n}")
+                            .replace(QStringLiteral("{n}"), vid_text);
         for (const QVariant &item : tracks) {
             const QVariantMap track = item.toMap();
             if (track.value(QStringLiteral("type")).toString() != QLatin1String("video")
@@ -299,7 +298,9 @@ void MainWindow::_show_video_osd(MpvPlayer *player)
             break;
         }
         player->command({ QStringLiteral("show-text"),
-            tr("Video: %s").replace(QStringLiteral("%s"), label), QString::number(TRACK_OSD_MS) });
+            QCoreApplication::translate("MainWindow", "Video: %s")
+                .replace(QStringLiteral("%s"), label),
+            QString::number(TRACK_OSD_MS) });
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Video OSD failed: ") + err(e));
     }
@@ -307,47 +308,51 @@ void MainWindow::_show_video_osd(MpvPlayer *player)
 
 // ---- Filter toggles -------------------------------------------------------------------
 
-QAction *MainWindow::_build_filter_toggle(QMenu *menu, const FilterSwitch &what)
+QAction *TracksMenu::build_filter_toggle(QMenu *menu, const FilterSwitch &what)
 {
     auto *action = new QAction(what.label, menu);
     action->setCheckable(true);
-    if (videoWidget)
-        action->setChecked(playermenus::filter_is_on(
-            what.video ? videoWidget->_vf_flags : videoWidget->_af_flags, what.state_key));
+    if (MPVWidget *widget = hooks_.player_widget())
+        action->setChecked(
+            filter_is_on(what.video ? widget->_vf_flags : widget->_af_flags, what.state_key));
     connect(action, &QAction::toggled, this,
-        [this, action, what](bool on) { _on_filter_toggled(action, what, on); });
+        [this, action, what](bool on) { on_filter_toggled(action, what, on); });
     return action;
 }
 
-QAction *MainWindow::_build_vf_toggle(QMenu *menu, const QString &label, const QString &vf_name,
+QAction *TracksMenu::build_vf_toggle(QMenu *menu, const QString &label, const QString &vf_name,
     const QString &state_key, const QString &filter_string)
 {
-    return _build_filter_toggle(menu, { true, label, vf_name, state_key, filter_string });
+    return build_filter_toggle(menu, { true, label, vf_name, state_key, filter_string });
 }
 
-QAction *MainWindow::_build_af_toggle(
+QAction *TracksMenu::build_af_toggle(
     QMenu *menu, const QString &label, const QString &state_key, const QString &filter_string)
 {
-    return _build_filter_toggle(menu, { false, label, QString(), state_key, filter_string });
+    return build_filter_toggle(menu, { false, label, QString(), state_key, filter_string });
 }
 
-void MainWindow::_on_filter_toggled(QAction *action, const FilterSwitch &what, bool on)
+void TracksMenu::on_filter_toggled(QAction *action, const FilterSwitch &what, bool on)
 {
-    MpvPlayer *p = _main_player();
-    if (!p)
+    MpvPlayer *p = player();
+    MPVWidget *widget = hooks_.player_widget();
+    if (!p || !widget)
         return;
-    FilterFlags &flags = what.video ? videoWidget->_vf_flags : videoWidget->_af_flags;
+    FilterFlags &flags = what.video ? widget->_vf_flags : widget->_af_flags;
     const QString property = what.video ? QStringLiteral("vf") : QStringLiteral("af");
     const FilterFlags previous = flags;
     try {
-        flags = playermenus::switch_filter(previous, what.state_key, what.filter_string, on);
-        const QString joined = playermenus::filter_list_text(flags);
+        flags = switch_filter(previous, what.state_key, what.filter_string, on);
+        const QString joined = filter_list_text(flags);
         // The whole list is set: the deinterlace filter stays in it.
         p->command({ QStringLiteral("set"), property,
-            what.video ? playback::vf_with_deinterlace(joined, _is_deinterlace_enabled()) : joined });
-        const QString shown = joined.isEmpty() ? tr("off") : joined;
-        _show_text(p,
-            (what.video ? tr("Filters: %s") : tr("Audio filters: %s"))
+            what.video ? playback::vf_with_deinterlace(joined, controls_.is_deinterlace_enabled())
+                       : joined });
+        const QString shown
+            = joined.isEmpty() ? QCoreApplication::translate("MainWindow", "off") : joined;
+        playback::show_text(p,
+            (what.video ? QCoreApplication::translate("MainWindow", "Filters: %s")
+                        : QCoreApplication::translate("MainWindow", "Audio filters: %s"))
                 .replace(QStringLiteral("%s"), shown),
             FILTER_OSD_MS);
         debug_print(QStringLiteral("Set ") + property + QStringLiteral(" -> '") + joined
@@ -358,15 +363,17 @@ void MainWindow::_on_filter_toggled(QAction *action, const FilterSwitch &what, b
             + QStringLiteral(" failed: ") + err(e));
         flags = previous;
         try {
-            const QString restored = playermenus::filter_list_text(previous);
+            const QString restored = filter_list_text(previous);
             p->command({ QStringLiteral("set"), property,
-                what.video ? playback::vf_with_deinterlace(restored, _is_deinterlace_enabled())
-                           : restored });
+                what.video
+                    ? playback::vf_with_deinterlace(restored, controls_.is_deinterlace_enabled())
+                    : restored });
         } catch (const std::exception &) {
             // The player keeps whatever it still has.
         }
-        _show_text(p,
-            (what.video ? tr("Filter failed: %s") : tr("Audio filter failed: %s"))
+        playback::show_text(p,
+            (what.video ? QCoreApplication::translate("MainWindow", "Filter failed: %s")
+                        : QCoreApplication::translate("MainWindow", "Audio filter failed: %s"))
                 .replace(QStringLiteral("%s"), what.label),
             FILTER_FAILED_OSD_MS);
         const QSignalBlocker quiet(action);
@@ -374,16 +381,19 @@ void MainWindow::_on_filter_toggled(QAction *action, const FilterSwitch &what, b
     }
 }
 
-void MainWindow::_add_video_filter_toggles(QMenu *menu)
+void TracksMenu::add_video_filter_toggles(QMenu *menu)
 {
-    for (const playermenus::FilterToggle &row : playermenus::VIDEO_FILTERS)
-        menu->addAction(_build_vf_toggle(menu, tr(row.label), QString::fromLatin1(row.vf_name),
+    for (const FilterToggle &row : VIDEO_FILTERS)
+        menu->addAction(build_vf_toggle(menu, QCoreApplication::translate("MainWindow", row.label),
+            QString::fromLatin1(row.vf_name), QString::fromLatin1(row.state_key),
+            QString::fromLatin1(row.filter_string)));
+}
+
+void TracksMenu::add_audio_filter_toggles(QMenu *menu)
+{
+    for (const FilterToggle &row : AUDIO_FILTERS)
+        menu->addAction(build_af_toggle(menu, QCoreApplication::translate("MainWindow", row.label),
             QString::fromLatin1(row.state_key), QString::fromLatin1(row.filter_string)));
 }
 
-void MainWindow::_add_audio_filter_toggles(QMenu *menu)
-{
-    for (const playermenus::FilterToggle &row : playermenus::AUDIO_FILTERS)
-        menu->addAction(_build_af_toggle(menu, tr(row.label), QString::fromLatin1(row.state_key),
-            QString::fromLatin1(row.filter_string)));
-}
+} // namespace playermenus

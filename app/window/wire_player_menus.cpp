@@ -1,0 +1,112 @@
+// The player menus' place in the window: the tracks menu reads the main
+// player through the playback controls and rises from the toolbar's buttons;
+// the video menu yields to the multi-view grid's cell menus, reports on the
+// grid's active cell while it shows, and replays recent streams through
+// playback.
+
+#include "main_window.h"
+
+#include "floating_toolbar.h"
+#include "multiview_cell.h"
+#include "multiview_controller.h"
+#include "multiview_widget.h"
+#include "player_menus.h"
+#include "recorder.h"
+#include "tracks_menu.h"
+#include "video_menu.h"
+
+#include <QPushButton>
+
+void MainWindow::_wire_player_menus()
+{
+    playermenus::TracksMenu::Hooks tracks;
+    tracks.player_widget = [this] { return videoWidget; };
+    tracks.toolbar_button = [this](const QString &track_type) -> QWidget * {
+        if (!floatingToolbar)
+            return nullptr;
+        if (track_type == QLatin1String("audio"))
+            return floatingToolbar->audio_btn;
+        return floatingToolbar->subtitle_btn;
+    };
+    _tracks = new playermenus::TracksMenu(*_controls, this, std::move(tracks));
+
+    playermenus::VideoMenu::Hooks video;
+    video.player_widget = [this] { return videoWidget; };
+    video.idle = [this] { return _should_show_placeholder(); };
+    video.grid_mode = [this] { return multiview_active; };
+    video.grid_shown = [this] { return multiview_active && multiview_widget(); };
+    video.grid_cell_at
+        = [this](const QPoint &global_pos) { return _get_multiview_cell_at_pos(global_pos); };
+    video.show_cell_menu = [this](int cell, const QPoint &global_pos) {
+        _multiview->show_cell_menu(cell, global_pos);
+    };
+    video.fill = [this](QMenu *menu) { _player_menus->fill_video_context_menu(menu); };
+    video.current_player = [this]() -> std::pair<MpvPlayer *, std::optional<QString>> {
+        if (MultiViewWidget *grid = multiview_active ? multiview_widget() : nullptr) {
+            const int i = grid->active_cell_index;
+            if (i < 0 || i >= grid->cells.size())
+                return { nullptr, std::nullopt };
+            const MultiViewCell *cell = grid->cells[i];
+            return { cell->player_widget ? cell->player_widget->player.get() : nullptr,
+                cell->channel_url };
+        }
+        if (!videoWidget)
+            return { nullptr, std::nullopt };
+        return { videoWidget->player.get(), videoWidget->current_url.load() };
+    };
+    video.palette = [this] { return _palette; };
+    video.dark_theme = [this] { return current_theme == QLatin1String("dark"); };
+    video.recent_channels
+        = [this]() -> const settings::Json & { return _user_lists.recent_channels; };
+    video.play_recent = [this](const QString &url, const QString &name,
+                            const std::optional<QString> &type, const settings::Json &epg_ctx) {
+        _play_single_source(url, QString(), name, std::nullopt, type, epg_ctx);
+    };
+    _video_menu = new playermenus::VideoMenu(this, std::move(video));
+
+    menus::PlayerMenus::Hooks fills;
+    fills.play_pause = [this] { _toolbar_toggle_play_pause(); };
+    fills.stop = [this] { _toolbar_stop(); };
+    fills.previous = [this] { play_previous_channel(); };
+    fills.next = [this] { play_next_channel(); };
+    fills.toggle_fullscreen = [this] { toggle_fullscreen(); };
+    fills.toggle_pip = [this] { toggle_pip(); };
+    fills.toggle_multiview = [this] { toggle_multiview(); };
+    fills.show_playlists = [this] { show_playlist_manager(); };
+    fills.show_favorites = [this] { show_favorites(); };
+    fills.show_watch_later = [this] { show_watch_later(); };
+    fills.theme = [this] { return current_theme; };
+    fills.set_theme = [this](const QString &theme) { set_theme(theme); };
+    fills.track_menu = [this](QWidget *parent, const QString &title, const QString &track_type) {
+        return _tracks->track_menu(parent, title, track_type);
+    };
+    fills.add_filter_toggles = [this](QMenu *menu, bool video) {
+        if (video)
+            _tracks->add_video_filter_toggles(menu);
+        else
+            _tracks->add_audio_filter_toggles(menu);
+    };
+    fills.open_stream = [this] { open_stream(); };
+    fills.show_preferences = [this] { show_preferences(); };
+    fills.show_help = [this] { show_help(); };
+    fills.show_shortcuts = [this] { show_keyboard_shortcuts(); };
+    fills.show_about = [this] { show_about(); };
+    fills.fill_history = [this](QMenu *menu) { _fill_history_menu(menu); };
+    fills.add_config_menu = [this](QMenu *menu) { _add_config_menu(menu); };
+    fills.recent_streams_menu
+        = [this](QMenu *parent) { return _video_menu->build_recent_streams_menu(parent); };
+    // The bar's shared entries; TV Guide is enabled whenever a guide context is found.
+    fills.shared_view_actions = [this] {
+        QList<QAction *> shared { streamInfoAction };
+        if (tvGuideAction) {
+            _ensure_current_live_epg();
+            tvGuideAction->setEnabled(_current_live_epg.is_object() && !_current_live_epg.empty());
+            shared.append(tvGuideAction);
+        }
+        if (globalTvGuideAction)
+            shared.append(globalTvGuideAction);
+        return shared;
+    };
+    fills.recording_active = [this] { return is_recording_active; };
+    _player_menus = new menus::PlayerMenus(this, *_controls, *_recorder, std::move(fills));
+}
