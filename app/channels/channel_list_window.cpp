@@ -53,7 +53,7 @@ QStringList text_list(const settings::Json &list)
 void MainWindow::_init_channel_list()
 {
     favorite_categories = text_list(_get_config_list(QStringLiteral("favoriteCategories")));
-    _init_user_lists();
+    _lists->load();
 
     const auto queue_icon = [this](const QString &logo, QListWidgetItem *row) {
         if (_logo_queue)
