@@ -86,6 +86,7 @@ class HistoryMenu;
 class ParentalGate;
 class ProtectionController;
 class RecentMenu;
+class RowMenu;
 class SearchPipeline;
 class SidebarFill;
 class UserListsController;
@@ -762,18 +763,10 @@ public:
     // The PIN check for an address (a favourite, a recent entry, a guide row)
     // and the category its caller knows, if any.
     bool _user_list_check(const QString &url, const QString &known_category = QString());
-    // Copying a row's stream address and title.
-    QString _copyable_stream_url(const QVariant &url, const QVariant &extra) const;
-    void copy_stream_url(const QString &url);
-    static QString _copyable_stream_title(const QVariant &raw);
-    void copy_stream_title(const QString &title);
-    bool _add_copy_url_action(QMenu *menu, const QVariant &url, const QVariant &extra = QVariant());
-    bool _add_copy_title_action(QMenu *menu, const QVariant &title);
-    // The channel list's row menu: built for the row at a viewport position
-    // (null when that row offers nothing), then shown modally.
-    static QVariantMap _row_meta(const QVariant &value);
+    // The channel list's row menu and the copying of a row's stream address
+    // and title (the detail pages copy through it too).
+    channels::RowMenu *_row_menu = nullptr;
     QMenu *_build_context_menu(const QPoint &position);
-    void show_context_menu(const QPoint &position);
 
     // Playlist loading
     // The loader opens playlists and decides; the header above the list shows

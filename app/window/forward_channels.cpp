@@ -8,6 +8,7 @@
 #include "channels/history_menu.h"
 #include "channels/protection_controller.h"
 #include "channels/recent_menu.h"
+#include "channels/row_menu.h"
 #include "channels/user_lists_controller.h"
 
 QStringList MainWindow::_get_protected_categories() const
@@ -63,6 +64,11 @@ void MainWindow::show_recent_channels()
 void MainWindow::on_back_clicked()
 {
     _channel_list->back();
+}
+
+QMenu *MainWindow::_build_context_menu(const QPoint &position)
+{
+    return _row_menu->build(position);
 }
 
 std::optional<Channel> MainWindow::_find_channel_by_url(const QString &url) const

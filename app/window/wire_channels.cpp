@@ -11,6 +11,7 @@
 #include "channels/history_menu.h"
 #include "channels/protection_controller.h"
 #include "channels/recent_menu.h"
+#include "channels/row_menu.h"
 #include "channels/user_lists_controller.h"
 #include "config_values.h"
 #include "logo_queue.h"
@@ -117,8 +118,6 @@ void MainWindow::_wire_channels()
     lists.save_recent_channels = [this] { save_recent_channels(); };
     _lists = new channels::UserListsController(
         this, *_config_store, _list_state, sidebar, std::move(lists));
-    connect(
-        sidebar, &QListWidget::customContextMenuRequested, this, &MainWindow::show_context_menu);
     connect(_lists, &channels::UserListsController::favoritesChanged, this, [this] {
         if (showing_favorites)
             show_favorites();
@@ -139,6 +138,23 @@ void MainWindow::_wire_channels()
         else if (xtream_level == QLatin1String("category_list") && xtream_current_kind)
             load_xtream_categories(*xtream_current_kind);
     });
+
+    channels::RowMenu::Hooks row_menu;
+    row_menu.account_open = [this] { return xtream_account() && !xtream_account()->empty(); };
+    row_menu.build_xtream_url
+        = [this](const QString &kind, const QString &id, const QString &extension) {
+              return _xtream_build_url(kind, id, extension);
+          };
+    row_menu.open_guide = [this](const QVariantMap &row_meta, const QString &display_name) {
+        _open_epg_item(row_meta, display_name);
+    };
+    row_menu.open_playlist_guide
+        = [this](const QVariantMap &row_meta, const QString &display_name) {
+              _open_epg_playlist_item(row_meta, display_name);
+          };
+    _row_menu = new channels::RowMenu(
+        this, sidebar, _list_state, *_protection, *_lists, std::move(row_menu));
+    connect(sidebar, &QListWidget::customContextMenuRequested, _row_menu, &channels::RowMenu::show);
 
     channels::HistoryMenu::Hooks history_hooks;
     history_hooks.menu = [this] { return historyMenu; };
