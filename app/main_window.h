@@ -321,15 +321,13 @@ public:
     void _apply_item_tooltip(QListWidgetItem *item, const std::optional<QString> &text);
     QString _xtream_search_placeholder(const std::optional<QString> &kind) const;
     QString _xtream_kind_label(const std::optional<QString> &kind) const;
-    void _build_sort_menu();
+    // The orders, forwarded for Preferences and the tests.
     void _set_category_sort(const QString &order);
     void _set_channel_sort(const QString &order);
     void on_search_text_changed(const QString &text);
     void _execute_debounced_search();
     void show_search_results(const QString &text);
     void _render_next_search_chunk();
-    void _build_search_scope_menu();
-    void _set_search_scope(const QString &scope, const QString &label);
     QStringList _get_protected_categories() const;
 
     // --- Xtream browsing and detail page --------------------------------------

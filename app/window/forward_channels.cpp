@@ -66,6 +66,16 @@ void MainWindow::on_back_clicked()
     _channel_list->back();
 }
 
+void MainWindow::_set_category_sort(const QString &order)
+{
+    _channel_list->set_category_sort(order);
+}
+
+void MainWindow::_set_channel_sort(const QString &order)
+{
+    _channel_list->set_channel_sort(order);
+}
+
 QMenu *MainWindow::_build_context_menu(const QPoint &position)
 {
     return _row_menu->build(position);

@@ -47,8 +47,12 @@ void MainWindow::_wire_channels()
         else
             load_xtream_categories(kind);
     };
+    list.load_xtream_categories = [this](const QString &kind) { load_xtream_categories(kind); };
+    list.redisplay_xtream_items = [this] { _redisplay_xtream_items(); };
+    list.search_again = [this](const QString &text) { on_search_text_changed(text); };
     _channel_list->set_hooks(std::move(list));
-    _channel_list->set_search_box(searchEdit);
+    _channel_list->set_widgets(
+        { searchEdit, searchScopeButton, searchScopeMenu, sortMenu }, *_config_store);
     connect(
         backButton, &QPushButton::clicked, _channel_list, &channels::ChannelListController::back);
 
