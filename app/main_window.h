@@ -5,8 +5,8 @@
 // app/; this header declares every member once, grouped by feature.
 
 #include "app_constants.h"
+#include "channels/channel_list_state.h"
 #include "channels/playlist_history.h"
-#include "channels/user_lists.h"
 #include "config_json.h"
 #include "guide/guide_index.h"
 #include "config_store.h"
@@ -83,10 +83,12 @@ class OverlayState;
 }
 namespace channels {
 class CategoryScrollMemory;
+class ChannelListController;
 class HistoryMenu;
 class ParentalGate;
 class ProtectionController;
 class RecentMenu;
+class RowMenu;
 class SearchPipeline;
 class SidebarFill;
 class UserListsController;
@@ -254,20 +256,27 @@ public:
     QString offline_video_path;
 
     // --- Channel list: view state and left pane -------------------------------
-    bool showing_categories = true;
-    std::optional<QString> current_category;
-    bool showing_favorites = false;
-    bool showing_recent = false;
-    bool showing_watch_later = false;
-    std::optional<QString> _search_before_category;
-    bool only_default_category = false;
-    QString category_sort_order;
-    QString channel_sort_order;
+    // The view state is the channel list's, made with the window so that it
+    // is there from the start; the names below refer into it for the
+    // features that still read them here.
+    channels::ChannelListController *_channel_list = _make_channel_list();
+    channels::ChannelListState &_list_state = _channel_list_state();
+    channels::ChannelListController *_make_channel_list();
+    channels::ChannelListState &_channel_list_state();
+    bool &showing_categories = _list_state.showing_categories;
+    std::optional<QString> &current_category = _list_state.current_category;
+    bool &showing_favorites = _list_state.showing_favorites;
+    bool &showing_recent = _list_state.showing_recent;
+    bool &showing_watch_later = _list_state.showing_watch_later;
+    std::optional<QString> &_search_before_category = _list_state.search_before_category;
+    bool &only_default_category = _list_state.only_default_category;
+    QString &category_sort_order = _list_state.category_sort_order;
+    QString &channel_sort_order = _list_state.channel_sort_order;
+    QString &search_scope = _list_state.search_scope;
     bool direct_local_playback = false;
     int current_channel_index = -1;
     std::optional<QString> current_channel_name;
     QString startup_action;
-    QString search_scope;
 
     QLineEdit *searchEdit = nullptr;
     QPushButton *searchScopeButton = nullptr;
@@ -287,7 +296,7 @@ public:
     // The open playlist as its worker grouped and ordered it; `channels` is
     // its channel list while the two share their data.
     sources::ParsedPlaylistPtr _parsed_playlist;
-    QStringList favorite_categories;
+    QStringList &favorite_categories = _list_state.favorite_categories;
     channels::SidebarFill *_sidebar_fill = nullptr;
     channels::SearchPipeline *_search_pipeline = nullptr;
     channels::CategoryScrollMemory *_category_scroll = nullptr;
@@ -314,24 +323,23 @@ public:
     void _apply_item_tooltip(QListWidgetItem *item, const std::optional<QString> &text);
     QString _xtream_search_placeholder(const std::optional<QString> &kind) const;
     QString _xtream_kind_label(const std::optional<QString> &kind) const;
-    void _build_sort_menu();
+    // The orders, forwarded for Preferences and the tests.
     void _set_category_sort(const QString &order);
     void _set_channel_sort(const QString &order);
     void on_search_text_changed(const QString &text);
     void _execute_debounced_search();
     void show_search_results(const QString &text);
     void _render_next_search_chunk();
-    void _build_search_scope_menu();
-    void _set_search_scope(const QString &scope, const QString &label);
     QStringList _get_protected_categories() const;
 
     // --- Xtream browsing and detail page --------------------------------------
-    bool xtream_mode = false;
-    QString xtream_level;
-    std::optional<QString> xtream_current_kind;
-    bool showing_detail = false;
-    bool detail_return_armed = false;
-    bool detail_return_active = false;
+    // Parts of the channel list's view state (above).
+    bool &xtream_mode = _list_state.xtream_mode;
+    QString &xtream_level = _list_state.xtream_level;
+    std::optional<QString> &xtream_current_kind = _list_state.xtream_current_kind;
+    bool &showing_detail = _list_state.showing_detail;
+    bool &detail_return_armed = _list_state.detail_return_armed;
+    bool &detail_return_active = _list_state.detail_return_active;
 
     // --- Film and series detail pages (app/xtream/) ----------------------------
     // The controller fills the page and runs the detail requests (only the
@@ -734,21 +742,21 @@ public:
 
     // --- User lists, stars, parental PIN, row menu and Back (app/channels/) ------
     // Favourites, watch later and the recent channels, the watch-later entry
-    // the row menu last opened on, where a user-list view was opened from.
-    channels::UserLists _user_lists;
-    // Favourites, watch later and the starred categories change through it.
+    // the row menu last opened on, where a user-list view was opened from
+    // (the channel list's state holds them).
+    channels::UserLists &_user_lists = _list_state.user_lists;
+    // Favourites, watch later and the starred categories change through it,
+    // and it draws their views.
     channels::UserListsController *_lists = nullptr;
-    void _init_user_lists();
     // For the settings reload, Preferences and the detail pages.
     settings::Json load_favorites() const;
     settings::Json _get_watch_later() const;
     void add_to_watch_later(settings::Json entry);
-    // The three user-list views and Back.
-    void _open_user_list_view(bool favorites_view, bool recent_view, bool watch_later_view);
+    // The three user-list views and Back, for the menus, the settings reload,
+    // Preferences and the keys.
     void show_favorites();
     void show_watch_later();
     void show_recent_channels();
-    bool _restore_search_after_category_back();
     void on_back_clicked();
     // Parental protection: one PIN, one list of protected names, and the
     // gate every way to a channel asks (its borrowed pointer).
@@ -761,18 +769,10 @@ public:
     // The PIN check for an address (a favourite, a recent entry, a guide row)
     // and the category its caller knows, if any.
     bool _user_list_check(const QString &url, const QString &known_category = QString());
-    // Copying a row's stream address and title.
-    QString _copyable_stream_url(const QVariant &url, const QVariant &extra) const;
-    void copy_stream_url(const QString &url);
-    static QString _copyable_stream_title(const QVariant &raw);
-    void copy_stream_title(const QString &title);
-    bool _add_copy_url_action(QMenu *menu, const QVariant &url, const QVariant &extra = QVariant());
-    bool _add_copy_title_action(QMenu *menu, const QVariant &title);
-    // The channel list's row menu: built for the row at a viewport position
-    // (null when that row offers nothing), then shown modally.
-    static QVariantMap _row_meta(const QVariant &value);
+    // The channel list's row menu and the copying of a row's stream address
+    // and title (the detail pages copy through it too).
+    channels::RowMenu *_row_menu = nullptr;
     QMenu *_build_context_menu(const QPoint &position);
-    void show_context_menu(const QPoint &position);
 
     // Playlist loading
     // The loader opens playlists and decides; the header above the list shows

@@ -53,7 +53,7 @@ QStringList text_list(const settings::Json &list)
 void MainWindow::_init_channel_list()
 {
     favorite_categories = text_list(_get_config_list(QStringLiteral("favoriteCategories")));
-    _init_user_lists();
+    _lists->load();
 
     const auto queue_icon = [this](const QString &logo, QListWidgetItem *row) {
         if (_logo_queue)
@@ -88,8 +88,6 @@ void MainWindow::_init_channel_list()
     connect(sidebar->verticalScrollBar(), &QScrollBar::valueChanged, this,
         &MainWindow::_on_sidebar_scroll_changed);
     connect(searchEdit, &QLineEdit::textChanged, this, &MainWindow::on_search_text_changed);
-    connect(sortMenu, &QMenu::aboutToShow, this, &MainWindow::_build_sort_menu);
-    connect(searchScopeMenu, &QMenu::aboutToShow, this, &MainWindow::_build_search_scope_menu);
 }
 
 // --- views ---------------------------------------------------------------------
@@ -392,64 +390,6 @@ QString MainWindow::_xtream_kind_label(const std::optional<QString> &kind) const
     return channels::xtream_kind_label(kind);
 }
 
-// --- sorting -------------------------------------------------------------------
-
-void MainWindow::_build_sort_menu()
-{
-    sortMenu->clear();
-    const bool category_list = xtream_mode
-        ? (xtream_level == QLatin1String("root") || xtream_level == QLatin1String("category_list"))
-        : (showing_categories && !current_category);
-    const QString current = category_list ? category_sort_order : channel_sort_order;
-    QAction *header
-        = sortMenu->addAction(category_list ? tr("Sort Categories") : tr("Sort Channels"));
-    header->setEnabled(false);
-    sortMenu->addSeparator();
-    for (const channels::SortMenuEntry &entry : channels::SORT_MENU_ENTRIES) {
-        QAction *action = sortMenu->addAction(tr(entry.label));
-        action->setCheckable(true);
-        const QString value = QString::fromLatin1(entry.value);
-        action->setChecked(current == value);
-        // Queued: the setter rebuilds this menu, which deletes the action that
-        // is still delivering its signal.
-        connect(
-            action, &QAction::triggered, this,
-            [this, value, category_list] {
-                if (category_list)
-                    _set_category_sort(value);
-                else
-                    _set_channel_sort(value);
-            },
-            Qt::QueuedConnection);
-    }
-}
-
-void MainWindow::_set_category_sort(const QString &order)
-{
-    category_sort_order = order;
-    _update_config_value(QStringLiteral("categorySortOrder"), settings::to_std(order));
-    if (xtream_mode) {
-        if (xtream_level == QLatin1String("category_list") && xtream_current_kind)
-            load_xtream_categories(*xtream_current_kind);
-    } else if (showing_categories && !current_category) {
-        show_categories();
-    }
-    _build_sort_menu();
-}
-
-void MainWindow::_set_channel_sort(const QString &order)
-{
-    channel_sort_order = order;
-    _update_config_value(QStringLiteral("channelSortOrder"), settings::to_std(order));
-    if (current_category) {
-        if (xtream_mode)
-            _redisplay_xtream_items();
-        else
-            show_channels_for(*current_category);
-    }
-    _build_sort_menu();
-}
-
 // --- search --------------------------------------------------------------------
 
 void MainWindow::on_search_text_changed(const QString &text)
@@ -492,33 +432,4 @@ void MainWindow::show_search_results(const QString &text)
 void MainWindow::_render_next_search_chunk()
 {
     _search_pipeline->render_next_chunk();
-}
-
-void MainWindow::_build_search_scope_menu()
-{
-    searchScopeMenu->clear();
-    const struct
-    {
-        const char *value;
-        const char *label;
-    } scopes[] = { { channels::SCOPE_ALL, QT_TR_NOOP("All") },
-        { channels::SCOPE_CATEGORIES, QT_TR_NOOP("Categories") },
-        { channels::SCOPE_CHANNELS, QT_TR_NOOP("Channels") } };
-    for (const auto &s : scopes) {
-        const QString label = tr(s.label);
-        QAction *action = searchScopeMenu->addAction(label);
-        action->setCheckable(true);
-        const QString value = QString::fromLatin1(s.value);
-        action->setChecked(search_scope == value);
-        connect(action, &QAction::triggered, this,
-            [this, value, label] { _set_search_scope(value, label); });
-    }
-}
-
-void MainWindow::_set_search_scope(const QString &scope, const QString &label)
-{
-    search_scope = scope;
-    searchScopeButton->setText(label);
-    if (!textrules::strip(searchEdit->text()).isEmpty())
-        on_search_text_changed(searchEdit->text());
 }

@@ -1,7 +1,11 @@
 #include "user_lists_controller.h"
 
+#include "channels/channel_list_state.h"
+#include "channels/search_box.h"
+#include "channels/sidebar_rows.h"
 #include "config_store.h"
 #include "config_values.h"
+#include "json_variant.h"
 #include "platform/debug.h"
 #include "prompts.h"
 #include "text_rules.h"
@@ -9,6 +13,7 @@
 #include "xtream_api.h"
 
 #include <QCoreApplication>
+#include <QListWidget>
 
 using platform::debug_print;
 
@@ -32,14 +37,22 @@ Json text_array(const QStringList &names)
 } // namespace
 
 UserListsController::UserListsController(QWidget *window, settings::ConfigStore &store,
-    UserLists &lists, QStringList &starred_categories, Hooks hooks)
+    ChannelListState &state, QListWidget *list, Hooks hooks)
     : QObject(window)
     , window_(window)
     , store_(store)
-    , lists_(lists)
-    , starred_(starred_categories)
+    , state_(state)
+    , lists_(state.user_lists)
+    , starred_(state.favorite_categories)
+    , list_(list)
     , hooks_(std::move(hooks))
 { }
+
+void UserListsController::load()
+{
+    lists_.favorites = load_favorites();
+    lists_.watch_later = stored_watch_later();
+}
 
 // --- favourites ------------------------------------------------------------------
 
@@ -231,7 +244,7 @@ bool UserListsController::ensure_xtream_account_for_entry(const Json &entry)
                 != xtream::normalize_xtream_server(server)
             || textrules::strip(settings::get_text(saved, "username"))
                 != textrules::strip(username));
-    const bool keep_view = hooks_.showing_watch_later && hooks_.showing_watch_later();
+    const bool keep_view = state_.showing_watch_later;
     if (hooks_.load_xtream_account)
         hooks_.load_xtream_account(name, username, password, server, !keep_view, !other_account);
     return true;
@@ -281,9 +294,8 @@ void UserListsController::star_xtream_category(
     Json section = nullptr;
     if (kind && !kind->isEmpty())
         section = settings::to_std(*kind);
-    else if (const std::optional<QString> current
-        = hooks_.current_xtream_kind ? hooks_.current_xtream_kind() : std::nullopt)
-        section = settings::to_std(*current);
+    else if (state_.xtream_current_kind)
+        section = settings::to_std(*state_.xtream_current_kind);
     list.push_back(Json { { "name", settings::to_std(category_name) }, { "kind", section },
         { "category_id", category_id } });
     store_.update_value("xtreamFavoriteCategories", list);
@@ -300,6 +312,125 @@ void UserListsController::unstar_xtream_category(const QString &category_name)
     if (kept.size() != list.size())
         store_.update_value("xtreamFavoriteCategories", kept);
     emit xtreamStarsChanged();
+}
+
+// --- the views ---------------------------------------------------------------------------
+
+void UserListsController::open_view(bool favorites_view, bool recent_view, bool watch_later_view)
+{
+    hooks_.leave_offline_playback();
+    lists_.previous_view_state
+        = UserLists::PreviousViewState { state_.current_category, hooks_.search_text() };
+    state_.showing_favorites = favorites_view;
+    state_.showing_recent = recent_view;
+    state_.showing_watch_later = watch_later_view;
+    state_.showing_categories = false;
+    state_.showing_detail = false;
+    hooks_.show_video_page();
+    hooks_.clear_list();
+}
+
+void UserListsController::show_favorites()
+{
+    open_view(true, false, false);
+    const std::optional<QIcon> default_icon = hooks_.default_icon();
+    for (const Json &entry : lists_.favorites) {
+        const QString url = settings::get_text(entry, "url");
+        if (url.isEmpty())
+            continue;
+        QString name = settings::get_text(entry, "name");
+        if (name.isEmpty())
+            name = url;
+        const QString text = favorite_row_text(name, settings::get_text(entry, "category"));
+        auto *row = new QListWidgetItem(text);
+        row->setData(ROLE_DATA, url);
+        row->setData(ROLE_RAW_NAME, name);
+        if (default_icon)
+            row->setIcon(*default_icon);
+        list_->addItem(row);
+        apply_item_tooltip(row, text);
+        QString logo = settings::get_text(entry, "logo");
+        if (logo.isEmpty() && hooks_.find_channel)
+            if (const std::optional<Channel> ch = hooks_.find_channel(url))
+                logo = ch->logo().value_or(QString());
+        if (!logo.isEmpty())
+            hooks_.queue_icon(logo, row);
+    }
+    hooks_.start_icon_queue();
+    if (lists_.favorites.empty())
+        list_->addItem(
+            make_note_row(QCoreApplication::translate("MainWindow", "(No favorites yet)")));
+    hooks_.refresh_title(QCoreApplication::translate("MainWindow", "Favorites"));
+}
+
+void UserListsController::show_watch_later()
+{
+    open_view(false, false, true);
+    for (Json &entry : lists_.watch_later) {
+        if (!entry.is_object())
+            continue;
+        if (!entry.contains("key"))
+            entry["key"] = settings::to_std(watch_later_built_key(entry));
+        const QString text = watch_later_row_text(entry);
+        auto *row = new QListWidgetItem(text);
+        row->setData(ROLE_DATA, settings::to_variant(entry));
+        list_->addItem(row);
+        apply_item_tooltip(row, text);
+    }
+    if (lists_.watch_later.empty())
+        list_->addItem(
+            make_note_row(QCoreApplication::translate("MainWindow", "(No watch later items)")));
+    hooks_.refresh_title(QCoreApplication::translate("MainWindow", "Watch Later"));
+}
+
+void UserListsController::show_recent_channels()
+{
+    open_view(false, true, false);
+    const std::optional<QIcon> default_icon = hooks_.default_icon();
+    Json kept = Json::array();
+    bool skipped = false;
+    int position = 0;
+    for (const Json &entry : lists_.recent_channels) {
+        const int pos = position++;
+        QString name = settings::get_text(entry, "name");
+        if (name.isEmpty())
+            name = settings::get_text(entry, "url");
+        name = textrules::strip(name);
+        const QString url = settings::get_text(entry, "url");
+        if (url.isEmpty()) {
+            skipped = true;
+            continue;
+        }
+        kept.push_back(entry);
+        const QString text = pos == 0
+            ? QCoreApplication::translate("MainWindow", "{name} (Last played)")
+                  .replace(QStringLiteral("{name}"), name)
+            : name;
+        auto *row = new QListWidgetItem(text);
+        row->setData(ROLE_DATA, url);
+        row->setData(ROLE_RAW_NAME, name);
+        const Json *resume = settings::find_value(entry, "resume_key");
+        row->setData(ROLE_META, resume ? settings::to_variant(*resume) : QVariant());
+        const Json *type = settings::find_value(entry, "type");
+        row->setData(ROLE_ENTRY_TYPE, type ? settings::to_variant(*type) : QVariant());
+        if (default_icon)
+            row->setIcon(*default_icon);
+        list_->addItem(row);
+        apply_item_tooltip(row, text);
+        if (hooks_.find_channel)
+            if (const std::optional<Channel> ch = hooks_.find_channel(url))
+                if (const QString logo = ch->logo().value_or(QString()); !logo.isEmpty())
+                    hooks_.queue_icon(logo, row);
+    }
+    hooks_.start_icon_queue();
+    if (skipped)
+        lists_.recent_channels = kept;
+    if (lists_.recent_channels.empty())
+        list_->addItem(make_note_row(
+            QCoreApplication::translate("MainWindow", "(No recent channels yet)")));
+    else if (skipped)
+        hooks_.save_recent_channels();
+    hooks_.refresh_visible_epg();
 }
 
 } // namespace channels

@@ -1,13 +1,15 @@
 #pragma once
 
-// The lists the user keeps and how they change: favourites, watch later and
-// the starred categories (playlist category names, Xtream category records),
-// all stored in the settings document. The records and row texts are rules
-// of user_lists.h; the views that show the lists listen to the signals.
+// The lists the user keeps, how they change and how the channel list shows
+// them: favourites, watch later and the starred categories (playlist
+// category names, Xtream category records), all stored in the settings
+// document, and the views of favourites, watch later and the recent
+// channels. The records and row texts are rules of user_lists.h.
 
 #include "channels/user_lists.h"
 #include "config_json.h"
 
+#include <QIcon>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,8 @@
 #include <functional>
 #include <optional>
 
+class QListWidget;
+class QListWidgetItem;
 class QWidget;
 
 namespace settings {
@@ -22,6 +26,8 @@ class ConfigStore;
 }
 
 namespace channels {
+
+struct ChannelListState;
 
 class UserListsController : public QObject
 {
@@ -44,15 +50,37 @@ public:
         std::function<void(const QString &name, const QString &username, const QString &password,
             const QString &server, bool show_root, bool save)>
             load_xtream_account;
-        // The watch-later view is on show: opening its account keeps it.
-        std::function<bool()> showing_watch_later;
+
+        // What the views of the lists need from their neighbours.
+        // A stream started from a file gives way to the list.
+        std::function<void()> leave_offline_playback;
+        // The right pane shows the video, not a detail page.
+        std::function<void()> show_video_page;
+        // The list's rows, its pending fill and its logo downloads go.
+        std::function<void()> clear_list;
+        std::function<QString()> search_text;
+        std::function<std::optional<QIcon>()> default_icon;
+        std::function<void(const QString &logo, QListWidgetItem *row)> queue_icon;
+        std::function<void()> start_icon_queue;
+        std::function<void(const QString &extra)> refresh_title;
+        std::function<void()> refresh_visible_epg;
+        // The recent channels lost entries without an address.
+        std::function<void()> save_recent_channels;
     };
 
-    // The lists and the starred names are the window's, shared with the
-    // features that read them; the boxes sit above `window`, which owns the
-    // controller.
-    UserListsController(QWidget *window, settings::ConfigStore &store, UserLists &lists,
-        QStringList &starred_categories, Hooks hooks);
+    // The lists, the starred names and the view flags are the channel
+    // list's state, shared with the features that read them; the views fill
+    // `list`; the boxes sit above `window`, which owns the controller.
+    UserListsController(QWidget *window, settings::ConfigStore &store, ChannelListState &state,
+        QListWidget *list, Hooks hooks);
+
+    // Reads favourites and watch later from the settings.
+    void load();
+
+    // The views of the lists in the channel list.
+    void show_favorites();
+    void show_watch_later();
+    void show_recent_channels();
 
     // Favourites.
     Json load_favorites() const;
@@ -93,10 +121,15 @@ signals:
     void xtreamStarsChanged();
 
 private:
+    // Remembers where the list was and empties it for one of the views.
+    void open_view(bool favorites_view, bool recent_view, bool watch_later_view);
+
     QWidget *window_;
     settings::ConfigStore &store_;
+    ChannelListState &state_;
     UserLists &lists_;
     QStringList &starred_;
+    QListWidget *list_;
     Hooks hooks_;
 };
 

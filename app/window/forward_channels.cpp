@@ -4,9 +4,11 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
 #include "channels/history_menu.h"
 #include "channels/protection_controller.h"
 #include "channels/recent_menu.h"
+#include "channels/row_menu.h"
 #include "channels/user_lists_controller.h"
 
 QStringList MainWindow::_get_protected_categories() const
@@ -42,6 +44,46 @@ settings::Json MainWindow::_get_watch_later() const
 void MainWindow::add_to_watch_later(settings::Json entry)
 {
     _lists->add_to_watch_later(std::move(entry));
+}
+
+void MainWindow::show_favorites()
+{
+    _lists->show_favorites();
+}
+
+void MainWindow::show_watch_later()
+{
+    _lists->show_watch_later();
+}
+
+void MainWindow::show_recent_channels()
+{
+    _lists->show_recent_channels();
+}
+
+void MainWindow::on_back_clicked()
+{
+    _channel_list->back();
+}
+
+void MainWindow::_set_category_sort(const QString &order)
+{
+    _channel_list->set_category_sort(order);
+}
+
+void MainWindow::_set_channel_sort(const QString &order)
+{
+    _channel_list->set_channel_sort(order);
+}
+
+QMenu *MainWindow::_build_context_menu(const QPoint &position)
+{
+    return _row_menu->build(position);
+}
+
+std::optional<Channel> MainWindow::_find_channel_by_url(const QString &url) const
+{
+    return _user_lists.channel_url_index.find(channels, url);
 }
 
 channels::PlaylistHistory MainWindow::load_history() const

@@ -1,23 +1,61 @@
-// The channel features: parental protection, with the window's lists
-// telling the gate where an address belongs and the views redrawn after a
-// category was protected or freed; the user's lists, with the view on show
-// redrawn when the list it shows changed; the playlist history and the
-// recent channels with their menus.
+// The channel features: the channel list's state and Back; parental
+// protection, with the window's lists telling the gate where an address
+// belongs and the views redrawn after a category was protected or freed; the
+// user's lists and their views, with the view on show redrawn when the list
+// it shows changed; the playlist history and the recent channels with their
+// menus.
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
 #include "channels/history_menu.h"
 #include "channels/protection_controller.h"
 #include "channels/recent_menu.h"
+#include "channels/row_menu.h"
 #include "channels/user_lists_controller.h"
 #include "config_values.h"
+#include "logo_queue.h"
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 using settings::Json;
 
+channels::ChannelListController *MainWindow::_make_channel_list()
+{
+    return new channels::ChannelListController(this);
+}
+
+channels::ChannelListState &MainWindow::_channel_list_state()
+{
+    return _channel_list->state();
+}
+
 void MainWindow::_wire_channels()
 {
+    channels::ChannelListController::Hooks list;
+    list.show_video_page = [this] { _show_video_page(); };
+    list.show_categories = [this] { show_categories(); };
+    list.show_channels_for = [this](const QString &category) { show_channels_for(category); };
+    list.show_all_channels_flat = [this] { show_all_channels_flat(); };
+    list.show_xtream_root = [this] { show_xtream_root(true); };
+    list.show_xtream_section = [this](const QString &kind) {
+        const xtream::CategoryList cached = xtream_categories_cache().value(kind);
+        if (!cached.isEmpty())
+            show_xtream_categories(kind, cached, true);
+        else
+            load_xtream_categories(kind);
+    };
+    list.load_xtream_categories = [this](const QString &kind) { load_xtream_categories(kind); };
+    list.redisplay_xtream_items = [this] { _redisplay_xtream_items(); };
+    list.search_again = [this](const QString &text) { on_search_text_changed(text); };
+    _channel_list->set_hooks(std::move(list));
+    _channel_list->set_widgets(
+        { searchEdit, searchScopeButton, searchScopeMenu, sortMenu }, *_config_store);
+    connect(
+        backButton, &QPushButton::clicked, _channel_list, &channels::ChannelListController::back);
+
     channels::ProtectionController::Hooks protection;
     // The loaded playlist knows a channel's category; a favourite, a recent
     // entry and the last channel keep their own, for when no playlist or
@@ -52,7 +90,6 @@ void MainWindow::_wire_channels()
     channels::UserListsController::Hooks lists;
     lists.find_channel = [this](const QString &url) { return _find_channel_by_url(url); };
     lists.default_icon_path = [this] { return default_icon_path; };
-    lists.current_xtream_kind = [this] { return xtream_current_kind; };
     lists.account_is_open = [this](const QString &server, const QString &username) {
         const std::optional<Json> &loaded = xtream_account();
         return xtream_mode && loaded && !loaded->empty()
@@ -64,9 +101,27 @@ void MainWindow::_wire_channels()
               const QString &server, bool show_root, bool save) {
               load_xtream_account(name, username, password, server, show_root, save);
           };
-    lists.showing_watch_later = [this] { return showing_watch_later; };
+    lists.leave_offline_playback = [this] { _reset_offline_playback_if_active(); };
+    lists.show_video_page = [this] { _show_video_page(); };
+    lists.clear_list = [this] {
+        _clear_sidebar();
+        _clear_channel_icons();
+    };
+    lists.search_text = [this] { return searchEdit ? searchEdit->text() : QString(); };
+    lists.default_icon = [this] { return default_icon; };
+    lists.queue_icon = [this](const QString &logo, QListWidgetItem *row) {
+        if (_logo_queue)
+            _logo_queue->queue_icon(logo, row);
+    };
+    lists.start_icon_queue = [this] {
+        if (_logo_queue)
+            _logo_queue->start_icon_queue();
+    };
+    lists.refresh_title = [this](const QString &extra) { _refresh_window_title(extra); };
+    lists.refresh_visible_epg = [this] { _refresh_visible_epg(); };
+    lists.save_recent_channels = [this] { save_recent_channels(); };
     _lists = new channels::UserListsController(
-        this, *_config_store, _user_lists, favorite_categories, std::move(lists));
+        this, *_config_store, _list_state, sidebar, std::move(lists));
     connect(_lists, &channels::UserListsController::favoritesChanged, this, [this] {
         if (showing_favorites)
             show_favorites();
@@ -87,6 +142,23 @@ void MainWindow::_wire_channels()
         else if (xtream_level == QLatin1String("category_list") && xtream_current_kind)
             load_xtream_categories(*xtream_current_kind);
     });
+
+    channels::RowMenu::Hooks row_menu;
+    row_menu.account_open = [this] { return xtream_account() && !xtream_account()->empty(); };
+    row_menu.build_xtream_url
+        = [this](const QString &kind, const QString &id, const QString &extension) {
+              return _xtream_build_url(kind, id, extension);
+          };
+    row_menu.open_guide = [this](const QVariantMap &row_meta, const QString &display_name) {
+        _open_epg_item(row_meta, display_name);
+    };
+    row_menu.open_playlist_guide
+        = [this](const QVariantMap &row_meta, const QString &display_name) {
+              _open_epg_playlist_item(row_meta, display_name);
+          };
+    _row_menu = new channels::RowMenu(
+        this, sidebar, _list_state, *_protection, *_lists, std::move(row_menu));
+    connect(sidebar, &QListWidget::customContextMenuRequested, _row_menu, &channels::RowMenu::show);
 
     channels::HistoryMenu::Hooks history_hooks;
     history_hooks.menu = [this] { return historyMenu; };

@@ -4,6 +4,7 @@
 
 #include "main_window.h"
 
+#include "channels/row_menu.h"
 #include "detail_controller.h"
 #include "detail_page.h"
 #include "resume_tracker.h"
@@ -29,9 +30,10 @@ void MainWindow::_wire_detail()
     hooks.refresh_title = [this](const QString &extra) { _refresh_window_title(extra); };
     hooks.show_video_page = [this] { _show_video_page(); };
     hooks.show_detail_page = [this] { _show_detail_page(); };
-    hooks.copy_stream_url = [this](const QString &url) { copy_stream_url(url); };
-    hooks.add_copy_title_action
-        = [this](QMenu *menu, const QString &title) { _add_copy_title_action(menu, title); };
+    hooks.copy_stream_url = [this](const QString &url) { _row_menu->copy_stream_url(url); };
+    hooks.add_copy_title_action = [this](QMenu *menu, const QString &title) {
+        _row_menu->add_copy_title_action(menu, title);
+    };
 
     _detail = new xtream::DetailController(this, *_xtream_controller, state, std::move(hooks));
     detailContainer = _detail->page();
