@@ -158,6 +158,7 @@ class NetworkController;
 class PlaylistHeader;
 namespace sources {
 class PlaylistLoader;
+class SourcesController;
 }
 
 class MainWindow : public QMainWindow, public PlayerOwner
@@ -766,30 +767,25 @@ public:
     QMenu *_build_context_menu(const QPoint &position);
     void show_context_menu(const QPoint &position);
 
-    // Playlist loading
-    // The loader opens playlists and decides; the header above the list shows
-    // the open source and its cached copy's age.
+    // Playlist loading (app/sources/)
+    // The controller opens playlists through its loader, keeps the header
+    // above the list and replays the last source at start-up; it sets the
+    // open source's key, name and address, which other features read here.
+    sources::SourcesController *_sources = nullptr;
     sources::PlaylistLoader *_playlist_loader = nullptr;
     PlaylistHeader *playlistHeader = nullptr;
     QString current_playlist_key;
-    void _init_playlist_loading();
+    void _wire_sources();
+    // Forwarded to _sources for the channel list, playback, Preferences, the
+    // Xtream browser, start-up and the tests.
     void load_playlist_from_url(
         const QString &url, const std::optional<QString> &name = std::nullopt);
     void load_playlist_from_file(
         const QString &path, const std::optional<QString> &name = std::nullopt);
     void reload_current_playlist();
-    int cancel_playlist_refresh();
-    void _on_reload_button_clicked();
     void _refresh_playlist_header();
     void _load_playlist_data(const QString &data, const QString &source,
         const std::optional<QString> &name, const std::optional<QList<Channel>> &channel_list);
-    void _apply_refresh_keeping_place(const QString &data, const QString &url,
-        const std::optional<QString> &name, const QList<Channel> &channel_list);
-    // The same for a playlist its worker has already grouped and ordered.
-    void _load_playlist_data(const QString &source, const std::optional<QString> &name,
-        const sources::ParsedPlaylistPtr &playlist);
-    void _apply_refresh_keeping_place(const QString &url, const std::optional<QString> &name,
-        const sources::ParsedPlaylistPtr &playlist);
     void schedule_startup_action();
     void _run_startup_action();
     void set_startup_action(const QString &mode);
@@ -809,8 +805,6 @@ public:
         const QString &mode, const QString &source, const settings::Json &result);
     QString _playlist_entry_source(const settings::Json &entry) const;
     dialogs::GuideSettings _playlist_entry_epg_settings(const settings::Json &entry) const;
-    QString _friendly_source_label(
-        const QString &source, const std::optional<QString> &name = std::nullopt) const;
     bool _local_file_needs_reopening(const QString &source) const;
     void _tell_to_open_file_again();
     // Copies an imported file into playlists_dir off the interface thread;

@@ -122,12 +122,6 @@ dialogs::GuideSettings MainWindow::_playlist_entry_epg_settings(const Json &entr
     return dialogs::playlist_entry_epg_settings(entry);
 }
 
-QString MainWindow::_friendly_source_label(
-    const QString &source, const std::optional<QString> &name) const
-{
-    return dialogs::friendly_source_label(source, name);
-}
-
 bool MainWindow::_local_file_needs_reopening(const QString &source) const
 {
     return dialogs::local_file_needs_reopening(source, _help->_store_build);

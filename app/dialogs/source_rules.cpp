@@ -102,25 +102,6 @@ GuideSettings playlist_entry_epg_settings(const Json &entry)
     return s;
 }
 
-QString friendly_source_label(const QString &source, const std::optional<QString> &name)
-{
-    if (name && !name->isEmpty())
-        return *name;
-    if (source.isEmpty())
-        return QStringLiteral("Playlist");
-    if (source.contains(QLatin1String("://"))) {
-        const QUrl url(source);
-        const QString host = url.host();
-        if (host.isEmpty())
-            return source;
-        return url.port() >= 0 ? host + QLatin1Char(':') + QString::number(url.port()) : host;
-    }
-    const qsizetype cut
-        = std::max(source.lastIndexOf(QLatin1Char('/')), source.lastIndexOf(QLatin1Char('\\')));
-    const QString file = source.mid(cut + 1);
-    return file.isEmpty() ? source : file;
-}
-
 bool local_file_needs_reopening(const QString &source, bool store_build,
     const std::function<int(const QString &path)> &open_errno)
 {

@@ -34,11 +34,6 @@ struct GuideSettings
 // `epg_offset` that is no whole number reads 0.
 GuideSettings playlist_entry_epg_settings(const Json &entry);
 
-// The saved name when given, else the address's host (and port, never its
-// user part), else the file name of a path ("/" or "\" separated), else the
-// source itself; "Playlist" for an empty source.
-QString friendly_source_label(const QString &source, const std::optional<QString> &name = {});
-
 // Store builds only: true when opening `source` read-only fails with EPERM.
 // `open_errno` opens and closes a path and returns 0 or the error number.
 bool local_file_needs_reopening(const QString &source, bool store_build,

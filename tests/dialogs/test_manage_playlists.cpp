@@ -350,6 +350,8 @@ private slots:
             QCOMPARE(saved(w)["Sports & News"]["value"],
                 QDir(dir).filePath("Sports_News_1.m3u8").toStdString());
             QVERIFY(QFile::exists(QDir(dir).filePath("Sports_News.m3u8")));
+            // The copy is read on a worker: it must be done before the folder goes below.
+            QTRY_COMPARE(w.current_playlist_source, QDir(dir).filePath("Sports_News_1.m3u8"));
             QCOMPARE(prompts_.boxes, QStringList());
 
             // The chosen file vanished before OK: nothing saved.
