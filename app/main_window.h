@@ -136,6 +136,7 @@ class TVGuideWindow;
 
 namespace dialogs {
 class PlaylistManagerDialog;
+class SourceDialogs;
 }
 
 namespace prefs {
@@ -791,28 +792,21 @@ public:
     void set_startup_action(const QString &mode);
 
     // --- Saved sources and their dialogs (app/dialogs/) -----------------------
-    // Manage Playlists while it runs (null otherwise), Add / Import Playlist,
-    // and the readers of saved playlists every feature shares.
-    QPointer<dialogs::PlaylistManagerDialog> _playlist_manager;
+    // Manage Playlists while it runs, Add / Import Playlist and the import's
+    // saving live in _source_dialogs, wired in app/window/wire_sources.cpp.
+    dialogs::SourceDialogs *_source_dialogs = nullptr;
+    // Forwarded for the menus, the header, playback, the settings import,
+    // Preferences, multi-view, the TV guide, the tests and Manage Playlists.
     void show_playlist_manager();
-    // The Add Playlist dialog's record, none when cancelled; the main window
-    // is the parent when `parent` is null.
+    void import_playlist();
     std::optional<settings::Json> _prompt_playlist_import(
         QWidget *parent = nullptr, bool include_xtream = true);
-    void import_playlist();
-    // The seven keys an editor writes, from a dialog's record.
-    static settings::Json _new_playlist_entry(
-        const QString &mode, const QString &source, const settings::Json &result);
     QString _playlist_entry_source(const settings::Json &entry) const;
-    dialogs::GuideSettings _playlist_entry_epg_settings(const settings::Json &entry) const;
     bool _local_file_needs_reopening(const QString &source) const;
     void _tell_to_open_file_again();
-    // Copies an imported file into playlists_dir off the interface thread;
-    // none (after telling the user why) on failure.
     std::optional<QString> _store_playlist_file(
         const QString &src_path, const QString &playlist_name);
     QString _get_last_local_dir() const;
-    static QString _human_size(double num_bytes);
     std::pair<QWidget *, network::UaProxyGetter> _build_ua_proxy_widgets(
         const settings::Json &entry = settings::Json()) const;
     std::optional<double> _playlist_cache_age(const QString &source) const;
@@ -820,7 +814,6 @@ public:
     void _start_playlist_refresh(const QString &url,
         const std::optional<QString> &name = std::nullopt, bool silent = false,
         bool user_initiated = false);
-    // Empties the channel list and forgets the open playlist.
     void _unload_removed_playlist();
 
     // Network settings of the source in use (app/network/)

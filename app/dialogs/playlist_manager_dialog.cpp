@@ -301,7 +301,7 @@ void PlaylistManagerDialog::add_playlist()
         return;
     }
     Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
-    saved[settings::to_std(name)] = MainWindow::_new_playlist_entry(mode, source, *result);
+    saved[settings::to_std(name)] = new_playlist_entry(mode, source, *result);
     main_window->_update_config_value(QStringLiteral("savedPlaylists"), saved);
     if (mode == QLatin1String("file"))
         main_window->load_playlist_from_file(source, name);
@@ -326,7 +326,7 @@ void PlaylistManagerDialog::edit_playlist()
     if (!old_entry.is_object())
         old_entry = Json { { "mode", "url" },
             { "value", settings::to_std(main_window->_playlist_entry_source(old_entry)) } };
-    const GuideSettings guide = main_window->_playlist_entry_epg_settings(old_entry);
+    const GuideSettings guide = playlist_entry_epg_settings(old_entry);
 
     QDialog form(this);
     form.setWindowTitle(tr("Edit Playlist"));
@@ -380,7 +380,7 @@ void PlaylistManagerDialog::edit_playlist()
     saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
     saved.erase(settings::to_std(old_name));
     saved[settings::to_std(new_name)]
-        = MainWindow::_new_playlist_entry(mode, trimmed(url_edit), result);
+        = new_playlist_entry(mode, trimmed(url_edit), result);
     main_window->_update_config_value(QStringLiteral("savedPlaylists"), saved);
     load_playlists();
     main_window->_trigger_playlist_epg_background(new_name);

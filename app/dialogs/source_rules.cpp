@@ -102,6 +102,23 @@ GuideSettings playlist_entry_epg_settings(const Json &entry)
     return s;
 }
 
+Json new_playlist_entry(const QString &mode, const QString &source, const Json &result)
+{
+    const auto record_or = [&](const char *key, const Json &fallback) {
+        const Json *v = settings::find_value(result, key);
+        return v ? *v : fallback;
+    };
+    Json entry = Json::object();
+    entry["mode"] = settings::to_std(mode);
+    entry["value"] = settings::to_std(source);
+    entry["epg_url"] = record_or("epg_url", "");
+    entry["epg_auto"] = record_or("epg_auto", true);
+    entry["epg_offset"] = record_or("epg_offset", 0);
+    entry["userAgent"] = record_or("userAgent", Json { { "enabled", false }, { "value", "" } });
+    entry["proxy"] = record_or("proxy", Json { { "enabled", false }, { "name", "" } });
+    return entry;
+}
+
 bool local_file_needs_reopening(const QString &source, bool store_build,
     const std::function<int(const QString &path)> &open_errno)
 {

@@ -149,6 +149,18 @@ void SourcesController::apply_refresh_keeping_place(
         hooks_.reopen_category(*previous, scroll);
 }
 
+void SourcesController::unload_removed_playlist()
+{
+    store_.update_value("lastPlaylistURL", "");
+    hooks_.forget_playlist();
+    current_.key.clear();
+    current_.name.clear();
+    // The header's reload button must not reopen the removed playlist.
+    current_.source.clear();
+    hooks_.refresh_title();
+    refresh_header();
+}
+
 // --- start-up replay ----------------------------------------------------------
 
 void SourcesController::set_startup_action(const QString &mode)

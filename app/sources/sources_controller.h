@@ -54,6 +54,8 @@ public:
         std::function<void(const Json &entry)> apply_entry_network;
         // The channel list takes the playlist's channels and categories.
         std::function<void(const ParsedPlaylistPtr &playlist)> take_playlist;
+        // The channel list forgets the channels and empties its rows.
+        std::function<void()> forget_playlist;
         std::function<void(const QString &source, const std::optional<QString> &name)>
             add_to_history;
         // The list shows the new playlist from its top; flat when it has only
@@ -109,6 +111,9 @@ public:
     // and its scroll position.
     void apply_refresh_keeping_place(
         const QString &url, const std::optional<QString> &name, const ParsedPlaylistPtr &playlist);
+    // The open playlist was removed from the saved ones: the list empties and
+    // nothing of it stays to be reloaded or replayed.
+    void unload_removed_playlist();
 
     void set_startup_action(const QString &mode);
     // The cache prune and the replay, after the window is shown.

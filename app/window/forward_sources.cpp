@@ -1,8 +1,14 @@
 // The source names the channel list, playback, Preferences, the Xtream
-// browser, start-up and the tests call on the window.
+// browser, the menus, multi-view, the TV guide, start-up, Manage Playlists
+// and the tests call on the window.
 
 #include "main_window.h"
 
+#include "paths.h"
+#include "playlist_loader.h"
+#include "playlist_policy.h"
+#include "source_dialogs.h"
+#include "source_rules.h"
 #include "sources_controller.h"
 
 void MainWindow::load_playlist_from_url(const QString &url, const std::optional<QString> &name)
@@ -47,4 +53,75 @@ void MainWindow::_run_startup_action()
 void MainWindow::set_startup_action(const QString &mode)
 {
     _sources->set_startup_action(mode);
+}
+
+// --- saved sources and their dialogs ----------------------------------------------
+
+void MainWindow::show_playlist_manager()
+{
+    _source_dialogs->show_playlist_manager();
+}
+
+void MainWindow::import_playlist()
+{
+    _source_dialogs->import_playlist();
+}
+
+std::optional<settings::Json> MainWindow::_prompt_playlist_import(
+    QWidget *parent, bool include_xtream)
+{
+    return _source_dialogs->prompt_playlist_import(parent, include_xtream);
+}
+
+QString MainWindow::_playlist_entry_source(const settings::Json &entry) const
+{
+    return sources::_playlist_entry_source(entry);
+}
+
+bool MainWindow::_local_file_needs_reopening(const QString &source) const
+{
+    return _source_dialogs->local_file_needs_reopening(source);
+}
+
+void MainWindow::_tell_to_open_file_again()
+{
+    _source_dialogs->tell_to_open_file_again();
+}
+
+std::optional<QString> MainWindow::_store_playlist_file(
+    const QString &src_path, const QString &playlist_name)
+{
+    return _source_dialogs->store_playlist_file(src_path, playlist_name);
+}
+
+QString MainWindow::_get_last_local_dir() const
+{
+    return dialogs::last_local_dir(config(), platform::get_user_home());
+}
+
+std::pair<QWidget *, network::UaProxyGetter> MainWindow::_build_ua_proxy_widgets(
+    const settings::Json &entry) const
+{
+    return _source_dialogs->build_ua_proxy_widgets(entry);
+}
+
+std::optional<double> MainWindow::_playlist_cache_age(const QString &source) const
+{
+    return _sources ? _sources->playlist_cache_age(source) : std::nullopt;
+}
+
+int MainWindow::_get_default_epg_offset() const
+{
+    return sources::_get_default_epg_offset(config());
+}
+
+void MainWindow::_start_playlist_refresh(
+    const QString &url, const std::optional<QString> &name, bool silent, bool user_initiated)
+{
+    _playlist_loader->_start_playlist_refresh(url, name, silent, user_initiated);
+}
+
+void MainWindow::_unload_removed_playlist()
+{
+    _sources->unload_removed_playlist();
 }

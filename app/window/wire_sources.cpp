@@ -1,6 +1,7 @@
 // The open source meets the rest of the window here: a loaded playlist ends
 // an open Xtream account, fills the channel list, the history and the guide,
-// and the start-up replay reaches playback, the accounts and multi-view.
+// and the start-up replay reaches playback, the accounts and multi-view. The
+// source dialogs open playlists and accounts through the same ways.
 
 #include "main_window.h"
 
@@ -8,9 +9,11 @@
 #include "detail_page.h"
 #include "guide_engine.h"
 #include "guide_sources.h"
+#include "help_controller.h"
 #include "playlist_header.h"
 #include "playlist_loader.h"
 #include "playlist_manager_dialog.h"
+#include "source_dialogs.h"
 #include "sources_controller.h"
 #include "xtream_browser.h"
 
@@ -31,8 +34,8 @@ void MainWindow::_wire_sources()
     loading.show_loading_overlay = [this](const QString &text) { show_loading_overlay(text); };
     loading.hide_loading_overlay = [this] { hide_loading_overlay(); };
     loading.status_fields_changed = [this] {
-        if (_playlist_manager)
-            _playlist_manager->_update_playlist_epg_status_label();
+        if (auto *manager = _source_dialogs->manager())
+            manager->_update_playlist_epg_status_label();
     };
     loading.local_file_needs_reopening
         = [this](const QString &path) { return _local_file_needs_reopening(path); };
@@ -67,6 +70,12 @@ void MainWindow::_wire_sources()
         channels_by_category.clear();
         categories = playlist->categories;
         only_default_category = playlist->only_default_category;
+    };
+    hooks.forget_playlist = [this] {
+        channels.clear();
+        channels_by_category.clear();
+        categories.clear();
+        _clear_sidebar();
     };
     hooks.add_to_history = [this](const QString &source, const std::optional<QString> &name) {
         add_to_history(source, name);
@@ -112,6 +121,19 @@ void MainWindow::_wire_sources()
             _restore_multiview_state(*state);
     };
     hooks.prune_guide_cache = &guide::_prune_epg_cache;
+
+    dialogs::SourceDialogs::Hooks dialog_hooks;
+    dialog_hooks.default_user_agent = [this] { return _get_default_playlist_user_agent(); };
+    dialog_hooks.store_build = [this] { return _help->_store_build; };
+    dialog_hooks.load_playlist_from_file
+        = [this](const QString &path, const QString &name) { load_playlist_from_file(path, name); };
+    dialog_hooks.load_playlist_from_url
+        = [this](const QString &url, const QString &name) { load_playlist_from_url(url, name); };
+    dialog_hooks.open_account = hooks.open_account;
+    dialog_hooks.make_manager
+        = [this](QWidget *) { return new dialogs::PlaylistManagerDialog(this); };
+    _source_dialogs
+        = new dialogs::SourceDialogs(this, *_config_store, playlists_dir, std::move(dialog_hooks));
 
     _sources = new sources::SourcesController(this, *_config_store,
         { current_playlist_key, current_playlist_name, current_playlist_source, startup_action },
