@@ -796,25 +796,16 @@ public:
     // saving live in _source_dialogs, wired in app/window/wire_sources.cpp.
     dialogs::SourceDialogs *_source_dialogs = nullptr;
     // Forwarded for the menus, the header, playback, the settings import,
-    // Preferences, multi-view, the TV guide, the tests and Manage Playlists.
+    // Preferences, multi-view, the TV guide and the tests.
     void show_playlist_manager();
     void import_playlist();
-    std::optional<settings::Json> _prompt_playlist_import(
-        QWidget *parent = nullptr, bool include_xtream = true);
     QString _playlist_entry_source(const settings::Json &entry) const;
     bool _local_file_needs_reopening(const QString &source) const;
     void _tell_to_open_file_again();
     std::optional<QString> _store_playlist_file(
         const QString &src_path, const QString &playlist_name);
     QString _get_last_local_dir() const;
-    std::pair<QWidget *, network::UaProxyGetter> _build_ua_proxy_widgets(
-        const settings::Json &entry = settings::Json()) const;
-    std::optional<double> _playlist_cache_age(const QString &source) const;
     int _get_default_epg_offset() const;
-    void _start_playlist_refresh(const QString &url,
-        const std::optional<QString> &name = std::nullopt, bool silent = false,
-        bool user_initiated = false);
-    void _unload_removed_playlist();
 
     // Network settings of the source in use (app/network/)
     // The User-Agent and proxy of a saved source (playlist entry or account),

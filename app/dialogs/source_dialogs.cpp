@@ -32,7 +32,17 @@ SourceDialogs::SourceDialogs(
     , store_(store)
     , playlists_dir_(std::move(playlists_dir))
     , hooks_(std::move(hooks))
-{ }
+{
+    // The forms Manage Playlists shares with Add Playlist are this object's.
+    hooks_.manager.prompt_import = [this](QWidget *parent, bool include_xtream) {
+        return prompt_playlist_import(parent, include_xtream);
+    };
+    hooks_.manager.store_playlist_file = [this](const QString &src_path, const QString &name) {
+        return store_playlist_file(src_path, name);
+    };
+    hooks_.manager.ua_proxy_widgets
+        = [this](const Json &entry) { return build_ua_proxy_widgets(entry); };
+}
 
 PlaylistManagerDialog *SourceDialogs::manager() const
 {
@@ -42,7 +52,8 @@ PlaylistManagerDialog *SourceDialogs::manager() const
 void SourceDialogs::show_playlist_manager()
 {
     // Gone at once when it closes: the keyboard focus returns to the window.
-    const std::unique_ptr<PlaylistManagerDialog> dialog(hooks_.make_manager(window_));
+    const std::unique_ptr<PlaylistManagerDialog> dialog(
+        new PlaylistManagerDialog(window_, store_, hooks_.manager));
     manager_ = dialog.get();
     dialog->exec();
     manager_.clear();
@@ -80,7 +91,7 @@ void SourceDialogs::import_playlist()
                 record[key] = *v;
         store_.update_value("xtreamAccounts",
             xtream::store_account_by_name(store_.get_list("xtreamAccounts"), record));
-        hooks_.open_account(stored_name, settings::get_text(record, "username"),
+        hooks_.manager.open_account(stored_name, settings::get_text(record, "username"),
             settings::get_text(record, "password"), settings::get_text(record, "server"));
         return;
     }
@@ -99,9 +110,9 @@ void SourceDialogs::import_playlist()
     saved[settings::to_std(name)] = new_playlist_entry(mode, source, *result);
     store_.update_value("savedPlaylists", saved);
     if (mode == QLatin1String("file"))
-        hooks_.load_playlist_from_file(source, name);
+        hooks_.manager.load_playlist_from_file(source, name);
     else
-        hooks_.load_playlist_from_url(source, name);
+        hooks_.manager.load_playlist_from_url(source, name);
 }
 
 bool SourceDialogs::local_file_needs_reopening(const QString &source) const

@@ -6,6 +6,7 @@
 // playlist folder, and the User-Agent and proxy rows the forms share.
 
 #include "config_json.h"
+#include "playlist_manager_dialog.h"
 #include "ua_proxy_rows.h"
 
 #include <QObject>
@@ -24,8 +25,6 @@ class ConfigStore;
 
 namespace dialogs {
 
-class PlaylistManagerDialog;
-
 class SourceDialogs : public QObject
 {
     Q_OBJECT
@@ -37,14 +36,9 @@ public:
         std::function<QString()> default_user_agent;
         // Whether this is a store build (files of earlier runs are chosen again).
         std::function<bool()> store_build;
-        // Opens a saved playlist from its file or its address.
-        std::function<void(const QString &path, const QString &name)> load_playlist_from_file;
-        std::function<void(const QString &url, const QString &name)> load_playlist_from_url;
-        std::function<void(const QString &name, const QString &username, const QString &password,
-            const QString &server)>
-            open_account;
-        // Builds Manage Playlists above `parent`.
-        std::function<PlaylistManagerDialog *(QWidget *parent)> make_manager;
+        // What Manage Playlists asks of the rest of the program; the forms
+        // it shares with Add Playlist are filled in here.
+        PlaylistManagerDialog::Hooks manager;
     };
 
     // Boxes and dialogs sit above `window`; imported files are copied into

@@ -1,11 +1,10 @@
 // The source names the channel list, playback, Preferences, the Xtream
-// browser, the menus, multi-view, the TV guide, start-up, Manage Playlists
-// and the tests call on the window.
+// browser, the menus, multi-view, the TV guide, start-up and the tests
+// call on the window.
 
 #include "main_window.h"
 
 #include "paths.h"
-#include "playlist_loader.h"
 #include "playlist_policy.h"
 #include "source_dialogs.h"
 #include "source_rules.h"
@@ -67,12 +66,6 @@ void MainWindow::import_playlist()
     _source_dialogs->import_playlist();
 }
 
-std::optional<settings::Json> MainWindow::_prompt_playlist_import(
-    QWidget *parent, bool include_xtream)
-{
-    return _source_dialogs->prompt_playlist_import(parent, include_xtream);
-}
-
 QString MainWindow::_playlist_entry_source(const settings::Json &entry) const
 {
     return sources::_playlist_entry_source(entry);
@@ -99,29 +92,7 @@ QString MainWindow::_get_last_local_dir() const
     return dialogs::last_local_dir(config(), platform::get_user_home());
 }
 
-std::pair<QWidget *, network::UaProxyGetter> MainWindow::_build_ua_proxy_widgets(
-    const settings::Json &entry) const
-{
-    return _source_dialogs->build_ua_proxy_widgets(entry);
-}
-
-std::optional<double> MainWindow::_playlist_cache_age(const QString &source) const
-{
-    return _sources ? _sources->playlist_cache_age(source) : std::nullopt;
-}
-
 int MainWindow::_get_default_epg_offset() const
 {
     return sources::_get_default_epg_offset(config());
-}
-
-void MainWindow::_start_playlist_refresh(
-    const QString &url, const std::optional<QString> &name, bool silent, bool user_initiated)
-{
-    _playlist_loader->_start_playlist_refresh(url, name, silent, user_initiated);
-}
-
-void MainWindow::_unload_removed_playlist()
-{
-    _sources->unload_removed_playlist();
 }

@@ -125,13 +125,30 @@ void MainWindow::_wire_sources()
     dialogs::SourceDialogs::Hooks dialog_hooks;
     dialog_hooks.default_user_agent = [this] { return _get_default_playlist_user_agent(); };
     dialog_hooks.store_build = [this] { return _help->_store_build; };
-    dialog_hooks.load_playlist_from_file
+    dialogs::PlaylistManagerDialog::Hooks &manager = dialog_hooks.manager;
+    manager.entry_proxies = [this](const settings::Json &entry) { return _entry_proxies(entry); };
+    manager.load_playlist_from_file
         = [this](const QString &path, const QString &name) { load_playlist_from_file(path, name); };
-    dialog_hooks.load_playlist_from_url
+    manager.load_playlist_from_url
         = [this](const QString &url, const QString &name) { load_playlist_from_url(url, name); };
-    dialog_hooks.open_account = hooks.open_account;
-    dialog_hooks.make_manager
-        = [this](QWidget *) { return new dialogs::PlaylistManagerDialog(this); };
+    manager.open_account = hooks.open_account;
+    manager.current_key = [this] { return current_playlist_key; };
+    manager.refresh_playlist = [this](const QString &url, const QString &name) {
+        _playlist_loader->_start_playlist_refresh(url, name, false);
+    };
+    manager.cache_age
+        = [this](const QString &source) { return _sources->playlist_cache_age(source); };
+    manager.unload_removed_playlist = [this] { _sources->unload_removed_playlist(); };
+    manager.update_playlist_guide
+        = [this](const QString &name) { trigger_playlist_epg_update(name); };
+    manager.update_account_guide = [this](const QString &name) { trigger_xtream_epg_update(name); };
+    manager.playlist_guide_in_background
+        = [this](const QString &name) { _trigger_playlist_epg_background(name); };
+    manager.account_guide_in_background
+        = [this](const QString &name) { _trigger_xtream_epg_background(name); };
+    manager.guide_updating = [this](const QString &kind, const QString &name) {
+        return _epg_inflight().contains({ kind, name });
+    };
     _source_dialogs
         = new dialogs::SourceDialogs(this, *_config_store, playlists_dir, std::move(dialog_hooks));
 
