@@ -140,6 +140,7 @@ class TVGuideWindow;
 
 namespace dialogs {
 class PlaylistManagerDialog;
+class SourceDialogs;
 }
 
 namespace prefs {
@@ -162,6 +163,7 @@ class NetworkController;
 class PlaylistHeader;
 namespace sources {
 class PlaylistLoader;
+class SourcesController;
 }
 
 class MainWindow : public QMainWindow, public PlayerOwner
@@ -774,68 +776,44 @@ public:
     channels::RowMenu *_row_menu = nullptr;
     QMenu *_build_context_menu(const QPoint &position);
 
-    // Playlist loading
-    // The loader opens playlists and decides; the header above the list shows
-    // the open source and its cached copy's age.
+    // Playlist loading (app/sources/)
+    // The controller opens playlists through its loader, keeps the header
+    // above the list and replays the last source at start-up; it sets the
+    // open source's key, name and address, which other features read here.
+    sources::SourcesController *_sources = nullptr;
     sources::PlaylistLoader *_playlist_loader = nullptr;
     PlaylistHeader *playlistHeader = nullptr;
     QString current_playlist_key;
-    void _init_playlist_loading();
+    void _wire_sources();
+    // Forwarded to _sources for the channel list, playback, Preferences, the
+    // Xtream browser, start-up and the tests.
     void load_playlist_from_url(
         const QString &url, const std::optional<QString> &name = std::nullopt);
     void load_playlist_from_file(
         const QString &path, const std::optional<QString> &name = std::nullopt);
     void reload_current_playlist();
-    int cancel_playlist_refresh();
-    void _on_reload_button_clicked();
     void _refresh_playlist_header();
     void _load_playlist_data(const QString &data, const QString &source,
         const std::optional<QString> &name, const std::optional<QList<Channel>> &channel_list);
-    void _apply_refresh_keeping_place(const QString &data, const QString &url,
-        const std::optional<QString> &name, const QList<Channel> &channel_list);
-    // The same for a playlist its worker has already grouped and ordered.
-    void _load_playlist_data(const QString &source, const std::optional<QString> &name,
-        const sources::ParsedPlaylistPtr &playlist);
-    void _apply_refresh_keeping_place(const QString &url, const std::optional<QString> &name,
-        const sources::ParsedPlaylistPtr &playlist);
     void schedule_startup_action();
     void _run_startup_action();
     void set_startup_action(const QString &mode);
 
     // --- Saved sources and their dialogs (app/dialogs/) -----------------------
-    // Manage Playlists while it runs (null otherwise), Add / Import Playlist,
-    // and the readers of saved playlists every feature shares.
-    QPointer<dialogs::PlaylistManagerDialog> _playlist_manager;
+    // Manage Playlists while it runs, Add / Import Playlist and the import's
+    // saving live in _source_dialogs, wired in app/window/wire_sources.cpp.
+    dialogs::SourceDialogs *_source_dialogs = nullptr;
+    // Forwarded for the menus, the header, playback, the settings import,
+    // Preferences, multi-view, the TV guide and the tests.
     void show_playlist_manager();
-    // The Add Playlist dialog's record, none when cancelled; the main window
-    // is the parent when `parent` is null.
-    std::optional<settings::Json> _prompt_playlist_import(
-        QWidget *parent = nullptr, bool include_xtream = true);
     void import_playlist();
-    // The seven keys an editor writes, from a dialog's record.
-    static settings::Json _new_playlist_entry(
-        const QString &mode, const QString &source, const settings::Json &result);
     QString _playlist_entry_source(const settings::Json &entry) const;
-    dialogs::GuideSettings _playlist_entry_epg_settings(const settings::Json &entry) const;
-    QString _friendly_source_label(
-        const QString &source, const std::optional<QString> &name = std::nullopt) const;
     bool _local_file_needs_reopening(const QString &source) const;
     void _tell_to_open_file_again();
-    // Copies an imported file into playlists_dir off the interface thread;
-    // none (after telling the user why) on failure.
     std::optional<QString> _store_playlist_file(
         const QString &src_path, const QString &playlist_name);
     QString _get_last_local_dir() const;
-    static QString _human_size(double num_bytes);
-    std::pair<QWidget *, network::UaProxyGetter> _build_ua_proxy_widgets(
-        const settings::Json &entry = settings::Json()) const;
-    std::optional<double> _playlist_cache_age(const QString &source) const;
     int _get_default_epg_offset() const;
-    void _start_playlist_refresh(const QString &url,
-        const std::optional<QString> &name = std::nullopt, bool silent = false,
-        bool user_initiated = false);
-    // Empties the channel list and forgets the open playlist.
-    void _unload_removed_playlist();
 
     // Network settings of the source in use (app/network/)
     // The User-Agent and proxy of a saved source (playlist entry or account),

@@ -1,13 +1,12 @@
 #include "playlist_manager_dialog.h"
 
-#include "main_window.h"
-
 #include "app_constants.h"
+#include "config_store.h"
 #include "config_values.h"
 #include "debug.h"
 #include "form_fields.h"
 #include "paths.h"
-#include "playlist_header.h"
+#include "playlist_policy.h"
 #include "prompts.h"
 #include "screen_fit.h"
 #include "source_rules.h"
@@ -108,9 +107,11 @@ void ok_checks(QDialog *dialog, QDialogButtonBox *box, std::function<bool()> che
 
 // --- window, lists and loading ---------------------------------------------------
 
-PlaylistManagerDialog::PlaylistManagerDialog(MainWindow *main_window_)
-    : QDialog(main_window_)
-    , main_window(main_window_)
+PlaylistManagerDialog::PlaylistManagerDialog(
+    QWidget *parent, settings::ConfigStore &store, Hooks hooks)
+    : QDialog(parent)
+    , store_(store)
+    , hooks_(std::move(hooks))
 {
     setWindowTitle(tr("Manage Playlists"));
     setMinimumSize(500, 400);
@@ -210,7 +211,7 @@ void PlaylistManagerDialog::done(int result)
 
 void PlaylistManagerDialog::load_playlists()
 {
-    const Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
+    const Json saved = store_.get_map("savedPlaylists");
     QStringList names;
     for (auto it = saved.begin(); it != saved.end(); ++it)
         names << settings::to_qstring(it.key());
@@ -222,14 +223,14 @@ void PlaylistManagerDialog::load_playlists()
 void PlaylistManagerDialog::load_xtream_accounts()
 {
     QStringList rows;
-    for (const Json &account : main_window->_get_xtream_accounts()) {
+    for (const Json &account : xtream::get_xtream_accounts(store_.config())) {
         const QString name = settings::get_text(account, "name");
         rows << (name.isEmpty() ? settings::get_text(account, "server") : name);
     }
     refill(xtream_list, rows);
     // Accounts whose password the credential store did not give back stay
     // listed, marked, so Edit can take the password again.
-    for (const Json &account : xtream::accounts_needing_password(main_window->config())) {
+    for (const Json &account : xtream::accounts_needing_password(store_.config())) {
         QString name = settings::get_text(account, "name");
         if (name.isEmpty())
             name = settings::get_text(account, "server");
@@ -248,33 +249,33 @@ void PlaylistManagerDialog::load_selected_playlist(QListWidgetItem *item)
     if (!item)
         return;
     const QString name = item->text();
-    const Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
+    const Json saved = store_.get_map("savedPlaylists");
     const auto it = saved.find(settings::to_std(name));
     if (it == saved.end())
         return;
-    const QString source = main_window->_playlist_entry_source(*it);
+    const QString source = sources::_playlist_entry_source(*it);
     debug_print(QStringLiteral("[PLAYLIST] Manager load: name=") + name + QStringLiteral(" source=")
         + source);
     accept();
     if (!source.isEmpty() && QFileInfo::exists(source))
-        main_window->load_playlist_from_file(source, name);
+        hooks_.load_playlist_from_file(source, name);
     else
-        main_window->load_playlist_from_url(source, name);
+        hooks_.load_playlist_from_url(source, name);
 }
 
 void PlaylistManagerDialog::load_selected_xtream(QListWidgetItem *item)
 {
     if (!item)
         return;
-    const Json account = xtream::find_xtream_account(main_window->config(), account_row_name(item));
+    const Json account = xtream::find_xtream_account(store_.config(), account_row_name(item));
     if (!account.is_object()) {
-        if (stored_account(main_window->config(), account_row_name(item)).is_object())
+        if (stored_account(store_.config(), account_row_name(item)).is_object())
             Prompts::current().warning(this, tr("Xtream API"),
                 tr("The password of this account is not available. Use Edit to enter it "
                    "again."));
         return;
     }
-    main_window->load_xtream_account(settings::get_text(account, "name"),
+    hooks_.open_account(settings::get_text(account, "name"),
         settings::get_text(account, "username"), settings::get_text(account, "password"),
         settings::get_text(account, "server"));
     accept();
@@ -284,7 +285,7 @@ void PlaylistManagerDialog::load_selected_xtream(QListWidgetItem *item)
 
 void PlaylistManagerDialog::add_playlist()
 {
-    const std::optional<Json> result = main_window->_prompt_playlist_import(this, false);
+    const std::optional<Json> result = hooks_.prompt_import(this, false);
     if (!result)
         return;
     const QString mode = settings::get_text(*result, "mode");
@@ -293,22 +294,22 @@ void PlaylistManagerDialog::add_playlist()
     if (name.isEmpty() || source.isEmpty())
         return;
     if (mode == QLatin1String("file")) {
-        const std::optional<QString> stored = main_window->_store_playlist_file(source, name);
+        const std::optional<QString> stored = hooks_.store_playlist_file(source, name);
         if (!stored)
             return;
         source = *stored;
     } else if (mode != QLatin1String("url")) {
         return;
     }
-    Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
-    saved[settings::to_std(name)] = MainWindow::_new_playlist_entry(mode, source, *result);
-    main_window->_update_config_value(QStringLiteral("savedPlaylists"), saved);
+    Json saved = store_.get_map("savedPlaylists");
+    saved[settings::to_std(name)] = new_playlist_entry(mode, source, *result);
+    store_.update_value("savedPlaylists", saved);
     if (mode == QLatin1String("file"))
-        main_window->load_playlist_from_file(source, name);
+        hooks_.load_playlist_from_file(source, name);
     else
-        main_window->load_playlist_from_url(source, name);
+        hooks_.load_playlist_from_url(source, name);
     load_playlists();
-    main_window->_trigger_playlist_epg_background(name);
+    hooks_.playlist_guide_in_background(name);
 }
 
 void PlaylistManagerDialog::edit_playlist()
@@ -318,15 +319,15 @@ void PlaylistManagerDialog::edit_playlist()
     if (!current)
         return;
     const QString old_name = current->text();
-    Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
+    Json saved = store_.get_map("savedPlaylists");
     const auto it = saved.find(settings::to_std(old_name));
     if (it == saved.end())
         return;
     Json old_entry = *it;
     if (!old_entry.is_object())
         old_entry = Json { { "mode", "url" },
-            { "value", settings::to_std(main_window->_playlist_entry_source(old_entry)) } };
-    const GuideSettings guide = main_window->_playlist_entry_epg_settings(old_entry);
+            { "value", settings::to_std(sources::_playlist_entry_source(old_entry)) } };
+    const GuideSettings guide = playlist_entry_epg_settings(old_entry);
 
     QDialog form(this);
     form.setWindowTitle(tr("Edit Playlist"));
@@ -334,7 +335,7 @@ void PlaylistManagerDialog::edit_playlist()
     auto *layout = new QFormLayout(&form);
     auto *name_edit = new QLineEdit(old_name);
     name_edit->setObjectName(QStringLiteral("name_edit"));
-    auto *url_edit = new QLineEdit(main_window->_playlist_entry_source(old_entry));
+    auto *url_edit = new QLineEdit(sources::_playlist_entry_source(old_entry));
     url_edit->setObjectName(QStringLiteral("url_edit"));
     auto *epg_edit = new QLineEdit(guide.epg_url);
     epg_edit->setObjectName(QStringLiteral("epg_url_input"));
@@ -346,7 +347,7 @@ void PlaylistManagerDialog::edit_playlist()
         [epg_edit](bool on) { epg_edit->setEnabled(!on); });
     QSpinBox *spin = offset_spin(guide.epg_offset);
     spin->setObjectName(QStringLiteral("epg_offset_spin"));
-    auto [rows, getter] = main_window->_build_ua_proxy_widgets(old_entry);
+    auto [rows, getter] = hooks_.ua_proxy_widgets(old_entry);
     layout->addRow(tr("Playlist Name:"), name_edit);
     layout->addRow(tr("M3U URL:"), url_edit);
     layout->addRow(tr("TV Guide URL:"), epg_edit);
@@ -377,13 +378,12 @@ void PlaylistManagerDialog::edit_playlist()
     if (mode.isEmpty())
         mode = QStringLiteral("url");
     // Read again: a loader's status change while the form was open stays.
-    saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
+    saved = store_.get_map("savedPlaylists");
     saved.erase(settings::to_std(old_name));
-    saved[settings::to_std(new_name)]
-        = MainWindow::_new_playlist_entry(mode, trimmed(url_edit), result);
-    main_window->_update_config_value(QStringLiteral("savedPlaylists"), saved);
+    saved[settings::to_std(new_name)] = new_playlist_entry(mode, trimmed(url_edit), result);
+    store_.update_value("savedPlaylists", saved);
     load_playlists();
-    main_window->_trigger_playlist_epg_background(new_name);
+    hooks_.playlist_guide_in_background(new_name);
 }
 
 void PlaylistManagerDialog::reload_selected_playlist()
@@ -393,15 +393,15 @@ void PlaylistManagerDialog::reload_selected_playlist()
     if (!current)
         return;
     const QString name = current->text();
-    const Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
+    const Json saved = store_.get_map("savedPlaylists");
     const auto it = saved.find(settings::to_std(name));
-    const QString source = it == saved.end() ? QString() : main_window->_playlist_entry_source(*it);
-    if (source.isEmpty() || main_window->_is_local_file(source)) {
+    const QString source = it == saved.end() ? QString() : sources::_playlist_entry_source(*it);
+    if (source.isEmpty() || sources::_is_local_file(source)) {
         Prompts::current().information(this, tr("Reload Playlist"),
             tr("This playlist is a local file, so there is nothing to download."));
         return;
     }
-    main_window->_start_playlist_refresh(source, name, false);
+    hooks_.refresh_playlist(source, name);
     _update_playlist_epg_status_label();
 }
 
@@ -412,7 +412,7 @@ void PlaylistManagerDialog::update_playlist_epg()
     if (!current)
         return;
     // The engine shows its own boxes and refreshes this dialog's status line.
-    main_window->trigger_playlist_epg_update(current->text());
+    hooks_.update_playlist_guide(current->text());
 }
 
 void PlaylistManagerDialog::remove_playlist()
@@ -426,16 +426,16 @@ void PlaylistManagerDialog::remove_playlist()
             tr("Remove playlist '%1'?").arg(name), QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
+    Json saved = store_.get_map("savedPlaylists");
     const auto it = saved.find(settings::to_std(name));
     if (it == saved.end())
         return;
-    const QString deleted_source = main_window->_playlist_entry_source(*it);
+    const QString deleted_source = sources::_playlist_entry_source(*it);
     saved.erase(it);
-    main_window->_update_config_value(QStringLiteral("savedPlaylists"), saved);
+    store_.update_value("savedPlaylists", saved);
 
-    const QString last = settings::get_text(main_window->config(), "lastPlaylistURL");
-    const QString current_key = main_window->current_playlist_key;
+    const QString last = settings::get_text(store_.config(), "lastPlaylistURL");
+    const QString current_key = hooks_.current_key();
     debug_print(QStringLiteral("[PLAYLIST] Deleted playlist '") + name
         + QStringLiteral("' with source '") + deleted_source + QLatin1Char('\''));
     debug_print(QStringLiteral("[PLAYLIST] Current lastPlaylistURL: '") + last + QLatin1Char('\''));
@@ -444,7 +444,7 @@ void PlaylistManagerDialog::remove_playlist()
     if (last == deleted_source || current_key == name) {
         debug_print(QStringLiteral(
             "[PLAYLIST] Deleted playlist is currently loaded - clearing UI and lastPlaylistURL"));
-        main_window->_unload_removed_playlist();
+        hooks_.unload_removed_playlist();
         Prompts::current().information(this, tr("Playlist Removed"),
             tr("The playlist was removed and unloaded from the player."));
     }
@@ -503,7 +503,7 @@ std::optional<XtreamFormValues> PlaylistManagerDialog::_prompt_xtream_fields(con
         [epg_edit](bool on) { epg_edit->setEnabled(!on); });
     QSpinBox *spin = offset_spin(epg_offset);
     spin->setObjectName(QStringLiteral("xtream_epg_offset_spin"));
-    auto [rows, getter] = main_window->_build_ua_proxy_widgets(entry);
+    auto [rows, getter] = hooks_.ua_proxy_widgets(entry);
 
     layout->addRow(tr("Name:"), name_edit);
     layout->addRow(tr("Username:"), user_edit);
@@ -543,7 +543,7 @@ std::optional<XtreamFormValues> PlaylistManagerDialog::_prompt_xtream_fields(con
 void PlaylistManagerDialog::store_account(const Json &record, const QString &old_name)
 {
     Json kept = Json::array();
-    for (const Json &element : main_window->_get_config_list(QStringLiteral("xtreamAccounts"))) {
+    for (const Json &element : store_.get_list("xtreamAccounts")) {
         // Every record of the old name leaves too: no two accounts share a name.
         if (!old_name.isEmpty() && element.is_object()
             && settings::get_text(element, "name") == old_name)
@@ -551,8 +551,7 @@ void PlaylistManagerDialog::store_account(const Json &record, const QString &old
         kept.push_back(element);
     }
     // Drops every record of the final name and appends this one.
-    main_window->_update_config_value(
-        QStringLiteral("xtreamAccounts"), xtream::store_account_by_name(kept, record));
+    store_.update_value("xtreamAccounts", xtream::store_account_by_name(kept, record));
 }
 
 namespace {
@@ -578,13 +577,13 @@ Json account_record(const XtreamFormValues &v)
 void PlaylistManagerDialog::add_xtream_account()
 {
     const std::optional<XtreamFormValues> v = _prompt_xtream_fields(QString(), QString(), QString(),
-        QString(), QString(), true, main_window->_get_default_epg_offset());
+        QString(), QString(), true, sources::_get_default_epg_offset(store_.config()));
     if (!v)
         return;
     const Json record = account_record(*v);
     store_account(record);
     load_xtream_accounts();
-    main_window->_trigger_xtream_epg_background(settings::get_text(record, "name"));
+    hooks_.account_guide_in_background(settings::get_text(record, "name"));
 }
 
 void PlaylistManagerDialog::edit_xtream_account()
@@ -594,7 +593,7 @@ void PlaylistManagerDialog::edit_xtream_account()
     if (!current)
         return;
     const QString old_name = account_row_name(current);
-    const Json account = stored_account(main_window->config(), old_name);
+    const Json account = stored_account(store_.config(), old_name);
     if (!account.is_object()) {
         Prompts::current().warning(this, tr("Not Found"), tr("Account not found."));
         return;
@@ -609,7 +608,7 @@ void PlaylistManagerDialog::edit_xtream_account()
     const Json record = account_record(*v);
     store_account(record, old_name);
     load_xtream_accounts();
-    main_window->_trigger_xtream_epg_background(settings::get_text(record, "name"));
+    hooks_.account_guide_in_background(settings::get_text(record, "name"));
 }
 
 void PlaylistManagerDialog::update_xtream_epg()
@@ -618,7 +617,7 @@ void PlaylistManagerDialog::update_xtream_epg()
         = selected_or_warn(this, xtream_list, tr("Please select an account to update."));
     if (!current)
         return;
-    main_window->trigger_xtream_epg_update(account_row_name(current));
+    hooks_.update_account_guide(account_row_name(current));
 }
 
 void PlaylistManagerDialog::remove_xtream_account()
@@ -633,10 +632,10 @@ void PlaylistManagerDialog::remove_xtream_account()
         != QMessageBox::Yes)
         return;
     Json kept = Json::array();
-    for (const Json &element : main_window->_get_config_list(QStringLiteral("xtreamAccounts")))
+    for (const Json &element : store_.get_list("xtreamAccounts"))
         if (!(element.is_object() && settings::get_text(element, "name") == name))
             kept.push_back(element);
-    main_window->_update_config_value(QStringLiteral("xtreamAccounts"), kept);
+    store_.update_value("xtreamAccounts", kept);
     load_xtream_accounts();
 }
 
@@ -648,13 +647,12 @@ void PlaylistManagerDialog::show_xtream_info()
         = selected_or_warn(this, xtream_list, tr("Please select an account to view info."));
     if (!current)
         return;
-    const Json account = stored_account(main_window->config(), account_row_name(current));
+    const Json account = stored_account(store_.config(), account_row_name(current));
     if (!account.is_object()) {
         Prompts::current().warning(this, tr("Not Found"), tr("Account not found."));
         return;
     }
-    const QString server
-        = MainWindow::_normalize_xtream_server(settings::get_text(account, "server"));
+    const QString server = xtream::normalize_xtream_server(settings::get_text(account, "server"));
     const QString username = textrules::strip(settings::get_text(account, "username"));
     const QString password = textrules::strip(settings::get_text(account, "password"));
     if (server.isEmpty() || username.isEmpty() || password.isEmpty()) {
@@ -671,7 +669,7 @@ void PlaylistManagerDialog::show_xtream_info()
     connection.password = password;
     connection.user_agent = QString::fromLatin1(XTREAM_USER_AGENT);
     // The account's own proxy applies, as to every other request of it.
-    connection.proxies = main_window->_entry_proxies(account);
+    connection.proxies = hooks_.entry_proxies(account);
     xtream::XtreamRequest request
         = xtream::prepare_request(connection, QString(), {}, INFO_TIMEOUT);
     request.http.params.removeIf([](const auto &p) { return p.first == QLatin1String("action"); });
@@ -712,35 +710,31 @@ void PlaylistManagerDialog::cancel_info_request()
 
 // --- status lines ---------------------------------------------------------------------
 
-void PlaylistManagerDialog::_update_playlist_epg_status_label(
-    QListWidgetItem *, QListWidgetItem *)
+void PlaylistManagerDialog::_update_playlist_epg_status_label(QListWidgetItem *, QListWidgetItem *)
 {
     if (!playlist_epg_status)
         return;
     const QListWidgetItem *current = playlist_list->currentItem();
-    const Json saved = main_window->_get_config_dict(QStringLiteral("savedPlaylists"));
+    const Json saved = store_.get_map("savedPlaylists");
     const auto it = current ? saved.find(settings::to_std(current->text())) : saved.end();
     if (it == saved.end()) {
         playlist_epg_status->setText(tr("TV guide not updated"));
         return;
     }
-    const bool inflight
-        = main_window->_epg_inflight().contains({ QStringLiteral("playlist"), current->text() });
-    const QString source = main_window->_playlist_entry_source(*it);
-    playlist_epg_status->setText(playlist_status_text(*it, inflight,
-        main_window->_playlist_cache_age(source), main_window->_is_local_file(source)));
+    const bool inflight = hooks_.guide_updating(QStringLiteral("playlist"), current->text());
+    const QString source = sources::_playlist_entry_source(*it);
+    playlist_epg_status->setText(playlist_status_text(
+        *it, inflight, hooks_.cache_age(source), sources::_is_local_file(source)));
 }
 
-void PlaylistManagerDialog::_update_xtream_epg_status_label(
-    QListWidgetItem *, QListWidgetItem *)
+void PlaylistManagerDialog::_update_xtream_epg_status_label(QListWidgetItem *, QListWidgetItem *)
 {
     if (!xtream_epg_status)
         return;
     const QListWidgetItem *current = xtream_list->currentItem();
     const QString name = current ? account_row_name(current) : QString();
-    const Json account = current ? stored_account(main_window->config(), name) : Json();
-    const bool inflight
-        = current && main_window->_epg_inflight().contains({ QStringLiteral("xtream"), name });
+    const Json account = current ? stored_account(store_.config(), name) : Json();
+    const bool inflight = current && hooks_.guide_updating(QStringLiteral("xtream"), name);
     xtream_epg_status->setText(xtream_status_text(account, inflight));
 }
 

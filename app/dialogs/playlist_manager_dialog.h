@@ -5,22 +5,30 @@
 // that makes a source the window's current one. Rows carry only their text:
 // every action finds its record by the text of the current row.
 //
-// The window holds the open dialog as MainWindow::_playlist_manager; the
-// loader's status changes reach the status lines through it.
+// The dialog reads and writes the saved sources in the settings store; what
+// it asks of the rest of the program (opening a source, the guide, the open
+// playlist, the forms it shares) goes through its hooks.
 
 #include "config_json.h"
+#include "http_client.h"
+#include "ua_proxy_rows.h"
 
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
-class MainWindow;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class XtreamRequestThread;
+
+namespace settings {
+class ConfigStore;
+}
 
 namespace dialogs {
 
@@ -41,10 +49,45 @@ class PlaylistManagerDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit PlaylistManagerDialog(MainWindow *main_window);
+    struct Hooks
+    {
+        // Add Playlist's record above `parent`; none when cancelled.
+        std::function<std::optional<settings::Json>(QWidget *parent, bool include_xtream)>
+            prompt_import;
+        // Copies an imported file into the playlist folder; none (the user
+        // told why) on failure.
+        std::function<std::optional<QString>(const QString &src_path, const QString &name)>
+            store_playlist_file;
+        // The User-Agent and proxy rows of a form, filled from a saved record.
+        std::function<std::pair<QWidget *, network::UaProxyGetter>(const settings::Json &entry)>
+            ua_proxy_widgets;
+        // The proxies the requests of a saved record use.
+        std::function<std::optional<net::ProxyMap>(const settings::Json &entry)> entry_proxies;
+        // Opening a saved source.
+        std::function<void(const QString &path, const QString &name)> load_playlist_from_file;
+        std::function<void(const QString &url, const QString &name)> load_playlist_from_url;
+        std::function<void(const QString &name, const QString &username, const QString &password,
+            const QString &server)>
+            open_account;
+        // The open playlist's key, a download of a saved playlist's copy, the
+        // age of a cached copy, and emptying the list when the open one goes.
+        std::function<QString()> current_key;
+        std::function<void(const QString &url, const QString &name)> refresh_playlist;
+        std::function<std::optional<double>(const QString &source)> cache_age;
+        std::function<void()> unload_removed_playlist;
+        // The guide: an update asked for here (it shows its own boxes), a
+        // quiet one after an edit, and whether one runs for a source
+        // ("playlist" or "xtream", and its name).
+        std::function<void(const QString &name)> update_playlist_guide;
+        std::function<void(const QString &name)> update_account_guide;
+        std::function<void(const QString &name)> playlist_guide_in_background;
+        std::function<void(const QString &name)> account_guide_in_background;
+        std::function<bool(const QString &kind, const QString &name)> guide_updating;
+    };
+
+    PlaylistManagerDialog(QWidget *parent, settings::ConfigStore &store, Hooks hooks);
     ~PlaylistManagerDialog() override;
 
-    MainWindow *const main_window;
     QListWidget *playlist_list = nullptr;
     QPushButton *add_button = nullptr;
     QPushButton *edit_button = nullptr;
@@ -108,6 +151,8 @@ private:
     void store_account(const settings::Json &record, const QString &old_name = QString());
     void cancel_info_request();
 
+    settings::ConfigStore &store_;
+    Hooks hooks_;
     QPointer<XtreamRequestThread> info_worker_;
 };
 

@@ -102,23 +102,21 @@ GuideSettings playlist_entry_epg_settings(const Json &entry)
     return s;
 }
 
-QString friendly_source_label(const QString &source, const std::optional<QString> &name)
+Json new_playlist_entry(const QString &mode, const QString &source, const Json &result)
 {
-    if (name && !name->isEmpty())
-        return *name;
-    if (source.isEmpty())
-        return QStringLiteral("Playlist");
-    if (source.contains(QLatin1String("://"))) {
-        const QUrl url(source);
-        const QString host = url.host();
-        if (host.isEmpty())
-            return source;
-        return url.port() >= 0 ? host + QLatin1Char(':') + QString::number(url.port()) : host;
-    }
-    const qsizetype cut
-        = std::max(source.lastIndexOf(QLatin1Char('/')), source.lastIndexOf(QLatin1Char('\\')));
-    const QString file = source.mid(cut + 1);
-    return file.isEmpty() ? source : file;
+    const auto record_or = [&](const char *key, const Json &fallback) {
+        const Json *v = settings::find_value(result, key);
+        return v ? *v : fallback;
+    };
+    Json entry = Json::object();
+    entry["mode"] = settings::to_std(mode);
+    entry["value"] = settings::to_std(source);
+    entry["epg_url"] = record_or("epg_url", "");
+    entry["epg_auto"] = record_or("epg_auto", true);
+    entry["epg_offset"] = record_or("epg_offset", 0);
+    entry["userAgent"] = record_or("userAgent", Json { { "enabled", false }, { "value", "" } });
+    entry["proxy"] = record_or("proxy", Json { { "enabled", false }, { "name", "" } });
+    return entry;
 }
 
 bool local_file_needs_reopening(const QString &source, bool store_build,

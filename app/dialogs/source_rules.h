@@ -33,11 +33,9 @@ struct GuideSettings
 // or no record gives ("", true, 0); an `epg_url` that is no text reads "", an
 // `epg_offset` that is no whole number reads 0.
 GuideSettings playlist_entry_epg_settings(const Json &entry);
-
-// The saved name when given, else the address's host (and port, never its
-// user part), else the file name of a path ("/" or "\" separated), else the
-// source itself; "Playlist" for an empty source.
-QString friendly_source_label(const QString &source, const std::optional<QString> &name = {});
+// The seven keys an editor writes for a saved playlist, from a dialog's
+// record; keys the record lacks take their defaults.
+Json new_playlist_entry(const QString &mode, const QString &source, const Json &result);
 
 // Store builds only: true when opening `source` read-only fails with EPERM.
 // `open_errno` opens and closes a path and returns 0 or the error number.

@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sources {
@@ -49,6 +51,25 @@ GuideSourceSettings _playlist_entry_epg_settings(const Json &entry)
     if (const auto it = entry.find("epg_offset"); it != entry.end())
         out.epg_offset = whole_number_of(*it).value_or(0);
     return out;
+}
+
+QString friendly_source_label(const QString &source, const std::optional<QString> &name)
+{
+    if (name && !name->isEmpty())
+        return *name;
+    if (source.isEmpty())
+        return QStringLiteral("Playlist");
+    if (source.contains(QLatin1String("://"))) {
+        const QUrl url(source);
+        const QString host = url.host();
+        if (host.isEmpty())
+            return source;
+        return url.port() >= 0 ? host + QLatin1Char(':') + QString::number(url.port()) : host;
+    }
+    const qsizetype cut
+        = std::max(source.lastIndexOf(QLatin1Char('/')), source.lastIndexOf(QLatin1Char('\\')));
+    const QString file = source.mid(cut + 1);
+    return file.isEmpty() ? source : file;
 }
 
 bool _is_local_file(const QString &source)

@@ -30,6 +30,11 @@ struct GuideSourceSettings
     long long epg_offset = 0;
 };
 GuideSourceSettings _playlist_entry_epg_settings(const Json &entry);
+// The saved name when given, else the address's host (and port, never its
+// user part), else the file name of a path ("/" or "\" separated), else the
+// source itself; "Playlist" for an empty source.
+QString friendly_source_label(const QString &source, const std::optional<QString> &name = {});
+
 // True exactly when a regular file exists at `source`.
 bool _is_local_file(const QString &source);
 

@@ -76,7 +76,7 @@ MainWindow::MainWindow()
     _init_channel_list();
     _wire_guide();
     _wire_guide_display();
-    _init_playlist_loading();
+    _wire_sources();
     _wire_playback();
     // The main player takes the global proxy from the environment when it is made.
     _network->set_proxy_env_vars();

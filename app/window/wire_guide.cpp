@@ -16,6 +16,7 @@
 #include "playlist_workers.h"
 #include "prompts.h"
 #include "sidebar_fill.h"
+#include "source_dialogs.h"
 
 void MainWindow::_wire_guide()
 {
@@ -64,15 +65,15 @@ void MainWindow::_wire_guide()
     hooks.epg_data_updated = [this](const QString &key) { _tv_guide_epg_data_updated(key); };
     // The open Manage Playlists dialog follows the downloads it started.
     hooks.manager_reload_lists = [this] {
-        if (_playlist_manager) {
-            _playlist_manager->load_playlists();
-            _playlist_manager->load_xtream_accounts();
+        if (auto *manager = _source_dialogs ? _source_dialogs->manager() : nullptr) {
+            manager->load_playlists();
+            manager->load_xtream_accounts();
         }
     };
     hooks.manager_refresh_status = [this] {
-        if (_playlist_manager) {
-            _playlist_manager->_update_playlist_epg_status_label();
-            _playlist_manager->_update_xtream_epg_status_label();
+        if (auto *manager = _source_dialogs ? _source_dialogs->manager() : nullptr) {
+            manager->_update_playlist_epg_status_label();
+            manager->_update_xtream_epg_status_label();
         }
     };
     _guide = new guide::GuideEngine(config_dir, std::move(hooks), this);

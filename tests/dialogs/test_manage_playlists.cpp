@@ -19,6 +19,7 @@
 #include "playlist_header.h"
 #include "playlist_manager_dialog.h"
 #include "prompts.h"
+#include "source_dialogs.h"
 #include "small_widgets.h"
 #include "temp_home.h"
 #include "when_modal.h"
@@ -189,7 +190,7 @@ private slots:
         when_modal("Manage Playlists", [&](QDialog *dialog) {
             seen = true;
             auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
-            QCOMPARE(w._playlist_manager.data(), d);
+            QCOMPARE(w._source_dialogs->manager(), d);
             QCOMPARE(rows(d->playlist_list), QStringList({ "Empty", "Gone" }));
             QCOMPARE(d->playlist_epg_status->text(), QStringLiteral("TV guide not updated"));
             for (const QString &url : { server_->url("/other.m3u"), server_->url("/list.m3u") }) {
@@ -222,7 +223,7 @@ private slots:
         });
         open_by_keys(w);
         QVERIFY(seen);
-        QVERIFY(w._playlist_manager.isNull());
+        QVERIFY(!w._source_dialogs->manager());
         QCOMPARE(w.windowTitle(), QStringLiteral("News"));
         QCOMPARE(prompts_.boxes, QStringList());
 
@@ -350,6 +351,8 @@ private slots:
             QCOMPARE(saved(w)["Sports & News"]["value"],
                 QDir(dir).filePath("Sports_News_1.m3u8").toStdString());
             QVERIFY(QFile::exists(QDir(dir).filePath("Sports_News.m3u8")));
+            // The copy is read on a worker: it must be done before the folder goes below.
+            QTRY_COMPARE(w.current_playlist_source, QDir(dir).filePath("Sports_News_1.m3u8"));
             QCOMPARE(prompts_.boxes, QStringList());
 
             // The chosen file vanished before OK: nothing saved.
@@ -374,7 +377,7 @@ private slots:
             QCOMPARE(rows(d->playlist_list), QStringList({ "Sports & News" }));
         });
         entry->trigger();
-        QVERIFY(w._playlist_manager.isNull());
+        QVERIFY(!w._source_dialogs->manager());
     }
 
     void edit_reload_and_remove()

@@ -4,6 +4,7 @@
 // failures of imported copies, sizes, the two status lines, epoch texts and
 // the account information box.
 
+#include "playlist_policy.h"
 #include "source_rules.h"
 
 #include "temp_home.h"
@@ -87,10 +88,10 @@ private slots:
             { "", "Playlist" },
         };
         for (const auto &[source, label] : cases)
-            QCOMPARE(dialogs::friendly_source_label(source), label);
-        QCOMPARE(dialogs::friendly_source_label("http://h/x", QStringLiteral("Mine")),
+            QCOMPARE(sources::friendly_source_label(source), label);
+        QCOMPARE(sources::friendly_source_label("http://h/x", QStringLiteral("Mine")),
             QStringLiteral("Mine"));
-        QCOMPARE(dialogs::friendly_source_label("http://h/x", QString()), QStringLiteral("h"));
+        QCOMPARE(sources::friendly_source_label("http://h/x", QString()), QStringLiteral("h"));
     }
 
     void reopening_only_for_eperm_in_store_builds()

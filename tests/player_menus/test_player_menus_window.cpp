@@ -14,6 +14,7 @@
 #include "player_menu_rules.h"
 #include "playlist_manager_dialog.h"
 #include "prompts.h"
+#include "source_dialogs.h"
 #include "stream_info_dialog.h"
 #include "temp_home.h"
 #include "tracks_menu.h"
@@ -243,14 +244,14 @@ private slots:
                 if (!d || !d->isVisible())
                     return;
                 *seen = d->windowTitle();
-                QVERIFY(window->_playlist_manager);
+                QVERIFY(window->_source_dialogs->manager());
                 poll.stop();
                 d->reject();
             });
             poll.start(10);
             QVERIFY(mouse_right_click([path](QMenu *menu) { QVERIFY(choose(menu, path)); }));
             QTRY_COMPARE_WITH_TIMEOUT(*seen, QStringLiteral("Manage Playlists"), WAIT_MS);
-            QTRY_VERIFY(!window->_playlist_manager);
+            QTRY_VERIFY(!window->_source_dialogs->manager());
         }
 
         // A track chosen through the real click.

@@ -1,0 +1,181 @@
+#include "source_dialogs.h"
+
+#include "add_playlist_dialog.h"
+#include "config_store.h"
+#include "config_values.h"
+#include "debug.h"
+#include "paths.h"
+#include "playlist_manager_dialog.h"
+#include "playlist_policy.h"
+#include "prompts.h"
+#include "source_rules.h"
+#include "text_rules.h"
+#include "xtream_accounts.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QThread>
+
+#include <memory>
+
+using platform::debug_print;
+using settings::Json;
+
+namespace dialogs {
+
+SourceDialogs::SourceDialogs(
+    QWidget *window, settings::ConfigStore &store, QString playlists_dir, Hooks hooks)
+    : QObject(window)
+    , window_(window)
+    , store_(store)
+    , playlists_dir_(std::move(playlists_dir))
+    , hooks_(std::move(hooks))
+{
+    // The forms Manage Playlists shares with Add Playlist are this object's.
+    hooks_.manager.prompt_import = [this](QWidget *parent, bool include_xtream) {
+        return prompt_playlist_import(parent, include_xtream);
+    };
+    hooks_.manager.store_playlist_file = [this](const QString &src_path, const QString &name) {
+        return store_playlist_file(src_path, name);
+    };
+    hooks_.manager.ua_proxy_widgets
+        = [this](const Json &entry) { return build_ua_proxy_widgets(entry); };
+}
+
+PlaylistManagerDialog *SourceDialogs::manager() const
+{
+    return manager_.data();
+}
+
+void SourceDialogs::show_playlist_manager()
+{
+    // Gone at once when it closes: the keyboard focus returns to the window.
+    const std::unique_ptr<PlaylistManagerDialog> dialog(
+        new PlaylistManagerDialog(window_, store_, hooks_.manager));
+    manager_ = dialog.get();
+    dialog->exec();
+    manager_.clear();
+}
+
+std::optional<Json> SourceDialogs::prompt_playlist_import(QWidget *parent, bool include_xtream)
+{
+    const QString home = platform::get_user_home();
+    AddPlaylistDialog dialog(
+        parent ? parent : window_, include_xtream,
+        sources::_get_default_epg_offset(store_.config()),
+        [this] { return build_ua_proxy_widgets(); }, home);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.result;
+}
+
+void SourceDialogs::import_playlist()
+{
+    const std::optional<Json> result = prompt_playlist_import(window_, true);
+    if (!result)
+        return;
+    const QString mode = settings::get_text(*result, "mode");
+    const QString name = textrules::strip(settings::get_text(*result, "name"));
+    if (mode == QLatin1String("xtream")) {
+        const QString server = textrules::strip(settings::get_text(*result, "server"));
+        const QString stored_name = name.isEmpty() ? server : name;
+        Json record = xtream::find_xtream_account(store_.config(), stored_name);
+        if (!record.is_object())
+            record = Json::object();
+        record["name"] = settings::to_std(stored_name);
+        for (const char *key : { "username", "password", "server", "epg_url", "epg_auto",
+                 "epg_offset", "userAgent", "proxy" })
+            if (const Json *v = settings::find_value(*result, key))
+                record[key] = *v;
+        store_.update_value("xtreamAccounts",
+            xtream::store_account_by_name(store_.get_list("xtreamAccounts"), record));
+        hooks_.manager.open_account(stored_name, settings::get_text(record, "username"),
+            settings::get_text(record, "password"), settings::get_text(record, "server"));
+        return;
+    }
+    QString source = textrules::strip(settings::get_text(*result, "value"));
+    if (name.isEmpty() || source.isEmpty())
+        return;
+    if (mode == QLatin1String("file")) {
+        const std::optional<QString> stored = store_playlist_file(source, name);
+        if (!stored)
+            return;
+        source = *stored;
+    } else if (mode != QLatin1String("url")) {
+        return;
+    }
+    Json saved = store_.get_map("savedPlaylists");
+    saved[settings::to_std(name)] = new_playlist_entry(mode, source, *result);
+    store_.update_value("savedPlaylists", saved);
+    if (mode == QLatin1String("file"))
+        hooks_.manager.load_playlist_from_file(source, name);
+    else
+        hooks_.manager.load_playlist_from_url(source, name);
+}
+
+bool SourceDialogs::local_file_needs_reopening(const QString &source) const
+{
+    return dialogs::local_file_needs_reopening(source, hooks_.store_build());
+}
+
+void SourceDialogs::tell_to_open_file_again()
+{
+    Prompts::current().information(window_, QCoreApplication::translate("MainWindow", "File"),
+        QCoreApplication::translate("MainWindow",
+            "macOS lets Tarkel Player open a file from an earlier session only after you "
+            "choose it again. Drag the file onto the window, or open it again from the File "
+            "menu."));
+}
+
+std::optional<QString> SourceDialogs::store_playlist_file(
+    const QString &src_path, const QString &playlist_name)
+{
+    if (!QFileInfo::exists(src_path)) {
+        Prompts::current().warning(window_,
+            QCoreApplication::translate("MainWindow", "Playlist Import"),
+            QCoreApplication::translate("MainWindow", "File not found:") + QLatin1Char('\n')
+                + src_path);
+        return std::nullopt;
+    }
+    // A large file is copied on a thread of its own; the open dialog waits
+    // disabled meanwhile so the same action cannot start twice.
+    auto result = std::make_shared<CopyResult>();
+    const QString dir = playlists_dir_;
+    QThread *thread = QThread::create([result, src_path, dir, playlist_name] {
+        *result = copy_playlist_file(src_path, dir, playlist_name);
+    });
+    QPointer<QWidget> blocked = QApplication::activeModalWidget();
+    if (blocked)
+        blocked->setEnabled(false);
+    QEventLoop loop;
+    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    thread->wait();
+    delete thread;
+    if (blocked)
+        blocked->setEnabled(true);
+    if (result->path.isEmpty()) {
+        debug_print(QStringLiteral("Failed to store playlist file: ") + result->error);
+        Prompts::current().warning(window_,
+            QCoreApplication::translate("MainWindow", "Playlist Import"),
+            QCoreApplication::translate("MainWindow", "Failed to import playlist file:")
+                + QLatin1Char('\n') + result->error);
+        return std::nullopt;
+    }
+    return result->path;
+}
+
+std::pair<QWidget *, network::UaProxyGetter> SourceDialogs::build_ua_proxy_widgets(
+    const Json &entry) const
+{
+    QStringList names;
+    const Json proxies = store_.get_map("savedProxies");
+    for (auto it = proxies.begin(); it != proxies.end(); ++it)
+        names << settings::to_qstring(it.key());
+    return network::build_ua_proxy_rows(entry, hooks_.default_user_agent(), names);
+}
+
+} // namespace dialogs

@@ -1,0 +1,243 @@
+#include "sources_controller.h"
+
+#include "config_store.h"
+#include "config_values.h"
+#include "debug.h"
+#include "paths.h"
+#include "playlist_cache.h"
+#include "playlist_header.h"
+#include "prompts.h"
+#include "relaunch.h"
+#include "startup_replay.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTimer>
+#include <QWidget>
+
+namespace sources {
+
+SourcesController::SourcesController(QWidget *window, settings::ConfigStore &store,
+    CurrentSource current, PlaylistWindowHooks loader_hooks, Hooks hooks, PlaylistWorkers *registry)
+    : QObject(window)
+    , window_(window)
+    , store_(store)
+    , current_(current)
+    , hooks_(std::move(hooks))
+{
+    PlaylistHeader::State state;
+    state.xtream_mode = loader_hooks.xtream_mode;
+    state.xtream_account_name = hooks_.account_name;
+    state.playlist_name = [this] { return current_.name; };
+    state.playlist_source = [this] { return current_.source; };
+    state.refresh_running = [this] { return loader_ && loader_->_playlist_refresh_running(); };
+    state.cache_age = [this](const QString &source) { return playlist_cache_age(source); };
+    state.icon_path = [](const QString &file) { return platform::get_icon_path(file); };
+    header_ = new PlaylistHeader(std::move(state));
+    connect(header_, &PlaylistHeader::reloadClicked, this, &SourcesController::on_reload_clicked);
+
+    loader_hooks.config = [this] { return store_.config(); };
+    loader_hooks.store_saved_playlists
+        = [this](const Json &saved) { store_.update_value("savedPlaylists", saved); };
+    loader_hooks.current_source = [this] { return current_.source; };
+    loader_hooks.current_key = [this] { return current_.key; };
+    loader_hooks.warning_box = [this](const QString &title, const QString &text) {
+        Prompts::current().warning(window_, title, text);
+    };
+    loader_hooks.load_playlist_data
+        = [this](const QString &url, const std::optional<QString> &name,
+              const ParsedPlaylistPtr &playlist) { open_playlist(url, name, playlist); };
+    loader_hooks.apply_refresh_keeping_place
+        = [this](const QString &url, const std::optional<QString> &name,
+              const ParsedPlaylistPtr &playlist) {
+              apply_refresh_keeping_place(url, name, playlist);
+          };
+    loader_hooks.refresh_header = [this] { refresh_header(); };
+    loader_hooks.set_header_busy = [this](bool busy) { header_->_set_playlist_header_busy(busy); };
+    loader_hooks.show_header_message
+        = [this](const QString &text, int msecs, const QString &detail) {
+              header_->_show_playlist_header_message(text, msecs, detail);
+          };
+    loader_ = new PlaylistLoader(store_.config_dir(), std::move(loader_hooks), this, registry);
+}
+
+void SourcesController::load_playlist_from_url(
+    const QString &url, const std::optional<QString> &name)
+{
+    loader_->load_playlist_from_url(url, name);
+}
+
+void SourcesController::load_playlist_from_file(
+    const QString &path, const std::optional<QString> &name)
+{
+    loader_->load_playlist_from_file(path, name);
+}
+
+void SourcesController::reload_current_playlist()
+{
+    loader_->reload_current_playlist();
+}
+
+int SourcesController::cancel_playlist_refresh()
+{
+    return loader_->cancel_playlist_refresh();
+}
+
+void SourcesController::on_reload_clicked()
+{
+    if (loader_->_playlist_refresh_running())
+        cancel_playlist_refresh();
+    else
+        reload_current_playlist();
+}
+
+void SourcesController::refresh_header()
+{
+    if (header_)
+        header_->_refresh_playlist_header();
+}
+
+std::optional<double> SourcesController::playlist_cache_age(const QString &source) const
+{
+    if (!loader_)
+        return std::nullopt;
+    return loader_->cache._playlist_cache_age(source);
+}
+
+void SourcesController::open_playlist(
+    const QString &source, const std::optional<QString> &name, const ParsedPlaylistPtr &playlist)
+{
+    // An open account and its detail page end here.
+    hooks_.leave_account();
+
+    current_.key = (name && !name->isEmpty()) ? *name : source;
+    current_.name = sources::friendly_source_label(source, name);
+    current_.source = source;
+    refresh_header();
+    store_.update_value("lastPlaylistType", "playlist");
+    // The players open this source's streams with its proxy and User-Agent.
+    Json entry;
+    if (name && !name->isEmpty()) {
+        const Json saved = store_.get_map("savedPlaylists");
+        const auto it = saved.find(name->toStdString());
+        if (it != saved.end())
+            entry = *it;
+    }
+    hooks_.apply_entry_network(entry);
+
+    // Grouped by positions: a large playlist is held once, and only the
+    // category being opened is copied out.
+    hooks_.take_playlist(playlist);
+    hooks_.add_to_history(source, name);
+    store_.update_value("lastPlaylistURL", source.toStdString());
+
+    hooks_.show_playlist(playlist->only_default_category);
+    // The guide index of the source: in memory, read from its cache file, or
+    // on its way from the indexer.
+    hooks_.open_guide();
+    hooks_.refresh_title();
+    refresh_header();
+}
+
+void SourcesController::apply_refresh_keeping_place(
+    const QString &url, const std::optional<QString> &name, const ParsedPlaylistPtr &playlist)
+{
+    const std::optional<QString> previous = hooks_.open_category();
+    const int scroll = hooks_.list_scroll();
+    open_playlist(url, name, playlist);
+    if (previous && !previous->isEmpty() && playlist->categories.contains(*previous))
+        hooks_.reopen_category(*previous, scroll);
+}
+
+void SourcesController::unload_removed_playlist()
+{
+    store_.update_value("lastPlaylistURL", "");
+    hooks_.forget_playlist();
+    current_.key.clear();
+    current_.name.clear();
+    // The header's reload button must not reopen the removed playlist.
+    current_.source.clear();
+    hooks_.refresh_title();
+    refresh_header();
+}
+
+// --- start-up replay ----------------------------------------------------------
+
+void SourcesController::set_startup_action(const QString &mode)
+{
+    current_.startup_action = normalise_startup_action(mode);
+    store_.update_value("startupAction", current_.startup_action.toStdString());
+}
+
+void SourcesController::schedule_startup_action()
+{
+    QTimer::singleShot(CACHE_PRUNE_DELAY_MS, this, [this] {
+        // Decided here: the thread reads nothing of the window.
+        const bool standalone = platform::is_standalone();
+        // The guide cache is pruned after the playlist cache, against a copy
+        // of the saved sources taken here.
+        const Json sources_copy { { "savedPlaylists", store_.get_map("savedPlaylists") },
+            { "xtreamAccounts", store_.get_list("xtreamAccounts") } };
+        auto prune_guides = [prune = hooks_.prune_guide_cache, dir = store_.config_dir(),
+                                sources_copy] {
+            if (prune)
+                prune(dir, sources_copy, double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
+        };
+        PlaylistCache::_prune_caches_background(store_.config_dir(),
+            store_.get_map("savedPlaylists"), prune_guides,
+            [standalone] { rotate_stderr_logs_after_prune(standalone); });
+    });
+    // A source's proxy password may still be on its way from the credential
+    // store: the replay waits for it, at most as long as the store may take.
+    QTimer::singleShot(STARTUP_ACTION_DELAY_MS, this, [this] {
+        store_.after_secrets(
+            this, [this] { run_startup_action(); }, settings::CREDENTIAL_STORE_TIMEOUT_MS);
+    });
+}
+
+void SourcesController::run_startup_action()
+{
+    const StartupStep step
+        = decide_startup_step(normalise_startup_action(current_.startup_action), store_.config());
+    switch (step.kind) {
+    case StartupStep::PlaySingle:
+        hooks_.play_last_channel(step.source, step.name);
+        break;
+    case StartupStep::LoadFile:
+        load_playlist_from_file(step.source, step.name);
+        break;
+    case StartupStep::LoadUrl:
+        load_playlist_from_url(step.source, step.name);
+        break;
+    case StartupStep::PlaylistNotFound:
+        Prompts::current().information(window_,
+            QCoreApplication::translate("MainWindow", "Playlist Not Found"),
+            QCoreApplication::translate("MainWindow",
+                "The last loaded playlist has been removed. Please select a "
+                "new playlist from Manage Playlists."));
+        store_.update_value("lastPlaylistURL", "");
+        break;
+    case StartupStep::LoadXtream:
+        // A password the credential store did not give back is asked for in
+        // Manage Playlists, where the account is marked; a box at every start
+        // would not bring it back.
+        if (settings::get_text(step.account, "password").isEmpty()) {
+            platform::debug_print(
+                QStringLiteral("[STARTUP] The password of the last Xtream account is not "
+                               "available; the account is not opened"));
+            break;
+        }
+        hooks_.open_account(settings::get_text(step.account, "name"),
+            settings::get_text(step.account, "username"),
+            settings::get_text(step.account, "password"),
+            settings::get_text(step.account, "server"));
+        break;
+    case StartupStep::RestoreMultiView:
+        hooks_.restore_multiview();
+        break;
+    case StartupStep::Nothing:
+        break;
+    }
+}
+
+} // namespace sources

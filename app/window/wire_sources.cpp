@@ -1,0 +1,166 @@
+// The open source meets the rest of the window here: a loaded playlist ends
+// an open Xtream account, fills the channel list, the history and the guide,
+// and the start-up replay reaches playback, the accounts and multi-view. The
+// source dialogs open playlists and accounts through the same ways.
+
+#include "main_window.h"
+
+#include "config_values.h"
+#include "detail_page.h"
+#include "guide_engine.h"
+#include "guide_sources.h"
+#include "help_controller.h"
+#include "playlist_header.h"
+#include "playlist_loader.h"
+#include "playlist_manager_dialog.h"
+#include "source_dialogs.h"
+#include "sources_controller.h"
+#include "xtream_browser.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+void MainWindow::_wire_sources()
+{
+    sources::PlaylistWindowHooks loading;
+    loading.xtream_mode = [this] { return xtream_mode; };
+    loading.is_playing = [this] { return std::optional<bool>(_is_playback_active()); };
+    loading.playlist_headers
+        = [this](const sources::Json &entry) { return _build_playlist_headers(entry); };
+    loading.entry_proxies = [this](const sources::Json &entry) { return _entry_proxies(entry); };
+    loading.show_loading_overlay = [this](const QString &text) { show_loading_overlay(text); };
+    loading.hide_loading_overlay = [this] { hide_loading_overlay(); };
+    loading.status_fields_changed = [this] {
+        if (auto *manager = _source_dialogs->manager())
+            manager->_update_playlist_epg_status_label();
+    };
+    loading.local_file_needs_reopening
+        = [this](const QString &path) { return _local_file_needs_reopening(path); };
+    loading.tell_to_open_file_again = [this] { _tell_to_open_file_again(); };
+
+    sources::SourcesController::Hooks hooks;
+    hooks.account_name = [this]() -> std::optional<QString> {
+        if (!xtream_account())
+            return std::nullopt;
+        return settings::get_text(*xtream_account(), "name");
+    };
+    hooks.leave_account = [this] {
+        if (_xtream->reset(std::nullopt))
+            hide_loading_overlay();
+        xtream_mode = false;
+        xtream_level = QStringLiteral("root");
+        _search_before_category.reset();
+        xtream_current_kind.reset();
+        showing_detail = false;
+        if (rightStack)
+            rightStack->setCurrentIndex(0);
+        // No Stop leads back to a page of the former account.
+        if (detailContainer)
+            detailContainer->context = settings::Json::object();
+    };
+    hooks.apply_entry_network
+        = [this](const settings::Json &entry) { _apply_entry_network_to_player(entry); };
+    hooks.take_playlist = [this](const sources::ParsedPlaylistPtr &playlist) {
+        _parsed_playlist = playlist;
+        channels = playlist->channels;
+        _user_lists.channel_url_index.invalidate();
+        channels_by_category.clear();
+        categories = playlist->categories;
+        only_default_category = playlist->only_default_category;
+    };
+    hooks.forget_playlist = [this] {
+        channels.clear();
+        channels_by_category.clear();
+        categories.clear();
+        _clear_sidebar();
+    };
+    hooks.add_to_history = [this](const QString &source, const std::optional<QString> &name) {
+        add_to_history(source, name);
+    };
+    hooks.show_playlist = [this](bool flat) {
+        _set_search_state(true, tr("Search streams..."), QString(), true);
+        searchEdit->clear();
+        if (flat)
+            show_all_channels_flat();
+        else
+            show_categories();
+        clear_status();
+    };
+    hooks.open_guide = [this] {
+        std::optional<QString> guide_key = _current_epg_key();
+        if (!guide_key)
+            guide_key = guide::source_key(QStringLiteral("playlist"),
+                !current_playlist_key.isEmpty() ? current_playlist_key : current_playlist_name);
+        _ensure_epg_index_loaded(*guide_key);
+        _schedule_startup_epg_reload();
+    };
+    hooks.refresh_title = [this] { _refresh_window_title(); };
+    hooks.open_category = [this]() -> std::optional<QString> {
+        const bool inside_list
+            = !showing_categories && !showing_favorites && !showing_watch_later && !showing_recent;
+        return inside_list ? current_category : std::nullopt;
+    };
+    hooks.list_scroll = [this] { return sidebar->verticalScrollBar()->value(); };
+    hooks.reopen_category = [this](const QString &category, int scroll) {
+        show_channels_for(category);
+        _queue_scroll_restore(scroll);
+    };
+    hooks.play_last_channel = [this](const QString &source, const QString &label) {
+        // The last channel's record holds its category.
+        if (_user_list_check(source))
+            _play_single_source(source, label);
+    };
+    hooks.open_account
+        = [this](const QString &name, const QString &username, const QString &password,
+              const QString &server) { load_xtream_account(name, username, password, server); };
+    hooks.restore_multiview = [this] {
+        if (const std::optional<MultiViewState> state = _get_saved_multiview_state())
+            _restore_multiview_state(*state);
+    };
+    hooks.prune_guide_cache = &guide::_prune_epg_cache;
+
+    dialogs::SourceDialogs::Hooks dialog_hooks;
+    dialog_hooks.default_user_agent = [this] { return _get_default_playlist_user_agent(); };
+    dialog_hooks.store_build = [this] { return _help->_store_build; };
+    dialogs::PlaylistManagerDialog::Hooks &manager = dialog_hooks.manager;
+    manager.entry_proxies = [this](const settings::Json &entry) { return _entry_proxies(entry); };
+    manager.load_playlist_from_file
+        = [this](const QString &path, const QString &name) { load_playlist_from_file(path, name); };
+    manager.load_playlist_from_url
+        = [this](const QString &url, const QString &name) { load_playlist_from_url(url, name); };
+    manager.open_account = hooks.open_account;
+    manager.current_key = [this] { return current_playlist_key; };
+    manager.refresh_playlist = [this](const QString &url, const QString &name) {
+        _playlist_loader->_start_playlist_refresh(url, name, false);
+    };
+    manager.cache_age
+        = [this](const QString &source) { return _sources->playlist_cache_age(source); };
+    manager.unload_removed_playlist = [this] { _sources->unload_removed_playlist(); };
+    manager.update_playlist_guide
+        = [this](const QString &name) { trigger_playlist_epg_update(name); };
+    manager.update_account_guide = [this](const QString &name) { trigger_xtream_epg_update(name); };
+    manager.playlist_guide_in_background
+        = [this](const QString &name) { _trigger_playlist_epg_background(name); };
+    manager.account_guide_in_background
+        = [this](const QString &name) { _trigger_xtream_epg_background(name); };
+    manager.guide_updating = [this](const QString &kind, const QString &name) {
+        return _epg_inflight().contains({ kind, name });
+    };
+    _source_dialogs
+        = new dialogs::SourceDialogs(this, *_config_store, playlists_dir, std::move(dialog_hooks));
+
+    _sources = new sources::SourcesController(this, *_config_store,
+        { current_playlist_key, current_playlist_name, current_playlist_source, startup_action },
+        std::move(loading), std::move(hooks), _playlist_workers);
+    _playlist_loader = _sources->loader();
+    playlistHeader = _sources->header();
+    // The header sits above the search row.
+    if (sidebar_container)
+        if (auto *layout = qobject_cast<QVBoxLayout *>(sidebar_container->layout()))
+            layout->insertWidget(0, playlistHeader);
+    connect(playlistHeader, &PlaylistHeader::nameClicked, this, &MainWindow::show_playlist_manager);
+    _sources->refresh_header();
+}
