@@ -150,6 +150,10 @@ namespace settings {
 class TransferController;
 }
 
+namespace ui {
+class ThemeController;
+}
+
 namespace network {
 class NetworkController;
 }
@@ -239,7 +243,6 @@ public:
 
     // --- Settings read at construction ----------------------------------------
     bool watermark_enabled = true;
-    QString current_theme;
     QString xtream_live_extension;
 
     // --- Resources ------------------------------------------------------------
@@ -429,10 +432,17 @@ public:
     // The spinner over the video (the overlay controller's).
     void _show_video_loading_overlay(bool visible);
 
-    // --- Themes ---------------------------------------------------------------
-    ThemePalette _palette;
+    // --- Themes (app/ui/) -----------------------------------------------------
+    // The theme in use and its colours live in the controller, made with the
+    // window; the two names below are its state as other features read it.
+    ui::ThemeController *_theme = _make_theme();
+    QString &current_theme = _theme_name();
+    ThemePalette &_palette = _theme_palette();
+    ui::ThemeController *_make_theme();
+    QString &_theme_name();
+    ThemePalette &_theme_palette();
+    // For the menus, the settings import and the constructor.
     void set_theme(const QString &theme);
-    void apply_theme_palette();
 
     // --- Construction helpers -------------------------------------------------
     // Black background role, filled and painted opaquely.
