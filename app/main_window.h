@@ -139,7 +139,7 @@ class PlaylistManagerDialog;
 }
 
 namespace prefs {
-struct PrefsValues;
+class PrefsController;
 }
 
 namespace help {
@@ -981,30 +981,14 @@ public:
     void _cleanup_stream_info(QObject *dialog);
 
     // Preferences, the global proxy at run time and Cleanup (app/prefs/)
-    // Both dialogs are built anew on each opening from the settings as they
-    // are then; the window keeps no reference to either.
+    // The controller opens both dialogs and applies what OK changed; the
+    // menus open Preferences through the window.
+    prefs::PrefsController *_prefs = nullptr;
+    void _wire_prefs();
     void show_preferences();
-    // OK of Preferences: stores and applies the pages' values; the new
-    // language when it changed.
-    std::optional<QString> _apply_preferences(const prefs::PrefsValues &values);
-    void _request_restart_all_instances();
-    // Restarts this copy; tests replace it.
-    std::function<void()> _restart_hook;
-    void _apply_proxy_settings(bool recreate_player = false);
     // Replaces the main player widget by a new idle one wired like the
     // first (signals, event filter, network, volume and mute carried over).
     void _recreate_video_widget();
-    std::optional<net::ProxyMap> _get_requests_proxies() const;
-    void _strip_saved_proxy_references(const QString &proxy_name);
-    void show_cleanup_dialog();
-    static qint64 _serialized_size(const settings::Json &obj);
-    void _drop_logos_in_memory();
-    // Clearing the guide cache: its folder (on any thread), and the indices
-    // and references to it.
-    static void _clear_epg_cache_files(const QString &dir);
-    void _forget_epg_cache();
-    bool _confirm_media_delete(QWidget *parent, const QString &what);
-    void _clear_config_key(const QString &key, const settings::Json &empty_value);
 
     // Guide colours (app/guide/): the colour set of guide-coloured panels in
     // the current theme.

@@ -63,6 +63,7 @@ MainWindow::MainWindow()
     _build_settings_attributes();
     _wire_transfer();
     _wire_network();
+    _wire_prefs();
     _playlist_workers = new sources::PlaylistWorkers(this);
     _multiview = new multiview::MultiviewController(*this);
     _pip = new pip::PipController(*this);
