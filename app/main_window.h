@@ -147,6 +147,7 @@ class HelpController;
 }
 
 namespace settings {
+class ConfigController;
 class TransferController;
 }
 
@@ -169,8 +170,6 @@ class MainWindow : public QMainWindow, public PlayerOwner
     Q_OBJECT
 
 public:
-    // Milliseconds from the last save request to the write of the settings file.
-    static constexpr int CONFIG_WRITE_DEBOUNCE_MS = 2000;
     // Channel rows added at once when a list starts to fill, then per later step.
     static constexpr int SIDEBAR_FILL_FIRST = 500;
     static constexpr int SIDEBAR_FILL_CHUNK = 400;
@@ -178,24 +177,23 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-signals:
-    // A changed setting is to be written; safe to emit from any thread.
-    void configSaveRequested();
-
 public:
-    // --- Settings store -------------------------------------------------------
+    // --- Settings store (app/settings/) ----------------------------------------
     QString config_dir;
     QString config_path;
     QString playlists_dir;
+    // Makes and loads the store, tells its warnings to the user and hands on
+    // what it reports (wired in app/window/wire_config.cpp).
+    settings::ConfigController *_config = nullptr;
     // The document, its changed keys, the debounced save, the watcher and the
     // restart broadcast.
     settings::ConfigStore *_config_store = nullptr;
+    void _wire_config();
     // The in-memory settings document (replaced as a whole after every save
     // and every reading of the file).
     settings::Json &config();
     const settings::Json &config() const;
-
-    void _load_config();
+    // The store's reads and writes, for the features that still call them here.
     settings::Json _get_config_dict(const QString &key) const;
     settings::Json _get_config_list(const QString &key) const;
     bool _get_config_bool(const QString &key, bool def = false) const;
@@ -203,13 +201,8 @@ public:
         const QString &key, std::optional<double> def = std::nullopt) const;
     void _update_config_value(
         const QString &key, const settings::Json &value, bool immediate = false);
-    void _schedule_config_save();
-    void _start_config_save_timer();
     void save_config();
     void _flush_config_now();
-    // Damaged settings found at start and failed saves, told through Prompts
-    void _show_config_recovery();
-    void _show_config_save_failed(const QString &path, const QString &error);
     // Another copy saved: the user lists and resume positions the window
     // keeps are read again (and redrawn), so its next change applies to them.
     void _on_config_reloaded();
@@ -220,12 +213,6 @@ public:
     // Re-reads every setting the window keeps in memory after an import.
     void _apply_loaded_config();
     void _add_config_menu(QMenu *parent);
-
-    // --- Passwords and the credential store -----------------------------------
-    // The store is asked off the interface thread; its first failure of the
-    // run (none there, no answer within the bound, a refused password) is
-    // told to the user once.
-    void _on_credential_store_failed(const QString &reason);
 
     // --- Start-up, shut-down and restart --------------------------------------
     // The language the running instance was started with (null: system language).

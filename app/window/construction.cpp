@@ -50,8 +50,6 @@ using platform::debug_print;
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
 {
-    // Every settings change, from any thread, ends in a timer of this thread.
-    connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
     setWindowTitle(QString::fromUtf8(PLAYER_NAME));
     setAcceptDrops(true);
     _wire_help();
@@ -128,7 +126,7 @@ void MainWindow::_build_settings_state()
     std::thread([dir = config_dir] { platform::tighten_private_tree(dir); }).detach();
     // Loads the document, takes the stored restart stamp as seen and starts
     // watching the file.
-    _load_config();
+    _wire_config();
 }
 
 void MainWindow::_build_settings_attributes()

@@ -1,0 +1,18 @@
+// The settings store with the window: a restart another copy asks for
+// restarts this one, and what another copy saved is read again into the
+// lists, menus and positions the window's features keep.
+
+#include "main_window.h"
+
+#include "config_controller.h"
+#include "config_store.h"
+
+void MainWindow::_wire_config()
+{
+    settings::ConfigController::Hooks hooks;
+    hooks.restart = [this] { _restart_application(); };
+    hooks.reloaded = [this] { _on_config_reloaded(); };
+    hooks.secrets_answered = [this] { _on_secrets_answered(); };
+    _config = new settings::ConfigController(this, config_dir, std::move(hooks), this);
+    _config_store = &_config->store();
+}
