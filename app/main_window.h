@@ -148,6 +148,7 @@ class HelpController;
 
 namespace settings {
 class ConfigController;
+class Relauncher;
 class TransferController;
 }
 
@@ -217,7 +218,9 @@ public:
     // --- Start-up, shut-down and restart --------------------------------------
     // The language the running instance was started with (null: system language).
     std::optional<QString> active_language;
-    void _restart_application();
+    // Restart in place (asked by another copy or a new language) and another
+    // player (File › New Player).
+    settings::Relauncher *_relauncher = nullptr;
     void open_new_player();
     // Starts a program detached ({program, args...}); false and the reason
     // when it could not. Tests replace it to see a launch without one.
@@ -448,8 +451,6 @@ public:
     sources::PlaylistWorkers *_playlist_workers = nullptr;
     // Channel logos: icon cache, download queue and its loaders.
     ChannelLogoQueue *_logo_queue = nullptr;
-    // Cancels the workers of one registry and waits up to 100 ms for each.
-    static void _cancel_and_wait(const QSet<BackgroundWorker *> &workers);
 
     // --- Fullscreen -----------------------------------------------------------
     bool is_fullscreen = false;

@@ -13,6 +13,7 @@
 #include "playlist_loader.h"
 #include "prefs_controller.h"
 #include "recorder.h"
+#include "relauncher.h"
 
 #include <QAction>
 
@@ -63,7 +64,7 @@ void MainWindow::_wire_prefs()
         _maybe_run_startup_epg_reload();
     };
 
-    hooks.restart = [this] { _restart_application(); };
+    hooks.restart = [this] { _relauncher->restart_application(); };
 
     hooks.icon_cache_dir = [this] { return icon_cache_dir; };
     hooks.drop_logos_in_memory = [this] {
