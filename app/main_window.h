@@ -144,7 +144,7 @@ class SourceDialogs;
 }
 
 namespace prefs {
-struct PrefsValues;
+class PrefsController;
 }
 
 namespace help {
@@ -152,7 +152,13 @@ class HelpController;
 }
 
 namespace settings {
+class ConfigController;
+class Relauncher;
 class TransferController;
+}
+
+namespace ui {
+class ThemeController;
 }
 
 namespace network {
@@ -171,8 +177,6 @@ class MainWindow : public QMainWindow, public PlayerOwner
     Q_OBJECT
 
 public:
-    // Milliseconds from the last save request to the write of the settings file.
-    static constexpr int CONFIG_WRITE_DEBOUNCE_MS = 2000;
     // Channel rows added at once when a list starts to fill, then per later step.
     static constexpr int SIDEBAR_FILL_FIRST = 500;
     static constexpr int SIDEBAR_FILL_CHUNK = 400;
@@ -180,24 +184,23 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-signals:
-    // A changed setting is to be written; safe to emit from any thread.
-    void configSaveRequested();
-
 public:
-    // --- Settings store -------------------------------------------------------
+    // --- Settings store (app/settings/) ----------------------------------------
     QString config_dir;
     QString config_path;
     QString playlists_dir;
+    // Makes and loads the store, tells its warnings to the user and hands on
+    // what it reports (wired in app/window/wire_config.cpp).
+    settings::ConfigController *_config = nullptr;
     // The document, its changed keys, the debounced save, the watcher and the
     // restart broadcast.
     settings::ConfigStore *_config_store = nullptr;
+    void _wire_config();
     // The in-memory settings document (replaced as a whole after every save
     // and every reading of the file).
     settings::Json &config();
     const settings::Json &config() const;
-
-    void _load_config();
+    // The store's reads and writes, for the features that still call them here.
     settings::Json _get_config_dict(const QString &key) const;
     settings::Json _get_config_list(const QString &key) const;
     bool _get_config_bool(const QString &key, bool def = false) const;
@@ -205,13 +208,8 @@ public:
         const QString &key, std::optional<double> def = std::nullopt) const;
     void _update_config_value(
         const QString &key, const settings::Json &value, bool immediate = false);
-    void _schedule_config_save();
-    void _start_config_save_timer();
     void save_config();
     void _flush_config_now();
-    // Damaged settings found at start and failed saves, told through Prompts
-    void _show_config_recovery();
-    void _show_config_save_failed(const QString &path, const QString &error);
     // Another copy saved: the user lists and resume positions the window
     // keeps are read again (and redrawn), so its next change applies to them.
     void _on_config_reloaded();
@@ -223,16 +221,12 @@ public:
     void _apply_loaded_config();
     void _add_config_menu(QMenu *parent);
 
-    // --- Passwords and the credential store -----------------------------------
-    // The store is asked off the interface thread; its first failure of the
-    // run (none there, no answer within the bound, a refused password) is
-    // told to the user once.
-    void _on_credential_store_failed(const QString &reason);
-
     // --- Start-up, shut-down and restart --------------------------------------
     // The language the running instance was started with (null: system language).
     std::optional<QString> active_language;
-    void _restart_application();
+    // Restart in place (asked by another copy or a new language) and another
+    // player (File › New Player).
+    settings::Relauncher *_relauncher = nullptr;
     void open_new_player();
     // Starts a program detached ({program, args...}); false and the reason
     // when it could not. Tests replace it to see a launch without one.
@@ -245,7 +239,6 @@ public:
 
     // --- Settings read at construction ----------------------------------------
     bool watermark_enabled = true;
-    QString current_theme;
     QString xtream_live_extension;
 
     // --- Resources ------------------------------------------------------------
@@ -441,10 +434,17 @@ public:
     // The spinner over the video (the overlay controller's).
     void _show_video_loading_overlay(bool visible);
 
-    // --- Themes ---------------------------------------------------------------
-    ThemePalette _palette;
+    // --- Themes (app/ui/) -----------------------------------------------------
+    // The theme in use and its colours live in the controller, made with the
+    // window; the two names below are its state as other features read it.
+    ui::ThemeController *_theme = _make_theme();
+    QString &current_theme = _theme_name();
+    ThemePalette &_palette = _theme_palette();
+    ui::ThemeController *_make_theme();
+    QString &_theme_name();
+    ThemePalette &_theme_palette();
+    // For the menus, the settings import and the constructor.
     void set_theme(const QString &theme);
-    void apply_theme_palette();
 
     // --- Construction helpers -------------------------------------------------
     // Black background role, filled and painted opaquely.
@@ -463,8 +463,6 @@ public:
     sources::PlaylistWorkers *_playlist_workers = nullptr;
     // Channel logos: icon cache, download queue and its loaders.
     ChannelLogoQueue *_logo_queue = nullptr;
-    // Cancels the workers of one registry and waits up to 100 ms for each.
-    static void _cancel_and_wait(const QSet<BackgroundWorker *> &workers);
 
     // --- Fullscreen -----------------------------------------------------------
     bool is_fullscreen = false;
@@ -892,30 +890,14 @@ public:
     void _fill_video_context_menu(QMenu *menu);
 
     // Preferences, the global proxy at run time and Cleanup (app/prefs/)
-    // Both dialogs are built anew on each opening from the settings as they
-    // are then; the window keeps no reference to either.
+    // The controller opens both dialogs and applies what OK changed; the
+    // menus open Preferences through the window.
+    prefs::PrefsController *_prefs = nullptr;
+    void _wire_prefs();
     void show_preferences();
-    // OK of Preferences: stores and applies the pages' values; the new
-    // language when it changed.
-    std::optional<QString> _apply_preferences(const prefs::PrefsValues &values);
-    void _request_restart_all_instances();
-    // Restarts this copy; tests replace it.
-    std::function<void()> _restart_hook;
-    void _apply_proxy_settings(bool recreate_player = false);
     // Replaces the main player widget by a new idle one wired like the
     // first (signals, event filter, network, volume and mute carried over).
     void _recreate_video_widget();
-    std::optional<net::ProxyMap> _get_requests_proxies() const;
-    void _strip_saved_proxy_references(const QString &proxy_name);
-    void show_cleanup_dialog();
-    static qint64 _serialized_size(const settings::Json &obj);
-    void _drop_logos_in_memory();
-    // Clearing the guide cache: its folder (on any thread), and the indices
-    // and references to it.
-    static void _clear_epg_cache_files(const QString &dir);
-    void _forget_epg_cache();
-    bool _confirm_media_delete(QWidget *parent, const QString &what);
-    void _clear_config_key(const QString &key, const settings::Json &empty_value);
 
     // Guide colours (app/guide/): the colour set of guide-coloured panels in
     // the current theme.

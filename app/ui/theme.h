@@ -3,8 +3,7 @@
 // The light and dark themes: their colours, the one application-wide style sheet built
 // from them, and the notice through which widgets that style themselves follow a change.
 //
-// The main window keeps `current_theme` and `_palette`; `MainWindow::set_theme` and
-// `MainWindow::apply_theme_palette` are thin glue over these functions.
+// ui::ThemeController keeps the theme in use and its palette and calls these functions.
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,6 @@
 // After an import every setting the window keeps in memory is read again,
-// and the menus, views and players that show one follow it.
+// and the menus, views and players that show one follow it; after another
+// copy saved, the lists, the history and the resume positions.
 
 #include "main_window.h"
 #include "player_controls.h"
@@ -10,6 +11,7 @@
 #include "mpv_widget.h"
 #include "overlay_state.h"
 #include "playback_controller.h"
+#include "recent_channels.h"
 #include "resume_tracker.h"
 
 #include <QAction>
@@ -91,4 +93,43 @@ void MainWindow::_apply_loaded_config()
     startup_action = settings::read_startup_action(config());
 
     _configure_epg_auto_reload(true);
+}
+
+void MainWindow::_on_config_reloaded()
+{
+    const settings::Json favorites = load_favorites();
+    if (favorites != _user_lists.favorites) {
+        _user_lists.favorites = favorites;
+        if (showing_favorites)
+            show_favorites();
+    }
+    const settings::Json watch_later = _get_watch_later();
+    if (watch_later != _user_lists.watch_later) {
+        _user_lists.watch_later = watch_later;
+        if (showing_watch_later)
+            show_watch_later();
+    }
+    settings::Json recent = load_recent_channels();
+    if (channels::recent_channels_stored_form(recent)
+        != channels::recent_channels_stored_form(_user_lists.recent_channels)) {
+        // The guide context of an entry lives in memory only: it stays with
+        // its address.
+        for (settings::Json &entry : recent)
+            for (const settings::Json &old : _user_lists.recent_channels)
+                if (old.is_object() && old.contains("epg_ctx") && entry.is_object()
+                    && settings::get_text(old, "url") == settings::get_text(entry, "url")) {
+                    entry["epg_ctx"] = old["epg_ctx"];
+                    break;
+                }
+        _user_lists.recent_channels = std::move(recent);
+        update_recent_menu();
+        if (showing_recent)
+            show_recent_channels();
+    }
+    const channels::PlaylistHistory stored_history = load_history();
+    if (stored_history != history) {
+        history = stored_history;
+        update_history_menu();
+    }
+    _resume->take_stored_positions();
 }

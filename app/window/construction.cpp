@@ -48,8 +48,6 @@ using platform::debug_print;
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
 {
-    // Every settings change, from any thread, ends in a timer of this thread.
-    connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
     setWindowTitle(QString::fromUtf8(PLAYER_NAME));
     setAcceptDrops(true);
     _wire_help();
@@ -61,6 +59,7 @@ MainWindow::MainWindow()
     _build_settings_attributes();
     _wire_transfer();
     _wire_network();
+    _wire_prefs();
     _playlist_workers = new sources::PlaylistWorkers(this);
     _wire_multiview();
     _wire_pip();
@@ -126,7 +125,7 @@ void MainWindow::_build_settings_state()
     std::thread([dir = config_dir] { platform::tighten_private_tree(dir); }).detach();
     // Loads the document, takes the stored restart stamp as seen and starts
     // watching the file.
-    _load_config();
+    _wire_config();
 }
 
 void MainWindow::_build_settings_attributes()

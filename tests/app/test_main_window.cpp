@@ -6,6 +6,7 @@
 #include "temp_home.h"
 
 #include "background_worker.h"
+#include "config_controller.h"
 #include "config_json.h"
 #include "fsutil.h"
 #include "logo_queue.h"
@@ -126,7 +127,7 @@ void TestMainWindow::closing_takes_an_open_box_with_it()
         box_went = !guard || !guard->isVisible();
     });
     QTimer::singleShot(0, &w, [&] {
-        w._on_credential_store_failed(QStringLiteral("locked"));
+        w._config->credential_store_failed(QStringLiteral("locked"));
         returned = true;
     });
     QTRY_VERIFY_WITH_TIMEOUT(returned, 20000);
@@ -174,7 +175,7 @@ void TestMainWindow::defaults_without_settings_file()
     QVERIFY(w.acceptDrops());
     // Applying the theme leaves one debounced save pending.
     QVERIFY(w._config_store->save_timer() && w._config_store->save_timer()->isActive());
-    QCOMPARE(w._config_store->save_timer()->interval(), MainWindow::CONFIG_WRITE_DEBOUNCE_MS);
+    QCOMPARE(w._config_store->save_timer()->interval(), settings::CONFIG_WRITE_DEBOUNCE_MS);
     QCOMPARE(w._palette, theme::palette_for("light"));
     QVERIFY(w.default_icon && !w.default_icon->isNull());
     QVERIFY(w._logo_queue && w._logo_queue->sidebar == w.sidebar);

@@ -22,6 +22,7 @@
 #include "network_model.h"
 #include "pin_prompts.h"
 #include "preferences_dialog.h"
+#include "prefs_controller.h"
 #include "prefs_model.h"
 #include "stdout_capture.h"
 #include "temp_home.h"
@@ -284,7 +285,7 @@ void TestPreferencesWindow::language_change_asks_then_restarts()
     MainWindow w;
     w.active_language = QStringLiteral("en");
     int restarts = 0;
-    w._restart_hook = [&] { ++restarts; };
+    w._prefs->restart_hook = [&] { ++restarts; };
     w.show();
 
     // No: the new language is stored for the next start, nothing restarts.
@@ -843,7 +844,7 @@ void TestPreferencesWindow::cleanup_rows()
         d->reject();
     });
     QMetaObject::invokeMethod(
-        &w, [&] { w.show_cleanup_dialog(); }, Qt::QueuedConnection);
+        &w, [&] { w._prefs->show_cleanup_dialog(); }, Qt::QueuedConnection);
     QTRY_VERIFY(seen);
     // Clean Up All clears the logos without the "Success" box.
     QVERIFY(!prompts_->seen.contains("information|Success|Icon cache cleared successfully."));

@@ -1,5 +1,6 @@
-// Ending and multiplying the running program: the window's close handler,
-// restart in place, and another independent player window.
+// The window's close: pending settings first, then the grid and the small
+// window, then every worker and loader in a bounded wait, then the players.
+// File › New Player opens another copy through settings::Relauncher.
 
 #include "main_window.h"
 
@@ -10,20 +11,19 @@
 
 #include "background_worker.h"
 #include "channels/search_pipeline.h"
+#include "config_store.h"
 #include "debug.h"
 #include "logo_queue.h"
-#include "resume_tracker.h"
 #include "mpv_widget.h"
 #include "placeholder_video.h"
 #include "playback_controller.h"
 #include "playlist_workers.h"
 #include "prompts.h"
-#include "relaunch.h"
+#include "relauncher.h"
+#include "resume_tracker.h"
 #include "xtream_browser.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QProcess>
 #include <QTimer>
 
 #include <exception>
@@ -35,25 +35,16 @@ namespace {
 // The longest wait for one worker at shut-down.
 constexpr int SHUTDOWN_WORKER_WAIT_MS = 100;
 
-// A native program is its own main file.
-QString main_program_file()
+// Cancels the workers of one registry and waits up to 100 ms for each.
+void cancel_and_wait(const QSet<BackgroundWorker *> &workers)
 {
-    return QCoreApplication::applicationFilePath();
-}
-
-// Another copy of the program with no console of its own.
-bool start_detached(const QStringList &cmd, QString *error)
-{
-    QProcess process;
-    process.setProgram(cmd.first());
-    process.setArguments(cmd.mid(1));
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    if (process.startDetached())
-        return true;
-    *error = process.errorString();
-    return false;
+    // A snapshot: a worker finishing during a wait leaves its registry.
+    const QList<BackgroundWorker *> snapshot = workers.values();
+    for (BackgroundWorker *worker : snapshot) {
+        worker->cancel();
+        if (worker->isRunning())
+            worker->wait(SHUTDOWN_WORKER_WAIT_MS);
+    }
 }
 
 } // namespace
@@ -91,7 +82,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // by their registry only once they have finished.
     if (_playlist_workers)
         _playlist_workers->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
-    _cancel_and_wait(_epg_workers());
+    cancel_and_wait(_epg_workers());
     if (_xtream)
         _xtream->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
     if (_detail_requests)
@@ -119,54 +110,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-void MainWindow::_cancel_and_wait(const QSet<BackgroundWorker *> &workers)
-{
-    // A snapshot: a worker finishing during a wait leaves its registry.
-    const QList<BackgroundWorker *> snapshot = workers.values();
-    for (BackgroundWorker *worker : snapshot) {
-        worker->cancel();
-        if (worker->isRunning())
-            worker->wait(SHUTDOWN_WORKER_WAIT_MS);
-    }
-}
-
-void MainWindow::_restart_application()
-{
-    // Where the restart replaces this process nothing of ours runs afterwards:
-    // write what is pending now so no change is lost.
-    try {
-        _flush_config_now();
-        _config_store->settle_secrets(settings::CREDENTIAL_STORE_TIMEOUT_MS);
-    } catch (const std::exception &e) {
-        debug_print("[Config] Save before restart failed:", e);
-    }
-    bool started = false;
-    try {
-        started = platform::restart_in_place(main_program_file());
-    } catch (const std::exception &e) {
-        debug_print("[Restart] Restart failed:", e);
-        return;
-    }
-    if (!started)
-        return;
-    close();
-    QApplication::quit();
-}
-
 void MainWindow::open_new_player()
 {
-    QString error;
-    try {
-        const QStringList cmd = platform::relaunch_command(main_program_file());
-        const auto launch = _start_detached ? _start_detached : start_detached;
-        if (launch(cmd, &error)) {
-            debug_print("[NewPlayer] Launched new instance:", cmd);
-            return;
-        }
-    } catch (const std::exception &e) {
-        error = QString::fromUtf8(e.what());
-    }
-    debug_print("[NewPlayer] Failed to launch:", error);
-    Prompts::current().warning(this, tr("New Player"),
-        tr("Could not open a new player window:") + QStringLiteral("\n") + error);
+    _relauncher->open_new_player();
 }

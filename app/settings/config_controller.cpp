@@ -1,0 +1,90 @@
+#include "config_controller.h"
+
+#include "app_constants.h"
+#include "config_store.h"
+#include "keychain_store.h"
+#include "prompts.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <memory>
+
+namespace settings {
+
+ConfigController::ConfigController(
+    QWidget *window, const QString &config_dir, Hooks hooks, QObject *parent)
+    : QObject(parent)
+    , window_(window)
+    , hooks_(std::move(hooks))
+{
+    ConfigStore::Options options;
+    options.config_dir = config_dir;
+    options.credentials = installed_credential_store();
+    if (!options.credentials)
+        options.credentials
+            = std::make_shared<KeychainCredentialStore>(QString::fromUtf8(PLAYER_NAME));
+    store_ = new ConfigStore(std::move(options), parent);
+    store_->load();
+    connect(store_, &ConfigStore::restartRequested, this, [this] { hooks_.restart(); });
+    connect(store_, &ConfigStore::saveFailedWarning, this, &ConfigController::show_save_failed);
+    connect(store_, &ConfigStore::reloaded, this, [this] { hooks_.reloaded(); });
+    connect(store_, &ConfigStore::secretsAnswered, this, [this] { hooks_.secrets_answered(); });
+    connect(store_, &ConfigStore::credentialStoreFailed, this,
+        &ConfigController::credential_store_failed, Qt::QueuedConnection);
+    // Told once the window is up rather than from inside its constructor.
+    if (store_->recovery())
+        QTimer::singleShot(0, this, &ConfigController::show_recovery);
+}
+
+void ConfigController::show_recovery()
+{
+    const auto &rec = store_->recovery();
+    if (!rec)
+        return;
+    const QString where = rec->kept_backup_path.isEmpty()
+        ? QCoreApplication::translate("MainWindow", "The damaged file is kept as:")
+            + QLatin1Char('\n') + rec->kept_path
+        : QCoreApplication::translate("MainWindow", "The damaged files are kept as:")
+            + QLatin1Char('\n') + rec->kept_path + QLatin1Char('\n') + rec->kept_backup_path;
+    if (rec->restored_from_backup)
+        Prompts::current().warning(window_,
+            QCoreApplication::translate("MainWindow", "Settings Restored"),
+            QCoreApplication::translate("MainWindow",
+                "The settings file could not be read, so the settings were "
+                "restored from the backup.")
+                + QStringLiteral("\n\n") + where);
+    else
+        Prompts::current().warning(window_,
+            QCoreApplication::translate("MainWindow", "Settings Reset"),
+            QCoreApplication::translate("MainWindow",
+                "The settings file could not be read and no usable backup "
+                "was found, so the player starts with default settings.")
+                + QStringLiteral("\n\n") + where);
+}
+
+void ConfigController::show_save_failed(const QString &path, const QString &error)
+{
+    Prompts::current().warning(window_,
+        QCoreApplication::translate("MainWindow", "Config Save Failed"),
+        QCoreApplication::translate("MainWindow", "Could not save settings to:") + QLatin1Char('\n')
+            + path + QStringLiteral("\n\n") + QCoreApplication::translate("MainWindow", "Reason:")
+            + QLatin1Char(' ') + error + QLatin1Char('\n')
+            + QCoreApplication::translate(
+                "MainWindow", "Favorites/recents may not persist until this is fixed."));
+}
+
+void ConfigController::credential_store_failed(const QString &reason)
+{
+    Prompts::current().warning(window_,
+        QCoreApplication::translate("MainWindow", "Passwords Not Stored"),
+        QCoreApplication::translate(
+            "MainWindow", "The system's credential store could not store passwords:")
+            + QStringLiteral("\n") + reason + QStringLiteral("\n\n")
+            + QCoreApplication::translate("MainWindow",
+                "Passwords already in the settings file stay "
+                "there. A password entered "
+                "now is kept only until Tarkel Player closes."));
+}
+
+} // namespace settings
