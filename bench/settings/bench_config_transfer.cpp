@@ -4,6 +4,7 @@
 // re-applies; the export writes the file through a temporary one.
 
 #include "main_window.h"
+#include "transfer_controller.h"
 
 #include "bench_common.h"
 #include "config_json.h"
@@ -77,8 +78,8 @@ int main(int argc, char *argv[])
     prompts.save_answer = home.filePath("export.json");
     for (int i = 0; i < ROUNDS; ++i) {
         w.show_favorites();
-        import_ms.push_back(ms_of([&] { w.import_config(); }));
-        export_ms.push_back(ms_of([&] { w.export_config(); }));
+        import_ms.push_back(ms_of([&] { w._transfer->import_config(); }));
+        export_ms.push_back(ms_of([&] { w._transfer->export_config(); }));
         save_ms.push_back(ms_of([&] { w._config_store->save(true); }));
         // The import's three steps one by one.
         Json doc;

@@ -14,10 +14,12 @@
 
 #include "platform/stall_watchdog.h"
 #include "playlist_manager_dialog.h"
+#include "source_dialogs.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
@@ -122,19 +124,24 @@ int main(int argc, char **argv)
     w._update_config_value(QStringLiteral("xtreamAccounts"),
         settings::Json::array({ { { "name", "Acc" }, { "username", "joe" }, { "password", "pw" },
             { "server", fake.server_url().toStdString() } } }));
-    dialogs::PlaylistManagerDialog dialog(&w);
-    dialog.show();
-    dialog.xtream_list->setCurrentRow(0);
+    // Manage Playlists as the user opens it (it runs modally): the step runs
+    // inside its loop, then closes it.
     qint64 info_stall = 0;
-    {
+    QTimer::singleShot(0, &w, [&] {
+        dialogs::PlaylistManagerDialog *dialog = w._source_dialogs->manager();
+        if (!dialog)
+            return;
+        dialog->xtream_list->setCurrentRow(0);
         prompts.boxes = 0;
         platform::StallMeter meter;
-        dialog.info_xtream_button->click();
+        dialog->info_xtream_button->click();
         while (prompts.boxes == 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         meter.stop();
         info_stall = meter.worst_ms();
-    }
+        dialog->reject();
+    });
+    w.show_playlist_manager();
     w.videoWidget->cleanup();
 
     std::printf("FIGURE source_add_file_150mb_copy %.0f ms\n", bench::median(copy));
