@@ -283,33 +283,42 @@ void PlaylistManagerDialog::load_selected_xtream(QListWidgetItem *item)
 
 // --- playlist actions ---------------------------------------------------------------
 
+std::optional<QString> PlaylistManagerDialog::save_and_open_playlist(
+    settings::ConfigStore &store, const Hooks &hooks, const Json &result)
+{
+    const QString mode = settings::get_text(result, "mode");
+    const QString name = textrules::strip(settings::get_text(result, "name"));
+    QString source = textrules::strip(settings::get_text(result, "value"));
+    if (name.isEmpty() || source.isEmpty())
+        return std::nullopt;
+    if (mode == QLatin1String("file")) {
+        const std::optional<QString> stored = hooks.store_playlist_file(source, name);
+        if (!stored)
+            return std::nullopt;
+        source = *stored;
+    } else if (mode != QLatin1String("url")) {
+        return std::nullopt;
+    }
+    Json saved = store.get_map("savedPlaylists");
+    saved[settings::to_std(name)] = new_playlist_entry(mode, source, result);
+    store.update_value("savedPlaylists", saved);
+    if (mode == QLatin1String("file"))
+        hooks.load_playlist_from_file(source, name);
+    else
+        hooks.load_playlist_from_url(source, name);
+    return name;
+}
+
 void PlaylistManagerDialog::add_playlist()
 {
     const std::optional<Json> result = hooks_.prompt_import(this, false);
     if (!result)
         return;
-    const QString mode = settings::get_text(*result, "mode");
-    const QString name = textrules::strip(settings::get_text(*result, "name"));
-    QString source = textrules::strip(settings::get_text(*result, "value"));
-    if (name.isEmpty() || source.isEmpty())
+    const std::optional<QString> name = save_and_open_playlist(store_, hooks_, *result);
+    if (!name)
         return;
-    if (mode == QLatin1String("file")) {
-        const std::optional<QString> stored = hooks_.store_playlist_file(source, name);
-        if (!stored)
-            return;
-        source = *stored;
-    } else if (mode != QLatin1String("url")) {
-        return;
-    }
-    Json saved = store_.get_map("savedPlaylists");
-    saved[settings::to_std(name)] = new_playlist_entry(mode, source, *result);
-    store_.update_value("savedPlaylists", saved);
-    if (mode == QLatin1String("file"))
-        hooks_.load_playlist_from_file(source, name);
-    else
-        hooks_.load_playlist_from_url(source, name);
     load_playlists();
-    hooks_.playlist_guide_in_background(name);
+    hooks_.playlist_guide_in_background(*name);
 }
 
 void PlaylistManagerDialog::edit_playlist()

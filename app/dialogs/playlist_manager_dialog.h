@@ -111,6 +111,11 @@ public:
 
     // Playlist actions.
     void add_playlist();
+    // Saves what Add Playlist gave under its name (a file is first copied
+    // into the playlist folder) and opens it; the name, none when nothing
+    // was saved.
+    static std::optional<QString> save_and_open_playlist(
+        settings::ConfigStore &store, const Hooks &hooks, const settings::Json &result);
     void edit_playlist();
     void reload_selected_playlist();
     void update_playlist_epg();

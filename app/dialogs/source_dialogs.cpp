@@ -95,24 +95,7 @@ void SourceDialogs::import_playlist()
             settings::get_text(record, "password"), settings::get_text(record, "server"));
         return;
     }
-    QString source = textrules::strip(settings::get_text(*result, "value"));
-    if (name.isEmpty() || source.isEmpty())
-        return;
-    if (mode == QLatin1String("file")) {
-        const std::optional<QString> stored = store_playlist_file(source, name);
-        if (!stored)
-            return;
-        source = *stored;
-    } else if (mode != QLatin1String("url")) {
-        return;
-    }
-    Json saved = store_.get_map("savedPlaylists");
-    saved[settings::to_std(name)] = new_playlist_entry(mode, source, *result);
-    store_.update_value("savedPlaylists", saved);
-    if (mode == QLatin1String("file"))
-        hooks_.manager.load_playlist_from_file(source, name);
-    else
-        hooks_.manager.load_playlist_from_url(source, name);
+    PlaylistManagerDialog::save_and_open_playlist(store_, hooks_.manager, *result);
 }
 
 bool SourceDialogs::local_file_needs_reopening(const QString &source) const
