@@ -135,6 +135,7 @@ class ResumeTracker;
 
 // TV guide window
 namespace tvguide {
+class GlobalTVGuide;
 class TVGuideWindow;
 }
 
@@ -338,64 +339,36 @@ public:
 
     // --- Film and series detail pages (app/xtream/) ----------------------------
     // The controller fills the page and runs the detail requests (only the
-    // newest counts); the page, its title and the request line are kept here
-    // for the right pane, the shut-down and the tests.
+    // newest counts); the page and its title are kept here for the right pane
+    // and the window title.
     xtream::DetailController *_detail = nullptr;
     xtream::DetailPage *detailContainer = nullptr;
-    xtream::RequestLine *_detail_requests = nullptr;
     QLabel *detailTitle = nullptr;
     void _wire_detail();
-    quint64 detail_request_token() const;
-    const settings::Json &detail_context() const;
-    void _start_detail_request(const QString &action, const xtream::ExtraParams &params,
-        std::function<void(const settings::Json &)> on_success,
-        std::function<void(const QString &)> on_error = nullptr,
-        const QString &overlay_message = QString());
     // The right pane shows the detail page.
     void _show_detail_page();
+    // Forwarded for the channel list.
     void show_movie_detail_page(
         const QVariant &stream_id, const QString &display_name, const QVariant &meta);
     void show_series_detail_page(
         const QVariant &series_id, const QString &display_name, const QVariant &meta);
-    // The episode menu for a list position (null when it offers nothing).
-    QMenu *_build_episode_context_menu(const QPoint &position);
 
     // --- Resume positions (app/settings/) --------------------------------------
     // Saved positions of on-demand titles, the resume question and the
     // recording of position reports.
     resume::ResumeTracker *_resume = nullptr;
     void _wire_resume();
-    void _record_resume_position(double pos, double duration);
-    double _maybe_prompt_resume(const QString &resume_key);
-    // The resume seek was asked for / a new title starts without one.
-    void _resume_seek_asked(double target);
-    void _forget_resume_seek();
 
     // --- Xtream accounts and catalogue browser (app/xtream/) -------------------
     // The controller opens accounts and fills the channel list from the
     // catalogue; its browser holds the account, the caches and the requests
-    // in flight. The names below are what other features and tests call.
+    // in flight.
     xtream::XtreamController *_xtream_controller = nullptr;
-    xtream::XtreamBrowser *_xtream = nullptr;
     void _wire_xtream();
-    // The activated account record; none while no account is open.
-    const std::optional<settings::Json> &xtream_account() const;
-    const QHash<QString, xtream::CategoryList> &xtream_categories_cache() const;
-    const xtream::ItemList &xtream_current_items() const;
-    static QString _normalize_xtream_server(const QString &server);
-    QString _xtream_build_url(
-        const QString &kind, const QString &stream_id, const QString &extension = QString()) const;
-    settings::Json _get_xtream_accounts() const;
-    settings::Json _get_xtream_favorite_categories() const;
-    void load_xtream_account(const QString &name, const QString &username, const QString &password,
-        const QString &server, bool show_root = true, bool save = true);
-    void show_xtream_root(bool keep_video_page = false);
+    // Forwarded for the channel list.
     void load_xtream_categories(const QString &kind);
-    void show_xtream_categories(const QString &kind, const xtream::CategoryList &categories,
-        bool keep_video_page = false, bool from_search = false);
     void load_xtream_items_for_category(
         const QString &kind, const QString &category_id, const QString &category_name);
-    void _redisplay_xtream_items();
     void show_xtream_search_results(const QString &text);
     // The right pane shows the video page (not a detail page).
     void _show_video_page();
@@ -485,21 +458,13 @@ public:
 
     // --- Watermark (app/watermark/) ---------------------------------------------
     // Label, image, entries, the remote list and its cache live in the overlay
-    // object; these forward to it.
+    // object, wired in app/window/wire_watermark.cpp; the hidden "Show
+    // Watermark" switch is made when the menu bar is built.
     WatermarkOverlay *_watermark = nullptr;
     WatermarkLabel *watermarkOverlay = nullptr;
     QAction *watermarkAction = nullptr;
     void _wire_watermark();
     void _build_watermark_action();
-    bool _filter_watermark_event(QObject *obj, QEvent *event);
-    void _layout_watermark_overlay();
-    void _update_watermark_hover_state(bool hovering);
-    void _set_watermark_clickable(bool enabled);
-    void on_watermark_toggled(bool enabled);
-    void _select_random_watermark();
-    void _pause_watermark_animation();
-    void _resume_watermark_animation();
-    void _restart_watermark_movie();
 
     // --- Multi-view grid (app/multiview/) ---------------------------------------
     // The grid, the stream and sound taken over from the main player, the cell
@@ -698,47 +663,21 @@ public:
     std::optional<Channel> _find_channel_by_url(const QString &url) const;
 
     // Programme guide engine (app/guide/): indices, downloads, update requests
-    // and the reload policy live in the engine, wired in app/window/wire_guide.cpp;
-    // these members forward to it for other features.
+    // and the reload policy, wired in app/window/wire_guide.cpp.
     guide::GuideEngine *_guide = nullptr;
     void _wire_guide();
-    std::optional<QString> _current_epg_key() const;
-    QString _epg_cache_dir() const;
-    std::optional<QString> _epg_cached_path_for_url(const QString &epg_url) const;
-    QSet<BackgroundWorker *> &_epg_workers();
-    void _ensure_epg_index_loaded(const QString &key);
-    QSet<QPair<QString, QString>> &_epg_inflight();
-    void trigger_playlist_epg_update(const QString &playlist_name);
-    void trigger_xtream_epg_update(const QString &account_name);
-    void _trigger_playlist_epg_background(const QString &playlist_name);
-    void _trigger_xtream_epg_background(const QString &account_name);
-    QString _get_epg_reload_policy() const;
-    void _configure_epg_auto_reload(bool reset_startup = false);
-    void _maybe_run_startup_epg_reload();
-    // Runs _maybe_run_startup_epg_reload EPG_STARTUP_SWEEP_DELAY_MS after a
-    // source has loaded.
-    void _schedule_startup_epg_reload();
 
     // --- Guide display: now-playing cards and the guide panel (app/guide/) ------
-    // guide::GuideDisplay, wired in app/window/wire_guide.cpp; these members
-    // forward to it for other features.
+    // guide::GuideDisplay, wired in app/window/wire_guide.cpp; it keeps the
+    // guide context of what plays.
     guide::GuideDisplay *_guide_display = nullptr;
     void _wire_guide_display();
-    // The current LiveGuideContext; null or an empty record: none. The display
-    // keeps it here, where playback and the menus read it.
-    settings::Json _current_live_epg;
     // The guide panel over the video, and "TV Guide" of the View menu.
     QWidget *epgPanel = nullptr;
     QAction *tvGuideAction = nullptr;
+    // The visible now-playing cards again; for the channel list and the hooks
+    // that may run before the display is made.
     void _refresh_visible_epg();
-    void _set_current_live_epg(const settings::Json &ctx);
-    void _ensure_current_live_epg();
-    void _open_epg_for_current();
-    void _layout_epg_panel();
-    void _apply_epg_theme();
-    // The channel list's "TV Guide" entries.
-    void _open_epg_item(const QVariantMap &row_meta, const QString &display_name);
-    void _open_epg_playlist_item(const QVariantMap &row_meta, const QString &display_name);
 
     // --- User lists, stars, parental PIN, row menu and Back (app/channels/) ------
     // Favourites, watch later and the recent channels, the watch-later entry
@@ -880,14 +819,10 @@ public:
     playermenus::VideoMenu *_video_menu = nullptr;
     void _wire_player_menus();
     QAction *streamInfoAction = nullptr;
-    // Forwarded for the toolbar, the overlay and the tests.
+    // Named in the floating toolbar's table of buttons.
     void _toolbar_cycle_audio();
     void _toolbar_cycle_subtitle();
-    bool _show_video_context_menu(const std::optional<QPoint> &global_pos = std::nullopt);
-    std::pair<MpvPlayer *, std::optional<QString>> get_current_player_info() const;
     void _show_stream_info_dialog();
-    // The right-click menu's entries (forwarded to _player_menus for the tests).
-    void _fill_video_context_menu(QMenu *menu);
 
     // Preferences, the global proxy at run time and Cleanup (app/prefs/)
     // The controller opens both dialogs and applies what OK changed; the
@@ -899,17 +834,11 @@ public:
     // first (signals, event filter, network, volume and mute carried over).
     void _recreate_video_widget();
 
-    // Guide colours (app/guide/): the colour set of guide-coloured panels in
-    // the current theme.
-    GuideThemeColors _get_epg_theme_colors() const;
-
     // TV guide window (app/tvguide/): the one grid guide, kept once opened;
-    // View > "Global TV Guide" (Ctrl+G) opens it.
+    // View > "Global TV Guide" (Ctrl+G) opens it. Wired in app/window/wire_tvguide.cpp.
     QAction *globalTvGuideAction = nullptr;
-    QPointer<tvguide::TVGuideWindow> _tv_guide_dialog;
-    void _show_global_tv_guide();
-    // Hands a new index to the window while it is visible and shows that source.
-    void _tv_guide_epg_data_updated(const QString &key);
+    tvguide::GlobalTVGuide *_tv_guide = nullptr;
+    void _wire_tvguide();
 
     // Help, About, licences, manual links and the update check (app/help/)
     help::HelpController *_help = nullptr;

@@ -8,11 +8,13 @@
 
 #include "config_keys.h"
 #include "config_values.h"
+#include "guide_engine.h"
 #include "mpv_widget.h"
 #include "overlay_state.h"
 #include "playback_controller.h"
 #include "recent_channels.h"
 #include "resume_tracker.h"
+#include "watermark/watermark_overlay.h"
 
 #include <QAction>
 #include <QSignalBlocker>
@@ -58,7 +60,7 @@ void MainWindow::_apply_loaded_config()
 
     watermark_enabled = _get_config_bool(QStringLiteral("watermarkEnabled"), true);
     set_checked_silently(watermarkAction, watermark_enabled);
-    on_watermark_toggled(watermark_enabled);
+    _watermark->on_watermark_toggled(watermark_enabled);
 
     _user_lists.favorites = load_favorites();
     if (showing_favorites)
@@ -92,7 +94,7 @@ void MainWindow::_apply_loaded_config()
 
     startup_action = settings::read_startup_action(config());
 
-    _configure_epg_auto_reload(true);
+    _guide->_configure_epg_auto_reload(true);
 }
 
 void MainWindow::_on_config_reloaded()

@@ -12,6 +12,7 @@
 #include "debug.h"
 #include "fsutil.h"
 #include "guide_display.h"
+#include "guide_display_controller.h"
 #include "key_bindings.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
@@ -21,6 +22,7 @@
 #include "playlist_workers.h"
 #include "recorder.h"
 #include "small_widgets.h"
+#include "video_menu.h"
 #include "watermark/watermark_overlay.h"
 #include "help_controller.h"
 
@@ -74,6 +76,7 @@ MainWindow::MainWindow()
     _wire_channels();
     _init_channel_list();
     _wire_guide();
+    _wire_tvguide();
     _wire_guide_display();
     _wire_sources();
     _wire_playback();
@@ -418,7 +421,7 @@ void MainWindow::_build_video_overlays()
     _overlay_ctl->set_widgets({ video_container, buffer_bar, buffer_progress_fill, buffer_fill,
         buffer_time_left, buffer_cache_label, buffer_time_right, video_loading_overlay,
         video_loading_movie });
-    _layout_epg_panel();
+    _guide_display->layout_panel();
 }
 
 // --- right pane, splitter and loading overlay ---------------------------------
@@ -514,7 +517,7 @@ void MainWindow::_build_final_steps()
     is_fullscreen = false;
     _init_floating_toolbar();
     _overlay_ctl->video_menu_handler
-        = [this](const std::optional<QPoint> &pos) { return _show_video_context_menu(pos); };
+        = [this](const std::optional<QPoint> &pos) { return _video_menu->show_context_menu(pos); };
     _overlay_ctl->start_polls();
     set_theme(current_theme);
 }

@@ -8,6 +8,7 @@
 #include "debug.h"
 #include "guide_display_controller.h"
 #include "overlay_controller.h"
+#include "watermark/watermark_overlay.h"
 
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -66,7 +67,8 @@ bool MainWindow::eventFilter(QObject *obj, QEvent *event)
         = obj && videoWidget && (obj == videoWidget || obj->parent() == videoWidget);
     if (pip_active && player_event)
         return QMainWindow::eventFilter(obj, event);
-    if (obj && (obj == video_container || player_event) && _filter_watermark_event(obj, event))
+    if (obj && (obj == video_container || player_event) && _watermark
+        && _watermark->filter_event(obj, event))
         return true;
     if (obj && (obj == video_container || obj == videoWidget)) {
         if (_filter_video_area_event(obj, event))

@@ -6,6 +6,7 @@
 
 #include "fullscreen_keys.h"
 #include "overlay_controller.h"
+#include "resume_tracker.h"
 #include "floating_toolbar.h"
 
 void MainWindow::_update_play_button_icon(std::optional<bool> paused, std::optional<bool> playing)
@@ -50,7 +51,7 @@ QString MainWindow::_format_timecode(double seconds) const
 void MainWindow::_on_playback_position(double pos, double duration)
 {
     _overlay_ctl->set_position(pos, duration);
-    _record_resume_position(pos, duration);
+    _resume->record(pos, duration);
 }
 
 void MainWindow::_update_floating_toolbar_visibility()

@@ -13,6 +13,8 @@
 #include "channels/search_pipeline.h"
 #include "config_store.h"
 #include "debug.h"
+#include "detail_controller.h"
+#include "guide_engine.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "placeholder_video.h"
@@ -22,6 +24,7 @@
 #include "relauncher.h"
 #include "resume_tracker.h"
 #include "xtream_browser.h"
+#include "xtream_controller.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -82,11 +85,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // by their registry only once they have finished.
     if (_playlist_workers)
         _playlist_workers->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
-    cancel_and_wait(_epg_workers());
-    if (_xtream)
-        _xtream->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
-    if (_detail_requests)
-        _detail_requests->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
+    cancel_and_wait(_guide->_epg_workers);
+    if (_xtream_controller)
+        _xtream_controller->browser()->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
+    if (_detail)
+        _detail->requests()->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
     if (detailContainer)
         detailContainer->cancel_artwork();
 

@@ -14,7 +14,9 @@
 #include "channels/row_menu.h"
 #include "channels/user_lists_controller.h"
 #include "config_values.h"
+#include "guide_display_controller.h"
 #include "logo_queue.h"
+#include "xtream_controller.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,16 +41,17 @@ void MainWindow::_wire_channels()
     list.show_categories = [this] { show_categories(); };
     list.show_channels_for = [this](const QString &category) { show_channels_for(category); };
     list.show_all_channels_flat = [this] { show_all_channels_flat(); };
-    list.show_xtream_root = [this] { show_xtream_root(true); };
+    list.show_xtream_root = [this] { _xtream_controller->show_root(true); };
     list.show_xtream_section = [this](const QString &kind) {
-        const xtream::CategoryList cached = xtream_categories_cache().value(kind);
+        const xtream::CategoryList cached = _xtream_controller->categories_cache().value(kind);
         if (!cached.isEmpty())
-            show_xtream_categories(kind, cached, true);
+            _xtream_controller->show_categories(kind, cached, true);
         else
-            load_xtream_categories(kind);
+            _xtream_controller->load_categories(kind);
     };
-    list.load_xtream_categories = [this](const QString &kind) { load_xtream_categories(kind); };
-    list.redisplay_xtream_items = [this] { _redisplay_xtream_items(); };
+    list.load_xtream_categories
+        = [this](const QString &kind) { _xtream_controller->load_categories(kind); };
+    list.redisplay_xtream_items = [this] { _xtream_controller->redisplay_items(); };
     list.search_again = [this](const QString &text) { on_search_text_changed(text); };
     _channel_list->set_hooks(std::move(list));
     _channel_list->set_widgets(
@@ -78,7 +81,7 @@ void MainWindow::_wire_channels()
             return;
         if (xtream_mode) {
             if (xtream_level == QLatin1String("category_list") && xtream_current_kind)
-                load_xtream_categories(*xtream_current_kind);
+                _xtream_controller->load_categories(*xtream_current_kind);
             return;
         }
         show_categories();
@@ -91,7 +94,7 @@ void MainWindow::_wire_channels()
     lists.find_channel = [this](const QString &url) { return _find_channel_by_url(url); };
     lists.default_icon_path = [this] { return default_icon_path; };
     lists.account_is_open = [this](const QString &server, const QString &username) {
-        const std::optional<Json> &loaded = xtream_account();
+        const std::optional<Json> &loaded = _xtream_controller->account();
         return xtream_mode && loaded && !loaded->empty()
             && settings::get_text(*loaded, "server") == server
             && settings::get_text(*loaded, "username") == username;
@@ -99,7 +102,7 @@ void MainWindow::_wire_channels()
     lists.load_xtream_account
         = [this](const QString &name, const QString &username, const QString &password,
               const QString &server, bool show_root, bool save) {
-              load_xtream_account(name, username, password, server, show_root, save);
+              _xtream_controller->load_account(name, username, password, server, show_root, save);
           };
     lists.leave_offline_playback = [this] { _reset_offline_playback_if_active(); };
     lists.show_video_page = [this] { _show_video_page(); };
@@ -138,23 +141,25 @@ void MainWindow::_wire_channels()
         if (!showing_categories || !xtream_mode)
             return;
         if (xtream_level == QLatin1String("root"))
-            show_xtream_root(true);
+            _xtream_controller->show_root(true);
         else if (xtream_level == QLatin1String("category_list") && xtream_current_kind)
-            load_xtream_categories(*xtream_current_kind);
+            _xtream_controller->load_categories(*xtream_current_kind);
     });
 
     channels::RowMenu::Hooks row_menu;
-    row_menu.account_open = [this] { return xtream_account() && !xtream_account()->empty(); };
+    row_menu.account_open = [this] {
+        return _xtream_controller->account() && !_xtream_controller->account()->empty();
+    };
     row_menu.build_xtream_url
         = [this](const QString &kind, const QString &id, const QString &extension) {
-              return _xtream_build_url(kind, id, extension);
+              return _xtream_controller->build_url(kind, id, extension);
           };
     row_menu.open_guide = [this](const QVariantMap &row_meta, const QString &display_name) {
-        _open_epg_item(row_meta, display_name);
+        _guide_display->open_xtream_item(row_meta, display_name);
     };
     row_menu.open_playlist_guide
         = [this](const QVariantMap &row_meta, const QString &display_name) {
-              _open_epg_playlist_item(row_meta, display_name);
+              _guide_display->open_playlist_item(row_meta, display_name);
           };
     _row_menu = new channels::RowMenu(
         this, sidebar, _list_state, *_protection, *_lists, std::move(row_menu));

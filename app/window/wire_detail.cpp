@@ -37,6 +37,5 @@ void MainWindow::_wire_detail()
 
     _detail = new xtream::DetailController(this, *_xtream_controller, state, std::move(hooks));
     detailContainer = _detail->page();
-    _detail_requests = _detail->requests();
     detailTitle = detailContainer->detailTitle;
 }

@@ -17,6 +17,9 @@
 #include "prompts.h"
 #include "sidebar_fill.h"
 #include "source_dialogs.h"
+#include "tv_guide_window.h"
+#include "watermark/watermark_overlay.h"
+#include "xtream_controller.h"
 
 void MainWindow::_wire_guide()
 {
@@ -29,7 +32,7 @@ void MainWindow::_wire_guide()
     hooks.current_epg_key = [this] {
         guide::OpenSource open;
         open.xtream_mode = xtream_mode;
-        if (const std::optional<settings::Json> &account = xtream_account())
+        if (const std::optional<settings::Json> &account = _xtream_controller->account())
             open.xtream_account_name = settings::get_text(*account, "name");
         open.xtream_current_kind = xtream_current_kind;
         open.current_playlist_key = current_playlist_key;
@@ -40,7 +43,7 @@ void MainWindow::_wire_guide()
     hooks.open_source = [this] {
         guide::OpenSource open;
         open.xtream_mode = xtream_mode;
-        if (const std::optional<settings::Json> &account = xtream_account())
+        if (const std::optional<settings::Json> &account = _xtream_controller->account())
             if (account->is_object() && !account->empty())
                 open.xtream_account_name = settings::get_text(*account, "name");
         open.xtream_current_kind = xtream_current_kind;
@@ -62,7 +65,10 @@ void MainWindow::_wire_guide()
             Prompts::current().information(this, tr("TV Guide"), text);
     };
     // The TV guide window takes a new index of the source it shows.
-    hooks.epg_data_updated = [this](const QString &key) { _tv_guide_epg_data_updated(key); };
+    hooks.epg_data_updated = [this](const QString &key) {
+        if (_tv_guide)
+            _tv_guide->take_epg_data(key);
+    };
     // The open Manage Playlists dialog follows the downloads it started.
     hooks.manager_reload_lists = [this] {
         if (auto *manager = _source_dialogs ? _source_dialogs->manager() : nullptr) {
@@ -92,8 +98,9 @@ void MainWindow::_wire_guide_display()
     guide::GuideDisplay::Hooks hooks;
     hooks.showing_categories = [this] { return showing_categories; };
     hooks.xtream_mode = [this] { return xtream_mode; };
-    hooks.xtream_account
-        = [this]() -> const std::optional<settings::Json> & { return xtream_account(); };
+    hooks.xtream_account = [this]() -> const std::optional<settings::Json> & {
+        return _xtream_controller->account();
+    };
     hooks.xtream_current_kind = [this] { return xtream_current_kind; };
     hooks.current_playlist_name = [this] { return current_playlist_name; };
     hooks.config_dict = [this](const QString &key) { return _get_config_dict(key); };
@@ -103,21 +110,26 @@ void MainWindow::_wire_guide_display()
     hooks.playing_url = [this] {
         return videoWidget ? videoWidget->current_url.load().value_or(QString()) : QString();
     };
-    hooks.xtream_items = [this]() -> const xtream::ItemList & { return xtream_current_items(); };
+    hooks.xtream_items
+        = [this]() -> const xtream::ItemList & { return _xtream_controller->current_items(); };
     hooks.channel_name = [this] { return current_channel_name; };
     _guide_display = new guide::GuideDisplay(
-        *_guide, sidebar, searchEdit, _logo_queue, _current_live_epg, this, std::move(hooks), this);
+        *_guide, sidebar, searchEdit, _logo_queue, this, std::move(hooks), this);
     // "TV Guide" in the menu bar and the video menu opens the context's guide.
     connect(_guide_display, &guide::GuideDisplay::contextChanged, this, [this](bool available) {
         if (tvGuideAction)
             tvGuideAction->setEnabled(available);
     });
     // The watermark gives way to the panel while it shows.
-    connect(_guide_display, &guide::GuideDisplay::panelShown, this,
-        [this] { _set_watermark_clickable(false); });
+    connect(_guide_display, &guide::GuideDisplay::panelShown, this, [this] {
+        if (_watermark)
+            _watermark->_set_watermark_clickable(false);
+    });
     connect(_guide_display, &guide::GuideDisplay::panelHidden, this, [this] {
-        _set_watermark_clickable(true);
-        _layout_watermark_overlay();
+        if (!_watermark)
+            return;
+        _watermark->_set_watermark_clickable(true);
+        _watermark->_layout_watermark_overlay();
     });
     _sidebar_fill->refresh_visible_epg = [this] { _refresh_visible_epg(); };
     _logo_queue->set_card_icon = [this](QListWidgetItem *row, const QIcon &icon) {

@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 
+#include "guide_theme_colors.h"
 #include "help_controller.h"
 #include "info_dialogs.h"
 #include "update_check.h"
@@ -10,7 +11,7 @@
 void MainWindow::_wire_help()
 {
     help::HelpController::Hooks hooks;
-    hooks.theme_colors = [this] { return _get_epg_theme_colors(); };
+    hooks.theme_colors = [this] { return guide_theme_colors(current_theme); };
     hooks.accent = [this] { return help::info_accent(_palette, current_theme); };
     _help = new help::HelpController(this, std::move(hooks));
     // Fixed for the run before any menu action or dialog can ask.

@@ -5,9 +5,12 @@
 
 #include "main_window.h"
 
+#include "guide_display_controller.h"
 #include "menu_bar.h"
 #include "player_controls.h"
 #include "player_menus.h"
+#include "tv_guide_window.h"
+#include "video_menu.h"
 
 #include <QMenuBar>
 
@@ -28,15 +31,16 @@ void MainWindow::_wire_menu_bar()
     };
     hooks.saved_grid = [this] { return _get_saved_multiview_state().has_value(); };
     hooks.restore_grid = [this] { _restore_last_multiview(); };
-    hooks.show_stream_info = [this] { _show_stream_info_dialog(); };
+    hooks.show_stream_info = [this] { _video_menu->show_stream_info_dialog(); };
     // The guide display enables TV Guide as soon as it knows the action.
     hooks.tv_guide_made = [this](QAction *action) { tvGuideAction = action; };
     hooks.guide_available = [this] {
-        _ensure_current_live_epg();
-        return _current_live_epg.is_object() && !_current_live_epg.empty();
+        _guide_display->ensure_live_context();
+        const settings::Json &live_epg = _guide_display->live_context();
+        return live_epg.is_object() && !live_epg.empty();
     };
-    hooks.open_guide_for_current = [this] { _open_epg_for_current(); };
-    hooks.show_global_guide = [this] { _show_global_tv_guide(); };
+    hooks.open_guide_for_current = [this] { _guide_display->open_for_current(); };
+    hooks.show_global_guide = [this] { _tv_guide->show(); };
     hooks.build_watermark_action = [this] { _build_watermark_action(); };
     hooks.record_indicator_toggled = [this](bool shown) { on_record_indicator_toggled(shown); };
     hooks.show_preferences = [this] { show_preferences(); };

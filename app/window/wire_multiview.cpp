@@ -15,6 +15,7 @@
 #include "overlay_controller.h"
 #include "playback_controller.h"
 #include "small_widgets.h"
+#include "xtream_controller.h"
 
 #include <QAction>
 #include <QLabel>
@@ -61,7 +62,7 @@ void MainWindow::_wire_multiview()
         = [this](bool paused, bool playing) { _update_play_button_icon(paused, playing); };
     hooks.playlist = [this]() -> const QList<Channel> & { return channels; };
     hooks.playlist_name = [this] { return current_playlist_name; };
-    hooks.xtream_accounts = [this] { return _get_xtream_accounts(); };
+    hooks.xtream_accounts = [this] { return _xtream_controller->saved_accounts(); };
     hooks.entry_source
         = [this](const settings::Json &entry) { return _playlist_entry_source(entry); };
     hooks.parental_gate = [this] { return _parental_gate; };

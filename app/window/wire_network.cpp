@@ -6,13 +6,14 @@
 #include "multiview_controller.h"
 #include "network_controller.h"
 #include "network_model.h"
+#include "xtream_controller.h"
 
 void MainWindow::_wire_network()
 {
     network::NetworkController::Hooks hooks;
     hooks.active_entry = [this] {
         return network::active_entry(config(), xtream_mode,
-            xtream_account().value_or(settings::Json()), current_playlist_key);
+            _xtream_controller->account().value_or(settings::Json()), current_playlist_key);
     };
     hooks.players = [this] {
         QList<MpvPlayer *> players;

@@ -7,11 +7,13 @@
 
 #include "debug.h"
 #include "fullscreen_keys.h"
+#include "guide_display_controller.h"
 #include "multiview_controller.h"
 #include "multiview_widget.h"
 #include "overlay_controller.h"
 #include "playback_rules.h"
 #include "watermark/watermark_label.h"
+#include "watermark/watermark_overlay.h"
 #include "floating_toolbar.h"
 
 #include <QLabel>
@@ -44,8 +46,14 @@ void MainWindow::_wire_overlay()
     hooks.player = [this] { return _main_player(); };
     hooks.cursor_activity = [this] { _fullscreen_keys->note_cursor_activity(); };
     hooks.watermark = [this]() -> QWidget * { return watermarkOverlay; };
-    hooks.layout_watermark = [this] { _layout_watermark_overlay(); };
-    hooks.layout_guide_panel = [this] { _layout_epg_panel(); };
+    hooks.layout_watermark = [this] {
+        if (_watermark)
+            _watermark->_layout_watermark_overlay();
+    };
+    hooks.layout_guide_panel = [this] {
+        if (_guide_display)
+            _guide_display->layout_panel();
+    };
     _overlay_ctl->set_hooks(std::move(hooks));
     _toolbar_autohide_timer = _overlay_ctl->autohide_timer();
 }

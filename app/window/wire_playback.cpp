@@ -5,14 +5,19 @@
 #include "main_window.h"
 
 #include "app_folders.h"
+#include "detail_controller.h"
 #include "floating_toolbar.h"
+#include "guide_display_controller.h"
 #include "multiview_controller.h"
 #include "overlay_state.h"
 #include "playback_controller.h"
 #include "player_controls.h"
 #include "playlist_workers.h"
 #include "recorder.h"
+#include "resume_tracker.h"
 #include "watermark/watermark_label.h"
+#include "watermark/watermark_overlay.h"
+#include "xtream_controller.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -76,23 +81,25 @@ void MainWindow::_wire_playback()
         return _multiview->play_in_active_cell(url, name);
     };
     play.xtream_mode = [this] { return xtream_mode; };
-    play.xtream_account
-        = [this]() -> const std::optional<settings::Json> & { return xtream_account(); };
-    play.detail_context = [this]() -> const settings::Json & { return detail_context(); };
+    play.xtream_account = [this]() -> const std::optional<settings::Json> & {
+        return _xtream_controller->account();
+    };
+    play.detail_context = [this]() -> const settings::Json & { return _detail->context(); };
     play.show_detail_page = [this] { _show_detail_page(); };
     play.file_needs_reopening
         = [this](const QString &source) { return _local_file_needs_reopening(source); };
     play.tell_to_open_file_again = [this] { _tell_to_open_file_again(); };
-    play.prompt_resume = [this](const QString &key) { return _maybe_prompt_resume(key); };
+    play.prompt_resume = [this](const QString &key) { return _resume->ask_resume(key); };
     play.resume_seek_sent = [this](std::optional<double> target) {
         if (target)
-            _resume_seek_asked(*target);
+            _resume->seek_asked(*target);
         else
-            _forget_resume_seek();
+            _resume->forget_seek();
     };
-    play.live_epg = [this]() -> const settings::Json & { return _current_live_epg; };
-    play.set_live_epg = [this](const settings::Json &ctx) { _set_current_live_epg(ctx); };
-    play.ensure_live_epg = [this] { _ensure_current_live_epg(); };
+    play.live_epg = [this]() -> const settings::Json & { return _guide_display->live_context(); };
+    play.set_live_epg
+        = [this](const settings::Json &ctx) { _guide_display->set_live_context(ctx); };
+    play.ensure_live_epg = [this] { _guide_display->ensure_live_context(); };
     play.record_last_channel
         = [this](const QString &name, const QString &url) { _record_last_channel(name, url); };
     play.add_recent
@@ -101,25 +108,32 @@ void MainWindow::_wire_playback()
               add_recent_channel(name, url, resume_key, entry_type, epg_ctx);
           };
     play.refresh_title = [this](const QString &name) { _refresh_window_title(name); };
-    play.pick_watermark = [this] { _select_random_watermark(); };
+    play.pick_watermark = [this] {
+        if (_watermark && !_watermark->_watermark_entries.isEmpty())
+            _watermark->_select_random_watermark();
+    };
     play.watermark_started = [this] {
         if (watermarkOverlay)
             watermarkOverlay->setEnabled(true);
-        _restart_watermark_movie();
+        if (_watermark)
+            _watermark->_restart_watermark_movie();
     };
     play.watermark_idle = [this](bool idle) {
         if (!watermarkOverlay)
             return;
         if (idle) {
-            _pause_watermark_animation();
+            _watermark->_pause_watermark_animation();
             watermarkOverlay->hide();
             watermarkOverlay->setEnabled(false);
         } else {
             watermarkOverlay->setEnabled(true);
-            _resume_watermark_animation();
+            _watermark->_resume_watermark_animation();
         }
     };
-    play.watermark_unhover = [this] { _update_watermark_hover_state(false); };
+    play.watermark_unhover = [this] {
+        if (_watermark)
+            _watermark->_update_watermark_hover_state(false);
+    };
     play.loading_overlay = [this](bool visible) { _show_video_loading_overlay(visible); };
     play.play_button
         = [this](bool paused, bool playing) { _update_play_button_icon(paused, playing); };

@@ -7,6 +7,7 @@
 #include "main_window.h"
 
 #include "floating_toolbar.h"
+#include "guide_display_controller.h"
 #include "multiview_cell.h"
 #include "multiview_controller.h"
 #include "multiview_widget.h"
@@ -99,8 +100,9 @@ void MainWindow::_wire_player_menus()
     fills.shared_view_actions = [this] {
         QList<QAction *> shared { streamInfoAction };
         if (tvGuideAction) {
-            _ensure_current_live_epg();
-            tvGuideAction->setEnabled(_current_live_epg.is_object() && !_current_live_epg.empty());
+            _guide_display->ensure_live_context();
+            const settings::Json &live_epg = _guide_display->live_context();
+            tvGuideAction->setEnabled(live_epg.is_object() && !live_epg.empty());
             shared.append(tvGuideAction);
         }
         if (globalTvGuideAction)

@@ -26,7 +26,7 @@ void MainWindow::_wire_prefs()
     hooks.active_language = [this] { return active_language; };
     hooks.startup_action = [this] { return startup_action; };
     hooks.default_epg_offset = [this] { return _get_default_epg_offset(); };
-    hooks.epg_reload_policy = [this] { return _get_epg_reload_policy(); };
+    hooks.epg_reload_policy = [this] { return _guide->_get_epg_reload_policy(); };
     hooks.category_sort = [this] { return category_sort_order; };
     hooks.channel_sort = [this] { return channel_sort_order; };
     hooks.watermark_enabled = [this] { return watermark_enabled; };
@@ -60,8 +60,8 @@ void MainWindow::_wire_prefs()
             recordIndicatorAction->setChecked(shown);
     };
     hooks.guide_policy_changed = [this] {
-        _configure_epg_auto_reload(true);
-        _maybe_run_startup_epg_reload();
+        _guide->_configure_epg_auto_reload(true);
+        _guide->_maybe_run_startup_epg_reload();
     };
 
     hooks.restart = [this] { _relauncher->restart_application(); };
@@ -73,7 +73,7 @@ void MainWindow::_wire_prefs()
         _logo_queue->clear_icon_queue();
         _logo_queue->channel_icons.clear();
     };
-    hooks.epg_cache_dir = [this] { return _epg_cache_dir(); };
+    hooks.epg_cache_dir = [this] { return _guide->_epg_cache_dir(); };
     hooks.forget_guide_indices = [this] {
         _guide->_epg_indices.clear();
         _guide->_epg_channel_names.clear();

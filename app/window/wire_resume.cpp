@@ -4,11 +4,12 @@
 #include "main_window.h"
 
 #include "resume_tracker.h"
+#include "xtream_controller.h"
 
 void MainWindow::_wire_resume()
 {
     resume::ResumeTracker::Hooks hooks;
-    hooks.account = [this] { return xtream_account(); };
+    hooks.account = [this] { return _xtream_controller->account(); };
     hooks.playing_key = [this] { return current_resume_key; };
     hooks.local_playback = [this] { return direct_local_playback; };
     hooks.seek_pending = [this] { return pending_seek_position.has_value(); };

@@ -16,6 +16,7 @@
 #include "source_dialogs.h"
 #include "sources_controller.h"
 #include "xtream_browser.h"
+#include "xtream_controller.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,12 +44,12 @@ void MainWindow::_wire_sources()
 
     sources::SourcesController::Hooks hooks;
     hooks.account_name = [this]() -> std::optional<QString> {
-        if (!xtream_account())
+        if (!_xtream_controller->account())
             return std::nullopt;
-        return settings::get_text(*xtream_account(), "name");
+        return settings::get_text(*_xtream_controller->account(), "name");
     };
     hooks.leave_account = [this] {
-        if (_xtream->reset(std::nullopt))
+        if (_xtream_controller->browser()->reset(std::nullopt))
             hide_loading_overlay();
         xtream_mode = false;
         xtream_level = QStringLiteral("root");
@@ -90,12 +91,12 @@ void MainWindow::_wire_sources()
         clear_status();
     };
     hooks.open_guide = [this] {
-        std::optional<QString> guide_key = _current_epg_key();
+        std::optional<QString> guide_key = _guide->current_key();
         if (!guide_key)
             guide_key = guide::source_key(QStringLiteral("playlist"),
                 !current_playlist_key.isEmpty() ? current_playlist_key : current_playlist_name);
-        _ensure_epg_index_loaded(*guide_key);
-        _schedule_startup_epg_reload();
+        _guide->_ensure_epg_index_loaded(*guide_key);
+        _guide->schedule_startup_reload();
     };
     hooks.refresh_title = [this] { _refresh_window_title(); };
     hooks.open_category = [this]() -> std::optional<QString> {
@@ -113,9 +114,10 @@ void MainWindow::_wire_sources()
         if (_user_list_check(source))
             _play_single_source(source, label);
     };
-    hooks.open_account
-        = [this](const QString &name, const QString &username, const QString &password,
-              const QString &server) { load_xtream_account(name, username, password, server); };
+    hooks.open_account = [this](const QString &name, const QString &username,
+                             const QString &password, const QString &server) {
+        _xtream_controller->load_account(name, username, password, server);
+    };
     hooks.restore_multiview = [this] {
         if (const std::optional<MultiViewState> state = _get_saved_multiview_state())
             _restore_multiview_state(*state);
@@ -140,14 +142,15 @@ void MainWindow::_wire_sources()
         = [this](const QString &source) { return _sources->playlist_cache_age(source); };
     manager.unload_removed_playlist = [this] { _sources->unload_removed_playlist(); };
     manager.update_playlist_guide
-        = [this](const QString &name) { trigger_playlist_epg_update(name); };
-    manager.update_account_guide = [this](const QString &name) { trigger_xtream_epg_update(name); };
+        = [this](const QString &name) { _guide->trigger_playlist_epg_update(name); };
+    manager.update_account_guide
+        = [this](const QString &name) { _guide->trigger_xtream_epg_update(name); };
     manager.playlist_guide_in_background
-        = [this](const QString &name) { _trigger_playlist_epg_background(name); };
+        = [this](const QString &name) { _guide->_trigger_playlist_epg_background(name); };
     manager.account_guide_in_background
-        = [this](const QString &name) { _trigger_xtream_epg_background(name); };
+        = [this](const QString &name) { _guide->_trigger_xtream_epg_background(name); };
     manager.guide_updating = [this](const QString &kind, const QString &name) {
-        return _epg_inflight().contains({ kind, name });
+        return _guide->_epg_inflight.contains({ kind, name });
     };
     _source_dialogs
         = new dialogs::SourceDialogs(this, *_config_store, playlists_dir, std::move(dialog_hooks));

@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 
+#include "guide_display_controller.h"
 #include "playlist_header.h"
 #include "theme_controller.h"
 #include "tv_guide_window.h"
@@ -27,14 +28,15 @@ ui::ThemeController *MainWindow::_make_theme()
         _refresh_visible_epg();
     };
     hooks.shown = [this](const QString &theme) {
-        _apply_epg_theme();
+        if (_guide_display)
+            _guide_display->apply_theme();
         // The pair is no exclusive group: both checks are set every time.
         if (lightModeAction)
             lightModeAction->setChecked(theme == QLatin1String("light"));
         if (darkModeAction)
             darkModeAction->setChecked(theme == QLatin1String("dark"));
-        if (_tv_guide_dialog && _tv_guide_dialog->isVisible())
-            _tv_guide_dialog->_apply_theme();
+        if (_tv_guide)
+            _tv_guide->apply_theme();
     };
     controller->set_hooks(std::move(hooks));
     return controller;

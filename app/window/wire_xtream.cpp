@@ -6,6 +6,7 @@
 
 #include "channels/scroll_memory.h"
 #include "channels/search_pipeline.h"
+#include "guide_engine.h"
 #include "guide_sources.h"
 #include "logo_queue.h"
 #include "xtream_browser.h"
@@ -27,10 +28,11 @@ void MainWindow::_wire_xtream()
     hooks.proxies = [this](const settings::Json &entry) { return _entry_proxies(entry); };
     hooks.show_loading = [this](const QString &text) { show_loading_overlay(text); };
     hooks.hide_loading = [this] { hide_loading_overlay(); };
-    hooks.cached_guide_path = [this](const QString &url) { return _epg_cached_path_for_url(url); };
+    hooks.cached_guide_path
+        = [this](const QString &url) { return _guide->_epg_cached_path_for_url(url); };
     hooks.account_opened = [this](const settings::Json &record, const QString &name) {
-        _ensure_epg_index_loaded(guide::source_key(QStringLiteral("xtream"), name));
-        _schedule_startup_epg_reload();
+        _guide->_ensure_epg_index_loaded(guide::source_key(QStringLiteral("xtream"), name));
+        _guide->schedule_startup_reload();
         _apply_entry_network_to_player(record);
         current_playlist_name = name;
         _refresh_playlist_header();
@@ -81,5 +83,4 @@ void MainWindow::_wire_xtream()
 
     _xtream_controller
         = new xtream::XtreamController(this, *_config_store, state, std::move(hooks));
-    _xtream = _xtream_controller->browser();
 }

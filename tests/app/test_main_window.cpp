@@ -9,6 +9,7 @@
 #include "config_controller.h"
 #include "config_json.h"
 #include "fsutil.h"
+#include "guide_engine.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "overlay_controller.h"
@@ -593,8 +594,8 @@ void TestMainWindow::close_cancels_and_waits_for_workers()
     auto *stubborn = new StubbornWorker;
     auto *prompt = new PromptWorker;
     QPointer<BackgroundWorker> stubborn_alive(stubborn);
-    w._epg_workers().insert(stubborn);
-    w._epg_workers().insert(prompt);
+    w._guide->_epg_workers.insert(stubborn);
+    w._guide->_epg_workers.insert(prompt);
     stubborn->start();
     prompt->start();
 

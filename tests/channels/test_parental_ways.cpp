@@ -196,8 +196,8 @@ private slots:
         QVERIFY(w->xtream_mode);
 
         // The TV guide window: a double-click on the channel's row.
-        w->_show_global_tv_guide();
-        QPointer<tvguide::TVGuideWindow> guide = w->_tv_guide_dialog;
+        w->_tv_guide->show();
+        QPointer<tvguide::TVGuideWindow> guide = w->_tv_guide->window();
         QVERIFY(guide);
         asks_then_plays(guard, *w,
             [&] {

@@ -19,6 +19,7 @@
 #include "json_variant.h"
 #include "loopback_server.h"
 #include "resume_tracker.h"
+#include "xtream_controller.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -489,13 +490,13 @@ private slots:
                     { "server", "http://other.example" } } } };
         w._lists->ensure_xtream_account_for_entry(entry);
         QVERIFY(w.xtream_mode);
-        QCOMPARE(
-            settings::get_text(*w.xtream_account(), "server"), QString("http://other.example"));
-        const Json saved = w._get_xtream_accounts();
+        QCOMPARE(settings::get_text(*w._xtream_controller->account(), "server"),
+            QString("http://other.example"));
+        const Json saved = w._xtream_controller->saved_accounts();
         QCOMPARE(saved.size(), std::size_t(1));
         QCOMPARE(settings::get_text(saved[0], "server"), QString("http://mine.example"));
         // The same server and user already open: no reload.
-        w.show_xtream_root();
+        w._xtream_controller->show_root();
         w._lists->ensure_xtream_account_for_entry(entry);
         QCOMPARE(w.xtream_level, QString("root"));
     }
@@ -513,7 +514,7 @@ private slots:
             w._lists->add_to_watch_later(
                 Json { { "type", "movie" }, { "stream_id", id }, { "name", tag.toStdString() } });
             w.current_resume_key = "movie|" + tag;
-            w._record_resume_position(120.0, 3600.0);
+            w._resume->record(120.0, 3600.0);
         };
         const auto holds = [](const MainWindow &w, const QString &tag, int id) {
             const std::string key = "movie:" + std::to_string(id);
@@ -628,7 +629,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("Special"));
 
         // Xtream rows, with an account open.
-        w->load_xtream_account("Acc", "joe", "pw", "http://tv.example:8080");
+        w->_xtream_controller->load_account("Acc", "joe", "pw", "http://tv.example:8080");
         QCOMPARE(menu_of(*w, w->sidebar->item(0)), QStringList { "none" }); // pseudo row
         w->sidebar->clear();
         auto add = [&](const QString &text, const QVariant &data, const QVariant &meta) {
@@ -645,7 +646,7 @@ private slots:
         QCOMPARE(menu_of(*w, add("Cat", xtream_cat_target("live", 12, " Cat "), QVariant())),
             category_entries);
         choose(*w, row_named(w->sidebar, "Cat"), "Star Category");
-        QCOMPARE(w->_get_xtream_favorite_categories(),
+        QCOMPARE(w->_xtream_controller->favorite_categories(),
             Json::parse(R"([{"name": "Cat", "kind": "live", "category_id": "12"}])"));
         QCOMPARE(menu_of(*w, add("Fav", xtream_fav_category_target("live", 12, "Cat"), QVariant())),
             (QStringList { "Unstar Category", "-", "Add Parental Protection" }));
@@ -654,7 +655,7 @@ private slots:
         QCOMPARE(menu_of(*w, add("Nameless", xtream_cat_target("live", 1, " "), QVariant())),
             QStringList { "none" });
 
-        const QVariantMap account = settings::to_variant(*w->xtream_account()).toMap();
+        const QVariantMap account = settings::to_variant(*w->_xtream_controller->account()).toMap();
         w->showing_categories = false;
         w->xtream_level = "items";
         // A live item without a stored address gets one built, ".ts" last.

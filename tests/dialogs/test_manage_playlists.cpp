@@ -14,6 +14,7 @@
 #include "credential_store.h"
 #include "fake_xtream.h"
 #include "file_contents.h"
+#include "guide_engine.h"
 #include "guide_gen.h"
 #include "loopback_server.h"
 #include "playlist_header.h"
@@ -23,6 +24,7 @@
 #include "small_widgets.h"
 #include "temp_home.h"
 #include "when_modal.h"
+#include "xtream_controller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -550,7 +552,7 @@ private slots:
                     QTest::mouseClick(d->add_xtream_button, Qt::LeftButton);
                 }
                 QCOMPARE(rows(d->xtream_list), QStringList({ srv + "/", "Home" }));
-                const Json accounts = w._get_xtream_accounts();
+                const Json accounts = w._xtream_controller->saved_accounts();
                 QCOMPARE(accounts.size(), 2u);
                 QCOMPARE(accounts[0]["server"], (srv + "/").toStdString());
                 QCOMPARE(accounts[1]["password"], "s3cret");
@@ -577,8 +579,8 @@ private slots:
                 });
                 QTest::mouseClick(d->edit_xtream_button, Qt::LeftButton);
                 QCOMPARE(rows(d->xtream_list), QStringList({ srv + "/" }));
-                QCOMPARE(w._get_xtream_accounts()[0]["proxy"]["name"], "beta");
-                QCOMPARE(w._get_xtream_accounts()[0]["epg_offset"], 24);
+                QCOMPARE(w._xtream_controller->saved_accounts()[0]["proxy"]["name"], "beta");
+                QCOMPARE(w._xtream_controller->saved_accounts()[0]["epg_offset"], 24);
 
                 // Back under a name for the double-click.
                 when_modal("Xtream API Account", [&](QDialog *form) {
@@ -605,8 +607,8 @@ private slots:
         MainWindow w;
         w.show();
         // The store answers off the interface thread.
-        QTRY_VERIFY(w._get_xtream_accounts().size() == 1
-            && w._get_xtream_accounts()[0]["password"] == "s3cret");
+        QTRY_VERIFY(w._xtream_controller->saved_accounts().size() == 1
+            && w._xtream_controller->saved_accounts()[0]["password"] == "s3cret");
         when_modal("Manage Playlists", [&](QDialog *dialog) {
             auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
             double_click(d->xtream_list, "Home");
@@ -626,7 +628,7 @@ private slots:
         });
         open_by_keys(w);
         QCOMPARE(prompts_.boxes, QStringList({ "question|Confirm Remove|Remove account 'Home'?" }));
-        QCOMPARE(w._get_xtream_accounts().size(), 0u);
+        QCOMPARE(w._xtream_controller->saved_accounts().size(), 0u);
     }
 
     // A credential store that does not answer in time: the saved account
@@ -673,7 +675,7 @@ private slots:
         });
         open_by_keys(w);
         QVERIFY(w.xtream_mode);
-        QCOMPARE(w._get_xtream_accounts()[0]["password"], "s3cret");
+        QCOMPARE(w._xtream_controller->saved_accounts()[0]["password"], "s3cret");
         w._flush_config_now();
         QVERIFY(
             !read_file_bytes(QDir(home_->configDir()).filePath("config.json")).contains("s3cret"));
@@ -726,7 +728,7 @@ private slots:
                 qPrintable(d->playlist_epg_status->text()), 20000);
             QVERIFY(d->playlist_epg_status->text().contains(QString::fromUtf8(" \u2022 ")));
             QCOMPARE(saved(w)["Guided"]["epg_channels"], 3);
-            QVERIFY(w._epg_inflight().isEmpty());
+            QVERIFY(w._guide->_epg_inflight.isEmpty());
 
             // The account's failure reaches its line.
             select(d->xtream_list, "Acc");
@@ -746,7 +748,8 @@ private slots:
             const int before = server_->hits("/guide.xml");
             QTest::mouseClick(d->edit_button, Qt::LeftButton);
             QTRY_COMPARE(server_->hits("/guide.xml"), before + 1);
-            QVERIFY(w._epg_inflight().contains({ QStringLiteral("playlist"), QStringLiteral("Plain") }));
+            QVERIFY(w._guide->_epg_inflight.contains(
+                { QStringLiteral("playlist"), QStringLiteral("Plain") }));
             d->_update_playlist_epg_status_label();
             QCOMPARE(d->playlist_epg_status->text(), updating);
             server_->release("/guide.xml");
@@ -778,7 +781,7 @@ private slots:
         });
         w.import_playlist();
         QVERIFY(w.xtream_mode);
-        const Json accounts = w._get_xtream_accounts();
+        const Json accounts = w._xtream_controller->saved_accounts();
         QCOMPARE(accounts.size(), 1u);
         QCOMPARE(accounts[0]["name"], srv.toStdString());
         QCOMPARE(accounts[0]["username"], "joe");

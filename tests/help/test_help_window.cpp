@@ -5,6 +5,7 @@
 
 #include "app_constants.h"
 #include "app_folders.h"
+#include "guide_theme_colors.h"
 #include "help_documents.h"
 #include "help_links.h"
 #include "info_dialogs.h"
@@ -338,7 +339,7 @@ void TestHelpWindow::about_dialog()
         QVERIFY(std::count_if(lines.begin(), lines.end(), [&](QFrame *f) {
             return f->frameShape() == QFrame::HLine && f->styleSheet().contains(c.line);
         }) == 2);
-        QCOMPARE(w._get_epg_theme_colors().subtext, c.muted);
+        QCOMPARE(guide_theme_colors(w.current_theme).subtext, c.muted);
     }
 
     // The site link shows the host; the store build marks it and opens it itself.

@@ -27,6 +27,7 @@
 #include "playback/deinterlace.h"
 #include "platform/runtime.h"
 #include "floating_toolbar.h"
+#include "video_menu.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -431,7 +432,7 @@ private slots:
                 }
             });
             closer.start(10);
-            QVERIFY(!window->_show_video_context_menu(grid()->mapToGlobal(gap())));
+            QVERIFY(!window->_video_menu->show_context_menu(grid()->mapToGlobal(gap())));
             QVERIFY(!opened);
             QVERIFY(!QApplication::activePopupWidget());
         }
@@ -445,12 +446,12 @@ private slots:
             QVERIFY(menuclicks::find_entry(menu, "Remove Stream"));
             menu->close();
         });
-        QVERIFY(window->_show_video_context_menu(cell->mapToGlobal(cell->rect().center())));
+        QVERIFY(window->_video_menu->show_context_menu(cell->mapToGlobal(cell->rect().center())));
         QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("multiViewCellMenu"), WAIT_MS);
 
         // Stream Info describes the active cell, not the hidden main player.
         const MultiViewCell *active = grid()->cells[grid()->active_cell_index];
-        const auto [player, address] = window->get_current_player_info();
+        const auto [player, address] = window->_video_menu->current_player_info();
         QVERIFY(player);
         QCOMPARE(player, active->player_widget->player.get());
         QCOMPARE(address.value_or(QString()), active->channel_url);

@@ -12,6 +12,7 @@
 #include "menu_clicks.h"
 #include "mpv_widget.h"
 #include "player_menu_rules.h"
+#include "player_menus.h"
 #include "playlist_manager_dialog.h"
 #include "prompts.h"
 #include "source_dialogs.h"
@@ -126,7 +127,7 @@ class TestPlayerMenusWindow : public QObject
     bool right_click(std::function<void(QMenu *)> act)
     {
         menuclicks::when_popup_shown(this, std::move(act));
-        return window->_show_video_context_menu(
+        return window->_video_menu->show_context_menu(
             window->videoWidget->mapToGlobal(window->videoWidget->rect().center()));
     }
 
@@ -166,7 +167,7 @@ private slots:
     void no_menu_over_the_idle_clip()
     {
         QVERIFY(window->_should_show_placeholder());
-        QVERIFY(!window->_show_video_context_menu(QPoint(10, 10)));
+        QVERIFY(!window->_video_menu->show_context_menu(QPoint(10, 10)));
         QVERIFY(!window->_video_menu->active_menu());
         // The recent list is empty too.
         QMenu holder;
@@ -441,7 +442,7 @@ private slots:
         const auto before = children();
         for (int i = 0; i < 1000; ++i) {
             auto *menu = new QMenu(window.get());
-            window->_fill_video_context_menu(menu);
+            window->_player_menus->fill_video_context_menu(menu);
             menu->deleteLater();
         }
         QCOMPARE(children(), before);
@@ -506,7 +507,7 @@ private slots:
 
         // Without a player there is nothing to report.
         window->videoWidget->cleanup();
-        window->_show_stream_info_dialog();
+        window->_video_menu->show_stream_info_dialog();
         QCOMPARE(prompts.infos, QStringList({ "Stream Info: No active stream." }));
         QVERIFY(!window->_video_menu->stream_info_dialog());
     }

@@ -16,11 +16,13 @@
 #include "connect_proxy.h"
 #include "credential_store.h"
 #include "debug.h"
+#include "guide_engine.h"
 #include "http_client.h"
 #include "loopback_server.h"
 #include "menu_clicks.h"
 #include "network_model.h"
 #include "pin_prompts.h"
+#include "player_menus.h"
 #include "preferences_dialog.h"
 #include "prefs_controller.h"
 #include "prefs_model.h"
@@ -269,7 +271,7 @@ void TestPreferencesWindow::untouched_ok_cancel_and_cleanup()
         click(d, QDialogButtonBox::Cancel);
     });
     QMenu menu;
-    w._fill_video_context_menu(&menu);
+    w._player_menus->fill_video_context_menu(&menu);
     QMenu *view = nullptr;
     for (QAction *a : menu.actions())
         if (a->text() == "View")
@@ -780,7 +782,7 @@ void TestPreferencesWindow::cleanup_rows()
     QVERIFY(QFile::link(outside.filePath("Out_20240102_030405_000006.ts"),
         rec.filePath("Link_20240102_030405_000006.ts")));
     write_file(QDir(w.icon_cache_dir).filePath("a/logo.png"), 2048);
-    write_file(QDir(w._epg_cache_dir()).filePath("guide.xml"), 1024);
+    write_file(QDir(w._guide->_epg_cache_dir()).filePath("guide.xml"), 1024);
     w.show_favorites();
 
     bool seen = false;
@@ -814,7 +816,7 @@ void TestPreferencesWindow::cleanup_rows()
         d->clear_buttons[7]->click();
         QCOMPARE(d->size_labels[7]->text(), QStringLiteral("\u2026"));
         QTRY_COMPARE(d->size_labels[7]->text(), QStringLiteral("0 B"));
-        QVERIFY(!QFile::exists(QDir(w._epg_cache_dir()).filePath("guide.xml")));
+        QVERIFY(!QFile::exists(QDir(w._guide->_epg_cache_dir()).filePath("guide.xml")));
 
         // Recordings and logos refused: nothing deleted, sizes as they were.
         prompts_->answers = { QMessageBox::No, QMessageBox::No };

@@ -14,6 +14,7 @@
 #include "clips.h"
 #include "config_json.h"
 #include "credential_store.h"
+#include "detail_controller.h"
 #include "fake_xtream.h"
 #include "guide_engine.h"
 #include "guide_sources.h"
@@ -26,6 +27,7 @@
 #include "temp_home.h"
 #include "tv_guide_window.h"
 #include "floating_toolbar.h"
+#include "xtream_controller.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -320,15 +322,15 @@ int main(int argc, char *argv[])
     ok &= save(w.grab(), out("channels"));
 
     // The TV guide window.
-    w._show_global_tv_guide();
+    w._tv_guide->show();
     ok &= wait_until([&] {
-        return w._tv_guide_dialog && w._tv_guide_dialog->isVisible()
-            && w._tv_guide_dialog->timeline_table->rowCount() > 0;
+        return w._tv_guide->window() && w._tv_guide->window()->isVisible()
+            && w._tv_guide->window()->timeline_table->rowCount() > 0;
     });
-    w._tv_guide_dialog->resize(WINDOW_SIZE);
+    w._tv_guide->window()->resize(WINDOW_SIZE);
     settle(2500);
-    ok &= save(w._tv_guide_dialog->grab(), out("tvguide"));
-    w._tv_guide_dialog->close();
+    ok &= save(w._tv_guide->window()->grab(), out("tvguide"));
+    w._tv_guide->window()->close();
 
     // Four channels side by side (the controls of the single player put away).
     w.floatingToolbar->hide();
@@ -354,9 +356,9 @@ int main(int argc, char *argv[])
     w._exit_multiview(false, false);
 
     // A film page of the Xtream panel.
-    w.load_xtream_account(QStringLiteral("Demo Panel"), QStringLiteral("demo"),
+    w._xtream_controller->load_account(QStringLiteral("Demo Panel"), QStringLiteral("demo"),
         QStringLiteral("demo"), panel.server_url());
-    w.show_movie_detail_page(101, QString(), QVariantMap());
+    w._detail->show_movie(101, QString(), QVariantMap());
     ok &= wait_until([&] { return w.showing_detail; });
     settle(2500);
     ok &= save(w.grab(), out("film"));

@@ -20,6 +20,7 @@
 #include "file_contents.h"
 #include "guide/guide_engine.h"
 #include "mpv_widget.h"
+#include "player_menus.h"
 
 #include <QAction>
 #include <QDir>
@@ -356,7 +357,7 @@ private slots:
         auto w = window_with({ { "volume", 1 } });
         QVERIFY(w);
         QMenu menu;
-        w->_fill_video_context_menu(&menu);
+        w->_player_menus->fill_video_context_menu(&menu);
         QMenu *file = menuclicks::find_entry(&menu, "File")->menu();
         QVERIFY(file);
         QCOMPARE(entries(file).last(), QString("Config"));

@@ -14,6 +14,7 @@
 #include "add_playlist_dialog.h"
 #include "playlist_manager_dialog.h"
 #include "recording_prompts.h"
+#include "tv_guide_window.h"
 #include "when_modal.h"
 #include "mpv_widget.h"
 
@@ -114,8 +115,8 @@ void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
-    QTRY_VERIFY(window._tv_guide_dialog);
-    QPointer<tvguide::TVGuideWindow> guide = window._tv_guide_dialog;
+    QTRY_VERIFY(window._tv_guide->window());
+    QPointer<tvguide::TVGuideWindow> guide = window._tv_guide->window();
     QVERIFY(guide->isVisible());
     QTRY_COMPARE(guide->_channels.size(), 1);
     QCOMPARE(guide->_channels[0].name, QString("Zero"));
@@ -142,13 +143,13 @@ void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
     // Ctrl+G again: the same window; closed and opened again from the View
     // menu: still the same.
     QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
-    QCOMPARE(window._tv_guide_dialog.data(), guide.data());
+    QCOMPARE(window._tv_guide->window(), guide.data());
     guide->close();
     QVERIFY(!guide->isVisible());
     QVERIFY(guide->_closing);
     QVERIFY(menuclicks::choose_in_bar(window, "View", { "Global TV Guide" }));
     QTRY_VERIFY(guide->isVisible());
-    QCOMPARE(window._tv_guide_dialog.data(), guide.data());
+    QCOMPARE(window._tv_guide->window(), guide.data());
     QVERIFY(!guide->_closing);
     QCOMPARE(guide->_channels.size(), 1);
     QVERIFY2(prompts.prompts.seen.isEmpty(), qPrintable(prompts.prompts.seen.join('\n')));
@@ -174,8 +175,8 @@ void TestTvGuideOpen::sources_added_later_are_offered()
     // Through the menu bar: a click needs no active window, which Xvfb alone
     // may not give.
     QVERIFY(menuclicks::choose_in_bar(window, "View", { "Global TV Guide" }));
-    QTRY_VERIFY(window._tv_guide_dialog);
-    QPointer<tvguide::TVGuideWindow> guide = window._tv_guide_dialog;
+    QTRY_VERIFY(window._tv_guide->window());
+    QPointer<tvguide::TVGuideWindow> guide = window._tv_guide->window();
     QComboBox *combo = guide->source_combo;
     QTRY_COMPARE(combo->count(), 1);
     QCOMPARE(combo->currentData().toString(), QString("playlist::News"));

@@ -14,11 +14,14 @@
 
 #include "config_values.h"
 #include "credential_store.h"
+#include "detail_controller.h"
 #include "detail_page.h"
+#include "guide_display_controller.h"
 #include "mpv_widget.h"
 #include "prompts.h"
 #include "overlay_state.h"
 #include "resume_tracker.h"
+#include "xtream_controller.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -82,9 +85,9 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     QVERIFY(w.videoWidget->player);
     w.videoWidget->player->set_property("ao", "null");
     w.videoWidget->position_emit_interval = 0.25;
-    w.load_xtream_account("Acc", "joe", "s3cret", fake.server_url());
+    w._xtream_controller->load_account("Acc", "joe", "s3cret", fake.server_url());
 
-    w.show_movie_detail_page("77", "Clip", QVariantMap());
+    w._detail->show_movie("77", "Clip", QVariantMap());
     QTRY_VERIFY_WITH_TIMEOUT(w.showing_detail, WAIT_MS);
     xtream::DetailPage *p = w.detailContainer;
     const QString page_html = p->detailSummary->toHtml();
@@ -119,16 +122,17 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     QCOMPARE(w.rightStack->currentIndex(), 0);
 
     // Stopped at 30 s of 60: the next Watch asks, Yes starts there.
-    w.show_movie_detail_page("77", "Clip", QVariantMap());
+    w._detail->show_movie("77", "Clip", QVariantMap());
     QTRY_VERIFY_WITH_TIMEOUT(w.showing_detail, WAIT_MS);
     // A live channel's guide in place when Watch is clicked.
-    w._set_current_live_epg(Json { { "stream_id", nullptr }, { "account", nullptr },
+    w._guide_display->set_live_context(Json { { "stream_id", nullptr }, { "account", nullptr },
         { "tvg_id", "live.one" }, { "channel_name", "Live" }, { "logo", nullptr } });
-    QVERIFY(w._current_live_epg.is_object() && !w._current_live_epg.empty());
+    QVERIFY(
+        w._guide_display->live_context().is_object() && !w._guide_display->live_context().empty());
     started.clear();
     QTest::mouseClick(p->detailWatchButton, Qt::LeftButton);
     // The live channel's guide does not follow into the film.
-    QVERIFY(w._current_live_epg.is_null() || w._current_live_epg.empty());
+    QVERIFY(w._guide_display->live_context().is_null() || w._guide_display->live_context().empty());
     QVERIFY(!w._user_lists.recent_channels[0].contains("epg_ctx"));
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
     w.videoWidget->player->command({ "seek", "30", "absolute" });
