@@ -48,6 +48,7 @@ using platform::debug_print;
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
 {
+    _overlay_ctl = new overlay::OverlayController(this);
     setWindowTitle(QString::fromUtf8(PLAYER_NAME));
     setAcceptDrops(true);
     _wire_help();
@@ -302,7 +303,7 @@ void MainWindow::_recreate_video_widget()
 
     videoWidget = _make_main_player_widget();
     layout->addWidget(videoWidget);
-    _restack_video_overlays();
+    _overlay_ctl->restack();
     _connect_player_signals();
     videoWidget->setMouseTracking(true);
     videoWidget->installEventFilter(this);
@@ -321,7 +322,7 @@ void MainWindow::_recreate_video_widget()
     } catch (const std::exception &) { }
     videoWidget->set_watermark_enabled(watermark_enabled);
     if (floatingToolbar)
-        _update_floating_toolbar_visibility();
+        _overlay_ctl->update_toolbar_visibility();
     debug_print("[Proxy] Video widget recreated successfully");
 }
 
@@ -511,7 +512,6 @@ void MainWindow::_build_final_steps()
     } else {
         videoWidget->set_recording_mode(false, false);
     }
-    is_fullscreen = false;
     _init_floating_toolbar();
     _overlay_ctl->video_menu_handler
         = [this](const std::optional<QPoint> &pos) { return _show_video_context_menu(pos); };

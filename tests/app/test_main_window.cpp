@@ -9,6 +9,7 @@
 #include "config_controller.h"
 #include "config_json.h"
 #include "fsutil.h"
+#include "fullscreen_keys.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "overlay_controller.h"
@@ -170,7 +171,7 @@ void TestMainWindow::defaults_without_settings_file()
     QVERIFY(w.showing_categories);
     QCOMPARE(w.xtream_level, QString("root"));
     QCOMPARE(w.current_channel_index, -1);
-    QVERIFY(!w.is_fullscreen);
+    QVERIFY(!w._fullscreen_keys->is_fullscreen());
     QCOMPARE(w.windowTitle(), QString("Tarkel Player"));
     QVERIFY(w.acceptDrops());
     // Applying the theme leaves one debounced save pending.
@@ -460,25 +461,25 @@ void TestMainWindow::video_area_and_overlays()
     // Shown at once with the spinner's first frame; it animates only once
     // the start has lasted LOADING_ANIMATION_DELAY_MS.
     w.video_container->resize(640, 360);
-    w._show_video_loading_overlay(true);
+    w._overlay_ctl->show_loading(true);
     QCOMPARE(w.video_loading_overlay->geometry(), QRect(0, 0, 640, 360));
     QVERIFY(!w.video_loading_overlay->isHidden());
     QCOMPARE(w.video_loading_movie->currentFrameNumber(), 0);
     QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
     QTRY_COMPARE(w.video_loading_movie->state(), QMovie::Running);
-    w._show_video_loading_overlay(false);
+    w._overlay_ctl->show_loading(false);
     QVERIFY(w.video_loading_overlay->isHidden());
     QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
     // A start confirmed before the delay never animates, and a later start
     // begins again at the first frame.
-    w._show_video_loading_overlay(true);
+    w._overlay_ctl->show_loading(true);
     QVERIFY(w._overlay_ctl->loading_animation_timer()->isActive());
-    w._show_video_loading_overlay(false);
+    w._overlay_ctl->show_loading(false);
     QVERIFY(!w._overlay_ctl->loading_animation_timer()->isActive());
     QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
-    w._show_video_loading_overlay(true);
+    w._overlay_ctl->show_loading(true);
     QCOMPARE(w.video_loading_movie->currentFrameNumber(), 0);
-    w._show_video_loading_overlay(false);
+    w._overlay_ctl->show_loading(false);
 }
 
 void TestMainWindow::loading_overlay_geometry_and_text()
