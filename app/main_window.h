@@ -421,16 +421,11 @@ public:
     // --- Right pane and full-window loading overlay ---------------------------
     QStackedWidget *rightStack = nullptr;
     QVBoxLayout *right_layout = nullptr;
-    QWidget *loadingOverlay = nullptr;
-    QLabel *loadingSpinner = nullptr;
-    QMovie *loadingMovie = nullptr;
-    QLabel *loadingLabel = nullptr;
+    // Shown and hidden by the playlist loading, the catalogue and the detail pages.
+    class LoadingOverlay *loadingOverlay = nullptr;
 
-    // --- Window title and loading overlays ------------------------------------
+    // --- Window title -----------------------------------------------------------
     void _refresh_window_title(const QString &extra = QString());
-    void show_loading_overlay(const QString &message = QString());
-    void hide_loading_overlay();
-    void _update_loading_overlay_geometry();
 
     // --- Themes (app/ui/) -----------------------------------------------------
     // The theme in use and its colours live in the controller, made with the

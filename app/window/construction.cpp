@@ -13,6 +13,7 @@
 #include "fsutil.h"
 #include "guide_display.h"
 #include "key_bindings.h"
+#include "loading_overlay.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "network_controller.h"
@@ -466,37 +467,7 @@ void MainWindow::_build_right_pane()
 
 void MainWindow::_build_loading_overlay()
 {
-    loadingOverlay = new QWidget(this);
-    loadingOverlay->hide();
-    loadingOverlay->setAttribute(Qt::WA_StyledBackground, true);
-    loadingOverlay->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    loadingOverlay->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 140);"));
-    auto *layout = new QVBoxLayout(loadingOverlay);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setAlignment(Qt::AlignCenter);
-
-    loadingSpinner = new QLabel;
-    loadingSpinner->setAlignment(Qt::AlignCenter);
-    const QString gif_path = get_resource_path(QStringLiteral("loading.gif"));
-    loadingMovie = nullptr;
-    if (QFileInfo::exists(gif_path)) {
-        loadingMovie = new QMovie(gif_path, QByteArray(), this);
-        loadingMovie->setCacheMode(QMovie::CacheAll);
-        loadingSpinner->setMovie(loadingMovie);
-    } else {
-        loadingSpinner->setText(QStringLiteral("⏳"));
-        loadingSpinner->setStyleSheet(QStringLiteral("color: white; font-size: 32px;"));
-    }
-
-    loadingLabel = new QLabel(tr("Loading..."));
-    loadingLabel->setStyleSheet(
-        QStringLiteral("color: white; font-size: 16px; padding: 15px 30px;"));
-    loadingLabel->setAlignment(Qt::AlignCenter);
-
-    layout->addWidget(loadingSpinner);
-    layout->addSpacing(10);
-    layout->addWidget(loadingLabel);
-    _update_loading_overlay_geometry();
+    loadingOverlay = new LoadingOverlay(*this, get_resource_path(QStringLiteral("loading.gif")));
 }
 
 // --- final steps --------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "debug.h"
 #include "fullscreen_keys.h"
 #include "guide_display_controller.h"
+#include "loading_overlay.h"
 #include "overlay_controller.h"
 
 #include <QContextMenuEvent>
@@ -173,7 +174,8 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    _update_loading_overlay_geometry();
+    if (loadingOverlay)
+        loadingOverlay->fit_to_window();
     _update_placeholder_geometry();
     _overlay_ctl->layout();
     _overlay_ctl->update_toolbar_visibility();

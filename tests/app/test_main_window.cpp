@@ -10,6 +10,7 @@
 #include "config_json.h"
 #include "fsutil.h"
 #include "fullscreen_keys.h"
+#include "loading_overlay.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "overlay_controller.h"
@@ -488,8 +489,8 @@ void TestMainWindow::loading_overlay_geometry_and_text()
     QVERIFY(w.loadingOverlay->isHidden());
     QCOMPARE(w.loadingOverlay->parentWidget(), &w);
     QVERIFY(w.loadingOverlay->testAttribute(Qt::WA_TransparentForMouseEvents));
-    QCOMPARE(w.loadingLabel->text(), QString("Loading..."));
-    QVERIFY(w.loadingMovie);
+    QCOMPARE(w.loadingOverlay->label()->text(), QString("Loading..."));
+    QVERIFY(w.loadingOverlay->movie());
 
     // The window is not shown here (no GL on this platform): lay it out and
     // deliver the resize by hand.
@@ -501,26 +502,26 @@ void TestMainWindow::loading_overlay_geometry_and_text()
         QApplication::sendEvent(&w, &ev);
     };
     resize_to(QSize(1000, 700));
-    w.show_loading_overlay();
-    QCOMPARE(w.loadingLabel->text(), QString("  Loading...  "));
+    w.loadingOverlay->show_message();
+    QCOMPARE(w.loadingOverlay->label()->text(), QString("  Loading...  "));
     QVERIFY(!w.loadingOverlay->isHidden());
     QVERIFY(!w.centralWidget()->geometry().isEmpty());
     QCOMPARE(w.loadingOverlay->geometry(), w.centralWidget()->geometry());
-    QCOMPARE(w.loadingMovie->state(), QMovie::Running);
+    QCOMPARE(w.loadingOverlay->movie()->state(), QMovie::Running);
 
-    w.show_loading_overlay("Fetching categories");
-    QCOMPARE(w.loadingLabel->text(), QString("  Fetching categories  "));
+    w.loadingOverlay->show_message("Fetching categories");
+    QCOMPARE(w.loadingOverlay->label()->text(), QString("  Fetching categories  "));
 
     // A resize keeps it over the central area.
     resize_to(QSize(1400, 800));
     QCOMPARE(w.centralWidget()->width(), 1400);
     QCOMPARE(w.loadingOverlay->geometry(), w.centralWidget()->geometry());
 
-    w.hide_loading_overlay();
+    w.loadingOverlay->hide_overlay();
     QVERIFY(w.loadingOverlay->isHidden());
-    QCOMPARE(w.loadingMovie->state(), QMovie::NotRunning);
-    QCOMPARE(w.loadingLabel->text(), QString("  Fetching categories  "));
-    w.hide_loading_overlay(); // hiding a hidden overlay changes nothing
+    QCOMPARE(w.loadingOverlay->movie()->state(), QMovie::NotRunning);
+    QCOMPARE(w.loadingOverlay->label()->text(), QString("  Fetching categories  "));
+    w.loadingOverlay->hide_overlay(); // hiding a hidden overlay changes nothing
     QVERIFY(w.loadingOverlay->isHidden());
 }
 
