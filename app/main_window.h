@@ -394,18 +394,11 @@ public:
     // --- Right pane and full-window loading overlay ---------------------------
     QStackedWidget *rightStack = nullptr;
     QVBoxLayout *right_layout = nullptr;
-    QWidget *loadingOverlay = nullptr;
-    QLabel *loadingSpinner = nullptr;
-    QMovie *loadingMovie = nullptr;
-    QLabel *loadingLabel = nullptr;
+    // Shown and hidden by the playlist loading, the catalogue and the detail pages.
+    class LoadingOverlay *loadingOverlay = nullptr;
 
-    // --- Window title and loading overlays ------------------------------------
+    // --- Window title -----------------------------------------------------------
     void _refresh_window_title(const QString &extra = QString());
-    void show_loading_overlay(const QString &message = QString());
-    void hide_loading_overlay();
-    void _update_loading_overlay_geometry();
-    // The spinner over the video (the overlay controller's).
-    void _show_video_loading_overlay(bool visible);
 
     // --- Themes (app/ui/) -----------------------------------------------------
     // The theme in use and its colours live in the controller, made with the
@@ -436,9 +429,6 @@ public:
     sources::PlaylistWorkers *_playlist_workers = nullptr;
     // Channel logos: icon cache, download queue and its loaders.
     ChannelLogoQueue *_logo_queue = nullptr;
-
-    // --- Fullscreen -----------------------------------------------------------
-    bool is_fullscreen = false;
 
     // --- Picture-in-picture (app/pip/) -------------------------------------------
     // The running player widget moves into the small window and back; the
@@ -498,69 +488,29 @@ public:
     static bool _filters_event_type(int type);
     bool eventFilter(QObject *obj, QEvent *event) override;
     bool _filter_video_area_event(QObject *obj, QEvent *event);
-    void _on_video_right_click(const QPoint &global_pos = QPoint());
 
     // --- Video overlay controls (app/overlay/) -------------------------------
     // Hover, the buffer bar and its poll, the layout over the video, seeking
-    // on the bar, the loading spinner and the video menu's opening live in
-    // the controller, wired in app/window/wire_overlay.cpp. It is made with
-    // the window, so `_overlay` (its state, as other features still set it)
-    // is there from the start.
-    overlay::OverlayController *_overlay_ctl = _make_overlay_controller();
-    overlay::OverlayState &_overlay = _overlay_state();
-    // The controller's auto-hide timer, as picture-in-picture and playback restart it.
-    QTimer *_toolbar_autohide_timer = nullptr;
-    overlay::OverlayController *_make_overlay_controller();
-    overlay::OverlayState &_overlay_state();
+    // on the bar, the loading spinner, the toolbar's buttons and the video
+    // menu's opening live in the controller, wired in app/window/wire_overlay.cpp.
+    // It is made first in the constructor: the grid and picture-in-picture
+    // are given it.
+    overlay::OverlayController *_overlay_ctl = nullptr;
     void _wire_overlay();
-    // Forwarded to the controller for the features that still call them here.
-    void _layout_overlays();
-    void _restack_video_overlays();
-    void _update_buffer_info_labels();
-    QString _format_timecode(double seconds) const;
-    void _on_playback_position(double pos, double duration);
-    void _update_floating_toolbar_visibility();
-    void _update_buffer_bar_visibility();
-    void _show_toolbar_for_interaction(bool autohide = true);
-    void _maybe_hide_toolbar_fullscreen();
-    bool _buffer_bar_can_seek() const;
-    // Transport buttons.
+    // Transport buttons, also for the menus and the keys.
     void _toolbar_toggle_play_pause();
     void _toolbar_stop();
-    void _toolbar_toggle_record();
-    void _update_record_button_icon();
 
-    // --- Floating toolbar, its look, fullscreen and keys (app/overlay/) --------
+    // --- Floating toolbar, fullscreen and keys (app/overlay/) -----------------
     // The row of controls over the video; its clicks are wired to the
     // features behind them in app/window/wire_overlay.cpp.
     overlay::FloatingToolbar *floatingToolbar = nullptr;
-    // The toolbar's volume controls, as the volume and multi-view code sets them.
-    QPushButton *toolbar_mute_btn = nullptr;
-    QSlider *toolbar_volume_slider = nullptr;
-    QLabel *toolbar_volume_label = nullptr;
-    // "muted" and "normal", as the theme last tinted them.
-    QHash<QString, QIcon> toolbar_mute_icons;
     void _init_floating_toolbar();
-    void _update_play_button_icon(
-        std::optional<bool> paused = std::nullopt, std::optional<bool> playing = std::nullopt);
-    void _position_floating_toolbar();
-    void _apply_toolbar_theme();
-    // Buffer bar look.
-    void _apply_buffer_bar_theme();
-    void _apply_buffer_label_theme();
-    bool _cache_fill_enabled() const;
-    // Toolbar volume and mute (the player stays the source of truth).
-    void _update_toolbar_volume(double value);
-    void _sync_toolbar_state_from_player();
-    void _update_mute_button(bool muted);
-    void _toolbar_toggle_mute();
-    void _toolbar_volume_changed(int value);
     // Fullscreen, the pointer's auto-hide and the keys (shortcuts, and the
     // rest handed to libmpv); wired in app/window/wire_overlay.cpp.
     overlay::FullscreenKeys *_fullscreen_keys = nullptr;
     void _wire_fullscreen_keys();
-    void _run_shortcut(const overlay::KeyRow &row);
-    void toggle_fullscreen();
+    // For the channel list's own key handling.
     bool _handle_key_event(QKeyEvent *event);
 
     // --- Playback control (app/playback/) --------------------------------------

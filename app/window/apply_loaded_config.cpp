@@ -10,6 +10,7 @@
 #include "config_values.h"
 #include "guide_engine.h"
 #include "mpv_widget.h"
+#include "overlay_controller.h"
 #include "overlay_state.h"
 #include "playback_controller.h"
 #include "recent_channels.h"
@@ -40,9 +41,9 @@ void MainWindow::_apply_loaded_config()
     // The players take it when they next apply the saved volume.
     _controls->set_saved_volume(_get_config_number(QStringLiteral("volume"), std::nullopt));
 
-    _overlay.show_floating_toolbar = true;
+    _overlay_ctl->state().show_floating_toolbar = true;
     set_checked_silently(showFloatingToolbarAction, true);
-    _update_floating_toolbar_visibility();
+    _overlay_ctl->update_toolbar_visibility();
 
     _recorder->set_low_latency(_get_config_bool(QStringLiteral("lowLatencyRecording"), true));
     set_checked_silently(lowLatencyAction, _recorder->low_latency());
@@ -78,7 +79,7 @@ void MainWindow::_apply_loaded_config()
             // at its next start.
         }
     }
-    _update_mute_button(muted);
+    _controls->update_mute_button(muted);
 
     favorite_categories.clear();
     for (const settings::Json &name : _get_config_list(QStringLiteral("favoriteCategories")))

@@ -14,6 +14,7 @@
 #include "guide_display.h"
 #include "guide_display_controller.h"
 #include "key_bindings.h"
+#include "loading_overlay.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "network_controller.h"
@@ -50,6 +51,7 @@ using platform::debug_print;
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
 {
+    _overlay_ctl = new overlay::OverlayController(this);
     setWindowTitle(QString::fromUtf8(PLAYER_NAME));
     setAcceptDrops(true);
     _wire_help();
@@ -305,7 +307,7 @@ void MainWindow::_recreate_video_widget()
 
     videoWidget = _make_main_player_widget();
     layout->addWidget(videoWidget);
-    _restack_video_overlays();
+    _overlay_ctl->restack();
     _connect_player_signals();
     videoWidget->setMouseTracking(true);
     videoWidget->installEventFilter(this);
@@ -324,7 +326,7 @@ void MainWindow::_recreate_video_widget()
     } catch (const std::exception &) { }
     videoWidget->set_watermark_enabled(watermark_enabled);
     if (floatingToolbar)
-        _update_floating_toolbar_visibility();
+        _overlay_ctl->update_toolbar_visibility();
     debug_print("[Proxy] Video widget recreated successfully");
 }
 
@@ -468,37 +470,7 @@ void MainWindow::_build_right_pane()
 
 void MainWindow::_build_loading_overlay()
 {
-    loadingOverlay = new QWidget(this);
-    loadingOverlay->hide();
-    loadingOverlay->setAttribute(Qt::WA_StyledBackground, true);
-    loadingOverlay->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    loadingOverlay->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 140);"));
-    auto *layout = new QVBoxLayout(loadingOverlay);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setAlignment(Qt::AlignCenter);
-
-    loadingSpinner = new QLabel;
-    loadingSpinner->setAlignment(Qt::AlignCenter);
-    const QString gif_path = get_resource_path(QStringLiteral("loading.gif"));
-    loadingMovie = nullptr;
-    if (QFileInfo::exists(gif_path)) {
-        loadingMovie = new QMovie(gif_path, QByteArray(), this);
-        loadingMovie->setCacheMode(QMovie::CacheAll);
-        loadingSpinner->setMovie(loadingMovie);
-    } else {
-        loadingSpinner->setText(QStringLiteral("⏳"));
-        loadingSpinner->setStyleSheet(QStringLiteral("color: white; font-size: 32px;"));
-    }
-
-    loadingLabel = new QLabel(tr("Loading..."));
-    loadingLabel->setStyleSheet(
-        QStringLiteral("color: white; font-size: 16px; padding: 15px 30px;"));
-    loadingLabel->setAlignment(Qt::AlignCenter);
-
-    layout->addWidget(loadingSpinner);
-    layout->addSpacing(10);
-    layout->addWidget(loadingLabel);
-    _update_loading_overlay_geometry();
+    loadingOverlay = new LoadingOverlay(*this, get_resource_path(QStringLiteral("loading.gif")));
 }
 
 // --- final steps --------------------------------------------------------------
@@ -514,7 +486,6 @@ void MainWindow::_build_final_steps()
     } else {
         videoWidget->set_recording_mode(false, false);
     }
-    is_fullscreen = false;
     _init_floating_toolbar();
     _overlay_ctl->video_menu_handler
         = [this](const std::optional<QPoint> &pos) { return _video_menu->show_context_menu(pos); };

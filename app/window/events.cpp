@@ -6,7 +6,9 @@
 #include "main_window.h"
 
 #include "debug.h"
+#include "fullscreen_keys.h"
 #include "guide_display_controller.h"
+#include "loading_overlay.h"
 #include "overlay_controller.h"
 #include "watermark/watermark_overlay.h"
 
@@ -111,7 +113,7 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::Resize:
-        _layout_overlays();
+        _overlay_ctl->layout();
         return false;
     case QEvent::MouseMove:
         _overlay_ctl->hover_from_move(static_cast<QMouseEvent *>(event), false);
@@ -120,7 +122,7 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
         if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
             return false;
         debug_print(QStringLiteral("eventFilter: double-click on video area -> toggle fullscreen"));
-        toggle_fullscreen();
+        _fullscreen_keys->toggle_fullscreen();
         event->accept();
         return true;
     case QEvent::Wheel: {
@@ -174,17 +176,18 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    _update_loading_overlay_geometry();
+    if (loadingOverlay)
+        loadingOverlay->fit_to_window();
     _update_placeholder_geometry();
-    _layout_overlays();
-    _update_floating_toolbar_visibility();
+    _overlay_ctl->layout();
+    _overlay_ctl->update_toolbar_visibility();
     if (multiview_active && multiview_widget())
         multiview_widget()->setGeometry(video_container->rect());
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (_handle_key_event(event))
+    if (_fullscreen_keys->handle_key(event))
         return;
     QMainWindow::keyPressEvent(event);
 }

@@ -152,26 +152,6 @@ void MainWindow::save_mute(bool muted)
     _controls->save_mute(muted);
 }
 
-void MainWindow::_update_toolbar_volume(double value)
-{
-    _controls->update_toolbar_volume(value);
-}
-void MainWindow::_sync_toolbar_state_from_player()
-{
-    _controls->sync_toolbar_from_player();
-}
-void MainWindow::_update_mute_button(bool muted)
-{
-    _controls->update_mute_button(muted);
-}
-void MainWindow::_toolbar_toggle_mute()
-{
-    _controls->toolbar_toggle_mute();
-}
-void MainWindow::_toolbar_volume_changed(int value)
-{
-    _controls->toolbar_volume_changed(value);
-}
 void MainWindow::_set_muted(bool muted)
 {
     _controls->set_muted(muted);

@@ -7,6 +7,7 @@
 #include "channels/row_menu.h"
 #include "detail_controller.h"
 #include "detail_page.h"
+#include "loading_overlay.h"
 #include "resume_tracker.h"
 
 void MainWindow::_wire_detail()
@@ -15,8 +16,8 @@ void MainWindow::_wire_detail()
         current_category };
 
     xtream::DetailController::Hooks hooks;
-    hooks.show_loading = [this](const QString &text) { show_loading_overlay(text); };
-    hooks.hide_loading = [this] { hide_loading_overlay(); };
+    hooks.show_loading = [this](const QString &text) { loadingOverlay->show_message(text); };
+    hooks.hide_loading = [this] { loadingOverlay->hide_overlay(); };
     hooks.stop_playback = [this] { _stop_playback(); };
     hooks.play = [this](const QString &url, const QString &name,
                      const std::optional<QString> &resume_key) {

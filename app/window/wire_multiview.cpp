@@ -9,11 +9,13 @@
 #include "channels/parental_gate.h"
 
 #include "floating_toolbar.h"
+#include "fullscreen_keys.h"
 #include "idle_pictures.h"
 #include "multiview_controller.h"
 #include "network_controller.h"
 #include "overlay_controller.h"
 #include "playback_controller.h"
+#include "player_controls.h"
 #include "small_widgets.h"
 #include "xtream_controller.h"
 
@@ -34,8 +36,8 @@ void MainWindow::_wire_multiview()
 {
     multiview::MultiviewHooks hooks;
     hooks.pip_active = [this] { return pip_active; };
-    hooks.fullscreen = [this] { return is_fullscreen; };
-    hooks.toggle_fullscreen = [this] { toggle_fullscreen(); };
+    hooks.fullscreen = [this] { return _fullscreen_keys->is_fullscreen(); };
+    hooks.toggle_fullscreen = [this] { _fullscreen_keys->toggle_fullscreen(); };
     hooks.player_widget = [this] { return videoWidget; };
     hooks.main_player = [this] { return _main_player(); };
     hooks.video_area = [this] { return video_container; };
@@ -55,11 +57,13 @@ void MainWindow::_wire_multiview()
             epgPanel->hide();
     };
     hooks.toolbar = [this]() -> QWidget * { return floatingToolbar; };
-    hooks.volume_slider = [this] { return toolbar_volume_slider; };
-    hooks.volume_label = [this] { return toolbar_volume_label; };
-    hooks.show_mute = [this](bool muted) { _update_mute_button(muted); };
+    hooks.volume_slider
+        = [this] { return floatingToolbar ? floatingToolbar->volume_slider : nullptr; };
+    hooks.volume_label
+        = [this] { return floatingToolbar ? floatingToolbar->volume_label : nullptr; };
+    hooks.show_mute = [this](bool muted) { _controls->update_mute_button(muted); };
     hooks.play_button
-        = [this](bool paused, bool playing) { _update_play_button_icon(paused, playing); };
+        = [this](bool paused, bool playing) { _overlay_ctl->show_play_state(paused, playing); };
     hooks.playlist = [this]() -> const QList<Channel> & { return channels; };
     hooks.playlist_name = [this] { return current_playlist_name; };
     hooks.xtream_accounts = [this] { return _xtream_controller->saved_accounts(); };

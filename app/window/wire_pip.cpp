@@ -7,6 +7,7 @@
 #include "watermark/watermark_overlay.h"
 
 #include "floating_toolbar.h"
+#include "fullscreen_keys.h"
 #include "idle_pictures.h"
 #include "overlay_controller.h"
 #include "pip_controller.h"
@@ -29,8 +30,8 @@ void MainWindow::_wire_pip()
     pip::PipHooks hooks;
     hooks.multiview_active = [this] { return multiview_active; };
     hooks.idle = [this] { return _should_show_placeholder(); };
-    hooks.fullscreen = [this] { return is_fullscreen; };
-    hooks.toggle_fullscreen = [this] { toggle_fullscreen(); };
+    hooks.fullscreen = [this] { return _fullscreen_keys->is_fullscreen(); };
+    hooks.toggle_fullscreen = [this] { _fullscreen_keys->toggle_fullscreen(); };
     hooks.player_widget = [this]() -> QWidget * { return videoWidget; };
     hooks.video_area = [this] { return video_container; };
     hooks.show_placeholder = [this](bool visible) { _show_video_placeholder(visible); };

@@ -7,8 +7,10 @@
 #include "app_folders.h"
 #include "detail_controller.h"
 #include "floating_toolbar.h"
+#include "fullscreen_keys.h"
 #include "guide_display_controller.h"
 #include "multiview_controller.h"
+#include "overlay_controller.h"
 #include "overlay_state.h"
 #include "playback_controller.h"
 #include "player_controls.h"
@@ -33,27 +35,31 @@ void MainWindow::_wire_playback()
     hooks.buffer_mode_actions
         = [this] { return std::pair(lowLatencyAction, bufferedRecordingAction); };
     hooks.multiview_active = [this] { return multiview_active; };
-    hooks.fullscreen = [this] { return is_fullscreen; };
+    hooks.fullscreen = [this] { return _fullscreen_keys->is_fullscreen(); };
     hooks.player_busy = [this] { return _playback->player_busy(); };
     hooks.channel_name = [this] { return current_channel_name; };
     hooks.offline_clip = [this] { return offline_video_path; };
     hooks.play_recordable = [this](const QString &url, const QString &name) {
         _playback->play_recordable(url, name);
     };
-    hooks.update_record_button = [this] { _update_record_button_icon(); };
+    hooks.update_record_button = [this] { _overlay_ctl->show_recording(); };
     _recorder
         = new playback::Recorder(*_config_store, this, is_recording_active, std::move(hooks), this);
 
     playback::PlayerControlsHooks controls;
     controls.player = [this] { return videoWidget; };
-    controls.volume_slider = [this] { return toolbar_volume_slider; };
-    controls.volume_label = [this] { return toolbar_volume_label; };
-    controls.mute_button = [this] { return toolbar_mute_btn; };
+    controls.volume_slider
+        = [this] { return floatingToolbar ? floatingToolbar->volume_slider : nullptr; };
+    controls.volume_label
+        = [this] { return floatingToolbar ? floatingToolbar->volume_label : nullptr; };
+    controls.mute_button = [this] { return floatingToolbar ? floatingToolbar->mute_btn : nullptr; };
     controls.mute_icon = [this](bool muted) {
-        return toolbar_mute_icons.value(muted ? QStringLiteral("muted") : QStringLiteral("normal"));
+        return floatingToolbar ? floatingToolbar->mute_icons.value(
+                   muted ? QStringLiteral("muted") : QStringLiteral("normal"))
+                               : QIcon();
     };
     controls.update_play_button
-        = [this](bool paused, bool playing) { _update_play_button_icon(paused, playing); };
+        = [this](bool paused, bool playing) { _overlay_ctl->show_play_state(paused, playing); };
     controls.grid_toggle_mute = [this] { return _multiview->toggle_mute(); };
     controls.grid_change_volume = [this](int value) { return _multiview->change_volume(value); };
     controls.grid_open = [this] { return multiview_active && _multiview->is_open(); };
@@ -69,8 +75,8 @@ void MainWindow::_wire_playback()
     play.still_placeholder = [this] { return videoPlaceholder; };
     play.still_pixmap = [this] { return base_placeholder_pixmap.value_or(QPixmap()); };
     play.status_label = [this] { return statusLabel; };
-    play.fullscreen = [this] { return is_fullscreen; };
-    play.toggle_fullscreen = [this] { toggle_fullscreen(); };
+    play.fullscreen = [this] { return _fullscreen_keys->is_fullscreen(); };
+    play.toggle_fullscreen = [this] { _fullscreen_keys->toggle_fullscreen(); };
     play.pip_active = [this] { return pip_active; };
     play.channel_list = [this] { return sidebar; };
     play.playlist = [this]() -> const QList<Channel> & { return channels; };
@@ -134,47 +140,11 @@ void MainWindow::_wire_playback()
         if (_watermark)
             _watermark->_update_watermark_hover_state(false);
     };
-    play.loading_overlay = [this](bool visible) { _show_video_loading_overlay(visible); };
+    play.loading_overlay = [this](bool visible) { _overlay_ctl->show_loading(visible); };
     play.play_button
-        = [this](bool paused, bool playing) { _update_play_button_icon(paused, playing); };
-    play.show_toolbar_after_start = [this] {
-        // Outside fullscreen and multi-view the toolbar comes up for a while.
-        if (is_fullscreen || multiview_active)
-            return;
-        if (_overlay.show_floating_toolbar && floatingToolbar) {
-            _overlay.toolbar_hover_active = true;
-            floatingToolbar->show();
-            floatingToolbar->raise();
-            _toolbar_autohide_timer->stop();
-            _toolbar_autohide_timer->start(_overlay.autohide_after_start_ms);
-        }
-        _layout_overlays();
-    };
-    play.overlays_idle = [this](bool idle) {
-        if (idle && pip_active) {
-            // The controls stay up over the empty area; they drive the small
-            // window's player.
-            for (QWidget *w : std::initializer_list<QWidget *> { floatingToolbar, buffer_bar }) {
-                if (w)
-                    w->raise();
-            }
-            _show_video_loading_overlay(false);
-        } else if (idle) {
-            // The bar's labels go with it: they would float over the idle clip.
-            for (QWidget *w : std::initializer_list<QWidget *> { floatingToolbar, buffer_bar,
-                     buffer_time_left, buffer_cache_label, buffer_time_right }) {
-                if (w)
-                    w->hide();
-            }
-            _show_video_loading_overlay(false);
-        } else {
-            _update_buffer_bar_visibility();
-            _show_video_loading_overlay(false);
-            _overlay.toolbar_hover_active = false;
-            _overlay.buffer_hover_active = false;
-            _update_floating_toolbar_visibility();
-        }
-    };
+        = [this](bool paused, bool playing) { _overlay_ctl->show_play_state(paused, playing); };
+    play.show_toolbar_after_start = [this] { _overlay_ctl->show_toolbar_after_start(); };
+    play.overlays_idle = [this](bool idle) { _overlay_ctl->set_idle(idle); };
     play.update_download_rates = [this] {
         if (_playlist_workers)
             _playlist_workers->_update_playlist_refresh_rate_limits();
@@ -214,27 +184,33 @@ void MainWindow::_connect_player_signals()
     connect(videoWidget, &MPVWidget::bufferingChanged, this, &MainWindow::_on_buffer_state_changed,
         Qt::QueuedConnection);
     _recorder->connect_player(videoWidget);
-    connect(videoWidget, &MPVWidget::positionUpdated, this, &MainWindow::_on_playback_position,
+    // The bar shows the position before the resume point records it.
+    connect(videoWidget, &MPVWidget::positionUpdated, _overlay_ctl,
+        &overlay::OverlayController::set_position, Qt::QueuedConnection);
+    connect(
+        videoWidget, &MPVWidget::positionUpdated, this,
+        [this](double pos, double duration) { _resume->record(pos, duration); },
         Qt::QueuedConnection);
     connect(videoWidget, &MPVWidget::rightClicked, this,
-        [this](const QPoint &pos) { _on_video_right_click(pos); });
-    connect(videoWidget, &MPVWidget::doubleClicked, this, &MainWindow::toggle_fullscreen,
-        Qt::QueuedConnection);
-    connect(videoWidget, &MPVWidget::fullscreenRequested, this, &MainWindow::toggle_fullscreen,
-        Qt::QueuedConnection);
+        [this](const QPoint &pos) { _overlay_ctl->on_player_right_click(pos); });
+    connect(videoWidget, &MPVWidget::doubleClicked, _fullscreen_keys,
+        &overlay::FullscreenKeys::toggle_fullscreen, Qt::QueuedConnection);
+    connect(videoWidget, &MPVWidget::fullscreenRequested, _fullscreen_keys,
+        &overlay::FullscreenKeys::toggle_fullscreen, Qt::QueuedConnection);
 }
 
 void MainWindow::_on_buffer_state_changed(double percent, bool paused_for_cache)
 {
     const bool counts = !std::isnan(percent) && percent >= 0;
-    _overlay.toolbar_buffering = paused_for_cache;
+    overlay::OverlayState &state = _overlay_ctl->state();
+    state.toolbar_buffering = paused_for_cache;
     const double fill = counts ? std::clamp(percent, 0.0, 100.0) : 0.0;
-    _overlay.fill_percent = _cache_fill_enabled() ? fill : 0.0;
-    _update_buffer_bar_visibility();
-    if (paused_for_cache && !is_fullscreen)
-        _show_toolbar_for_interaction(false); // kept up while the player waits
+    state.fill_percent = _overlay_ctl->cache_fill_enabled() ? fill : 0.0;
+    _overlay_ctl->update_bar_visibility();
+    if (paused_for_cache && !_fullscreen_keys->is_fullscreen())
+        _overlay_ctl->show_toolbar_for_interaction(false); // kept up while the player waits
     if (!paused_for_cache)
-        _maybe_hide_toolbar_fullscreen();
-    _layout_overlays();
-    _update_buffer_info_labels();
+        _overlay_ctl->maybe_hide_toolbar_fullscreen();
+    _overlay_ctl->layout();
+    _overlay_ctl->refresh_labels();
 }

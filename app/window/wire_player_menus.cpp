@@ -7,6 +7,7 @@
 #include "main_window.h"
 
 #include "floating_toolbar.h"
+#include "fullscreen_keys.h"
 #include "guide_display_controller.h"
 #include "multiview_cell.h"
 #include "multiview_controller.h"
@@ -70,7 +71,7 @@ void MainWindow::_wire_player_menus()
     fills.stop = [this] { _toolbar_stop(); };
     fills.previous = [this] { play_previous_channel(); };
     fills.next = [this] { play_next_channel(); };
-    fills.toggle_fullscreen = [this] { toggle_fullscreen(); };
+    fills.toggle_fullscreen = [this] { _fullscreen_keys->toggle_fullscreen(); };
     fills.toggle_pip = [this] { toggle_pip(); };
     fills.toggle_multiview = [this] { toggle_multiview(); };
     fills.show_playlists = [this] { show_playlist_manager(); };

@@ -10,6 +10,7 @@
 #include "guide_engine.h"
 #include "guide_sources.h"
 #include "help_controller.h"
+#include "loading_overlay.h"
 #include "playlist_header.h"
 #include "playlist_loader.h"
 #include "playlist_manager_dialog.h"
@@ -32,8 +33,9 @@ void MainWindow::_wire_sources()
     loading.playlist_headers
         = [this](const sources::Json &entry) { return _build_playlist_headers(entry); };
     loading.entry_proxies = [this](const sources::Json &entry) { return _entry_proxies(entry); };
-    loading.show_loading_overlay = [this](const QString &text) { show_loading_overlay(text); };
-    loading.hide_loading_overlay = [this] { hide_loading_overlay(); };
+    loading.show_loading_overlay
+        = [this](const QString &text) { loadingOverlay->show_message(text); };
+    loading.hide_loading_overlay = [this] { loadingOverlay->hide_overlay(); };
     loading.status_fields_changed = [this] {
         if (auto *manager = _source_dialogs->manager())
             manager->_update_playlist_epg_status_label();
@@ -50,7 +52,7 @@ void MainWindow::_wire_sources()
     };
     hooks.leave_account = [this] {
         if (_xtream_controller->browser()->reset(std::nullopt))
-            hide_loading_overlay();
+            loadingOverlay->hide_overlay();
         xtream_mode = false;
         xtream_level = QStringLiteral("root");
         _search_before_category.reset();

@@ -4,6 +4,7 @@
 #include "main_window.h"
 
 #include "guide_display_controller.h"
+#include "overlay_controller.h"
 #include "playlist_header.h"
 #include "theme_controller.h"
 #include "tv_guide_window.h"
@@ -21,9 +22,9 @@ ui::ThemeController *MainWindow::_make_theme()
         // The reload icon is drawn in the theme's text colour.
         if (playlistHeader)
             playlistHeader->_apply_reload_button_theme(palette.text);
-        _apply_toolbar_theme();
-        _apply_buffer_bar_theme();
-        _apply_buffer_label_theme();
+        _overlay_ctl->apply_toolbar_theme(_theme->palette);
+        _overlay_ctl->apply_bar_theme(_theme->name, _theme->palette);
+        _overlay_ctl->apply_label_theme(_theme->name, _theme->palette);
         // Visible now-playing cards take the new colours.
         _refresh_visible_epg();
     };

@@ -8,6 +8,7 @@
 #include "channels/search_pipeline.h"
 #include "guide_engine.h"
 #include "guide_sources.h"
+#include "loading_overlay.h"
 #include "logo_queue.h"
 #include "xtream_browser.h"
 #include "xtream_controller.h"
@@ -26,8 +27,8 @@ void MainWindow::_wire_xtream()
     xtream::XtreamController::Hooks hooks;
     hooks.user_agent = [this](const settings::Json &entry) { return _entry_user_agent(entry); };
     hooks.proxies = [this](const settings::Json &entry) { return _entry_proxies(entry); };
-    hooks.show_loading = [this](const QString &text) { show_loading_overlay(text); };
-    hooks.hide_loading = [this] { hide_loading_overlay(); };
+    hooks.show_loading = [this](const QString &text) { loadingOverlay->show_message(text); };
+    hooks.hide_loading = [this] { loadingOverlay->hide_overlay(); };
     hooks.cached_guide_path
         = [this](const QString &url) { return _guide->_epg_cached_path_for_url(url); };
     hooks.account_opened = [this](const settings::Json &record, const QString &name) {

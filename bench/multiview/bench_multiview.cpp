@@ -20,6 +20,7 @@
 #include "bench_common.h"
 #include "bench_watch.h"
 #include "clips.h"
+#include "fullscreen_keys.h"
 #include "loopback_server.h"
 #include "mpv_widget.h"
 #include "multiview_controller.h"
@@ -116,9 +117,9 @@ int main(int argc, char *argv[])
     QTest::qWait(500);
     window._multiview->on_cell_double_click(4);
     QTest::qWait(500);
-    window.toggle_fullscreen();
+    window._fullscreen_keys->toggle_fullscreen();
     QTest::qWait(500);
-    window.toggle_fullscreen();
+    window._fullscreen_keys->toggle_fullscreen();
     QTest::qWait(500);
     bool kept = all_playing(window, 9);
     for (int i = 0; i < 9; ++i)

@@ -9,7 +9,9 @@
 #include "config_controller.h"
 #include "config_json.h"
 #include "fsutil.h"
+#include "fullscreen_keys.h"
 #include "guide_engine.h"
+#include "loading_overlay.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "overlay_controller.h"
@@ -171,7 +173,7 @@ void TestMainWindow::defaults_without_settings_file()
     QVERIFY(w.showing_categories);
     QCOMPARE(w.xtream_level, QString("root"));
     QCOMPARE(w.current_channel_index, -1);
-    QVERIFY(!w.is_fullscreen);
+    QVERIFY(!w._fullscreen_keys->is_fullscreen());
     QCOMPARE(w.windowTitle(), QString("Tarkel Player"));
     QVERIFY(w.acceptDrops());
     // Applying the theme leaves one debounced save pending.
@@ -461,25 +463,25 @@ void TestMainWindow::video_area_and_overlays()
     // Shown at once with the spinner's first frame; it animates only once
     // the start has lasted LOADING_ANIMATION_DELAY_MS.
     w.video_container->resize(640, 360);
-    w._show_video_loading_overlay(true);
+    w._overlay_ctl->show_loading(true);
     QCOMPARE(w.video_loading_overlay->geometry(), QRect(0, 0, 640, 360));
     QVERIFY(!w.video_loading_overlay->isHidden());
     QCOMPARE(w.video_loading_movie->currentFrameNumber(), 0);
     QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
     QTRY_COMPARE(w.video_loading_movie->state(), QMovie::Running);
-    w._show_video_loading_overlay(false);
+    w._overlay_ctl->show_loading(false);
     QVERIFY(w.video_loading_overlay->isHidden());
     QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
     // A start confirmed before the delay never animates, and a later start
     // begins again at the first frame.
-    w._show_video_loading_overlay(true);
+    w._overlay_ctl->show_loading(true);
     QVERIFY(w._overlay_ctl->loading_animation_timer()->isActive());
-    w._show_video_loading_overlay(false);
+    w._overlay_ctl->show_loading(false);
     QVERIFY(!w._overlay_ctl->loading_animation_timer()->isActive());
     QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
-    w._show_video_loading_overlay(true);
+    w._overlay_ctl->show_loading(true);
     QCOMPARE(w.video_loading_movie->currentFrameNumber(), 0);
-    w._show_video_loading_overlay(false);
+    w._overlay_ctl->show_loading(false);
 }
 
 void TestMainWindow::loading_overlay_geometry_and_text()
@@ -488,8 +490,8 @@ void TestMainWindow::loading_overlay_geometry_and_text()
     QVERIFY(w.loadingOverlay->isHidden());
     QCOMPARE(w.loadingOverlay->parentWidget(), &w);
     QVERIFY(w.loadingOverlay->testAttribute(Qt::WA_TransparentForMouseEvents));
-    QCOMPARE(w.loadingLabel->text(), QString("Loading..."));
-    QVERIFY(w.loadingMovie);
+    QCOMPARE(w.loadingOverlay->label()->text(), QString("Loading..."));
+    QVERIFY(w.loadingOverlay->movie());
 
     // The window is not shown here (no GL on this platform): lay it out and
     // deliver the resize by hand.
@@ -501,26 +503,26 @@ void TestMainWindow::loading_overlay_geometry_and_text()
         QApplication::sendEvent(&w, &ev);
     };
     resize_to(QSize(1000, 700));
-    w.show_loading_overlay();
-    QCOMPARE(w.loadingLabel->text(), QString("  Loading...  "));
+    w.loadingOverlay->show_message();
+    QCOMPARE(w.loadingOverlay->label()->text(), QString("  Loading...  "));
     QVERIFY(!w.loadingOverlay->isHidden());
     QVERIFY(!w.centralWidget()->geometry().isEmpty());
     QCOMPARE(w.loadingOverlay->geometry(), w.centralWidget()->geometry());
-    QCOMPARE(w.loadingMovie->state(), QMovie::Running);
+    QCOMPARE(w.loadingOverlay->movie()->state(), QMovie::Running);
 
-    w.show_loading_overlay("Fetching categories");
-    QCOMPARE(w.loadingLabel->text(), QString("  Fetching categories  "));
+    w.loadingOverlay->show_message("Fetching categories");
+    QCOMPARE(w.loadingOverlay->label()->text(), QString("  Fetching categories  "));
 
     // A resize keeps it over the central area.
     resize_to(QSize(1400, 800));
     QCOMPARE(w.centralWidget()->width(), 1400);
     QCOMPARE(w.loadingOverlay->geometry(), w.centralWidget()->geometry());
 
-    w.hide_loading_overlay();
+    w.loadingOverlay->hide_overlay();
     QVERIFY(w.loadingOverlay->isHidden());
-    QCOMPARE(w.loadingMovie->state(), QMovie::NotRunning);
-    QCOMPARE(w.loadingLabel->text(), QString("  Fetching categories  "));
-    w.hide_loading_overlay(); // hiding a hidden overlay changes nothing
+    QCOMPARE(w.loadingOverlay->movie()->state(), QMovie::NotRunning);
+    QCOMPARE(w.loadingOverlay->label()->text(), QString("  Fetching categories  "));
+    w.loadingOverlay->hide_overlay(); // hiding a hidden overlay changes nothing
     QVERIFY(w.loadingOverlay->isHidden());
 }
 

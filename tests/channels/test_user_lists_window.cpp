@@ -16,6 +16,7 @@
 #include "config_json.h"
 #include "config_values.h"
 #include "credential_store.h"
+#include "fullscreen_keys.h"
 #include "json_variant.h"
 #include "loopback_server.h"
 #include "resume_tracker.h"
@@ -777,7 +778,7 @@ private slots:
         QTest::keyClick(w->searchEdit, Qt::Key_Backspace);
         QCOMPARE(w->searchEdit->text(), QString("ki"));
         QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, {});
-        QVERIFY(!w->_handle_key_event(&back));
+        QVERIFY(!w->_fullscreen_keys->handle_key(&back));
     }
 };
 

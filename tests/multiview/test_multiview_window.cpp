@@ -13,11 +13,13 @@
 #include "config_values.h"
 #include "credential_store.h"
 #include "fake_xtream.h"
+#include "fullscreen_keys.h"
 #include "layout_thumbnail.h"
 #include "loopback_server.h"
 #include "menu_clicks.h"
 #include "multiview_controller.h"
 #include "multiview_widget.h"
+#include "overlay_controller.h"
 #include "player_reaper.h"
 #include "prompts.h"
 #include "small_widgets.h"
@@ -395,14 +397,14 @@ private slots:
         QVERIFY(grid()->is_cell_maximized());
         QVERIFY(grid()->is_chrome_hidden());
         QVERIFY(!grid()->cells[1]->isVisible());
-        QTRY_VERIFY(window->is_fullscreen);
+        QTRY_VERIFY(window->_fullscreen_keys->is_fullscreen());
         QVERIFY(window->_multiview->cell_fullscreen);
         QTRY_COMPARE(grid()->geometry(), window->video_container->rect());
         // Hidden cells take no right-click.
         QCOMPARE(window->_get_multiview_cell_at_pos(cell->mapToGlobal(cell->rect().center())), 0);
         QTest::mouseDClick(cell->player_widget, Qt::LeftButton, {}, cell->player_widget->rect().center());
         QVERIFY(!grid()->is_cell_maximized());
-        QTRY_VERIFY(!window->is_fullscreen);
+        QTRY_VERIFY(!window->_fullscreen_keys->is_fullscreen());
         QVERIFY(grid()->cells[1]->isVisible());
         QCOMPARE(server->hits("/b.ts"), hits_b);
         QVERIFY(playing(cell) && playing(grid()->cells[1]));
@@ -474,7 +476,7 @@ private slots:
             const QVariant t = window->videoWidget->snapshot().time_pos;
             return t.isValid() ? t.toDouble() : -1.0;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(window->_buffer_bar_can_seek() && position() > 3, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->bar_can_seek() && position() > 3, WAIT_MS);
         QVERIFY(barclicks::click_buffer_bar(*window, 0.05));
         QTRY_VERIFY_WITH_TIMEOUT(position() >= 0 && position() < 2, WAIT_MS);
         QVERIFY(window->restoreMultiviewAction->isEnabled());

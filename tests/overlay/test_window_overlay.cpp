@@ -7,6 +7,7 @@
 #include "main_window.h"
 
 #include "clips.h"
+#include "fullscreen_keys.h"
 #include "loopback_server.h"
 #include "mpv_widget.h"
 #include "overlay_controller.h"
@@ -140,7 +141,8 @@ private slots:
         QTest::qWait(300);
         QVERIFY(!window->buffer_bar->isVisible());
         QVERIFY(!window->floatingToolbar->isVisible());
-        QVERIFY(!window->_overlay.buffer_hover_active && !window->_overlay.toolbar_hover_active);
+        QVERIFY(!window->_overlay_ctl->state().buffer_hover_active
+            && !window->_overlay_ctl->state().toolbar_hover_active);
         QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
             window->mapFromGlobal(in_container(300, 200)));
         QTest::qWait(50);
@@ -151,8 +153,8 @@ private slots:
     void hover_band_brings_up_the_bar_with_real_texts()
     {
         QVERIFY(play("/film.mp4", "Film"));
-        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay.duration > 59, WAIT_MS);
-        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay.cache_seconds.has_value(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->state().duration > 59, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->state().cache_seconds.has_value(), WAIT_MS);
 
         QCursor::setPos(band_point());
         QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), WAIT_MS);
@@ -209,11 +211,11 @@ private slots:
     {
         const QPoint p = window->mapFromGlobal(in_container(300, 200));
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, p);
-        QTRY_VERIFY_WITH_TIMEOUT(window->is_fullscreen, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_fullscreen_keys->is_fullscreen(), WAIT_MS);
         QTest::qWait(200); // a second toggle would land by now
-        QVERIFY(window->is_fullscreen);
-        window->toggle_fullscreen();
-        QVERIFY(!window->is_fullscreen);
+        QVERIFY(window->_fullscreen_keys->is_fullscreen());
+        window->_fullscreen_keys->toggle_fullscreen();
+        QVERIFY(!window->_fullscreen_keys->is_fullscreen());
         QTRY_VERIFY_WITH_TIMEOUT(!window->isFullScreen(), WAIT_MS);
     }
 
@@ -248,13 +250,13 @@ private slots:
         const int w = bar->width();
         const int y = bar->height() / 2;
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(w / 10, y));
-        QVERIFY(window->_overlay.scrub_active);
+        QVERIFY(window->_overlay_ctl->state().scrub_active);
         for (int x = w / 10; x <= w * 6 / 5; x += w / 20)
             QTest::mouseMove(bar, QPoint(x, y));
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(w * 6 / 5, y));
-        QVERIFY(!window->_overlay.scrub_active);
+        QVERIFY(!window->_overlay_ctl->state().scrub_active);
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(window->videoWidget) > 59.0, WAIT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(window->_overlay.progress_percent, 100.0, WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(window->_overlay_ctl->state().progress_percent, 100.0, WAIT_MS);
     }
 
     void play_pause_and_stop_while_recording()
@@ -287,34 +289,34 @@ private slots:
     {
         QCursor::setPos(above_band());
         QVERIFY(play("/stall.ts", "Stall"));
-        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay.toolbar_buffering, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->state().toolbar_buffering, WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), WAIT_MS);
         QVERIFY(window->floatingToolbar->isVisible());
         // Several hover polls with the pointer away from the band change nothing.
         QTest::qWait(600);
-        QVERIFY(window->_overlay.toolbar_buffering);
+        QVERIFY(window->_overlay_ctl->state().toolbar_buffering);
         QVERIFY(window->buffer_bar->isVisible());
         QVERIFY(window->buffer_cache_label->isVisible());
         QVERIFY(window->floatingToolbar->isVisible());
-        QVERIFY(!window->_toolbar_autohide_timer->isActive());
+        QVERIFY(!window->_overlay_ctl->autohide_timer()->isActive());
         window->_toolbar_stop();
     }
 
     void press_on_the_live_bar_lands_in_its_range()
     {
         QVERIFY(play("/live.ts", "Live"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->_overlay.seekable_ranges.empty()
-                && window->_overlay.seekable_ranges.back().second
-                        - window->_overlay.seekable_ranges.front().first
+        QTRY_VERIFY_WITH_TIMEOUT(!window->_overlay_ctl->state().seekable_ranges.empty()
+                && window->_overlay_ctl->state().seekable_ranges.back().second
+                        - window->_overlay_ctl->state().seekable_ranges.front().first
                     > 6, // a quarter of it is past the tolerance of the landing below
             WAIT_MS);
-        QCOMPARE(window->_overlay.duration, 0.0);
+        QCOMPARE(window->_overlay_ctl->state().duration, 0.0);
         QCOMPARE(window->buffer_time_right->text().startsWith('-')
                 || window->buffer_time_right->text() == "Live",
             true);
         QCursor::setPos(band_point());
         QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), WAIT_MS);
-        const auto ranges = window->_overlay.seekable_ranges;
+        const auto ranges = window->_overlay_ctl->state().seekable_ranges;
         double start = ranges.front().first, end = ranges.front().second;
         for (const auto &[s, e] : ranges) {
             start = std::min(start, s);

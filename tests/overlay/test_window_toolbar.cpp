@@ -343,21 +343,21 @@ private slots:
         w->player->set_property("speed", "1");
         // F5 has no name: unhandled.
         QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, {});
-        QVERIFY(!window->_handle_key_event(&f5));
+        QVERIFY(!window->_fullscreen_keys->handle_key(&f5));
 
         // Space pauses; with the focus in the search field it does nothing.
         key(Qt::Key_Space, {}, " ");
         QTRY_VERIFY_WITH_TIMEOUT(prop(w, "pause").toBool(), WAIT_MS);
         window->searchEdit->setFocus();
         QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, {}, " ");
-        QVERIFY(!window->_handle_key_event(&space));
+        QVERIFY(!window->_fullscreen_keys->handle_key(&space));
         // Nor while a modal box is open.
         w->setFocus();
         QDialog box(window.get());
         box.setModal(true);
         box.show();
         QVERIFY(QApplication::activeModalWidget());
-        QVERIFY(!window->_handle_key_event(&space));
+        QVERIFY(!window->_fullscreen_keys->handle_key(&space));
         box.close();
         key(Qt::Key_Space, {}, " ");
         QTRY_VERIFY_WITH_TIMEOUT(!prop(w, "pause").toBool(), WAIT_MS);
@@ -416,15 +416,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!prop(w, "pause").toBool(), WAIT_MS);
 
         QVERIFY(choose(window->videoMenu, "Fullscreen"));
-        QVERIFY(window->is_fullscreen);
+        QVERIFY(window->_fullscreen_keys->is_fullscreen());
         // The bar is hidden in fullscreen: F leaves it, then the View entry enters it.
         key(Qt::Key_F, {}, "f");
-        QVERIFY(!window->is_fullscreen);
+        QVERIFY(!window->_fullscreen_keys->is_fullscreen());
         QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), WAIT_MS);
         QVERIFY(choose(view, "Toggle Fullscreen"));
-        QVERIFY(window->is_fullscreen);
+        QVERIFY(window->_fullscreen_keys->is_fullscreen());
         key(Qt::Key_Escape, {}, "\x1b");
-        QVERIFY(!window->is_fullscreen);
+        QVERIFY(!window->_fullscreen_keys->is_fullscreen());
         QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), WAIT_MS);
 
         QVERIFY(choose(window->playMenu, "Stop"));
@@ -460,13 +460,13 @@ private slots:
     void fullscreen_and_the_pointer()
     {
         // Idle: refused.
-        window->toggle_fullscreen();
-        QVERIFY(!window->is_fullscreen);
+        window->_fullscreen_keys->toggle_fullscreen();
+        QVERIFY(!window->_fullscreen_keys->is_fullscreen());
         QVERIFY(play("/film.mp4"));
         window->_fullscreen_keys->cursor_hide_delay_ms = 300;
         window->statusLabel->clear();
-        window->toggle_fullscreen();
-        QVERIFY(window->is_fullscreen);
+        window->_fullscreen_keys->toggle_fullscreen();
+        QVERIFY(window->_fullscreen_keys->is_fullscreen());
         QTRY_VERIFY_WITH_TIMEOUT(window->isFullScreen(), WAIT_MS);
         // The pointer over the picture, away from the screen's edges.
         const QPoint mid = window->video_container->mapToGlobal(window->video_container->rect().center());
@@ -491,7 +491,7 @@ private slots:
 
         // Escape leaves it maximised; the status line only comes back with text.
         key(Qt::Key_Escape, {}, "\x1b");
-        QVERIFY(!window->is_fullscreen);
+        QVERIFY(!window->_fullscreen_keys->is_fullscreen());
         QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), WAIT_MS);
         QVERIFY(!window->property("fullscreenMode").toBool());
         QVERIFY(window->menuBar()->isVisible());
@@ -502,9 +502,9 @@ private slots:
         QVERIFY(!window->_fullscreen_keys->cursor_hide_timer()->isActive());
         QCursor::setPos(QCursor::pos() + QPoint(-7, -3));
         QTRY_VERIFY(!window->_fullscreen_keys->cursor_hide_timer()->isActive());
-        window->toggle_fullscreen();
+        window->_fullscreen_keys->toggle_fullscreen();
         window->statusLabel->setText("Channel error");
-        window->toggle_fullscreen();
+        window->_fullscreen_keys->toggle_fullscreen();
         QVERIFY(window->statusLabel->isVisible());
         window->_toolbar_stop();
     }

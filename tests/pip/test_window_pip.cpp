@@ -4,6 +4,8 @@
 // watermark over real playback and its switch.
 
 #include "main_window.h"
+#include "fullscreen_keys.h"
+#include "overlay_controller.h"
 #include "playback_controller.h"
 
 #include "pip/pip_controller.h"
@@ -170,7 +172,7 @@ private slots:
         QKeyEvent f(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
         QApplication::sendEvent(v, &f);
         emit v->doubleClicked();
-        QVERIFY(!window->is_fullscreen);
+        QVERIFY(!window->_fullscreen_keys->is_fullscreen());
         QVERIFY(window->pip_active);
 
         // The small window's X gives the picture back, once per click.
@@ -212,7 +214,7 @@ private slots:
         key_p();
         QVERIFY(!window->pip_active);
         // Back near the start: playing on never goes there by itself.
-        QTRY_VERIFY_WITH_TIMEOUT(window->_buffer_bar_can_seek() && time_pos(v) > 3, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->bar_can_seek() && time_pos(v) > 3, WAIT_MS);
         QVERIFY(barclicks::click_buffer_bar(*window, 0.02));
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(v) >= 0 && time_pos(v) < 2.5, WAIT_MS);
     }
@@ -389,7 +391,7 @@ private slots:
         }
         // Synchronous commands and reads from the window give up on the core.
         window->_play_single_source(server->url("/live.ts"), QStringLiteral("Other - Arena"));
-        window->toolbar_volume_slider->setValue(40);
+        window->floatingToolbar->volume_slider->setValue(40);
         QVERIFY_THROWS_EXCEPTION(MpvError, p->get_property("volume"));
         QVERIFY(!p->answers_within(100));
         QCOMPARE(v->player.get(), p);

@@ -7,6 +7,7 @@
 #include "main_window.h"
 
 #include "clips.h"
+#include "fullscreen_keys.h"
 #include "mpv_render.h"
 #include "mpv_widget.h"
 #include "temp_home.h"
@@ -178,12 +179,12 @@ private slots:
 
     void whole_picture_in_fullscreen_and_back()
     {
-        window->toggle_fullscreen();
+        window->_fullscreen_keys->toggle_fullscreen();
         QTRY_VERIFY(window->isFullScreen());
         check_whole_picture();
         if (QTest::currentTestFailed())
             return;
-        window->toggle_fullscreen();
+        window->_fullscreen_keys->toggle_fullscreen();
         QTRY_VERIFY(!window->isFullScreen());
         check_whole_picture();
     }

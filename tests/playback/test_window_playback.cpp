@@ -25,6 +25,8 @@
 #include "when_modal.h"
 #include "platform/runtime.h"
 #include "floating_toolbar.h"
+#include "fullscreen_keys.h"
+#include "overlay_controller.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -710,9 +712,17 @@ private slots:
         };
         QVERIFY(once_recorder(&MPVWidget::recordingStarted, &playback::Recorder::on_recording_started));
         QVERIFY(once_recorder(&MPVWidget::recordingStopped, &playback::Recorder::on_recording_stopped));
-        QVERIFY(once(&MPVWidget::positionUpdated, &MainWindow::_on_playback_position));
-        QVERIFY(once(&MPVWidget::doubleClicked, &MainWindow::toggle_fullscreen));
-        QVERIFY(once(&MPVWidget::fullscreenRequested, &MainWindow::toggle_fullscreen));
+        const auto once_to = [&](auto *receiver, auto signal, auto slot) {
+            return QObject::disconnect(now, signal, receiver, slot)
+                && !QObject::disconnect(now, signal, receiver, slot);
+        };
+        QVERIFY(once_to(window->_overlay_ctl, &MPVWidget::positionUpdated,
+            &overlay::OverlayController::set_position));
+        QVERIFY(once(&MPVWidget::positionUpdated, &MainWindow::_record_resume_position));
+        QVERIFY(once_to(window->_fullscreen_keys, &MPVWidget::doubleClicked,
+            &overlay::FullscreenKeys::toggle_fullscreen));
+        QVERIFY(once_to(window->_fullscreen_keys, &MPVWidget::fullscreenRequested,
+            &overlay::FullscreenKeys::toggle_fullscreen));
         // Rebuilt again: wired anew for whatever runs after.
         window->_recreate_video_widget();
         window->videoWidget->player->set_property("ao", "null");

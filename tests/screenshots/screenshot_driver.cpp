@@ -23,6 +23,7 @@
 #include "multiview_cell.h"
 #include "multiview_controller.h"
 #include "multiview_widget.h"
+#include "overlay_controller.h"
 #include "prompts.h"
 #include "temp_home.h"
 #include "tv_guide_window.h"
@@ -317,7 +318,7 @@ int main(int argc, char *argv[])
     w.sidebar->setCurrentRow(0);
     w._play_channel_at_index(0);
     ok &= wait_until([&] { return w.videoWidget->snapshot().time_pos.toDouble() > 3; });
-    w._show_toolbar_for_interaction(false);
+    w._overlay_ctl->show_toolbar_for_interaction(false);
     settle();
     ok &= save(w.grab(), out("channels"));
 

@@ -4,6 +4,7 @@
 // refuses, and the folder the choosers start in.
 
 #include "main_window.h"
+#include "floating_toolbar.h"
 #include "player_controls.h"
 #include "recorder.h"
 #include "watermark/watermark_label.h"
@@ -204,7 +205,7 @@ private slots:
         QVERIFY(w->sidebar->findItems("Fernsehen", Qt::MatchContains).isEmpty()); // redrawn
         QCOMPARE(w->current_theme, QString("light"));
         QVERIFY(!w->_controls->saved_volume());
-        QVERIFY(!w->toolbar_mute_btn->isChecked());
+        QVERIFY(!w->floatingToolbar->mute_btn->isChecked());
         QVERIFY(!settings_file().contains("volume"));
     }
 
@@ -279,7 +280,7 @@ private slots:
                 "watermarkEnabled": false})"));
         QTRY_COMPARE(prompts_.seen.size(), 1);
         QVERIFY(prompts_.seen[0].startsWith("information|"));
-        QVERIFY(w->toolbar_mute_btn->isChecked());
+        QVERIFY(w->floatingToolbar->mute_btn->isChecked());
         QVERIFY(w->videoWidget->player);
         QTRY_COMPARE(w->videoWidget->player->get_property("mute").toBool(), true);
         QVERIFY(w->_recorder->record_enabled());

@@ -9,6 +9,7 @@
 #include "clips.h"
 #include "fake_xtream.h"
 #include "loopback_server.h"
+#include "overlay_controller.h"
 #include "temp_home.h"
 #include "xtream_fixtures.h"
 
@@ -152,7 +153,7 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
         qPrintable(prompts.boxes.first()));
     QVERIFY(prompts.boxes.first().endsWith("? (Total 1:00)"));
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(w._overlay.play_pos >= saved - 1.0, WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(w._overlay_ctl->state().play_pos >= saved - 1.0, WAIT_MS);
 
     // Positions moved since the last save request reach the file at close.
     w.close();

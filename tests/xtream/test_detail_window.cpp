@@ -16,6 +16,7 @@
 #include "credential_store.h"
 #include "detail_controller.h"
 #include "detail_page.h"
+#include "loading_overlay.h"
 #include "prompts.h"
 #include "request_line.h"
 #include "xtream_browser.h"
@@ -147,7 +148,8 @@ void TestDetailWindow::newest_request_wins()
     QTRY_COMPARE(fake_->hits("get_vod_info", "1"), 1);
     w._detail->show_movie("2", "B", QVariantMap());
     QTRY_COMPARE(fake_->hits("get_vod_info", "2"), 1);
-    QCOMPARE(w.loadingLabel->text().trimmed(), QStringLiteral("Loading movie details..."));
+    QCOMPARE(
+        w.loadingOverlay->label()->text().trimmed(), QStringLiteral("Loading movie details..."));
 
     // A answers first: nothing is drawn and the overlay stays up.
     fake_->release("get_vod_info", "1");

@@ -16,6 +16,7 @@
 #include "channels/search_pipeline.h"
 #include "config_store.h"
 #include "credential_store.h"
+#include "loading_overlay.h"
 #include "playlist_header.h"
 #include "prompts.h"
 #include "stall_watchdog.h"
@@ -155,7 +156,7 @@ private slots:
         fake_->hold("get_live_streams", "1");
         click(w, "News");
         QVERIFY(w.loadingOverlay->isVisibleTo(&w));
-        QCOMPARE(w.loadingLabel->text().trimmed(), QStringLiteral("Loading News..."));
+        QCOMPARE(w.loadingOverlay->label()->text().trimmed(), QStringLiteral("Loading News..."));
         QTRY_COMPARE(fake_->hits("get_live_streams", "1"), 1);
         // The window runs on while the server holds the answer.
         {

@@ -1,0 +1,21 @@
+// The window title: what plays, else the open detail page, else the playlist.
+
+#include "main_window.h"
+
+#include "app_constants.h"
+
+#include <QLabel>
+
+void MainWindow::_refresh_window_title(const QString &extra)
+{
+    QString title = extra;
+    if (title.isEmpty() && current_channel_name)
+        title = *current_channel_name;
+    if (title.isEmpty() && showing_detail && detailTitle)
+        title = detailTitle->text();
+    if (title.isEmpty())
+        title = current_playlist_name;
+    if (title.isEmpty())
+        title = QString::fromUtf8(PLAYER_NAME);
+    setWindowTitle(title);
+}
