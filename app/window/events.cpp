@@ -7,7 +7,11 @@
 
 #include "debug.h"
 #include "guide_display_controller.h"
+#include "multiview_controller.h"
 #include "overlay_controller.h"
+#include "pip_controller.h"
+#include "playback_controller.h"
+#include "player_controls.h"
 
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -64,7 +68,7 @@ bool MainWindow::eventFilter(QObject *obj, QEvent *event)
     // and those of its mouse layer go on untouched to that window's filter.
     const bool player_event
         = obj && videoWidget && (obj == videoWidget || obj->parent() == videoWidget);
-    if (pip_active && player_event)
+    if (_pip->active && player_event)
         return QMainWindow::eventFilter(obj, event);
     if (obj && (obj == video_container || player_event) && _filter_watermark_event(obj, event))
         return true;
@@ -105,7 +109,7 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
 {
     // The player widget lives in the picture-in-picture window then, which
     // handles its input itself.
-    if (pip_active && obj == videoWidget)
+    if (_pip->active && obj == videoWidget)
         return false;
     switch (event->type()) {
     case QEvent::Resize:
@@ -125,9 +129,9 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
         // One step of 5 per event, whatever its size; a sideways turn changes nothing.
         const int dy = static_cast<QWheelEvent *>(event)->angleDelta().y();
         if (dy > 0)
-            _adjust_volume(5);
+            _controls->adjust_volume(5);
         else if (dy < 0)
-            _adjust_volume(-5);
+            _controls->adjust_volume(-5);
         event->accept();
         return true;
     }
@@ -137,7 +141,7 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
         if (!is_right_click(event))
             return false;
         // The grid's cells handle their own right-clicks.
-        if (multiview_active)
+        if (_multiview->active)
             return false;
         // The rest of a click whose menu was already shown and closed.
         if (!_overlay_ctl->menu_may_open()) {
@@ -173,11 +177,11 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     _update_loading_overlay_geometry();
-    _update_placeholder_geometry();
+    _playback->update_placeholder_geometry();
     _layout_overlays();
     _update_floating_toolbar_visibility();
-    if (multiview_active && multiview_widget())
-        multiview_widget()->setGeometry(video_container->rect());
+    if (_multiview->active && _multiview->grid_view)
+        _multiview->grid_view->setGeometry(video_container->rect());
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

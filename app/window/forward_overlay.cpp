@@ -7,6 +7,7 @@
 #include "fullscreen_keys.h"
 #include "overlay_controller.h"
 #include "floating_toolbar.h"
+#include "recorder.h"
 
 void MainWindow::_update_play_button_icon(std::optional<bool> paused, std::optional<bool> playing)
 {
@@ -19,7 +20,7 @@ void MainWindow::_update_play_button_icon(std::optional<bool> paused, std::optio
 void MainWindow::_update_record_button_icon()
 {
     if (floatingToolbar)
-        floatingToolbar->show_recording(is_recording_active);
+        floatingToolbar->show_recording(_recorder->active);
 }
 
 void MainWindow::_position_floating_toolbar()

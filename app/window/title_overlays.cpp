@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include "app_constants.h"
+#include "playback_controller.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,8 +12,8 @@
 void MainWindow::_refresh_window_title(const QString &extra)
 {
     QString title = extra;
-    if (title.isEmpty() && current_channel_name)
-        title = *current_channel_name;
+    if (title.isEmpty() && _playback && _playback->now.channel_name)
+        title = *_playback->now.channel_name;
     if (title.isEmpty() && showing_detail && detailTitle)
         title = detailTitle->text();
     if (title.isEmpty())

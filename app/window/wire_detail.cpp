@@ -7,6 +7,7 @@
 #include "channels/row_menu.h"
 #include "detail_controller.h"
 #include "detail_page.h"
+#include "playback_controller.h"
 #include "resume_tracker.h"
 
 void MainWindow::_wire_detail()
@@ -17,10 +18,10 @@ void MainWindow::_wire_detail()
     xtream::DetailController::Hooks hooks;
     hooks.show_loading = [this](const QString &text) { show_loading_overlay(text); };
     hooks.hide_loading = [this] { hide_loading_overlay(); };
-    hooks.stop_playback = [this] { _stop_playback(); };
+    hooks.stop_playback = [this] { _playback->stop_playback(); };
     hooks.play = [this](const QString &url, const QString &name,
                      const std::optional<QString> &resume_key) {
-        _play_single_source(url, name, name, resume_key);
+        _playback->play_single_source(url, name, name, resume_key);
     };
     hooks.movie_resume_key = [this](const QString &id) { return _resume->key_for_movie(id); };
     hooks.episode_resume_key = [this](const QString &series_id, const QString &episode_id) {

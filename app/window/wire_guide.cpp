@@ -11,6 +11,7 @@
 #include "guide_engine.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
+#include "playback_controller.h"
 #include "playlist_loader.h"
 #include "playlist_manager_dialog.h"
 #include "playlist_workers.h"
@@ -104,7 +105,7 @@ void MainWindow::_wire_guide_display()
         return videoWidget ? videoWidget->current_url.load().value_or(QString()) : QString();
     };
     hooks.xtream_items = [this]() -> const xtream::ItemList & { return xtream_current_items(); };
-    hooks.channel_name = [this] { return current_channel_name; };
+    hooks.channel_name = [this] { return _playback->now.channel_name; };
     _guide_display = new guide::GuideDisplay(
         *_guide, sidebar, searchEdit, _logo_queue, _current_live_epg, this, std::move(hooks), this);
     // "TV Guide" in the menu bar and the video menu opens the context's guide.

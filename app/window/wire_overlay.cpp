@@ -10,7 +10,11 @@
 #include "multiview_controller.h"
 #include "multiview_widget.h"
 #include "overlay_controller.h"
+#include "pip_controller.h"
+#include "playback_controller.h"
 #include "playback_rules.h"
+#include "player_controls.h"
+#include "recorder.h"
 #include "watermark/watermark_label.h"
 #include "floating_toolbar.h"
 
@@ -36,12 +40,12 @@ void MainWindow::_wire_overlay()
 {
     overlay::OverlayHooks hooks;
     hooks.fullscreen = [this] { return is_fullscreen; };
-    hooks.pip_active = [this] { return pip_active; };
-    hooks.multiview_active = [this] { return multiview_active; };
-    hooks.idle = [this] { return _should_show_placeholder(); };
-    hooks.cache_fill_enabled = [this] { return !direct_local_playback; };
+    hooks.pip_active = [this] { return _pip->active; };
+    hooks.multiview_active = [this] { return _multiview->active; };
+    hooks.idle = [this] { return _playback->should_show_placeholder(); };
+    hooks.cache_fill_enabled = [this] { return !_playback->now.direct_local; };
     hooks.player_widget = [this] { return videoWidget; };
-    hooks.player = [this] { return _main_player(); };
+    hooks.player = [this] { return _controls->main_player(); };
     hooks.cursor_activity = [this] { _fullscreen_keys->note_cursor_activity(); };
     hooks.watermark = [this]() -> QWidget * { return watermarkOverlay; };
     hooks.layout_watermark = [this] { _layout_watermark_overlay(); };
@@ -67,21 +71,27 @@ void MainWindow::_init_floating_toolbar()
         { &FloatingToolbar::playPauseClicked, &MainWindow::_toolbar_toggle_play_pause },
         { &FloatingToolbar::stopClicked, &MainWindow::_toolbar_stop },
         { &FloatingToolbar::fullscreenClicked, &MainWindow::toggle_fullscreen },
-        { &FloatingToolbar::pipClicked, &MainWindow::toggle_pip },
-        { &FloatingToolbar::multiviewClicked, &MainWindow::toggle_multiview },
         { &FloatingToolbar::recordClicked, &MainWindow::_toolbar_toggle_record },
-        { &FloatingToolbar::recordingsFolderClicked, &MainWindow::open_recordings_folder },
         { &FloatingToolbar::audioClicked, &MainWindow::_toolbar_cycle_audio },
         { &FloatingToolbar::subtitleClicked, &MainWindow::_toolbar_cycle_subtitle },
         { &FloatingToolbar::streamInfoClicked, &MainWindow::_show_stream_info_dialog },
         { &FloatingToolbar::muteClicked, &MainWindow::_toolbar_toggle_mute },
-        { &FloatingToolbar::screenshotClicked, &MainWindow::_toolbar_screenshot },
-        { &FloatingToolbar::screenshotsFolderClicked, &MainWindow::open_screenshots_folder },
-        { &FloatingToolbar::previousClicked, &MainWindow::play_previous_channel },
-        { &FloatingToolbar::nextClicked, &MainWindow::play_next_channel },
     };
     for (const auto &[signal, slot] : clicks)
         connect(bar, signal, this, [this, slot] { (this->*slot)(); });
+    connect(bar, &FloatingToolbar::pipClicked, _pip, &pip::PipController::toggle);
+    connect(bar, &FloatingToolbar::multiviewClicked, _multiview,
+        &multiview::MultiviewController::toggle);
+    connect(bar, &FloatingToolbar::recordingsFolderClicked, _recorder,
+        &playback::Recorder::open_recordings_folder);
+    connect(bar, &FloatingToolbar::screenshotClicked, _controls,
+        &playback::PlayerControls::take_screenshot);
+    connect(bar, &FloatingToolbar::screenshotsFolderClicked, _controls,
+        &playback::PlayerControls::open_screenshots_folder);
+    connect(bar, &FloatingToolbar::previousClicked, _playback,
+        &playback::PlaybackController::play_previous_channel);
+    connect(bar, &FloatingToolbar::nextClicked, _playback,
+        &playback::PlaybackController::play_next_channel);
     connect(bar, &FloatingToolbar::volumeChanged, this, &MainWindow::_toolbar_volume_changed);
 
     _apply_toolbar_theme();
@@ -99,7 +109,7 @@ void MainWindow::_init_floating_toolbar()
 // The transport buttons reach playback, multi-view and recording.
 void MainWindow::_toolbar_toggle_play_pause()
 {
-    if (multiview_active && _multiview->is_open()) {
+    if (_multiview->active && _multiview->is_open()) {
         MpvPlayer *cell = _multiview->active_player();
         if (!cell)
             return;
@@ -114,7 +124,7 @@ void MainWindow::_toolbar_toggle_play_pause()
         }
         return;
     }
-    MpvPlayer *p = _main_player();
+    MpvPlayer *p = _controls->main_player();
     if (!p)
         return;
     bool paused = false;
@@ -135,19 +145,19 @@ void MainWindow::_toolbar_toggle_play_pause()
 void MainWindow::_toolbar_stop()
 {
     // The recording ends before the stream it records.
-    if (is_recording_active)
-        stop_recording();
-    if (multiview_active) {
+    if (_recorder->active)
+        _recorder->stop_recording();
+    if (_multiview->active) {
         debug_print(QStringLiteral("[MultiView] Stop pressed - exiting multi-view"));
-        _exit_multiview(false);
+        _multiview->leave(false);
         return;
     }
-    _stop_playback();
+    _playback->stop_playback();
 }
 
 void MainWindow::_toolbar_toggle_record()
 {
-    toggle_recording();
+    _recorder->toggle_recording();
     // The click checked the button; a refused start leaves it as it was.
     _update_record_button_icon();
 }
@@ -176,12 +186,13 @@ void MainWindow::_wire_fullscreen_keys()
         }
         is_fullscreen = fullscreen;
     };
-    hooks.pip_active = [this] { return pip_active; };
-    hooks.multiview_active = [this] { return multiview_active; };
-    hooks.idle = [this] { return _should_show_placeholder(); };
+    hooks.pip_active = [this] { return _pip->active; };
+    hooks.multiview_active = [this] { return _multiview->active; };
+    hooks.idle = [this] { return _playback->should_show_placeholder(); };
     hooks.leave_cell_fullscreen = [this] {
-        if (multiview_active && multiview_widget() && multiview_widget()->is_chrome_hidden())
-            multiview_widget()->restore_grid();
+        if (_multiview->active && _multiview->grid_view
+            && _multiview->grid_view->is_chrome_hidden())
+            _multiview->grid_view->restore_grid();
         _multiview->cell_fullscreen = false;
     };
     hooks.reset_hover = [this] {
@@ -190,11 +201,11 @@ void MainWindow::_wire_fullscreen_keys()
     };
     hooks.start_hover_poll = [this] { _overlay_ctl->hover_poll_timer()->start(); };
     hooks.fullscreen_changed = [this] {
-        _update_recording_indicator_visibility();
+        _recorder->update_indicator_visibility();
         _update_floating_toolbar_visibility();
         _update_buffer_bar_visibility();
         _layout_overlays();
-        if (multiview_active)
+        if (_multiview->active)
             QTimer::singleShot(50, this, [this] { _multiview->resize_to_container(); });
     };
     hooks.cursor_targets = [this] {
@@ -206,7 +217,7 @@ void MainWindow::_wire_fullscreen_keys()
         return out;
     };
     hooks.run_shortcut = [this](const overlay::KeyRow &row) { _run_shortcut(row); };
-    hooks.player = [this] { return _main_player(); };
+    hooks.player = [this] { return _controls->main_player(); };
     _fullscreen_keys = new overlay::FullscreenKeys(*this, std::move(hooks), this);
 }
 
@@ -218,46 +229,46 @@ void MainWindow::_run_shortcut(const overlay::KeyRow &row)
         _toolbar_toggle_play_pause();
         break;
     case A::Screenshot:
-        _toolbar_screenshot();
+        _controls->take_screenshot();
         break;
     case A::Stop:
         _toolbar_stop();
         break;
     case A::VolumeDown:
-        _adjust_volume(-5);
+        _controls->adjust_volume(-5);
         break;
     case A::VolumeUp:
-        _adjust_volume(5);
+        _controls->adjust_volume(5);
         break;
     case A::FrameStep:
-        _menu_frame_step();
+        _controls->frame_step();
         break;
     case A::FrameBackStep:
-        _menu_frame_back_step();
+        _controls->frame_back_step();
         break;
     case A::Seek:
-        _menu_seek(row.seconds);
+        _controls->seek(row.seconds);
         break;
     case A::NextChannel:
-        play_next_channel();
+        _playback->play_next_channel();
         break;
     case A::PreviousChannel:
-        play_previous_channel();
+        _playback->play_previous_channel();
         break;
     case A::CycleSubtitles:
-        _cycle_subtitles(row.direction);
+        _controls->cycle_subtitles(row.direction);
         break;
     case A::ToggleRecording:
-        toggle_recording();
+        _recorder->toggle_recording();
         break;
     case A::Back:
         on_back_clicked();
         break;
     case A::ToggleMultiview:
-        toggle_multiview();
+        _multiview->toggle();
         break;
     case A::TogglePip:
-        toggle_pip();
+        _pip->toggle();
         break;
     // Fullscreen's own keys and the swallowed ones never come here.
     case A::None:

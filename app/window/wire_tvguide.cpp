@@ -4,6 +4,7 @@
 #include "main_window.h"
 
 #include "guide_engine.h"
+#include "playback_controller.h"
 #include "tv_guide_window.h"
 
 void MainWindow::_show_global_tv_guide()
@@ -24,7 +25,7 @@ void MainWindow::_show_global_tv_guide()
         hooks.default_icon = [this] { return default_icon; };
         hooks.play_channel = [this](const QString &url, const QString &name) {
             if (_user_list_check(url))
-                _play_channel(url, name);
+                _playback->play_channel(url, name);
         };
         return new tvguide::TVGuideWindow(std::move(hooks), _guide, this);
     });
