@@ -269,9 +269,7 @@ public:
     QString &category_sort_order = _list_state.category_sort_order;
     QString &channel_sort_order = _list_state.channel_sort_order;
     QString &search_scope = _list_state.search_scope;
-    bool direct_local_playback = false;
     int current_channel_index = -1;
-    std::optional<QString> current_channel_name;
     QString startup_action;
 
     QLineEdit *searchEdit = nullptr;
@@ -377,7 +375,6 @@ public:
     MPVWidget *videoWidget = nullptr;
     QWidget *video_container = nullptr;
     RecordingIndicator *recordIndicator = nullptr;
-    bool is_recording_active = false;
     QLabel *videoPlaceholder = nullptr;
 
     // --- Video loading overlay, buffer bar and status line --------------------
@@ -432,19 +429,9 @@ public:
 
     // --- Picture-in-picture (app/pip/) -------------------------------------------
     // The running player widget moves into the small window and back; the
-    // controller holds the small window and whether the player is in it,
-    // wired in app/window/wire_pip.cpp. It is made with the window, so the
-    // flag is there from the start.
-    pip::PipController *_pip = _make_pip_controller();
-    // The controller's flag, as the overlay, playback, the events and
-    // multi-view read it.
-    bool &pip_active = _pip_active_flag();
-    pip::PipController *_make_pip_controller();
-    bool &_pip_active_flag();
+    // controller holds the small window and whether the player is in it.
+    pip::PipController *_pip = nullptr;
     void _wire_pip();
-    // Forwarded for the menus, the toolbar, the keys and the shut-down.
-    void toggle_pip();
-    void _close_pip_on_exit();
 
     // --- Watermark (app/watermark/) ---------------------------------------------
     // Label, image, entries, the remote list and its cache live in the overlay
@@ -458,29 +445,9 @@ public:
 
     // --- Multi-view grid (app/multiview/) ---------------------------------------
     // The grid, the stream and sound taken over from the main player, the cell
-    // menu, the channel picker and the saved grid live in the controller,
-    // wired in app/window/wire_multiview.cpp. It is made with the window, so
-    // the flag is there from the start.
-    multiview::MultiviewController *_multiview = _make_multiview_controller();
-    // The controller's flag, as the overlay, playback, the menus, the events
-    // and picture-in-picture read it.
-    bool &multiview_active = _multiview_active_flag();
-    multiview::MultiviewController *_make_multiview_controller();
-    bool &_multiview_active_flag();
+    // menu, the channel picker and the saved grid live in the controller.
+    multiview::MultiviewController *_multiview = nullptr;
     void _wire_multiview();
-    // View's entries, made by the menu bar.
-    QAction *multiviewAction = nullptr;
-    QAction *restoreMultiviewAction = nullptr;
-    // Forwarded for the menus, the video menu, the toolbar, the keys, the
-    // playlists and the shut-down.
-    MultiViewWidget *multiview_widget() const;
-    void toggle_multiview();
-    void _exit_multiview(bool resume_playback = true, bool save_state = true);
-    void _close_multiview_on_exit();
-    std::optional<MultiViewState> _get_saved_multiview_state() const;
-    std::optional<int> _get_multiview_cell_at_pos(const QPoint &global_pos) const;
-    void _restore_multiview_state(const MultiViewState &state);
-    void _restore_last_multiview();
 
     // --- Input routing --------------------------------------------------------
     // The event types the application-wide filter acts on; every other event
@@ -514,19 +481,13 @@ public:
     bool _handle_key_event(QKeyEvent *event);
 
     // --- Playback control (app/playback/) --------------------------------------
-    // What the main player plays now, besides current_channel_name and the
-    // channel-list fields above: the resume positions read them too.
-    std::optional<QString> current_resume_key;
-    std::optional<double> pending_seek_position;
-    QAction *toggleRecordAction = nullptr;
-
     // Recording: the menu entry, record-all, the indicator and the player's reports.
     playback::Recorder *_recorder = nullptr;
     // Volume and mute, screenshots, seek, speed, output device, filters and
     // the track messages on the picture.
     playback::PlayerControls *_controls = nullptr;
-    // The play path: starts, stop, the player's reports, the offline clip,
-    // the status line and the idle clip.
+    // The play path: starts, stop, what plays now, the player's reports, the
+    // offline clip, the status line and the idle clip.
     playback::PlaybackController *_playback = nullptr;
     // Builds the playback feature objects and wires them to the window.
     void _wire_playback();
@@ -534,64 +495,24 @@ public:
     void _connect_player_signals();
     // The overlay's reaction to the player's buffering report.
     void _on_buffer_state_changed(double percent, bool paused_for_cache);
-    // Forwarded to _playback for the channel list, menus, keys, guide,
-    // Xtream pages, multi-view and picture-in-picture.
+    // Forwarded to _playback for the channel list's clicks and views.
     void _play_channel(const QString &url,
         const std::optional<QString> &channel_name = std::nullopt,
         const std::optional<QVariantMap> &xt_meta = std::nullopt);
-    void _play_channel_at_index(int index);
-    void play_next_channel();
-    void play_previous_channel();
     void _play_single_source(const QString &source, const QString &label,
         const std::optional<QString> &record_name = std::nullopt,
         const std::optional<QString> &resume_key = std::nullopt,
         const std::optional<QString> &entry_type = std::nullopt,
         const settings::Json &epg_ctx = settings::Json());
-    bool _is_local_file(const QString &source) const;
-    void clear_status();
-    void _apply_deinterlace(bool enabled);
-    void _stop_playback();
     void _reset_offline_playback_if_active();
-    bool _should_show_placeholder() const;
-    void _show_video_placeholder(bool visible);
-    void _update_placeholder_geometry();
-    // Recording (forwarded to _recorder for the menus, the overlay and the sources).
-    bool _is_playback_active() const;
-    void _update_recording_menu_state();
-    void stop_recording();
-    void toggle_recording();
-    void on_record_toggled(bool checked);
-    void set_recording_buffer_mode(bool low_latency);
-    void on_record_indicator_toggled(bool enabled);
-    void _update_recording_indicator_visibility();
-    void open_recordings_folder();
-    // The player widget's owner operations, kept by _controls.
+    // The player widget asks the window it was built in for the saved volume
+    // and mute; _controls keeps them.
     bool offers(PlayerOwner::Operation op) const override;
     std::optional<double> get_saved_volume() override;
     std::optional<bool> get_saved_mute() override;
     void save_volume(double volume) override;
     void save_mute(bool muted) override;
-    // Forwarded to _controls for the menus, keys, overlay and multi-view.
-    void _set_muted(bool muted);
-    void _adjust_volume(double delta);
-    void _toolbar_screenshot();
-    void open_screenshots_folder();
-    void _menu_seek(double seconds);
-    void _menu_frame_step();
-    void _menu_frame_back_step();
-    void _menu_set_speed(double speed);
-    void _set_audio_device(const QString &device);
-    bool _is_deinterlace_enabled() const;
-    void _toggle_deinterlace(bool enabled);
-    bool _is_extrastereo_active() const;
-    void _toggle_extrastereo(bool enabled);
-    void _show_audio_osd(MpvPlayer *player);
-    void _show_subtitle_osd(MpvPlayer *player, const std::optional<QString> &label = std::nullopt);
-    void _cycle_subtitles(int direction = 1);
-    MpvPlayer *_main_player() const;
-    static void _show_text(MpvPlayer *player, const QString &text, int ms);
-    // Open Stream and drops (the play path decides what a drop plays or loads).
-    void open_stream();
+    // Drops: the play path decides what a drop plays or loads.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 

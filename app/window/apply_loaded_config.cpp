@@ -55,7 +55,7 @@ void MainWindow::_apply_loaded_config()
     // Every item's save throttle starts afresh.
     _resume->load();
 
-    on_record_toggled(_recorder->record_enabled());
+    _recorder->on_record_toggled(_recorder->record_enabled());
 
     _playback->set_last_local_dir(_get_last_local_dir());
 

@@ -187,9 +187,7 @@ void MainWindow::_build_list_state()
     category_sort_order = stored_text(config(), "categorySortOrder", QStringLiteral("playlist"));
     channel_sort_order = stored_text(config(), "channelSortOrder", QStringLiteral("playlist"));
 
-    direct_local_playback = false;
     current_channel_index = -1;
-    current_channel_name.reset();
     startup_action = stored_text(config(), "startupAction", QStringLiteral("lastPlaylist"));
 }
 
@@ -348,7 +346,6 @@ void MainWindow::_build_video_container()
     recordIndicator->move(12, 12);
     recordIndicator->hide();
     recordIndicator->raise();
-    is_recording_active = false;
 
     videoPlaceholder = new QLabel(video_container);
     videoPlaceholder->setObjectName(QStringLiteral("videoPlaceholder"));

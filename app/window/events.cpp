@@ -9,7 +9,11 @@
 #include "fullscreen_keys.h"
 #include "guide_display_controller.h"
 #include "loading_overlay.h"
+#include "multiview_controller.h"
 #include "overlay_controller.h"
+#include "pip_controller.h"
+#include "playback_controller.h"
+#include "player_controls.h"
 #include "watermark/watermark_overlay.h"
 
 #include <QContextMenuEvent>
@@ -67,7 +71,7 @@ bool MainWindow::eventFilter(QObject *obj, QEvent *event)
     // and those of its mouse layer go on untouched to that window's filter.
     const bool player_event
         = obj && videoWidget && (obj == videoWidget || obj->parent() == videoWidget);
-    if (pip_active && player_event)
+    if (_pip->active && player_event)
         return QMainWindow::eventFilter(obj, event);
     if (obj && (obj == video_container || player_event) && _watermark
         && _watermark->filter_event(obj, event))
@@ -109,7 +113,7 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
 {
     // The player widget lives in the picture-in-picture window then, which
     // handles its input itself.
-    if (pip_active && obj == videoWidget)
+    if (_pip->active && obj == videoWidget)
         return false;
     switch (event->type()) {
     case QEvent::Resize:
@@ -129,9 +133,9 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
         // One step of 5 per event, whatever its size; a sideways turn changes nothing.
         const int dy = static_cast<QWheelEvent *>(event)->angleDelta().y();
         if (dy > 0)
-            _adjust_volume(5);
+            _controls->adjust_volume(5);
         else if (dy < 0)
-            _adjust_volume(-5);
+            _controls->adjust_volume(-5);
         event->accept();
         return true;
     }
@@ -141,7 +145,7 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
         if (!is_right_click(event))
             return false;
         // The grid's cells handle their own right-clicks.
-        if (multiview_active)
+        if (_multiview->active)
             return false;
         // The rest of a click whose menu was already shown and closed.
         if (!_overlay_ctl->menu_may_open()) {

@@ -1,13 +1,11 @@
-// Names of the playback feature that other features and tests still reach on
-// the window.
+// The playback feature's names the channel list still calls on the window,
+// the player widget's owner operations, the window's drops and the
+// toolbar's volume controls.
 
 #include "main_window.h"
 
 #include "playback_controller.h"
 #include "player_controls.h"
-#include "player_osd.h"
-#include "playlist_policy.h"
-#include "recorder.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -18,60 +16,15 @@ void MainWindow::_play_channel(const QString &url, const std::optional<QString> 
 {
     _playback->play_channel(url, channel_name, xt_meta);
 }
-void MainWindow::_play_channel_at_index(int index)
-{
-    _playback->play_channel_at_index(index);
-}
-void MainWindow::play_next_channel()
-{
-    _playback->play_next_channel();
-}
-void MainWindow::play_previous_channel()
-{
-    _playback->play_previous_channel();
-}
 void MainWindow::_play_single_source(const QString &source, const QString &label,
     const std::optional<QString> &record_name, const std::optional<QString> &resume_key,
     const std::optional<QString> &entry_type, const settings::Json &epg_ctx)
 {
     _playback->play_single_source(source, label, record_name, resume_key, entry_type, epg_ctx);
 }
-bool MainWindow::_is_local_file(const QString &source) const
-{
-    return sources::_is_local_file(source);
-}
-void MainWindow::clear_status()
-{
-    _playback->clear_status();
-}
-void MainWindow::_apply_deinterlace(bool enabled)
-{
-    _playback->apply_deinterlace(enabled);
-}
-void MainWindow::_stop_playback()
-{
-    _playback->stop_playback();
-}
 void MainWindow::_reset_offline_playback_if_active()
 {
     _playback->reset_offline_playback_if_active();
-}
-bool MainWindow::_should_show_placeholder() const
-{
-    return _playback->should_show_placeholder();
-}
-void MainWindow::_show_video_placeholder(bool visible)
-{
-    _playback->show_placeholder(visible);
-}
-void MainWindow::_update_placeholder_geometry()
-{
-    _playback->update_placeholder_geometry();
-}
-
-void MainWindow::open_stream()
-{
-    _playback->open_stream(this);
 }
 // The window takes an address, text or files dragged over it; the play path
 // decides what a drop plays or loads.
@@ -91,43 +44,6 @@ void MainWindow::dropEvent(QDropEvent *event)
         return;
     }
     QMainWindow::dropEvent(event);
-}
-
-bool MainWindow::_is_playback_active() const
-{
-    return _recorder->is_playback_active();
-}
-void MainWindow::_update_recording_menu_state()
-{
-    _recorder->update_menu_state();
-}
-void MainWindow::stop_recording()
-{
-    _recorder->stop_recording();
-}
-void MainWindow::toggle_recording()
-{
-    _recorder->toggle_recording();
-}
-void MainWindow::on_record_toggled(bool checked)
-{
-    _recorder->on_record_toggled(checked);
-}
-void MainWindow::set_recording_buffer_mode(bool low)
-{
-    _recorder->set_recording_buffer_mode(low);
-}
-void MainWindow::on_record_indicator_toggled(bool on)
-{
-    _recorder->on_record_indicator_toggled(on);
-}
-void MainWindow::_update_recording_indicator_visibility()
-{
-    _recorder->update_indicator_visibility();
-}
-void MainWindow::open_recordings_folder()
-{
-    _recorder->open_recordings_folder();
 }
 
 // The player widget finds its owner operations on the window it was built in.

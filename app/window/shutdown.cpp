@@ -7,6 +7,8 @@
 #include "watermark/watermark_overlay.h"
 
 #include "detail_page.h"
+#include "multiview_controller.h"
+#include "pip_controller.h"
 #include "request_line.h"
 
 #include "background_worker.h"
@@ -69,9 +71,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
         debug_print("[Config] Final save failed:", e);
     }
     // The grid is saved and its players released before anything else stops.
-    _close_multiview_on_exit();
+    _multiview->close_on_exit();
     // The video comes back from the small window before that window goes.
-    _close_pip_on_exit();
+    _pip->close_on_exit();
     if (_watermark)
         _watermark->terminate_manifest_fetcher();
 

@@ -3,6 +3,8 @@
 
 #include "main_window.h"
 
+#include "playback_controller.h"
+
 #include <QStackedWidget>
 
 void MainWindow::_show_video_page()
@@ -10,13 +12,13 @@ void MainWindow::_show_video_page()
     if (rightStack)
         rightStack->setCurrentIndex(0);
     showing_detail = false;
-    _show_video_placeholder(_should_show_placeholder());
+    _playback->show_placeholder(_playback->should_show_placeholder());
     _refresh_window_title();
 }
 
 void MainWindow::_show_detail_page()
 {
-    _show_video_placeholder(false);
+    _playback->show_placeholder(false);
     if (rightStack)
         rightStack->setCurrentIndex(1);
     showing_detail = true;

@@ -3,14 +3,15 @@
 #include "main_window.h"
 
 #include "app_constants.h"
+#include "playback_controller.h"
 
 #include <QLabel>
 
 void MainWindow::_refresh_window_title(const QString &extra)
 {
     QString title = extra;
-    if (title.isEmpty() && current_channel_name)
-        title = *current_channel_name;
+    if (title.isEmpty() && _playback && _playback->now.channel_name)
+        title = *_playback->now.channel_name;
     if (title.isEmpty() && showing_detail && detailTitle)
         title = detailTitle->text();
     if (title.isEmpty())

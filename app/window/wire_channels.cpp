@@ -16,6 +16,8 @@
 #include "config_values.h"
 #include "guide_display_controller.h"
 #include "logo_queue.h"
+#include "playback_controller.h"
+#include "playlist_policy.h"
 #include "xtream_controller.h"
 
 #include <QLineEdit>
@@ -104,7 +106,7 @@ void MainWindow::_wire_channels()
               const QString &server, bool show_root, bool save) {
               _xtream_controller->load_account(name, username, password, server, show_root, save);
           };
-    lists.leave_offline_playback = [this] { _reset_offline_playback_if_active(); };
+    lists.leave_offline_playback = [this] { _playback->reset_offline_playback_if_active(); };
     lists.show_video_page = [this] { _show_video_page(); };
     lists.clear_list = [this] {
         _clear_sidebar();
@@ -168,7 +170,7 @@ void MainWindow::_wire_channels()
     channels::HistoryMenu::Hooks history_hooks;
     history_hooks.menu = [this] { return historyMenu; };
     history_hooks.open_source = [this](const QString &source, const QString &name) {
-        if (_is_local_file(source))
+        if (sources::_is_local_file(source))
             load_playlist_from_file(source, name);
         else
             load_playlist_from_url(source, name);
@@ -188,10 +190,10 @@ void MainWindow::_wire_channels()
         return std::nullopt;
     };
     recent.showing_user_list = [this] { return showing_favorites || showing_recent; };
-    recent.play_row = [this](int row) { _play_channel_at_index(row); };
+    recent.play_row = [this](int row) { _playback->play_channel_at_index(row); };
     recent.play_source
         = [this](const QString &url, const QString &label, const QString &record_name) {
-              _play_single_source(url, label, record_name);
+              _playback->play_single_source(url, label, record_name);
           };
     _recent = new channels::RecentMenu(
         this, *_config_store, _user_lists, *_parental_gate, std::move(recent));

@@ -8,6 +8,7 @@
 #include "detail_controller.h"
 #include "detail_page.h"
 #include "loading_overlay.h"
+#include "playback_controller.h"
 #include "resume_tracker.h"
 
 void MainWindow::_wire_detail()
@@ -21,7 +22,7 @@ void MainWindow::_wire_detail()
     hooks.stop_playback = [this] { _stop_playback(); };
     hooks.play = [this](const QString &url, const QString &name,
                      const std::optional<QString> &resume_key) {
-        _play_single_source(url, name, name, resume_key);
+        _playback->play_single_source(url, name, name, resume_key);
     };
     hooks.movie_resume_key = [this](const QString &id) { return _resume->key_for_movie(id); };
     hooks.episode_resume_key = [this](const QString &series_id, const QString &episode_id) {

@@ -11,6 +11,7 @@
 #include "guide_engine.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
+#include "playback_controller.h"
 #include "playlist_loader.h"
 #include "playlist_manager_dialog.h"
 #include "playlist_workers.h"

@@ -7,8 +7,11 @@
 
 #include "guide_display_controller.h"
 #include "menu_bar.h"
+#include "multiview_controller.h"
+#include "playback_controller.h"
 #include "player_controls.h"
 #include "player_menus.h"
+#include "recorder.h"
 #include "tv_guide_window.h"
 #include "video_menu.h"
 
@@ -18,7 +21,7 @@ void MainWindow::_wire_menu_bar()
 {
     menus::MenuBar::Hooks hooks;
     hooks.show_playlists = [this] { show_playlist_manager(); };
-    hooks.open_stream = [this] { open_stream(); };
+    hooks.open_stream = [this] { _playback->open_stream(this); };
     hooks.new_player = [this] { open_new_player(); };
     hooks.add_config_menu = [this](QMenu *menu) { _add_config_menu(menu); };
     hooks.history_made = [this](QMenu *menu) {
@@ -29,8 +32,8 @@ void MainWindow::_wire_menu_bar()
         recentMenu = menu;
         update_recent_menu();
     };
-    hooks.saved_grid = [this] { return _get_saved_multiview_state().has_value(); };
-    hooks.restore_grid = [this] { _restore_last_multiview(); };
+    hooks.saved_grid = [this] { return _multiview->saved_state().has_value(); };
+    hooks.restore_grid = [this] { _multiview->restore_last(); };
     hooks.show_stream_info = [this] { _video_menu->show_stream_info_dialog(); };
     // The guide display enables TV Guide as soon as it knows the action.
     hooks.tv_guide_made = [this](QAction *action) { tvGuideAction = action; };
@@ -42,7 +45,8 @@ void MainWindow::_wire_menu_bar()
     hooks.open_guide_for_current = [this] { _guide_display->open_for_current(); };
     hooks.show_global_guide = [this] { _tv_guide->show(); };
     hooks.build_watermark_action = [this] { _build_watermark_action(); };
-    hooks.record_indicator_toggled = [this](bool shown) { on_record_indicator_toggled(shown); };
+    hooks.record_indicator_toggled
+        = [this](bool shown) { _recorder->on_record_indicator_toggled(shown); };
     hooks.show_preferences = [this] { show_preferences(); };
     hooks.open_screenshots_folder = [this] { _controls->open_screenshots_folder(); };
     hooks.fill_help = [this](QMenu *menu) { _build_help_menu(menu); };
@@ -52,15 +56,12 @@ void MainWindow::_wire_menu_bar()
     playMenu = _menu_bar->play_menu;
     videoMenu = _menu_bar->video_menu;
     audioMenu = _menu_bar->audio_menu;
-    multiviewAction = _menu_bar->multiview_action;
-    restoreMultiviewAction = _menu_bar->restore_multiview_action;
     streamInfoAction = _menu_bar->stream_info_action;
     globalTvGuideAction = _menu_bar->global_tv_guide_action;
     lightModeAction = _menu_bar->light_mode_action;
     darkModeAction = _menu_bar->dark_mode_action;
     recordIndicatorAction = _menu_bar->record_indicator_action;
     showFloatingToolbarAction = _menu_bar->show_floating_toolbar_action;
-    toggleRecordAction = _menu_bar->toggle_record_action;
     recordAction = _menu_bar->record_action;
     lowLatencyAction = _menu_bar->low_latency_action;
     bufferedRecordingAction = _menu_bar->buffered_recording_action;

@@ -11,9 +11,11 @@
 #include "floating_toolbar.h"
 #include "fullscreen_keys.h"
 #include "idle_pictures.h"
+#include "menu_bar.h"
 #include "multiview_controller.h"
 #include "network_controller.h"
 #include "overlay_controller.h"
+#include "pip_controller.h"
 #include "playback_controller.h"
 #include "player_controls.h"
 #include "small_widgets.h"
@@ -22,30 +24,22 @@
 #include <QAction>
 #include <QLabel>
 
-multiview::MultiviewController *MainWindow::_make_multiview_controller()
-{
-    return new multiview::MultiviewController(*this);
-}
-
-bool &MainWindow::_multiview_active_flag()
-{
-    return _multiview->active;
-}
-
 void MainWindow::_wire_multiview()
 {
+    _multiview = new multiview::MultiviewController(*this);
     multiview::MultiviewHooks hooks;
-    hooks.pip_active = [this] { return pip_active; };
+    hooks.pip_active = [this] { return _pip->active; };
     hooks.fullscreen = [this] { return _fullscreen_keys->is_fullscreen(); };
     hooks.toggle_fullscreen = [this] { _fullscreen_keys->toggle_fullscreen(); };
     hooks.player_widget = [this] { return videoWidget; };
-    hooks.main_player = [this] { return _main_player(); };
+    hooks.main_player = [this] { return _controls->main_player(); };
     hooks.video_area = [this] { return video_container; };
-    hooks.channel_name = [this] { return current_channel_name; };
-    hooks.play = [this](const QString &url, const QString &name) { _play_channel(url, name); };
-    hooks.stop = [this] { _stop_playback(); };
-    hooks.apply_deinterlace = [this](bool enabled) { _apply_deinterlace(enabled); };
-    hooks.show_placeholder = [this](bool visible) { _show_video_placeholder(visible); };
+    hooks.channel_name = [this] { return _playback->now.channel_name; };
+    hooks.play
+        = [this](const QString &url, const QString &name) { _playback->play_channel(url, name); };
+    hooks.stop = [this] { _playback->stop_playback(); };
+    hooks.apply_deinterlace = [this](bool enabled) { _playback->apply_deinterlace(enabled); };
+    hooks.show_placeholder = [this](bool visible) { _playback->show_placeholder(visible); };
     hooks.hide_idle_pictures
         = [this] { hide_idle_pictures(videoPlaceholder, _playback->placeholder_video()); };
     hooks.hide_player_overlays = [this] {
@@ -71,8 +65,8 @@ void MainWindow::_wire_multiview()
         = [this](const settings::Json &entry) { return _playlist_entry_source(entry); };
     hooks.parental_gate = [this] { return _parental_gate; };
     hooks.state_saved = [this] {
-        if (restoreMultiviewAction)
-            restoreMultiviewAction->setEnabled(true);
+        if (_menu_bar && _menu_bar->restore_multiview_action)
+            _menu_bar->restore_multiview_action->setEnabled(true);
     };
     _multiview->wire(*_config_store, *_overlay_ctl, *_network, std::move(hooks));
 }

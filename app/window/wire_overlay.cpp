@@ -11,8 +11,11 @@
 #include "multiview_controller.h"
 #include "multiview_widget.h"
 #include "overlay_controller.h"
+#include "pip_controller.h"
+#include "playback_controller.h"
 #include "playback_rules.h"
 #include "player_controls.h"
+#include "recorder.h"
 #include "theme_controller.h"
 #include "watermark/watermark_label.h"
 #include "watermark/watermark_overlay.h"
@@ -32,12 +35,12 @@ void MainWindow::_wire_overlay()
 {
     overlay::OverlayHooks hooks;
     hooks.fullscreen = [this] { return _fullscreen_keys->is_fullscreen(); };
-    hooks.pip_active = [this] { return pip_active; };
-    hooks.multiview_active = [this] { return multiview_active; };
-    hooks.idle = [this] { return _should_show_placeholder(); };
-    hooks.cache_fill_enabled = [this] { return !direct_local_playback; };
+    hooks.pip_active = [this] { return _pip->active; };
+    hooks.multiview_active = [this] { return _multiview->active; };
+    hooks.idle = [this] { return _playback->should_show_placeholder(); };
+    hooks.cache_fill_enabled = [this] { return !_playback->now.direct_local; };
     hooks.player_widget = [this] { return videoWidget; };
-    hooks.player = [this] { return _main_player(); };
+    hooks.player = [this] { return _controls->main_player(); };
     hooks.cursor_activity = [this] { _fullscreen_keys->note_cursor_activity(); };
     hooks.watermark = [this]() -> QWidget * { return watermarkOverlay; };
     hooks.layout_watermark = [this] {
@@ -104,7 +107,7 @@ void MainWindow::_init_floating_toolbar()
 // The transport buttons reach playback, multi-view and recording.
 void MainWindow::_toolbar_toggle_play_pause()
 {
-    if (multiview_active && _multiview->is_open()) {
+    if (_multiview->active && _multiview->is_open()) {
         MpvPlayer *cell = _multiview->active_player();
         if (!cell)
             return;
@@ -119,7 +122,7 @@ void MainWindow::_toolbar_toggle_play_pause()
         }
         return;
     }
-    MpvPlayer *p = _main_player();
+    MpvPlayer *p = _controls->main_player();
     if (!p)
         return;
     bool paused = false;
@@ -140,14 +143,14 @@ void MainWindow::_toolbar_toggle_play_pause()
 void MainWindow::_toolbar_stop()
 {
     // The recording ends before the stream it records.
-    if (is_recording_active)
-        stop_recording();
-    if (multiview_active) {
+    if (_recorder->active)
+        _recorder->stop_recording();
+    if (_multiview->active) {
         debug_print(QStringLiteral("[MultiView] Stop pressed - exiting multi-view"));
-        _exit_multiview(false);
+        _multiview->leave(false);
         return;
     }
-    _stop_playback();
+    _playback->stop_playback();
 }
 
 void MainWindow::_wire_fullscreen_keys()
@@ -172,12 +175,13 @@ void MainWindow::_wire_fullscreen_keys()
                 statusLabel->show();
         }
     };
-    hooks.pip_active = [this] { return pip_active; };
-    hooks.multiview_active = [this] { return multiview_active; };
-    hooks.idle = [this] { return _should_show_placeholder(); };
+    hooks.pip_active = [this] { return _pip->active; };
+    hooks.multiview_active = [this] { return _multiview->active; };
+    hooks.idle = [this] { return _playback->should_show_placeholder(); };
     hooks.leave_cell_fullscreen = [this] {
-        if (multiview_active && multiview_widget() && multiview_widget()->is_chrome_hidden())
-            multiview_widget()->restore_grid();
+        if (_multiview->active && _multiview->grid_view
+            && _multiview->grid_view->is_chrome_hidden())
+            _multiview->grid_view->restore_grid();
         _multiview->cell_fullscreen = false;
     };
     hooks.reset_hover = [this] {

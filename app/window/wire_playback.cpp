@@ -9,9 +9,11 @@
 #include "floating_toolbar.h"
 #include "fullscreen_keys.h"
 #include "guide_display_controller.h"
+#include "menu_bar.h"
 #include "multiview_controller.h"
 #include "overlay_controller.h"
 #include "overlay_state.h"
+#include "pip_controller.h"
 #include "playback_controller.h"
 #include "player_controls.h"
 #include "playlist_workers.h"
@@ -31,20 +33,19 @@ void MainWindow::_wire_playback()
     playback::RecorderHooks hooks;
     hooks.player = [this] { return videoWidget; };
     hooks.indicator = [this] { return recordIndicator; };
-    hooks.toggle_action = [this] { return toggleRecordAction; };
+    hooks.toggle_action = [this] { return _menu_bar ? _menu_bar->toggle_record_action : nullptr; };
     hooks.buffer_mode_actions
         = [this] { return std::pair(lowLatencyAction, bufferedRecordingAction); };
-    hooks.multiview_active = [this] { return multiview_active; };
+    hooks.multiview_active = [this] { return _multiview->active; };
     hooks.fullscreen = [this] { return _fullscreen_keys->is_fullscreen(); };
     hooks.player_busy = [this] { return _playback->player_busy(); };
-    hooks.channel_name = [this] { return current_channel_name; };
+    hooks.channel_name = [this] { return _playback->now.channel_name; };
     hooks.offline_clip = [this] { return offline_video_path; };
     hooks.play_recordable = [this](const QString &url, const QString &name) {
         _playback->play_recordable(url, name);
     };
     hooks.update_record_button = [this] { _overlay_ctl->show_recording(); };
-    _recorder
-        = new playback::Recorder(*_config_store, this, is_recording_active, std::move(hooks), this);
+    _recorder = new playback::Recorder(*_config_store, this, std::move(hooks), this);
 
     playback::PlayerControlsHooks controls;
     controls.player = [this] { return videoWidget; };
@@ -62,7 +63,7 @@ void MainWindow::_wire_playback()
         = [this](bool paused, bool playing) { _overlay_ctl->show_play_state(paused, playing); };
     controls.grid_toggle_mute = [this] { return _multiview->toggle_mute(); };
     controls.grid_change_volume = [this](int value) { return _multiview->change_volume(value); };
-    controls.grid_open = [this] { return multiview_active && _multiview->is_open(); };
+    controls.grid_open = [this] { return _multiview->active && _multiview->is_open(); };
     controls.grid_player = [this] { return _multiview->active_player(); };
     controls.grid_screenshot_dir = [this] { return _multiview->active_screenshot_dir(); };
     _controls = new playback::PlayerControls(*_config_store, std::move(controls), this);
@@ -70,14 +71,14 @@ void MainWindow::_wire_playback()
     playback::PlaybackHooks play;
     play.player = [this] { return videoWidget; };
     play.all_players = [this] { return _all_players(); };
-    play.main_player = [this] { return _main_player(); };
+    play.main_player = [this] { return _controls->main_player(); };
     play.video_area = [this] { return video_container; };
     play.still_placeholder = [this] { return videoPlaceholder; };
     play.still_pixmap = [this] { return base_placeholder_pixmap.value_or(QPixmap()); };
     play.status_label = [this] { return statusLabel; };
     play.fullscreen = [this] { return _fullscreen_keys->is_fullscreen(); };
     play.toggle_fullscreen = [this] { _fullscreen_keys->toggle_fullscreen(); };
-    play.pip_active = [this] { return pip_active; };
+    play.pip_active = [this] { return _pip->active; };
     play.channel_list = [this] { return sidebar; };
     play.playlist = [this]() -> const QList<Channel> & { return channels; };
     play.showing_categories = [this] { return showing_categories; };
@@ -156,8 +157,7 @@ void MainWindow::_wire_playback()
             load_playlist_from_file(source);
     };
     _playback = new playback::PlaybackController(*_config_store, *_recorder,
-        { current_channel_name, current_channel_index, direct_local_playback, current_resume_key,
-            pending_seek_position, detail_return_armed, detail_return_active, offline_video_path },
+        { current_channel_index, detail_return_armed, detail_return_active, offline_video_path },
         std::move(play), this);
 }
 

@@ -12,6 +12,8 @@
 #include "multiview_cell.h"
 #include "multiview_controller.h"
 #include "multiview_widget.h"
+#include "pip_controller.h"
+#include "playback_controller.h"
 #include "player_menus.h"
 #include "recorder.h"
 #include "tracks_menu.h"
@@ -34,17 +36,17 @@ void MainWindow::_wire_player_menus()
 
     playermenus::VideoMenu::Hooks video;
     video.player_widget = [this] { return videoWidget; };
-    video.idle = [this] { return _should_show_placeholder(); };
-    video.grid_mode = [this] { return multiview_active; };
-    video.grid_shown = [this] { return multiview_active && multiview_widget(); };
+    video.idle = [this] { return _playback->should_show_placeholder(); };
+    video.grid_mode = [this] { return _multiview->active; };
+    video.grid_shown = [this] { return _multiview->active && _multiview->grid_view; };
     video.grid_cell_at
-        = [this](const QPoint &global_pos) { return _get_multiview_cell_at_pos(global_pos); };
+        = [this](const QPoint &global_pos) { return _multiview->cell_at_pos(global_pos); };
     video.show_cell_menu = [this](int cell, const QPoint &global_pos) {
         _multiview->show_cell_menu(cell, global_pos);
     };
     video.fill = [this](QMenu *menu) { _player_menus->fill_video_context_menu(menu); };
     video.current_player = [this]() -> std::pair<MpvPlayer *, std::optional<QString>> {
-        if (MultiViewWidget *grid = multiview_active ? multiview_widget() : nullptr) {
+        if (MultiViewWidget *grid = _multiview->active ? _multiview->grid_view.data() : nullptr) {
             const int i = grid->active_cell_index;
             if (i < 0 || i >= grid->cells.size())
                 return { nullptr, std::nullopt };
@@ -62,18 +64,18 @@ void MainWindow::_wire_player_menus()
         = [this]() -> const settings::Json & { return _user_lists.recent_channels; };
     video.play_recent = [this](const QString &url, const QString &name,
                             const std::optional<QString> &type, const settings::Json &epg_ctx) {
-        _play_single_source(url, QString(), name, std::nullopt, type, epg_ctx);
+        _playback->play_single_source(url, QString(), name, std::nullopt, type, epg_ctx);
     };
     _video_menu = new playermenus::VideoMenu(this, std::move(video));
 
     menus::PlayerMenus::Hooks fills;
     fills.play_pause = [this] { _toolbar_toggle_play_pause(); };
     fills.stop = [this] { _toolbar_stop(); };
-    fills.previous = [this] { play_previous_channel(); };
-    fills.next = [this] { play_next_channel(); };
+    fills.previous = [this] { _playback->play_previous_channel(); };
+    fills.next = [this] { _playback->play_next_channel(); };
     fills.toggle_fullscreen = [this] { _fullscreen_keys->toggle_fullscreen(); };
-    fills.toggle_pip = [this] { toggle_pip(); };
-    fills.toggle_multiview = [this] { toggle_multiview(); };
+    fills.toggle_pip = [this] { _pip->toggle(); };
+    fills.toggle_multiview = [this] { _multiview->toggle(); };
     fills.show_playlists = [this] { show_playlist_manager(); };
     fills.show_favorites = [this] { show_favorites(); };
     fills.show_watch_later = [this] { show_watch_later(); };
@@ -88,7 +90,7 @@ void MainWindow::_wire_player_menus()
         else
             _tracks->add_audio_filter_toggles(menu);
     };
-    fills.open_stream = [this] { open_stream(); };
+    fills.open_stream = [this] { _playback->open_stream(this); };
     fills.show_preferences = [this] { show_preferences(); };
     fills.show_help = [this] { show_help(); };
     fills.show_shortcuts = [this] { show_keyboard_shortcuts(); };
@@ -110,6 +112,6 @@ void MainWindow::_wire_player_menus()
             shared.append(globalTvGuideAction);
         return shared;
     };
-    fills.recording_active = [this] { return is_recording_active; };
+    fills.recording_active = [this] { return _recorder->active; };
     _player_menus = new menus::PlayerMenus(this, *_controls, *_recorder, std::move(fills));
 }

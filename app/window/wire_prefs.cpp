@@ -10,6 +10,7 @@
 #include "help_controller.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
+#include "playback_controller.h"
 #include "playlist_loader.h"
 #include "prefs_controller.h"
 #include "recorder.h"
@@ -48,7 +49,7 @@ void MainWindow::_wire_prefs()
     hooks.set_channel_sort = [this](const QString &order) { _set_channel_sort(order); };
     hooks.deinterlace_changed = [this](bool enabled) {
         if (videoWidget && videoWidget->playback_started.load())
-            _apply_deinterlace(enabled);
+            _playback->apply_deinterlace(enabled);
     };
     // The menu entries' handlers do the rest.
     hooks.set_watermark = [this](bool enabled) {

@@ -11,9 +11,12 @@
 #include "guide_sources.h"
 #include "help_controller.h"
 #include "loading_overlay.h"
+#include "multiview_controller.h"
+#include "playback_controller.h"
 #include "playlist_header.h"
 #include "playlist_loader.h"
 #include "playlist_manager_dialog.h"
+#include "recorder.h"
 #include "source_dialogs.h"
 #include "sources_controller.h"
 #include "xtream_browser.h"
@@ -29,7 +32,7 @@ void MainWindow::_wire_sources()
 {
     sources::PlaylistWindowHooks loading;
     loading.xtream_mode = [this] { return xtream_mode; };
-    loading.is_playing = [this] { return std::optional<bool>(_is_playback_active()); };
+    loading.is_playing = [this] { return std::optional<bool>(_recorder->is_playback_active()); };
     loading.playlist_headers
         = [this](const sources::Json &entry) { return _build_playlist_headers(entry); };
     loading.entry_proxies = [this](const sources::Json &entry) { return _entry_proxies(entry); };
@@ -90,7 +93,7 @@ void MainWindow::_wire_sources()
             show_all_channels_flat();
         else
             show_categories();
-        clear_status();
+        _playback->clear_status();
     };
     hooks.open_guide = [this] {
         std::optional<QString> guide_key = _guide->current_key();
@@ -114,15 +117,15 @@ void MainWindow::_wire_sources()
     hooks.play_last_channel = [this](const QString &source, const QString &label) {
         // The last channel's record holds its category.
         if (_user_list_check(source))
-            _play_single_source(source, label);
+            _playback->play_single_source(source, label);
     };
     hooks.open_account = [this](const QString &name, const QString &username,
                              const QString &password, const QString &server) {
         _xtream_controller->load_account(name, username, password, server);
     };
     hooks.restore_multiview = [this] {
-        if (const std::optional<MultiViewState> state = _get_saved_multiview_state())
-            _restore_multiview_state(*state);
+        if (const std::optional<MultiViewState> state = _multiview->saved_state())
+            _multiview->restore_state(*state);
     };
     hooks.prune_guide_cache = &guide::_prune_epg_cache;
 

@@ -5,6 +5,7 @@
 
 #include "guide_engine.h"
 #include "guide_theme_colors.h"
+#include "playback_controller.h"
 #include "tv_guide_window.h"
 #include "xtream_controller.h"
 

@@ -10,6 +10,7 @@
 #include "debug.h"
 #include "mpv_widget.h"
 #include "paths.h"
+#include "pip_controller.h"
 #include "playback_controller.h"
 
 #include <QAction>
@@ -21,7 +22,8 @@ void MainWindow::_wire_watermark()
     WatermarkOverlay::Hooks hooks;
     // The idle placeholder also fills the video area while the picture is in
     // the small window; the label must not float over it then.
-    hooks.should_show_placeholder = [this] { return _should_show_placeholder() || pip_active; };
+    hooks.should_show_placeholder
+        = [this] { return _playback->should_show_placeholder() || _pip->active; };
     hooks.loading_overlay_visible
         = [this] { return video_loading_overlay && video_loading_overlay->isVisible(); };
     hooks.offline_playback_active = [this] { return _playback->offline_playback_active(); };

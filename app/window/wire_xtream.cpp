@@ -10,6 +10,7 @@
 #include "guide_sources.h"
 #include "loading_overlay.h"
 #include "logo_queue.h"
+#include "playback_controller.h"
 #include "xtream_browser.h"
 #include "xtream_controller.h"
 
@@ -61,7 +62,7 @@ void MainWindow::_wire_xtream()
     hooks.search_placeholder
         = [this](const std::optional<QString> &kind) { return _xtream_search_placeholder(kind); };
     hooks.refresh_title = [this](const QString &extra) { _refresh_window_title(extra); };
-    hooks.leave_offline_playback = [this] { _reset_offline_playback_if_active(); };
+    hooks.leave_offline_playback = [this] { _playback->reset_offline_playback_if_active(); };
     hooks.show_video_page = [this] { _show_video_page(); };
     hooks.protected_categories = [this] { return _get_protected_categories(); };
     hooks.hold_category_scroll = [this] { _category_scroll->suppress = true; };

@@ -16,6 +16,7 @@
 //   press takes.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "bench_common.h"
 #include "bench_watch.h"
@@ -73,7 +74,7 @@ double frame_drops(MPVWidget *w)
 bool wait_playing(MainWindow &window, const QString &url)
 {
     QSignalSpy started(window.videoWidget, &MPVWidget::playbackStarted);
-    window._play_single_source(url, QStringLiteral("Bench"));
+    window._playback->play_single_source(url, QStringLiteral("Bench"));
     return started.wait(WAIT_MS) || started.count() > 0;
 }
 

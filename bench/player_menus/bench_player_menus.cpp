@@ -10,6 +10,7 @@
 // menu opens and closes and the Stream Information window refreshes.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "clips.h"
 #include "loopback_server.h"
@@ -104,7 +105,7 @@ int main(int argc, char *argv[])
     window.videoWidget->player->set_property("ao", "null");
     const auto play = [&](const char *path) {
         QSignalSpy started(window.videoWidget, &MPVWidget::playbackStarted);
-        window._play_single_source(server.url(path), "Bench");
+        window._playback->play_single_source(server.url(path), "Bench");
         return !started.isEmpty() || started.wait(WAIT_MS);
     };
     if (!play("/a.mkv"))
@@ -153,7 +154,7 @@ int main(int argc, char *argv[])
     std::vector<double> ignored;
     watch.out = &ignored;
     QSignalSpy started(window.videoWidget, &MPVWidget::playbackStarted);
-    window._play_single_source(server.url("/b.mkv"), "Bench 2");
+    window._playback->play_single_source(server.url("/b.mkv"), "Bench 2");
     for (int i = 0; i < 5; ++i) {
         clock.start();
         window._video_menu->show_context_menu(at);

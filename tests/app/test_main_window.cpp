@@ -2,6 +2,7 @@
 // right pane, overlays, title, and the close that saves pending settings.
 
 #include "main_window.h"
+#include "playback_controller.h"
 #include "player_controls.h"
 #include "temp_home.h"
 
@@ -429,7 +430,7 @@ void TestMainWindow::video_area_and_overlays()
     QCOMPARE(w.recordIndicator->pos(), QPoint(12, 12));
     QVERIFY(w.recordIndicator->isHidden());
     QVERIFY(w._recorder->indicator_on());
-    QVERIFY(!w.is_recording_active);
+    QVERIFY(!w._recorder->active);
 
     // The idle picture: stretched, black, never taking the mouse.
     QVERIFY(w.videoPlaceholder);
@@ -547,7 +548,7 @@ void TestMainWindow::title_precedence()
     w._refresh_window_title();
     QCOMPARE(w.windowTitle(), QString("A Film"));
 
-    w.current_channel_name = QString("News HD");
+    w._playback->now.channel_name = QString("News HD");
     w._refresh_window_title();
     QCOMPARE(w.windowTitle(), QString("News HD"));
 
@@ -555,7 +556,7 @@ void TestMainWindow::title_precedence()
     QCOMPARE(w.windowTitle(), QString("Sports"));
 
     // Empty texts never win.
-    w.current_channel_name = QString();
+    w._playback->now.channel_name = QString();
     w.showing_detail = false;
     w._refresh_window_title(QString());
     QCOMPARE(w.windowTitle(), QString("My List"));

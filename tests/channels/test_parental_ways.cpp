@@ -6,6 +6,7 @@
 // PIN plays nothing.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "pin_prompts.h"
 #include "temp_home.h"
@@ -78,16 +79,16 @@ class TestParentalWays : public QObject
     void asks_then_plays(PinPromptsGuard &guard, MainWindow &w, const std::function<void()> &way,
         const QString &name)
     {
-        w.current_channel_name.reset();
+        w._playback->now.channel_name.reset();
         guard.prompts.log.clear();
         guard.prompts.script = QStringList { "verify cancel" };
         way();
         QCOMPARE(guard.prompts.log, QStringList { ASK });
-        QCOMPARE(w.current_channel_name, std::nullopt);
+        QCOMPARE(w._playback->now.channel_name, std::nullopt);
         guard.prompts.script = QStringList { "verify 1234" };
         way();
         QCOMPARE(guard.prompts.log, (QStringList { ASK, ASK }));
-        QCOMPARE(w.current_channel_name, std::optional<QString>(name));
+        QCOMPARE(w._playback->now.channel_name, std::optional<QString>(name));
     }
 
 private slots:
@@ -163,7 +164,7 @@ private slots:
         w->add_recent_channel("Daily", DAILY);
         recent_entry(*w, "Daily")->trigger();
         QCOMPARE(guard.prompts.log, QStringList());
-        QCOMPARE(w->current_channel_name, std::optional<QString>("Daily"));
+        QCOMPARE(w->_playback->now.channel_name, std::optional<QString>("Daily"));
 
         // A favourite of another playlist: its stored category decides, for
         // a click and for stepping to it from the one before.
@@ -175,7 +176,8 @@ private slots:
         guard.prompts.log.clear();
         emit w->sidebar->itemClicked(row_named(w->sidebar, "Daily (News)"));
         QCOMPARE(guard.prompts.log, QStringList());
-        asks_then_plays(guard, *w, [&] { w->play_next_channel(); }, "Toons");
+        asks_then_plays(
+            guard, *w, [&] { w->_playback->play_next_channel(); }, "Toons");
         asks_then_plays(guard, *w,
             [&] { emit w->sidebar->itemClicked(row_named(w->sidebar, "Toons (Kids)")); }, "Toons");
 
@@ -217,7 +219,7 @@ private slots:
         {
             auto w = protected_window();
             QVERIFY(w);
-            w->_play_channel(CARTOONS, QStringLiteral("Cartoons"));
+            w->_playback->play_channel(CARTOONS, QStringLiteral("Cartoons"));
             const Json *last = settings::find_value(w->config(), "lastChannel");
             QVERIFY(last);
             QCOMPARE(settings::get_text(*last, "category"), QString("Kids"));

@@ -3,6 +3,7 @@
 // the list rows, and Back out of the user-list views.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "menu_clicks.h"
 #include "pin_prompts.h"
@@ -348,10 +349,10 @@ private slots:
         guard.prompts.script = QStringList { "verify cancel" };
         emit w->sidebar->itemClicked(row_named(w->sidebar, "Cartoons (Kids)"));
         QCOMPARE(guard.prompts.log, QStringList { "verify|Enter PIN to access this category:" });
-        QCOMPARE(w->current_channel_name, std::nullopt);
+        QCOMPARE(w->_playback->now.channel_name, std::nullopt);
         guard.prompts.script = QStringList { "verify 1234" };
         emit w->sidebar->itemClicked(row_named(w->sidebar, "Cartoons (Kids)"));
-        QCOMPARE(w->current_channel_name, std::optional<QString>("Cartoons"));
+        QCOMPARE(w->_playback->now.channel_name, std::optional<QString>("Cartoons"));
 
         // Star and lock marks follow the menu.
         w->show_categories();
@@ -423,7 +424,7 @@ private slots:
         choose(*w, w->sidebar->item(1), "Remove from Favorites");
         QCOMPARE(texts(w->sidebar), QStringList { "Daily (News)" });
         emit w->sidebar->itemClicked(w->sidebar->item(0));
-        QCOMPARE(w->current_channel_name, std::optional<QString>("Daily"));
+        QCOMPARE(w->_playback->now.channel_name, std::optional<QString>("Daily"));
     }
 
     void watch_later_rows_and_removal()
@@ -514,7 +515,7 @@ private slots:
             w._lists->add_to_favorites("http://x/" + tag, tag);
             w._lists->add_to_watch_later(
                 Json { { "type", "movie" }, { "stream_id", id }, { "name", tag.toStdString() } });
-            w.current_resume_key = "movie|" + tag;
+            w._playback->now.resume_key = "movie|" + tag;
             w._resume->record(120.0, 3600.0);
         };
         const auto holds = [](const MainWindow &w, const QString &tag, int id) {

@@ -6,6 +6,7 @@
 // menu for the playing channel.
 
 #include "main_window.h"
+#include "playback_controller.h"
 #include "temp_home.h"
 
 #include "clips.h"
@@ -428,7 +429,7 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
 
     // Playing another channel closes the panel and clears the context; the
     // View menu's entry then tells why there is nothing to show.
-    w._play_channel("http://127.0.0.1:9/other", QString("Other"));
+    w._playback->play_channel("http://127.0.0.1:9/other", QString("Other"));
     QVERIFY(!w.epgPanel->isVisible());
     QVERIFY(w._guide_display->live_context().is_null());
     w.tvGuideAction->setEnabled(true);
@@ -575,19 +576,20 @@ void TestGuideDisplayWindow::replayed_entry_keeps_its_offset()
         { "username", "u" }, { "password", "p" }, { "epg_offset", 1 } };
     const settings::Json stored
         = { { "stream_id", 5 }, { "account", account }, { "channel_name", "S" }, { "offset", 4 } };
-    w._play_single_source("http://127.0.0.1:9/s", "", QString("S"), std::nullopt, QString("live"),
-        stored);
+    w._playback->play_single_source(
+        "http://127.0.0.1:9/s", "", QString("S"), std::nullopt, QString("live"), stored);
     QCOMPARE(w._guide_display->live_context()["offset"].get<int>(), 4);
     QCOMPARE(w._user_lists.recent_channels[0]["epg_ctx"]["offset"].get<int>(), 4);
     // A context without one takes its account's, and the recent entry keeps it.
     settings::Json fresh = stored;
     fresh.erase("offset");
-    w._play_single_source("http://127.0.0.1:9/t", "", QString("T"), std::nullopt, QString("live"),
-        fresh);
+    w._playback->play_single_source(
+        "http://127.0.0.1:9/t", "", QString("T"), std::nullopt, QString("live"), fresh);
     QCOMPARE(w._user_lists.recent_channels[0]["epg_ctx"]["offset"].get<int>(), 1);
     QCOMPARE(w._user_lists.recent_channels[0]["epg_ctx"]["tvg_name"].get<std::string>(), "S");
     // A film ends the live channel's context; its recent entry carries none.
-    w._play_single_source("http://127.0.0.1:9/m", "", QString("M"), std::nullopt, QString("movie"));
+    w._playback->play_single_source(
+        "http://127.0.0.1:9/m", "", QString("M"), std::nullopt, QString("movie"));
     QVERIFY(!guide::is_context(w._guide_display->live_context()));
     QVERIFY(!w._user_lists.recent_channels[0].contains("epg_ctx"));
     QCOMPARE(w._user_lists.recent_channels[1]["epg_ctx"]["offset"].get<int>(), 1);
@@ -618,7 +620,7 @@ void TestGuideDisplayWindow::guide_entry_follows_the_playing_channel()
     QCOMPARE(label_texts(current_row_widget(w)).value(1), guidegen::programme_title(0, today(12)));
     QCOMPARE(prompts.prompts.seen, QStringList());
     // The context leaves with the stream, and the entry greys again.
-    w._stop_playback();
+    w._playback->stop_playback();
     QTRY_VERIFY_WITH_TIMEOUT(!w.tvGuideAction->isEnabled(), WAIT_MS);
     w.close();
 }

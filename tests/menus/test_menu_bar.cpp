@@ -6,10 +6,11 @@
 // record of the open video menu.
 
 #include "main_window.h"
+#include "menu_bar.h"
 #include "menu_clicks.h"
 #include "playback_controller.h"
-#include "recorder.h"
 #include "player_menus.h"
+#include "recorder.h"
 #include "temp_home.h"
 #include "video_menu.h"
 
@@ -220,7 +221,7 @@ void TestMenuBar::every_menu_against_the_table()
         QStringList({ "Start Recording\tR off", "-", "Record Streams Automatically [ ]", "-",
             "Open Recordings Folder", "Open Screenshots Folder", "-", "Low Latency Recording [x]",
             "Buffered Recording [ ]" }));
-    QCOMPARE(entry(recording, "Start Recording\tR"), w.toggleRecordAction);
+    QCOMPARE(entry(recording, "Start Recording\tR"), w._menu_bar->toggle_record_action);
     QCOMPARE(w.recordAction, entry(recording, "Record Streams Automatically"));
 
     QCOMPARE(entries(bar_menu(w, "Help")),
@@ -409,16 +410,16 @@ void TestMenuBar::recording_entry_follows_the_menu_opening()
     MainWindow w;
     QMenu *recording = bar_menu(w, "Recording");
     // States set elsewhere are put right when the menu opens.
-    w.toggleRecordAction->setText("stale");
-    w.toggleRecordAction->setEnabled(true);
+    w._menu_bar->toggle_record_action->setText("stale");
+    w._menu_bar->toggle_record_action->setEnabled(true);
     open(recording);
-    QCOMPARE(w.toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
-    QVERIFY(!w.toggleRecordAction->isEnabled());
-    w.is_recording_active = true;
+    QCOMPARE(w._menu_bar->toggle_record_action->text(), QStringLiteral("Start Recording\tR"));
+    QVERIFY(!w._menu_bar->toggle_record_action->isEnabled());
+    w._recorder->active = true;
     open(recording);
-    QCOMPARE(w.toggleRecordAction->text(), QStringLiteral("Stop Recording\tR"));
-    QVERIFY(w.toggleRecordAction->isEnabled());
-    w.is_recording_active = false;
+    QCOMPARE(w._menu_bar->toggle_record_action->text(), QStringLiteral("Stop Recording\tR"));
+    QVERIFY(w._menu_bar->toggle_record_action->isEnabled());
+    w._recorder->active = false;
     // The checks are not touched by opening.
     w.recordAction->blockSignals(true);
     w.recordAction->setChecked(true);
@@ -576,7 +577,7 @@ void TestMenuBar::shared_entries_carry_their_values()
 
     // The pairs of the right-click menu start from the state of the moment.
     w.set_theme("dark");
-    w.set_recording_buffer_mode(false);
+    w._recorder->set_recording_buffer_mode(false);
     QMenu pairs;
     const auto [light, dark] = w._player_menus->add_theme_entries(&pairs);
     const auto [low, buffered] = w._player_menus->add_recording_mode_entries(&pairs);

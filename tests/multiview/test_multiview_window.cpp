@@ -7,6 +7,10 @@
 // start-up action in a new window.
 
 #include "main_window.h"
+#include "menu_bar.h"
+#include "playback_controller.h"
+#include "player_controls.h"
+#include "recorder.h"
 
 #include "bar_clicks.h"
 #include "clips.h"
@@ -160,7 +164,7 @@ class TestMultiViewWindow : public QObject
     HookPrompts prompts;
     QString shot_dir, rec_dir, config_file;
 
-    MultiViewWidget *grid() const { return window->multiview_widget(); }
+    MultiViewWidget *grid() const { return window->_multiview->grid_view; }
 
     // M as the user presses it in the window: once no box is left open and
     // with the focus out of the search field, which would take the letter
@@ -219,7 +223,7 @@ private slots:
         open_window();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(!window->restoreMultiviewAction->isEnabled());
+        QVERIFY(!window->_menu_bar->restore_multiview_action->isEnabled());
     }
 
     void init() { cross_thread_children = 0; }
@@ -229,8 +233,8 @@ private slots:
     {
         prompts.on_dialog = {};
         if (window) {
-            if (window->multiview_widget())
-                window->multiview_widget()->cleanup();
+            if (window->_multiview->grid_view)
+                window->_multiview->grid_view->cleanup();
             window->videoWidget->cleanup();
         }
         window.reset();
@@ -242,7 +246,7 @@ private slots:
     void view_menu_enters_with_the_playing_channel()
     {
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->_play_channel(url("/a.ts"), QStringLiteral("Alpha"));
+        window->_playback->play_channel(url("/a.ts"), QStringLiteral("Alpha"));
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
 
         // A guide panel left open over the video does not stay over the grid.
@@ -252,7 +256,7 @@ private slots:
         QMenu *view = menuclicks::open_bar_menu(*window, "View");
         QVERIFY(view);
         QVERIFY(menuclicks::choose(view, { "Multi-View (M)" }));
-        QTRY_VERIFY(window->multiview_active);
+        QTRY_VERIFY(window->_multiview->active);
         prompts.on_dialog = {};
         QVERIFY(!window->epgPanel->isVisible());
         QVERIFY(!window->videoWidget->isVisible());
@@ -289,11 +293,11 @@ private slots:
         const QString box = "Recording|Recording is not available in Multi-View mode.\n"
                             "Exit Multi-View to record.";
         QCOMPARE(prompts.infos, (QStringList { box, box }));
-        QVERIFY(!window->is_recording_active);
+        QVERIFY(!window->_recorder->active);
         QVERIFY(!window->recordIndicator->isVisible());
         QVERIFY(!window->floatingToolbar->record_btn->isChecked());
-        window->_update_recording_menu_state();
-        QVERIFY(!window->toggleRecordAction->isEnabled());
+        window->_recorder->update_menu_state();
+        QVERIFY(!window->_menu_bar->toggle_record_action->isEnabled());
         QCOMPARE(QDir(rec_dir).entryList(QDir::Files), QStringList());
     }
 
@@ -302,7 +306,7 @@ private slots:
         // The source's network settings reach every cell's player.
         const Json entry { { "userAgent", Json { { "enabled", true }, { "value", "CellAgent/3" } } } };
         window->_apply_entry_network_to_player(entry);
-        window->_play_channel(url("/b.ts"), QStringLiteral("Beta"));
+        window->_playback->play_channel(url("/b.ts"), QStringLiteral("Beta"));
         QCOMPARE(grid()->cells[1]->channel_url, url("/b.ts"));
         QVERIFY(window->videoWidget->player->get_property("idle-active").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[1]), WAIT_MS);
@@ -316,7 +320,7 @@ private slots:
         QVERIFY(seen);
 
         // The screenshot is the active cell's.
-        window->_toolbar_screenshot();
+        window->_controls->take_screenshot();
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(shot_dir).entryList(QDir::Files).isEmpty(), WAIT_MS);
     }
 
@@ -401,7 +405,7 @@ private slots:
         QVERIFY(window->_multiview->cell_fullscreen);
         QTRY_COMPARE(grid()->geometry(), window->video_container->rect());
         // Hidden cells take no right-click.
-        QCOMPARE(window->_get_multiview_cell_at_pos(cell->mapToGlobal(cell->rect().center())), 0);
+        QCOMPARE(window->_multiview->cell_at_pos(cell->mapToGlobal(cell->rect().center())), 0);
         QTest::mouseDClick(cell->player_widget, Qt::LeftButton, {}, cell->player_widget->rect().center());
         QVERIFY(!grid()->is_cell_maximized());
         QTRY_VERIFY(!window->_fullscreen_keys->is_fullscreen());
@@ -411,7 +415,7 @@ private slots:
         QVERIFY(!cell->player_widget->player->get_property("idle-active").toBool());
         // A spot on the spacing between cells is no cell.
         const QPoint gap = grid()->mapToGlobal(QPoint(grid()->cells[0]->geometry().right() + 3, 50));
-        QCOMPARE(window->_get_multiview_cell_at_pos(gap), std::nullopt);
+        QCOMPARE(window->_multiview->cell_at_pos(gap), std::nullopt);
     }
 
     void video_menu_requests_over_the_grid_go_to_the_cells()
@@ -465,8 +469,8 @@ private slots:
         prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Exit Multi-View"); };
         press_m();
         prompts.on_dialog = {};
-        QVERIFY(!window->multiview_active);
-        QVERIFY(!window->multiview_widget());
+        QVERIFY(!window->_multiview->active);
+        QVERIFY(!window->_multiview->grid_view);
         QVERIFY(window->videoWidget->isVisible());
         QCOMPARE(window->videoWidget->current_url.load().value_or(QString()), url("/b.ts"));
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
@@ -479,7 +483,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->bar_can_seek() && position() > 3, WAIT_MS);
         QVERIFY(barclicks::click_buffer_bar(*window, 0.05));
         QTRY_VERIFY_WITH_TIMEOUT(position() >= 0 && position() < 2, WAIT_MS);
-        QVERIFY(window->restoreMultiviewAction->isEnabled());
+        QVERIFY(window->_menu_bar->restore_multiview_action->isEnabled());
         const auto file_text = [this] {
             QFile f(config_file);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -489,7 +493,7 @@ private slots:
         QVERIFY(text.contains("lastMultiView"));
         QVERIFY(text.contains("1x2_horizontal"));
         QVERIFY2(!text.contains("s3cret"), text.constData());
-        const auto state = window->_get_saved_multiview_state();
+        const auto state = window->_multiview->saved_state();
         QVERIFY(state);
         QCOMPARE(state->streams[1].url, xtream->server_url() + "/joe/s3cret/100");
     }
@@ -500,7 +504,7 @@ private slots:
         prompts.on_dialog = [](QDialog *d) { choose_in_chooser(d, QString()); };
         press_m();
         prompts.on_dialog = {};
-        QVERIFY(window->multiview_active);
+        QVERIFY(window->_multiview->active);
         QCOMPARE(grid()->get_layout_id(), QStringLiteral("1x2_horizontal"));
         // Cell 0 holds its saved stream, which replaced the main player's.
         QCOMPARE(grid()->cells[0]->channel_url, url("/b.ts"));
@@ -512,15 +516,15 @@ private slots:
         prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Cancel"); };
         window->floatingToolbar->multiview_btn->click();
         prompts.on_dialog = {};
-        QVERIFY(window->multiview_active);
+        QVERIFY(window->_multiview->active);
         QCOMPARE(grid()->active_cell_index, 1);
 
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
         window->close();
-        QVERIFY(!window->multiview_active);
+        QVERIFY(!window->_multiview->active);
         QTest::qWait(300);
         QCOMPARE(started.count(), 0);
-        const auto state = window->_get_saved_multiview_state();
+        const auto state = window->_multiview->saved_state();
         QVERIFY(state);
         QCOMPARE(state->active_cell, 1);
     }
@@ -540,9 +544,9 @@ private slots:
         open_window();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(window->restoreMultiviewAction->isEnabled());
+        QVERIFY(window->_menu_bar->restore_multiview_action->isEnabled());
         window->_run_startup_action();
-        QTRY_VERIFY(window->multiview_active);
+        QTRY_VERIFY(window->_multiview->active);
         QCOMPARE(grid()->get_layout_id(), QStringLiteral("1x2_horizontal"));
         QCOMPARE(grid()->cells[0]->channel_url, url("/b.ts"));
         QCOMPARE(grid()->cells[1]->channel_url, xtream->server_url() + "/joe/s3cret/100");
@@ -550,15 +554,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[1]), WAIT_MS);
         // The toolbar's Stop leaves without resuming.
         window->_toolbar_stop();
-        QVERIFY(!window->multiview_active);
-        QVERIFY(window->_should_show_placeholder());
+        QVERIFY(!window->_multiview->active);
+        QVERIFY(window->_playback->should_show_placeholder());
     }
 
     // A saved grid with a channel of a protected category asks for the PIN
     // once before that cell plays; refused, the cell stays empty.
     void restoring_a_protected_channel_asks_for_the_pin()
     {
-        if (window->multiview_active)
+        if (window->_multiview->active)
             window->_toolbar_stop();
         window->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
         window->_update_config_value("protectedCategories", Json::array({ "Kids" }));
@@ -570,15 +574,15 @@ private slots:
                         { "logo", "" }, { "category", "Kids" } },
                     Json { { "url", url("/a.ts").toStdString() }, { "name", "Alpha" }, { "logo", "" } } }) } };
         window->_update_config_value("lastMultiView", state);
-        window->restoreMultiviewAction->setEnabled(true);
+        window->_menu_bar->restore_multiview_action->setEnabled(true);
 
         int asked = 0;
         prompts.on_dialog = [&](QDialog *d) {
             ++asked;
             answer_pin(d, QString());
         };
-        window->restoreMultiviewAction->trigger();
-        QTRY_VERIFY(window->multiview_active);
+        window->_menu_bar->restore_multiview_action->trigger();
+        QTRY_VERIFY(window->_multiview->active);
         QCOMPARE(asked, 1);
         QCOMPARE(grid()->cells[0]->channel_url, QString());
         QCOMPARE(grid()->cells[1]->channel_url, QString());
@@ -591,16 +595,16 @@ private slots:
             ++asked;
             answer_pin(d, "1234");
         };
-        window->restoreMultiviewAction->trigger();
+        window->_menu_bar->restore_multiview_action->trigger();
         prompts.on_dialog = {};
-        QTRY_VERIFY(window->multiview_active);
+        QTRY_VERIFY(window->_multiview->active);
         QCOMPARE(asked, 1);
         QCOMPARE(grid()->cells[0]->channel_url, url("/c.ts"));
         QCOMPARE(grid()->cells[1]->channel_url, url("/d.ts"));
         QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[0]), WAIT_MS);
         // The saved grid keeps the category for the next restore.
         window->_toolbar_stop();
-        const auto saved = window->_get_saved_multiview_state();
+        const auto saved = window->_multiview->saved_state();
         QVERIFY(saved);
         QCOMPARE(saved->streams[0].category, QStringLiteral("Kids"));
         QCOMPARE(saved->streams[2].category, QString());
@@ -618,7 +622,7 @@ private slots:
         window->_update_config_value("protectedCategories", Json::array({ "News" }));
         prompts.on_dialog = [](QDialog *d) { choose_in_chooser(d, "2x2"); };
         press_m();
-        QTRY_VERIFY(window->multiview_active);
+        QTRY_VERIFY(window->_multiview->active);
 
         int asked = 0;
         prompts.on_dialog = [&](QDialog *d) {
@@ -651,7 +655,7 @@ private slots:
         prompts.on_dialog = {};
         QCOMPARE(asked, 2);
         window->_toolbar_stop();
-        const auto saved = window->_get_saved_multiview_state();
+        const auto saved = window->_multiview->saved_state();
         QVERIFY(saved);
         QCOMPARE(saved->streams[2].url, xt);
         QCOMPARE(saved->streams[2].category, QStringLiteral("News"));
@@ -679,21 +683,21 @@ private slots:
             if (++count->made == 2)
                 QTimer::singleShot(0, w, [count, w] {
                     count->at_exit = count->made;
-                    w->_exit_multiview(false, false);
+                    w->_multiview->leave(false, false);
                 });
         };
         // Twice: the second entry comes while the first grid still ends.
         for (int round = 0; round < 2; ++round) {
             *count = Count();
-            window->_restore_multiview_state({ "3x3", nine, 4 });
-            QVERIFY(window->multiview_active);
+            window->_multiview->restore_state({ "3x3", nine, 4 });
+            QVERIFY(window->_multiview->active);
             const QPointer<MultiViewWidget> entered = grid();
             QVERIFY(entered);
             QVERIFY(entered->players_pending());
             QList<QPointer<MultiViewCell>> cells;
             for (MultiViewCell *c : entered->cells)
                 cells << c;
-            QTRY_VERIFY_WITH_TIMEOUT(!window->multiview_active, WAIT_MS);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->_multiview->active, WAIT_MS);
             QVERIFY(count->at_exit >= 2 && count->at_exit < 9);
             if (round == 0)
                 continue;
@@ -703,7 +707,7 @@ private slots:
             QCOMPARE(count->made, count->at_exit);
         }
         window->_multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
-        QVERIFY(!window->multiview_widget());
+        QVERIFY(!window->_multiview->grid_view);
         QVERIFY(window->_multiview->retiring_grid.isNull());
         // Every ended player is gone, none hangs.
         QVERIFY(multiview::join_ending_players(WAIT_MS));
@@ -724,9 +728,9 @@ private slots:
         };
         window->_multiview->player_created = [&](MpvPlayer *p) { stuck_ao(p, fifo); };
         const int stranded = MpvPlayer::stranded_count();
-        window->_restore_multiview_state({ "1x2_horizontal",
+        window->_multiview->restore_state({ "1x2_horizontal",
             { { url("/a.ts"), "A", QString() }, { url("/b.ts"), "B", QString() } }, 1 });
-        QVERIFY(window->multiview_active);
+        QVERIFY(window->_multiview->active);
         const QPointer<MultiViewWidget> entered = grid();
         for (MultiViewCell *cell : entered->cells)
             QTRY_VERIFY_WITH_TIMEOUT(cell->player_widget->player, WAIT_MS);
@@ -746,7 +750,7 @@ private slots:
         prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Exit Multi-View"); };
         press_m();
         prompts.on_dialog = {};
-        QVERIFY(!window->multiview_active);
+        QVERIFY(!window->_multiview->active);
         // The grid ends while the event loop turns; its stuck players are
         // left behind, and the active cell's stream plays in the main player.
         QTRY_VERIFY_WITH_TIMEOUT(!entered, WAIT_MS);
@@ -786,7 +790,7 @@ private slots:
                                       { "category", "Kids" } },
                         Json { { "url", url("/d.ts").toStdString() }, { "name", "Headlines" },
                             { "logo", "" }, { "category", "News" } } }) } });
-        window->restoreMultiviewAction->setEnabled(true);
+        window->_menu_bar->restore_multiview_action->setEnabled(true);
 
         Prompts::install(nullptr);
         int boxes = 0;
@@ -805,14 +809,14 @@ private slots:
                 pin->reject(); // the fault: a second box after the close
         });
         watch.start();
-        window->restoreMultiviewAction->trigger();
+        window->_menu_bar->restore_multiview_action->trigger();
         watch.stop();
         Prompts::install(&prompts);
 
         QVERIFY(closed);
         QCOMPARE(boxes, 1);
         QVERIFY(!window->isVisible());
-        QVERIFY(!window->multiview_active);
+        QVERIFY(!window->_multiview->active);
         QVERIFY(!QApplication::activeModalWidget());
         // Any later box for the closed window answers as rejected at once.
         QVERIFY(Prompts::refuses(window.get()));

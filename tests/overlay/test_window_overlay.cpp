@@ -5,6 +5,9 @@
 // 120 ms cursor poll and the mouse events tell the same story.
 
 #include "main_window.h"
+#include "playback_controller.h"
+#include "player_controls.h"
+#include "recorder.h"
 
 #include "clips.h"
 #include "fullscreen_keys.h"
@@ -66,7 +69,7 @@ class TestWindowOverlay : public QObject
     bool play(const QString &path, const QString &name)
     {
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->_play_single_source(server->url(path), name);
+        window->_playback->play_single_source(server->url(path), name);
         return started.wait(WAIT_MS) || started.count() > 0;
     }
 
@@ -136,7 +139,7 @@ private slots:
 
     void idle_video_shows_nothing_and_opens_no_menu()
     {
-        QVERIFY(window->_should_show_placeholder());
+        QVERIFY(window->_playback->should_show_placeholder());
         QCursor::setPos(band_point());
         QTest::qWait(300);
         QVERIFY(!window->buffer_bar->isVisible());
@@ -191,7 +194,7 @@ private slots:
     {
         QSlider *slider = window->floatingToolbar->volume_slider;
         QTRY_VERIFY_WITH_TIMEOUT(slider->value() > 0, WAIT_MS);
-        window->_adjust_volume(-50); // away from both ends
+        window->_controls->adjust_volume(-50); // away from both ends
         QTRY_COMPARE_WITH_TIMEOUT(slider->value(), 50, WAIT_MS);
         const std::pair<QPoint, int> steps[] = { { QPoint(0, 120), 55 }, { QPoint(0, -120), 50 },
             { QPoint(0, 1), 55 }, { QPoint(0, -1), 50 }, { QPoint(120, 0), 50 } };
@@ -204,7 +207,7 @@ private slots:
         }
         wheel(window->video_container, QPoint(0, 120));
         QTRY_COMPARE_WITH_TIMEOUT(slider->value(), 55, WAIT_MS);
-        window->_adjust_volume(45);
+        window->_controls->adjust_volume(45);
     }
 
     void double_click_toggles_fullscreen_once()
@@ -272,16 +275,16 @@ private slots:
         QCOMPARE(window->floatingToolbar->play_btn->toolTip(), QStringLiteral("Pause"));
 
         window->floatingToolbar->record_btn->click();
-        QTRY_VERIFY_WITH_TIMEOUT(window->is_recording_active, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_recorder->active, WAIT_MS);
         QVERIFY(window->floatingToolbar->record_btn->isChecked());
         bool playing_when_recording_ended = false;
         connect(window->videoWidget, &MPVWidget::recordingStopped, this,
             [&] { playing_when_recording_ended = window->videoWidget->playback_started.load(); });
         window->floatingToolbar->stop_btn->click();
         QVERIFY(playing_when_recording_ended);
-        QVERIFY(!window->is_recording_active);
+        QVERIFY(!window->_recorder->active);
         QVERIFY(!window->floatingToolbar->record_btn->isChecked());
-        QVERIFY(window->_should_show_placeholder());
+        QVERIFY(window->_playback->should_show_placeholder());
         QCOMPARE(window->floatingToolbar->play_btn->toolTip(), QStringLiteral("Play / Resume"));
     }
 

@@ -6,6 +6,7 @@
 // pause of the mouse.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "clips.h"
 #include "config_json.h"
@@ -81,7 +82,7 @@ class TestWindowToolbar : public QObject
     bool play(const QString &path)
     {
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->_play_single_source(server->url(path), QStringLiteral("Clip"));
+        window->_playback->play_single_source(server->url(path), QStringLiteral("Clip"));
         return started.wait(WAIT_MS) || started.count() > 0;
     }
 
@@ -278,7 +279,7 @@ private slots:
         connect(
             w, &MPVWidget::playbackFailed, this,
             [&] { after_failure = window->floatingToolbar->play_btn->toolTip(); }, Qt::QueuedConnection);
-        window->_play_single_source(server->url("/missing.ts"), "Dead");
+        window->_playback->play_single_source(server->url("/missing.ts"), "Dead");
         QTRY_VERIFY_WITH_TIMEOUT(!after_failure.isEmpty(), WAIT_MS);
         QCOMPARE(after_failure, QStringLiteral("Play / Resume"));
         window->_toolbar_stop();
@@ -298,10 +299,10 @@ private slots:
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
         window->floatingToolbar->next_btn->click();
         QVERIFY(started.wait(WAIT_MS));
-        QCOMPARE(window->current_channel_name, std::optional<QString>("Two"));
+        QCOMPARE(window->_playback->now.channel_name, std::optional<QString>("Two"));
         window->floatingToolbar->prev_btn->click();
         QVERIFY(started.wait(WAIT_MS));
-        QCOMPARE(window->current_channel_name, std::optional<QString>("One"));
+        QCOMPARE(window->_playback->now.channel_name, std::optional<QString>("One"));
         const int before = QDir(shots).entryList(QDir::Files).size();
         window->floatingToolbar->screenshot_btn->click();
         QTRY_VERIFY_WITH_TIMEOUT(QDir(shots).entryList(QDir::Files).size() > before, WAIT_MS);
@@ -380,7 +381,7 @@ private slots:
         QCOMPARE(window->current_channel_index, 1);
         // Ctrl+S stops.
         key(Qt::Key_S, Qt::ControlModifier, "\x13");
-        QVERIFY(window->_should_show_placeholder());
+        QVERIFY(window->_playback->should_show_placeholder());
     }
 
     // The menu bar reaches the same operations as the toolbar and the keys:
@@ -428,7 +429,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), WAIT_MS);
 
         QVERIFY(choose(window->playMenu, "Stop"));
-        QVERIFY(window->_should_show_placeholder());
+        QVERIFY(window->_playback->should_show_placeholder());
     }
 
     // The keys the keyboard help lists for libmpv itself: Shift+3 cycles the

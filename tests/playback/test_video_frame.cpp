@@ -5,6 +5,7 @@
 // size; a second run does the same at a fractional scale factor.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "clips.h"
 #include "fullscreen_keys.h"
@@ -148,7 +149,7 @@ private slots:
         QVERIFY(window->videoWidget->player);
         window->videoWidget->player->set_property("ao", "null");
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->_play_single_source(clip, QStringLiteral("Frame"));
+        window->_playback->play_single_source(clip, QStringLiteral("Frame"));
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
     }
 

@@ -6,6 +6,7 @@
 
 #include "main_window.h"
 #include "playback/deinterlace.h"
+#include "playback_controller.h"
 
 #include "clips.h"
 #include "loopback_server.h"
@@ -88,7 +89,7 @@ class TestPlayerMenusWindow : public QObject
         const settings::Json &ctx = settings::Json())
     {
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->_play_single_source(url, name, name, std::nullopt,
+        window->_playback->play_single_source(url, name, name, std::nullopt,
             type.isEmpty() ? std::nullopt : std::optional<QString>(type), ctx);
         return (started.count() > 0 || started.wait(WAIT_MS))
             && QTest::qWaitFor([this] { return prop("track-list").toList().size() >= 4; }, WAIT_MS);
@@ -166,7 +167,7 @@ private slots:
 
     void no_menu_over_the_idle_clip()
     {
-        QVERIFY(window->_should_show_placeholder());
+        QVERIFY(window->_playback->should_show_placeholder());
         QVERIFY(!window->_video_menu->show_context_menu(QPoint(10, 10)));
         QVERIFY(!window->_video_menu->active_menu());
         // The recent list is empty too.
@@ -327,7 +328,7 @@ private slots:
         // One audio track: offered, checked, greyed. No subtitle: no menu at all
         // (a note on the picture instead).
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->_play_single_source(plain_url, "Plain", "Plain");
+        window->_playback->play_single_source(plain_url, "Plain", "Plain");
         QVERIFY(started.count() > 0 || started.wait(WAIT_MS));
         QTRY_VERIFY_WITH_TIMEOUT(prop("track-list").toList().size() == 2, WAIT_MS);
         QTRY_COMPARE_WITH_TIMEOUT(prop("aid").toLongLong(), 1LL, WAIT_MS);
@@ -377,7 +378,7 @@ private slots:
             player()->command({ "set", list, "" });
         }
         // The deinterlace switch (on by default) puts its filter back.
-        window->_apply_deinterlace(true);
+        window->_playback->apply_deinterlace(true);
 
         QVERIFY(right_click([](QMenu *menu) {
             QVERIFY(choose(menu, { "Video", "Filters", "Deblock" }));
@@ -461,7 +462,7 @@ private slots:
         }));
         QCOMPARE(shown.mid(0, 2), QStringList({ "Film", "Live && Loud" }));
         QVERIFY(started.count() > 0 || started.wait(WAIT_MS));
-        QCOMPARE(window->current_channel_name, std::optional<QString>("Live & Loud"));
+        QCOMPARE(window->_playback->now.channel_name, std::optional<QString>("Live & Loud"));
         QCOMPARE(window->videoWidget->current_url.load(), std::optional<QString>(tracks_url));
         const settings::Json &newest = window->_user_lists.recent_channels.at(0);
         QCOMPARE(QString::fromStdString(newest["type"].get<std::string>()), QStringLiteral("live"));

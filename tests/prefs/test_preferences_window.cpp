@@ -7,6 +7,7 @@
 // Cleanup rows with media folders that hold the user's own files.
 
 #include "main_window.h"
+#include "playback_controller.h"
 #include "recorder.h"
 
 #include "cleanup_dialog.h"
@@ -695,7 +696,7 @@ void TestPreferencesWindow::global_proxy_applies_at_run_time()
     });
     w.videoWidget->player->set_property("ao", "null");
     QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
-    w._play_channel(server.url("/clip.ts"), QStringLiteral("One"));
+    w._playback->play_channel(server.url("/clip.ts"), QStringLiteral("One"));
     QCOMPARE(player_property(w, "http-proxy"), url);
     QVERIFY(started.wait(20000));
     int relayed = 0;
@@ -743,7 +744,7 @@ void TestPreferencesWindow::https_stream_tunnels_through_the_global_proxy()
     });
     w.videoWidget->player->set_property("ao", "null");
     QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
-    w._play_channel(server.url("/clip.ts"), QStringLiteral("One"));
+    w._playback->play_channel(server.url("/clip.ts"), QStringLiteral("One"));
     QVERIFY(started.wait(20000));
     // The player sends the credentials once the proxy asks for them (407);
     // every tunnel opened carried them, and every request reached the server

@@ -10,6 +10,7 @@
 // Preferences.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "clips.h"
 #include "config_json.h"
@@ -316,7 +317,7 @@ int main(int argc, char *argv[])
     ok &= wait_until([&] { return w.sidebar->count() == 8; });
     w.videoWidget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
     w.sidebar->setCurrentRow(0);
-    w._play_channel_at_index(0);
+    w._playback->play_channel_at_index(0);
     ok &= wait_until([&] { return w.videoWidget->snapshot().time_pos.toDouble() > 3; });
     w._overlay_ctl->show_toolbar_for_interaction(false);
     settle();
@@ -342,9 +343,9 @@ int main(int argc, char *argv[])
             QString::fromUtf8(CHANNELS[i].name), QString() });
     w._multiview->player_created
         = [](MpvPlayer *p) { p->set_property(QStringLiteral("ao"), QStringLiteral("null")); };
-    w._restore_multiview_state({ QStringLiteral("2x2"), four, 0 });
+    w._multiview->restore_state({ QStringLiteral("2x2"), four, 0 });
     ok &= wait_until([&] {
-        MultiViewWidget *grid = w.multiview_widget();
+        MultiViewWidget *grid = w._multiview->grid_view;
         if (!grid || grid->players_pending())
             return false;
         for (MultiViewCell *cell : grid->cells)
@@ -354,7 +355,7 @@ int main(int argc, char *argv[])
     });
     settle();
     ok &= save(w.grab(), out("multiview"));
-    w._exit_multiview(false, false);
+    w._multiview->leave(false, false);
 
     // A film page of the Xtream panel.
     w._xtream_controller->load_account(QStringLiteral("Demo Panel"), QStringLiteral("demo"),

@@ -4,6 +4,7 @@
 // one kept window back, offering the playlists added meanwhile.
 
 #include "main_window.h"
+#include "playback_controller.h"
 #include "temp_home.h"
 
 #include "clips.h"
@@ -136,7 +137,7 @@ void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
     QVERIFY(guide->footer_label->text().contains("Earlier"));
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
     QVERIFY(started.wait(30000) || started.count() > 0);
-    QCOMPARE(window.current_channel_name, std::optional<QString>("Zero"));
+    QCOMPARE(window._playback->now.channel_name, std::optional<QString>("Zero"));
     QTRY_COMPARE(QApplication::activeWindow(), &window);
     QVERIFY(guide->isVisible());
 

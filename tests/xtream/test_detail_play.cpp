@@ -5,6 +5,7 @@
 // guide of a live channel played before does not follow into the film.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "clips.h"
 #include "fake_xtream.h"
@@ -115,7 +116,7 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
     const QVariantMap live_meta { { "kind", "live" },
         { "meta", QVariantMap { { "stream_id", 1 }, { "epg_channel_id", "live.one" } } } };
-    w._play_channel(
+    w._playback->play_channel(
         fake.server_url() + "/live/joe/s3cret/1.ts", QStringLiteral("Live"), live_meta);
     QVERIFY(!w.detail_return_active);
     w._toolbar_stop();
