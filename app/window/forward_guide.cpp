@@ -6,6 +6,7 @@
 #include "guide_display_controller.h"
 #include "guide_engine.h"
 #include "guide_theme_colors.h"
+#include "theme_controller.h"
 
 std::optional<QString> MainWindow::_current_epg_key() const
 {
@@ -126,5 +127,5 @@ void MainWindow::_open_epg_playlist_item(const QVariantMap &row_meta, const QStr
 
 GuideThemeColors MainWindow::_get_epg_theme_colors() const
 {
-    return guide_theme_colors(current_theme);
+    return guide_theme_colors(_theme->name);
 }

@@ -7,6 +7,7 @@
 #include "fullscreen_keys.h"
 #include "overlay_controller.h"
 #include "floating_toolbar.h"
+#include "theme_controller.h"
 
 void MainWindow::_update_play_button_icon(std::optional<bool> paused, std::optional<bool> playing)
 {
@@ -90,12 +91,12 @@ bool MainWindow::_cache_fill_enabled() const
 
 void MainWindow::_apply_buffer_bar_theme()
 {
-    _overlay_ctl->apply_bar_theme(current_theme, _palette);
+    _overlay_ctl->apply_bar_theme(_theme->name, _theme->palette);
 }
 
 void MainWindow::_apply_buffer_label_theme()
 {
-    _overlay_ctl->apply_label_theme(current_theme, _palette);
+    _overlay_ctl->apply_label_theme(_theme->name, _theme->palette);
 }
 
 void MainWindow::_show_video_loading_overlay(bool visible)
@@ -107,7 +108,7 @@ void MainWindow::_apply_toolbar_theme()
 {
     if (!floatingToolbar)
         return;
-    floatingToolbar->apply_theme(_palette);
+    floatingToolbar->apply_theme(_theme->palette);
     toolbar_mute_icons = floatingToolbar->mute_icons;
     _update_play_button_icon();
     _update_record_button_icon();

@@ -30,7 +30,6 @@ void MainWindow::_set_watermark_clickable(bool enabled)
 
 void MainWindow::on_watermark_toggled(bool enabled)
 {
-    watermark_enabled = enabled;
     if (_watermark)
         _watermark->on_watermark_toggled(enabled);
 }

@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include "app_constants.h"
+#include "sources_controller.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,8 +16,8 @@ void MainWindow::_refresh_window_title(const QString &extra)
         title = *current_channel_name;
     if (title.isEmpty() && showing_detail && detailTitle)
         title = detailTitle->text();
-    if (title.isEmpty())
-        title = current_playlist_name;
+    if (title.isEmpty() && _sources)
+        title = _sources->current.name;
     if (title.isEmpty())
         title = QString::fromUtf8(PLAYER_NAME);
     setWindowTitle(title);

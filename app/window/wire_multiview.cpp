@@ -10,11 +10,14 @@
 
 #include "floating_toolbar.h"
 #include "idle_pictures.h"
+#include "menu_bar.h"
 #include "multiview_controller.h"
 #include "network_controller.h"
 #include "overlay_controller.h"
 #include "playback_controller.h"
+#include "playlist_policy.h"
 #include "small_widgets.h"
+#include "sources_controller.h"
 
 #include <QAction>
 #include <QLabel>
@@ -60,14 +63,14 @@ void MainWindow::_wire_multiview()
     hooks.play_button
         = [this](bool paused, bool playing) { _update_play_button_icon(paused, playing); };
     hooks.playlist = [this]() -> const QList<Channel> & { return channels; };
-    hooks.playlist_name = [this] { return current_playlist_name; };
+    hooks.playlist_name = [this] { return _sources->current.name; };
     hooks.xtream_accounts = [this] { return _get_xtream_accounts(); };
     hooks.entry_source
-        = [this](const settings::Json &entry) { return _playlist_entry_source(entry); };
+        = [](const settings::Json &entry) { return sources::_playlist_entry_source(entry); };
     hooks.parental_gate = [this] { return _parental_gate; };
     hooks.state_saved = [this] {
-        if (restoreMultiviewAction)
-            restoreMultiviewAction->setEnabled(true);
+        if (_menu_bar && _menu_bar->restore_multiview_action)
+            _menu_bar->restore_multiview_action->setEnabled(true);
     };
     _multiview->wire(*_config_store, *_overlay_ctl, *_network, std::move(hooks));
 }

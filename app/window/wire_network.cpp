@@ -6,13 +6,15 @@
 #include "multiview_controller.h"
 #include "network_controller.h"
 #include "network_model.h"
+#include "sources_controller.h"
 
 void MainWindow::_wire_network()
 {
     network::NetworkController::Hooks hooks;
     hooks.active_entry = [this] {
-        return network::active_entry(config(), xtream_mode,
-            xtream_account().value_or(settings::Json()), current_playlist_key);
+        return network::active_entry(_config_store->config(), xtream_mode,
+            xtream_account().value_or(settings::Json()),
+            _sources ? _sources->current.key : QString());
     };
     hooks.players = [this] {
         QList<MpvPlayer *> players;

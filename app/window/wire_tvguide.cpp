@@ -4,19 +4,22 @@
 #include "main_window.h"
 
 #include "guide_engine.h"
+#include "playlist_policy.h"
+#include "sources_controller.h"
 #include "tv_guide_window.h"
 
 void MainWindow::_show_global_tv_guide()
 {
     tvguide::show_guide_window(_tv_guide_dialog, [this] {
         tvguide::TVGuideHooks hooks;
-        hooks.config = [this]() -> const settings::Json & { return config(); };
-        hooks.config_dict = [this](const QString &key) { return _get_config_dict(key); };
+        hooks.config = [this]() -> const settings::Json & { return _config_store->config(); };
+        hooks.config_dict
+            = [this](const QString &key) { return _config_store->get_map(key.toStdString()); };
         hooks.xtream_accounts = [this] { return _get_xtream_accounts(); };
         hooks.playlist_entry_source
-            = [this](const settings::Json &entry) { return _playlist_entry_source(entry); };
+            = [](const settings::Json &entry) { return sources::_playlist_entry_source(entry); };
         hooks.current_epg_key = [this] { return _current_epg_key(); };
-        hooks.current_playlist_name = [this] { return current_playlist_name; };
+        hooks.current_playlist_name = [this] { return _sources->current.name; };
         hooks.channels = [this] { return channels; };
         hooks.xtream_live_extension = [this] { return xtream_live_extension; };
         hooks.theme_colors = [this] { return _get_epg_theme_colors(); };

@@ -8,6 +8,8 @@
 #include "channels/search_pipeline.h"
 #include "guide_sources.h"
 #include "logo_queue.h"
+#include "network_controller.h"
+#include "sources_controller.h"
 #include "xtream_browser.h"
 #include "xtream_controller.h"
 
@@ -23,17 +25,18 @@ void MainWindow::_wire_xtream()
         xtream_live_extension };
 
     xtream::XtreamController::Hooks hooks;
-    hooks.user_agent = [this](const settings::Json &entry) { return _entry_user_agent(entry); };
-    hooks.proxies = [this](const settings::Json &entry) { return _entry_proxies(entry); };
+    hooks.user_agent
+        = [this](const settings::Json &entry) { return _network->entry_user_agent(entry); };
+    hooks.proxies = [this](const settings::Json &entry) { return _network->entry_proxies(entry); };
     hooks.show_loading = [this](const QString &text) { show_loading_overlay(text); };
     hooks.hide_loading = [this] { hide_loading_overlay(); };
     hooks.cached_guide_path = [this](const QString &url) { return _epg_cached_path_for_url(url); };
     hooks.account_opened = [this](const settings::Json &record, const QString &name) {
         _ensure_epg_index_loaded(guide::source_key(QStringLiteral("xtream"), name));
         _schedule_startup_epg_reload();
-        _apply_entry_network_to_player(record);
-        current_playlist_name = name;
-        _refresh_playlist_header();
+        _network->apply_entry_to_players(record);
+        _sources->current.name = name;
+        _sources->refresh_header();
     };
     hooks.forget_channels = [this] {
         channels.clear();

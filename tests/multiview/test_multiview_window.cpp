@@ -15,12 +15,15 @@
 #include "fake_xtream.h"
 #include "layout_thumbnail.h"
 #include "loopback_server.h"
+#include "menu_bar.h"
 #include "menu_clicks.h"
 #include "multiview_controller.h"
 #include "multiview_widget.h"
+#include "network_controller.h"
 #include "player_reaper.h"
 #include "prompts.h"
 #include "small_widgets.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 #include "channel_picker_dialog.h"
 #include "channels/parental_pin.h"
@@ -216,7 +219,7 @@ private slots:
         open_window();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(!window->restoreMultiviewAction->isEnabled());
+        QVERIFY(!window->_menu_bar->restore_multiview_action->isEnabled());
     }
 
     void init() { cross_thread_children = 0; }
@@ -290,7 +293,7 @@ private slots:
         QVERIFY(!window->recordIndicator->isVisible());
         QVERIFY(!window->floatingToolbar->record_btn->isChecked());
         window->_update_recording_menu_state();
-        QVERIFY(!window->toggleRecordAction->isEnabled());
+        QVERIFY(!window->_menu_bar->toggle_record_action->isEnabled());
         QCOMPARE(QDir(rec_dir).entryList(QDir::Files), QStringList());
     }
 
@@ -298,7 +301,7 @@ private slots:
     {
         // The source's network settings reach every cell's player.
         const Json entry { { "userAgent", Json { { "enabled", true }, { "value", "CellAgent/3" } } } };
-        window->_apply_entry_network_to_player(entry);
+        window->_network->apply_entry_to_players(entry);
         window->_play_channel(url("/b.ts"), QStringLiteral("Beta"));
         QCOMPARE(grid()->cells[1]->channel_url, url("/b.ts"));
         QVERIFY(window->videoWidget->player->get_property("idle-active").toBool());
@@ -476,7 +479,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->_buffer_bar_can_seek() && position() > 3, WAIT_MS);
         QVERIFY(barclicks::click_buffer_bar(*window, 0.05));
         QTRY_VERIFY_WITH_TIMEOUT(position() >= 0 && position() < 2, WAIT_MS);
-        QVERIFY(window->restoreMultiviewAction->isEnabled());
+        QVERIFY(window->_menu_bar->restore_multiview_action->isEnabled());
         const auto file_text = [this] {
             QFile f(config_file);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -537,8 +540,8 @@ private slots:
         open_window();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(window->restoreMultiviewAction->isEnabled());
-        window->_run_startup_action();
+        QVERIFY(window->_menu_bar->restore_multiview_action->isEnabled());
+        window->_sources->run_startup_action();
         QTRY_VERIFY(window->multiview_active);
         QCOMPARE(grid()->get_layout_id(), QStringLiteral("1x2_horizontal"));
         QCOMPARE(grid()->cells[0]->channel_url, url("/b.ts"));
@@ -557,8 +560,9 @@ private slots:
     {
         if (window->multiview_active)
             window->_toolbar_stop();
-        window->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
-        window->_update_config_value("protectedCategories", Json::array({ "Kids" }));
+        window->_config_store->update_value(
+            "parentalPin", settings::to_std(channels::hash_pin("1234")));
+        window->_config_store->update_value("protectedCategories", Json::array({ "Kids" }));
         const Json state { { "layout_id", "2x2" }, { "active_cell", 0 },
             { "streams",
                 Json::array({ Json { { "url", url("/c.ts").toStdString() }, { "name", "Cartoons" },
@@ -566,15 +570,15 @@ private slots:
                     Json { { "url", url("/d.ts").toStdString() }, { "name", "Puppets" },
                         { "logo", "" }, { "category", "Kids" } },
                     Json { { "url", url("/a.ts").toStdString() }, { "name", "Alpha" }, { "logo", "" } } }) } };
-        window->_update_config_value("lastMultiView", state);
-        window->restoreMultiviewAction->setEnabled(true);
+        window->_config_store->update_value("lastMultiView", state);
+        window->_menu_bar->restore_multiview_action->setEnabled(true);
 
         int asked = 0;
         prompts.on_dialog = [&](QDialog *d) {
             ++asked;
             answer_pin(d, QString());
         };
-        window->restoreMultiviewAction->trigger();
+        window->_menu_bar->restore_multiview_action->trigger();
         QTRY_VERIFY(window->multiview_active);
         QCOMPARE(asked, 1);
         QCOMPARE(grid()->cells[0]->channel_url, QString());
@@ -582,13 +586,13 @@ private slots:
         QCOMPARE(grid()->cells[2]->channel_url, url("/a.ts"));
         window->_toolbar_stop();
 
-        window->_update_config_value("lastMultiView", state);
+        window->_config_store->update_value("lastMultiView", state);
         asked = 0;
         prompts.on_dialog = [&](QDialog *d) {
             ++asked;
             answer_pin(d, "1234");
         };
-        window->restoreMultiviewAction->trigger();
+        window->_menu_bar->restore_multiview_action->trigger();
         prompts.on_dialog = {};
         QTRY_VERIFY(window->multiview_active);
         QCOMPARE(asked, 1);
@@ -601,8 +605,8 @@ private slots:
         QVERIFY(saved);
         QCOMPARE(saved->streams[0].category, QStringLiteral("Kids"));
         QCOMPARE(saved->streams[2].category, QString());
-        window->_update_config_value("protectedCategories", Json::array());
-        window->_update_config_value("parentalPin", "");
+        window->_config_store->update_value("protectedCategories", Json::array());
+        window->_config_store->update_value("parentalPin", "");
     }
 
     // The cell menu's channel picker on a protected Xtream category: the
@@ -611,8 +615,9 @@ private slots:
     // grid keeps the category.
     void the_picker_asks_before_a_protected_category_opens()
     {
-        window->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
-        window->_update_config_value("protectedCategories", Json::array({ "News" }));
+        window->_config_store->update_value(
+            "parentalPin", settings::to_std(channels::hash_pin("1234")));
+        window->_config_store->update_value("protectedCategories", Json::array({ "News" }));
         prompts.on_dialog = [](QDialog *d) { choose_in_chooser(d, "2x2"); };
         press_m();
         QTRY_VERIFY(window->multiview_active);
@@ -652,8 +657,8 @@ private slots:
         QVERIFY(saved);
         QCOMPARE(saved->streams[2].url, xt);
         QCOMPARE(saved->streams[2].category, QStringLiteral("News"));
-        window->_update_config_value("protectedCategories", Json::array());
-        window->_update_config_value("parentalPin", "");
+        window->_config_store->update_value("protectedCategories", Json::array());
+        window->_config_store->update_value("parentalPin", "");
     }
 
     void leaving_while_players_are_still_being_made()
@@ -773,17 +778,18 @@ private slots:
         open_window();
         if (QTest::currentTestFailed())
             return;
-        window->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
-        window->_update_config_value("protectedCategories", Json::array({ "Kids", "News" }));
-        window->_update_config_value("lastMultiView",
+        window->_config_store->update_value(
+            "parentalPin", settings::to_std(channels::hash_pin("1234")));
+        window->_config_store->update_value("protectedCategories", Json::array({ "Kids", "News" }));
+        window->_config_store->update_value("lastMultiView",
             Json { { "layout_id", "1x2_horizontal" }, { "active_cell", 0 },
                 { "streams",
-                    Json::array({ Json { { "url", url("/c.ts").toStdString() },
-                                      { "name", "Cartoons" }, { "logo", "" },
-                                      { "category", "Kids" } },
-                        Json { { "url", url("/d.ts").toStdString() }, { "name", "Headlines" },
-                            { "logo", "" }, { "category", "News" } } }) } });
-        window->restoreMultiviewAction->setEnabled(true);
+                    Json::array(
+                        { Json { { "url", url("/c.ts").toStdString() }, { "name", "Cartoons" },
+                              { "logo", "" }, { "category", "Kids" } },
+                            Json { { "url", url("/d.ts").toStdString() }, { "name", "Headlines" },
+                                { "logo", "" }, { "category", "News" } } }) } });
+        window->_menu_bar->restore_multiview_action->setEnabled(true);
 
         Prompts::install(nullptr);
         int boxes = 0;
@@ -802,7 +808,7 @@ private slots:
                 pin->reject(); // the fault: a second box after the close
         });
         watch.start();
-        window->restoreMultiviewAction->trigger();
+        window->_menu_bar->restore_multiview_action->trigger();
         watch.stop();
         Prompts::install(&prompts);
 
