@@ -187,30 +187,18 @@ public:
 
 public:
     // --- Settings store (app/settings/) ----------------------------------------
-    QString config_dir;
-    QString config_path;
-    QString playlists_dir;
     // Makes and loads the store, tells its warnings to the user and hands on
     // what it reports (wired in app/window/wire_config.cpp).
     settings::ConfigController *_config = nullptr;
     // The document, its changed keys, the debounced save, the watcher and the
     // restart broadcast.
     settings::ConfigStore *_config_store = nullptr;
-    void _wire_config();
-    // The in-memory settings document (replaced as a whole after every save
-    // and every reading of the file).
+    void _wire_config(const QString &config_dir);
+    // The store's document, for the many tests that read it, and a list the
+    // channel list reads.
     settings::Json &config();
     const settings::Json &config() const;
-    // The store's reads and writes, for the features that still call them here.
-    settings::Json _get_config_dict(const QString &key) const;
     settings::Json _get_config_list(const QString &key) const;
-    bool _get_config_bool(const QString &key, bool def = false) const;
-    std::optional<double> _get_config_number(
-        const QString &key, std::optional<double> def = std::nullopt) const;
-    void _update_config_value(
-        const QString &key, const settings::Json &value, bool immediate = false);
-    void save_config();
-    void _flush_config_now();
     // Another copy saved: the user lists and resume positions the window
     // keeps are read again (and redrawn), so its next change applies to them.
     void _on_config_reloaded();
@@ -220,30 +208,17 @@ public:
     void _wire_transfer();
     // Re-reads every setting the window keeps in memory after an import.
     void _apply_loaded_config();
-    void _add_config_menu(QMenu *parent);
 
     // --- Start-up, shut-down and restart --------------------------------------
-    // The language the running instance was started with (null: system language).
-    std::optional<QString> active_language;
     // Restart in place (asked by another copy or a new language) and another
     // player (File › New Player).
     settings::Relauncher *_relauncher = nullptr;
-    void open_new_player();
-    // Starts a program detached ({program, args...}); false and the reason
-    // when it could not. Tests replace it to see a launch without one.
-    std::function<bool(const QStringList &command, QString *error)> _start_detached;
-
-    // --- Current source -------------------------------------------------------
-    QString current_playlist_name;
-    QString current_playlist_source;
-    void *_display_sleep_assertion = nullptr;
 
     // --- Settings read at construction ----------------------------------------
-    bool watermark_enabled = true;
+    // The Xtream browser and the TV guide build live addresses with it.
     QString xtream_live_extension;
 
     // --- Resources ------------------------------------------------------------
-    QString base_placeholder_path;
     std::optional<QPixmap> base_placeholder_pixmap;
     QString icon_cache_dir;
     QString default_icon_path;
@@ -398,16 +373,9 @@ public:
     void _refresh_window_title(const QString &extra = QString());
 
     // --- Themes (app/ui/) -----------------------------------------------------
-    // The theme in use and its colours live in the controller, made with the
-    // window; the two names below are its state as other features read it.
+    // The theme in use and its colours, made with the window.
     ui::ThemeController *_theme = _make_theme();
-    QString &current_theme = _theme_name();
-    ThemePalette &_palette = _theme_palette();
     ui::ThemeController *_make_theme();
-    QString &_theme_name();
-    ThemePalette &_theme_palette();
-    // For the menus, the settings import and the constructor.
-    void set_theme(const QString &theme);
 
     // --- Construction helpers -------------------------------------------------
     // Black background role, filled and painted opaquely.
@@ -415,10 +383,6 @@ public:
 
     // --- Interface stall watchdog ---------------------------------------------
     platform::StallWatchdog *_stall_watchdog = nullptr;
-    void _start_stall_watchdog();
-    // "worst_ms", "over_100ms" and "sizehint_calls".
-    QVariantMap stall_report() const;
-    void reset_stall_report();
 
     // --- Background work ------------------------------------------------------
     // Running workers; each registry drops a worker on `finished` and hands it
@@ -527,8 +491,7 @@ public:
         const std::optional<QString> &entry_type = std::nullopt,
         const settings::Json &epg_ctx = settings::Json());
     void _record_last_channel(const QString &name, const QString &url);
-    // The "Recent Streams" submenu of View; its entries replay a stream.
-    QMenu *recentMenu = nullptr;
+    // Refills View › Recent Streams; its entries replay a stream.
     void update_recent_menu();
     // The first channel of the loaded playlist with this address.
     std::optional<Channel> _find_channel_by_url(const QString &url) const;
@@ -545,7 +508,6 @@ public:
     void _wire_guide_display();
     // The guide panel over the video, and "TV Guide" of the View menu.
     QWidget *epgPanel = nullptr;
-    QAction *tvGuideAction = nullptr;
     // The visible now-playing cards again; for the channel list and the hooks
     // that may run before the display is made.
     void _refresh_visible_epg();
@@ -586,67 +548,26 @@ public:
 
     // Playlist loading (app/sources/)
     // The controller opens playlists through its loader, keeps the header
-    // above the list and replays the last source at start-up; it sets the
-    // open source's key, name and address, which other features read here.
+    // above the list, replays the last source at start-up and holds the open
+    // source's key, name and address.
     sources::SourcesController *_sources = nullptr;
-    sources::PlaylistLoader *_playlist_loader = nullptr;
-    PlaylistHeader *playlistHeader = nullptr;
-    QString current_playlist_key;
     void _wire_sources();
-    // Forwarded to _sources for the channel list, playback, Preferences, the
-    // Xtream browser, start-up and the tests.
-    void load_playlist_from_url(
-        const QString &url, const std::optional<QString> &name = std::nullopt);
-    void load_playlist_from_file(
-        const QString &path, const std::optional<QString> &name = std::nullopt);
-    void reload_current_playlist();
-    void _refresh_playlist_header();
-    void _load_playlist_data(const QString &data, const QString &source,
-        const std::optional<QString> &name, const std::optional<QList<Channel>> &channel_list);
-    void schedule_startup_action();
-    void _run_startup_action();
-    void set_startup_action(const QString &mode);
 
     // --- Saved sources and their dialogs (app/dialogs/) -----------------------
     // Manage Playlists while it runs, Add / Import Playlist and the import's
-    // saving live in _source_dialogs, wired in app/window/wire_sources.cpp.
+    // saving, wired in app/window/wire_sources.cpp.
     dialogs::SourceDialogs *_source_dialogs = nullptr;
-    // Forwarded for the menus, the header, playback, the settings import,
-    // Preferences, multi-view, the TV guide and the tests.
-    void show_playlist_manager();
-    void import_playlist();
-    QString _playlist_entry_source(const settings::Json &entry) const;
-    bool _local_file_needs_reopening(const QString &source) const;
-    void _tell_to_open_file_again();
-    std::optional<QString> _store_playlist_file(
-        const QString &src_path, const QString &playlist_name);
-    QString _get_last_local_dir() const;
-    int _get_default_epg_offset() const;
 
     // Network settings of the source in use (app/network/)
     // The User-Agent and proxy of a saved source (playlist entry or account),
-    // the global proxy handed to the process, and the players' copies of
-    // them. A source is a JSON record; null stands for none.
+    // the global proxy handed to the process, and the players' copies of them.
     network::NetworkController *_network = nullptr;
     void _wire_network();
-    QString _get_default_playlist_user_agent() const;
-    QString _entry_user_agent(const settings::Json &entry = settings::Json()) const;
-    net::HeaderMap _build_playlist_headers(const settings::Json &entry = settings::Json()) const;
-    std::optional<net::ProxyMap> _entry_proxies(const settings::Json &entry) const;
-    std::optional<QString> _entry_effective_proxy_url(const settings::Json &entry) const;
-    settings::Json _active_entry() const;
-    // The credential store gave passwords back: proxies are applied again.
-    void _on_secrets_answered();
-    QList<MpvPlayer *> _all_players() const;
-    static void _apply_network_to_player(
-        MpvPlayer *player, const QString &proxy_url, const QString &ua);
-    void _apply_entry_network_to_player(const settings::Json &entry = settings::Json());
 
     // Playlist history
     // The sources loaded most recently, newest first, and the "History"
     // submenu of File that reopens them.
     channels::PlaylistHistory history;
-    QMenu *historyMenu = nullptr;
     channels::HistoryMenu *_history = nullptr;
     channels::PlaylistHistory load_history() const;
     void add_to_history(const QString &url, const std::optional<QString> &name = std::nullopt);
@@ -654,27 +575,11 @@ public:
     void _fill_history_menu(QMenu *menu);
 
     // --- Menu bar (app/menus/) -------------------------------------------------
-    // File, View, Play, Video, Audio, Recording and Help, in that order. An
-    // entry is added only once the operation it calls exists. Play, Video and
-    // Audio are refilled from the main player each time they open; what a
-    // rebuild makes belongs to the menu that shows it.
-    QMenu *playMenu = nullptr;
-    QMenu *videoMenu = nullptr;
-    QMenu *audioMenu = nullptr;
-    // Checked by set_theme.
-    QAction *lightModeAction = nullptr;
-    QAction *darkModeAction = nullptr;
-    // Hidden switches in no menu, driven by Preferences and the settings import.
-    QAction *recordIndicatorAction = nullptr;
-    QAction *showFloatingToolbarAction = nullptr;
-    // Recording: toggleRecordAction (above) and these three.
-    QAction *recordAction = nullptr;
-    QAction *lowLatencyAction = nullptr;
-    QAction *bufferedRecordingAction = nullptr;
-    // The bar builds the menus and owns the entries above (kept here for the
-    // features that check, enable or fill them); the Play, Video and Audio
-    // fills and the entries the bar shares with the video's right-click menu
-    // are the player menus'. Wired in app/window/wire_menu_bar.cpp and
+    // File, View, Play, Video, Audio, Recording and Help, in that order. The
+    // bar builds the menus and keeps their entries for the features that
+    // check, enable or fill them; the Play, Video and Audio fills and the
+    // entries the bar shares with the video's right-click menu are the player
+    // menus'. Wired in app/window/wire_menu_bar.cpp and
     // app/window/wire_player_menus.cpp.
     menus::MenuBar *_menu_bar = nullptr;
     menus::PlayerMenus *_player_menus = nullptr;
@@ -689,36 +594,27 @@ public:
     playermenus::TracksMenu *_tracks = nullptr;
     playermenus::VideoMenu *_video_menu = nullptr;
     void _wire_player_menus();
-    QAction *streamInfoAction = nullptr;
     // Named in the floating toolbar's table of buttons.
     void _toolbar_cycle_audio();
     void _toolbar_cycle_subtitle();
     void _show_stream_info_dialog();
 
     // Preferences, the global proxy at run time and Cleanup (app/prefs/)
-    // The controller opens both dialogs and applies what OK changed; the
-    // menus open Preferences through the window.
+    // The controller opens both dialogs and applies what OK changed.
     prefs::PrefsController *_prefs = nullptr;
     void _wire_prefs();
-    void show_preferences();
     // Replaces the main player widget by a new idle one wired like the
     // first (signals, event filter, network, volume and mute carried over).
     void _recreate_video_widget();
 
     // TV guide window (app/tvguide/): the one grid guide, kept once opened;
     // View > "Global TV Guide" (Ctrl+G) opens it. Wired in app/window/wire_tvguide.cpp.
-    QAction *globalTvGuideAction = nullptr;
     tvguide::GlobalTVGuide *_tv_guide = nullptr;
     void _wire_tvguide();
 
     // Help, About, licences, manual links and the update check (app/help/)
     help::HelpController *_help = nullptr;
     void _wire_help();
-    // What the menu bar and the video menu open.
-    void _build_help_menu(QMenu *menu);
-    void show_help();
-    void show_keyboard_shortcuts();
-    void show_about();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -3,6 +3,8 @@
 // copy saved, the lists, the history and the resume positions.
 
 #include "main_window.h"
+#include "menu_bar.h"
+#include "paths.h"
 #include "player_controls.h"
 #include "recorder.h"
 
@@ -15,6 +17,9 @@
 #include "playback_controller.h"
 #include "recent_channels.h"
 #include "resume_tracker.h"
+#include "source_rules.h"
+#include "sources_controller.h"
+#include "theme_controller.h"
 #include "watermark/watermark_overlay.h"
 
 #include <QAction>
@@ -39,37 +44,39 @@ void MainWindow::_apply_loaded_config()
     update_history_menu();
 
     // The players take it when they next apply the saved volume.
-    _controls->set_saved_volume(_get_config_number(QStringLiteral("volume"), std::nullopt));
+    _controls->set_saved_volume(_config_store->get_number("volume", std::nullopt));
 
     _overlay_ctl->state().show_floating_toolbar = true;
-    set_checked_silently(showFloatingToolbarAction, true);
+    set_checked_silently(_menu_bar->show_floating_toolbar_action, true);
     _overlay_ctl->update_toolbar_visibility();
 
-    _recorder->set_low_latency(_get_config_bool(QStringLiteral("lowLatencyRecording"), true));
-    set_checked_silently(lowLatencyAction, _recorder->low_latency());
-    set_checked_silently(bufferedRecordingAction, !_recorder->low_latency());
+    _recorder->set_low_latency(_config_store->get_bool("lowLatencyRecording", true));
+    set_checked_silently(_menu_bar->low_latency_action, _recorder->low_latency());
+    set_checked_silently(_menu_bar->buffered_recording_action, !_recorder->low_latency());
 
-    _recorder->set_record_enabled(_get_config_bool(QStringLiteral("recordEnabled"), false));
-    set_checked_silently(recordAction, _recorder->record_enabled());
+    _recorder->set_record_enabled(_config_store->get_bool("recordEnabled", false));
+    set_checked_silently(_menu_bar->record_action, _recorder->record_enabled());
 
     // Every item's save throttle starts afresh.
     _resume->load();
 
     _recorder->on_record_toggled(_recorder->record_enabled());
 
-    _playback->set_last_local_dir(_get_last_local_dir());
+    _playback->set_last_local_dir(
+        dialogs::last_local_dir(_config_store->config(), platform::get_user_home()));
 
-    watermark_enabled = _get_config_bool(QStringLiteral("watermarkEnabled"), true);
-    set_checked_silently(watermarkAction, watermark_enabled);
-    _watermark->on_watermark_toggled(watermark_enabled);
+    const bool watermark_on = _config_store->get_bool("watermarkEnabled", true);
+    set_checked_silently(watermarkAction, watermark_on);
+    _watermark->on_watermark_toggled(watermark_on);
 
     _user_lists.favorites = load_favorites();
     if (showing_favorites)
         show_favorites();
 
-    set_theme(settings::get_text(config(), "theme", QStringLiteral("light")));
+    _theme->set_theme(
+        settings::get_text(_config_store->config(), "theme", QStringLiteral("light")));
 
-    const bool muted = _get_config_bool(QStringLiteral("muted"), false);
+    const bool muted = _config_store->get_bool("muted", false);
     if (videoWidget && videoWidget->player) {
         try {
             videoWidget->player->command({ QStringLiteral("set"), QStringLiteral("mute"),
@@ -82,7 +89,7 @@ void MainWindow::_apply_loaded_config()
     _controls->update_mute_button(muted);
 
     favorite_categories.clear();
-    for (const settings::Json &name : _get_config_list(QStringLiteral("favoriteCategories")))
+    for (const settings::Json &name : _config_store->get_list("favoriteCategories"))
         if (name.is_string())
             favorite_categories << settings::to_qstring(name.get<std::string>());
     if (showing_categories)
@@ -93,7 +100,7 @@ void MainWindow::_apply_loaded_config()
 
     _user_lists.watch_later = _get_watch_later();
 
-    startup_action = settings::read_startup_action(config());
+    _sources->current.startup_action = settings::read_startup_action(_config_store->config());
 
     _guide->_configure_epg_auto_reload(true);
 }

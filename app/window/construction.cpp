@@ -23,6 +23,8 @@
 #include "playlist_workers.h"
 #include "recorder.h"
 #include "small_widgets.h"
+#include "stored_text.h"
+#include "theme_controller.h"
 #include "video_menu.h"
 #include "watermark/watermark_overlay.h"
 #include "help_controller.h"
@@ -47,6 +49,7 @@
 #include <thread>
 
 using platform::debug_print;
+using settings::stored_text;
 
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
@@ -57,9 +60,6 @@ MainWindow::MainWindow()
     _wire_help();
 
     _build_settings_state();
-    current_playlist_name.clear();
-    current_playlist_source.clear();
-    _display_sleep_assertion = nullptr;
     _build_settings_attributes();
     _wire_transfer();
     _wire_network();
@@ -69,8 +69,10 @@ MainWindow::MainWindow()
     _wire_pip();
     _wire_overlay();
     _wire_fullscreen_keys();
-    if (STALL_WATCHDOG)
-        _start_stall_watchdog();
+    if (STALL_WATCHDOG) {
+        _stall_watchdog = new platform::StallWatchdog(this);
+        _stall_watchdog->start();
+    }
     _build_resources();
     _build_list_state();
     _wire_xtream();
@@ -104,41 +106,24 @@ MainWindow::~MainWindow() = default;
 
 // --- settings store state -----------------------------------------------------
 
-namespace {
-
-// A plain key lookup: the stored value unchanged when it is text, the default
-// only when the key is absent.
-QString stored_text(const settings::Json &config, const char *key, const QString &def)
-{
-    const settings::Json *v = settings::find_value(config, key);
-    if (!v)
-        return def;
-    return v->is_string() ? settings::to_qstring(v->get<std::string>())
-                          : QString::fromStdString(v->dump());
-}
-
-} // namespace
-
 void MainWindow::_build_settings_state()
 {
-    config_dir = get_config_dir();
-    config_path = QDir(config_dir).filePath(QString::fromLatin1(settings::CONFIG_FILE_NAME));
-    playlists_dir = QDir(config_dir).filePath(QStringLiteral("playlists"));
+    const QString config_dir = get_config_dir();
     // Folders and files an earlier version left readable by others are
     // narrowed to their owner; the caches may hold many thousand files, so
     // the walk runs beside the start.
     std::thread([dir = config_dir] { platform::tighten_private_tree(dir); }).detach();
     // Loads the document, takes the stored restart stamp as seen and starts
     // watching the file.
-    _wire_config();
+    _wire_config(config_dir);
 }
 
 void MainWindow::_build_settings_attributes()
 {
-    watermark_enabled = _get_config_bool(QStringLiteral("watermarkEnabled"), true);
     // Taken as stored; the final phase maps anything but "dark" to "light".
-    current_theme = stored_text(config(), "theme", QStringLiteral("light"));
-    const settings::Json *ext = settings::find_value(config(), "xtreamLiveExtension");
+    _theme->name = stored_text(_config_store->config(), "theme", QStringLiteral("light"));
+    const settings::Json *ext
+        = settings::find_value(_config_store->config(), "xtreamLiveExtension");
     xtream_live_extension = (ext && ext->is_string() && settings::truth(*ext))
         ? settings::to_qstring(ext->get<std::string>())
         : QStringLiteral("ts");
@@ -147,7 +132,7 @@ void MainWindow::_build_settings_attributes()
 
 void MainWindow::_build_resources()
 {
-    base_placeholder_path = get_resource_path(QStringLiteral("base.png"));
+    const QString base_placeholder_path = get_resource_path(QStringLiteral("base.png"));
     debug_print("[Placeholder] Using image placeholder from:", base_placeholder_path);
     base_placeholder_pixmap.reset();
     if (QFileInfo::exists(base_placeholder_path))
@@ -156,7 +141,7 @@ void MainWindow::_build_resources()
     history = load_history();
 
     // The one failure of the early phases that stops construction.
-    icon_cache_dir = QDir(config_dir).filePath(QStringLiteral("icon_cache"));
+    icon_cache_dir = QDir(_config_store->config_dir()).filePath(QStringLiteral("icon_cache"));
     if (!platform::make_private_dir(icon_cache_dir))
         throw platform::OSError(QStringLiteral("Cannot create folder: ") + icon_cache_dir);
     default_icon_path = get_resource_path(QStringLiteral("default.png"));
@@ -188,7 +173,7 @@ void MainWindow::_build_list_state()
     channel_sort_order = stored_text(config(), "channelSortOrder", QStringLiteral("playlist"));
 
     current_channel_index = -1;
-    startup_action = stored_text(config(), "startupAction", QStringLiteral("lastPlaylist"));
+
 }
 
 void MainWindow::_build_sidebar()
@@ -222,7 +207,8 @@ void MainWindow::_build_sidebar()
     // The logo queue serves the rows of this list.
     _logo_queue = new ChannelLogoQueue(sidebar, icon_cache_dir, this);
     _logo_queue->default_icon = default_icon;
-    _logo_queue->proxies_for_active_source = [this] { return _entry_proxies(_active_entry()); };
+    _logo_queue->proxies_for_active_source
+        = [this] { return _network->entry_proxies(_network->active_entry()); };
 
     backButton = new QPushButton(tr("Back"));
     sortButton = new QPushButton(tr("Sort"));
@@ -312,8 +298,9 @@ void MainWindow::_recreate_video_widget()
     // What the window set on the first player: the source's network
     // settings (as every player gets them), the recording profile.
     const settings::Json entry = _network->entry.value_or(settings::Json());
-    _apply_network_to_player(videoWidget->player.get(),
-        _entry_effective_proxy_url(entry).value_or(QString()), _entry_user_agent(entry));
+    network::NetworkController::apply_to_player(videoWidget->player.get(),
+        _network->entry_effective_proxy_url(entry).value_or(QString()),
+        _network->entry_user_agent(entry));
     videoWidget->set_recording_mode(
         _recorder->record_enabled(), _recorder->record_enabled() && _recorder->low_latency());
     try {
@@ -322,7 +309,7 @@ void MainWindow::_recreate_video_widget()
         if (mute)
             videoWidget->player->set_property_node(QStringLiteral("mute"), *mute);
     } catch (const std::exception &) { }
-    videoWidget->set_watermark_enabled(watermark_enabled);
+    videoWidget->set_watermark_enabled(_watermark->watermark_enabled);
     if (floatingToolbar)
         _overlay_ctl->update_toolbar_visibility();
     debug_print("[Proxy] Video widget recreated successfully");
@@ -487,7 +474,7 @@ void MainWindow::_build_final_steps()
     _overlay_ctl->video_menu_handler
         = [this](const std::optional<QPoint> &pos) { return _video_menu->show_context_menu(pos); };
     _overlay_ctl->start_polls();
-    set_theme(current_theme);
+    _theme->set_theme(_theme->name);
 }
 
 // --- construction helpers -----------------------------------------------------

@@ -1,6 +1,5 @@
 // The window's close: pending settings first, then the grid and the small
 // window, then every worker and loader in a bounded wait, then the players.
-// File › New Player opens another copy through settings::Relauncher.
 
 #include "main_window.h"
 
@@ -23,7 +22,6 @@
 #include "playback_controller.h"
 #include "playlist_workers.h"
 #include "prompts.h"
-#include "relauncher.h"
 #include "resume_tracker.h"
 #include "xtream_browser.h"
 #include "xtream_controller.h"
@@ -65,7 +63,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // can drop them; one that does not answer costs no more than that.
     try {
         _resume->save_unsaved();
-        _flush_config_now();
+        _config_store->flush_now();
         _config_store->settle_secrets(settings::CREDENTIAL_STORE_TIMEOUT_MS);
     } catch (const std::exception &e) {
         debug_print("[Config] Final save failed:", e);
@@ -113,9 +111,4 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     }
     QMainWindow::closeEvent(event);
-}
-
-void MainWindow::open_new_player()
-{
-    _relauncher->open_new_player();
 }

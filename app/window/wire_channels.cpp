@@ -16,8 +16,10 @@
 #include "config_values.h"
 #include "guide_display_controller.h"
 #include "logo_queue.h"
+#include "menu_bar.h"
 #include "playback_controller.h"
 #include "playlist_policy.h"
+#include "sources_controller.h"
 #include "xtream_controller.h"
 
 #include <QLineEdit>
@@ -73,7 +75,7 @@ void MainWindow::_wire_channels()
                 if (entry.is_object() && settings::get_text(entry, "url") == url
                     && !settings::get_text(entry, "category").isEmpty())
                     return settings::get_text(entry, "category");
-        if (const Json *last = settings::find_value(config(), "lastChannel");
+        if (const Json *last = settings::find_value(_config_store->config(), "lastChannel");
             last && last->is_object() && settings::get_text(*last, "url") == url)
             return settings::get_text(*last, "category");
         return std::nullopt;
@@ -168,17 +170,17 @@ void MainWindow::_wire_channels()
     connect(sidebar, &QListWidget::customContextMenuRequested, _row_menu, &channels::RowMenu::show);
 
     channels::HistoryMenu::Hooks history_hooks;
-    history_hooks.menu = [this] { return historyMenu; };
+    history_hooks.menu = [this] { return _menu_bar ? _menu_bar->history_menu : nullptr; };
     history_hooks.open_source = [this](const QString &source, const QString &name) {
         if (sources::_is_local_file(source))
-            load_playlist_from_file(source, name);
+            _sources->load_playlist_from_file(source, name);
         else
-            load_playlist_from_url(source, name);
+            _sources->load_playlist_from_url(source, name);
     };
     _history = new channels::HistoryMenu(this, *_config_store, history, std::move(history_hooks));
 
     channels::RecentMenu::Hooks recent;
-    recent.menu = [this] { return recentMenu; };
+    recent.menu = [this] { return _menu_bar ? _menu_bar->recent_menu : nullptr; };
     recent.list_row = [this](const QString &url) -> std::optional<int> {
         if (!sidebar || !_find_channel_by_url(url))
             return std::nullopt;

@@ -18,7 +18,9 @@
 #include "pip_controller.h"
 #include "playback_controller.h"
 #include "player_controls.h"
+#include "playlist_policy.h"
 #include "small_widgets.h"
+#include "sources_controller.h"
 #include "xtream_controller.h"
 
 #include <QAction>
@@ -59,10 +61,10 @@ void MainWindow::_wire_multiview()
     hooks.play_button
         = [this](bool paused, bool playing) { _overlay_ctl->show_play_state(paused, playing); };
     hooks.playlist = [this]() -> const QList<Channel> & { return channels; };
-    hooks.playlist_name = [this] { return current_playlist_name; };
+    hooks.playlist_name = [this] { return _sources->current.name; };
     hooks.xtream_accounts = [this] { return _xtream_controller->saved_accounts(); };
     hooks.entry_source
-        = [this](const settings::Json &entry) { return _playlist_entry_source(entry); };
+        = [](const settings::Json &entry) { return sources::_playlist_entry_source(entry); };
     hooks.parental_gate = [this] { return _parental_gate; };
     hooks.state_saved = [this] {
         if (_menu_bar && _menu_bar->restore_multiview_action)

@@ -11,14 +11,19 @@
 #include "guide_display_controller.h"
 #include "menu_bar.h"
 #include "multiview_controller.h"
+#include "network_controller.h"
 #include "overlay_controller.h"
 #include "overlay_state.h"
+#include "paths.h"
 #include "pip_controller.h"
 #include "playback_controller.h"
 #include "player_controls.h"
 #include "playlist_workers.h"
 #include "recorder.h"
 #include "resume_tracker.h"
+#include "source_dialogs.h"
+#include "source_rules.h"
+#include "sources_controller.h"
 #include "watermark/watermark_label.h"
 #include "watermark/watermark_overlay.h"
 #include "xtream_controller.h"
@@ -34,8 +39,9 @@ void MainWindow::_wire_playback()
     hooks.player = [this] { return videoWidget; };
     hooks.indicator = [this] { return recordIndicator; };
     hooks.toggle_action = [this] { return _menu_bar ? _menu_bar->toggle_record_action : nullptr; };
-    hooks.buffer_mode_actions
-        = [this] { return std::pair(lowLatencyAction, bufferedRecordingAction); };
+    hooks.buffer_mode_actions = [this] {
+        return std::pair(_menu_bar->low_latency_action, _menu_bar->buffered_recording_action);
+    };
     hooks.multiview_active = [this] { return _multiview->active; };
     hooks.fullscreen = [this] { return _fullscreen_keys->is_fullscreen(); };
     hooks.player_busy = [this] { return _playback->player_busy(); };
@@ -70,7 +76,7 @@ void MainWindow::_wire_playback()
 
     playback::PlaybackHooks play;
     play.player = [this] { return videoWidget; };
-    play.all_players = [this] { return _all_players(); };
+    play.all_players = [this] { return _network->players(); };
     play.main_player = [this] { return _controls->main_player(); };
     play.video_area = [this] { return video_container; };
     play.still_placeholder = [this] { return videoPlaceholder; };
@@ -93,9 +99,10 @@ void MainWindow::_wire_playback()
     };
     play.detail_context = [this]() -> const settings::Json & { return _detail->context(); };
     play.show_detail_page = [this] { _show_detail_page(); };
-    play.file_needs_reopening
-        = [this](const QString &source) { return _local_file_needs_reopening(source); };
-    play.tell_to_open_file_again = [this] { _tell_to_open_file_again(); };
+    play.file_needs_reopening = [this](const QString &source) {
+        return _source_dialogs->local_file_needs_reopening(source);
+    };
+    play.tell_to_open_file_again = [this] { _source_dialogs->tell_to_open_file_again(); };
     play.prompt_resume = [this](const QString &key) { return _resume->ask_resume(key); };
     play.resume_seek_sent = [this](std::optional<double> target) {
         if (target)
@@ -152,9 +159,9 @@ void MainWindow::_wire_playback()
     };
     play.load_playlist = [this](const QString &source, bool is_url) {
         if (is_url)
-            load_playlist_from_url(source);
+            _sources->load_playlist_from_url(source);
         else
-            load_playlist_from_file(source);
+            _sources->load_playlist_from_file(source);
     };
     _playback = new playback::PlaybackController(*_config_store, *_recorder,
         { current_channel_index, detail_return_armed, detail_return_active, offline_video_path },
@@ -164,7 +171,8 @@ void MainWindow::_wire_playback()
 // Once the window has built its player, video area and menus.
 void MainWindow::_setup_playback()
 {
-    _playback->set_last_local_dir(_get_last_local_dir());
+    _playback->set_last_local_dir(
+        dialogs::last_local_dir(_config_store->config(), platform::get_user_home()));
     _user_lists.recent_channels = load_recent_channels();
     update_recent_menu();
     _playback->build_idle_clip(get_resource_path(QStringLiteral("base.mp4")));

@@ -9,14 +9,20 @@
 #include "floating_toolbar.h"
 #include "fullscreen_keys.h"
 #include "guide_display_controller.h"
+#include "help_controller.h"
+#include "menu_bar.h"
 #include "multiview_cell.h"
 #include "multiview_controller.h"
 #include "multiview_widget.h"
 #include "pip_controller.h"
 #include "playback_controller.h"
 #include "player_menus.h"
+#include "prefs_controller.h"
 #include "recorder.h"
+#include "source_dialogs.h"
+#include "theme_controller.h"
 #include "tracks_menu.h"
+#include "transfer_controller.h"
 #include "video_menu.h"
 
 #include <QPushButton>
@@ -58,8 +64,8 @@ void MainWindow::_wire_player_menus()
             return { nullptr, std::nullopt };
         return { videoWidget->player.get(), videoWidget->current_url.load() };
     };
-    video.palette = [this] { return _palette; };
-    video.dark_theme = [this] { return current_theme == QLatin1String("dark"); };
+    video.palette = [this] { return _theme->palette; };
+    video.dark_theme = [this] { return _theme->name == QLatin1String("dark"); };
     video.recent_channels
         = [this]() -> const settings::Json & { return _user_lists.recent_channels; };
     video.play_recent = [this](const QString &url, const QString &name,
@@ -76,11 +82,11 @@ void MainWindow::_wire_player_menus()
     fills.toggle_fullscreen = [this] { _fullscreen_keys->toggle_fullscreen(); };
     fills.toggle_pip = [this] { _pip->toggle(); };
     fills.toggle_multiview = [this] { _multiview->toggle(); };
-    fills.show_playlists = [this] { show_playlist_manager(); };
+    fills.show_playlists = [this] { _source_dialogs->show_playlist_manager(); };
     fills.show_favorites = [this] { show_favorites(); };
     fills.show_watch_later = [this] { show_watch_later(); };
-    fills.theme = [this] { return current_theme; };
-    fills.set_theme = [this](const QString &theme) { set_theme(theme); };
+    fills.theme = [this] { return _theme->name; };
+    fills.set_theme = [this](const QString &theme) { _theme->set_theme(theme); };
     fills.track_menu = [this](QWidget *parent, const QString &title, const QString &track_type) {
         return _tracks->track_menu(parent, title, track_type);
     };
@@ -91,25 +97,25 @@ void MainWindow::_wire_player_menus()
             _tracks->add_audio_filter_toggles(menu);
     };
     fills.open_stream = [this] { _playback->open_stream(this); };
-    fills.show_preferences = [this] { show_preferences(); };
-    fills.show_help = [this] { show_help(); };
-    fills.show_shortcuts = [this] { show_keyboard_shortcuts(); };
-    fills.show_about = [this] { show_about(); };
+    fills.show_preferences = [this] { _prefs->show_preferences(); };
+    fills.show_help = [this] { _help->show_help(); };
+    fills.show_shortcuts = [this] { _help->show_keyboard_shortcuts(); };
+    fills.show_about = [this] { _help->show_about(); };
     fills.fill_history = [this](QMenu *menu) { _fill_history_menu(menu); };
-    fills.add_config_menu = [this](QMenu *menu) { _add_config_menu(menu); };
+    fills.add_config_menu = [this](QMenu *menu) { _transfer->_add_config_menu(menu); };
     fills.recent_streams_menu
         = [this](QMenu *parent) { return _video_menu->build_recent_streams_menu(parent); };
     // The bar's shared entries; TV Guide is enabled whenever a guide context is found.
     fills.shared_view_actions = [this] {
-        QList<QAction *> shared { streamInfoAction };
-        if (tvGuideAction) {
+        QList<QAction *> shared { _menu_bar->stream_info_action };
+        if (QAction *tv_guide = _menu_bar->tv_guide_action) {
             _guide_display->ensure_live_context();
             const settings::Json &live_epg = _guide_display->live_context();
-            tvGuideAction->setEnabled(live_epg.is_object() && !live_epg.empty());
-            shared.append(tvGuideAction);
+            tv_guide->setEnabled(live_epg.is_object() && !live_epg.empty());
+            shared.append(tv_guide);
         }
-        if (globalTvGuideAction)
-            shared.append(globalTvGuideAction);
+        if (_menu_bar->global_tv_guide_action)
+            shared.append(_menu_bar->global_tv_guide_action);
         return shared;
     };
     fills.recording_active = [this] { return _recorder->active; };

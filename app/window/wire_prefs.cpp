@@ -9,12 +9,16 @@
 #include "guide/guide_engine.h"
 #include "help_controller.h"
 #include "logo_queue.h"
+#include "menu_bar.h"
 #include "mpv_widget.h"
 #include "playback_controller.h"
 #include "playlist_loader.h"
+#include "playlist_policy.h"
 #include "prefs_controller.h"
 #include "recorder.h"
 #include "relauncher.h"
+#include "sources_controller.h"
+#include "watermark/watermark_overlay.h"
 
 #include <QAction>
 
@@ -24,13 +28,13 @@ namespace keys = settings::keys;
 void MainWindow::_wire_prefs()
 {
     prefs::PrefsController::Hooks hooks;
-    hooks.active_language = [this] { return active_language; };
-    hooks.startup_action = [this] { return startup_action; };
-    hooks.default_epg_offset = [this] { return _get_default_epg_offset(); };
+    hooks.startup_action = [this] { return _sources->current.startup_action; };
+    hooks.default_epg_offset
+        = [this] { return sources::_get_default_epg_offset(_config_store->config()); };
     hooks.epg_reload_policy = [this] { return _guide->_get_epg_reload_policy(); };
     hooks.category_sort = [this] { return category_sort_order; };
     hooks.channel_sort = [this] { return channel_sort_order; };
-    hooks.watermark_enabled = [this] { return watermark_enabled; };
+    hooks.watermark_enabled = [this] { return _watermark->watermark_enabled; };
     hooks.record_indicator_shown = [this] { return _recorder->show_indicator(); };
     hooks.protected_categories = [this] { return _get_protected_categories(); };
 
@@ -40,10 +44,10 @@ void MainWindow::_wire_prefs()
     hooks.add_help_dot
         = [this](QGroupBox *group, const QString &anchor) { _help->_add_help_dot(group, anchor); };
 
-    hooks.set_startup_action = [this](const QString &mode) { set_startup_action(mode); };
+    hooks.set_startup_action = [this](const QString &mode) { _sources->set_startup_action(mode); };
     hooks.rate_limits_changed = [this] {
-        if (_playlist_loader)
-            _playlist_loader->_update_playlist_refresh_rate_limits();
+        if (_sources)
+            _sources->loader()->_update_playlist_refresh_rate_limits();
     };
     hooks.set_category_sort = [this](const QString &order) { _set_category_sort(order); };
     hooks.set_channel_sort = [this](const QString &order) { _set_channel_sort(order); };
@@ -57,8 +61,8 @@ void MainWindow::_wire_prefs()
             watermarkAction->setChecked(enabled);
     };
     hooks.set_record_indicator = [this](bool shown) {
-        if (recordIndicatorAction)
-            recordIndicatorAction->setChecked(shown);
+        if (_menu_bar && _menu_bar->record_indicator_action)
+            _menu_bar->record_indicator_action->setChecked(shown);
     };
     hooks.guide_policy_changed = [this] {
         _guide->_configure_epg_auto_reload(true);
@@ -82,8 +86,8 @@ void MainWindow::_wire_prefs()
         _guide->_epg_index_order.clear();
         _guide->_epg_index_sources.clear();
     };
-    hooks.playlist_cache = [this] { return _playlist_loader->cache; };
-    hooks.playlist_cache_cleared = [this] { _refresh_playlist_header(); };
+    hooks.playlist_cache = [this] { return _sources->loader()->cache; };
+    hooks.playlist_cache_cleared = [this] { _sources->refresh_header(); };
     hooks.record_dir = [this] { return _recorder->record_dir(); };
     hooks.list_cleared = [this](const QString &key) {
         if (key == QLatin1String(keys::WATCH_LATER)) {

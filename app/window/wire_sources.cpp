@@ -12,6 +12,7 @@
 #include "help_controller.h"
 #include "loading_overlay.h"
 #include "multiview_controller.h"
+#include "network_controller.h"
 #include "playback_controller.h"
 #include "playlist_header.h"
 #include "playlist_loader.h"
@@ -22,6 +23,7 @@
 #include "xtream_browser.h"
 #include "xtream_controller.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -34,8 +36,9 @@ void MainWindow::_wire_sources()
     loading.xtream_mode = [this] { return xtream_mode; };
     loading.is_playing = [this] { return std::optional<bool>(_recorder->is_playback_active()); };
     loading.playlist_headers
-        = [this](const sources::Json &entry) { return _build_playlist_headers(entry); };
-    loading.entry_proxies = [this](const sources::Json &entry) { return _entry_proxies(entry); };
+        = [this](const sources::Json &entry) { return _network->playlist_headers(entry); };
+    loading.entry_proxies
+        = [this](const sources::Json &entry) { return _network->entry_proxies(entry); };
     loading.show_loading_overlay
         = [this](const QString &text) { loadingOverlay->show_message(text); };
     loading.hide_loading_overlay = [this] { loadingOverlay->hide_overlay(); };
@@ -44,8 +47,8 @@ void MainWindow::_wire_sources()
             manager->_update_playlist_epg_status_label();
     };
     loading.local_file_needs_reopening
-        = [this](const QString &path) { return _local_file_needs_reopening(path); };
-    loading.tell_to_open_file_again = [this] { _tell_to_open_file_again(); };
+        = [this](const QString &path) { return _source_dialogs->local_file_needs_reopening(path); };
+    loading.tell_to_open_file_again = [this] { _source_dialogs->tell_to_open_file_again(); };
 
     sources::SourcesController::Hooks hooks;
     hooks.account_name = [this]() -> std::optional<QString> {
@@ -68,7 +71,7 @@ void MainWindow::_wire_sources()
             detailContainer->context = settings::Json::object();
     };
     hooks.apply_entry_network
-        = [this](const settings::Json &entry) { _apply_entry_network_to_player(entry); };
+        = [this](const settings::Json &entry) { _network->apply_entry_to_players(entry); };
     hooks.take_playlist = [this](const sources::ParsedPlaylistPtr &playlist) {
         _parsed_playlist = playlist;
         channels = playlist->channels;
@@ -99,7 +102,7 @@ void MainWindow::_wire_sources()
         std::optional<QString> guide_key = _guide->current_key();
         if (!guide_key)
             guide_key = guide::source_key(QStringLiteral("playlist"),
-                !current_playlist_key.isEmpty() ? current_playlist_key : current_playlist_name);
+                !_sources->current.key.isEmpty() ? _sources->current.key : _sources->current.name);
         _guide->_ensure_epg_index_loaded(*guide_key);
         _guide->schedule_startup_reload();
     };
@@ -130,18 +133,21 @@ void MainWindow::_wire_sources()
     hooks.prune_guide_cache = &guide::_prune_epg_cache;
 
     dialogs::SourceDialogs::Hooks dialog_hooks;
-    dialog_hooks.default_user_agent = [this] { return _get_default_playlist_user_agent(); };
+    dialog_hooks.default_user_agent = [this] { return _network->default_playlist_user_agent(); };
     dialog_hooks.store_build = [this] { return _help->_store_build; };
     dialogs::PlaylistManagerDialog::Hooks &manager = dialog_hooks.manager;
-    manager.entry_proxies = [this](const settings::Json &entry) { return _entry_proxies(entry); };
-    manager.load_playlist_from_file
-        = [this](const QString &path, const QString &name) { load_playlist_from_file(path, name); };
-    manager.load_playlist_from_url
-        = [this](const QString &url, const QString &name) { load_playlist_from_url(url, name); };
+    manager.entry_proxies
+        = [this](const settings::Json &entry) { return _network->entry_proxies(entry); };
+    manager.load_playlist_from_file = [this](const QString &path, const QString &name) {
+        _sources->load_playlist_from_file(path, name);
+    };
+    manager.load_playlist_from_url = [this](const QString &url, const QString &name) {
+        _sources->load_playlist_from_url(url, name);
+    };
     manager.open_account = hooks.open_account;
-    manager.current_key = [this] { return current_playlist_key; };
+    manager.current_key = [this] { return _sources->current.key; };
     manager.refresh_playlist = [this](const QString &url, const QString &name) {
-        _playlist_loader->_start_playlist_refresh(url, name, false);
+        _sources->loader()->_start_playlist_refresh(url, name, false);
     };
     manager.cache_age
         = [this](const QString &source) { return _sources->playlist_cache_age(source); };
@@ -157,18 +163,18 @@ void MainWindow::_wire_sources()
     manager.guide_updating = [this](const QString &kind, const QString &name) {
         return _guide->_epg_inflight.contains({ kind, name });
     };
+    const QString playlists_dir
+        = QDir(_config_store->config_dir()).filePath(QStringLiteral("playlists"));
     _source_dialogs
         = new dialogs::SourceDialogs(this, *_config_store, playlists_dir, std::move(dialog_hooks));
 
-    _sources = new sources::SourcesController(this, *_config_store,
-        { current_playlist_key, current_playlist_name, current_playlist_source, startup_action },
-        std::move(loading), std::move(hooks), _playlist_workers);
-    _playlist_loader = _sources->loader();
-    playlistHeader = _sources->header();
+    _sources = new sources::SourcesController(
+        this, *_config_store, std::move(loading), std::move(hooks), _playlist_workers);
     // The header sits above the search row.
     if (sidebar_container)
         if (auto *layout = qobject_cast<QVBoxLayout *>(sidebar_container->layout()))
-            layout->insertWidget(0, playlistHeader);
-    connect(playlistHeader, &PlaylistHeader::nameClicked, this, &MainWindow::show_playlist_manager);
+            layout->insertWidget(0, _sources->header());
+    connect(_sources->header(), &PlaylistHeader::nameClicked, this,
+        [this] { _source_dialogs->show_playlist_manager(); });
     _sources->refresh_header();
 }

@@ -35,17 +35,17 @@ void MainWindow::_wire_watermark()
     hooks.video_height
         = [this] { return videoWidget ? videoWidget->snapshot().height : QVariant(); };
     hooks.video_widget = [this] { return static_cast<QWidget *>(videoWidget); };
-    hooks.store_enabled
-        = [this](bool on) { _update_config_value(QStringLiteral("watermarkEnabled"), on); };
+    hooks.store_enabled = [this](bool on) { _config_store->update_value("watermarkEnabled", on); };
     hooks.log = [](const QString &line) { debug_print(line); };
     WatermarkOverlay::Settings settings;
-    settings.config_dir = config_dir;
+    settings.config_dir = _config_store->config_dir();
     settings.default_image_path = watermark::DEFAULT_WATERMARK_PATH();
     settings.default_click_url = QString::fromUtf8(watermark::DEFAULT_WATERMARK_CLICK_URL);
     settings.shipped_rows = watermark::SHIPPED_WATERMARKS;
     settings.resource_path = [](const QString &name) { return platform::get_resource_path(name); };
     settings.manifest_url = QString::fromUtf8(watermark::WATERMARK_MANIFEST_URL);
-    _watermark = new WatermarkOverlay(video_container, settings, hooks, watermark_enabled, this);
+    _watermark = new WatermarkOverlay(
+        video_container, settings, hooks, _config_store->get_bool("watermarkEnabled", true), this);
     watermarkOverlay = _watermark->watermarkOverlay;
 }
 

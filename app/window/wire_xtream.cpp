@@ -10,7 +10,9 @@
 #include "guide_sources.h"
 #include "loading_overlay.h"
 #include "logo_queue.h"
+#include "network_controller.h"
 #include "playback_controller.h"
+#include "sources_controller.h"
 #include "xtream_browser.h"
 #include "xtream_controller.h"
 
@@ -26,8 +28,9 @@ void MainWindow::_wire_xtream()
         xtream_live_extension };
 
     xtream::XtreamController::Hooks hooks;
-    hooks.user_agent = [this](const settings::Json &entry) { return _entry_user_agent(entry); };
-    hooks.proxies = [this](const settings::Json &entry) { return _entry_proxies(entry); };
+    hooks.user_agent
+        = [this](const settings::Json &entry) { return _network->entry_user_agent(entry); };
+    hooks.proxies = [this](const settings::Json &entry) { return _network->entry_proxies(entry); };
     hooks.show_loading = [this](const QString &text) { loadingOverlay->show_message(text); };
     hooks.hide_loading = [this] { loadingOverlay->hide_overlay(); };
     hooks.cached_guide_path
@@ -35,9 +38,9 @@ void MainWindow::_wire_xtream()
     hooks.account_opened = [this](const settings::Json &record, const QString &name) {
         _guide->_ensure_epg_index_loaded(guide::source_key(QStringLiteral("xtream"), name));
         _guide->schedule_startup_reload();
-        _apply_entry_network_to_player(record);
-        current_playlist_name = name;
-        _refresh_playlist_header();
+        _network->apply_entry_to_players(record);
+        _sources->current.name = name;
+        _sources->refresh_header();
     };
     hooks.forget_channels = [this] {
         channels.clear();

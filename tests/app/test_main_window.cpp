@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "playback_controller.h"
 #include "player_controls.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "background_worker.h"
@@ -22,6 +23,8 @@
 #include "recorder.h"
 #include "small_widgets.h"
 #include "slow_workers.h"
+#include "theme_controller.h"
+#include "watermark/watermark_overlay.h"
 #include "when_modal.h"
 
 #include <QApplication>
@@ -158,18 +161,18 @@ void TestMainWindow::closing_takes_an_open_box_with_it()
 void TestMainWindow::defaults_without_settings_file()
 {
     MainWindow w;
-    QCOMPARE(w.config_dir, home_->configDir());
-    QCOMPARE(w.config_path, QDir(home_->configDir()).filePath("config.json"));
+    QCOMPARE(w._config_store->config_dir(), home_->configDir());
+    QCOMPARE(w._config_store->config_path(), QDir(home_->configDir()).filePath("config.json"));
     QVERIFY(!w._controls->saved_volume());
-    QVERIFY(w.watermark_enabled);
+    QVERIFY(w._watermark->watermark_enabled);
     QVERIFY(w._recorder->show_indicator());
-    QCOMPARE(w.current_theme, QString("light"));
+    QCOMPARE(w._theme->name, QString("light"));
     QCOMPARE(w.xtream_live_extension, QString("ts"));
     QVERIFY(!w._recorder->record_enabled());
     QVERIFY(w._recorder->low_latency());
     QCOMPARE(w.category_sort_order, QString("playlist"));
     QCOMPARE(w.channel_sort_order, QString("playlist"));
-    QCOMPARE(w.startup_action, QString("lastPlaylist"));
+    QCOMPARE(w._sources->current.startup_action, QString("lastPlaylist"));
     QCOMPARE(w.search_scope, QString("all"));
     QVERIFY(w.showing_categories);
     QCOMPARE(w.xtream_level, QString("root"));
@@ -180,7 +183,7 @@ void TestMainWindow::defaults_without_settings_file()
     // Applying the theme leaves one debounced save pending.
     QVERIFY(w._config_store->save_timer() && w._config_store->save_timer()->isActive());
     QCOMPARE(w._config_store->save_timer()->interval(), settings::CONFIG_WRITE_DEBOUNCE_MS);
-    QCOMPARE(w._palette, theme::palette_for("light"));
+    QCOMPARE(w._theme->palette, theme::palette_for("light"));
     QVERIFY(w.default_icon && !w.default_icon->isNull());
     QVERIFY(w._logo_queue && w._logo_queue->sidebar == w.sidebar);
     QVERIFY(!w._logo_queue->icon_queue_timer->isActive());
@@ -255,15 +258,16 @@ void TestMainWindow::stored_settings_taken_over()
     QVERIFY(home_->write_settings(stored));
     MainWindow w;
     QCOMPARE(w._controls->saved_volume(), std::optional<double>(55.0));
-    QVERIFY(!w.watermark_enabled); // null is false; only an absent key gives the default
+    // null is false; only an absent key gives the default
+    QVERIFY(!w._watermark->watermark_enabled);
     QVERIFY(w._recorder->show_indicator());
     // Any theme but "dark" ends as "light", and is written back.
-    QCOMPARE(w.current_theme, QString("light"));
+    QCOMPARE(w._theme->name, QString("light"));
     QCOMPARE(w.config().value("theme", ""), "light");
     QCOMPARE(w.xtream_live_extension, QString("ts"));
     QCOMPARE(w.category_sort_order, QString("natural_desc"));
     QCOMPARE(w.channel_sort_order, QString("sideways")); // unknown orders are kept
-    QCOMPARE(w.startup_action, QString("none"));
+    QCOMPARE(w._sources->current.startup_action, QString("none"));
     QVERIFY(w._recorder->record_enabled());
     QVERIFY(!w._recorder->low_latency());
     // Record-all needs its folder (with missing parents) before anything plays.
@@ -309,7 +313,7 @@ void TestMainWindow::damaged_settings_file()
 
     MainWindow w;
     QCOMPARE(w._controls->saved_volume(), restored ? std::optional<double>(30.0) : std::nullopt);
-    QCOMPARE(w.current_theme, QString(restored ? "dark" : "light"));
+    QCOMPARE(w._theme->name, QString(restored ? "dark" : "light"));
     // Told once, after the window is built, with where the damaged file went.
     QVERIFY(prompts.seen.isEmpty());
     QTRY_COMPARE(prompts.seen.size(), 1);
@@ -322,10 +326,10 @@ void TestMainWindow::damaged_settings_file()
     QCOMPARE(damaged.readAll(), content);
 
     // Two saves later the restored keys and the damaged file are still there.
-    w._update_config_value("muted", true);
-    w._flush_config_now();
-    w._update_config_value("muted", false);
-    w._flush_config_now();
+    w._config_store->update_value("muted", true);
+    w._config_store->flush_now();
+    w._config_store->update_value("muted", false);
+    w._config_store->flush_now();
     const settings::Json saved = read_settings(*home_);
     QCOMPARE(saved.contains("favorites"), restored);
     QCOMPARE(saved.value("muted", true), false);
@@ -338,11 +342,13 @@ void TestMainWindow::failed_save_is_told()
     WarningRecorder prompts;
     MainWindow w;
     // The store emits this once per run, on the interface thread.
-    emit w._config_store->saveFailedWarning(w.config_path, "No space left on device");
+    emit w._config_store->saveFailedWarning(
+        w._config_store->config_path(), "No space left on device");
     QCOMPARE(prompts.seen,
-             QStringList{"Config Save Failed|Could not save settings to:\n" + w.config_path
-                         + "\n\nReason: No space left on device\n"
-                           "Favorites/recents may not persist until this is fixed."});
+        QStringList { "Config Save Failed|Could not save settings to:\n"
+            + w._config_store->config_path()
+            + "\n\nReason: No space left on device\n"
+              "Favorites/recents may not persist until this is fixed." });
 }
 
 void TestMainWindow::left_pane()
@@ -369,7 +375,7 @@ void TestMainWindow::left_pane()
     auto *layout = qobject_cast<QVBoxLayout *>(w.sidebar_container->layout());
     QVERIFY(layout);
     QCOMPARE(layout->count(), 4);
-    QCOMPARE(layout->itemAt(0)->widget(), static_cast<QWidget *>(w.playlistHeader));
+    QCOMPARE(layout->itemAt(0)->widget(), static_cast<QWidget *>(w._sources->header()));
     QCOMPARE(layout->itemAt(1)->widget(), w.searchEdit->parentWidget());
     QCOMPARE(layout->itemAt(2)->widget(), w.backButton->parentWidget());
     QCOMPARE(layout->itemAt(3)->widget(), w.sidebar);
@@ -536,7 +542,7 @@ void TestMainWindow::title_precedence()
     w._refresh_window_title();
     QCOMPARE(w.windowTitle(), QString("Tarkel Player"));
 
-    w.current_playlist_name = "My List";
+    w._sources->current.name = "My List";
     w._refresh_window_title();
     QCOMPARE(w.windowTitle(), QString("My List"));
 
@@ -583,7 +589,7 @@ void TestMainWindow::event_filter_passes_other_types()
 void TestMainWindow::close_writes_pending_settings()
 {
     MainWindow w;
-    w._update_config_value("volume", 40);
+    w._config_store->update_value("volume", 40);
     // The debounce timer has not fired: the close writes the change itself.
     QVERIFY(w.close());
     const settings::Json doc = read_settings(*home_);
@@ -623,12 +629,14 @@ void TestMainWindow::stall_watchdog_runs()
     QTest::qWait(50);
     QThread::msleep(150); // the interface thread is blocked
     QTest::qWait(50);
-    const QVariantMap report = w.stall_report();
+    const QVariantMap report = platform::stall_report(w._stall_watchdog, _EPG_SIZEHINT_CALLS);
     QVERIFY(report.value("worst_ms").toLongLong() >= 140);
     QVERIFY(report.value("over_100ms").toInt() >= 1);
     QVERIFY(report.contains("sizehint_calls"));
-    w.reset_stall_report();
-    QCOMPARE(w.stall_report().value("over_100ms").toInt(), 0);
+    w._stall_watchdog->reset();
+    QCOMPARE(
+        platform::stall_report(w._stall_watchdog, _EPG_SIZEHINT_CALLS).value("over_100ms").toInt(),
+        0);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -4,6 +4,7 @@
 // tells the user and forgets it.
 
 #include "main_window.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "config_json.h"
@@ -76,7 +77,7 @@ void TestPlaylistRefreshWindow::background_refresh_keeps_category_and_scroll()
     window.resize(1000, 600);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.load_playlist_from_url(url, QStringLiteral("Served"));
+    window._sources->load_playlist_from_url(url, QStringLiteral("Served"));
     QTRY_COMPARE(window.channels.size(), 301); // 300 News + 1 Sport, from the cache
     QVERIFY(window.showing_categories);
 
@@ -112,7 +113,7 @@ void TestPlaylistRefreshWindow::removed_last_playlist_is_reported_and_forgotten(
 
     MainWindow window;
     window.show();
-    window.schedule_startup_action();
+    window._sources->schedule_startup_action();
     QVERIFY(guard.prompts.seen.isEmpty()); // not before the start-up delay
     QTRY_COMPARE(guard.prompts.seen,
         QStringList { "information|Playlist Not Found|The last loaded playlist has been removed. "

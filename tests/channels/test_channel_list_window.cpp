@@ -82,7 +82,8 @@ private slots:
             chan("z9", "Adult") };
         load(w, chs);
         w.favorite_categories = { "Kids", "Missing" };
-        w._update_config_value("protectedCategories", settings::Json::array({ "Kids", "Adult" }));
+        w._config_store->update_value(
+            "protectedCategories", settings::Json::array({ "Kids", "Adult" }));
         w.category_sort_order = "asc";
         w.show_categories();
         QCOMPARE(texts(w.sidebar),
@@ -104,7 +105,7 @@ private slots:
         // With a PIN set it asks; cancelled, it stays closed.
         PinPromptsGuard guard;
         guard.prompts.script = QStringList{"verify cancel"};
-        w._update_config_value("parentalPin", "1234");
+        w._config_store->update_value("parentalPin", "1234");
         w.show_categories();
         emit w.sidebar->itemClicked(row_named(w.sidebar, QString::fromUtf8("🔒 Adult")));
         QVERIFY(w.showing_categories);

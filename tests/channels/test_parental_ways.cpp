@@ -8,7 +8,9 @@
 #include "main_window.h"
 #include "playback_controller.h"
 
+#include "menu_bar.h"
 #include "pin_prompts.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "channels/parental_gate.h"
@@ -47,7 +49,7 @@ QListWidgetItem *row_named(const QListWidget *list, const QString &text)
 QAction *recent_entry(MainWindow &w, const QString &prefix)
 {
     w.update_recent_menu();
-    for (QAction *a : w.recentMenu->actions())
+    for (QAction *a : w._menu_bar->recent_menu->actions())
         if (a->text().startsWith(prefix))
             return a;
     return nullptr;
@@ -66,11 +68,11 @@ class TestParentalWays : public QObject
     {
         server_.route("/list.m3u", { .body = PLAYLIST });
         auto w = std::make_unique<MainWindow>();
-        w->load_playlist_from_url(server_.url("/list.m3u"), QStringLiteral("Served"));
+        w->_sources->load_playlist_from_url(server_.url("/list.m3u"), QStringLiteral("Served"));
         if (!QTest::qWaitFor([&] { return w->channels.size() == 2; }, 10000))
             return nullptr;
-        w->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
-        w->_update_config_value("protectedCategories", Json::array({ "Kids" }));
+        w->_config_store->update_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
+        w->_config_store->update_value("protectedCategories", Json::array({ "Kids" }));
         return w;
     }
 
@@ -223,12 +225,13 @@ private slots:
             const Json *last = settings::find_value(w->config(), "lastChannel");
             QVERIFY(last);
             QCOMPARE(settings::get_text(*last, "category"), QString("Kids"));
-            w->_flush_config_now();
+            w->_config_store->flush_now();
         }
         MainWindow again;
         QVERIFY(again.channels.isEmpty());
-        again.startup_action = QStringLiteral("lastChannel");
-        asks_then_plays(guard, again, [&] { again._run_startup_action(); }, "Cartoons");
+        again._sources->current.startup_action = QStringLiteral("lastChannel");
+        asks_then_plays(
+            guard, again, [&] { again._sources->run_startup_action(); }, "Cartoons");
         asks_then_plays(guard, again, [&] { recent_entry(again, "Cartoons")->trigger(); }, "Cartoons");
     }
 };

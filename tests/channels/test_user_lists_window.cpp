@@ -7,6 +7,7 @@
 
 #include "menu_clicks.h"
 #include "pin_prompts.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "channels/parental_pin.h"
@@ -95,7 +96,7 @@ void choose(MainWindow &w, QListWidgetItem *row, const QString &entry)
 
 void set_pin(MainWindow &w, const QString &pin)
 {
-    w._update_config_value("parentalPin", settings::to_std(hash_pin(pin)));
+    w._config_store->update_value("parentalPin", settings::to_std(hash_pin(pin)));
 }
 
 } // namespace
@@ -114,7 +115,7 @@ class TestUserListsWindow : public QObject
         server_.route("/list.m3u", { .body = PLAYLIST });
         auto w = std::make_unique<MainWindow>();
         w->_search_pipeline->debounce_timer.setInterval(20);
-        w->load_playlist_from_url(server_.url("/list.m3u"), QStringLiteral("Served"));
+        w->_sources->load_playlist_from_url(server_.url("/list.m3u"), QStringLiteral("Served"));
         if (!QTest::qWaitFor([&] { return w->channels.size() == 4; }, 10000)) {
             for (const Channel &c : w->channels)
                 qWarning() << c.name().value_or("-") << c.url();
@@ -235,13 +236,13 @@ private slots:
         PinPromptsGuard guard;
         MainWindow w;
         if (stored.startsWith("plain "))
-            w._update_config_value("parentalPin", settings::to_std(stored.mid(6)));
+            w._config_store->update_value("parentalPin", settings::to_std(stored.mid(6)));
         else if (stored.startsWith("hashed "))
             set_pin(w, stored.mid(7));
         Json list = Json::array();
         for (const QString &name : protect)
             list.push_back(settings::to_std(name));
-        w._update_config_value("protectedCategories", list);
+        w._config_store->update_value("protectedCategories", list);
 
         guard.prompts.answer = yes ? QMessageBox::Yes : QMessageBox::No;
         guard.prompts.script = script;
@@ -268,8 +269,8 @@ private slots:
             QVERIFY(pin_matches(now, pin_after));
         }
         // The file never holds the digits.
-        w._flush_config_now();
-        QFile file(w.config_path);
+        w._config_store->flush_now();
+        QFile file(w._config_store->config_path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const Json saved = settings::parse_json(file.readAll());
         const QString in_file = settings::get_text(saved, "parentalPin");
@@ -283,8 +284,8 @@ private slots:
         const QString now = settings::get_text(w.config(), "parentalPin");
         QVERIFY(is_hashed_pin(now));
         QVERIFY(pin_matches(now, "4321"));
-        w._flush_config_now();
-        QFile file(w.config_path);
+        w._config_store->flush_now();
+        QFile file(w._config_store->config_path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("\"4321\""));
     }
@@ -324,7 +325,7 @@ private slots:
         auto w = loaded_window();
         QVERIFY(w);
         set_pin(*w, "1234");
-        w->_update_config_value("protectedCategories", Json::array({ "Kids" }));
+        w->_config_store->update_value("protectedCategories", Json::array({ "Kids" }));
         w->show_categories();
         QCOMPARE(texts(w->sidebar),
             (QStringList { "Favorite Streams", "Recent Streams", "Watch Later", "News",
@@ -415,7 +416,7 @@ private slots:
         QCOMPARE(w->sidebar->item(0)->data(ROLE_RAW_NAME), QVariant("Daily"));
 
         // The stored list survives a new window.
-        w->_flush_config_now();
+        w->_config_store->flush_now();
         {
             MainWindow again;
             QCOMPARE(again._user_lists.favorites, w->_user_lists.favorites);
@@ -442,8 +443,8 @@ private slots:
             (QStringList { "information|Watch Later|Added to watch later.",
                 "information|Watch Later|Added to watch later.",
                 "warning|Watch Later|Missing item id; cannot add." }));
-        w._flush_config_now();
-        QFile file(w.config_path);
+        w._config_store->flush_now();
+        QFile file(w._config_store->config_path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray saved = file.readAll();
         QVERIFY(saved.contains("movie:7"));
@@ -467,7 +468,7 @@ private slots:
         QCOMPARE(texts(w.sidebar), QStringList { "(No watch later items)" });
 
         // A stored entry without any id: warned, removed, nothing opened.
-        w._update_config_value("watchLater",
+        w._config_store->update_value("watchLater",
             Json::parse(R"([{"type": "movie", "name": "Lost"}, 5, {"key": "k2", "id": 3}])"));
         w._user_lists.watch_later = w._lists->stored_watch_later();
         w.show_watch_later();
@@ -485,7 +486,7 @@ private slots:
         MainWindow w;
         const Json mine { { "name", "Acc" }, { "username", "me" }, { "password", "mine" },
             { "server", "http://mine.example" } };
-        w._update_config_value("xtreamAccounts", Json::array({ mine }));
+        w._config_store->update_value("xtreamAccounts", Json::array({ mine }));
         const Json entry { { "key", "movie:7" }, { "type", "movie" }, { "id", "7" },
             { "account",
                 Json { { "name", "Acc" }, { "username", "joe" }, { "password", "pw" },
@@ -528,18 +529,18 @@ private slots:
                 && w._resume->positions().contains(("movie|" + tag).toStdString());
         };
         add(a, "A", 1);
-        a._flush_config_now();
+        a._config_store->flush_now();
         QTRY_VERIFY(holds(b, "A", 1));
         // The change made in b applies to the lists just read.
         add(b, "B", 2);
-        b._flush_config_now();
+        b._config_store->flush_now();
         QTRY_VERIFY(holds(a, "B", 2));
         QVERIFY(holds(a, "A", 1) && holds(b, "A", 1) && holds(b, "B", 2));
         // And a's next change keeps b's entries.
         add(a, "C", 3);
-        a._flush_config_now();
+        a._config_store->flush_now();
         QTRY_VERIFY(holds(b, "C", 3));
-        QFile file(a.config_path);
+        QFile file(a._config_store->config_path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const Json saved = settings::parse_json(file.readAll());
         for (const char *url : { "http://x/A", "http://x/B", "http://x/C" })

@@ -22,6 +22,7 @@
 #include "prompts.h"
 #include "source_dialogs.h"
 #include "small_widgets.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 #include "when_modal.h"
 #include "xtream_controller.h"
@@ -154,7 +155,7 @@ class TestManagePlaylists : public QObject
         return nullptr;
     }
 
-    static Json saved(MainWindow &w) { return w._get_config_dict("savedPlaylists"); }
+    static Json saved(MainWindow &w) { return w._config_store->get_map("savedPlaylists"); }
 
 private slots:
     void init()
@@ -238,7 +239,7 @@ private slots:
                 double_click(qobject_cast<PlaylistManagerDialog *>(dialog)->playlist_list, name);
                 QVERIFY(!dialog->isVisible());
             });
-            QTest::mouseClick(w.playlistHeader->playlistNameLabel, Qt::LeftButton);
+            QTest::mouseClick(w._sources->header()->playlistNameLabel, Qt::LeftButton);
             QVERIFY(seen);
             QTRY_COMPARE(prompts_.boxes.size(), 1);
             QVERIFY2(prompts_.boxes.first().startsWith("warning|Error|Failed to"),
@@ -354,7 +355,7 @@ private slots:
                 QDir(dir).filePath("Sports_News_1.m3u8").toStdString());
             QVERIFY(QFile::exists(QDir(dir).filePath("Sports_News.m3u8")));
             // The copy is read on a worker: it must be done before the folder goes below.
-            QTRY_COMPARE(w.current_playlist_source, QDir(dir).filePath("Sports_News_1.m3u8"));
+            QTRY_COMPARE(w._sources->current.source, QDir(dir).filePath("Sports_News_1.m3u8"));
             QCOMPARE(prompts_.boxes, QStringList());
 
             // The chosen file vanished before OK: nothing saved.
@@ -403,7 +404,7 @@ private slots:
         }
         MainWindow w;
         w.show();
-        w._update_config_value("savedPlaylists", [&] {
+        w._config_store->update_value("savedPlaylists", [&] {
             Json s = saved(w);
             s["F"] = { { "mode", "file" }, { "value", file.toStdString() } };
             return s;
@@ -468,7 +469,7 @@ private slots:
 
         // Remove: another playlist changes nothing in the window; the open
         // one is unloaded.
-        w.load_playlist_from_file(file, QStringLiteral("F"));
+        w._sources->load_playlist_from_file(file, QStringLiteral("F"));
         QTRY_COMPARE(w.channels.size(), 2);
         QCOMPARE(w.windowTitle(), QStringLiteral("F"));
         prompts_.boxes.clear();
@@ -486,7 +487,7 @@ private slots:
             QTest::mouseClick(d->remove_button, Qt::LeftButton);
             QCOMPARE(rows(d->playlist_list), QStringList({ "B" }));
         });
-        QTest::mouseClick(w.playlistHeader->playlistNameLabel, Qt::LeftButton);
+        QTest::mouseClick(w._sources->header()->playlistNameLabel, Qt::LeftButton);
         QCOMPARE(prompts_.boxes,
             QStringList({ "question|Confirm Remove|Remove playlist 'C'?",
                 "question|Confirm Remove|Remove playlist 'C'?",
@@ -496,8 +497,8 @@ private slots:
         QVERIFY(w.channels.isEmpty());
         QCOMPARE(w.sidebar->count(), 0);
         QCOMPARE(settings::get_text(w.config(), "lastPlaylistURL"), QString());
-        QVERIFY(w.current_playlist_source.isEmpty());
-        QVERIFY(w.playlistHeader->isHidden());
+        QVERIFY(w._sources->current.source.isEmpty());
+        QVERIFY(w._sources->header()->isHidden());
         QVERIFY(w.windowTitle() != QStringLiteral("F"));
     }
 
@@ -560,8 +561,8 @@ private slots:
 
                 // Edit pre-fills the network rows from the account; Home
                 // renamed onto the server-named one leaves one record.
-                w._update_config_value("xtreamAccounts", [&] {
-                    Json list = w._get_config_list("xtreamAccounts");
+                w._config_store->update_value("xtreamAccounts", [&] {
+                    Json list = w._config_store->get_list("xtreamAccounts");
                     list[1]["userAgent"] = { { "enabled", true }, { "value", "UA/2" } };
                     list[1]["proxy"] = { { "enabled", true }, { "name", "beta" } };
                     list[1]["epg_offset"] = 30;
@@ -592,7 +593,7 @@ private slots:
                 QCOMPARE(rows(d->xtream_list), QStringList({ "Home" }));
             });
             open_by_keys(w);
-            w._flush_config_now();
+            w._config_store->flush_now();
             // The store takes the password in the background; a window closed
             // by the user gives it a bounded moment at exit, this one is only
             // destroyed, so the test waits for the store itself.
@@ -616,7 +617,7 @@ private slots:
         });
         open_by_keys(w);
         QVERIFY(w.xtream_mode);
-        QCOMPARE(w.playlistHeader->_playlist_full_name, QStringLiteral("Home"));
+        QCOMPARE(w._sources->header()->_playlist_full_name, QStringLiteral("Home"));
 
         // Remove asks first.
         prompts_.boxes.clear();
@@ -647,7 +648,7 @@ private slots:
         w.show();
         QTRY_VERIFY_WITH_TIMEOUT(w._config_store->credentials()->unavailable(), 20000);
         // What the start-up replay runs once the store has answered or given up.
-        w._run_startup_action();
+        w._sources->run_startup_action();
         QVERIFY(!w.xtream_mode);
         for (const QString &box : prompts_.boxes)
             QVERIFY2(!box.contains("are required"), qPrintable(box));
@@ -676,7 +677,7 @@ private slots:
         open_by_keys(w);
         QVERIFY(w.xtream_mode);
         QCOMPARE(w._xtream_controller->saved_accounts()[0]["password"], "s3cret");
-        w._flush_config_now();
+        w._config_store->flush_now();
         QVERIFY(
             !read_file_bytes(QDir(home_->configDir()).filePath("config.json")).contains("s3cret"));
     }
@@ -779,7 +780,7 @@ private slots:
             a->xtream_server_input->setText(" " + srv + " ");
             click_ok(a);
         });
-        w.import_playlist();
+        w._source_dialogs->import_playlist();
         QVERIFY(w.xtream_mode);
         const Json accounts = w._xtream_controller->saved_accounts();
         QCOMPARE(accounts.size(), 1u);
@@ -793,7 +794,7 @@ private slots:
             a->playlist_url_input->setText(server_->url("/list.m3u"));
             click_ok(a);
         });
-        w.import_playlist();
+        w._source_dialogs->import_playlist();
         QTRY_COMPARE(w.channels.size(), 2);
         QVERIFY(!w.xtream_mode);
         QCOMPARE(saved(w)["Imported"]["mode"], "url");

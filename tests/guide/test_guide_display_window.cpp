@@ -6,7 +6,9 @@
 // menu for the playing channel.
 
 #include "main_window.h"
+#include "menu_bar.h"
 #include "playback_controller.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "clips.h"
@@ -25,6 +27,7 @@
 #include "player_menus.h"
 #include "recording_prompts.h"
 #include "sidebar_rows.h"
+#include "theme_controller.h"
 #include "xtream_controller.h"
 
 #include <QAction>
@@ -215,7 +218,7 @@ struct PlaylistFixture
         w->resize(1200, 800);
         w->show();
         w->_guide->set_clock([this] { return clock; });
-        w->load_playlist_from_url(url, QStringLiteral("News"));
+        w->_sources->load_playlist_from_url(url, QStringLiteral("News"));
         QTRY_COMPARE_WITH_TIMEOUT(w->channels.size(), 3 + fillers, WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(w->_guide->_epg_indices.contains("playlist::News"), WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(w->_guide->_epg_workers.isEmpty(), WAIT_MS);
@@ -224,9 +227,9 @@ struct PlaylistFixture
     }
     void set_offset(int offset)
     {
-        settings::Json saved = w->_get_config_dict("savedPlaylists");
+        settings::Json saved = w->_config_store->get_map("savedPlaylists");
         saved["News"]["epg_offset"] = offset;
-        w->_update_config_value("savedPlaylists", saved);
+        w->_config_store->update_value("savedPlaylists", saved);
     }
 
     double clock = 0;
@@ -258,12 +261,12 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
     QVERIFY(QRect(0, 0, 48, 28).contains(QRect(QPoint(), card_of(w, 0)->logo.size())));
     QVERIFY(w.sidebar->item(0)->icon().isNull());
     // A theme switch restyles the visible cards.
-    w.set_theme("dark");
+    w._theme->set_theme("dark");
     QVERIFY(card_of(w, 0));
-    QCOMPARE(card_of(w, 0)->look.text, w._palette.text);
-    QCOMPARE(card_of(w, 0)->look.accent, w._palette.accent);
-    w.set_theme("light");
-    QCOMPARE(card_of(w, 0)->look.text, w._palette.text);
+    QCOMPARE(card_of(w, 0)->look.text, w._theme->palette.text);
+    QCOMPARE(card_of(w, 0)->look.accent, w._theme->palette.accent);
+    w._theme->set_theme("light");
+    QCOMPARE(card_of(w, 0)->look.text, w._theme->palette.text);
 
     // Rows beyond the refreshed range are not touched.
     const auto [first, last] = w._guide_display->visible_row_range();
@@ -432,8 +435,8 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     w._playback->play_channel("http://127.0.0.1:9/other", QString("Other"));
     QVERIFY(!w.epgPanel->isVisible());
     QVERIFY(w._guide_display->live_context().is_null());
-    w.tvGuideAction->setEnabled(true);
-    w.tvGuideAction->trigger();
+    w._menu_bar->tv_guide_action->setEnabled(true);
+    w._menu_bar->tv_guide_action->trigger();
     QCOMPARE(prompts.prompts.seen.value(1),
         QString("information|TV Guide|EPG is only available for live Xtream API streams."));
 
@@ -527,11 +530,11 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
             if (a->menu() && a->text() == "View")
                 view = a->menu();
         QVERIFY(view);
-        QVERIFY(view->actions().contains(w.tvGuideAction));
-        QVERIFY(w.tvGuideAction->isEnabled());
+        QVERIFY(view->actions().contains(w._menu_bar->tv_guide_action));
+        QVERIFY(w._menu_bar->tv_guide_action->isEnabled());
         QCOMPARE(w._guide_display->live_context()["channel_name"].get<std::string>(), "Channel 1");
         QCOMPARE(w._guide_display->live_context()["stream_id"].get<int>(), 12);
-        w.tvGuideAction->trigger();
+        w._menu_bar->tv_guide_action->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(w.epgPanel->isVisible(), WAIT_MS);
         QCOMPARE(panel_of(w)->epgTitle->text(), QString("TV Guide - Channel 1"));
         QCOMPARE(label_texts(current_row_widget(w)).value(1),
@@ -609,11 +612,11 @@ void TestGuideDisplayWindow::guide_entry_follows_the_playing_channel()
     f.clock = half_past(f.spec, today(12));
     f.open(0);
     MainWindow &w = *f.w;
-    QVERIFY(!w.tvGuideAction->isEnabled());
+    QVERIFY(!w._menu_bar->tv_guide_action->isEnabled());
     QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
     mouse_click_row(w, "Zero");
     QVERIFY(started.wait(20000) || started.count() > 0);
-    QVERIFY(w.tvGuideAction->isEnabled());
+    QVERIFY(w._menu_bar->tv_guide_action->isEnabled());
     QVERIFY(menuclicks::choose_in_bar(w, "View", { "TV Guide" }));
     QTRY_VERIFY_WITH_TIMEOUT(w.epgPanel->isVisible(), WAIT_MS);
     QCOMPARE(panel_of(w)->epgTitle->text(), QString("TV Guide - Zero"));
@@ -621,7 +624,7 @@ void TestGuideDisplayWindow::guide_entry_follows_the_playing_channel()
     QCOMPARE(prompts.prompts.seen, QStringList());
     // The context leaves with the stream, and the entry greys again.
     w._playback->stop_playback();
-    QTRY_VERIFY_WITH_TIMEOUT(!w.tvGuideAction->isEnabled(), WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!w._menu_bar->tv_guide_action->isEnabled(), WAIT_MS);
     w.close();
 }
 

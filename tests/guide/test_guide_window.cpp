@@ -6,6 +6,7 @@
 // the now-playing cards in place, and the status line says why it failed.
 
 #include "main_window.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "config_json.h"
@@ -91,7 +92,7 @@ void TestGuideWindow::playlist_brings_its_guide_index()
     {
         MainWindow window;
         window.show();
-        window.load_playlist_from_url(url, QStringLiteral("News"));
+        window._sources->load_playlist_from_url(url, QStringLiteral("News"));
         QTRY_COMPARE(window.channels.size(), 2);
         QCOMPARE(window._guide->current_key(), std::optional<QString>(key));
         // Built in the background, then installed.
@@ -111,7 +112,7 @@ void TestGuideWindow::playlist_brings_its_guide_index()
     // A new window reads the index cache file while the playlist is applied.
     MainWindow again;
     again.show();
-    again.load_playlist_from_url(url, QStringLiteral("News"));
+    again._sources->load_playlist_from_url(url, QStringLiteral("News"));
     QTRY_COMPARE(again.channels.size(), 2);
     QVERIFY(again._guide->_epg_indices.contains(key));
     QVERIFY(again._guide->_epg_workers.isEmpty());
@@ -197,7 +198,7 @@ void TestGuideWindow::broken_download_keeps_the_guide()
     };
     auto open = [&url](MainWindow &w) {
         w.show();
-        w.load_playlist_from_url(url, QStringLiteral("News"));
+        w._sources->load_playlist_from_url(url, QStringLiteral("News"));
         QTRY_COMPARE(w.channels.size(), 1);
         w.show_channels_for("News");
         QTRY_COMPARE(w.sidebar->count(), 1);

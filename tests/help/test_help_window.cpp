@@ -14,6 +14,7 @@
 #include "modal_helpers.h"
 #include "recording_prompts.h"
 #include "temp_home.h"
+#include "theme_controller.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -329,9 +330,9 @@ void TestHelpWindow::about_dialog()
         { "dark", "#abcdef", "#abcdef", "#a0a4ab", "#3a3c44" },
     };
     for (const Case &c : cases) {
-        w.current_theme = c.theme;
-        w._palette = ThemePalette {};
-        w._palette.accent = c.accent;
+        w._theme->name = c.theme;
+        w._theme->palette = ThemePalette {};
+        w._theme->palette.accent = c.accent;
         std::unique_ptr<QDialog> about(help::build_about_dialog(*w._help, QDate(2025, 1, 1), icon));
         QVERIFY(text_of(about.get(), "aboutSiteLink").contains("color: " + c.link + ";"));
         QVERIFY(about->findChild<QLabel *>("aboutVersion")->styleSheet().contains(c.muted));

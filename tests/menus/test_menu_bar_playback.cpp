@@ -12,6 +12,7 @@
 
 #include "clips.h"
 #include "loopback_server.h"
+#include "menu_bar.h"
 #include "menu_clicks.h"
 #include "mpv_widget.h"
 #include "prompts.h"
@@ -210,7 +211,7 @@ private slots:
 
         QVERIFY(choose_in_bar(*window, "Play", { "Speed", "1.5x" }));
         QCOMPARE(prop("speed").toDouble(), 1.5);
-        QVERIFY(!entry(submenu(window->playMenu, "Speed"), "1.5x")->isCheckable());
+        QVERIFY(!entry(submenu(window->_menu_bar->play_menu, "Speed"), "1.5x")->isCheckable());
         QVERIFY(choose_in_bar(*window, "Play", { "Speed", "Normal speed" }));
         QCOMPARE(prop("speed").toDouble(), 1.0);
         player()->set_property("pause", "no");
@@ -230,14 +231,14 @@ private slots:
 
     void audio_menu_switches_the_player_and_shows_it()
     {
-        opened(window->audioMenu);
-        QVERIFY(!entry(window->audioMenu, "Mute")->isChecked());
+        opened(window->_menu_bar->audio_menu);
+        QVERIFY(!entry(window->_menu_bar->audio_menu, "Mute")->isChecked());
         QVERIFY(choose_in_bar(*window, "Audio", { "Mute" }));
         QCOMPARE(prop("mute").toBool(), true);
         QCOMPARE(window->config()["muted"], settings::Json(true));
         // Opening shows the state and changes nothing.
-        opened(window->audioMenu);
-        QVERIFY(entry(window->audioMenu, "Mute")->isChecked());
+        opened(window->_menu_bar->audio_menu);
+        QVERIFY(entry(window->_menu_bar->audio_menu, "Mute")->isChecked());
         QCOMPARE(prop("mute").toBool(), true);
         QVERIFY(choose_in_bar(*window, "Audio", { "Mute" }));
         QCOMPARE(prop("mute").toBool(), false);
@@ -245,7 +246,7 @@ private slots:
 
         QVERIFY(choose_in_bar(*window, "Audio", { "Filters", "Extrastereo" }));
         QVERIFY(window->_controls->is_extrastereo_active());
-        QVERIFY(entry(submenu(opened(window->audioMenu), "Filters"), "Extrastereo")->isChecked());
+        QVERIFY(entry(submenu(opened(window->_menu_bar->audio_menu), "Filters"), "Extrastereo")->isChecked());
         QVERIFY(choose_in_bar(*window, "Audio", { "Filters", "Extrastereo" }));
         QVERIFY(!window->_controls->is_extrastereo_active());
 
@@ -254,7 +255,7 @@ private slots:
         QCOMPARE(prop("volume").toDouble(), volume - 5);
 
         // The player's own list; with no device chosen the "auto" entry is checked.
-        QMenu *devices = opened(submenu(opened(window->audioMenu), "Output Device"));
+        QMenu *devices = opened(submenu(opened(window->_menu_bar->audio_menu), "Output Device"));
         const QVariantList list = prop("audio-device-list").toList();
         QVERIFY(!list.isEmpty());
         QCOMPARE(devices->actions().size(), std::min<qsizetype>(list.size(), 30));
@@ -279,14 +280,15 @@ private slots:
 
     void video_menu_switches_deinterlacing()
     {
-        QMenu *filters = submenu(opened(window->videoMenu), "Filters");
+        QMenu *filters = submenu(opened(window->_menu_bar->video_menu), "Filters");
         const bool was = entry(filters, "Deinterlace")->isChecked();
         QCOMPARE(was, window->_controls->is_deinterlace_enabled());
         QVERIFY(choose_in_bar(*window, "Video", { "Filters", "Deinterlace" }));
         QCOMPARE(window->_controls->is_deinterlace_enabled(), !was);
         QCOMPARE(window->config()["deinterlaceEnabled"], settings::Json(!was));
-        QCOMPARE(
-            entry(submenu(opened(window->videoMenu), "Filters"), "Deinterlace")->isChecked(), !was);
+        QCOMPARE(entry(submenu(opened(window->_menu_bar->video_menu), "Filters"), "Deinterlace")
+                     ->isChecked(),
+            !was);
     }
 
     void recent_streams_replay_a_row_or_a_stream_of_their_own()
@@ -296,7 +298,7 @@ private slots:
         const QString extra = server->url("/extra.ts");
         QVERIFY(
             started_by([&] { window->_playback->play_single_source(extra, "Extra", "Extra"); }));
-        QCOMPARE(texts(window->recentMenu).mid(0, 3),
+        QCOMPARE(texts(window->_menu_bar->recent_menu).mid(0, 3),
             QStringList({ "Extra (Last played)", "Film", "Live" }));
 
         // A stream of the open list plays as its row.
@@ -305,7 +307,7 @@ private slots:
         }));
         QCOMPARE(window->current_channel_index, 0);
         QCOMPARE(window->windowTitle(), QStringLiteral("Live"));
-        QCOMPARE(texts(window->recentMenu).mid(0, 3),
+        QCOMPARE(texts(window->_menu_bar->recent_menu).mid(0, 3),
             QStringList({ "Live (Last played)", "Extra", "Film" }));
 
         // Another plays by its address under the entry's name.
@@ -315,7 +317,8 @@ private slots:
         QCOMPARE(window->current_channel_index, -1);
         QCOMPARE(window->_playback->now.channel_name, std::optional<QString>("Extra"));
         QCOMPARE(window->videoWidget->current_url.load(), std::optional<QString>(extra));
-        QCOMPARE(texts(window->recentMenu).first(), QStringLiteral("Extra (Last played)"));
+        QCOMPARE(
+            texts(window->_menu_bar->recent_menu).first(), QStringLiteral("Extra (Last played)"));
     }
 };
 

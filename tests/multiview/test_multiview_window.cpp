@@ -20,13 +20,16 @@
 #include "fullscreen_keys.h"
 #include "layout_thumbnail.h"
 #include "loopback_server.h"
+#include "menu_bar.h"
 #include "menu_clicks.h"
 #include "multiview_controller.h"
 #include "multiview_widget.h"
+#include "network_controller.h"
 #include "overlay_controller.h"
 #include "player_reaper.h"
 #include "prompts.h"
 #include "small_widgets.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 #include "channel_picker_dialog.h"
 #include "channels/parental_pin.h"
@@ -305,7 +308,7 @@ private slots:
     {
         // The source's network settings reach every cell's player.
         const Json entry { { "userAgent", Json { { "enabled", true }, { "value", "CellAgent/3" } } } };
-        window->_apply_entry_network_to_player(entry);
+        window->_network->apply_entry_to_players(entry);
         window->_playback->play_channel(url("/b.ts"), QStringLiteral("Beta"));
         QCOMPARE(grid()->cells[1]->channel_url, url("/b.ts"));
         QVERIFY(window->videoWidget->player->get_property("idle-active").toBool());
@@ -545,7 +548,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(window->_menu_bar->restore_multiview_action->isEnabled());
-        window->_run_startup_action();
+        window->_sources->run_startup_action();
         QTRY_VERIFY(window->_multiview->active);
         QCOMPARE(grid()->get_layout_id(), QStringLiteral("1x2_horizontal"));
         QCOMPARE(grid()->cells[0]->channel_url, url("/b.ts"));
@@ -564,8 +567,9 @@ private slots:
     {
         if (window->_multiview->active)
             window->_toolbar_stop();
-        window->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
-        window->_update_config_value("protectedCategories", Json::array({ "Kids" }));
+        window->_config_store->update_value(
+            "parentalPin", settings::to_std(channels::hash_pin("1234")));
+        window->_config_store->update_value("protectedCategories", Json::array({ "Kids" }));
         const Json state { { "layout_id", "2x2" }, { "active_cell", 0 },
             { "streams",
                 Json::array({ Json { { "url", url("/c.ts").toStdString() }, { "name", "Cartoons" },
@@ -573,7 +577,7 @@ private slots:
                     Json { { "url", url("/d.ts").toStdString() }, { "name", "Puppets" },
                         { "logo", "" }, { "category", "Kids" } },
                     Json { { "url", url("/a.ts").toStdString() }, { "name", "Alpha" }, { "logo", "" } } }) } };
-        window->_update_config_value("lastMultiView", state);
+        window->_config_store->update_value("lastMultiView", state);
         window->_menu_bar->restore_multiview_action->setEnabled(true);
 
         int asked = 0;
@@ -589,7 +593,7 @@ private slots:
         QCOMPARE(grid()->cells[2]->channel_url, url("/a.ts"));
         window->_toolbar_stop();
 
-        window->_update_config_value("lastMultiView", state);
+        window->_config_store->update_value("lastMultiView", state);
         asked = 0;
         prompts.on_dialog = [&](QDialog *d) {
             ++asked;
@@ -608,8 +612,8 @@ private slots:
         QVERIFY(saved);
         QCOMPARE(saved->streams[0].category, QStringLiteral("Kids"));
         QCOMPARE(saved->streams[2].category, QString());
-        window->_update_config_value("protectedCategories", Json::array());
-        window->_update_config_value("parentalPin", "");
+        window->_config_store->update_value("protectedCategories", Json::array());
+        window->_config_store->update_value("parentalPin", "");
     }
 
     // The cell menu's channel picker on a protected Xtream category: the
@@ -618,8 +622,9 @@ private slots:
     // grid keeps the category.
     void the_picker_asks_before_a_protected_category_opens()
     {
-        window->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
-        window->_update_config_value("protectedCategories", Json::array({ "News" }));
+        window->_config_store->update_value(
+            "parentalPin", settings::to_std(channels::hash_pin("1234")));
+        window->_config_store->update_value("protectedCategories", Json::array({ "News" }));
         prompts.on_dialog = [](QDialog *d) { choose_in_chooser(d, "2x2"); };
         press_m();
         QTRY_VERIFY(window->_multiview->active);
@@ -659,8 +664,8 @@ private slots:
         QVERIFY(saved);
         QCOMPARE(saved->streams[2].url, xt);
         QCOMPARE(saved->streams[2].category, QStringLiteral("News"));
-        window->_update_config_value("protectedCategories", Json::array());
-        window->_update_config_value("parentalPin", "");
+        window->_config_store->update_value("protectedCategories", Json::array());
+        window->_config_store->update_value("parentalPin", "");
     }
 
     void leaving_while_players_are_still_being_made()
@@ -780,9 +785,10 @@ private slots:
         open_window();
         if (QTest::currentTestFailed())
             return;
-        window->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
-        window->_update_config_value("protectedCategories", Json::array({ "Kids", "News" }));
-        window->_update_config_value("lastMultiView",
+        window->_config_store->update_value(
+            "parentalPin", settings::to_std(channels::hash_pin("1234")));
+        window->_config_store->update_value("protectedCategories", Json::array({ "Kids", "News" }));
+        window->_config_store->update_value("lastMultiView",
             Json { { "layout_id", "1x2_horizontal" }, { "active_cell", 0 },
                 { "streams",
                     Json::array({ Json { { "url", url("/c.ts").toStdString() },

@@ -12,10 +12,12 @@
 #include "config_json.h"
 #include "fullscreen_keys.h"
 #include "loopback_server.h"
+#include "menu_bar.h"
 #include "mpv_widget.h"
 #include "overlay_controller.h"
 #include "temp_home.h"
 #include "floating_toolbar.h"
+#include "theme_controller.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -179,13 +181,13 @@ private slots:
 
     void themes_switch_back_and_forth()
     {
-        window->set_theme("dark");
+        window->_theme->set_theme("dark");
         const QImage dark = window->floatingToolbar->play_icon.pixmap(QSize(26, 26)).toImage();
         const QString dark_bar = window->buffer_bar->styleSheet();
-        window->set_theme("light");
+        window->_theme->set_theme("light");
         QVERIFY(window->buffer_bar->styleSheet() != dark_bar);
         QVERIFY(window->floatingToolbar->play_icon.pixmap(QSize(26, 26)).toImage() != dark);
-        window->set_theme("dark");
+        window->_theme->set_theme("dark");
         QCOMPARE(window->floatingToolbar->play_icon.pixmap(QSize(26, 26)).toImage(), dark);
         QCOMPARE(window->buffer_bar->styleSheet(), dark_bar);
         QCOMPARE(window->floatingToolbar->mute_icons.keys().size(), 2);
@@ -193,7 +195,7 @@ private slots:
 
     void over_playing_video_corners_show_the_video()
     {
-        window->set_theme("dark");
+        window->_theme->set_theme("dark");
         QVERIFY(play("/film.mp4"));
         QTRY_VERIFY_WITH_TIMEOUT(prop(window->videoWidget, "time-pos").toDouble() > 1, WAIT_MS);
         window->_toolbar_toggle_play_pause(); // a still picture to compare
@@ -283,7 +285,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!after_failure.isEmpty(), WAIT_MS);
         QCOMPARE(after_failure, QStringLiteral("Play / Resume"));
         window->_toolbar_stop();
-        window->_update_config_value("volume", 70.0);
+        window->_config_store->update_value("volume", 70.0);
     }
 
     void screenshot_and_channel_buttons()
@@ -411,12 +413,12 @@ private slots:
                 view = a->menu();
         QVERIFY(view);
 
-        QVERIFY(choose(window->playMenu, "Play / Pause"));
+        QVERIFY(choose(window->_menu_bar->play_menu, "Play / Pause"));
         QTRY_VERIFY_WITH_TIMEOUT(prop(w, "pause").toBool(), WAIT_MS);
-        QVERIFY(choose(window->playMenu, "Play / Pause"));
+        QVERIFY(choose(window->_menu_bar->play_menu, "Play / Pause"));
         QTRY_VERIFY_WITH_TIMEOUT(!prop(w, "pause").toBool(), WAIT_MS);
 
-        QVERIFY(choose(window->videoMenu, "Fullscreen"));
+        QVERIFY(choose(window->_menu_bar->video_menu, "Fullscreen"));
         QVERIFY(window->_fullscreen_keys->is_fullscreen());
         // The bar is hidden in fullscreen: F leaves it, then the View entry enters it.
         key(Qt::Key_F, {}, "f");
@@ -428,7 +430,7 @@ private slots:
         QVERIFY(!window->_fullscreen_keys->is_fullscreen());
         QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), WAIT_MS);
 
-        QVERIFY(choose(window->playMenu, "Stop"));
+        QVERIFY(choose(window->_menu_bar->play_menu, "Stop"));
         QVERIFY(window->_playback->should_show_placeholder());
     }
 

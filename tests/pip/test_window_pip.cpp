@@ -146,7 +146,7 @@ private slots:
         // Switched off: hidden and stored; on again: back.
         window->watermarkAction->setChecked(false);
         QVERIFY(label->isHidden());
-        QCOMPARE(window->_get_config_bool(QStringLiteral("watermarkEnabled"), true), false);
+        QCOMPARE(window->_config_store->get_bool("watermarkEnabled", true), false);
         window->watermarkAction->setChecked(true);
         QTRY_VERIFY(label->isVisible());
     }

@@ -8,6 +8,7 @@
 
 #include "main_window.h"
 #include "menu_bar.h"
+#include "network_controller.h"
 #include "pip_controller.h"
 #include "playback_controller.h"
 #include "player_controls.h"
@@ -537,7 +538,7 @@ private slots:
             window->_controls->saved_volume(), std::optional<double>(70.0), WAIT_MS);
         window->_controls->set_muted(true);
         QTRY_VERIFY_WITH_TIMEOUT(window->config()["muted"] == settings::Json(true), WAIT_MS);
-        window->_flush_config_now();
+        window->_config_store->flush_now();
         QFile f(QDir(home->configDir()).filePath("config.json"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const settings::Json saved = settings::parse_json(f.readAll());
@@ -666,7 +667,7 @@ private slots:
         QVERIFY(click_and_wait(0));
         const settings::Json entry { { "userAgent",
             settings::Json { { "enabled", true }, { "value", "Rebuilt/1" } } } };
-        window->_apply_entry_network_to_player(entry);
+        window->_network->apply_entry_to_players(entry);
         window->videoWidget->player->set_property("volume", "35");
         window->videoWidget->player->set_property("mute", "yes");
         QPointer<MPVWidget> old = window->videoWidget;

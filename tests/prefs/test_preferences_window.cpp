@@ -7,6 +7,7 @@
 // Cleanup rows with media folders that hold the user's own files.
 
 #include "main_window.h"
+#include "menu_bar.h"
 #include "playback_controller.h"
 #include "recorder.h"
 
@@ -27,6 +28,7 @@
 #include "preferences_dialog.h"
 #include "prefs_controller.h"
 #include "prefs_model.h"
+#include "sources_controller.h"
 #include "stdout_capture.h"
 #include "temp_home.h"
 #include "when_modal.h"
@@ -286,7 +288,7 @@ void TestPreferencesWindow::language_change_asks_then_restarts()
 {
     write_settings(Json { { "language", "en" } });
     MainWindow w;
-    w.active_language = QStringLiteral("en");
+    w._prefs->active_language = QStringLiteral("en");
     int restarts = 0;
     w._prefs->restart_hook = [&] { ++restarts; };
     w.show();
@@ -322,7 +324,7 @@ void TestPreferencesWindow::language_change_asks_then_restarts()
         click(d, QDialogButtonBox::Ok);
     });
     QCOMPARE(restarts, 1);
-    QFile file(w.config_path);
+    QFile file(w._config_store->config_path());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const Json saved = Json::parse(file.readAll().toStdString());
     QVERIFY(saved.contains("restartRequest"));
@@ -400,7 +402,7 @@ void TestPreferencesWindow::pages_show_and_store_odd_values()
             [](PreferencesDialog *d) { d->record_indicator_checkbox->setChecked(false); },
             [](MainWindow &w) {
                 QVERIFY(!w._recorder->show_indicator());
-                QVERIFY(!w.recordIndicatorAction->isChecked());
+                QVERIFY(!w._menu_bar->record_indicator_action->isChecked());
                 QCOMPARE(w.config()["showRecordIndicator"], false);
             } },
     };
@@ -677,7 +679,7 @@ void TestPreferencesWindow::global_proxy_applies_at_run_time()
     QCOMPARE(player_property(w, "http-proxy"), url);
 
     // The next download and the next stream go through it.
-    w.load_playlist_from_url(server.url("/list.m3u"));
+    w._sources->load_playlist_from_url(server.url("/list.m3u"));
     QTRY_COMPARE(proxy.hits("/list.m3u"), 1);
     QCOMPARE(proxy.requests().last().header("proxy-authorization"),
         "Basic " + QByteArray("ann:p@ss").toBase64());
@@ -713,7 +715,7 @@ void TestPreferencesWindow::global_proxy_applies_at_run_time()
     set_proxy(false);
     QCOMPARE(net::default_proxies(), std::nullopt);
     QCOMPARE(player_property(w, "http-proxy"), QString());
-    w.reload_current_playlist();
+    w._sources->reload_current_playlist();
     QTRY_COMPARE(server.hits("/list.m3u"), 1);
     QCOMPARE(proxy.hits("/list.m3u"), 1);
 }
@@ -809,8 +811,9 @@ void TestPreferencesWindow::cleanup_rows()
         QTRY_COMPARE(w.sidebar->item(0)->text(), QStringLiteral("(No favorites yet)"));
         // Recent channels: the menu reloaded, lastChannel kept as an empty record.
         d->clear_buttons[1]->click();
-        QCOMPARE(w.recentMenu->actions().size(), 1);
-        QCOMPARE(w.recentMenu->actions().first()->text(), QStringLiteral("(no recent streams)"));
+        QCOMPARE(w._menu_bar->recent_menu->actions().size(), 1);
+        QCOMPARE(w._menu_bar->recent_menu->actions().first()->text(),
+            QStringLiteral("(no recent streams)"));
         QCOMPARE(w.config()["lastChannel"], Json::object());
 
         // The guide cache, no question: its folder is emptied on the worker.

@@ -25,7 +25,9 @@
 #include "multiview_controller.h"
 #include "multiview_widget.h"
 #include "overlay_controller.h"
+#include "prefs_controller.h"
 #include "prompts.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 #include "tv_guide_window.h"
 #include "floating_toolbar.h"
@@ -310,7 +312,7 @@ int main(int argc, char *argv[])
     bool ok = true;
 
     // The channel list with its now-playing cards, and a channel playing.
-    w.load_playlist_from_url(playlist_url, QStringLiteral("My TV"));
+    w._sources->load_playlist_from_url(playlist_url, QStringLiteral("My TV"));
     ok &= wait_until([&] { return w.channels.size() == int(std::size(CHANNELS)); });
     ok &= wait_until([&] { return w._guide->_epg_indices.contains(QStringLiteral("playlist::My TV")); });
     w.show_channels_for(QStringLiteral("Popular"));
@@ -369,7 +371,7 @@ int main(int argc, char *argv[])
     ShootingPrompts prompts;
     prompts.path = out("preferences");
     Prompts::install(&prompts);
-    w.show_preferences();
+    w._prefs->show_preferences();
     Prompts::install(nullptr);
     ok &= prompts.ok;
 

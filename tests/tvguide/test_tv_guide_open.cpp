@@ -4,7 +4,9 @@
 // one kept window back, offering the playlists added meanwhile.
 
 #include "main_window.h"
+#include "menu_bar.h"
 #include "playback_controller.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "clips.h"
@@ -89,7 +91,7 @@ void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
         return;
     QVERIFY(window.videoWidget->player);
     window.videoWidget->player->set_property("ao", "null");
-    window.load_playlist_from_url(url, QStringLiteral("News"));
+    window._sources->load_playlist_from_url(url, QStringLiteral("News"));
     QTRY_COMPARE(window.channels.size(), 2);
     const QString key = QStringLiteral("playlist::News");
     // The guide as the engine keeps it: a programme that ended an hour ago.
@@ -104,13 +106,13 @@ void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
     window._guide->_epg_indices.insert(key, index);
 
     // The View menu holds the entry, with its key.
-    QVERIFY(window.globalTvGuideAction);
-    QCOMPARE(window.globalTvGuideAction->text(), QString("Global TV Guide"));
-    QCOMPARE(window.globalTvGuideAction->shortcut(), QKeySequence("Ctrl+G"));
+    QVERIFY(window._menu_bar->global_tv_guide_action);
+    QCOMPARE(window._menu_bar->global_tv_guide_action->text(), QString("Global TV Guide"));
+    QCOMPARE(window._menu_bar->global_tv_guide_action->shortcut(), QKeySequence("Ctrl+G"));
     bool in_view = false;
     for (QAction *menu : window.menuBar()->actions())
         if (menu->text() == QLatin1String("View") && menu->menu())
-            in_view = menu->menu()->actions().contains(window.globalTvGuideAction);
+            in_view = menu->menu()->actions().contains(window._menu_bar->global_tv_guide_action);
     QVERIFY(in_view);
 
     window.activateWindow();

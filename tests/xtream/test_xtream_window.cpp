@@ -10,6 +10,7 @@
 
 #include "fake_xtream.h"
 #include "loopback_server.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 #include "xtream_fixtures.h"
 
@@ -129,18 +130,18 @@ private slots:
         write_settings(doc);
 
         MainWindow w;
-        w._run_startup_action();
+        w._sources->run_startup_action();
         QCOMPARE(texts(w.sidebar), ROOT);
         QCOMPARE(w.windowTitle(), QStringLiteral("Xtream API"));
         QVERIFY(!w.searchEdit->isEnabled());
         QVERIFY(w.xtream_mode);
-        QCOMPARE(w.playlistHeader->_playlist_full_name, QStringLiteral("Acc"));
-        QCOMPARE(w._active_entry()["name"], "Acc");
+        QCOMPARE(w._sources->header()->_playlist_full_name, QStringLiteral("Acc"));
+        QCOMPARE(w._network->active_entry()["name"], "Acc");
         QCOMPARE(fake_->api_requests().size(), 0); // activation asks the server nothing
 
-        w._update_config_value("xtreamFavoriteCategories",
+        w._config_store->update_value("xtreamFavoriteCategories",
             Json::array({ Json { { "name", "Sports" }, { "kind", "vod" } } }));
-        w._update_config_value("protectedCategories", Json::array({ "Kids" }));
+        w._config_store->update_value("protectedCategories", Json::array({ "Kids" }));
         click(w, "LIVE TV");
         QVERIFY(w.loadingOverlay->isVisibleTo(&w) || w.xtream_level == "category_list");
         QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
@@ -462,7 +463,7 @@ private slots:
         w.sidebar->addItem("kept");
         w._xtream_controller->load_account("  ", "joe", "s3cret", "  " + host + "/ ", false);
         QCOMPARE(w._xtream_controller->account().value()["name"], ("http://" + host).toStdString());
-        QCOMPARE(w.current_playlist_name, "http://" + host);
+        QCOMPARE(w._sources->current.name, "http://" + host);
         QCOMPARE(texts(w.sidebar), QStringList({ "kept" }));
         QCOMPARE(w.xtream_level, QStringLiteral("root"));
         QCOMPARE(w._xtream_controller->saved_accounts().size(), size_t(4));
@@ -483,7 +484,7 @@ private slots:
         MainWindow w;
         QCOMPARE(w._xtream_controller->saved_accounts().size(), size_t(1));
         w._xtream_controller->load_account("New", "joe", "s3cret", fake_->server_url());
-        w._flush_config_now();
+        w._config_store->flush_now();
         const Json saved = Json::parse(read_file(config_file()).toStdString());
         QStringList names;
         for (const Json &a : saved["xtreamAccounts"])
@@ -513,8 +514,9 @@ private slots:
         QCOMPARE(w.sidebar->count(), 3);
         QVERIFY(!w._xtream_controller->current_items().isEmpty());
 
-        w._load_playlist_data("#EXTM3U\n#EXTINF:-1 group-title=\"G\",One\nhttp://h/1\n",
-            "http://h/list.m3u", QString("List"), std::nullopt);
+        w._sources->open_playlist("http://h/list.m3u", QString("List"),
+            std::make_shared<const sources::ParsedPlaylist>(sources::group_playlist(
+                parse_m3u(QString("#EXTM3U\n#EXTINF:-1 group-title=\"G\",One\nhttp://h/1\n")))));
         QVERIFY(!w.xtream_mode);
         QVERIFY(!w._xtream_controller->account());
         QVERIFY(w._xtream_controller->current_items().isEmpty());
