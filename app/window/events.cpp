@@ -182,11 +182,11 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     if (loadingOverlay)
         loadingOverlay->fit_to_window();
-    _update_placeholder_geometry();
+    _playback->update_placeholder_geometry();
     _overlay_ctl->layout();
     _overlay_ctl->update_toolbar_visibility();
-    if (multiview_active && multiview_widget())
-        multiview_widget()->setGeometry(video_container->rect());
+    if (_multiview->active && _multiview->grid_view)
+        _multiview->grid_view->setGeometry(video_container->rect());
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

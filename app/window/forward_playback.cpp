@@ -1,6 +1,5 @@
 // The playback feature's names the channel list still calls on the window,
-// the player widget's owner operations, the window's drops and the
-// toolbar's volume controls.
+// the player widget's owner operations and the window's drops.
 
 #include "main_window.h"
 
@@ -66,77 +65,4 @@ void MainWindow::save_volume(double volume)
 void MainWindow::save_mute(bool muted)
 {
     _controls->save_mute(muted);
-}
-
-void MainWindow::_set_muted(bool muted)
-{
-    _controls->set_muted(muted);
-}
-void MainWindow::_adjust_volume(double delta)
-{
-    _controls->adjust_volume(delta);
-}
-void MainWindow::_toolbar_screenshot()
-{
-    _controls->take_screenshot();
-}
-void MainWindow::open_screenshots_folder()
-{
-    _controls->open_screenshots_folder();
-}
-void MainWindow::_menu_seek(double seconds)
-{
-    _controls->seek(seconds);
-}
-void MainWindow::_menu_frame_step()
-{
-    _controls->frame_step();
-}
-void MainWindow::_menu_frame_back_step()
-{
-    _controls->frame_back_step();
-}
-void MainWindow::_menu_set_speed(double speed)
-{
-    _controls->set_speed(speed);
-}
-void MainWindow::_set_audio_device(const QString &device)
-{
-    _controls->set_audio_device(device);
-}
-bool MainWindow::_is_deinterlace_enabled() const
-{
-    return _controls->is_deinterlace_enabled();
-}
-void MainWindow::_toggle_deinterlace(bool enabled)
-{
-    _controls->toggle_deinterlace(enabled);
-}
-bool MainWindow::_is_extrastereo_active() const
-{
-    return _controls->is_extrastereo_active();
-}
-void MainWindow::_toggle_extrastereo(bool enabled)
-{
-    _controls->toggle_extrastereo(enabled);
-}
-void MainWindow::_show_audio_osd(MpvPlayer *player)
-{
-    _controls->show_audio_osd(player);
-}
-void MainWindow::_show_subtitle_osd(MpvPlayer *player, const std::optional<QString> &label)
-{
-    _controls->show_subtitle_osd(player, label);
-}
-void MainWindow::_cycle_subtitles(int direction)
-{
-    _controls->cycle_subtitles(direction);
-}
-MpvPlayer *MainWindow::_main_player() const
-{
-    return _controls->main_player();
-}
-void MainWindow::_show_text(MpvPlayer *player, const QString &text, int ms)
-{
-    playback::show_text(player, text, ms);
 }

@@ -4,6 +4,7 @@
 
 #include "app_constants.h"
 #include "playback_controller.h"
+#include "sources_controller.h"
 
 #include <QLabel>
 
@@ -14,8 +15,8 @@ void MainWindow::_refresh_window_title(const QString &extra)
         title = *_playback->now.channel_name;
     if (title.isEmpty() && showing_detail && detailTitle)
         title = detailTitle->text();
-    if (title.isEmpty())
-        title = current_playlist_name;
+    if (title.isEmpty() && _sources)
+        title = _sources->current.name;
     if (title.isEmpty())
         title = QString::fromUtf8(PLAYER_NAME);
     setWindowTitle(title);

@@ -19,7 +19,7 @@ void MainWindow::_wire_detail()
     xtream::DetailController::Hooks hooks;
     hooks.show_loading = [this](const QString &text) { loadingOverlay->show_message(text); };
     hooks.hide_loading = [this] { loadingOverlay->hide_overlay(); };
-    hooks.stop_playback = [this] { _stop_playback(); };
+    hooks.stop_playback = [this] { _playback->stop_playback(); };
     hooks.play = [this](const QString &url, const QString &name,
                      const std::optional<QString> &resume_key) {
         _playback->play_single_source(url, name, name, resume_key);

@@ -123,7 +123,7 @@ void MainWindow::_wire_guide_display()
     };
     hooks.xtream_items
         = [this]() -> const xtream::ItemList & { return _xtream_controller->current_items(); };
-    hooks.channel_name = [this] { return current_channel_name; };
+    hooks.channel_name = [this] { return _playback->now.channel_name; };
     _guide_display = new guide::GuideDisplay(
         *_guide, sidebar, searchEdit, _logo_queue, this, std::move(hooks), this);
     // "TV Guide" in the menu bar and the video menu opens the context's guide.

@@ -51,7 +51,7 @@ void MainWindow::_wire_overlay()
         if (_guide_display)
             _guide_display->layout_panel();
     };
-    hooks.recording = [this] { return is_recording_active; };
+    hooks.recording = [this] { return _recorder->active; };
     _overlay_ctl->set_hooks(std::move(hooks));
 }
 
@@ -69,23 +69,23 @@ void MainWindow::_init_floating_toolbar()
         { &FloatingToolbar::playPauseClicked, [this] { _toolbar_toggle_play_pause(); } },
         { &FloatingToolbar::stopClicked, [this] { _toolbar_stop(); } },
         { &FloatingToolbar::fullscreenClicked, [this] { _fullscreen_keys->toggle_fullscreen(); } },
-        { &FloatingToolbar::pipClicked, [this] { toggle_pip(); } },
-        { &FloatingToolbar::multiviewClicked, [this] { toggle_multiview(); } },
+        { &FloatingToolbar::pipClicked, [this] { _pip->toggle(); } },
+        { &FloatingToolbar::multiviewClicked, [this] { _multiview->toggle(); } },
         { &FloatingToolbar::recordClicked,
             [this] {
-                toggle_recording();
+                _recorder->toggle_recording();
                 // The click checked the button; a refused start leaves it as it was.
                 _overlay_ctl->show_recording();
             } },
-        { &FloatingToolbar::recordingsFolderClicked, [this] { open_recordings_folder(); } },
+        { &FloatingToolbar::recordingsFolderClicked, [this] { _recorder->open_recordings_folder(); } },
         { &FloatingToolbar::audioClicked, [this] { _toolbar_cycle_audio(); } },
         { &FloatingToolbar::subtitleClicked, [this] { _toolbar_cycle_subtitle(); } },
         { &FloatingToolbar::streamInfoClicked, [this] { _show_stream_info_dialog(); } },
         { &FloatingToolbar::muteClicked, [this] { _controls->toolbar_toggle_mute(); } },
-        { &FloatingToolbar::screenshotClicked, [this] { _toolbar_screenshot(); } },
-        { &FloatingToolbar::screenshotsFolderClicked, [this] { open_screenshots_folder(); } },
-        { &FloatingToolbar::previousClicked, [this] { play_previous_channel(); } },
-        { &FloatingToolbar::nextClicked, [this] { play_next_channel(); } },
+        { &FloatingToolbar::screenshotClicked, [this] { _controls->take_screenshot(); } },
+        { &FloatingToolbar::screenshotsFolderClicked, [this] { _controls->open_screenshots_folder(); } },
+        { &FloatingToolbar::previousClicked, [this] { _playback->play_previous_channel(); } },
+        { &FloatingToolbar::nextClicked, [this] { _playback->play_next_channel(); } },
     };
     for (const auto &[signal, slot] : clicks)
         connect(bar, signal, this, slot);
@@ -190,11 +190,11 @@ void MainWindow::_wire_fullscreen_keys()
     };
     hooks.start_hover_poll = [this] { _overlay_ctl->hover_poll_timer()->start(); };
     hooks.fullscreen_changed = [this] {
-        _update_recording_indicator_visibility();
+        _recorder->update_indicator_visibility();
         _overlay_ctl->update_toolbar_visibility();
         _overlay_ctl->update_bar_visibility();
         _overlay_ctl->layout();
-        if (multiview_active)
+        if (_multiview->active)
             QTimer::singleShot(50, this, [this] { _multiview->resize_to_container(); });
     };
     hooks.cursor_targets = [this] {
@@ -212,46 +212,46 @@ void MainWindow::_wire_fullscreen_keys()
             _toolbar_toggle_play_pause();
             break;
         case A::Screenshot:
-            _toolbar_screenshot();
+            _controls->take_screenshot();
             break;
         case A::Stop:
             _toolbar_stop();
             break;
         case A::VolumeDown:
-            _adjust_volume(-5);
+            _controls->adjust_volume(-5);
             break;
         case A::VolumeUp:
-            _adjust_volume(5);
+            _controls->adjust_volume(5);
             break;
         case A::FrameStep:
-            _menu_frame_step();
+            _controls->frame_step();
             break;
         case A::FrameBackStep:
-            _menu_frame_back_step();
+            _controls->frame_back_step();
             break;
         case A::Seek:
-            _menu_seek(row.seconds);
+            _controls->seek(row.seconds);
             break;
         case A::NextChannel:
-            play_next_channel();
+            _playback->play_next_channel();
             break;
         case A::PreviousChannel:
-            play_previous_channel();
+            _playback->play_previous_channel();
             break;
         case A::CycleSubtitles:
-            _cycle_subtitles(row.direction);
+            _controls->cycle_subtitles(row.direction);
             break;
         case A::ToggleRecording:
-            toggle_recording();
+            _recorder->toggle_recording();
             break;
         case A::Back:
             on_back_clicked();
             break;
         case A::ToggleMultiview:
-            toggle_multiview();
+            _multiview->toggle();
             break;
         case A::TogglePip:
-            toggle_pip();
+            _pip->toggle();
             break;
         // Fullscreen's own keys and the swallowed ones never come here.
         case A::None:
@@ -261,6 +261,6 @@ void MainWindow::_wire_fullscreen_keys()
             break;
         }
     };
-    hooks.player = [this] { return _main_player(); };
+    hooks.player = [this] { return _controls->main_player(); };
     _fullscreen_keys = new overlay::FullscreenKeys(*this, std::move(hooks), this);
 }

@@ -195,9 +195,7 @@ void MainWindow::_connect_player_signals()
     // The bar shows the position before the resume point records it.
     connect(videoWidget, &MPVWidget::positionUpdated, _overlay_ctl,
         &overlay::OverlayController::set_position, Qt::QueuedConnection);
-    connect(
-        videoWidget, &MPVWidget::positionUpdated, this,
-        [this](double pos, double duration) { _resume->record(pos, duration); },
+    connect(videoWidget, &MPVWidget::positionUpdated, _resume, &resume::ResumeTracker::record,
         Qt::QueuedConnection);
     connect(videoWidget, &MPVWidget::rightClicked, this,
         [this](const QPoint &pos) { _overlay_ctl->on_player_right_click(pos); });

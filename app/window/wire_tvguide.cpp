@@ -8,6 +8,7 @@
 #include "playback_controller.h"
 #include "playlist_policy.h"
 #include "sources_controller.h"
+#include "theme_controller.h"
 #include "tv_guide_window.h"
 #include "xtream_controller.h"
 

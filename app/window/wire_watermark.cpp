@@ -54,9 +54,7 @@ void MainWindow::_build_watermark_action()
     watermarkAction = new QAction(tr("Show Watermark"), this);
     watermarkAction->setCheckable(true);
     watermarkAction->setChecked(_watermark->watermark_enabled);
-    connect(watermarkAction, &QAction::toggled, this, [this](bool enabled) {
-        watermark_enabled = enabled;
-        _watermark->on_watermark_toggled(enabled);
-    });
+    connect(watermarkAction, &QAction::toggled, this,
+        [this](bool enabled) { _watermark->on_watermark_toggled(enabled); });
     watermarkAction->setVisible(false);
 }

@@ -541,7 +541,7 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
             guidegen::programme_title(1, today(9)));
         // Seen on screen over the playing picture: the panel's own background.
         const QPoint probe = w.epgPanel->mapToGlobal(QPoint(w.epgPanel->width() / 2, 5));
-        const QColor panel_bg(guide_theme_colors(w.current_theme).panel_bg);
+        const QColor panel_bg(guide_theme_colors(w._theme->name).panel_bg);
         const auto screen_pixel = [&probe] {
             return QGuiApplication::primaryScreen()
                 ->grabWindow(0, probe.x(), probe.y(), 1, 1)

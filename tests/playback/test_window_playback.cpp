@@ -23,6 +23,7 @@
 #include "playlist_workers.h"
 #include "prompts.h"
 #include "recorder.h"
+#include "resume_tracker.h"
 #include "small_widgets.h"
 #include "temp_home.h"
 #include "when_modal.h"
@@ -722,7 +723,8 @@ private slots:
         };
         QVERIFY(once_to(window->_overlay_ctl, &MPVWidget::positionUpdated,
             &overlay::OverlayController::set_position));
-        QVERIFY(once(&MPVWidget::positionUpdated, &MainWindow::_record_resume_position));
+        QVERIFY(once_to(
+            window->_resume, &MPVWidget::positionUpdated, &resume::ResumeTracker::record));
         QVERIFY(once_to(window->_fullscreen_keys, &MPVWidget::doubleClicked,
             &overlay::FullscreenKeys::toggle_fullscreen));
         QVERIFY(once_to(window->_fullscreen_keys, &MPVWidget::fullscreenRequested,
