@@ -8,6 +8,7 @@
 
 #include "app_constants.h"
 #include "app_folders.h"
+#include "channels/channel_list_controller.h"
 #include "config_values.h"
 #include "debug.h"
 #include "fsutil.h"
@@ -48,6 +49,9 @@ using platform::debug_print;
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
 {
+    // Most features read what the channel list shows, so its state is there
+    // before any of them is made.
+    _channel_list = new channels::ChannelListController(this);
     setWindowTitle(QString::fromUtf8(PLAYER_NAME));
     setAcceptDrops(true);
     _wire_help();
@@ -72,7 +76,6 @@ MainWindow::MainWindow()
     _wire_xtream();
     _build_sidebar();
     _wire_channels();
-    _init_channel_list();
     _wire_guide();
     _wire_guide_display();
     _wire_sources();
@@ -92,7 +95,7 @@ MainWindow::MainWindow()
     _wire_menu_bar();
     _build_final_steps();
     _setup_playback();
-    show_categories();
+    _channel_list->show_categories();
 }
 
 MainWindow::~MainWindow() = default;
@@ -148,8 +151,6 @@ void MainWindow::_build_resources()
     if (QFileInfo::exists(base_placeholder_path))
         base_placeholder_pixmap = QPixmap(base_placeholder_path);
 
-    history = load_history();
-
     // The one failure of the early phases that stops construction.
     icon_cache_dir = QDir(config_dir).filePath(QStringLiteral("icon_cache"));
     if (!platform::make_private_dir(icon_cache_dir))
@@ -165,22 +166,12 @@ void MainWindow::_build_resources()
 
 void MainWindow::_build_list_state()
 {
-    showing_categories = true;
-    current_category.reset();
-    showing_favorites = false;
-    showing_recent = false;
-    showing_watch_later = false;
-    _search_before_category.reset();
-    only_default_category = false;
-    xtream_mode = false;
-    xtream_level = QStringLiteral("root");
-    xtream_current_kind.reset();
-    showing_detail = false;
-    detail_return_armed = false;
-    detail_return_active = false;
-
-    category_sort_order = stored_text(config(), "categorySortOrder", QStringLiteral("playlist"));
-    channel_sort_order = stored_text(config(), "channelSortOrder", QStringLiteral("playlist"));
+    // The view flags start as the state's defaults; the orders are stored.
+    channels::ChannelListState &state = _channel_list->state();
+    state.category_sort_order
+        = stored_text(config(), "categorySortOrder", QStringLiteral("playlist"));
+    state.channel_sort_order
+        = stored_text(config(), "channelSortOrder", QStringLiteral("playlist"));
 
     direct_local_playback = false;
     current_channel_index = -1;
@@ -198,7 +189,7 @@ void MainWindow::_build_sidebar()
     searchScopeButton->setMinimumHeight(searchEdit->sizeHint().height());
     searchScopeMenu = new QMenu(this);
     searchScopeButton->setMenu(searchScopeMenu);
-    search_scope = QStringLiteral("all");
+    _channel_list->state().search_scope = QStringLiteral("all");
 
     auto *search_row = new QWidget;
     auto *search_row_layout = new QHBoxLayout(search_row);

@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include "app_constants.h"
+#include "channels/channel_list_controller.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,7 +14,7 @@ void MainWindow::_refresh_window_title(const QString &extra)
     QString title = extra;
     if (title.isEmpty() && current_channel_name)
         title = *current_channel_name;
-    if (title.isEmpty() && showing_detail && detailTitle)
+    if (title.isEmpty() && _channel_list->state().showing_detail && detailTitle)
         title = detailTitle->text();
     if (title.isEmpty())
         title = current_playlist_name;

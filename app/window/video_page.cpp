@@ -3,13 +3,15 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
+
 #include <QStackedWidget>
 
 void MainWindow::_show_video_page()
 {
     if (rightStack)
         rightStack->setCurrentIndex(0);
-    showing_detail = false;
+    _channel_list->state().showing_detail = false;
     _show_video_placeholder(_should_show_placeholder());
     _refresh_window_title();
 }
@@ -19,5 +21,5 @@ void MainWindow::_show_detail_page()
     _show_video_placeholder(false);
     if (rightStack)
         rightStack->setCurrentIndex(1);
-    showing_detail = true;
+    _channel_list->state().showing_detail = true;
 }

@@ -5,6 +5,8 @@
 
 #include "main_window.h"
 
+#include "channels/history_menu.h"
+#include "channels/recent_menu.h"
 #include "menu_bar.h"
 #include "player_controls.h"
 #include "player_menus.h"
@@ -20,11 +22,11 @@ void MainWindow::_wire_menu_bar()
     hooks.add_config_menu = [this](QMenu *menu) { _add_config_menu(menu); };
     hooks.history_made = [this](QMenu *menu) {
         historyMenu = menu;
-        update_history_menu();
+        _history->update_history_menu();
     };
     hooks.recent_made = [this](QMenu *menu) {
         recentMenu = menu;
-        update_recent_menu();
+        _recent->update_recent_menu();
     };
     hooks.saved_grid = [this] { return _get_saved_multiview_state().has_value(); };
     hooks.restore_grid = [this] { _restore_last_multiview(); };

@@ -6,7 +6,9 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
 #include "channels/parental_gate.h"
+#include "channels/protection_controller.h"
 
 #include "floating_toolbar.h"
 #include "idle_pictures.h"
@@ -59,12 +61,13 @@ void MainWindow::_wire_multiview()
     hooks.show_mute = [this](bool muted) { _update_mute_button(muted); };
     hooks.play_button
         = [this](bool paused, bool playing) { _update_play_button_icon(paused, playing); };
-    hooks.playlist = [this]() -> const QList<Channel> & { return channels; };
+    hooks.playlist
+        = [this]() -> const QList<Channel> & { return _channel_list->playlist().channels; };
     hooks.playlist_name = [this] { return current_playlist_name; };
     hooks.xtream_accounts = [this] { return _get_xtream_accounts(); };
     hooks.entry_source
         = [this](const settings::Json &entry) { return _playlist_entry_source(entry); };
-    hooks.parental_gate = [this] { return _parental_gate; };
+    hooks.parental_gate = [this] { return &_protection->gate(); };
     hooks.state_saved = [this] {
         if (restoreMultiviewAction)
             restoreMultiviewAction->setEnabled(true);

@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
 #include "multiview_controller.h"
 #include "network_controller.h"
 #include "network_model.h"
@@ -11,7 +12,7 @@ void MainWindow::_wire_network()
 {
     network::NetworkController::Hooks hooks;
     hooks.active_entry = [this] {
-        return network::active_entry(config(), xtream_mode,
+        return network::active_entry(config(), _channel_list->state().xtream_mode,
             xtream_account().value_or(settings::Json()), current_playlist_key);
     };
     hooks.players = [this] {

@@ -5,6 +5,7 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
 #include "debug.h"
 #include "fullscreen_keys.h"
 #include "multiview_controller.h"
@@ -251,7 +252,7 @@ void MainWindow::_run_shortcut(const overlay::KeyRow &row)
         toggle_recording();
         break;
     case A::Back:
-        on_back_clicked();
+        _channel_list->back();
         break;
     case A::ToggleMultiview:
         toggle_multiview();

@@ -3,6 +3,9 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
+#include "channels/parental_gate.h"
+#include "channels/protection_controller.h"
 #include "guide_engine.h"
 #include "tv_guide_window.h"
 
@@ -17,13 +20,13 @@ void MainWindow::_show_global_tv_guide()
             = [this](const settings::Json &entry) { return _playlist_entry_source(entry); };
         hooks.current_epg_key = [this] { return _current_epg_key(); };
         hooks.current_playlist_name = [this] { return current_playlist_name; };
-        hooks.channels = [this] { return channels; };
+        hooks.channels = [this] { return _channel_list->playlist().channels; };
         hooks.xtream_live_extension = [this] { return xtream_live_extension; };
         hooks.theme_colors = [this] { return _get_epg_theme_colors(); };
         hooks.icon_cache_dir = [this] { return icon_cache_dir; };
         hooks.default_icon = [this] { return default_icon; };
         hooks.play_channel = [this](const QString &url, const QString &name) {
-            if (_user_list_check(url))
+            if (_protection->gate().allow_url(url))
                 _play_channel(url, name);
         };
         return new tvguide::TVGuideWindow(std::move(hooks), _guide, this);

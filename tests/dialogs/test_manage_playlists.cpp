@@ -9,6 +9,7 @@
 
 #include "add_playlist_dialog.h"
 #include "app_constants.h"
+#include "channels/channel_list_controller.h"
 #include "config_store.h"
 #include "config_values.h"
 #include "credential_store.h"
@@ -205,7 +206,7 @@ private slots:
             }
             // The same name replaced the first address.
             QCOMPARE(rows(d->playlist_list), QStringList({ "Empty", "Gone", "News" }));
-            QTRY_COMPARE(w.channels.size(), 2);
+            QTRY_COMPARE(w._channel_list->playlist().channels.size(), 2);
             const Json entry = saved(w)["News"];
             QCOMPARE(entry["value"], server_->url("/list.m3u").toStdString());
             QStringList keys;
@@ -279,7 +280,7 @@ private slots:
             for (int i = 0; i < cases.size(); ++i) {
                 const QString name = "Typed " + QString::number(i);
                 prompts_.boxes.clear();
-                w.channels.clear();
+                w._channel_list->playlist().channels.clear();
                 bool stayed_open = false;
                 when_modal("Add Playlist", [&](QDialog *add) {
                     auto *a = qobject_cast<AddPlaylistDialog *>(add);
@@ -297,7 +298,7 @@ private slots:
                     QVERIFY(!saved(w).contains(name.toStdString()));
                     continue;
                 }
-                QTRY_COMPARE(w.channels.size(), 2);
+                QTRY_COMPARE(w._channel_list->playlist().channels.size(), 2);
                 QCOMPARE(prompts_.boxes, QStringList());
                 const Json entry = saved(w)[name.toStdString()];
                 QCOMPARE(entry["mode"], "file");
@@ -346,7 +347,7 @@ private slots:
             QCOMPARE(saved(w)["Sports & News"]["value"],
                 QDir(dir).filePath("Sports_News.m3u8").toStdString());
             QCOMPARE(saved(w)["Sports & News"]["mode"], "file");
-            QTRY_COMPARE(w.channels.size(), 2);
+            QTRY_COMPARE(w._channel_list->playlist().channels.size(), 2);
             add_file(d, "Sports & News");
             QCOMPARE(saved(w)["Sports & News"]["value"],
                 QDir(dir).filePath("Sports_News_1.m3u8").toStdString());
@@ -467,7 +468,7 @@ private slots:
         // Remove: another playlist changes nothing in the window; the open
         // one is unloaded.
         w.load_playlist_from_file(file, QStringLiteral("F"));
-        QTRY_COMPARE(w.channels.size(), 2);
+        QTRY_COMPARE(w._channel_list->playlist().channels.size(), 2);
         QCOMPARE(w.windowTitle(), QStringLiteral("F"));
         prompts_.boxes.clear();
         when_modal("Manage Playlists", [&](QDialog *dialog) {
@@ -479,7 +480,7 @@ private slots:
             prompts_.answer = QMessageBox::Yes;
             QTest::mouseClick(d->remove_button, Qt::LeftButton);
             QVERIFY(!saved(w).contains("C"));
-            QCOMPARE(w.channels.size(), 2);
+            QCOMPARE(w._channel_list->playlist().channels.size(), 2);
             select(d->playlist_list, "F");
             QTest::mouseClick(d->remove_button, Qt::LeftButton);
             QCOMPARE(rows(d->playlist_list), QStringList({ "B" }));
@@ -491,7 +492,7 @@ private slots:
                 "question|Confirm Remove|Remove playlist 'F'?",
                 "information|Playlist Removed|The playlist was removed and unloaded from the "
                 "player." }));
-        QVERIFY(w.channels.isEmpty());
+        QVERIFY(w._channel_list->playlist().channels.isEmpty());
         QCOMPARE(w.sidebar->count(), 0);
         QCOMPARE(settings::get_text(w.config(), "lastPlaylistURL"), QString());
         QVERIFY(w.current_playlist_source.isEmpty());
@@ -613,7 +614,7 @@ private slots:
             QVERIFY(!d->isVisible());
         });
         open_by_keys(w);
-        QVERIFY(w.xtream_mode);
+        QVERIFY(w._channel_list->state().xtream_mode);
         QCOMPARE(w.playlistHeader->_playlist_full_name, QStringLiteral("Home"));
 
         // Remove asks first.
@@ -646,7 +647,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w._config_store->credentials()->unavailable(), 20000);
         // What the start-up replay runs once the store has answered or given up.
         w._run_startup_action();
-        QVERIFY(!w.xtream_mode);
+        QVERIFY(!w._channel_list->state().xtream_mode);
         for (const QString &box : prompts_.boxes)
             QVERIFY2(!box.contains("are required"), qPrintable(box));
 
@@ -672,7 +673,7 @@ private slots:
             double_click(d->xtream_list, "Home");
         });
         open_by_keys(w);
-        QVERIFY(w.xtream_mode);
+        QVERIFY(w._channel_list->state().xtream_mode);
         QCOMPARE(w._get_xtream_accounts()[0]["password"], "s3cret");
         w._flush_config_now();
         QVERIFY(
@@ -777,7 +778,7 @@ private slots:
             click_ok(a);
         });
         w.import_playlist();
-        QVERIFY(w.xtream_mode);
+        QVERIFY(w._channel_list->state().xtream_mode);
         const Json accounts = w._get_xtream_accounts();
         QCOMPARE(accounts.size(), 1u);
         QCOMPARE(accounts[0]["name"], srv.toStdString());
@@ -791,8 +792,8 @@ private slots:
             click_ok(a);
         });
         w.import_playlist();
-        QTRY_COMPARE(w.channels.size(), 2);
-        QVERIFY(!w.xtream_mode);
+        QTRY_COMPARE(w._channel_list->playlist().channels.size(), 2);
+        QVERIFY(!w._channel_list->state().xtream_mode);
         QCOMPARE(saved(w)["Imported"]["mode"], "url");
         QCOMPARE(prompts_.boxes, QStringList());
     }
