@@ -9,7 +9,9 @@
 #include "libmpv.h"
 #include "mpv_widget.h"
 #include "paths.h"
+#include "prefs_controller.h"
 #include "runtime.h"
+#include "sources_controller.h"
 #include "startup.h"
 #include "translations.h"
 
@@ -63,7 +65,7 @@ int run(int argc, char *argv[], const platform::libmpv::LoadResult &mpv)
         platform::enable_crash_log(platform::get_log_dir());
 
     MainWindow window;
-    window.active_language = language.code;
+    window._prefs->active_language = language.code;
     app.installEventFilter(&window);
 
     // Releasing a player twice is harmless; the window may have done it already.
@@ -80,7 +82,7 @@ int run(int argc, char *argv[], const platform::libmpv::LoadResult &mpv)
         window.setGeometry(screen->availableGeometry());
     window.show();
     window.setWindowState(Qt::WindowMaximized);
-    window.schedule_startup_action();
+    window._sources->schedule_startup_action();
     // A second signal while closing finds the window closed and just quits.
     startup::close_on_terminate([&window] {
         window.close();

@@ -43,14 +43,12 @@ std::optional<QString> non_empty(const QString &text)
 } // namespace
 
 GuideDisplay::GuideDisplay(GuideEngine &engine, QListWidget *list, QLineEdit *search,
-    ChannelLogoQueue *logos, Json &live_context, QWidget *dialog_parent, Hooks hooks,
-    QObject *parent)
+    ChannelLogoQueue *logos, QWidget *dialog_parent, Hooks hooks, QObject *parent)
     : QObject(parent)
     , engine_(engine)
     , list_(list)
     , search_(search)
     , logos_(logos)
-    , live_context_(live_context)
     , dialog_parent_(dialog_parent)
     , hooks_(std::move(hooks))
 {

@@ -72,10 +72,9 @@ public:
         std::function<std::optional<QString>()> channel_name;
     };
 
-    // `live_context` is where the current guide context is kept; `dialog_parent`
-    // parents the message boxes.
+    // `dialog_parent` parents the message boxes.
     GuideDisplay(GuideEngine &engine, QListWidget *list, QLineEdit *search, ChannelLogoQueue *logos,
-        Json &live_context, QWidget *dialog_parent, Hooks hooks, QObject *parent = nullptr);
+        QWidget *dialog_parent, Hooks hooks, QObject *parent = nullptr);
 
     CardRows *card_rows() const { return card_rows_; }
     // Single shot after scrolling; the minute timer repeats.
@@ -101,6 +100,9 @@ public:
     void on_minute_timer();
 
     // --- the guide context
+    // The LiveGuideContext of what plays; null or an empty record: none.
+    // Playback and the menus read it here.
+    const Json &live_context() const { return live_context_; }
     void set_live_context(const Json &ctx);
     // Finds the context of the live Xtream channel playing when none is set.
     void ensure_live_context();
@@ -133,7 +135,7 @@ private:
     QListWidget *list_;
     QLineEdit *search_;
     ChannelLogoQueue *logos_;
-    Json &live_context_;
+    Json live_context_;
     QWidget *dialog_parent_;
     Hooks hooks_;
     CardRows *card_rows_ = nullptr;

@@ -54,7 +54,7 @@ void MenuBar::build_file_menu(QMenuBar *bar)
     fileMenu->addAction(openStreamAction);
 
     history_menu = fileMenu->addMenu(tr_window(QT_TRANSLATE_NOOP("MainWindow", "History")));
-    hooks_.history_made(history_menu);
+    hooks_.history_made();
     fileMenu->addSeparator();
 
     hooks_.add_config_menu(fileMenu);
@@ -83,7 +83,7 @@ void MenuBar::build_view_menu(QMenuBar *bar)
     viewMenu->insertAction(head.value(3), restore_multiview_action);
 
     recent_menu = viewMenu->addMenu(tr_window(QT_TRANSLATE_NOOP("MainWindow", "Recent Streams")));
-    hooks_.recent_made(recent_menu);
+    hooks_.recent_made();
     viewMenu->addSeparator();
 
     // Shared with the video's right-click menu.
@@ -96,7 +96,6 @@ void MenuBar::build_view_menu(QMenuBar *bar)
     tv_guide_action = new QAction(tr_window(QT_TRANSLATE_NOOP("MainWindow", "TV Guide")), window_);
     connect(
         tv_guide_action, &QAction::triggered, this, [this] { hooks_.open_guide_for_current(); });
-    hooks_.tv_guide_made(tv_guide_action);
     tv_guide_action->setEnabled(hooks_.guide_available());
     viewMenu->addAction(tv_guide_action);
     // Shared with the video's right-click menu too.

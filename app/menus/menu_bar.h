@@ -38,15 +38,13 @@ public:
         std::function<void()> new_player;
         std::function<void(QMenu *menu)> add_config_menu;
         // History and Recent Streams are made: their owners fill them.
-        std::function<void(QMenu *menu)> history_made;
-        std::function<void(QMenu *menu)> recent_made;
+        std::function<void()> history_made;
+        std::function<void()> recent_made;
         // View.
         std::function<bool()> saved_grid;
         std::function<void()> restore_grid;
         std::function<void()> show_stream_info;
-        // TV Guide is made (the guide display enables it); whether the
-        // current stream has a guide context, and opening it.
-        std::function<void(QAction *action)> tv_guide_made;
+        // Whether the current stream has a guide context, and opening it.
         std::function<bool()> guide_available;
         std::function<void()> open_guide_for_current;
         std::function<void()> show_global_guide;

@@ -38,9 +38,10 @@ void FullscreenKeys::toggle_fullscreen()
     // Installing again keeps one entry.
     if (qApp)
         qApp->installEventFilter(&window_);
-    if (hooks_.is_fullscreen()) {
+    if (fullscreen_) {
         hooks_.leave_cell_fullscreen();
         hooks_.show_window_fullscreen(false);
+        fullscreen_ = false;
         hooks_.reset_hover();
         stop_cursor_hiding();
     } else {
@@ -50,6 +51,7 @@ void FullscreenKeys::toggle_fullscreen()
         }
         hooks_.start_hover_poll();
         hooks_.show_window_fullscreen(true);
+        fullscreen_ = true;
         hooks_.reset_hover();
         note_cursor_activity();
     }
@@ -64,7 +66,7 @@ void FullscreenKeys::toggle_fullscreen()
 void FullscreenKeys::note_cursor_activity()
 {
     set_cursor_hidden(false);
-    if (hooks_.is_fullscreen())
+    if (fullscreen_)
         cursor_hide_timer_->start(cursor_hide_delay_ms);
     else if (cursor_hide_timer_->isActive())
         cursor_hide_timer_->stop();
@@ -107,7 +109,7 @@ bool FullscreenKeys::handle_key(QKeyEvent *event)
         return false;
     }
 
-    const KeyRow row = match_key(key, text, event->modifiers(), hooks_.is_fullscreen());
+    const KeyRow row = match_key(key, text, event->modifiers(), fullscreen_);
     if (row.action != KeyAction::None)
         debug_print(row.diagnostic);
     switch (row.action) {

@@ -26,9 +26,8 @@ namespace overlay {
 
 struct FullscreenKeysHooks
 {
-    // Whether the window shows fullscreen, and the switch of its own chrome
-    // (full screen or maximised, menu bar, side bar, status line) with that flag.
-    std::function<bool()> is_fullscreen;
+    // The switch of the window's own chrome (full screen or maximised, menu
+    // bar, side bar, status line).
     std::function<void(bool fullscreen)> show_window_fullscreen;
     // Fullscreen stays off in picture-in-picture, and over the idle clip
     // unless the multi-view grid shows.
@@ -59,6 +58,8 @@ public:
     FullscreenKeys(QWidget &window, FullscreenKeysHooks hooks, QObject *parent = nullptr);
 
     void toggle_fullscreen();
+    // Whether the window shows fullscreen; it changes as the chrome switches.
+    bool is_fullscreen() const { return fullscreen_; }
 
     // A mouse move: the pointer shows, and hides again after the delay in fullscreen.
     void note_cursor_activity();
@@ -75,6 +76,7 @@ public:
 private:
     QWidget &window_;
     FullscreenKeysHooks hooks_;
+    bool fullscreen_ = false;
     bool cursor_hidden_ = false;
     QTimer *cursor_hide_timer_ = nullptr;
 };

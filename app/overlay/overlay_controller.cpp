@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <initializer_list>
 
 using platform::debug_print;
 
@@ -562,6 +563,75 @@ void OverlayController::show_loading(bool visible)
         w_.loading->hide();
     }
     hooks_.layout_watermark();
+}
+
+// ---- Playback's moments -----------------------------------------------------------------
+
+void OverlayController::show_toolbar_after_start()
+{
+    if (hooks_.fullscreen() || hooks_.multiview_active())
+        return;
+    if (state_.show_floating_toolbar && toolbar_) {
+        state_.toolbar_hover_active = true;
+        toolbar_->show();
+        toolbar_->raise();
+        autohide_timer_->stop();
+        autohide_timer_->start(state_.autohide_after_start_ms);
+    }
+    layout();
+}
+
+void OverlayController::set_idle(bool idle)
+{
+    if (idle && hooks_.pip_active()) {
+        // The controls stay up over the empty area; they drive the small
+        // window's player.
+        for (QWidget *w : std::initializer_list<QWidget *> { toolbar_, w_.bar }) {
+            if (w)
+                w->raise();
+        }
+        show_loading(false);
+    } else if (idle) {
+        // The bar's labels go with it: they would float over the idle clip.
+        for (QWidget *w : std::initializer_list<QWidget *> {
+                 toolbar_, w_.bar, w_.time_left, w_.cache_label, w_.time_right }) {
+            if (w)
+                w->hide();
+        }
+        show_loading(false);
+    } else {
+        update_bar_visibility();
+        show_loading(false);
+        state_.toolbar_hover_active = false;
+        state_.buffer_hover_active = false;
+        update_toolbar_visibility();
+    }
+}
+
+// ---- The toolbar's buttons --------------------------------------------------------------
+
+void OverlayController::show_play_state(std::optional<bool> paused, std::optional<bool> playing)
+{
+    if (!toolbar_)
+        return;
+    MPVWidget *widget = hooks_.player_widget();
+    toolbar_->show_play_state(
+        playing ? *playing : (widget && widget->playback_started.load()), paused.value_or(false));
+}
+
+void OverlayController::show_recording()
+{
+    if (toolbar_)
+        toolbar_->show_recording(hooks_.recording());
+}
+
+void OverlayController::apply_toolbar_theme(const theme::ThemePalette &palette)
+{
+    if (!toolbar_)
+        return;
+    toolbar_->apply_theme(palette);
+    show_play_state();
+    show_recording();
 }
 
 // ---- Buffer bar look ------------------------------------------------------------------

@@ -73,6 +73,8 @@ struct OverlayHooks
     // Neighbours placed after the overlays.
     std::function<void()> layout_watermark;
     std::function<void()> layout_guide_panel;
+    // Whether the main player records: the toolbar's record button shows it.
+    std::function<bool()> recording;
 };
 
 class OverlayController : public QObject
@@ -151,6 +153,20 @@ public:
 
     // ---- Loading spinner ----
     void show_loading(bool visible);
+
+    // ---- Playback's moments ----
+    // A stream started: outside fullscreen and multi-view the toolbar comes
+    // up for a while.
+    void show_toolbar_after_start();
+    // The idle clip shows (or gives way to a stream): the controls leave it.
+    void set_idle(bool idle);
+
+    // ---- The toolbar's buttons (nothing before the toolbar is built) ----
+    // Without values: not paused, and playing once the main player started.
+    void show_play_state(
+        std::optional<bool> paused = std::nullopt, std::optional<bool> playing = std::nullopt);
+    void show_recording();
+    void apply_toolbar_theme(const theme::ThemePalette &palette);
 
     // ---- Look ----
     void apply_bar_theme(const QString &theme, const theme::ThemePalette &palette);

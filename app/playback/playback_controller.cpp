@@ -169,12 +169,12 @@ void PlaybackController::play_channel(const QString &url,
     clear_status();
     show_placeholder(false);
     hooks_.pick_watermark();
-    fields_.resume_key.reset();
-    fields_.pending_seek.reset();
+    now.resume_key.reset();
+    now.pending_seek.reset();
     fields_.detail_return_active = false;
-    fields_.direct_local = false;
+    now.direct_local = false;
     const QString name = channel_name && !channel_name->isEmpty() ? *channel_name : url;
-    fields_.channel_name = name;
+    now.channel_name = name;
     debug_print(QStringLiteral("Playing channel: ") + name + QStringLiteral(" -> ") + url);
     // The item's kind is remembered with the recent entry below.
     offline_failures_ = 0;
@@ -268,9 +268,9 @@ void PlaybackController::play_previous_channel()
 void PlaybackController::play_offline_video()
 {
     offline_playback_active_ = true;
-    fields_.channel_name.reset();
-    fields_.resume_key.reset();
-    fields_.pending_seek.reset();
+    now.channel_name.reset();
+    now.resume_key.reset();
+    now.pending_seek.reset();
     last_paused_position_.reset();
     show_placeholder(false);
     hooks_.pick_watermark();
@@ -324,7 +324,7 @@ void PlaybackController::play_single_source(const QString &source, const QString
     show_placeholder(false);
     hooks_.pick_watermark();
     const bool is_local = sources::_is_local_file(source);
-    fields_.direct_local = is_local;
+    now.direct_local = is_local;
     if (is_local) {
         const QString parent_dir = QFileInfo(real_path(source)).absolutePath();
         if (QFileInfo(parent_dir).isDir()) {
@@ -338,15 +338,15 @@ void PlaybackController::play_single_source(const QString &source, const QString
         key = source;
     // Asked before the stream starts; the answer is sought once it plays.
     const double start_at = key ? hooks_.prompt_resume(*key) : 0.0;
-    fields_.resume_key = key;
+    now.resume_key = key;
     const QString display_label = label.isEmpty() ? tr_window("Stream") : label;
     const QString channel_name
         = record_name && !record_name->isEmpty() ? *record_name : display_label;
-    fields_.channel_name = channel_name;
-    fields_.pending_seek.reset();
+    now.channel_name = channel_name;
+    now.pending_seek.reset();
     hooks_.resume_seek_sent(std::nullopt);
     if (start_at > 0)
-        fields_.pending_seek = start_at;
+        now.pending_seek = start_at;
     fields_.channel_index = -1;
     offline_failures_ = 0;
     play_recordable(source, channel_name);
@@ -472,8 +472,8 @@ void PlaybackController::on_playback_started()
     hooks_.watermark_started();
     hooks_.watermark_unhover();
     hooks_.play_button(false, true);
-    if (fields_.pending_seek && *fields_.pending_seek > 0) {
-        const double pos = *fields_.pending_seek;
+    if (now.pending_seek && *now.pending_seek > 0) {
+        const double pos = *now.pending_seek;
         try {
             widget->player->command({ QStringLiteral("seek"), textrules::float_repr(pos),
                 QStringLiteral("absolute"), QStringLiteral("exact") });
@@ -483,7 +483,7 @@ void PlaybackController::on_playback_started()
             debug_print(QStringLiteral("Failed to seek to resume position: ")
                 + QString::fromUtf8(e.what()));
         }
-        fields_.pending_seek.reset();
+        now.pending_seek.reset();
     }
     recorder_.update_menu_state();
     hooks_.show_toolbar_after_start();
@@ -494,7 +494,7 @@ void PlaybackController::on_playback_failed()
     MPVWidget *widget = hooks_.player();
     debug_print(QStringLiteral("Playback failed. Current URL: ")
         + opt_text(widget->current_url.load()) + QStringLiteral(" Current channel: ")
-        + opt_text(fields_.channel_name));
+        + opt_text(now.channel_name));
     // A report that arrives after the user stopped belongs to a stream the
     // window has already let go: it must not start the offline clip over the
     // idle placeholder.
@@ -532,20 +532,20 @@ void PlaybackController::on_playback_ended(const QString &reason)
     hooks_.loading_overlay(false);
     hooks_.watermark_unhover();
     hooks_.set_live_epg(settings::Json());
-    if (fields_.direct_local && widget->player) {
+    if (now.direct_local && widget->player) {
         try {
             widget->player->command({ QStringLiteral("seek"), QStringLiteral("0"),
                 QStringLiteral("absolute"), QStringLiteral("exact") });
             widget->player->set_property(QStringLiteral("pause"), QStringLiteral("yes"));
-            fields_.resume_key.reset();
-            fields_.pending_seek.reset();
+            now.resume_key.reset();
+            now.pending_seek.reset();
             hooks_.play_button(true, false);
         } catch (const std::exception &e) {
             debug_print(QStringLiteral("Failed to reset local playback after end: ")
                 + QString::fromUtf8(e.what()));
         }
     }
-    fields_.direct_local = false;
+    now.direct_local = false;
 }
 
 void PlaybackController::apply_deinterlace(bool enabled)
@@ -573,7 +573,7 @@ void PlaybackController::on_pause_toggled(bool paused, double position)
 {
     MPVWidget *widget = hooks_.player();
     hooks_.play_button(paused, widget->playback_started.load());
-    if (!fields_.resume_key)
+    if (!now.resume_key)
         return;
     if (paused) {
         last_paused_position_ = position;
@@ -609,9 +609,9 @@ void PlaybackController::stop_playback()
         widget->_start_generation.fetch_add(1);
         widget->current_url = OptText();
         player_busy_ = false;
-        fields_.channel_name.reset();
-        fields_.resume_key.reset();
-        fields_.pending_seek.reset();
+        now.channel_name.reset();
+        now.resume_key.reset();
+        now.pending_seek.reset();
         last_paused_position_.reset();
         const QString page_type = settings::get_text(hooks_.detail_context(), "type");
         const bool return_due = fields_.detail_return_active && hooks_.xtream_mode()

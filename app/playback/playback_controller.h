@@ -5,12 +5,13 @@
 // pause, the offline clip played when a stream fails, the status line, and
 // the idle clip shown while nothing plays.
 //
-// The controller keeps what it asked the player to do (busy, the offline
-// clip and its failures in a row, the position a pause left), the status
-// line's timer and the idle clip. What plays now is read by the channel
-// list, the resume positions and the title too, so it is changed where they
-// keep it (PlaybackFields). Other features are reached through hooks.
-// Everything runs on the interface thread.
+// The controller keeps what plays now (read by the resume positions, the
+// guide, multi-view and the title), what it asked the player to do (busy,
+// the offline clip and its failures in a row, the position a pause left),
+// the status line's timer and the idle clip. The channel list's row and the
+// detail page's return are kept where those features keep them
+// (PlaybackFields). Other features are reached through hooks. Everything
+// runs on the interface thread.
 
 #include "config_json.h"
 
@@ -42,18 +43,23 @@ namespace playback {
 class Recorder;
 struct DropAction;
 
-// What plays now, kept by the window for the features that read it.
-struct PlaybackFields
+// What plays now.
+struct NowPlaying
 {
     // The name the playing item was started under; none while idle.
-    std::optional<QString> &channel_name;
+    std::optional<QString> channel_name;
+    // A local file plays: at its end it is rewound and paused.
+    bool direct_local = false;
+    // The on-demand title's resume key, and the position to seek to once it starts.
+    std::optional<QString> resume_key;
+    std::optional<double> pending_seek;
+};
+
+// What plays now as other features keep it.
+struct PlaybackFields
+{
     // The channel list's row that plays; -1 when the item is not one of its rows.
     int &channel_index;
-    // A local file plays: at its end it is rewound and paused.
-    bool &direct_local;
-    // The on-demand title's resume key, and the position to seek to once it starts.
-    std::optional<QString> &resume_key;
-    std::optional<double> &pending_seek;
     // A Watch press on a detail page armed the return; it is active while
     // that title plays, so that Stop shows the page again.
     bool &detail_return_armed;
@@ -138,6 +144,9 @@ public:
 
     PlaybackController(settings::ConfigStore &store, Recorder &recorder, PlaybackFields fields,
         PlaybackHooks hooks, QObject *parent = nullptr);
+
+    // Read by the resume positions, the guide, multi-view and the title.
+    NowPlaying now;
 
     // Takes the player's start, failure, end, pause and seek reports (once
     // per player widget).

@@ -21,13 +21,12 @@ using platform::debug_print;
 
 namespace playback {
 
-Recorder::Recorder(settings::ConfigStore &store, QWidget *dialog_parent, bool &active,
-    RecorderHooks hooks, QObject *parent)
+Recorder::Recorder(
+    settings::ConfigStore &store, QWidget *dialog_parent, RecorderHooks hooks, QObject *parent)
     : QObject(parent)
     , store_(store)
     , dialog_parent_(dialog_parent)
     , hooks_(std::move(hooks))
-    , active_(active)
     , record_enabled_(store.get_bool("recordEnabled", false))
     , low_latency_(store.get_bool("lowLatencyRecording", true))
     , show_indicator_(store.get_bool("showRecordIndicator", true))
@@ -92,7 +91,7 @@ bool Recorder::is_playback_active() const
 void Recorder::update_menu_state()
 {
     const auto state
-        = recording_menu_state(active_, is_playback_active(), hooks_.multiview_active());
+        = recording_menu_state(active, is_playback_active(), hooks_.multiview_active());
     QAction *action = hooks_.toggle_action();
     if (!action)
         return;
@@ -136,7 +135,7 @@ bool Recorder::start_recording()
     hooks_.player()->set_record_path(path);
     manual_request_ = false;
     update_menu_state();
-    return active_;
+    return active;
 }
 
 void Recorder::stop_recording()
@@ -147,7 +146,7 @@ void Recorder::stop_recording()
 
 void Recorder::toggle_recording()
 {
-    if (active_) {
+    if (active) {
         stop_recording();
         return;
     }
@@ -244,21 +243,21 @@ void Recorder::after_state_change()
 void Recorder::on_recording_started(const QString &path)
 {
     debug_print(QStringLiteral("Recording started: ") + path);
-    active_ = true;
+    active = true;
     after_state_change();
 }
 
 void Recorder::on_recording_stopped()
 {
     debug_print(QStringLiteral("Recording stopped"));
-    active_ = false;
+    active = false;
     after_state_change();
 }
 
 void Recorder::on_recording_failed(const QString &path, const QString &reason)
 {
     debug_print(QStringLiteral("Recording failed: ") + path + QStringLiteral(": ") + reason);
-    active_ = false;
+    active = false;
     after_state_change();
     if (manual_request_) {
         Prompts::current().warning(dialog_parent_,
@@ -285,7 +284,7 @@ void Recorder::update_indicator_visibility()
         indicator_timer_->setInterval(RECORD_BLINK_MS);
         connect(indicator_timer_, &QTimer::timeout, this, &Recorder::blink_indicator);
     }
-    if (active_ && !hooks_.fullscreen() && show_indicator_) {
+    if (active && !hooks_.fullscreen() && show_indicator_) {
         indicator_on_ = true;
         if (!indicator_timer_->isActive())
             indicator_timer_->start();
@@ -302,7 +301,7 @@ void Recorder::blink_indicator()
     RecordingIndicator *indicator = hooks_.indicator();
     if (!indicator)
         return;
-    if (!active_ || hooks_.fullscreen()) {
+    if (!active || hooks_.fullscreen()) {
         indicator->hide();
         return;
     }

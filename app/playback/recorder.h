@@ -7,9 +7,8 @@
 // The player widget writes the file; the recorder decides when it may and
 // keeps the menu entry, the indicator and the settings in step with what the
 // player reports. It keeps record-all, its buffer mode, the indicator's
-// switch and the recordings folder; whether a recording runs is still read
-// by the overlay on the window, so it is changed there. Everything runs on
-// the interface thread.
+// switch, the recordings folder and whether a recording runs. Everything
+// runs on the interface thread.
 
 #include <QObject>
 #include <QPointer>
@@ -60,10 +59,12 @@ class Recorder : public QObject
 public:
     static constexpr int RECORD_BLINK_MS = 600;
 
-    // `active`: the player reported a recording that has not stopped or
-    // failed. The settings are read from `store` here.
-    Recorder(settings::ConfigStore &store, QWidget *dialog_parent, bool &active,
-        RecorderHooks hooks, QObject *parent = nullptr);
+    // The settings are read from `store` here.
+    Recorder(settings::ConfigStore &store, QWidget *dialog_parent, RecorderHooks hooks,
+        QObject *parent = nullptr);
+
+    // The player reported a recording that has not stopped or failed.
+    bool active = false;
 
     // Record-all, its buffer mode and the indicator's switch as last read or
     // chosen; the folder, set once the window has built itself.
@@ -113,7 +114,6 @@ private:
     settings::ConfigStore &store_;
     QPointer<QWidget> dialog_parent_;
     RecorderHooks hooks_;
-    bool &active_;
     // Also read by the record-path providers on the player's thread.
     std::atomic<bool> record_enabled_;
     bool low_latency_;

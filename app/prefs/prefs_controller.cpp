@@ -88,9 +88,8 @@ void PrefsController::update_config(const QString &key, const Json &value)
 // The language this copy runs in: the one it started with, else the stored one.
 QString PrefsController::running_language() const
 {
-    const std::optional<QString> active = hooks_.active_language();
-    return active && !active->isEmpty()
-        ? *active
+    return active_language && !active_language->isEmpty()
+        ? *active_language
         : settings::get_text(config(), keys::LANGUAGE, QStringLiteral("en"));
 }
 

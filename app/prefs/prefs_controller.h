@@ -40,8 +40,6 @@ public:
     struct Hooks
     {
         // What the pages open with, kept by other features.
-        // The language this copy was started in (null: the stored one).
-        std::function<std::optional<QString>()> active_language;
         std::function<QString()> startup_action;
         std::function<int()> default_epg_offset;
         std::function<QString()> epg_reload_policy;
@@ -89,6 +87,9 @@ public:
 
     // Restarts this copy instead of the restart hook; tests replace it.
     std::function<void()> restart_hook;
+
+    // The language this copy was started in (null: the stored one).
+    std::optional<QString> active_language;
 
     // Both dialogs are built anew on each opening from the settings as they
     // are then; nothing keeps a reference to either.

@@ -31,6 +31,8 @@ public:
     void restart_application();
     // Another copy of the program; a failure is told to the user.
     void open_new_player();
+    // Tests replace the launcher to see a launch without one.
+    void set_launch(Launch launch) { launch_ = std::move(launch); }
 
 private:
     QWidget *window_;

@@ -9,6 +9,7 @@
 #include "prompts.h"
 #include "relaunch.h"
 #include "startup_replay.h"
+#include "stored_text.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,18 +19,21 @@
 namespace sources {
 
 SourcesController::SourcesController(QWidget *window, settings::ConfigStore &store,
-    CurrentSource current, PlaylistWindowHooks loader_hooks, Hooks hooks, PlaylistWorkers *registry)
+    PlaylistWindowHooks loader_hooks, Hooks hooks, PlaylistWorkers *registry)
     : QObject(window)
     , window_(window)
     , store_(store)
-    , current_(current)
     , hooks_(std::move(hooks))
 {
+    // As stored: an unknown value is normalised only when it is replayed.
+    current.startup_action
+        = settings::stored_text(store_.config(), "startupAction", QStringLiteral("lastPlaylist"));
+
     PlaylistHeader::State state;
     state.xtream_mode = loader_hooks.xtream_mode;
     state.xtream_account_name = hooks_.account_name;
-    state.playlist_name = [this] { return current_.name; };
-    state.playlist_source = [this] { return current_.source; };
+    state.playlist_name = [this] { return current.name; };
+    state.playlist_source = [this] { return current.source; };
     state.refresh_running = [this] { return loader_ && loader_->_playlist_refresh_running(); };
     state.cache_age = [this](const QString &source) { return playlist_cache_age(source); };
     state.icon_path = [](const QString &file) { return platform::get_icon_path(file); };
@@ -39,8 +43,8 @@ SourcesController::SourcesController(QWidget *window, settings::ConfigStore &sto
     loader_hooks.config = [this] { return store_.config(); };
     loader_hooks.store_saved_playlists
         = [this](const Json &saved) { store_.update_value("savedPlaylists", saved); };
-    loader_hooks.current_source = [this] { return current_.source; };
-    loader_hooks.current_key = [this] { return current_.key; };
+    loader_hooks.current_source = [this] { return current.source; };
+    loader_hooks.current_key = [this] { return current.key; };
     loader_hooks.warning_box = [this](const QString &title, const QString &text) {
         Prompts::current().warning(window_, title, text);
     };
@@ -110,9 +114,9 @@ void SourcesController::open_playlist(
     // An open account and its detail page end here.
     hooks_.leave_account();
 
-    current_.key = (name && !name->isEmpty()) ? *name : source;
-    current_.name = sources::friendly_source_label(source, name);
-    current_.source = source;
+    current.key = (name && !name->isEmpty()) ? *name : source;
+    current.name = sources::friendly_source_label(source, name);
+    current.source = source;
     refresh_header();
     store_.update_value("lastPlaylistType", "playlist");
     // The players open this source's streams with its proxy and User-Agent.
@@ -153,10 +157,10 @@ void SourcesController::unload_removed_playlist()
 {
     store_.update_value("lastPlaylistURL", "");
     hooks_.forget_playlist();
-    current_.key.clear();
-    current_.name.clear();
+    current.key.clear();
+    current.name.clear();
     // The header's reload button must not reopen the removed playlist.
-    current_.source.clear();
+    current.source.clear();
     hooks_.refresh_title();
     refresh_header();
 }
@@ -165,8 +169,8 @@ void SourcesController::unload_removed_playlist()
 
 void SourcesController::set_startup_action(const QString &mode)
 {
-    current_.startup_action = normalise_startup_action(mode);
-    store_.update_value("startupAction", current_.startup_action.toStdString());
+    current.startup_action = normalise_startup_action(mode);
+    store_.update_value("startupAction", current.startup_action.toStdString());
 }
 
 void SourcesController::schedule_startup_action()
@@ -198,7 +202,7 @@ void SourcesController::schedule_startup_action()
 void SourcesController::run_startup_action()
 {
     const StartupStep step
-        = decide_startup_step(normalise_startup_action(current_.startup_action), store_.config());
+        = decide_startup_step(normalise_startup_action(current.startup_action), store_.config());
     switch (step.kind) {
     case StartupStep::PlaySingle:
         hooks_.play_last_channel(step.source, step.name);

@@ -4,9 +4,9 @@
 // channel list, making a loaded playlist the open one (or refreshing it in
 // place), and the start-up replay of the last source.
 //
-// The open source's key, name and address are shared state that the guide,
-// the title and the Xtream browser read too; the controller is handed
-// references to them and is the one that sets them for a playlist. What the
+// The open source's key, name and address are kept here; the guide, the
+// title and the Xtream browser read them too, and the controller is the one
+// that sets them for a playlist (an opened account sets the name). What the
 // channel list, the Xtream browser, the guide and playback do when a
 // playlist opens is done through the hooks.
 
@@ -35,13 +35,13 @@ public:
     struct CurrentSource
     {
         // The saved playlist's name, else its address.
-        QString &key;
+        QString key;
         // As the header and the title show it.
-        QString &name;
+        QString name;
         // Address or path; "" when none is open.
-        QString &source;
+        QString source;
         // What the next start replays ("lastPlaylist", "lastChannel", ...).
-        QString &startup_action;
+        QString startup_action;
     };
 
     struct Hooks
@@ -86,8 +86,12 @@ public:
     // Boxes sit above `window`. `loader_hooks` carries what the loader asks of
     // the rest of the program; the controller adds what concerns the open
     // source and the header. `registry` is the program's playlist workers.
-    SourcesController(QWidget *window, settings::ConfigStore &store, CurrentSource current,
+    SourcesController(QWidget *window, settings::ConfigStore &store,
         PlaylistWindowHooks loader_hooks, Hooks hooks, PlaylistWorkers *registry);
+
+    // The open source; the next start's replay is read from the settings
+    // when the controller is made.
+    CurrentSource current;
 
     PlaylistLoader *loader() const { return loader_; }
     // Not placed anywhere yet: the window puts it above the channel list.
@@ -123,7 +127,6 @@ public:
 private:
     QWidget *window_;
     settings::ConfigStore &store_;
-    CurrentSource current_;
     Hooks hooks_;
     PlaylistHeader *header_ = nullptr;
     PlaylistLoader *loader_ = nullptr;

@@ -1622,9 +1622,16 @@ void TVGuideWindow::take_epg_data(const QString &key)
         _on_epg_data_updated(key);
 }
 
-void show_guide_window(QPointer<TVGuideWindow> &kept, const std::function<TVGuideWindow *()> &make)
+GlobalTVGuide::GlobalTVGuide(TVGuideHooks hooks, guide::GuideEngine *engine, QWidget *main_window)
+    : QObject(main_window)
+    , hooks_(std::move(hooks))
+    , engine_(engine)
+    , main_window_(main_window)
+{ }
+
+void GlobalTVGuide::show()
 {
-    if (TVGuideWindow *window = kept.data()) {
+    if (TVGuideWindow *window = window_.data()) {
         if (window->windowState() & Qt::WindowMinimized)
             window->showMaximized();
         else
@@ -1639,12 +1646,24 @@ void show_guide_window(QPointer<TVGuideWindow> &kept, const std::function<TVGuid
         }
         return;
     }
-    TVGuideWindow *window = make();
-    kept = window;
+    auto *window = new TVGuideWindow(hooks_, engine_, main_window_);
+    window_ = window;
     window->showMaximized();
     window->raise();
     window->activateWindow();
     window->start_loading();
+}
+
+void GlobalTVGuide::take_epg_data(const QString &key)
+{
+    if (TVGuideWindow *window = window_.data())
+        window->take_epg_data(key);
+}
+
+void GlobalTVGuide::apply_theme()
+{
+    if (window_ && window_->isVisible())
+        window_->_apply_theme();
 }
 
 } // namespace tvguide

@@ -16,7 +16,7 @@
 //   started, so the rows appear with their stream names and icons at once.
 // - Rows are laid out at once but built lazily: those around the viewport
 //   first, the rest by a timer a chunk at a time.
-// - Closing hides the window and keeps its state; show_guide_window shows it
+// - Closing hides the window and keeps its state; GlobalTVGuide::show shows it
 //   again and calls refresh_on_reopen.
 //
 // The window knows the main window only through TVGuideHooks and the guide
@@ -332,9 +332,30 @@ void apply_live_streams(const Json &answer, const Json &account, const QString &
 // Escapes guide text for rich-text labels, tooltips and boxes.
 QString escape_guide_text(const QString &text);
 
-// Shows the one kept guide window: the window `kept` holds again (maximized
-// when it was minimized, in front, refreshed), else a new one made by `make`,
-// maximized and loading. `kept` clears itself when the window is destroyed.
-void show_guide_window(QPointer<TVGuideWindow> &kept, const std::function<TVGuideWindow *()> &make);
+// View > "Global TV Guide": the one grid guide window, made on first opening
+// and kept once opened (closing only hides it).
+class GlobalTVGuide : public QObject
+{
+    Q_OBJECT
+public:
+    // Each window made gets a copy of `hooks`; `main_window` parents it.
+    GlobalTVGuide(TVGuideHooks hooks, guide::GuideEngine *engine, QWidget *main_window);
+
+    // The kept window; none before the first opening or once destroyed.
+    TVGuideWindow *window() const { return window_.data(); }
+    // Shows the kept window again (maximized when it was minimized, in front,
+    // refreshed), else a new one, maximized and loading.
+    void show();
+    // Hands a new index to the kept window, which shows it for its source.
+    void take_epg_data(const QString &key);
+    // A theme change restyles the window while it is visible.
+    void apply_theme();
+
+private:
+    TVGuideHooks hooks_;
+    guide::GuideEngine *engine_;
+    QWidget *main_window_;
+    QPointer<TVGuideWindow> window_;
+};
 
 } // namespace tvguide

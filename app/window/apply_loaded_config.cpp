@@ -3,6 +3,8 @@
 // copy saved, the lists, the history and the resume positions.
 
 #include "main_window.h"
+#include "menu_bar.h"
+#include "paths.h"
 #include "player_controls.h"
 #include "recorder.h"
 
@@ -12,11 +14,17 @@
 #include "channels/user_lists_controller.h"
 #include "config_keys.h"
 #include "config_values.h"
+#include "guide_engine.h"
 #include "mpv_widget.h"
+#include "overlay_controller.h"
 #include "overlay_state.h"
 #include "playback_controller.h"
 #include "recent_channels.h"
 #include "resume_tracker.h"
+#include "source_rules.h"
+#include "sources_controller.h"
+#include "theme_controller.h"
+#include "watermark/watermark_overlay.h"
 
 #include <QAction>
 #include <QSignalBlocker>
@@ -40,38 +48,40 @@ void MainWindow::_apply_loaded_config()
     _history->update_history_menu();
 
     // The players take it when they next apply the saved volume.
-    _controls->set_saved_volume(_get_config_number(QStringLiteral("volume"), std::nullopt));
+    _controls->set_saved_volume(_config_store->get_number("volume", std::nullopt));
 
-    _overlay.show_floating_toolbar = true;
-    set_checked_silently(showFloatingToolbarAction, true);
-    _update_floating_toolbar_visibility();
+    _overlay_ctl->state().show_floating_toolbar = true;
+    set_checked_silently(_menu_bar->show_floating_toolbar_action, true);
+    _overlay_ctl->update_toolbar_visibility();
 
-    _recorder->set_low_latency(_get_config_bool(QStringLiteral("lowLatencyRecording"), true));
-    set_checked_silently(lowLatencyAction, _recorder->low_latency());
-    set_checked_silently(bufferedRecordingAction, !_recorder->low_latency());
+    _recorder->set_low_latency(_config_store->get_bool("lowLatencyRecording", true));
+    set_checked_silently(_menu_bar->low_latency_action, _recorder->low_latency());
+    set_checked_silently(_menu_bar->buffered_recording_action, !_recorder->low_latency());
 
-    _recorder->set_record_enabled(_get_config_bool(QStringLiteral("recordEnabled"), false));
-    set_checked_silently(recordAction, _recorder->record_enabled());
+    _recorder->set_record_enabled(_config_store->get_bool("recordEnabled", false));
+    set_checked_silently(_menu_bar->record_action, _recorder->record_enabled());
 
     // Every item's save throttle starts afresh.
     _resume->load();
 
-    on_record_toggled(_recorder->record_enabled());
+    _recorder->on_record_toggled(_recorder->record_enabled());
 
-    _playback->set_last_local_dir(_get_last_local_dir());
+    _playback->set_last_local_dir(
+        dialogs::last_local_dir(_config_store->config(), platform::get_user_home()));
 
-    watermark_enabled = _get_config_bool(QStringLiteral("watermarkEnabled"), true);
-    set_checked_silently(watermarkAction, watermark_enabled);
-    on_watermark_toggled(watermark_enabled);
+    const bool watermark_on = _config_store->get_bool("watermarkEnabled", true);
+    set_checked_silently(watermarkAction, watermark_on);
+    _watermark->on_watermark_toggled(watermark_on);
 
     channels::ChannelListState &list = _channel_list->state();
     list.user_lists.favorites = _lists->load_favorites();
     if (list.showing_favorites)
         _lists->show_favorites();
 
-    set_theme(settings::get_text(config(), "theme", QStringLiteral("light")));
+    _theme->set_theme(
+        settings::get_text(_config_store->config(), "theme", QStringLiteral("light")));
 
-    const bool muted = _get_config_bool(QStringLiteral("muted"), false);
+    const bool muted = _config_store->get_bool("muted", false);
     if (videoWidget && videoWidget->player) {
         try {
             videoWidget->player->command({ QStringLiteral("set"), QStringLiteral("mute"),
@@ -81,10 +91,10 @@ void MainWindow::_apply_loaded_config()
             // at its next start.
         }
     }
-    _update_mute_button(muted);
+    _controls->update_mute_button(muted);
 
     list.favorite_categories.clear();
-    for (const settings::Json &name : _get_config_list(QStringLiteral("favoriteCategories")))
+    for (const settings::Json &name : _config_store->get_list("favoriteCategories"))
         if (name.is_string())
             list.favorite_categories << settings::to_qstring(name.get<std::string>());
     if (list.showing_categories)
@@ -95,9 +105,9 @@ void MainWindow::_apply_loaded_config()
 
     list.user_lists.watch_later = _lists->stored_watch_later();
 
-    startup_action = settings::read_startup_action(config());
+    _sources->current.startup_action = settings::read_startup_action(_config_store->config());
 
-    _configure_epg_auto_reload(true);
+    _guide->_configure_epg_auto_reload(true);
 }
 
 void MainWindow::_on_config_reloaded()

@@ -13,7 +13,9 @@
 #include "debug.h"
 #include "fsutil.h"
 #include "guide_display.h"
+#include "guide_display_controller.h"
 #include "key_bindings.h"
+#include "loading_overlay.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "network_controller.h"
@@ -22,6 +24,9 @@
 #include "playlist_workers.h"
 #include "recorder.h"
 #include "small_widgets.h"
+#include "stored_text.h"
+#include "theme_controller.h"
+#include "video_menu.h"
 #include "watermark/watermark_overlay.h"
 #include "help_controller.h"
 
@@ -45,6 +50,7 @@
 #include <thread>
 
 using platform::debug_print;
+using settings::stored_text;
 
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
@@ -52,14 +58,12 @@ MainWindow::MainWindow()
     // Most features read what the channel list shows, so its state is there
     // before any of them is made.
     _channel_list = new channels::ChannelListController(this);
+    _overlay_ctl = new overlay::OverlayController(this);
     setWindowTitle(QString::fromUtf8(PLAYER_NAME));
     setAcceptDrops(true);
     _wire_help();
 
     _build_settings_state();
-    current_playlist_name.clear();
-    current_playlist_source.clear();
-    _display_sleep_assertion = nullptr;
     _build_settings_attributes();
     _wire_transfer();
     _wire_network();
@@ -69,14 +73,17 @@ MainWindow::MainWindow()
     _wire_pip();
     _wire_overlay();
     _wire_fullscreen_keys();
-    if (STALL_WATCHDOG)
-        _start_stall_watchdog();
+    if (STALL_WATCHDOG) {
+        _stall_watchdog = new platform::StallWatchdog(this);
+        _stall_watchdog->start();
+    }
     _build_resources();
     _build_list_state();
     _wire_xtream();
     _build_sidebar();
     _wire_channels();
     _wire_guide();
+    _wire_tvguide();
     _wire_guide_display();
     _wire_sources();
     _wire_playback();
@@ -102,41 +109,24 @@ MainWindow::~MainWindow() = default;
 
 // --- settings store state -----------------------------------------------------
 
-namespace {
-
-// A plain key lookup: the stored value unchanged when it is text, the default
-// only when the key is absent.
-QString stored_text(const settings::Json &config, const char *key, const QString &def)
-{
-    const settings::Json *v = settings::find_value(config, key);
-    if (!v)
-        return def;
-    return v->is_string() ? settings::to_qstring(v->get<std::string>())
-                          : QString::fromStdString(v->dump());
-}
-
-} // namespace
-
 void MainWindow::_build_settings_state()
 {
-    config_dir = get_config_dir();
-    config_path = QDir(config_dir).filePath(QString::fromLatin1(settings::CONFIG_FILE_NAME));
-    playlists_dir = QDir(config_dir).filePath(QStringLiteral("playlists"));
+    const QString config_dir = get_config_dir();
     // Folders and files an earlier version left readable by others are
     // narrowed to their owner; the caches may hold many thousand files, so
     // the walk runs beside the start.
     std::thread([dir = config_dir] { platform::tighten_private_tree(dir); }).detach();
     // Loads the document, takes the stored restart stamp as seen and starts
     // watching the file.
-    _wire_config();
+    _wire_config(config_dir);
 }
 
 void MainWindow::_build_settings_attributes()
 {
-    watermark_enabled = _get_config_bool(QStringLiteral("watermarkEnabled"), true);
     // Taken as stored; the final phase maps anything but "dark" to "light".
-    current_theme = stored_text(config(), "theme", QStringLiteral("light"));
-    const settings::Json *ext = settings::find_value(config(), "xtreamLiveExtension");
+    _theme->name = stored_text(_config_store->config(), "theme", QStringLiteral("light"));
+    const settings::Json *ext
+        = settings::find_value(_config_store->config(), "xtreamLiveExtension");
     xtream_live_extension = (ext && ext->is_string() && settings::truth(*ext))
         ? settings::to_qstring(ext->get<std::string>())
         : QStringLiteral("ts");
@@ -145,14 +135,14 @@ void MainWindow::_build_settings_attributes()
 
 void MainWindow::_build_resources()
 {
-    base_placeholder_path = get_resource_path(QStringLiteral("base.png"));
+    const QString base_placeholder_path = get_resource_path(QStringLiteral("base.png"));
     debug_print("[Placeholder] Using image placeholder from:", base_placeholder_path);
     base_placeholder_pixmap.reset();
     if (QFileInfo::exists(base_placeholder_path))
         base_placeholder_pixmap = QPixmap(base_placeholder_path);
 
     // The one failure of the early phases that stops construction.
-    icon_cache_dir = QDir(config_dir).filePath(QStringLiteral("icon_cache"));
+    icon_cache_dir = QDir(_config_store->config_dir()).filePath(QStringLiteral("icon_cache"));
     if (!platform::make_private_dir(icon_cache_dir))
         throw platform::OSError(QStringLiteral("Cannot create folder: ") + icon_cache_dir);
     default_icon_path = get_resource_path(QStringLiteral("default.png"));
@@ -173,10 +163,8 @@ void MainWindow::_build_list_state()
     state.channel_sort_order
         = stored_text(config(), "channelSortOrder", QStringLiteral("playlist"));
 
-    direct_local_playback = false;
     current_channel_index = -1;
-    current_channel_name.reset();
-    startup_action = stored_text(config(), "startupAction", QStringLiteral("lastPlaylist"));
+
 }
 
 void MainWindow::_build_sidebar()
@@ -210,7 +198,8 @@ void MainWindow::_build_sidebar()
     // The logo queue serves the rows of this list.
     _logo_queue = new ChannelLogoQueue(sidebar, icon_cache_dir, this);
     _logo_queue->default_icon = default_icon;
-    _logo_queue->proxies_for_active_source = [this] { return _entry_proxies(_active_entry()); };
+    _logo_queue->proxies_for_active_source
+        = [this] { return _network->entry_proxies(_network->active_entry()); };
 
     backButton = new QPushButton(tr("Back"));
     sortButton = new QPushButton(tr("Sort"));
@@ -293,15 +282,16 @@ void MainWindow::_recreate_video_widget()
 
     videoWidget = _make_main_player_widget();
     layout->addWidget(videoWidget);
-    _restack_video_overlays();
+    _overlay_ctl->restack();
     _connect_player_signals();
     videoWidget->setMouseTracking(true);
     videoWidget->installEventFilter(this);
     // What the window set on the first player: the source's network
     // settings (as every player gets them), the recording profile.
     const settings::Json entry = _network->entry.value_or(settings::Json());
-    _apply_network_to_player(videoWidget->player.get(),
-        _entry_effective_proxy_url(entry).value_or(QString()), _entry_user_agent(entry));
+    network::NetworkController::apply_to_player(videoWidget->player.get(),
+        _network->entry_effective_proxy_url(entry).value_or(QString()),
+        _network->entry_user_agent(entry));
     videoWidget->set_recording_mode(
         _recorder->record_enabled(), _recorder->record_enabled() && _recorder->low_latency());
     try {
@@ -310,9 +300,9 @@ void MainWindow::_recreate_video_widget()
         if (mute)
             videoWidget->player->set_property_node(QStringLiteral("mute"), *mute);
     } catch (const std::exception &) { }
-    videoWidget->set_watermark_enabled(watermark_enabled);
+    videoWidget->set_watermark_enabled(_watermark->watermark_enabled);
     if (floatingToolbar)
-        _update_floating_toolbar_visibility();
+        _overlay_ctl->update_toolbar_visibility();
     debug_print("[Proxy] Video widget recreated successfully");
 }
 
@@ -334,7 +324,6 @@ void MainWindow::_build_video_container()
     recordIndicator->move(12, 12);
     recordIndicator->hide();
     recordIndicator->raise();
-    is_recording_active = false;
 
     videoPlaceholder = new QLabel(video_container);
     videoPlaceholder->setObjectName(QStringLiteral("videoPlaceholder"));
@@ -409,7 +398,7 @@ void MainWindow::_build_video_overlays()
     _overlay_ctl->set_widgets({ video_container, buffer_bar, buffer_progress_fill, buffer_fill,
         buffer_time_left, buffer_cache_label, buffer_time_right, video_loading_overlay,
         video_loading_movie });
-    _layout_epg_panel();
+    _guide_display->layout_panel();
 }
 
 // --- right pane, splitter and loading overlay ---------------------------------
@@ -456,37 +445,7 @@ void MainWindow::_build_right_pane()
 
 void MainWindow::_build_loading_overlay()
 {
-    loadingOverlay = new QWidget(this);
-    loadingOverlay->hide();
-    loadingOverlay->setAttribute(Qt::WA_StyledBackground, true);
-    loadingOverlay->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    loadingOverlay->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 140);"));
-    auto *layout = new QVBoxLayout(loadingOverlay);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setAlignment(Qt::AlignCenter);
-
-    loadingSpinner = new QLabel;
-    loadingSpinner->setAlignment(Qt::AlignCenter);
-    const QString gif_path = get_resource_path(QStringLiteral("loading.gif"));
-    loadingMovie = nullptr;
-    if (QFileInfo::exists(gif_path)) {
-        loadingMovie = new QMovie(gif_path, QByteArray(), this);
-        loadingMovie->setCacheMode(QMovie::CacheAll);
-        loadingSpinner->setMovie(loadingMovie);
-    } else {
-        loadingSpinner->setText(QStringLiteral("⏳"));
-        loadingSpinner->setStyleSheet(QStringLiteral("color: white; font-size: 32px;"));
-    }
-
-    loadingLabel = new QLabel(tr("Loading..."));
-    loadingLabel->setStyleSheet(
-        QStringLiteral("color: white; font-size: 16px; padding: 15px 30px;"));
-    loadingLabel->setAlignment(Qt::AlignCenter);
-
-    layout->addWidget(loadingSpinner);
-    layout->addSpacing(10);
-    layout->addWidget(loadingLabel);
-    _update_loading_overlay_geometry();
+    loadingOverlay = new LoadingOverlay(*this, get_resource_path(QStringLiteral("loading.gif")));
 }
 
 // --- final steps --------------------------------------------------------------
@@ -502,12 +461,11 @@ void MainWindow::_build_final_steps()
     } else {
         videoWidget->set_recording_mode(false, false);
     }
-    is_fullscreen = false;
     _init_floating_toolbar();
     _overlay_ctl->video_menu_handler
-        = [this](const std::optional<QPoint> &pos) { return _show_video_context_menu(pos); };
+        = [this](const std::optional<QPoint> &pos) { return _video_menu->show_context_menu(pos); };
     _overlay_ctl->start_polls();
-    set_theme(current_theme);
+    _theme->set_theme(_theme->name);
 }
 
 // --- construction helpers -----------------------------------------------------

@@ -6,8 +6,15 @@
 #include "main_window.h"
 
 #include "debug.h"
+#include "fullscreen_keys.h"
 #include "guide_display_controller.h"
+#include "loading_overlay.h"
+#include "multiview_controller.h"
 #include "overlay_controller.h"
+#include "pip_controller.h"
+#include "playback_controller.h"
+#include "player_controls.h"
+#include "watermark/watermark_overlay.h"
 
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -64,9 +71,10 @@ bool MainWindow::eventFilter(QObject *obj, QEvent *event)
     // and those of its mouse layer go on untouched to that window's filter.
     const bool player_event
         = obj && videoWidget && (obj == videoWidget || obj->parent() == videoWidget);
-    if (pip_active && player_event)
+    if (_pip->active && player_event)
         return QMainWindow::eventFilter(obj, event);
-    if (obj && (obj == video_container || player_event) && _filter_watermark_event(obj, event))
+    if (obj && (obj == video_container || player_event) && _watermark
+        && _watermark->filter_event(obj, event))
         return true;
     if (obj && (obj == video_container || obj == videoWidget)) {
         if (_filter_video_area_event(obj, event))
@@ -105,11 +113,11 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
 {
     // The player widget lives in the picture-in-picture window then, which
     // handles its input itself.
-    if (pip_active && obj == videoWidget)
+    if (_pip->active && obj == videoWidget)
         return false;
     switch (event->type()) {
     case QEvent::Resize:
-        _layout_overlays();
+        _overlay_ctl->layout();
         return false;
     case QEvent::MouseMove:
         _overlay_ctl->hover_from_move(static_cast<QMouseEvent *>(event), false);
@@ -118,16 +126,16 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
         if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
             return false;
         debug_print(QStringLiteral("eventFilter: double-click on video area -> toggle fullscreen"));
-        toggle_fullscreen();
+        _fullscreen_keys->toggle_fullscreen();
         event->accept();
         return true;
     case QEvent::Wheel: {
         // One step of 5 per event, whatever its size; a sideways turn changes nothing.
         const int dy = static_cast<QWheelEvent *>(event)->angleDelta().y();
         if (dy > 0)
-            _adjust_volume(5);
+            _controls->adjust_volume(5);
         else if (dy < 0)
-            _adjust_volume(-5);
+            _controls->adjust_volume(-5);
         event->accept();
         return true;
     }
@@ -137,7 +145,7 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
         if (!is_right_click(event))
             return false;
         // The grid's cells handle their own right-clicks.
-        if (multiview_active)
+        if (_multiview->active)
             return false;
         // The rest of a click whose menu was already shown and closed.
         if (!_overlay_ctl->menu_may_open()) {
@@ -172,17 +180,18 @@ bool MainWindow::_filter_video_area_event(QObject *obj, QEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    _update_loading_overlay_geometry();
-    _update_placeholder_geometry();
-    _layout_overlays();
-    _update_floating_toolbar_visibility();
-    if (multiview_active && multiview_widget())
-        multiview_widget()->setGeometry(video_container->rect());
+    if (loadingOverlay)
+        loadingOverlay->fit_to_window();
+    _playback->update_placeholder_geometry();
+    _overlay_ctl->layout();
+    _overlay_ctl->update_toolbar_visibility();
+    if (_multiview->active && _multiview->grid_view)
+        _multiview->grid_view->setGeometry(video_container->rect());
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (_handle_key_event(event))
+    if (_fullscreen_keys->handle_key(event))
         return;
     QMainWindow::keyPressEvent(event);
 }

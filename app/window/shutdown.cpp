@@ -1,12 +1,13 @@
 // The window's close: pending settings first, then the grid and the small
 // window, then every worker and loader in a bounded wait, then the players.
-// File › New Player opens another copy through settings::Relauncher.
 
 #include "main_window.h"
 
 #include "watermark/watermark_overlay.h"
 
 #include "detail_page.h"
+#include "multiview_controller.h"
+#include "pip_controller.h"
 #include "request_line.h"
 
 #include "background_worker.h"
@@ -14,15 +15,17 @@
 #include "channels/search_pipeline.h"
 #include "config_store.h"
 #include "debug.h"
+#include "detail_controller.h"
+#include "guide_engine.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "placeholder_video.h"
 #include "playback_controller.h"
 #include "playlist_workers.h"
 #include "prompts.h"
-#include "relauncher.h"
 #include "resume_tracker.h"
 #include "xtream_browser.h"
+#include "xtream_controller.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -61,15 +64,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // can drop them; one that does not answer costs no more than that.
     try {
         _resume->save_unsaved();
-        _flush_config_now();
+        _config_store->flush_now();
         _config_store->settle_secrets(settings::CREDENTIAL_STORE_TIMEOUT_MS);
     } catch (const std::exception &e) {
         debug_print("[Config] Final save failed:", e);
     }
     // The grid is saved and its players released before anything else stops.
-    _close_multiview_on_exit();
+    _multiview->close_on_exit();
     // The video comes back from the small window before that window goes.
-    _close_pip_on_exit();
+    _pip->close_on_exit();
     if (_watermark)
         _watermark->terminate_manifest_fetcher();
 
@@ -82,11 +85,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // by their registry only once they have finished.
     if (_playlist_workers)
         _playlist_workers->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
-    cancel_and_wait(_epg_workers());
-    if (_xtream)
-        _xtream->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
-    if (_detail_requests)
-        _detail_requests->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
+    cancel_and_wait(_guide->_epg_workers);
+    if (_xtream_controller)
+        _xtream_controller->browser()->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
+    if (_detail)
+        _detail->requests()->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
     if (detailContainer)
         detailContainer->cancel_artwork();
 
@@ -108,9 +111,4 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     }
     QMainWindow::closeEvent(event);
-}
-
-void MainWindow::open_new_player()
-{
-    _relauncher->open_new_player();
 }

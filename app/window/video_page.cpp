@@ -4,6 +4,7 @@
 #include "main_window.h"
 
 #include "channels/channel_list_controller.h"
+#include "playback_controller.h"
 
 #include <QStackedWidget>
 
@@ -12,13 +13,13 @@ void MainWindow::_show_video_page()
     if (rightStack)
         rightStack->setCurrentIndex(0);
     _channel_list->state().showing_detail = false;
-    _show_video_placeholder(_should_show_placeholder());
+    _playback->show_placeholder(_playback->should_show_placeholder());
     _refresh_window_title();
 }
 
 void MainWindow::_show_detail_page()
 {
-    _show_video_placeholder(false);
+    _playback->show_placeholder(false);
     if (rightStack)
         rightStack->setCurrentIndex(1);
     _channel_list->state().showing_detail = true;

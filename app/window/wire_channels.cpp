@@ -18,7 +18,10 @@
 #include "detail_controller.h"
 #include "guide_display_controller.h"
 #include "logo_queue.h"
+#include "menu_bar.h"
 #include "playback_controller.h"
+#include "playlist_policy.h"
+#include "sources_controller.h"
 #include "xtream_controller.h"
 
 #include <QLineEdit>
@@ -88,7 +91,7 @@ void MainWindow::_wire_channels()
                 if (entry.is_object() && settings::get_text(entry, "url") == url
                     && !settings::get_text(entry, "category").isEmpty())
                     return settings::get_text(entry, "category");
-        if (const Json *last = settings::find_value(config(), "lastChannel");
+        if (const Json *last = settings::find_value(_config_store->config(), "lastChannel");
             last && last->is_object() && settings::get_text(*last, "url") == url)
             return settings::get_text(*last, "category");
         return std::nullopt;
@@ -111,7 +114,7 @@ void MainWindow::_wire_channels()
         = [this](const QString &url) { return _channel_list->find_channel_by_url(url); };
     lists.default_icon_path = [this] { return default_icon_path; };
     lists.account_is_open = [this, &state](const QString &server, const QString &username) {
-        const std::optional<Json> &loaded = xtream_account();
+        const std::optional<Json> &loaded = _xtream_controller->account();
         return state.xtream_mode && loaded && !loaded->empty()
             && settings::get_text(*loaded, "server") == server
             && settings::get_text(*loaded, "username") == username;
@@ -119,9 +122,9 @@ void MainWindow::_wire_channels()
     lists.load_xtream_account
         = [this](const QString &name, const QString &username, const QString &password,
               const QString &server, bool show_root, bool save) {
-              load_xtream_account(name, username, password, server, show_root, save);
+              _xtream_controller->load_account(name, username, password, server, show_root, save);
           };
-    lists.leave_offline_playback = [this] { _reset_offline_playback_if_active(); };
+    lists.leave_offline_playback = [this] { _playback->reset_offline_playback_if_active(); };
     lists.show_video_page = [this] { _show_video_page(); };
     lists.clear_list = [this] {
         _channel_list->clear_sidebar();
@@ -164,34 +167,36 @@ void MainWindow::_wire_channels()
     });
 
     channels::RowMenu::Hooks row_menu;
-    row_menu.account_open = [this] { return xtream_account() && !xtream_account()->empty(); };
+    row_menu.account_open = [this] {
+        return _xtream_controller->account() && !_xtream_controller->account()->empty();
+    };
     row_menu.build_xtream_url
         = [this](const QString &kind, const QString &id, const QString &extension) {
-              return _xtream_build_url(kind, id, extension);
+              return _xtream_controller->build_url(kind, id, extension);
           };
     row_menu.open_guide = [this](const QVariantMap &row_meta, const QString &display_name) {
-        _open_epg_item(row_meta, display_name);
+        _guide_display->open_xtream_item(row_meta, display_name);
     };
     row_menu.open_playlist_guide
         = [this](const QVariantMap &row_meta, const QString &display_name) {
-              _open_epg_playlist_item(row_meta, display_name);
+              _guide_display->open_playlist_item(row_meta, display_name);
           };
     _row_menu
         = new channels::RowMenu(this, sidebar, state, *_protection, *_lists, std::move(row_menu));
     connect(sidebar, &QListWidget::customContextMenuRequested, _row_menu, &channels::RowMenu::show);
 
     channels::HistoryMenu::Hooks history_hooks;
-    history_hooks.menu = [this] { return historyMenu; };
+    history_hooks.menu = [this] { return _menu_bar ? _menu_bar->history_menu : nullptr; };
     history_hooks.open_source = [this](const QString &source, const QString &name) {
-        if (_is_local_file(source))
-            load_playlist_from_file(source, name);
+        if (sources::_is_local_file(source))
+            _sources->load_playlist_from_file(source, name);
         else
-            load_playlist_from_url(source, name);
+            _sources->load_playlist_from_url(source, name);
     };
     _history = new channels::HistoryMenu(this, *_config_store, std::move(history_hooks));
 
     channels::RecentMenu::Hooks recent;
-    recent.menu = [this] { return recentMenu; };
+    recent.menu = [this] { return _menu_bar ? _menu_bar->recent_menu : nullptr; };
     recent.list_row = [this](const QString &url) -> std::optional<int> {
         if (!sidebar || !_channel_list->find_channel_by_url(url))
             return std::nullopt;
@@ -203,10 +208,10 @@ void MainWindow::_wire_channels()
         return std::nullopt;
     };
     recent.showing_user_list = [&state] { return state.showing_favorites || state.showing_recent; };
-    recent.play_row = [this](int row) { _play_channel_at_index(row); };
+    recent.play_row = [this](int row) { _playback->play_channel_at_index(row); };
     recent.play_source
         = [this](const QString &url, const QString &label, const QString &record_name) {
-              _play_single_source(url, label, record_name);
+              _playback->play_single_source(url, label, record_name);
           };
     _recent = new channels::RecentMenu(
         this, *_config_store, state.user_lists, _protection->gate(), std::move(recent));

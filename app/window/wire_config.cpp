@@ -7,22 +7,16 @@
 
 #include "config_controller.h"
 #include "config_store.h"
+#include "network_controller.h"
 #include "relauncher.h"
 
-void MainWindow::_wire_config()
+void MainWindow::_wire_config(const QString &config_dir)
 {
     settings::ConfigController::Hooks hooks;
     hooks.restart = [this] { _relauncher->restart_application(); };
     hooks.reloaded = [this] { _on_config_reloaded(); };
-    hooks.secrets_answered = [this] { _on_secrets_answered(); };
+    hooks.secrets_answered = [this] { _network->on_secrets_answered(); };
     _config = new settings::ConfigController(this, config_dir, std::move(hooks), this);
     _config_store = &_config->store();
-    // Tests replace the window's launcher to see a launch without one.
-    _relauncher = new settings::Relauncher(
-        this, *_config_store,
-        [this](const QStringList &command, QString *error) {
-            return _start_detached ? _start_detached(command, error)
-                                   : settings::start_detached(command, error);
-        },
-        this);
+    _relauncher = new settings::Relauncher(this, *_config_store, &settings::start_detached, this);
 }

@@ -9,6 +9,8 @@
 #include "channels/user_lists_controller.h"
 #include "detail_controller.h"
 #include "detail_page.h"
+#include "loading_overlay.h"
+#include "playback_controller.h"
 #include "resume_tracker.h"
 
 void MainWindow::_wire_detail()
@@ -18,12 +20,12 @@ void MainWindow::_wire_detail()
         list.xtream_mode, list.current_category };
 
     xtream::DetailController::Hooks hooks;
-    hooks.show_loading = [this](const QString &text) { show_loading_overlay(text); };
-    hooks.hide_loading = [this] { hide_loading_overlay(); };
-    hooks.stop_playback = [this] { _stop_playback(); };
+    hooks.show_loading = [this](const QString &text) { loadingOverlay->show_message(text); };
+    hooks.hide_loading = [this] { loadingOverlay->hide_overlay(); };
+    hooks.stop_playback = [this] { _playback->stop_playback(); };
     hooks.play = [this](const QString &url, const QString &name,
                      const std::optional<QString> &resume_key) {
-        _play_single_source(url, name, name, resume_key);
+        _playback->play_single_source(url, name, name, resume_key);
     };
     hooks.movie_resume_key = [this](const QString &id) { return _resume->key_for_movie(id); };
     hooks.episode_resume_key = [this](const QString &series_id, const QString &episode_id) {
@@ -41,6 +43,5 @@ void MainWindow::_wire_detail()
 
     _detail = new xtream::DetailController(this, *_xtream_controller, state, std::move(hooks));
     detailContainer = _detail->page();
-    _detail_requests = _detail->requests();
     detailTitle = detailContainer->detailTitle;
 }

@@ -11,40 +11,39 @@
 #include "channels/protection_controller.h"
 
 #include "floating_toolbar.h"
+#include "fullscreen_keys.h"
 #include "idle_pictures.h"
+#include "menu_bar.h"
 #include "multiview_controller.h"
 #include "network_controller.h"
 #include "overlay_controller.h"
+#include "pip_controller.h"
 #include "playback_controller.h"
+#include "player_controls.h"
+#include "playlist_policy.h"
 #include "small_widgets.h"
+#include "sources_controller.h"
+#include "xtream_controller.h"
 
 #include <QAction>
 #include <QLabel>
 
-multiview::MultiviewController *MainWindow::_make_multiview_controller()
-{
-    return new multiview::MultiviewController(*this);
-}
-
-bool &MainWindow::_multiview_active_flag()
-{
-    return _multiview->active;
-}
-
 void MainWindow::_wire_multiview()
 {
+    _multiview = new multiview::MultiviewController(*this);
     multiview::MultiviewHooks hooks;
-    hooks.pip_active = [this] { return pip_active; };
-    hooks.fullscreen = [this] { return is_fullscreen; };
-    hooks.toggle_fullscreen = [this] { toggle_fullscreen(); };
+    hooks.pip_active = [this] { return _pip->active; };
+    hooks.fullscreen = [this] { return _fullscreen_keys->is_fullscreen(); };
+    hooks.toggle_fullscreen = [this] { _fullscreen_keys->toggle_fullscreen(); };
     hooks.player_widget = [this] { return videoWidget; };
-    hooks.main_player = [this] { return _main_player(); };
+    hooks.main_player = [this] { return _controls->main_player(); };
     hooks.video_area = [this] { return video_container; };
-    hooks.channel_name = [this] { return current_channel_name; };
-    hooks.play = [this](const QString &url, const QString &name) { _play_channel(url, name); };
-    hooks.stop = [this] { _stop_playback(); };
-    hooks.apply_deinterlace = [this](bool enabled) { _apply_deinterlace(enabled); };
-    hooks.show_placeholder = [this](bool visible) { _show_video_placeholder(visible); };
+    hooks.channel_name = [this] { return _playback->now.channel_name; };
+    hooks.play
+        = [this](const QString &url, const QString &name) { _playback->play_channel(url, name); };
+    hooks.stop = [this] { _playback->stop_playback(); };
+    hooks.apply_deinterlace = [this](bool enabled) { _playback->apply_deinterlace(enabled); };
+    hooks.show_placeholder = [this](bool visible) { _playback->show_placeholder(visible); };
     hooks.hide_idle_pictures
         = [this] { hide_idle_pictures(videoPlaceholder, _playback->placeholder_video()); };
     hooks.hide_player_overlays = [this] {
@@ -56,21 +55,23 @@ void MainWindow::_wire_multiview()
             epgPanel->hide();
     };
     hooks.toolbar = [this]() -> QWidget * { return floatingToolbar; };
-    hooks.volume_slider = [this] { return toolbar_volume_slider; };
-    hooks.volume_label = [this] { return toolbar_volume_label; };
-    hooks.show_mute = [this](bool muted) { _update_mute_button(muted); };
+    hooks.volume_slider
+        = [this] { return floatingToolbar ? floatingToolbar->volume_slider : nullptr; };
+    hooks.volume_label
+        = [this] { return floatingToolbar ? floatingToolbar->volume_label : nullptr; };
+    hooks.show_mute = [this](bool muted) { _controls->update_mute_button(muted); };
     hooks.play_button
-        = [this](bool paused, bool playing) { _update_play_button_icon(paused, playing); };
+        = [this](bool paused, bool playing) { _overlay_ctl->show_play_state(paused, playing); };
     hooks.playlist
         = [this]() -> const QList<Channel> & { return _channel_list->playlist().channels; };
-    hooks.playlist_name = [this] { return current_playlist_name; };
-    hooks.xtream_accounts = [this] { return _get_xtream_accounts(); };
+    hooks.playlist_name = [this] { return _sources->current.name; };
+    hooks.xtream_accounts = [this] { return _xtream_controller->saved_accounts(); };
     hooks.entry_source
-        = [this](const settings::Json &entry) { return _playlist_entry_source(entry); };
+        = [](const settings::Json &entry) { return sources::_playlist_entry_source(entry); };
     hooks.parental_gate = [this] { return &_protection->gate(); };
     hooks.state_saved = [this] {
-        if (restoreMultiviewAction)
-            restoreMultiviewAction->setEnabled(true);
+        if (_menu_bar && _menu_bar->restore_multiview_action)
+            _menu_bar->restore_multiview_action->setEnabled(true);
     };
     _multiview->wire(*_config_store, *_overlay_ctl, *_network, std::move(hooks));
 }

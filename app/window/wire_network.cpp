@@ -7,13 +7,16 @@
 #include "multiview_controller.h"
 #include "network_controller.h"
 #include "network_model.h"
+#include "sources_controller.h"
+#include "xtream_controller.h"
 
 void MainWindow::_wire_network()
 {
     network::NetworkController::Hooks hooks;
     hooks.active_entry = [this] {
-        return network::active_entry(config(), _channel_list->state().xtream_mode,
-            xtream_account().value_or(settings::Json()), current_playlist_key);
+        return network::active_entry(_config_store->config(), _channel_list->state().xtream_mode,
+            _xtream_controller->account().value_or(settings::Json()),
+            _sources ? _sources->current.key : QString());
     };
     hooks.players = [this] {
         QList<MpvPlayer *> players;

@@ -8,11 +8,18 @@
 #include "channels/channel_list_controller.h"
 #include "debug.h"
 #include "fullscreen_keys.h"
+#include "guide_display_controller.h"
 #include "multiview_controller.h"
 #include "multiview_widget.h"
 #include "overlay_controller.h"
+#include "pip_controller.h"
+#include "playback_controller.h"
 #include "playback_rules.h"
+#include "player_controls.h"
+#include "recorder.h"
+#include "theme_controller.h"
 #include "watermark/watermark_label.h"
+#include "watermark/watermark_overlay.h"
 #include "floating_toolbar.h"
 
 #include <QLabel>
@@ -21,34 +28,32 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <functional>
+
 using platform::debug_print;
-
-overlay::OverlayController *MainWindow::_make_overlay_controller()
-{
-    return new overlay::OverlayController(this);
-}
-
-overlay::OverlayState &MainWindow::_overlay_state()
-{
-    return _overlay_ctl->state();
-}
 
 void MainWindow::_wire_overlay()
 {
     overlay::OverlayHooks hooks;
-    hooks.fullscreen = [this] { return is_fullscreen; };
-    hooks.pip_active = [this] { return pip_active; };
-    hooks.multiview_active = [this] { return multiview_active; };
-    hooks.idle = [this] { return _should_show_placeholder(); };
-    hooks.cache_fill_enabled = [this] { return !direct_local_playback; };
+    hooks.fullscreen = [this] { return _fullscreen_keys->is_fullscreen(); };
+    hooks.pip_active = [this] { return _pip->active; };
+    hooks.multiview_active = [this] { return _multiview->active; };
+    hooks.idle = [this] { return _playback->should_show_placeholder(); };
+    hooks.cache_fill_enabled = [this] { return !_playback->now.direct_local; };
     hooks.player_widget = [this] { return videoWidget; };
-    hooks.player = [this] { return _main_player(); };
+    hooks.player = [this] { return _controls->main_player(); };
     hooks.cursor_activity = [this] { _fullscreen_keys->note_cursor_activity(); };
     hooks.watermark = [this]() -> QWidget * { return watermarkOverlay; };
-    hooks.layout_watermark = [this] { _layout_watermark_overlay(); };
-    hooks.layout_guide_panel = [this] { _layout_epg_panel(); };
+    hooks.layout_watermark = [this] {
+        if (_watermark)
+            _watermark->_layout_watermark_overlay();
+    };
+    hooks.layout_guide_panel = [this] {
+        if (_guide_display)
+            _guide_display->layout_panel();
+    };
+    hooks.recording = [this] { return _recorder->active; };
     _overlay_ctl->set_hooks(std::move(hooks));
-    _toolbar_autohide_timer = _overlay_ctl->autohide_timer();
 }
 
 void MainWindow::_init_floating_toolbar()
@@ -60,47 +65,52 @@ void MainWindow::_init_floating_toolbar()
         = new FloatingToolbar(video_container ? video_container : static_cast<QWidget *>(this));
     floatingToolbar = bar;
     _overlay_ctl->set_toolbar(bar);
-    toolbar_mute_btn = bar->mute_btn;
-    toolbar_volume_slider = bar->volume_slider;
-    toolbar_volume_label = bar->volume_label;
 
-    const std::pair<void (FloatingToolbar::*)(), void (MainWindow::*)()> clicks[] = {
-        { &FloatingToolbar::playPauseClicked, &MainWindow::_toolbar_toggle_play_pause },
-        { &FloatingToolbar::stopClicked, &MainWindow::_toolbar_stop },
-        { &FloatingToolbar::fullscreenClicked, &MainWindow::toggle_fullscreen },
-        { &FloatingToolbar::pipClicked, &MainWindow::toggle_pip },
-        { &FloatingToolbar::multiviewClicked, &MainWindow::toggle_multiview },
-        { &FloatingToolbar::recordClicked, &MainWindow::_toolbar_toggle_record },
-        { &FloatingToolbar::recordingsFolderClicked, &MainWindow::open_recordings_folder },
-        { &FloatingToolbar::audioClicked, &MainWindow::_toolbar_cycle_audio },
-        { &FloatingToolbar::subtitleClicked, &MainWindow::_toolbar_cycle_subtitle },
-        { &FloatingToolbar::streamInfoClicked, &MainWindow::_show_stream_info_dialog },
-        { &FloatingToolbar::muteClicked, &MainWindow::_toolbar_toggle_mute },
-        { &FloatingToolbar::screenshotClicked, &MainWindow::_toolbar_screenshot },
-        { &FloatingToolbar::screenshotsFolderClicked, &MainWindow::open_screenshots_folder },
-        { &FloatingToolbar::previousClicked, &MainWindow::play_previous_channel },
-        { &FloatingToolbar::nextClicked, &MainWindow::play_next_channel },
+    const std::pair<void (FloatingToolbar::*)(), std::function<void()>> clicks[] = {
+        { &FloatingToolbar::playPauseClicked, [this] { _toolbar_toggle_play_pause(); } },
+        { &FloatingToolbar::stopClicked, [this] { _toolbar_stop(); } },
+        { &FloatingToolbar::fullscreenClicked, [this] { _fullscreen_keys->toggle_fullscreen(); } },
+        { &FloatingToolbar::pipClicked, [this] { _pip->toggle(); } },
+        { &FloatingToolbar::multiviewClicked, [this] { _multiview->toggle(); } },
+        { &FloatingToolbar::recordClicked,
+            [this] {
+                _recorder->toggle_recording();
+                // The click checked the button; a refused start leaves it as it was.
+                _overlay_ctl->show_recording();
+            } },
+        { &FloatingToolbar::recordingsFolderClicked,
+            [this] { _recorder->open_recordings_folder(); } },
+        { &FloatingToolbar::audioClicked, [this] { _toolbar_cycle_audio(); } },
+        { &FloatingToolbar::subtitleClicked, [this] { _toolbar_cycle_subtitle(); } },
+        { &FloatingToolbar::streamInfoClicked, [this] { _show_stream_info_dialog(); } },
+        { &FloatingToolbar::muteClicked, [this] { _controls->toolbar_toggle_mute(); } },
+        { &FloatingToolbar::screenshotClicked, [this] { _controls->take_screenshot(); } },
+        { &FloatingToolbar::screenshotsFolderClicked,
+            [this] { _controls->open_screenshots_folder(); } },
+        { &FloatingToolbar::previousClicked, [this] { _playback->play_previous_channel(); } },
+        { &FloatingToolbar::nextClicked, [this] { _playback->play_next_channel(); } },
     };
     for (const auto &[signal, slot] : clicks)
-        connect(bar, signal, this, [this, slot] { (this->*slot)(); });
-    connect(bar, &FloatingToolbar::volumeChanged, this, &MainWindow::_toolbar_volume_changed);
+        connect(bar, signal, this, slot);
+    connect(bar, &FloatingToolbar::volumeChanged, this,
+        [this](int value) { _controls->toolbar_volume_changed(value); });
 
-    _apply_toolbar_theme();
-    _update_record_button_icon();
-    _sync_toolbar_state_from_player();
+    _overlay_ctl->apply_toolbar_theme(_theme->palette);
+    _overlay_ctl->show_recording();
+    _controls->sync_toolbar_from_player();
     bar->adjustSize();
     bar->update_mask();
     bar->raise();
     if (buffer_bar)
         buffer_bar->raise();
-    _layout_overlays();
-    _update_floating_toolbar_visibility();
+    _overlay_ctl->layout();
+    _overlay_ctl->update_toolbar_visibility();
 }
 
 // The transport buttons reach playback, multi-view and recording.
 void MainWindow::_toolbar_toggle_play_pause()
 {
-    if (multiview_active && _multiview->is_open()) {
+    if (_multiview->active && _multiview->is_open()) {
         MpvPlayer *cell = _multiview->active_player();
         if (!cell)
             return;
@@ -108,14 +118,14 @@ void MainWindow::_toolbar_toggle_play_pause()
             const bool paused = playback::value_truth(cell->get_property(QStringLiteral("pause")));
             cell->command({ QStringLiteral("set"), QStringLiteral("pause"),
                 paused ? QStringLiteral("no") : QStringLiteral("yes") });
-            _update_play_button_icon(!paused, true);
+            _overlay_ctl->show_play_state(!paused, true);
         } catch (const std::exception &e) {
             debug_print(
                 QStringLiteral("[MultiView] Play/pause failed: ") + QString::fromUtf8(e.what()));
         }
         return;
     }
-    MpvPlayer *p = _main_player();
+    MpvPlayer *p = _controls->main_player();
     if (!p)
         return;
     bool paused = false;
@@ -127,7 +137,7 @@ void MainWindow::_toolbar_toggle_play_pause()
     try {
         p->command({ QStringLiteral("set"), QStringLiteral("pause"),
             paused ? QStringLiteral("no") : QStringLiteral("yes") });
-        _update_play_button_icon(!paused, true);
+        _overlay_ctl->show_play_state(!paused, true);
     } catch (const std::exception &e) {
         debug_print(QStringLiteral("Toolbar play/pause failed: ") + QString::fromUtf8(e.what()));
     }
@@ -136,27 +146,19 @@ void MainWindow::_toolbar_toggle_play_pause()
 void MainWindow::_toolbar_stop()
 {
     // The recording ends before the stream it records.
-    if (is_recording_active)
-        stop_recording();
-    if (multiview_active) {
+    if (_recorder->active)
+        _recorder->stop_recording();
+    if (_multiview->active) {
         debug_print(QStringLiteral("[MultiView] Stop pressed - exiting multi-view"));
-        _exit_multiview(false);
+        _multiview->leave(false);
         return;
     }
-    _stop_playback();
-}
-
-void MainWindow::_toolbar_toggle_record()
-{
-    toggle_recording();
-    // The click checked the button; a refused start leaves it as it was.
-    _update_record_button_icon();
+    _playback->stop_playback();
 }
 
 void MainWindow::_wire_fullscreen_keys()
 {
     overlay::FullscreenKeysHooks hooks;
-    hooks.is_fullscreen = [this] { return is_fullscreen; };
     hooks.show_window_fullscreen = [this](bool fullscreen) {
         if (fullscreen) {
             setProperty("fullscreenMode", true);
@@ -175,27 +177,27 @@ void MainWindow::_wire_fullscreen_keys()
             if (statusLabel && !statusLabel->text().isEmpty())
                 statusLabel->show();
         }
-        is_fullscreen = fullscreen;
     };
-    hooks.pip_active = [this] { return pip_active; };
-    hooks.multiview_active = [this] { return multiview_active; };
-    hooks.idle = [this] { return _should_show_placeholder(); };
+    hooks.pip_active = [this] { return _pip->active; };
+    hooks.multiview_active = [this] { return _multiview->active; };
+    hooks.idle = [this] { return _playback->should_show_placeholder(); };
     hooks.leave_cell_fullscreen = [this] {
-        if (multiview_active && multiview_widget() && multiview_widget()->is_chrome_hidden())
-            multiview_widget()->restore_grid();
+        if (_multiview->active && _multiview->grid_view
+            && _multiview->grid_view->is_chrome_hidden())
+            _multiview->grid_view->restore_grid();
         _multiview->cell_fullscreen = false;
     };
     hooks.reset_hover = [this] {
-        _overlay.toolbar_hover_active = false;
-        _overlay.buffer_hover_active = false;
+        _overlay_ctl->state().toolbar_hover_active = false;
+        _overlay_ctl->state().buffer_hover_active = false;
     };
     hooks.start_hover_poll = [this] { _overlay_ctl->hover_poll_timer()->start(); };
     hooks.fullscreen_changed = [this] {
-        _update_recording_indicator_visibility();
-        _update_floating_toolbar_visibility();
-        _update_buffer_bar_visibility();
-        _layout_overlays();
-        if (multiview_active)
+        _recorder->update_indicator_visibility();
+        _overlay_ctl->update_toolbar_visibility();
+        _overlay_ctl->update_bar_visibility();
+        _overlay_ctl->layout();
+        if (_multiview->active)
             QTimer::singleShot(50, this, [this] { _multiview->resize_to_container(); });
     };
     hooks.cursor_targets = [this] {
@@ -206,65 +208,62 @@ void MainWindow::_wire_fullscreen_keys()
             out << videoWidget;
         return out;
     };
-    hooks.run_shortcut = [this](const overlay::KeyRow &row) { _run_shortcut(row); };
-    hooks.player = [this] { return _main_player(); };
+    hooks.run_shortcut = [this](const overlay::KeyRow &row) {
+        using A = overlay::KeyAction;
+        switch (row.action) {
+        case A::TogglePause:
+            _toolbar_toggle_play_pause();
+            break;
+        case A::Screenshot:
+            _controls->take_screenshot();
+            break;
+        case A::Stop:
+            _toolbar_stop();
+            break;
+        case A::VolumeDown:
+            _controls->adjust_volume(-5);
+            break;
+        case A::VolumeUp:
+            _controls->adjust_volume(5);
+            break;
+        case A::FrameStep:
+            _controls->frame_step();
+            break;
+        case A::FrameBackStep:
+            _controls->frame_back_step();
+            break;
+        case A::Seek:
+            _controls->seek(row.seconds);
+            break;
+        case A::NextChannel:
+            _playback->play_next_channel();
+            break;
+        case A::PreviousChannel:
+            _playback->play_previous_channel();
+            break;
+        case A::CycleSubtitles:
+            _controls->cycle_subtitles(row.direction);
+            break;
+        case A::ToggleRecording:
+            _recorder->toggle_recording();
+            break;
+        case A::Back:
+            _channel_list->back();
+            break;
+        case A::ToggleMultiview:
+            _multiview->toggle();
+            break;
+        case A::TogglePip:
+            _pip->toggle();
+            break;
+        // Fullscreen's own keys and the swallowed ones never come here.
+        case A::None:
+        case A::Swallow:
+        case A::ToggleFullscreen:
+        case A::ExitFullscreen:
+            break;
+        }
+    };
+    hooks.player = [this] { return _controls->main_player(); };
     _fullscreen_keys = new overlay::FullscreenKeys(*this, std::move(hooks), this);
-}
-
-void MainWindow::_run_shortcut(const overlay::KeyRow &row)
-{
-    using A = overlay::KeyAction;
-    switch (row.action) {
-    case A::TogglePause:
-        _toolbar_toggle_play_pause();
-        break;
-    case A::Screenshot:
-        _toolbar_screenshot();
-        break;
-    case A::Stop:
-        _toolbar_stop();
-        break;
-    case A::VolumeDown:
-        _adjust_volume(-5);
-        break;
-    case A::VolumeUp:
-        _adjust_volume(5);
-        break;
-    case A::FrameStep:
-        _menu_frame_step();
-        break;
-    case A::FrameBackStep:
-        _menu_frame_back_step();
-        break;
-    case A::Seek:
-        _menu_seek(row.seconds);
-        break;
-    case A::NextChannel:
-        play_next_channel();
-        break;
-    case A::PreviousChannel:
-        play_previous_channel();
-        break;
-    case A::CycleSubtitles:
-        _cycle_subtitles(row.direction);
-        break;
-    case A::ToggleRecording:
-        toggle_recording();
-        break;
-    case A::Back:
-        _channel_list->back();
-        break;
-    case A::ToggleMultiview:
-        toggle_multiview();
-        break;
-    case A::TogglePip:
-        toggle_pip();
-        break;
-    // Fullscreen's own keys and the swallowed ones never come here.
-    case A::None:
-    case A::Swallow:
-    case A::ToggleFullscreen:
-    case A::ExitFullscreen:
-        break;
-    }
 }

@@ -7,33 +7,26 @@
 #include "watermark/watermark_overlay.h"
 
 #include "floating_toolbar.h"
+#include "fullscreen_keys.h"
 #include "idle_pictures.h"
+#include "multiview_controller.h"
 #include "overlay_controller.h"
 #include "pip_controller.h"
 #include "playback_controller.h"
 
 #include <QLabel>
 
-pip::PipController *MainWindow::_make_pip_controller()
-{
-    return new pip::PipController(*this);
-}
-
-bool &MainWindow::_pip_active_flag()
-{
-    return _pip->active;
-}
-
 void MainWindow::_wire_pip()
 {
+    _pip = new pip::PipController(*this);
     pip::PipHooks hooks;
-    hooks.multiview_active = [this] { return multiview_active; };
-    hooks.idle = [this] { return _should_show_placeholder(); };
-    hooks.fullscreen = [this] { return is_fullscreen; };
-    hooks.toggle_fullscreen = [this] { toggle_fullscreen(); };
+    hooks.multiview_active = [this] { return _multiview->active; };
+    hooks.idle = [this] { return _playback->should_show_placeholder(); };
+    hooks.fullscreen = [this] { return _fullscreen_keys->is_fullscreen(); };
+    hooks.toggle_fullscreen = [this] { _fullscreen_keys->toggle_fullscreen(); };
     hooks.player_widget = [this]() -> QWidget * { return videoWidget; };
     hooks.video_area = [this] { return video_container; };
-    hooks.show_placeholder = [this](bool visible) { _show_video_placeholder(visible); };
+    hooks.show_placeholder = [this](bool visible) { _playback->show_placeholder(visible); };
     hooks.hide_idle_pictures
         = [this] { hide_idle_pictures(videoPlaceholder, _playback->placeholder_video()); };
     hooks.toolbar = [this]() -> QWidget * { return floatingToolbar; };

@@ -9,14 +9,28 @@
 #include "channels/parental_gate.h"
 #include "channels/protection_controller.h"
 #include "channels/recent_menu.h"
+#include "detail_controller.h"
 #include "floating_toolbar.h"
+#include "fullscreen_keys.h"
+#include "guide_display_controller.h"
+#include "menu_bar.h"
 #include "multiview_controller.h"
+#include "network_controller.h"
+#include "overlay_controller.h"
 #include "overlay_state.h"
+#include "paths.h"
+#include "pip_controller.h"
 #include "playback_controller.h"
 #include "player_controls.h"
 #include "playlist_workers.h"
 #include "recorder.h"
+#include "resume_tracker.h"
+#include "source_dialogs.h"
+#include "source_rules.h"
+#include "sources_controller.h"
 #include "watermark/watermark_label.h"
+#include "watermark/watermark_overlay.h"
+#include "xtream_controller.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -28,49 +42,53 @@ void MainWindow::_wire_playback()
     playback::RecorderHooks hooks;
     hooks.player = [this] { return videoWidget; };
     hooks.indicator = [this] { return recordIndicator; };
-    hooks.toggle_action = [this] { return toggleRecordAction; };
-    hooks.buffer_mode_actions
-        = [this] { return std::pair(lowLatencyAction, bufferedRecordingAction); };
-    hooks.multiview_active = [this] { return multiview_active; };
-    hooks.fullscreen = [this] { return is_fullscreen; };
+    hooks.toggle_action = [this] { return _menu_bar ? _menu_bar->toggle_record_action : nullptr; };
+    hooks.buffer_mode_actions = [this] {
+        return std::pair(_menu_bar->low_latency_action, _menu_bar->buffered_recording_action);
+    };
+    hooks.multiview_active = [this] { return _multiview->active; };
+    hooks.fullscreen = [this] { return _fullscreen_keys->is_fullscreen(); };
     hooks.player_busy = [this] { return _playback->player_busy(); };
-    hooks.channel_name = [this] { return current_channel_name; };
+    hooks.channel_name = [this] { return _playback->now.channel_name; };
     hooks.offline_clip = [this] { return offline_video_path; };
     hooks.play_recordable = [this](const QString &url, const QString &name) {
         _playback->play_recordable(url, name);
     };
-    hooks.update_record_button = [this] { _update_record_button_icon(); };
-    _recorder
-        = new playback::Recorder(*_config_store, this, is_recording_active, std::move(hooks), this);
+    hooks.update_record_button = [this] { _overlay_ctl->show_recording(); };
+    _recorder = new playback::Recorder(*_config_store, this, std::move(hooks), this);
 
     playback::PlayerControlsHooks controls;
     controls.player = [this] { return videoWidget; };
-    controls.volume_slider = [this] { return toolbar_volume_slider; };
-    controls.volume_label = [this] { return toolbar_volume_label; };
-    controls.mute_button = [this] { return toolbar_mute_btn; };
+    controls.volume_slider
+        = [this] { return floatingToolbar ? floatingToolbar->volume_slider : nullptr; };
+    controls.volume_label
+        = [this] { return floatingToolbar ? floatingToolbar->volume_label : nullptr; };
+    controls.mute_button = [this] { return floatingToolbar ? floatingToolbar->mute_btn : nullptr; };
     controls.mute_icon = [this](bool muted) {
-        return toolbar_mute_icons.value(muted ? QStringLiteral("muted") : QStringLiteral("normal"));
+        return floatingToolbar ? floatingToolbar->mute_icons.value(
+                   muted ? QStringLiteral("muted") : QStringLiteral("normal"))
+                               : QIcon();
     };
     controls.update_play_button
-        = [this](bool paused, bool playing) { _update_play_button_icon(paused, playing); };
+        = [this](bool paused, bool playing) { _overlay_ctl->show_play_state(paused, playing); };
     controls.grid_toggle_mute = [this] { return _multiview->toggle_mute(); };
     controls.grid_change_volume = [this](int value) { return _multiview->change_volume(value); };
-    controls.grid_open = [this] { return multiview_active && _multiview->is_open(); };
+    controls.grid_open = [this] { return _multiview->active && _multiview->is_open(); };
     controls.grid_player = [this] { return _multiview->active_player(); };
     controls.grid_screenshot_dir = [this] { return _multiview->active_screenshot_dir(); };
     _controls = new playback::PlayerControls(*_config_store, std::move(controls), this);
 
     playback::PlaybackHooks play;
     play.player = [this] { return videoWidget; };
-    play.all_players = [this] { return _all_players(); };
-    play.main_player = [this] { return _main_player(); };
+    play.all_players = [this] { return _network->players(); };
+    play.main_player = [this] { return _controls->main_player(); };
     play.video_area = [this] { return video_container; };
     play.still_placeholder = [this] { return videoPlaceholder; };
     play.still_pixmap = [this] { return base_placeholder_pixmap.value_or(QPixmap()); };
     play.status_label = [this] { return statusLabel; };
-    play.fullscreen = [this] { return is_fullscreen; };
-    play.toggle_fullscreen = [this] { toggle_fullscreen(); };
-    play.pip_active = [this] { return pip_active; };
+    play.fullscreen = [this] { return _fullscreen_keys->is_fullscreen(); };
+    play.toggle_fullscreen = [this] { _fullscreen_keys->toggle_fullscreen(); };
+    play.pip_active = [this] { return _pip->active; };
     play.channel_list = [this] { return sidebar; };
     play.playlist
         = [this]() -> const QList<Channel> & { return _channel_list->playlist().channels; };
@@ -85,23 +103,26 @@ void MainWindow::_wire_playback()
         return _multiview->play_in_active_cell(url, name);
     };
     play.xtream_mode = [this] { return _channel_list->state().xtream_mode; };
-    play.xtream_account
-        = [this]() -> const std::optional<settings::Json> & { return xtream_account(); };
-    play.detail_context = [this]() -> const settings::Json & { return detail_context(); };
+    play.xtream_account = [this]() -> const std::optional<settings::Json> & {
+        return _xtream_controller->account();
+    };
+    play.detail_context = [this]() -> const settings::Json & { return _detail->context(); };
     play.show_detail_page = [this] { _show_detail_page(); };
-    play.file_needs_reopening
-        = [this](const QString &source) { return _local_file_needs_reopening(source); };
-    play.tell_to_open_file_again = [this] { _tell_to_open_file_again(); };
-    play.prompt_resume = [this](const QString &key) { return _maybe_prompt_resume(key); };
+    play.file_needs_reopening = [this](const QString &source) {
+        return _source_dialogs->local_file_needs_reopening(source);
+    };
+    play.tell_to_open_file_again = [this] { _source_dialogs->tell_to_open_file_again(); };
+    play.prompt_resume = [this](const QString &key) { return _resume->ask_resume(key); };
     play.resume_seek_sent = [this](std::optional<double> target) {
         if (target)
-            _resume_seek_asked(*target);
+            _resume->seek_asked(*target);
         else
-            _forget_resume_seek();
+            _resume->forget_seek();
     };
-    play.live_epg = [this]() -> const settings::Json & { return _current_live_epg; };
-    play.set_live_epg = [this](const settings::Json &ctx) { _set_current_live_epg(ctx); };
-    play.ensure_live_epg = [this] { _ensure_current_live_epg(); };
+    play.live_epg = [this]() -> const settings::Json & { return _guide_display->live_context(); };
+    play.set_live_epg
+        = [this](const settings::Json &ctx) { _guide_display->set_live_context(ctx); };
+    play.ensure_live_epg = [this] { _guide_display->ensure_live_context(); };
     play.record_last_channel = [this](const QString &name, const QString &url) {
         _recent->record_last_channel(name, url);
     };
@@ -111,79 +132,49 @@ void MainWindow::_wire_playback()
               _recent->add_recent_channel(name, url, resume_key, entry_type, epg_ctx);
           };
     play.refresh_title = [this](const QString &name) { _refresh_window_title(name); };
-    play.pick_watermark = [this] { _select_random_watermark(); };
+    play.pick_watermark = [this] {
+        if (_watermark && !_watermark->_watermark_entries.isEmpty())
+            _watermark->_select_random_watermark();
+    };
     play.watermark_started = [this] {
         if (watermarkOverlay)
             watermarkOverlay->setEnabled(true);
-        _restart_watermark_movie();
+        if (_watermark)
+            _watermark->_restart_watermark_movie();
     };
     play.watermark_idle = [this](bool idle) {
         if (!watermarkOverlay)
             return;
         if (idle) {
-            _pause_watermark_animation();
+            _watermark->_pause_watermark_animation();
             watermarkOverlay->hide();
             watermarkOverlay->setEnabled(false);
         } else {
             watermarkOverlay->setEnabled(true);
-            _resume_watermark_animation();
+            _watermark->_resume_watermark_animation();
         }
     };
-    play.watermark_unhover = [this] { _update_watermark_hover_state(false); };
-    play.loading_overlay = [this](bool visible) { _show_video_loading_overlay(visible); };
+    play.watermark_unhover = [this] {
+        if (_watermark)
+            _watermark->_update_watermark_hover_state(false);
+    };
+    play.loading_overlay = [this](bool visible) { _overlay_ctl->show_loading(visible); };
     play.play_button
-        = [this](bool paused, bool playing) { _update_play_button_icon(paused, playing); };
-    play.show_toolbar_after_start = [this] {
-        // Outside fullscreen and multi-view the toolbar comes up for a while.
-        if (is_fullscreen || multiview_active)
-            return;
-        if (_overlay.show_floating_toolbar && floatingToolbar) {
-            _overlay.toolbar_hover_active = true;
-            floatingToolbar->show();
-            floatingToolbar->raise();
-            _toolbar_autohide_timer->stop();
-            _toolbar_autohide_timer->start(_overlay.autohide_after_start_ms);
-        }
-        _layout_overlays();
-    };
-    play.overlays_idle = [this](bool idle) {
-        if (idle && pip_active) {
-            // The controls stay up over the empty area; they drive the small
-            // window's player.
-            for (QWidget *w : std::initializer_list<QWidget *> { floatingToolbar, buffer_bar }) {
-                if (w)
-                    w->raise();
-            }
-            _show_video_loading_overlay(false);
-        } else if (idle) {
-            // The bar's labels go with it: they would float over the idle clip.
-            for (QWidget *w : std::initializer_list<QWidget *> { floatingToolbar, buffer_bar,
-                     buffer_time_left, buffer_cache_label, buffer_time_right }) {
-                if (w)
-                    w->hide();
-            }
-            _show_video_loading_overlay(false);
-        } else {
-            _update_buffer_bar_visibility();
-            _show_video_loading_overlay(false);
-            _overlay.toolbar_hover_active = false;
-            _overlay.buffer_hover_active = false;
-            _update_floating_toolbar_visibility();
-        }
-    };
+        = [this](bool paused, bool playing) { _overlay_ctl->show_play_state(paused, playing); };
+    play.show_toolbar_after_start = [this] { _overlay_ctl->show_toolbar_after_start(); };
+    play.overlays_idle = [this](bool idle) { _overlay_ctl->set_idle(idle); };
     play.update_download_rates = [this] {
         if (_playlist_workers)
             _playlist_workers->_update_playlist_refresh_rate_limits();
     };
     play.load_playlist = [this](const QString &source, bool is_url) {
         if (is_url)
-            load_playlist_from_url(source);
+            _sources->load_playlist_from_url(source);
         else
-            load_playlist_from_file(source);
+            _sources->load_playlist_from_file(source);
     };
     _playback = new playback::PlaybackController(*_config_store, *_recorder,
-        { current_channel_name, current_channel_index, direct_local_playback, current_resume_key,
-            pending_seek_position, _channel_list->state().detail_return_armed,
+        { current_channel_index, _channel_list->state().detail_return_armed,
             _channel_list->state().detail_return_active, offline_video_path },
         std::move(play), this);
 }
@@ -191,7 +182,8 @@ void MainWindow::_wire_playback()
 // Once the window has built its player, video area and menus.
 void MainWindow::_setup_playback()
 {
-    _playback->set_last_local_dir(_get_last_local_dir());
+    _playback->set_last_local_dir(
+        dialogs::last_local_dir(_config_store->config(), platform::get_user_home()));
     _channel_list->state().user_lists.recent_channels = _recent->load_recent_channels();
     _recent->update_recent_menu();
     _playback->build_idle_clip(get_resource_path(QStringLiteral("base.mp4")));
@@ -211,27 +203,31 @@ void MainWindow::_connect_player_signals()
     connect(videoWidget, &MPVWidget::bufferingChanged, this, &MainWindow::_on_buffer_state_changed,
         Qt::QueuedConnection);
     _recorder->connect_player(videoWidget);
-    connect(videoWidget, &MPVWidget::positionUpdated, this, &MainWindow::_on_playback_position,
+    // The bar shows the position before the resume point records it.
+    connect(videoWidget, &MPVWidget::positionUpdated, _overlay_ctl,
+        &overlay::OverlayController::set_position, Qt::QueuedConnection);
+    connect(videoWidget, &MPVWidget::positionUpdated, _resume, &resume::ResumeTracker::record,
         Qt::QueuedConnection);
     connect(videoWidget, &MPVWidget::rightClicked, this,
-        [this](const QPoint &pos) { _on_video_right_click(pos); });
-    connect(videoWidget, &MPVWidget::doubleClicked, this, &MainWindow::toggle_fullscreen,
-        Qt::QueuedConnection);
-    connect(videoWidget, &MPVWidget::fullscreenRequested, this, &MainWindow::toggle_fullscreen,
-        Qt::QueuedConnection);
+        [this](const QPoint &pos) { _overlay_ctl->on_player_right_click(pos); });
+    connect(videoWidget, &MPVWidget::doubleClicked, _fullscreen_keys,
+        &overlay::FullscreenKeys::toggle_fullscreen, Qt::QueuedConnection);
+    connect(videoWidget, &MPVWidget::fullscreenRequested, _fullscreen_keys,
+        &overlay::FullscreenKeys::toggle_fullscreen, Qt::QueuedConnection);
 }
 
 void MainWindow::_on_buffer_state_changed(double percent, bool paused_for_cache)
 {
     const bool counts = !std::isnan(percent) && percent >= 0;
-    _overlay.toolbar_buffering = paused_for_cache;
+    overlay::OverlayState &state = _overlay_ctl->state();
+    state.toolbar_buffering = paused_for_cache;
     const double fill = counts ? std::clamp(percent, 0.0, 100.0) : 0.0;
-    _overlay.fill_percent = _cache_fill_enabled() ? fill : 0.0;
-    _update_buffer_bar_visibility();
-    if (paused_for_cache && !is_fullscreen)
-        _show_toolbar_for_interaction(false); // kept up while the player waits
+    state.fill_percent = _overlay_ctl->cache_fill_enabled() ? fill : 0.0;
+    _overlay_ctl->update_bar_visibility();
+    if (paused_for_cache && !_fullscreen_keys->is_fullscreen())
+        _overlay_ctl->show_toolbar_for_interaction(false); // kept up while the player waits
     if (!paused_for_cache)
-        _maybe_hide_toolbar_fullscreen();
-    _layout_overlays();
-    _update_buffer_info_labels();
+        _overlay_ctl->maybe_hide_toolbar_fullscreen();
+    _overlay_ctl->layout();
+    _overlay_ctl->refresh_labels();
 }

@@ -14,11 +14,16 @@
 #include "guide/guide_engine.h"
 #include "help_controller.h"
 #include "logo_queue.h"
+#include "menu_bar.h"
 #include "mpv_widget.h"
+#include "playback_controller.h"
 #include "playlist_loader.h"
+#include "playlist_policy.h"
 #include "prefs_controller.h"
 #include "recorder.h"
 #include "relauncher.h"
+#include "sources_controller.h"
+#include "watermark/watermark_overlay.h"
 
 #include <QAction>
 
@@ -28,13 +33,13 @@ namespace keys = settings::keys;
 void MainWindow::_wire_prefs()
 {
     prefs::PrefsController::Hooks hooks;
-    hooks.active_language = [this] { return active_language; };
-    hooks.startup_action = [this] { return startup_action; };
-    hooks.default_epg_offset = [this] { return _get_default_epg_offset(); };
-    hooks.epg_reload_policy = [this] { return _get_epg_reload_policy(); };
+    hooks.startup_action = [this] { return _sources->current.startup_action; };
+    hooks.default_epg_offset
+        = [this] { return sources::_get_default_epg_offset(_config_store->config()); };
+    hooks.epg_reload_policy = [this] { return _guide->_get_epg_reload_policy(); };
     hooks.category_sort = [this] { return _channel_list->state().category_sort_order; };
     hooks.channel_sort = [this] { return _channel_list->state().channel_sort_order; };
-    hooks.watermark_enabled = [this] { return watermark_enabled; };
+    hooks.watermark_enabled = [this] { return _watermark->watermark_enabled; };
     hooks.record_indicator_shown = [this] { return _recorder->show_indicator(); };
     hooks.protected_categories = [this] { return _protection->protected_categories(); };
 
@@ -44,10 +49,10 @@ void MainWindow::_wire_prefs()
     hooks.add_help_dot
         = [this](QGroupBox *group, const QString &anchor) { _help->_add_help_dot(group, anchor); };
 
-    hooks.set_startup_action = [this](const QString &mode) { set_startup_action(mode); };
+    hooks.set_startup_action = [this](const QString &mode) { _sources->set_startup_action(mode); };
     hooks.rate_limits_changed = [this] {
-        if (_playlist_loader)
-            _playlist_loader->_update_playlist_refresh_rate_limits();
+        if (_sources)
+            _sources->loader()->_update_playlist_refresh_rate_limits();
     };
     hooks.set_category_sort
         = [this](const QString &order) { _channel_list->set_category_sort(order); };
@@ -55,7 +60,7 @@ void MainWindow::_wire_prefs()
         = [this](const QString &order) { _channel_list->set_channel_sort(order); };
     hooks.deinterlace_changed = [this](bool enabled) {
         if (videoWidget && videoWidget->playback_started.load())
-            _apply_deinterlace(enabled);
+            _playback->apply_deinterlace(enabled);
     };
     // The menu entries' handlers do the rest.
     hooks.set_watermark = [this](bool enabled) {
@@ -63,12 +68,12 @@ void MainWindow::_wire_prefs()
             watermarkAction->setChecked(enabled);
     };
     hooks.set_record_indicator = [this](bool shown) {
-        if (recordIndicatorAction)
-            recordIndicatorAction->setChecked(shown);
+        if (_menu_bar && _menu_bar->record_indicator_action)
+            _menu_bar->record_indicator_action->setChecked(shown);
     };
     hooks.guide_policy_changed = [this] {
-        _configure_epg_auto_reload(true);
-        _maybe_run_startup_epg_reload();
+        _guide->_configure_epg_auto_reload(true);
+        _guide->_maybe_run_startup_epg_reload();
     };
 
     hooks.restart = [this] { _relauncher->restart_application(); };
@@ -80,7 +85,7 @@ void MainWindow::_wire_prefs()
         _logo_queue->clear_icon_queue();
         _logo_queue->channel_icons.clear();
     };
-    hooks.epg_cache_dir = [this] { return _epg_cache_dir(); };
+    hooks.epg_cache_dir = [this] { return _guide->_epg_cache_dir(); };
     hooks.forget_guide_indices = [this] {
         _guide->_epg_indices.clear();
         _guide->_epg_channel_names.clear();
@@ -88,8 +93,8 @@ void MainWindow::_wire_prefs()
         _guide->_epg_index_order.clear();
         _guide->_epg_index_sources.clear();
     };
-    hooks.playlist_cache = [this] { return _playlist_loader->cache; };
-    hooks.playlist_cache_cleared = [this] { _refresh_playlist_header(); };
+    hooks.playlist_cache = [this] { return _sources->loader()->cache; };
+    hooks.playlist_cache_cleared = [this] { _sources->refresh_header(); };
     hooks.record_dir = [this] { return _recorder->record_dir(); };
     hooks.list_cleared = [this](const QString &key) {
         channels::ChannelListState &list = _channel_list->state();

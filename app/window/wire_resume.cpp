@@ -3,15 +3,17 @@
 
 #include "main_window.h"
 
+#include "playback_controller.h"
 #include "resume_tracker.h"
+#include "xtream_controller.h"
 
 void MainWindow::_wire_resume()
 {
     resume::ResumeTracker::Hooks hooks;
-    hooks.account = [this] { return xtream_account(); };
-    hooks.playing_key = [this] { return current_resume_key; };
-    hooks.local_playback = [this] { return direct_local_playback; };
-    hooks.seek_pending = [this] { return pending_seek_position.has_value(); };
+    hooks.account = [this] { return _xtream_controller->account(); };
+    hooks.playing_key = [this] { return _playback->now.resume_key; };
+    hooks.local_playback = [this] { return _playback->now.direct_local; };
+    hooks.seek_pending = [this] { return _playback->now.pending_seek.has_value(); };
     _resume = new resume::ResumeTracker(this, *_config_store, std::move(hooks));
     _resume->load();
 }

@@ -13,13 +13,20 @@
 #include "guide_engine.h"
 #include "guide_sources.h"
 #include "help_controller.h"
+#include "loading_overlay.h"
+#include "multiview_controller.h"
+#include "network_controller.h"
+#include "playback_controller.h"
 #include "playlist_header.h"
 #include "playlist_loader.h"
 #include "playlist_manager_dialog.h"
+#include "recorder.h"
 #include "source_dialogs.h"
 #include "sources_controller.h"
 #include "xtream_browser.h"
+#include "xtream_controller.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -30,29 +37,31 @@ void MainWindow::_wire_sources()
 {
     sources::PlaylistWindowHooks loading;
     loading.xtream_mode = [this] { return _channel_list->state().xtream_mode; };
-    loading.is_playing = [this] { return std::optional<bool>(_is_playback_active()); };
+    loading.is_playing = [this] { return std::optional<bool>(_recorder->is_playback_active()); };
     loading.playlist_headers
-        = [this](const sources::Json &entry) { return _build_playlist_headers(entry); };
-    loading.entry_proxies = [this](const sources::Json &entry) { return _entry_proxies(entry); };
-    loading.show_loading_overlay = [this](const QString &text) { show_loading_overlay(text); };
-    loading.hide_loading_overlay = [this] { hide_loading_overlay(); };
+        = [this](const sources::Json &entry) { return _network->playlist_headers(entry); };
+    loading.entry_proxies
+        = [this](const sources::Json &entry) { return _network->entry_proxies(entry); };
+    loading.show_loading_overlay
+        = [this](const QString &text) { loadingOverlay->show_message(text); };
+    loading.hide_loading_overlay = [this] { loadingOverlay->hide_overlay(); };
     loading.status_fields_changed = [this] {
         if (auto *manager = _source_dialogs->manager())
             manager->_update_playlist_epg_status_label();
     };
     loading.local_file_needs_reopening
-        = [this](const QString &path) { return _local_file_needs_reopening(path); };
-    loading.tell_to_open_file_again = [this] { _tell_to_open_file_again(); };
+        = [this](const QString &path) { return _source_dialogs->local_file_needs_reopening(path); };
+    loading.tell_to_open_file_again = [this] { _source_dialogs->tell_to_open_file_again(); };
 
     sources::SourcesController::Hooks hooks;
     hooks.account_name = [this]() -> std::optional<QString> {
-        if (!xtream_account())
+        if (!_xtream_controller->account())
             return std::nullopt;
-        return settings::get_text(*xtream_account(), "name");
+        return settings::get_text(*_xtream_controller->account(), "name");
     };
     hooks.leave_account = [this] {
-        if (_xtream->reset(std::nullopt))
-            hide_loading_overlay();
+        if (_xtream_controller->browser()->reset(std::nullopt))
+            loadingOverlay->hide_overlay();
         channels::ChannelListState &state = _channel_list->state();
         state.xtream_mode = false;
         state.xtream_level = QStringLiteral("root");
@@ -66,7 +75,7 @@ void MainWindow::_wire_sources()
             detailContainer->context = settings::Json::object();
     };
     hooks.apply_entry_network
-        = [this](const settings::Json &entry) { _apply_entry_network_to_player(entry); };
+        = [this](const settings::Json &entry) { _network->apply_entry_to_players(entry); };
     hooks.take_playlist = [this](const sources::ParsedPlaylistPtr &playlist) {
         channels::LoadedPlaylist &loaded = _channel_list->playlist();
         loaded.parsed_playlist = playlist;
@@ -93,15 +102,15 @@ void MainWindow::_wire_sources()
             _channel_list->show_all_channels_flat();
         else
             _channel_list->show_categories();
-        clear_status();
+        _playback->clear_status();
     };
     hooks.open_guide = [this] {
-        std::optional<QString> guide_key = _current_epg_key();
+        std::optional<QString> guide_key = _guide->current_key();
         if (!guide_key)
             guide_key = guide::source_key(QStringLiteral("playlist"),
-                !current_playlist_key.isEmpty() ? current_playlist_key : current_playlist_name);
-        _ensure_epg_index_loaded(*guide_key);
-        _schedule_startup_epg_reload();
+                !_sources->current.key.isEmpty() ? _sources->current.key : _sources->current.name);
+        _guide->_ensure_epg_index_loaded(*guide_key);
+        _guide->schedule_startup_reload();
     };
     hooks.refresh_title = [this] { _refresh_window_title(); };
     hooks.open_category = [this]() -> std::optional<QString> {
@@ -118,56 +127,61 @@ void MainWindow::_wire_sources()
     hooks.play_last_channel = [this](const QString &source, const QString &label) {
         // The last channel's record holds its category.
         if (_protection->gate().allow_url(source))
-            _play_single_source(source, label);
+            _playback->play_single_source(source, label);
     };
-    hooks.open_account
-        = [this](const QString &name, const QString &username, const QString &password,
-              const QString &server) { load_xtream_account(name, username, password, server); };
+    hooks.open_account = [this](const QString &name, const QString &username,
+                             const QString &password, const QString &server) {
+        _xtream_controller->load_account(name, username, password, server);
+    };
     hooks.restore_multiview = [this] {
-        if (const std::optional<MultiViewState> state = _get_saved_multiview_state())
-            _restore_multiview_state(*state);
+        if (const std::optional<MultiViewState> state = _multiview->saved_state())
+            _multiview->restore_state(*state);
     };
     hooks.prune_guide_cache = &guide::_prune_epg_cache;
 
     dialogs::SourceDialogs::Hooks dialog_hooks;
-    dialog_hooks.default_user_agent = [this] { return _get_default_playlist_user_agent(); };
+    dialog_hooks.default_user_agent = [this] { return _network->default_playlist_user_agent(); };
     dialog_hooks.store_build = [this] { return _help->_store_build; };
     dialogs::PlaylistManagerDialog::Hooks &manager = dialog_hooks.manager;
-    manager.entry_proxies = [this](const settings::Json &entry) { return _entry_proxies(entry); };
-    manager.load_playlist_from_file
-        = [this](const QString &path, const QString &name) { load_playlist_from_file(path, name); };
-    manager.load_playlist_from_url
-        = [this](const QString &url, const QString &name) { load_playlist_from_url(url, name); };
+    manager.entry_proxies
+        = [this](const settings::Json &entry) { return _network->entry_proxies(entry); };
+    manager.load_playlist_from_file = [this](const QString &path, const QString &name) {
+        _sources->load_playlist_from_file(path, name);
+    };
+    manager.load_playlist_from_url = [this](const QString &url, const QString &name) {
+        _sources->load_playlist_from_url(url, name);
+    };
     manager.open_account = hooks.open_account;
-    manager.current_key = [this] { return current_playlist_key; };
+    manager.current_key = [this] { return _sources->current.key; };
     manager.refresh_playlist = [this](const QString &url, const QString &name) {
-        _playlist_loader->_start_playlist_refresh(url, name, false);
+        _sources->loader()->_start_playlist_refresh(url, name, false);
     };
     manager.cache_age
         = [this](const QString &source) { return _sources->playlist_cache_age(source); };
     manager.unload_removed_playlist = [this] { _sources->unload_removed_playlist(); };
     manager.update_playlist_guide
-        = [this](const QString &name) { trigger_playlist_epg_update(name); };
-    manager.update_account_guide = [this](const QString &name) { trigger_xtream_epg_update(name); };
+        = [this](const QString &name) { _guide->trigger_playlist_epg_update(name); };
+    manager.update_account_guide
+        = [this](const QString &name) { _guide->trigger_xtream_epg_update(name); };
     manager.playlist_guide_in_background
-        = [this](const QString &name) { _trigger_playlist_epg_background(name); };
+        = [this](const QString &name) { _guide->_trigger_playlist_epg_background(name); };
     manager.account_guide_in_background
-        = [this](const QString &name) { _trigger_xtream_epg_background(name); };
+        = [this](const QString &name) { _guide->_trigger_xtream_epg_background(name); };
     manager.guide_updating = [this](const QString &kind, const QString &name) {
-        return _epg_inflight().contains({ kind, name });
+        return _guide->_epg_inflight.contains({ kind, name });
     };
+    const QString playlists_dir
+        = QDir(_config_store->config_dir()).filePath(QStringLiteral("playlists"));
     _source_dialogs
         = new dialogs::SourceDialogs(this, *_config_store, playlists_dir, std::move(dialog_hooks));
 
-    _sources = new sources::SourcesController(this, *_config_store,
-        { current_playlist_key, current_playlist_name, current_playlist_source, startup_action },
-        std::move(loading), std::move(hooks), _playlist_workers);
-    _playlist_loader = _sources->loader();
-    playlistHeader = _sources->header();
+    _sources = new sources::SourcesController(
+        this, *_config_store, std::move(loading), std::move(hooks), _playlist_workers);
     // The header sits above the search row.
     if (sidebar_container)
         if (auto *layout = qobject_cast<QVBoxLayout *>(sidebar_container->layout()))
-            layout->insertWidget(0, playlistHeader);
-    connect(playlistHeader, &PlaylistHeader::nameClicked, this, &MainWindow::show_playlist_manager);
+            layout->insertWidget(0, _sources->header());
+    connect(_sources->header(), &PlaylistHeader::nameClicked, this,
+        [this] { _source_dialogs->show_playlist_manager(); });
     _sources->refresh_header();
 }

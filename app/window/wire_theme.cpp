@@ -3,7 +3,11 @@
 
 #include "main_window.h"
 
+#include "guide_display_controller.h"
+#include "menu_bar.h"
+#include "overlay_controller.h"
 #include "playlist_header.h"
+#include "sources_controller.h"
 #include "theme_controller.h"
 #include "tv_guide_window.h"
 
@@ -14,38 +18,29 @@ ui::ThemeController *MainWindow::_make_theme()
     auto *controller = new ui::ThemeController(this);
     ui::ThemeController::Hooks hooks;
     hooks.store = [this](const QString &theme) {
-        _update_config_value(QStringLiteral("theme"), theme.toStdString());
+        _config_store->update_value("theme", theme.toStdString());
     };
     hooks.restyle = [this](const ThemePalette &palette) {
         // The reload icon is drawn in the theme's text colour.
-        if (playlistHeader)
-            playlistHeader->_apply_reload_button_theme(palette.text);
-        _apply_toolbar_theme();
-        _apply_buffer_bar_theme();
-        _apply_buffer_label_theme();
+        if (_sources)
+            _sources->header()->_apply_reload_button_theme(palette.text);
+        _overlay_ctl->apply_toolbar_theme(_theme->palette);
+        _overlay_ctl->apply_bar_theme(_theme->name, _theme->palette);
+        _overlay_ctl->apply_label_theme(_theme->name, _theme->palette);
         // Visible now-playing cards take the new colours.
         _refresh_visible_epg();
     };
     hooks.shown = [this](const QString &theme) {
-        _apply_epg_theme();
+        if (_guide_display)
+            _guide_display->apply_theme();
         // The pair is no exclusive group: both checks are set every time.
-        if (lightModeAction)
-            lightModeAction->setChecked(theme == QLatin1String("light"));
-        if (darkModeAction)
-            darkModeAction->setChecked(theme == QLatin1String("dark"));
-        if (_tv_guide_dialog && _tv_guide_dialog->isVisible())
-            _tv_guide_dialog->_apply_theme();
+        if (_menu_bar && _menu_bar->light_mode_action)
+            _menu_bar->light_mode_action->setChecked(theme == QLatin1String("light"));
+        if (_menu_bar && _menu_bar->dark_mode_action)
+            _menu_bar->dark_mode_action->setChecked(theme == QLatin1String("dark"));
+        if (_tv_guide)
+            _tv_guide->apply_theme();
     };
     controller->set_hooks(std::move(hooks));
     return controller;
-}
-
-QString &MainWindow::_theme_name()
-{
-    return _theme->name;
-}
-
-ThemePalette &MainWindow::_theme_palette()
-{
-    return _theme->palette;
 }

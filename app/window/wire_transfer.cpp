@@ -9,5 +9,6 @@ void MainWindow::_wire_transfer()
 {
     settings::TransferController::Hooks hooks;
     hooks.apply_loaded_config = [this] { _apply_loaded_config(); };
-    _transfer = new settings::TransferController(this, *_config_store, config_dir, hooks);
+    _transfer = new settings::TransferController(
+        this, *_config_store, _config_store->config_dir(), hooks);
 }

@@ -10,6 +10,7 @@
 #include "debug.h"
 #include "mpv_widget.h"
 #include "paths.h"
+#include "pip_controller.h"
 #include "playback_controller.h"
 
 #include <QAction>
@@ -21,7 +22,8 @@ void MainWindow::_wire_watermark()
     WatermarkOverlay::Hooks hooks;
     // The idle placeholder also fills the video area while the picture is in
     // the small window; the label must not float over it then.
-    hooks.should_show_placeholder = [this] { return _should_show_placeholder() || pip_active; };
+    hooks.should_show_placeholder
+        = [this] { return _playback->should_show_placeholder() || _pip->active; };
     hooks.loading_overlay_visible
         = [this] { return video_loading_overlay && video_loading_overlay->isVisible(); };
     hooks.offline_playback_active = [this] { return _playback->offline_playback_active(); };
@@ -33,17 +35,17 @@ void MainWindow::_wire_watermark()
     hooks.video_height
         = [this] { return videoWidget ? videoWidget->snapshot().height : QVariant(); };
     hooks.video_widget = [this] { return static_cast<QWidget *>(videoWidget); };
-    hooks.store_enabled
-        = [this](bool on) { _update_config_value(QStringLiteral("watermarkEnabled"), on); };
+    hooks.store_enabled = [this](bool on) { _config_store->update_value("watermarkEnabled", on); };
     hooks.log = [](const QString &line) { debug_print(line); };
     WatermarkOverlay::Settings settings;
-    settings.config_dir = config_dir;
+    settings.config_dir = _config_store->config_dir();
     settings.default_image_path = watermark::DEFAULT_WATERMARK_PATH();
     settings.default_click_url = QString::fromUtf8(watermark::DEFAULT_WATERMARK_CLICK_URL);
     settings.shipped_rows = watermark::SHIPPED_WATERMARKS;
     settings.resource_path = [](const QString &name) { return platform::get_resource_path(name); };
     settings.manifest_url = QString::fromUtf8(watermark::WATERMARK_MANIFEST_URL);
-    _watermark = new WatermarkOverlay(video_container, settings, hooks, watermark_enabled, this);
+    _watermark = new WatermarkOverlay(
+        video_container, settings, hooks, _config_store->get_bool("watermarkEnabled", true), this);
     watermarkOverlay = _watermark->watermarkOverlay;
 }
 
@@ -52,6 +54,7 @@ void MainWindow::_build_watermark_action()
     watermarkAction = new QAction(tr("Show Watermark"), this);
     watermarkAction->setCheckable(true);
     watermarkAction->setChecked(_watermark->watermark_enabled);
-    connect(watermarkAction, &QAction::toggled, this, &MainWindow::on_watermark_toggled);
+    connect(watermarkAction, &QAction::toggled, this,
+        [this](bool enabled) { _watermark->on_watermark_toggled(enabled); });
     watermarkAction->setVisible(false);
 }

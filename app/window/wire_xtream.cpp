@@ -9,8 +9,13 @@
 #include "channels/scroll_memory.h"
 #include "channels/search_box.h"
 #include "channels/search_pipeline.h"
+#include "guide_engine.h"
 #include "guide_sources.h"
+#include "loading_overlay.h"
 #include "logo_queue.h"
+#include "network_controller.h"
+#include "playback_controller.h"
+#include "sources_controller.h"
 #include "xtream_browser.h"
 #include "xtream_controller.h"
 
@@ -28,17 +33,19 @@ void MainWindow::_wire_xtream()
         xtream_live_extension };
 
     xtream::XtreamController::Hooks hooks;
-    hooks.user_agent = [this](const settings::Json &entry) { return _entry_user_agent(entry); };
-    hooks.proxies = [this](const settings::Json &entry) { return _entry_proxies(entry); };
-    hooks.show_loading = [this](const QString &text) { show_loading_overlay(text); };
-    hooks.hide_loading = [this] { hide_loading_overlay(); };
-    hooks.cached_guide_path = [this](const QString &url) { return _epg_cached_path_for_url(url); };
+    hooks.user_agent
+        = [this](const settings::Json &entry) { return _network->entry_user_agent(entry); };
+    hooks.proxies = [this](const settings::Json &entry) { return _network->entry_proxies(entry); };
+    hooks.show_loading = [this](const QString &text) { loadingOverlay->show_message(text); };
+    hooks.hide_loading = [this] { loadingOverlay->hide_overlay(); };
+    hooks.cached_guide_path
+        = [this](const QString &url) { return _guide->_epg_cached_path_for_url(url); };
     hooks.account_opened = [this](const settings::Json &record, const QString &name) {
-        _ensure_epg_index_loaded(guide::source_key(QStringLiteral("xtream"), name));
-        _schedule_startup_epg_reload();
-        _apply_entry_network_to_player(record);
-        current_playlist_name = name;
-        _refresh_playlist_header();
+        _guide->_ensure_epg_index_loaded(guide::source_key(QStringLiteral("xtream"), name));
+        _guide->schedule_startup_reload();
+        _network->apply_entry_to_players(record);
+        _sources->current.name = name;
+        _sources->refresh_header();
     };
     hooks.forget_channels = [this] {
         channels::LoadedPlaylist &loaded = _channel_list->playlist();
@@ -60,7 +67,7 @@ void MainWindow::_wire_xtream()
     hooks.kind_label = &channels::xtream_kind_label;
     hooks.search_placeholder = &channels::xtream_search_placeholder;
     hooks.refresh_title = [this](const QString &extra) { _refresh_window_title(extra); };
-    hooks.leave_offline_playback = [this] { _reset_offline_playback_if_active(); };
+    hooks.leave_offline_playback = [this] { _playback->reset_offline_playback_if_active(); };
     hooks.show_video_page = [this] { _show_video_page(); };
     hooks.protected_categories = [this] { return _protection->protected_categories(); };
     hooks.hold_category_scroll = [this] { _channel_list->scroll_memory().suppress = true; };
@@ -84,5 +91,4 @@ void MainWindow::_wire_xtream()
 
     _xtream_controller
         = new xtream::XtreamController(this, *_config_store, state, std::move(hooks));
-    _xtream = _xtream_controller->browser();
 }

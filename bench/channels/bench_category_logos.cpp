@@ -16,6 +16,7 @@
 #include "logo_queue.h"
 #include "loopback_server.h"
 #include "platform/stall_watchdog.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include <QApplication>
@@ -183,7 +184,7 @@ Figures run(TracingApplication &app, bool logos, bool trace)
     window.resize(1280, 720);
     window.show();
     QTest::qWaitForWindowExposed(&window);
-    window.load_playlist_from_url(server.url("/list.m3u"));
+    window._sources->load_playlist_from_url(server.url("/list.m3u"));
     QElapsedTimer wait;
     wait.start();
     while (window._channel_list->playlist().categories.size() < CATEGORIES

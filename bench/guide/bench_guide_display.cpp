@@ -14,6 +14,7 @@
 #include "guide_gen.h"
 #include "loopback_server.h"
 #include "platform/stall_watchdog.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include <QApplication>
@@ -138,7 +139,7 @@ int main(int argc, char *argv[])
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         std::fprintf(stderr, "window not exposed\n");
-    w.load_playlist_from_url(url, QStringLiteral("All"));
+    w._sources->load_playlist_from_url(url, QStringLiteral("All"));
     if (!wait_for([&] { return w._guide->_epg_indices.contains("playlist::All"); })) {
         std::fprintf(stderr, "guide index not ready\n");
         return 1;

@@ -20,6 +20,7 @@
 #include "bench_common.h"
 #include "bench_watch.h"
 #include "clips.h"
+#include "fullscreen_keys.h"
 #include "loopback_server.h"
 #include "mpv_widget.h"
 #include "multiview_controller.h"
@@ -39,7 +40,7 @@ constexpr int WAIT_MS = 60000;
 
 bool all_playing(MainWindow &w, int count)
 {
-    MultiViewWidget *grid = w.multiview_widget();
+    MultiViewWidget *grid = w._multiview->grid_view;
     if (!grid)
         return false;
     for (int i = 0; i < count && i < grid->cells.size(); ++i)
@@ -90,17 +91,17 @@ int main(int argc, char *argv[])
     // One cell.
     QElapsedTimer clock;
     clock.start();
-    window._restore_multiview_state({ "1x2_horizontal", { nine[0] }, 0 });
+    window._multiview->restore_state({ "1x2_horizontal", { nine[0] }, 0 });
     const double one = wait_all_playing(window, 1, clock);
-    window._exit_multiview(false, false);
+    window._multiview->leave(false, false);
     QTest::qWait(500);
 
     // Nine cells.
     watchdog.start();
     clock.restart();
-    window._restore_multiview_state({ "3x3", nine, 0 });
+    window._multiview->restore_state({ "3x3", nine, 0 });
     const qint64 restore_call_ms = clock.elapsed();
-    QTest::qWaitFor([&] { return !window.multiview_widget()->players_pending(); }, WAIT_MS);
+    QTest::qWaitFor([&] { return !window._multiview->grid_view->players_pending(); }, WAIT_MS);
     std::printf("restoring the 3x3 grid returned after %lld ms; its players were all made after "
                 "%lld ms, the worst stall until then %.0f ms\n",
         restore_call_ms, clock.elapsed(), watchdog.worst());
@@ -116,9 +117,9 @@ int main(int argc, char *argv[])
     QTest::qWait(500);
     window._multiview->on_cell_double_click(4);
     QTest::qWait(500);
-    window.toggle_fullscreen();
+    window._fullscreen_keys->toggle_fullscreen();
     QTest::qWait(500);
-    window.toggle_fullscreen();
+    window._fullscreen_keys->toggle_fullscreen();
     QTest::qWait(500);
     bool kept = all_playing(window, 9);
     for (int i = 0; i < 9; ++i)
@@ -134,10 +135,10 @@ int main(int argc, char *argv[])
     const long rss_grid = bench::status_kib("VmRSS");
 
     // Leaving: the longest stall while the cells end over the next turns.
-    QPointer<MultiViewWidget> leaving = window.multiview_widget();
+    QPointer<MultiViewWidget> leaving = window._multiview->grid_view;
     watchdog.start();
     clock.restart();
-    window._exit_multiview(false, false);
+    window._multiview->leave(false, false);
     const double exit_call_ms = double(clock.nsecsElapsed()) / 1e6;
     QTest::qWaitFor([&] { return leaving.isNull(); }, WAIT_MS);
     const double ended_ms = double(clock.nsecsElapsed()) / 1e6;

@@ -16,6 +16,7 @@
 //   press takes.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "bench_common.h"
 #include "bench_watch.h"
@@ -73,7 +74,7 @@ double frame_drops(MPVWidget *w)
 bool wait_playing(MainWindow &window, const QString &url)
 {
     QSignalSpy started(window.videoWidget, &MPVWidget::playbackStarted);
-    window._play_single_source(url, QStringLiteral("Bench"));
+    window._playback->play_single_source(url, QStringLiteral("Bench"));
     return started.wait(WAIT_MS) || started.count() > 0;
 }
 
@@ -121,7 +122,7 @@ int main(int argc, char *argv[])
         for (int i = 0; i < 300; ++i) {
             buffer_ms.push_back(ms_of([&] { window._overlay_ctl->poll_buffer(); }));
             hover_ms.push_back(ms_of([&] { window._overlay_ctl->poll_hover(); }));
-            layout_ms.push_back(ms_of([&] { window._layout_overlays(); }));
+            layout_ms.push_back(ms_of([&] { window._overlay_ctl->layout(); }));
             QCoreApplication::processEvents();
         }
     }
@@ -198,7 +199,7 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         tick.stop();
         const QPoint end(bar->width() * 3 / 4, y);
-        const double target = window._overlay.duration * 0.75;
+        const double target = window._overlay_ctl->state().duration * 0.75;
         QElapsedTimer settle;
         settle.start();
         QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
@@ -263,7 +264,7 @@ int main(int argc, char *argv[])
     window.videoWidget->setFocus();
     for (int i = 0; i < 1000; ++i) {
         const bool row = i % 2 == 0;
-        const int volume = window.toolbar_volume_slider->value();
+        const int volume = window.floatingToolbar->volume_slider->value();
         int key = Qt::Key_Home;
         QString text;
         if (row) {
@@ -276,7 +277,7 @@ int main(int argc, char *argv[])
         const bool handed = MpvPlayer::sync_calls_on_this_thread() > calls && press.isAccepted();
         QCoreApplication::processEvents();
         ++presses;
-        const bool done = row ? window.toolbar_volume_slider->value() != volume : handed;
+        const bool done = row ? window.floatingToolbar->volume_slider->value() != volume : handed;
         first_turn += done ? 1 : 0;
         QTest::qWait(5);
     }

@@ -196,7 +196,7 @@ int main(int argc, char *argv[])
             return false;
         window.videoWidget->player->set_property("ao", "null");
         if (!deinterlace)
-            window._update_config_value(QStringLiteral("deinterlaceEnabled"), false);
+            window._config_store->update_value("deinterlaceEnabled", false);
         window._channel_list->state().showing_categories = false;
         window.sidebar->clear();
         for (int i = 0; i < 2; ++i) {

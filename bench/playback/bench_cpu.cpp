@@ -21,6 +21,7 @@
 // each such paint makes the whole window be composed through GL again.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "bench_common.h"
 #include "mpv_player.h"
@@ -114,7 +115,7 @@ int child_ours(const QString &mode, const QString &clip)
     MPVWidget *video = window.videoWidget;
     if (mode != QLatin1String("idle")) {
         QSignalSpy started(video, &MPVWidget::playbackStarted);
-        window._play_single_source(clip, QStringLiteral("Bench clip"));
+        window._playback->play_single_source(clip, QStringLiteral("Bench clip"));
         video->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
         video->player->set_property(QStringLiteral("loop-file"), QStringLiteral("inf"));
         if (started.isEmpty() && !started.wait(START_WAIT_MS)) {

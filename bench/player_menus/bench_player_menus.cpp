@@ -10,6 +10,7 @@
 // menu opens and closes and the Stream Information window refreshes.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "clips.h"
 #include "loopback_server.h"
@@ -104,7 +105,7 @@ int main(int argc, char *argv[])
     window.videoWidget->player->set_property("ao", "null");
     const auto play = [&](const char *path) {
         QSignalSpy started(window.videoWidget, &MPVWidget::playbackStarted);
-        window._play_single_source(server.url(path), "Bench");
+        window._playback->play_single_source(server.url(path), "Bench");
         return !started.isEmpty() || started.wait(WAIT_MS);
     };
     if (!play("/a.mkv"))
@@ -134,12 +135,12 @@ int main(int argc, char *argv[])
     const QPoint at = window.videoWidget->mapToGlobal(window.videoWidget->rect().center());
     for (int i = 0; i < MENU_OPENINGS; ++i) {
         clock.start();
-        window._show_video_context_menu(at);
+        window._video_menu->show_context_menu(at);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The worst stall while a channel switch, menu openings and refreshes overlap.
-    window._show_stream_info_dialog();
+    window._video_menu->show_stream_info_dialog();
     {
         // For comparison: the same wait with nothing but the report's own refresh.
         QTest::qWait(100);
@@ -153,10 +154,10 @@ int main(int argc, char *argv[])
     std::vector<double> ignored;
     watch.out = &ignored;
     QSignalSpy started(window.videoWidget, &MPVWidget::playbackStarted);
-    window._play_single_source(server.url("/b.mkv"), "Bench 2");
+    window._playback->play_single_source(server.url("/b.mkv"), "Bench 2");
     for (int i = 0; i < 5; ++i) {
         clock.start();
-        window._show_video_context_menu(at);
+        window._video_menu->show_context_menu(at);
         if (StreamInfoDialog *dialog = window._video_menu->stream_info_dialog())
             dialog->refresh();
         QTest::qWait(20);

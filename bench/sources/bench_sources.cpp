@@ -11,6 +11,7 @@
 #include "channels/channel_list_controller.h"
 #include "fake_xtream.h"
 #include "loopback_server.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "platform/stall_watchdog.h"
@@ -88,7 +89,8 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         platform::StallMeter meter;
         t.start();
-        const std::optional<QString> stored = w._store_playlist_file(src, QStringLiteral("Big"));
+        const std::optional<QString> stored
+            = w._source_dialogs->store_playlist_file(src, QStringLiteral("Big"));
         copy.push_back(double(t.nsecsElapsed()) / 1e6);
         meter.stop();
         copy_stall = std::max(copy_stall, meter.worst_ms());
@@ -104,9 +106,10 @@ int main(int argc, char **argv)
     qint64 add_stall = 0;
     {
         platform::StallMeter meter;
-        const std::optional<QString> stored = w._store_playlist_file(src, QStringLiteral("Big"));
+        const std::optional<QString> stored
+            = w._source_dialogs->store_playlist_file(src, QStringLiteral("Big"));
         if (stored) {
-            w.load_playlist_from_file(*stored, QStringLiteral("Big"));
+            w._sources->load_playlist_from_file(*stored, QStringLiteral("Big"));
             QElapsedTimer t;
             t.start();
             while (w._channel_list->playlist().channels.isEmpty() && t.elapsed() < 120000)
@@ -123,7 +126,7 @@ int main(int argc, char **argv)
     FakeXtreamServer fake(server);
     fake.add_account("joe", "pw");
     fake.set_raw("", "", { .body = R"({"user_info":{"status":"Active"}})", .delay_ms = 2000 });
-    w._update_config_value(QStringLiteral("xtreamAccounts"),
+    w._config_store->update_value("xtreamAccounts",
         settings::Json::array({ { { "name", "Acc" }, { "username", "joe" }, { "password", "pw" },
             { "server", fake.server_url().toStdString() } } }));
     // Manage Playlists as the user opens it (it runs modally): the step runs
@@ -143,7 +146,7 @@ int main(int argc, char **argv)
         info_stall = meter.worst_ms();
         dialog->reject();
     });
-    w.show_playlist_manager();
+    w._source_dialogs->show_playlist_manager();
     w.videoWidget->cleanup();
 
     std::printf("FIGURE source_add_file_150mb_copy %.0f ms\n", bench::median(copy));

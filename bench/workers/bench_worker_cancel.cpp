@@ -13,6 +13,7 @@
 #include "credential_store.h"
 #include "epg_xml_fetch_thread.h"
 #include "fake_xtream.h"
+#include "guide_engine.h"
 #include "loopback_server.h"
 #include "recording_prompts.h"
 #include "slow_workers.h"
@@ -71,8 +72,8 @@ double window_close_ms()
     w.show();
     auto *stubborn = new StubbornWorker;
     auto *prompt = new PromptWorker;
-    w._epg_workers().insert(stubborn);
-    w._epg_workers().insert(prompt);
+    w._guide->_epg_workers.insert(stubborn);
+    w._guide->_epg_workers.insert(prompt);
     stubborn->start();
     prompt->start();
     QElapsedTimer t;

@@ -9,9 +9,11 @@
 #include "bench_common.h"
 #include "bench_prompts.h"
 #include "bench_watch.h"
+#include "detail_controller.h"
 #include "fake_xtream.h"
 #include "loopback_server.h"
 #include "temp_home.h"
+#include "xtream_controller.h"
 
 #include "detail_page.h"
 #include "platform/stall_watchdog.h"
@@ -74,7 +76,7 @@ int main(int argc, char **argv)
     MainWindow w;
     w.resize(1280, 720);
     w.show();
-    w.load_xtream_account("Bench", "joe", "pw", fake.server_url());
+    w._xtream_controller->load_account("Bench", "joe", "pw", fake.server_url());
     QCoreApplication::processEvents();
     // A user clicks a catalogue row only after the window has drawn itself
     // and started its idle clip: the first run begins once the window has
@@ -105,9 +107,9 @@ int main(int argc, char **argv)
         bench::PaintWatch watch;
         w.detailContainer->detailSummary->viewport()->installEventFilter(&watch);
         const auto arm = QObject::connect(
-            w._detail_requests, &xtream::RequestLine::answerArrived, [&] { watch.arm(); });
+            w._detail->requests(), &xtream::RequestLine::answerArrived, [&] { watch.arm(); });
         platform::StallMeter meter;
-        w.show_series_detail_page(QStringLiteral("1"), QStringLiteral("Bench series"), {});
+        w._detail->show_series(QStringLiteral("1"), QStringLiteral("Bench series"), {});
         while (watch.first_paint_ns < 0
             || w.detailContainer->detailImagesLayout->count() < BACKDROPS)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -15,6 +15,7 @@
 #include "fake_xtream.h"
 #include "loopback_server.h"
 #include "temp_home.h"
+#include "xtream_controller.h"
 
 #include "channels/search_pipeline.h"
 #include "platform/stall_watchdog.h"
@@ -47,12 +48,13 @@ struct Open
 // A click on the category row, as the user does it, until the last row is in.
 Open open_category(MainWindow &w)
 {
-    w.show_xtream_categories(QStringLiteral("live"), w.xtream_categories_cache().value("live"));
+    w._xtream_controller->show_categories(
+        QStringLiteral("live"), w._xtream_controller->categories_cache().value("live"));
     QCoreApplication::processEvents();
     bench::PaintWatch watch;
     w.sidebar->viewport()->installEventFilter(&watch);
-    const auto arm = QObject::connect(
-        w._xtream, &xtream::XtreamBrowser::answerArrived, [&] { watch.arm(); });
+    const auto arm = QObject::connect(w._xtream_controller->browser(),
+        &xtream::XtreamBrowser::answerArrived, [&] { watch.arm(); });
     platform::StallMeter meter;
     emit w.sidebar->itemClicked(w.sidebar->item(0));
     while (watch.first_paint_ns < 0
@@ -108,8 +110,8 @@ int main(int argc, char **argv)
     MainWindow w;
     w.resize(1280, 720);
     w.show();
-    w.load_xtream_account("Bench", "joe", "pw", fake.server_url());
-    w.load_xtream_categories("live");
+    w._xtream_controller->load_account("Bench", "joe", "pw", fake.server_url());
+    w._xtream_controller->load_categories("live");
     while (w._channel_list->state().xtream_level != QLatin1String("category_list"))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 
@@ -148,7 +150,7 @@ int main(int argc, char **argv)
         for (const char *text : { "channel 4999", "" }) {
             QElapsedTimer t;
             t.start();
-            w.show_xtream_search_results(QString::fromLatin1(text));
+            w._xtream_controller->show_search_results(QString::fromLatin1(text));
             if (*text)
                 search.push_back(double(t.nsecsElapsed()) / 1e6);
             while (drawing(w))

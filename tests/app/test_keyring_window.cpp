@@ -78,8 +78,8 @@ private slots:
             QTRY_COMPARE(window.searchEdit->text(), QString("news"));
 
             // A save hands the password to the store; the window does not wait.
-            window._update_config_value(QStringLiteral("keyringTestMarker"), 40);
-            window._flush_config_now();
+            window._config_store->update_value("keyringTestMarker", 40);
+            window._config_store->flush_now();
             // The store answers, or is given up at the end of its bound.
             QTRY_VERIFY_WITH_TIMEOUT(!window._config_store->credentials()->busy(), LIMIT_MS);
             QVERIFY(window._config_store->credentials()->unavailable() == (mode() != "unlocked"));

@@ -3,13 +3,18 @@
 
 #include "channels/channel_list_controller.h"
 #include "main_window.h"
+#include "playback_controller.h"
 #include "player_controls.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "background_worker.h"
 #include "config_controller.h"
 #include "config_json.h"
 #include "fsutil.h"
+#include "fullscreen_keys.h"
+#include "guide_engine.h"
+#include "loading_overlay.h"
 #include "logo_queue.h"
 #include "mpv_widget.h"
 #include "overlay_controller.h"
@@ -19,6 +24,8 @@
 #include "recorder.h"
 #include "small_widgets.h"
 #include "slow_workers.h"
+#include "theme_controller.h"
+#include "watermark/watermark_overlay.h"
 #include "when_modal.h"
 
 #include <QApplication>
@@ -155,29 +162,29 @@ void TestMainWindow::closing_takes_an_open_box_with_it()
 void TestMainWindow::defaults_without_settings_file()
 {
     MainWindow w;
-    QCOMPARE(w.config_dir, home_->configDir());
-    QCOMPARE(w.config_path, QDir(home_->configDir()).filePath("config.json"));
+    QCOMPARE(w._config_store->config_dir(), home_->configDir());
+    QCOMPARE(w._config_store->config_path(), QDir(home_->configDir()).filePath("config.json"));
     QVERIFY(!w._controls->saved_volume());
-    QVERIFY(w.watermark_enabled);
+    QVERIFY(w._watermark->watermark_enabled);
     QVERIFY(w._recorder->show_indicator());
-    QCOMPARE(w.current_theme, QString("light"));
+    QCOMPARE(w._theme->name, QString("light"));
     QCOMPARE(w.xtream_live_extension, QString("ts"));
     QVERIFY(!w._recorder->record_enabled());
     QVERIFY(w._recorder->low_latency());
     QCOMPARE(w._channel_list->state().category_sort_order, QString("playlist"));
     QCOMPARE(w._channel_list->state().channel_sort_order, QString("playlist"));
-    QCOMPARE(w.startup_action, QString("lastPlaylist"));
+    QCOMPARE(w._sources->current.startup_action, QString("lastPlaylist"));
     QCOMPARE(w._channel_list->state().search_scope, QString("all"));
     QVERIFY(w._channel_list->state().showing_categories);
     QCOMPARE(w._channel_list->state().xtream_level, QString("root"));
     QCOMPARE(w.current_channel_index, -1);
-    QVERIFY(!w.is_fullscreen);
+    QVERIFY(!w._fullscreen_keys->is_fullscreen());
     QCOMPARE(w.windowTitle(), QString("Tarkel Player"));
     QVERIFY(w.acceptDrops());
     // Applying the theme leaves one debounced save pending.
     QVERIFY(w._config_store->save_timer() && w._config_store->save_timer()->isActive());
     QCOMPARE(w._config_store->save_timer()->interval(), settings::CONFIG_WRITE_DEBOUNCE_MS);
-    QCOMPARE(w._palette, theme::palette_for("light"));
+    QCOMPARE(w._theme->palette, theme::palette_for("light"));
     QVERIFY(w.default_icon && !w.default_icon->isNull());
     QVERIFY(w._logo_queue && w._logo_queue->sidebar == w.sidebar);
     QVERIFY(!w._logo_queue->icon_queue_timer->isActive());
@@ -252,16 +259,17 @@ void TestMainWindow::stored_settings_taken_over()
     QVERIFY(home_->write_settings(stored));
     MainWindow w;
     QCOMPARE(w._controls->saved_volume(), std::optional<double>(55.0));
-    QVERIFY(!w.watermark_enabled); // null is false; only an absent key gives the default
+    // null is false; only an absent key gives the default
+    QVERIFY(!w._watermark->watermark_enabled);
     QVERIFY(w._recorder->show_indicator());
     // Any theme but "dark" ends as "light", and is written back.
-    QCOMPARE(w.current_theme, QString("light"));
+    QCOMPARE(w._theme->name, QString("light"));
     QCOMPARE(w.config().value("theme", ""), "light");
     QCOMPARE(w.xtream_live_extension, QString("ts"));
     QCOMPARE(w._channel_list->state().category_sort_order, QString("natural_desc"));
     QCOMPARE(w._channel_list->state().channel_sort_order,
         QString("sideways")); // unknown orders are kept
-    QCOMPARE(w.startup_action, QString("none"));
+    QCOMPARE(w._sources->current.startup_action, QString("none"));
     QVERIFY(w._recorder->record_enabled());
     QVERIFY(!w._recorder->low_latency());
     // Record-all needs its folder (with missing parents) before anything plays.
@@ -307,7 +315,7 @@ void TestMainWindow::damaged_settings_file()
 
     MainWindow w;
     QCOMPARE(w._controls->saved_volume(), restored ? std::optional<double>(30.0) : std::nullopt);
-    QCOMPARE(w.current_theme, QString(restored ? "dark" : "light"));
+    QCOMPARE(w._theme->name, QString(restored ? "dark" : "light"));
     // Told once, after the window is built, with where the damaged file went.
     QVERIFY(prompts.seen.isEmpty());
     QTRY_COMPARE(prompts.seen.size(), 1);
@@ -320,10 +328,10 @@ void TestMainWindow::damaged_settings_file()
     QCOMPARE(damaged.readAll(), content);
 
     // Two saves later the restored keys and the damaged file are still there.
-    w._update_config_value("muted", true);
-    w._flush_config_now();
-    w._update_config_value("muted", false);
-    w._flush_config_now();
+    w._config_store->update_value("muted", true);
+    w._config_store->flush_now();
+    w._config_store->update_value("muted", false);
+    w._config_store->flush_now();
     const settings::Json saved = read_settings(*home_);
     QCOMPARE(saved.contains("favorites"), restored);
     QCOMPARE(saved.value("muted", true), false);
@@ -336,11 +344,13 @@ void TestMainWindow::failed_save_is_told()
     WarningRecorder prompts;
     MainWindow w;
     // The store emits this once per run, on the interface thread.
-    emit w._config_store->saveFailedWarning(w.config_path, "No space left on device");
+    emit w._config_store->saveFailedWarning(
+        w._config_store->config_path(), "No space left on device");
     QCOMPARE(prompts.seen,
-             QStringList{"Config Save Failed|Could not save settings to:\n" + w.config_path
-                         + "\n\nReason: No space left on device\n"
-                           "Favorites/recents may not persist until this is fixed."});
+        QStringList { "Config Save Failed|Could not save settings to:\n"
+            + w._config_store->config_path()
+            + "\n\nReason: No space left on device\n"
+              "Favorites/recents may not persist until this is fixed." });
 }
 
 void TestMainWindow::left_pane()
@@ -367,7 +377,7 @@ void TestMainWindow::left_pane()
     auto *layout = qobject_cast<QVBoxLayout *>(w.sidebar_container->layout());
     QVERIFY(layout);
     QCOMPARE(layout->count(), 4);
-    QCOMPARE(layout->itemAt(0)->widget(), static_cast<QWidget *>(w.playlistHeader));
+    QCOMPARE(layout->itemAt(0)->widget(), static_cast<QWidget *>(w._sources->header()));
     QCOMPARE(layout->itemAt(1)->widget(), w.searchEdit->parentWidget());
     QCOMPARE(layout->itemAt(2)->widget(), w.backButton->parentWidget());
     QCOMPARE(layout->itemAt(3)->widget(), w.sidebar);
@@ -428,7 +438,7 @@ void TestMainWindow::video_area_and_overlays()
     QCOMPARE(w.recordIndicator->pos(), QPoint(12, 12));
     QVERIFY(w.recordIndicator->isHidden());
     QVERIFY(w._recorder->indicator_on());
-    QVERIFY(!w.is_recording_active);
+    QVERIFY(!w._recorder->active);
 
     // The idle picture: stretched, black, never taking the mouse.
     QVERIFY(w.videoPlaceholder);
@@ -462,25 +472,25 @@ void TestMainWindow::video_area_and_overlays()
     // Shown at once with the spinner's first frame; it animates only once
     // the start has lasted LOADING_ANIMATION_DELAY_MS.
     w.video_container->resize(640, 360);
-    w._show_video_loading_overlay(true);
+    w._overlay_ctl->show_loading(true);
     QCOMPARE(w.video_loading_overlay->geometry(), QRect(0, 0, 640, 360));
     QVERIFY(!w.video_loading_overlay->isHidden());
     QCOMPARE(w.video_loading_movie->currentFrameNumber(), 0);
     QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
     QTRY_COMPARE(w.video_loading_movie->state(), QMovie::Running);
-    w._show_video_loading_overlay(false);
+    w._overlay_ctl->show_loading(false);
     QVERIFY(w.video_loading_overlay->isHidden());
     QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
     // A start confirmed before the delay never animates, and a later start
     // begins again at the first frame.
-    w._show_video_loading_overlay(true);
+    w._overlay_ctl->show_loading(true);
     QVERIFY(w._overlay_ctl->loading_animation_timer()->isActive());
-    w._show_video_loading_overlay(false);
+    w._overlay_ctl->show_loading(false);
     QVERIFY(!w._overlay_ctl->loading_animation_timer()->isActive());
     QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
-    w._show_video_loading_overlay(true);
+    w._overlay_ctl->show_loading(true);
     QCOMPARE(w.video_loading_movie->currentFrameNumber(), 0);
-    w._show_video_loading_overlay(false);
+    w._overlay_ctl->show_loading(false);
 }
 
 void TestMainWindow::loading_overlay_geometry_and_text()
@@ -489,8 +499,8 @@ void TestMainWindow::loading_overlay_geometry_and_text()
     QVERIFY(w.loadingOverlay->isHidden());
     QCOMPARE(w.loadingOverlay->parentWidget(), &w);
     QVERIFY(w.loadingOverlay->testAttribute(Qt::WA_TransparentForMouseEvents));
-    QCOMPARE(w.loadingLabel->text(), QString("Loading..."));
-    QVERIFY(w.loadingMovie);
+    QCOMPARE(w.loadingOverlay->label()->text(), QString("Loading..."));
+    QVERIFY(w.loadingOverlay->movie());
 
     // The window is not shown here (no GL on this platform): lay it out and
     // deliver the resize by hand.
@@ -502,26 +512,26 @@ void TestMainWindow::loading_overlay_geometry_and_text()
         QApplication::sendEvent(&w, &ev);
     };
     resize_to(QSize(1000, 700));
-    w.show_loading_overlay();
-    QCOMPARE(w.loadingLabel->text(), QString("  Loading...  "));
+    w.loadingOverlay->show_message();
+    QCOMPARE(w.loadingOverlay->label()->text(), QString("  Loading...  "));
     QVERIFY(!w.loadingOverlay->isHidden());
     QVERIFY(!w.centralWidget()->geometry().isEmpty());
     QCOMPARE(w.loadingOverlay->geometry(), w.centralWidget()->geometry());
-    QCOMPARE(w.loadingMovie->state(), QMovie::Running);
+    QCOMPARE(w.loadingOverlay->movie()->state(), QMovie::Running);
 
-    w.show_loading_overlay("Fetching categories");
-    QCOMPARE(w.loadingLabel->text(), QString("  Fetching categories  "));
+    w.loadingOverlay->show_message("Fetching categories");
+    QCOMPARE(w.loadingOverlay->label()->text(), QString("  Fetching categories  "));
 
     // A resize keeps it over the central area.
     resize_to(QSize(1400, 800));
     QCOMPARE(w.centralWidget()->width(), 1400);
     QCOMPARE(w.loadingOverlay->geometry(), w.centralWidget()->geometry());
 
-    w.hide_loading_overlay();
+    w.loadingOverlay->hide_overlay();
     QVERIFY(w.loadingOverlay->isHidden());
-    QCOMPARE(w.loadingMovie->state(), QMovie::NotRunning);
-    QCOMPARE(w.loadingLabel->text(), QString("  Fetching categories  "));
-    w.hide_loading_overlay(); // hiding a hidden overlay changes nothing
+    QCOMPARE(w.loadingOverlay->movie()->state(), QMovie::NotRunning);
+    QCOMPARE(w.loadingOverlay->label()->text(), QString("  Fetching categories  "));
+    w.loadingOverlay->hide_overlay(); // hiding a hidden overlay changes nothing
     QVERIFY(w.loadingOverlay->isHidden());
 }
 
@@ -534,7 +544,7 @@ void TestMainWindow::title_precedence()
     w._refresh_window_title();
     QCOMPARE(w.windowTitle(), QString("Tarkel Player"));
 
-    w.current_playlist_name = "My List";
+    w._sources->current.name = "My List";
     w._refresh_window_title();
     QCOMPARE(w.windowTitle(), QString("My List"));
 
@@ -546,7 +556,7 @@ void TestMainWindow::title_precedence()
     w._refresh_window_title();
     QCOMPARE(w.windowTitle(), QString("A Film"));
 
-    w.current_channel_name = QString("News HD");
+    w._playback->now.channel_name = QString("News HD");
     w._refresh_window_title();
     QCOMPARE(w.windowTitle(), QString("News HD"));
 
@@ -554,7 +564,7 @@ void TestMainWindow::title_precedence()
     QCOMPARE(w.windowTitle(), QString("Sports"));
 
     // Empty texts never win.
-    w.current_channel_name = QString();
+    w._playback->now.channel_name = QString();
     w._channel_list->state().showing_detail = false;
     w._refresh_window_title(QString());
     QCOMPARE(w.windowTitle(), QString("My List"));
@@ -581,7 +591,7 @@ void TestMainWindow::event_filter_passes_other_types()
 void TestMainWindow::close_writes_pending_settings()
 {
     MainWindow w;
-    w._update_config_value("volume", 40);
+    w._config_store->update_value("volume", 40);
     // The debounce timer has not fired: the close writes the change itself.
     QVERIFY(w.close());
     const settings::Json doc = read_settings(*home_);
@@ -595,8 +605,8 @@ void TestMainWindow::close_cancels_and_waits_for_workers()
     auto *stubborn = new StubbornWorker;
     auto *prompt = new PromptWorker;
     QPointer<BackgroundWorker> stubborn_alive(stubborn);
-    w._epg_workers().insert(stubborn);
-    w._epg_workers().insert(prompt);
+    w._guide->_epg_workers.insert(stubborn);
+    w._guide->_epg_workers.insert(prompt);
     stubborn->start();
     prompt->start();
 
@@ -621,12 +631,14 @@ void TestMainWindow::stall_watchdog_runs()
     QTest::qWait(50);
     QThread::msleep(150); // the interface thread is blocked
     QTest::qWait(50);
-    const QVariantMap report = w.stall_report();
+    const QVariantMap report = platform::stall_report(w._stall_watchdog, _EPG_SIZEHINT_CALLS);
     QVERIFY(report.value("worst_ms").toLongLong() >= 140);
     QVERIFY(report.value("over_100ms").toInt() >= 1);
     QVERIFY(report.contains("sizehint_calls"));
-    w.reset_stall_report();
-    QCOMPARE(w.stall_report().value("over_100ms").toInt(), 0);
+    w._stall_watchdog->reset();
+    QCOMPARE(
+        platform::stall_report(w._stall_watchdog, _EPG_SIZEHINT_CALLS).value("over_100ms").toInt(),
+        0);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -5,6 +5,7 @@
 #include "channels/channel_list_controller.h"
 #include "main_window.h"
 #include "network_controller.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "config_json.h"
@@ -111,22 +112,22 @@ void TestNetworkWindow::saved_sources_use_their_own_network()
     QVERIFY(window.videoWidget->player);
 
     // Own User-Agent, direct.
-    window.load_playlist_from_url(server.url("/own.m3u"), QStringLiteral("Own"));
+    window._sources->load_playlist_from_url(server.url("/own.m3u"), QStringLiteral("Own"));
     QTRY_COMPARE_WITH_TIMEOUT(server.hits("/own.m3u"), 1, WAIT_MS);
     QCOMPARE(last_request(server, "/own.m3u").header("user-agent"), QByteArray("OwnAgent/3"));
-    QTRY_COMPARE_WITH_TIMEOUT(window.current_playlist_key, QStringLiteral("Own"), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(window._sources->current.key, QStringLiteral("Own"), WAIT_MS);
     QCOMPARE(player_property(window, "user-agent"), QStringLiteral("OwnAgent/3"));
     QCOMPARE(player_property(window, "http-proxy"), QString());
     QVERIFY(!window._logo_queue->proxies_for_active_source());
 
     // Own proxy: the download goes to the proxy with the absolute address.
-    window.load_playlist_from_url(server.url("/proxied.m3u"), QStringLiteral("Proxied"));
+    window._sources->load_playlist_from_url(server.url("/proxied.m3u"), QStringLiteral("Proxied"));
     QTRY_COMPARE_WITH_TIMEOUT(proxy.hits("/proxied.m3u"), 1, WAIT_MS);
     const LoopbackServer::Request via = last_request(proxy, "/proxied.m3u");
     QCOMPARE(QString::fromUtf8(via.target), server.url("/proxied.m3u"));
     QCOMPARE(QString::fromUtf8(via.header("user-agent")), BUILTIN_UA);
     QCOMPARE(server.hits("/proxied.m3u"), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(window.current_playlist_key, QStringLiteral("Proxied"), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(window._sources->current.key, QStringLiteral("Proxied"), WAIT_MS);
     QCOMPARE(player_property(window, "http-proxy"), proxy_url);
     QCOMPARE(player_property(window, "user-agent"), BUILTIN_UA);
     QCOMPARE(window._logo_queue->proxies_for_active_source(),
@@ -134,11 +135,11 @@ void TestNetworkWindow::saved_sources_use_their_own_network()
     QCOMPARE(window._network->entry, std::optional(doc["savedPlaylists"]["Proxied"]));
 
     // Proxy choice off: direct, default User-Agent, and the player's proxy cleared.
-    window.load_playlist_from_url(server.url("/plain.m3u"), QStringLiteral("Plain"));
+    window._sources->load_playlist_from_url(server.url("/plain.m3u"), QStringLiteral("Plain"));
     QTRY_COMPARE_WITH_TIMEOUT(server.hits("/plain.m3u"), 1, WAIT_MS);
     QCOMPARE(
         QString::fromUtf8(last_request(server, "/plain.m3u").header("user-agent")), BUILTIN_UA);
-    QTRY_COMPARE_WITH_TIMEOUT(window.current_playlist_key, QStringLiteral("Plain"), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(window._sources->current.key, QStringLiteral("Plain"), WAIT_MS);
     QCOMPARE(player_property(window, "http-proxy"), QString());
     QVERIFY(!window._logo_queue->proxies_for_active_source());
 }
@@ -170,7 +171,7 @@ void TestNetworkWindow::global_proxy_reaches_unsaved_playlist_and_player()
 
     // A playlist opened by address only: no own choices, so the global proxy
     // and the default User-Agent.
-    window.load_playlist_from_url(server.url("/list.m3u"));
+    window._sources->load_playlist_from_url(server.url("/list.m3u"));
     QTRY_COMPARE_WITH_TIMEOUT(proxy.hits("/list.m3u"), 1, WAIT_MS);
     const LoopbackServer::Request via = last_request(proxy, "/list.m3u");
     QCOMPARE(QString::fromUtf8(via.target), server.url("/list.m3u"));
@@ -221,7 +222,7 @@ void TestNetworkWindow::global_proxy_password_read_back_after_restart()
         // The start-up replay is the first download: it carries the login.
         MainWindow window;
         window.show();
-        window.schedule_startup_action();
+        window._sources->schedule_startup_action();
         QTRY_COMPARE_WITH_TIMEOUT(window._channel_list->playlist().channels.size(), 1, WAIT_MS);
         QVERIFY(proxy.hits("/list.m3u") >= 1);
         for (const LoopbackServer::Request &r : proxy.requests())
@@ -247,7 +248,7 @@ void TestNetworkWindow::global_proxy_password_read_back_after_restart()
     QTRY_COMPARE_WITH_TIMEOUT(
         net::default_proxies(), std::optional(network::proxy_map(full_url)), WAIT_MS);
     QTRY_COMPARE_WITH_TIMEOUT(player_property(window, "http-proxy"), full_url, WAIT_MS);
-    window.load_playlist_from_url(server.url("/later.m3u"));
+    window._sources->load_playlist_from_url(server.url("/later.m3u"));
     QTRY_COMPARE_WITH_TIMEOUT(proxy.hits("/later.m3u"), 1, WAIT_MS);
     QCOMPARE(last_request(proxy, "/later.m3u").header("proxy-authorization"), login);
     // The proxy counts the request before it passes it on to the origin.
@@ -261,7 +262,7 @@ void TestNetworkWindow::refused_commands_are_logged_without_the_address()
     options.set("ao", QStringLiteral("null"));
     std::unique_ptr<MpvPlayer> player = MpvPlayer::create(options);
     const QString url = QStringLiteral("http://ann:hunter2@10.9.8.7:3128");
-    MainWindow::_apply_network_to_player(player.get(), url, QStringLiteral("Agent/1"));
+    network::NetworkController::apply_to_player(player.get(), url, QStringLiteral("Agent/1"));
     QCOMPARE(player->get_property_string("http-proxy"), url);
     QCOMPARE(player->get_property_string("user-agent"), QStringLiteral("Agent/1"));
 
@@ -270,7 +271,7 @@ void TestNetworkWindow::refused_commands_are_logged_without_the_address()
     const bool was_debug = platform::DEBUG;
     platform::DEBUG = true;
     StdoutCapture out;
-    MainWindow::_apply_network_to_player(player.get(), url, QStringLiteral("Agent/2"));
+    network::NetworkController::apply_to_player(player.get(), url, QStringLiteral("Agent/2"));
     const QByteArray log = out.take();
     platform::DEBUG = was_debug;
     QVERIFY2(log.contains("Failed to set mpv http-proxy: "), log.constData());

@@ -5,6 +5,8 @@
 #include "channels/channel_list_controller.h"
 #include "channels/history_menu.h"
 #include "main_window.h"
+#include "menu_bar.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "config_json.h"
@@ -82,11 +84,11 @@ void TestPlaylistHistoryWindow::loads_fill_the_history_newest_first()
 
     MainWindow window;
     window.show();
-    QVERIFY(window.historyMenu);
-    QCOMPARE(window.historyMenu->title(), QStringLiteral("History"));
+    QVERIFY(window._menu_bar->history_menu);
+    QCOMPARE(window._menu_bar->history_menu->title(), QStringLiteral("History"));
 
     const auto open = [&](int i, std::optional<QString> name = std::nullopt) {
-        window.load_playlist_from_url(urls[i], name);
+        window._sources->load_playlist_from_url(urls[i], name);
         QTRY_COMPARE(first_channel(window), QStringLiteral("Ch%1").arg(i));
     };
     open(0, QStringLiteral("Rock & Pop"));
@@ -98,11 +100,12 @@ void TestPlaylistHistoryWindow::loads_fill_the_history_newest_first()
     // Eleven loads leave the ten newest; the first one fell off.
     QCOMPARE(window._history->history().size(), 10);
     QCOMPARE(window._history->history().first().url, urls[10]);
-    QVERIFY(!action_for(window.historyMenu, urls[0]));
-    QCOMPARE(window.historyMenu->actions().size(), 10);
+    QVERIFY(!action_for(window._menu_bar->history_menu, urls[0]));
+    QCOMPARE(window._menu_bar->history_menu->actions().size(), 10);
     // An unnamed address is listed under itself; a saved one under its name.
-    QCOMPARE(window.historyMenu->actions().first()->text(), urls[10]);
-    QCOMPARE(action_for(window.historyMenu, urls[2])->text(), QStringLiteral("Saved Two"));
+    QCOMPARE(window._menu_bar->history_menu->actions().first()->text(), urls[10]);
+    QCOMPARE(
+        action_for(window._menu_bar->history_menu, urls[2])->text(), QStringLiteral("Saved Two"));
 
     // Loading a listed address again without a name moves it up, name kept.
     open(0, QStringLiteral("Rock & Pop"));
@@ -110,7 +113,8 @@ void TestPlaylistHistoryWindow::loads_fill_the_history_newest_first()
     open(0);
     QCOMPARE(window._history->history().first(),
         (channels::PlaylistHistoryEntry { urls[0], "Rock & Pop" }));
-    QCOMPARE(window.historyMenu->actions().first()->text(), QStringLiteral("Rock && Pop"));
+    QCOMPARE(
+        window._menu_bar->history_menu->actions().first()->text(), QStringLiteral("Rock && Pop"));
     QCOMPARE(window._history->history().at(1).name, QStringLiteral("Named"));
     QCOMPARE(window._history->history().size(), 10);
     QCOMPARE(window.config().value("lastPlaylistURL", ""), urls[0].toStdString());
@@ -127,8 +131,8 @@ void TestPlaylistHistoryWindow::stored_history_and_the_empty_menu()
     {
         TempHome home;
         MainWindow window;
-        QCOMPARE(menu_texts(window.historyMenu), QStringList { "(empty)" });
-        QVERIFY(!window.historyMenu->actions().first()->isEnabled());
+        QCOMPARE(menu_texts(window._menu_bar->history_menu), QStringList { "(empty)" });
+        QVERIFY(!window._menu_bar->history_menu->actions().first()->isEnabled());
     }
     TempHome home;
     settings::Json doc = settings::Json::object();
@@ -142,8 +146,8 @@ void TestPlaylistHistoryWindow::stored_history_and_the_empty_menu()
 
     MainWindow window;
     QCOMPARE(window._history->history().size(), 15);
-    QCOMPARE(window.historyMenu->actions().size(), 15);
-    QCOMPARE(window.historyMenu->actions().at(14)->text(), QStringLiteral("N14"));
+    QCOMPARE(window._menu_bar->history_menu->actions().size(), 15);
+    QCOMPARE(window._menu_bar->history_menu->actions().at(14)->text(), QStringLiteral("N14"));
 }
 
 void TestPlaylistHistoryWindow::choosing_an_entry_opens_it_again()
@@ -164,17 +168,17 @@ void TestPlaylistHistoryWindow::choosing_an_entry_opens_it_again()
 
     MainWindow window;
     window.show();
-    QCOMPARE(menu_texts(window.historyMenu), QStringList({ url, file }));
+    QCOMPARE(menu_texts(window._menu_bar->history_menu), QStringList({ url, file }));
 
-    action_for(window.historyMenu, file)->trigger();
+    action_for(window._menu_bar->history_menu, file)->trigger();
     QTRY_COMPARE(first_channel(window), QStringLiteral("FromFile"));
-    QCOMPARE(window.current_playlist_source, file);
+    QCOMPARE(window._sources->current.source, file);
     // The file's entry now comes first, named after the file.
     QCOMPARE(window._history->history().first(),
         (channels::PlaylistHistoryEntry { file, "Local List" }));
 
     const int hits = server.hits("/served.m3u");
-    action_for(window.historyMenu, url)->trigger();
+    action_for(window._menu_bar->history_menu, url)->trigger();
     QTRY_COMPARE(first_channel(window), QStringLiteral("Served"));
     QCOMPARE(server.hits("/served.m3u"), hits + 1);
     QCOMPARE(window._history->history().first().url, url);
@@ -185,7 +189,7 @@ void TestPlaylistHistoryWindow::choosing_an_entry_opens_it_again()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(playlist_with("Edited"));
     }
-    action_for(window.historyMenu, file)->trigger();
+    action_for(window._menu_bar->history_menu, file)->trigger();
     QTRY_COMPARE(first_channel(window), QStringLiteral("Edited"));
 }
 

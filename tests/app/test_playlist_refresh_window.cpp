@@ -5,6 +5,7 @@
 
 #include "channels/channel_list_controller.h"
 #include "main_window.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "config_json.h"
@@ -77,7 +78,7 @@ void TestPlaylistRefreshWindow::background_refresh_keeps_category_and_scroll()
     window.resize(1000, 600);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.load_playlist_from_url(url, QStringLiteral("Served"));
+    window._sources->load_playlist_from_url(url, QStringLiteral("Served"));
     QTRY_COMPARE(window._channel_list->playlist().channels.size(),
         301); // 300 News + 1 Sport, from the cache
     QVERIFY(window._channel_list->state().showing_categories);
@@ -114,7 +115,7 @@ void TestPlaylistRefreshWindow::removed_last_playlist_is_reported_and_forgotten(
 
     MainWindow window;
     window.show();
-    window.schedule_startup_action();
+    window._sources->schedule_startup_action();
     QVERIFY(guard.prompts.seen.isEmpty()); // not before the start-up delay
     QTRY_COMPARE(guard.prompts.seen,
         QStringList { "information|Playlist Not Found|The last loaded playlist has been removed. "

@@ -4,12 +4,14 @@
 
 #include "channels/channel_list_controller.h"
 #include "main_window.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "config_json.h"
 #include "loopback_server.h"
 #include "playlist_header.h"
 #include "small_widgets.h"
+#include "theme_controller.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -78,24 +80,25 @@ void TestPlaylistWindow::opens_served_playlist_then_cached_copy()
 
     MainWindow window;
     window.show();
-    QVERIFY(window.playlistHeader);
-    QCOMPARE(window.playlistHeader->parentWidget(), window.sidebar_container.data());
-    QCOMPARE(window.playlistHeader->_reload_icon_colour, std::optional(window._palette.text));
+    QVERIFY(window._sources->header());
+    QCOMPARE(window._sources->header()->parentWidget(), window.sidebar_container.data());
+    QCOMPARE(
+        window._sources->header()->_reload_icon_colour, std::optional(window._theme->palette.text));
 
-    window.load_playlist_from_url(url, QStringLiteral("Served"));
+    window._sources->load_playlist_from_url(url, QStringLiteral("Served"));
     QTRY_COMPARE(window._channel_list->playlist().categories, QStringList({ "News", "Sport" }));
     QCOMPARE(window._channel_list->playlist().channels.size(), 3);
     QTRY_VERIFY(row_texts(window.sidebar).join('|').contains("Sport"));
-    QCOMPARE(window.current_playlist_name, QStringLiteral("Served"));
+    QCOMPARE(window._sources->current.name, QStringLiteral("Served"));
     QCOMPARE(window.config().value("lastPlaylistURL", ""), url.toStdString());
     QCOMPARE(window.config().value("lastPlaylistType", ""), "playlist");
-    QCOMPARE(window.playlistHeader->_playlist_full_name, QStringLiteral("Served"));
+    QCOMPARE(window._sources->header()->_playlist_full_name, QStringLiteral("Served"));
 
     // A fresh cached copy is shown without asking the server again.
     const int hits = server.hits("/list.m3u");
     server.route("/list.m3u", { .body = PLAYLIST_B });
     window._channel_list->show_channels_for(QStringLiteral("News"));
-    window.load_playlist_from_url(url, QStringLiteral("Served"));
+    window._sources->load_playlist_from_url(url, QStringLiteral("Served"));
     QTRY_VERIFY(window._channel_list->state().showing_categories);
     QCOMPARE(window._channel_list->playlist().categories, QStringList({ "News", "Sport" }));
     QTest::qWait(200);
@@ -115,7 +118,7 @@ void TestPlaylistWindow::reload_keeps_open_category()
 
     MainWindow window;
     window.show();
-    window.load_playlist_from_url(url, QStringLiteral("Served"));
+    window._sources->load_playlist_from_url(url, QStringLiteral("Served"));
     QTRY_COMPARE(window._channel_list->playlist().channels.size(), 3);
     window._channel_list->show_channels_for(QStringLiteral("News"));
     QTRY_COMPARE(window.sidebar->count(), 2);
@@ -123,7 +126,7 @@ void TestPlaylistWindow::reload_keeps_open_category()
     // The refreshed list gains a News channel; the user stays inside News.
     server.route("/list.m3u",
         { .body = PLAYLIST_A + "#EXTINF:-1 group-title=\"News\",Five\nhttp://127.0.0.1:9/5\n" });
-    window.reload_current_playlist();
+    window._sources->reload_current_playlist();
     QTRY_COMPARE(window._channel_list->playlist().channels.size(), 4);
     QCOMPARE(window._channel_list->state().current_category, std::optional<QString>("News"));
     QVERIFY(!window._channel_list->state().showing_categories);
@@ -144,10 +147,10 @@ void TestPlaylistWindow::startup_reopens_last_playlist()
 
     MainWindow window;
     window.show();
-    window.schedule_startup_action();
+    window._sources->schedule_startup_action();
     QVERIFY(window._channel_list->playlist().categories.isEmpty());
     QTRY_COMPARE(window._channel_list->playlist().categories, QStringList({ "Movies" }));
-    QCOMPARE(window.current_playlist_key, QStringLiteral("Served"));
+    QCOMPARE(window._sources->current.key, QStringLiteral("Served"));
 }
 
 // A playlist dropped on the window opens as the playlist: a file by its

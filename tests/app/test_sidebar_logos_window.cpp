@@ -6,6 +6,7 @@
 
 #include "channels/channel_list_controller.h"
 #include "main_window.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "icon_loader.h"
@@ -83,7 +84,7 @@ void TestSidebarLogosWindow::logos_replace_the_default_icon_only_when_good()
 
     MainWindow window;
     window.show();
-    window.load_playlist_from_url(server.url("/list.m3u"));
+    window._sources->load_playlist_from_url(server.url("/list.m3u"));
     QTRY_COMPARE(window.sidebar->count(), 4); // no groups: the flat list
     const QImage before = shown(row_named(window.sidebar, "Missing"));
 
@@ -112,7 +113,7 @@ void TestSidebarLogosWindow::switching_view_mid_download_leaves_new_rows_alone()
 
     MainWindow window;
     window.show();
-    window.load_playlist_from_url(server.url("/list.m3u"));
+    window._sources->load_playlist_from_url(server.url("/list.m3u"));
     QTRY_COMPARE(window._channel_list->playlist().categories, QStringList({ "A", "B" }));
     window._channel_list->show_channels_for(QStringLiteral("A"));
     QTRY_VERIFY(window._logo_queue->active_loaders.contains(slow));
@@ -160,7 +161,7 @@ void TestSidebarLogosWindow::rows_of_a_big_category_come_before_their_logos()
     window.resize(1000, 640);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.load_playlist_from_url(server.url("/list.m3u"));
+    window._sources->load_playlist_from_url(server.url("/list.m3u"));
     QTRY_VERIFY_WITH_TIMEOUT(window._channel_list->playlist().categories.contains("Big"), 60000);
 
     window._channel_list->show_channels_for(QStringLiteral("Big"));

@@ -83,7 +83,8 @@ private slots:
             chan("z9", "Adult") };
         load(w, chs);
         w._channel_list->state().favorite_categories = { "Kids", "Missing" };
-        w._update_config_value("protectedCategories", settings::Json::array({ "Kids", "Adult" }));
+        w._config_store->update_value(
+            "protectedCategories", settings::Json::array({ "Kids", "Adult" }));
         w._channel_list->state().category_sort_order = "asc";
         w._channel_list->show_categories();
         QCOMPARE(texts(w.sidebar),
@@ -105,7 +106,7 @@ private slots:
         // With a PIN set it asks; cancelled, it stays closed.
         PinPromptsGuard guard;
         guard.prompts.script = QStringList{"verify cancel"};
-        w._update_config_value("parentalPin", "1234");
+        w._config_store->update_value("parentalPin", "1234");
         w._channel_list->show_categories();
         emit w.sidebar->itemClicked(row_named(w.sidebar, QString::fromUtf8("🔒 Adult")));
         QVERIFY(w._channel_list->state().showing_categories);

@@ -6,11 +6,14 @@
 // PIN plays nothing.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "channels/channel_list_controller.h"
 #include "channels/recent_menu.h"
 #include "channels/user_lists_controller.h"
+#include "menu_bar.h"
 #include "pin_prompts.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "channels/parental_gate.h"
@@ -49,7 +52,7 @@ QListWidgetItem *row_named(const QListWidget *list, const QString &text)
 QAction *recent_entry(MainWindow &w, const QString &prefix)
 {
     w._recent->update_recent_menu();
-    for (QAction *a : w.recentMenu->actions())
+    for (QAction *a : w._menu_bar->recent_menu->actions())
         if (a->text().startsWith(prefix))
             return a;
     return nullptr;
@@ -68,12 +71,12 @@ class TestParentalWays : public QObject
     {
         server_.route("/list.m3u", { .body = PLAYLIST });
         auto w = std::make_unique<MainWindow>();
-        w->load_playlist_from_url(server_.url("/list.m3u"), QStringLiteral("Served"));
+        w->_sources->load_playlist_from_url(server_.url("/list.m3u"), QStringLiteral("Served"));
         if (!QTest::qWaitFor(
                 [&] { return w->_channel_list->playlist().channels.size() == 2; }, 10000))
             return nullptr;
-        w->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
-        w->_update_config_value("protectedCategories", Json::array({ "Kids" }));
+        w->_config_store->update_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
+        w->_config_store->update_value("protectedCategories", Json::array({ "Kids" }));
         return w;
     }
 
@@ -82,16 +85,16 @@ class TestParentalWays : public QObject
     void asks_then_plays(PinPromptsGuard &guard, MainWindow &w, const std::function<void()> &way,
         const QString &name)
     {
-        w.current_channel_name.reset();
+        w._playback->now.channel_name.reset();
         guard.prompts.log.clear();
         guard.prompts.script = QStringList { "verify cancel" };
         way();
         QCOMPARE(guard.prompts.log, QStringList { ASK });
-        QCOMPARE(w.current_channel_name, std::nullopt);
+        QCOMPARE(w._playback->now.channel_name, std::nullopt);
         guard.prompts.script = QStringList { "verify 1234" };
         way();
         QCOMPARE(guard.prompts.log, (QStringList { ASK, ASK }));
-        QCOMPARE(w.current_channel_name, std::optional<QString>(name));
+        QCOMPARE(w._playback->now.channel_name, std::optional<QString>(name));
     }
 
 private slots:
@@ -169,7 +172,7 @@ private slots:
         w->_recent->add_recent_channel("Daily", DAILY);
         recent_entry(*w, "Daily")->trigger();
         QCOMPARE(guard.prompts.log, QStringList());
-        QCOMPARE(w->current_channel_name, std::optional<QString>("Daily"));
+        QCOMPARE(w->_playback->now.channel_name, std::optional<QString>("Daily"));
 
         // A favourite of another playlist: its stored category decides, for
         // a click and for stepping to it from the one before.
@@ -182,7 +185,8 @@ private slots:
         guard.prompts.log.clear();
         emit w->sidebar->itemClicked(row_named(w->sidebar, "Daily (News)"));
         QCOMPARE(guard.prompts.log, QStringList());
-        asks_then_plays(guard, *w, [&] { w->play_next_channel(); }, "Toons");
+        asks_then_plays(
+            guard, *w, [&] { w->_playback->play_next_channel(); }, "Toons");
         asks_then_plays(guard, *w,
             [&] { emit w->sidebar->itemClicked(row_named(w->sidebar, "Toons (Kids)")); }, "Toons");
 
@@ -204,8 +208,8 @@ private slots:
         QVERIFY(w->_channel_list->state().xtream_mode);
 
         // The TV guide window: a double-click on the channel's row.
-        w->_show_global_tv_guide();
-        QPointer<tvguide::TVGuideWindow> guide = w->_tv_guide_dialog;
+        w->_tv_guide->show();
+        QPointer<tvguide::TVGuideWindow> guide = w->_tv_guide->window();
         QVERIFY(guide);
         asks_then_plays(guard, *w,
             [&] {
@@ -225,16 +229,16 @@ private slots:
         {
             auto w = protected_window();
             QVERIFY(w);
-            w->_play_channel(CARTOONS, QStringLiteral("Cartoons"));
+            w->_playback->play_channel(CARTOONS, QStringLiteral("Cartoons"));
             const Json *last = settings::find_value(w->config(), "lastChannel");
             QVERIFY(last);
             QCOMPARE(settings::get_text(*last, "category"), QString("Kids"));
-            w->_flush_config_now();
+            w->_config_store->flush_now();
         }
         MainWindow again;
         QVERIFY(again._channel_list->playlist().channels.isEmpty());
-        again.startup_action = QStringLiteral("lastChannel");
-        asks_then_plays(guard, again, [&] { again._run_startup_action(); }, "Cartoons");
+        again._sources->current.startup_action = QStringLiteral("lastChannel");
+        asks_then_plays(guard, again, [&] { again._sources->run_startup_action(); }, "Cartoons");
         asks_then_plays(guard, again, [&] { recent_entry(again, "Cartoons")->trigger(); }, "Cartoons");
     }
 };

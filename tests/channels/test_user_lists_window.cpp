@@ -3,11 +3,13 @@
 // the list rows, and Back out of the user-list views.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "channels/channel_list_controller.h"
 #include "channels/row_menu.h"
 #include "menu_clicks.h"
 #include "pin_prompts.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "channels/parental_pin.h"
@@ -18,9 +20,11 @@
 #include "config_json.h"
 #include "config_values.h"
 #include "credential_store.h"
+#include "fullscreen_keys.h"
 #include "json_variant.h"
 #include "loopback_server.h"
 #include "resume_tracker.h"
+#include "xtream_controller.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -94,7 +98,7 @@ void choose(MainWindow &w, QListWidgetItem *row, const QString &entry)
 
 void set_pin(MainWindow &w, const QString &pin)
 {
-    w._update_config_value("parentalPin", settings::to_std(hash_pin(pin)));
+    w._config_store->update_value("parentalPin", settings::to_std(hash_pin(pin)));
 }
 
 } // namespace
@@ -113,7 +117,7 @@ class TestUserListsWindow : public QObject
         server_.route("/list.m3u", { .body = PLAYLIST });
         auto w = std::make_unique<MainWindow>();
         w->_channel_list->search_pipeline().debounce_timer.setInterval(20);
-        w->load_playlist_from_url(server_.url("/list.m3u"), QStringLiteral("Served"));
+        w->_sources->load_playlist_from_url(server_.url("/list.m3u"), QStringLiteral("Served"));
         if (!QTest::qWaitFor(
                 [&] { return w->_channel_list->playlist().channels.size() == 4; }, 10000)) {
             for (const Channel &c : w->_channel_list->playlist().channels)
@@ -236,13 +240,13 @@ private slots:
         PinPromptsGuard guard;
         MainWindow w;
         if (stored.startsWith("plain "))
-            w._update_config_value("parentalPin", settings::to_std(stored.mid(6)));
+            w._config_store->update_value("parentalPin", settings::to_std(stored.mid(6)));
         else if (stored.startsWith("hashed "))
             set_pin(w, stored.mid(7));
         Json list = Json::array();
         for (const QString &name : protect)
             list.push_back(settings::to_std(name));
-        w._update_config_value("protectedCategories", list);
+        w._config_store->update_value("protectedCategories", list);
 
         guard.prompts.answer = yes ? QMessageBox::Yes : QMessageBox::No;
         guard.prompts.script = script;
@@ -269,8 +273,8 @@ private slots:
             QVERIFY(pin_matches(now, pin_after));
         }
         // The file never holds the digits.
-        w._flush_config_now();
-        QFile file(w.config_path);
+        w._config_store->flush_now();
+        QFile file(w._config_store->config_path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const Json saved = settings::parse_json(file.readAll());
         const QString in_file = settings::get_text(saved, "parentalPin");
@@ -284,8 +288,8 @@ private slots:
         const QString now = settings::get_text(w.config(), "parentalPin");
         QVERIFY(is_hashed_pin(now));
         QVERIFY(pin_matches(now, "4321"));
-        w._flush_config_now();
-        QFile file(w.config_path);
+        w._config_store->flush_now();
+        QFile file(w._config_store->config_path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("\"4321\""));
     }
@@ -325,7 +329,7 @@ private slots:
         auto w = loaded_window();
         QVERIFY(w);
         set_pin(*w, "1234");
-        w->_update_config_value("protectedCategories", Json::array({ "Kids" }));
+        w->_config_store->update_value("protectedCategories", Json::array({ "Kids" }));
         w->_channel_list->show_categories();
         QCOMPARE(texts(w->sidebar),
             (QStringList { "Favorite Streams", "Recent Streams", "Watch Later", "News",
@@ -350,10 +354,10 @@ private slots:
         guard.prompts.script = QStringList { "verify cancel" };
         emit w->sidebar->itemClicked(row_named(w->sidebar, "Cartoons (Kids)"));
         QCOMPARE(guard.prompts.log, QStringList { "verify|Enter PIN to access this category:" });
-        QCOMPARE(w->current_channel_name, std::nullopt);
+        QCOMPARE(w->_playback->now.channel_name, std::nullopt);
         guard.prompts.script = QStringList { "verify 1234" };
         emit w->sidebar->itemClicked(row_named(w->sidebar, "Cartoons (Kids)"));
-        QCOMPARE(w->current_channel_name, std::optional<QString>("Cartoons"));
+        QCOMPARE(w->_playback->now.channel_name, std::optional<QString>("Cartoons"));
 
         // Star and lock marks follow the menu.
         w->_channel_list->show_categories();
@@ -417,7 +421,7 @@ private slots:
         QCOMPARE(w->sidebar->item(0)->data(ROLE_RAW_NAME), QVariant("Daily"));
 
         // The stored list survives a new window.
-        w->_flush_config_now();
+        w->_config_store->flush_now();
         {
             MainWindow again;
             QCOMPARE(again._channel_list->state().user_lists.favorites,
@@ -427,7 +431,7 @@ private slots:
         choose(*w, w->sidebar->item(1), "Remove from Favorites");
         QCOMPARE(texts(w->sidebar), QStringList { "Daily (News)" });
         emit w->sidebar->itemClicked(w->sidebar->item(0));
-        QCOMPARE(w->current_channel_name, std::optional<QString>("Daily"));
+        QCOMPARE(w->_playback->now.channel_name, std::optional<QString>("Daily"));
     }
 
     void watch_later_rows_and_removal()
@@ -445,8 +449,8 @@ private slots:
             (QStringList { "information|Watch Later|Added to watch later.",
                 "information|Watch Later|Added to watch later.",
                 "warning|Watch Later|Missing item id; cannot add." }));
-        w._flush_config_now();
-        QFile file(w.config_path);
+        w._config_store->flush_now();
+        QFile file(w._config_store->config_path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray saved = file.readAll();
         QVERIFY(saved.contains("movie:7"));
@@ -471,7 +475,7 @@ private slots:
         QCOMPARE(texts(w.sidebar), QStringList { "(No watch later items)" });
 
         // A stored entry without any id: warned, removed, nothing opened.
-        w._update_config_value("watchLater",
+        w._config_store->update_value("watchLater",
             Json::parse(R"([{"type": "movie", "name": "Lost"}, 5, {"key": "k2", "id": 3}])"));
         w._channel_list->state().user_lists.watch_later = w._lists->stored_watch_later();
         w._lists->show_watch_later();
@@ -489,20 +493,20 @@ private slots:
         MainWindow w;
         const Json mine { { "name", "Acc" }, { "username", "me" }, { "password", "mine" },
             { "server", "http://mine.example" } };
-        w._update_config_value("xtreamAccounts", Json::array({ mine }));
+        w._config_store->update_value("xtreamAccounts", Json::array({ mine }));
         const Json entry { { "key", "movie:7" }, { "type", "movie" }, { "id", "7" },
             { "account",
                 Json { { "name", "Acc" }, { "username", "joe" }, { "password", "pw" },
                     { "server", "http://other.example" } } } };
         w._lists->ensure_xtream_account_for_entry(entry);
         QVERIFY(w._channel_list->state().xtream_mode);
-        QCOMPARE(
-            settings::get_text(*w.xtream_account(), "server"), QString("http://other.example"));
-        const Json saved = w._get_xtream_accounts();
+        QCOMPARE(settings::get_text(*w._xtream_controller->account(), "server"),
+            QString("http://other.example"));
+        const Json saved = w._xtream_controller->saved_accounts();
         QCOMPARE(saved.size(), std::size_t(1));
         QCOMPARE(settings::get_text(saved[0], "server"), QString("http://mine.example"));
         // The same server and user already open: no reload.
-        w.show_xtream_root();
+        w._xtream_controller->show_root();
         w._lists->ensure_xtream_account_for_entry(entry);
         QCOMPARE(w._channel_list->state().xtream_level, QString("root"));
     }
@@ -519,8 +523,8 @@ private slots:
             w._lists->add_to_favorites("http://x/" + tag, tag);
             w._lists->add_to_watch_later(
                 Json { { "type", "movie" }, { "stream_id", id }, { "name", tag.toStdString() } });
-            w.current_resume_key = "movie|" + tag;
-            w._record_resume_position(120.0, 3600.0);
+            w._playback->now.resume_key = "movie|" + tag;
+            w._resume->record(120.0, 3600.0);
         };
         const auto holds = [](const MainWindow &w, const QString &tag, int id) {
             const std::string key = "movie:" + std::to_string(id);
@@ -534,18 +538,18 @@ private slots:
                 && w._resume->positions().contains(("movie|" + tag).toStdString());
         };
         add(a, "A", 1);
-        a._flush_config_now();
+        a._config_store->flush_now();
         QTRY_VERIFY(holds(b, "A", 1));
         // The change made in b applies to the lists just read.
         add(b, "B", 2);
-        b._flush_config_now();
+        b._config_store->flush_now();
         QTRY_VERIFY(holds(a, "B", 2));
         QVERIFY(holds(a, "A", 1) && holds(b, "A", 1) && holds(b, "B", 2));
         // And a's next change keeps b's entries.
         add(a, "C", 3);
-        a._flush_config_now();
+        a._config_store->flush_now();
         QTRY_VERIFY(holds(b, "C", 3));
-        QFile file(a.config_path);
+        QFile file(a._config_store->config_path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const Json saved = settings::parse_json(file.readAll());
         for (const char *url : { "http://x/A", "http://x/B", "http://x/C" })
@@ -637,7 +641,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("Special"));
 
         // Xtream rows, with an account open.
-        w->load_xtream_account("Acc", "joe", "pw", "http://tv.example:8080");
+        w->_xtream_controller->load_account("Acc", "joe", "pw", "http://tv.example:8080");
         QCOMPARE(menu_of(*w, w->sidebar->item(0)), QStringList { "none" }); // pseudo row
         w->sidebar->clear();
         auto add = [&](const QString &text, const QVariant &data, const QVariant &meta) {
@@ -654,7 +658,7 @@ private slots:
         QCOMPARE(menu_of(*w, add("Cat", xtream_cat_target("live", 12, " Cat "), QVariant())),
             category_entries);
         choose(*w, row_named(w->sidebar, "Cat"), "Star Category");
-        QCOMPARE(w->_get_xtream_favorite_categories(),
+        QCOMPARE(w->_xtream_controller->favorite_categories(),
             Json::parse(R"([{"name": "Cat", "kind": "live", "category_id": "12"}])"));
         QCOMPARE(menu_of(*w, add("Fav", xtream_fav_category_target("live", 12, "Cat"), QVariant())),
             (QStringList { "Unstar Category", "-", "Add Parental Protection" }));
@@ -663,7 +667,7 @@ private slots:
         QCOMPARE(menu_of(*w, add("Nameless", xtream_cat_target("live", 1, " "), QVariant())),
             QStringList { "none" });
 
-        const QVariantMap account = settings::to_variant(*w->xtream_account()).toMap();
+        const QVariantMap account = settings::to_variant(*w->_xtream_controller->account()).toMap();
         w->_channel_list->state().showing_categories = false;
         w->_channel_list->state().xtream_level = "items";
         // A live item without a stored address gets one built, ".ts" last.
@@ -787,7 +791,7 @@ private slots:
         QTest::keyClick(w->searchEdit, Qt::Key_Backspace);
         QCOMPARE(w->searchEdit->text(), QString("ki"));
         QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, {});
-        QVERIFY(!w->_handle_key_event(&back));
+        QVERIFY(!w->_fullscreen_keys->handle_key(&back));
     }
 };
 

@@ -15,6 +15,7 @@
 #include "credential_store.h"
 #include "fake_xtream.h"
 #include "file_contents.h"
+#include "guide_engine.h"
 #include "guide_gen.h"
 #include "loopback_server.h"
 #include "playlist_header.h"
@@ -22,8 +23,10 @@
 #include "prompts.h"
 #include "source_dialogs.h"
 #include "small_widgets.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 #include "when_modal.h"
+#include "xtream_controller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -153,7 +156,7 @@ class TestManagePlaylists : public QObject
         return nullptr;
     }
 
-    static Json saved(MainWindow &w) { return w._get_config_dict("savedPlaylists"); }
+    static Json saved(MainWindow &w) { return w._config_store->get_map("savedPlaylists"); }
 
 private slots:
     void init()
@@ -237,7 +240,7 @@ private slots:
                 double_click(qobject_cast<PlaylistManagerDialog *>(dialog)->playlist_list, name);
                 QVERIFY(!dialog->isVisible());
             });
-            QTest::mouseClick(w.playlistHeader->playlistNameLabel, Qt::LeftButton);
+            QTest::mouseClick(w._sources->header()->playlistNameLabel, Qt::LeftButton);
             QVERIFY(seen);
             QTRY_COMPARE(prompts_.boxes.size(), 1);
             QVERIFY2(prompts_.boxes.first().startsWith("warning|Error|Failed to"),
@@ -353,7 +356,7 @@ private slots:
                 QDir(dir).filePath("Sports_News_1.m3u8").toStdString());
             QVERIFY(QFile::exists(QDir(dir).filePath("Sports_News.m3u8")));
             // The copy is read on a worker: it must be done before the folder goes below.
-            QTRY_COMPARE(w.current_playlist_source, QDir(dir).filePath("Sports_News_1.m3u8"));
+            QTRY_COMPARE(w._sources->current.source, QDir(dir).filePath("Sports_News_1.m3u8"));
             QCOMPARE(prompts_.boxes, QStringList());
 
             // The chosen file vanished before OK: nothing saved.
@@ -402,7 +405,7 @@ private slots:
         }
         MainWindow w;
         w.show();
-        w._update_config_value("savedPlaylists", [&] {
+        w._config_store->update_value("savedPlaylists", [&] {
             Json s = saved(w);
             s["F"] = { { "mode", "file" }, { "value", file.toStdString() } };
             return s;
@@ -467,7 +470,7 @@ private slots:
 
         // Remove: another playlist changes nothing in the window; the open
         // one is unloaded.
-        w.load_playlist_from_file(file, QStringLiteral("F"));
+        w._sources->load_playlist_from_file(file, QStringLiteral("F"));
         QTRY_COMPARE(w._channel_list->playlist().channels.size(), 2);
         QCOMPARE(w.windowTitle(), QStringLiteral("F"));
         prompts_.boxes.clear();
@@ -485,7 +488,7 @@ private slots:
             QTest::mouseClick(d->remove_button, Qt::LeftButton);
             QCOMPARE(rows(d->playlist_list), QStringList({ "B" }));
         });
-        QTest::mouseClick(w.playlistHeader->playlistNameLabel, Qt::LeftButton);
+        QTest::mouseClick(w._sources->header()->playlistNameLabel, Qt::LeftButton);
         QCOMPARE(prompts_.boxes,
             QStringList({ "question|Confirm Remove|Remove playlist 'C'?",
                 "question|Confirm Remove|Remove playlist 'C'?",
@@ -495,8 +498,8 @@ private slots:
         QVERIFY(w._channel_list->playlist().channels.isEmpty());
         QCOMPARE(w.sidebar->count(), 0);
         QCOMPARE(settings::get_text(w.config(), "lastPlaylistURL"), QString());
-        QVERIFY(w.current_playlist_source.isEmpty());
-        QVERIFY(w.playlistHeader->isHidden());
+        QVERIFY(w._sources->current.source.isEmpty());
+        QVERIFY(w._sources->header()->isHidden());
         QVERIFY(w.windowTitle() != QStringLiteral("F"));
     }
 
@@ -551,7 +554,7 @@ private slots:
                     QTest::mouseClick(d->add_xtream_button, Qt::LeftButton);
                 }
                 QCOMPARE(rows(d->xtream_list), QStringList({ srv + "/", "Home" }));
-                const Json accounts = w._get_xtream_accounts();
+                const Json accounts = w._xtream_controller->saved_accounts();
                 QCOMPARE(accounts.size(), 2u);
                 QCOMPARE(accounts[0]["server"], (srv + "/").toStdString());
                 QCOMPARE(accounts[1]["password"], "s3cret");
@@ -559,8 +562,8 @@ private slots:
 
                 // Edit pre-fills the network rows from the account; Home
                 // renamed onto the server-named one leaves one record.
-                w._update_config_value("xtreamAccounts", [&] {
-                    Json list = w._get_config_list("xtreamAccounts");
+                w._config_store->update_value("xtreamAccounts", [&] {
+                    Json list = w._config_store->get_list("xtreamAccounts");
                     list[1]["userAgent"] = { { "enabled", true }, { "value", "UA/2" } };
                     list[1]["proxy"] = { { "enabled", true }, { "name", "beta" } };
                     list[1]["epg_offset"] = 30;
@@ -578,8 +581,8 @@ private slots:
                 });
                 QTest::mouseClick(d->edit_xtream_button, Qt::LeftButton);
                 QCOMPARE(rows(d->xtream_list), QStringList({ srv + "/" }));
-                QCOMPARE(w._get_xtream_accounts()[0]["proxy"]["name"], "beta");
-                QCOMPARE(w._get_xtream_accounts()[0]["epg_offset"], 24);
+                QCOMPARE(w._xtream_controller->saved_accounts()[0]["proxy"]["name"], "beta");
+                QCOMPARE(w._xtream_controller->saved_accounts()[0]["epg_offset"], 24);
 
                 // Back under a name for the double-click.
                 when_modal("Xtream API Account", [&](QDialog *form) {
@@ -591,7 +594,7 @@ private slots:
                 QCOMPARE(rows(d->xtream_list), QStringList({ "Home" }));
             });
             open_by_keys(w);
-            w._flush_config_now();
+            w._config_store->flush_now();
             // The store takes the password in the background; a window closed
             // by the user gives it a bounded moment at exit, this one is only
             // destroyed, so the test waits for the store itself.
@@ -606,8 +609,8 @@ private slots:
         MainWindow w;
         w.show();
         // The store answers off the interface thread.
-        QTRY_VERIFY(w._get_xtream_accounts().size() == 1
-            && w._get_xtream_accounts()[0]["password"] == "s3cret");
+        QTRY_VERIFY(w._xtream_controller->saved_accounts().size() == 1
+            && w._xtream_controller->saved_accounts()[0]["password"] == "s3cret");
         when_modal("Manage Playlists", [&](QDialog *dialog) {
             auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
             double_click(d->xtream_list, "Home");
@@ -615,7 +618,7 @@ private slots:
         });
         open_by_keys(w);
         QVERIFY(w._channel_list->state().xtream_mode);
-        QCOMPARE(w.playlistHeader->_playlist_full_name, QStringLiteral("Home"));
+        QCOMPARE(w._sources->header()->_playlist_full_name, QStringLiteral("Home"));
 
         // Remove asks first.
         prompts_.boxes.clear();
@@ -627,7 +630,7 @@ private slots:
         });
         open_by_keys(w);
         QCOMPARE(prompts_.boxes, QStringList({ "question|Confirm Remove|Remove account 'Home'?" }));
-        QCOMPARE(w._get_xtream_accounts().size(), 0u);
+        QCOMPARE(w._xtream_controller->saved_accounts().size(), 0u);
     }
 
     // A credential store that does not answer in time: the saved account
@@ -646,7 +649,7 @@ private slots:
         w.show();
         QTRY_VERIFY_WITH_TIMEOUT(w._config_store->credentials()->unavailable(), 20000);
         // What the start-up replay runs once the store has answered or given up.
-        w._run_startup_action();
+        w._sources->run_startup_action();
         QVERIFY(!w._channel_list->state().xtream_mode);
         for (const QString &box : prompts_.boxes)
             QVERIFY2(!box.contains("are required"), qPrintable(box));
@@ -674,8 +677,8 @@ private slots:
         });
         open_by_keys(w);
         QVERIFY(w._channel_list->state().xtream_mode);
-        QCOMPARE(w._get_xtream_accounts()[0]["password"], "s3cret");
-        w._flush_config_now();
+        QCOMPARE(w._xtream_controller->saved_accounts()[0]["password"], "s3cret");
+        w._config_store->flush_now();
         QVERIFY(
             !read_file_bytes(QDir(home_->configDir()).filePath("config.json")).contains("s3cret"));
     }
@@ -727,7 +730,7 @@ private slots:
                 qPrintable(d->playlist_epg_status->text()), 20000);
             QVERIFY(d->playlist_epg_status->text().contains(QString::fromUtf8(" \u2022 ")));
             QCOMPARE(saved(w)["Guided"]["epg_channels"], 3);
-            QVERIFY(w._epg_inflight().isEmpty());
+            QVERIFY(w._guide->_epg_inflight.isEmpty());
 
             // The account's failure reaches its line.
             select(d->xtream_list, "Acc");
@@ -747,7 +750,8 @@ private slots:
             const int before = server_->hits("/guide.xml");
             QTest::mouseClick(d->edit_button, Qt::LeftButton);
             QTRY_COMPARE(server_->hits("/guide.xml"), before + 1);
-            QVERIFY(w._epg_inflight().contains({ QStringLiteral("playlist"), QStringLiteral("Plain") }));
+            QVERIFY(w._guide->_epg_inflight.contains(
+                { QStringLiteral("playlist"), QStringLiteral("Plain") }));
             d->_update_playlist_epg_status_label();
             QCOMPARE(d->playlist_epg_status->text(), updating);
             server_->release("/guide.xml");
@@ -777,9 +781,9 @@ private slots:
             a->xtream_server_input->setText(" " + srv + " ");
             click_ok(a);
         });
-        w.import_playlist();
+        w._source_dialogs->import_playlist();
         QVERIFY(w._channel_list->state().xtream_mode);
-        const Json accounts = w._get_xtream_accounts();
+        const Json accounts = w._xtream_controller->saved_accounts();
         QCOMPARE(accounts.size(), 1u);
         QCOMPARE(accounts[0]["name"], srv.toStdString());
         QCOMPARE(accounts[0]["username"], "joe");
@@ -791,7 +795,7 @@ private slots:
             a->playlist_url_input->setText(server_->url("/list.m3u"));
             click_ok(a);
         });
-        w.import_playlist();
+        w._source_dialogs->import_playlist();
         QTRY_COMPARE(w._channel_list->playlist().channels.size(), 2);
         QVERIFY(!w._channel_list->state().xtream_mode);
         QCOMPARE(saved(w)["Imported"]["mode"], "url");

@@ -8,6 +8,9 @@
 #include "channels/channel_list_controller.h"
 #include "channels/row_menu.h"
 #include "main_window.h"
+#include "menu_bar.h"
+#include "playback_controller.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "clips.h"
@@ -18,12 +21,16 @@
 #include "guide_display_controller.h"
 #include "guide_engine.h"
 #include "guide_gen.h"
+#include "guide_theme_colors.h"
 #include "logo_queue.h"
 #include "loopback_server.h"
 #include "menu_clicks.h"
 #include "mpv_widget.h"
+#include "player_menus.h"
 #include "recording_prompts.h"
 #include "sidebar_rows.h"
+#include "theme_controller.h"
+#include "xtream_controller.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -213,19 +220,19 @@ struct PlaylistFixture
         w->resize(1200, 800);
         w->show();
         w->_guide->set_clock([this] { return clock; });
-        w->load_playlist_from_url(url, QStringLiteral("News"));
+        w->_sources->load_playlist_from_url(url, QStringLiteral("News"));
         QTRY_COMPARE_WITH_TIMEOUT(
             w->_channel_list->playlist().channels.size(), 3 + fillers, WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(w->_guide->_epg_indices.contains("playlist::News"), WAIT_MS);
-        QTRY_VERIFY_WITH_TIMEOUT(w->_epg_workers().isEmpty(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(w->_guide->_epg_workers.isEmpty(), WAIT_MS);
         w->_channel_list->show_channels_for("News");
         QTRY_COMPARE_WITH_TIMEOUT(w->sidebar->count(), 3 + fillers, WAIT_MS);
     }
     void set_offset(int offset)
     {
-        settings::Json saved = w->_get_config_dict("savedPlaylists");
+        settings::Json saved = w->_config_store->get_map("savedPlaylists");
         saved["News"]["epg_offset"] = offset;
-        w->_update_config_value("savedPlaylists", saved);
+        w->_config_store->update_value("savedPlaylists", saved);
     }
 
     double clock = 0;
@@ -257,12 +264,12 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
     QVERIFY(QRect(0, 0, 48, 28).contains(QRect(QPoint(), card_of(w, 0)->logo.size())));
     QVERIFY(w.sidebar->item(0)->icon().isNull());
     // A theme switch restyles the visible cards.
-    w.set_theme("dark");
+    w._theme->set_theme("dark");
     QVERIFY(card_of(w, 0));
-    QCOMPARE(card_of(w, 0)->look.text, w._palette.text);
-    QCOMPARE(card_of(w, 0)->look.accent, w._palette.accent);
-    w.set_theme("light");
-    QCOMPARE(card_of(w, 0)->look.text, w._palette.text);
+    QCOMPARE(card_of(w, 0)->look.text, w._theme->palette.text);
+    QCOMPARE(card_of(w, 0)->look.accent, w._theme->palette.accent);
+    w._theme->set_theme("light");
+    QCOMPARE(card_of(w, 0)->look.text, w._theme->palette.text);
 
     // Rows beyond the refreshed range are not touched.
     const auto [first, last] = w._guide_display->visible_row_range();
@@ -367,7 +374,7 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     QCOMPARE(panel_of(w)->epgTitle->text(), QString("TV Guide - Zero"));
     QCOMPARE(panel_of(w)->epgStatus->text(), QString("48 programmes (cached)"));
     QCOMPARE(panel_of(w)->epgList->count(), 48);
-    QCOMPARE(w._current_live_epg["offset"].get<int>(), 2);
+    QCOMPARE(w._guide_display->live_context()["offset"].get<int>(), 2);
     QListWidgetItem *running = current_row_widget(w);
     QVERIFY(running);
     QCOMPARE(label_texts(running).value(1), guidegen::programme_title(0, today(14)));
@@ -428,11 +435,11 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
 
     // Playing another channel closes the panel and clears the context; the
     // View menu's entry then tells why there is nothing to show.
-    w._play_channel("http://127.0.0.1:9/other", QString("Other"));
+    w._playback->play_channel("http://127.0.0.1:9/other", QString("Other"));
     QVERIFY(!w.epgPanel->isVisible());
-    QVERIFY(w._current_live_epg.is_null());
-    w.tvGuideAction->setEnabled(true);
-    w.tvGuideAction->trigger();
+    QVERIFY(w._guide_display->live_context().is_null());
+    w._menu_bar->tv_guide_action->setEnabled(true);
+    w._menu_bar->tv_guide_action->trigger();
     QCOMPARE(prompts.prompts.seen.value(1),
         QString("information|TV Guide|EPG is only available for live Xtream API streams."));
 
@@ -491,7 +498,7 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         w.resize(1200, 800);
         w.show();
         w._guide->set_clock([&clock] { return clock; });
-        w.load_xtream_account("Home", "joe", "pw", fake.server_url());
+        w._xtream_controller->load_account("Home", "joe", "pw", fake.server_url());
         QTRY_VERIFY_WITH_TIMEOUT(w._guide->_epg_indices.contains("xtream::Home"), WAIT_MS);
         click(w, "LIVE TV");
         QTRY_COMPARE_WITH_TIMEOUT(
@@ -510,7 +517,7 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         // The row menu's "TV Guide" of a live row: matched by its guide id.
         QVERIFY(choose_row_entry(w, alpha, "TV Guide"));
         QTRY_VERIFY_WITH_TIMEOUT(w.epgPanel->isVisible(), WAIT_MS);
-        QCOMPARE(w._current_live_epg["tvg_id"].get<std::string>(), "ch0.example");
+        QCOMPARE(w._guide_display->live_context()["tvg_id"].get<std::string>(), "ch0.example");
         QCOMPARE(label_texts(current_row_widget(w)).value(1),
             guidegen::programme_title(0, today(9)));
 
@@ -518,28 +525,28 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         // (no guide id) comes with it, and the video menu shows "TV Guide".
         emit w.sidebar->itemClicked(row_named(w, "Channel 1"));
         QVERIFY(!w.epgPanel->isVisible());
-        QVERIFY(guide::is_context(w._current_live_epg));
-        QVERIFY(!w._current_live_epg.contains("tvg_id"));
+        QVERIFY(guide::is_context(w._guide_display->live_context()));
+        QVERIFY(!w._guide_display->live_context().contains("tvg_id"));
         QTRY_VERIFY_WITH_TIMEOUT(w.videoWidget->playback_started.load(), WAIT_MS);
         QMenu menu;
-        w._fill_video_context_menu(&menu);
+        w._player_menus->fill_video_context_menu(&menu);
         QMenu *view = nullptr;
         for (QAction *a : menu.actions())
             if (a->menu() && a->text() == "View")
                 view = a->menu();
         QVERIFY(view);
-        QVERIFY(view->actions().contains(w.tvGuideAction));
-        QVERIFY(w.tvGuideAction->isEnabled());
-        QCOMPARE(w._current_live_epg["channel_name"].get<std::string>(), "Channel 1");
-        QCOMPARE(w._current_live_epg["stream_id"].get<int>(), 12);
-        w.tvGuideAction->trigger();
+        QVERIFY(view->actions().contains(w._menu_bar->tv_guide_action));
+        QVERIFY(w._menu_bar->tv_guide_action->isEnabled());
+        QCOMPARE(w._guide_display->live_context()["channel_name"].get<std::string>(), "Channel 1");
+        QCOMPARE(w._guide_display->live_context()["stream_id"].get<int>(), 12);
+        w._menu_bar->tv_guide_action->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(w.epgPanel->isVisible(), WAIT_MS);
         QCOMPARE(panel_of(w)->epgTitle->text(), QString("TV Guide - Channel 1"));
         QCOMPARE(label_texts(current_row_widget(w)).value(1),
             guidegen::programme_title(1, today(9)));
         // Seen on screen over the playing picture: the panel's own background.
         const QPoint probe = w.epgPanel->mapToGlobal(QPoint(w.epgPanel->width() / 2, 5));
-        const QColor panel_bg(w._get_epg_theme_colors().panel_bg);
+        const QColor panel_bg(guide_theme_colors(w._theme->name).panel_bg);
         const auto screen_pixel = [&probe] {
             return QGuiApplication::primaryScreen()
                 ->grabWindow(0, probe.x(), probe.y(), 1, 1)
@@ -549,7 +556,7 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         QTRY_COMPARE_WITH_TIMEOUT(screen_pixel(), panel_bg, WAIT_MS);
 
         // Films never get cards, and there the panel has no guide source.
-        w.show_xtream_root();
+        w._xtream_controller->show_root();
         click(w, "MOVIES");
         QTRY_COMPARE_WITH_TIMEOUT(
             w._channel_list->state().xtream_level, QStringLiteral("category_list"), WAIT_MS);
@@ -557,11 +564,12 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         QTRY_COMPARE_WITH_TIMEOUT(w.sidebar->count(), 1, WAIT_MS);
         QTRY_COMPARE_WITH_TIMEOUT(
             w._channel_list->state().xtream_level, QStringLiteral("items"), WAIT_MS);
-        w._refresh_visible_epg();
+        w._guide_display->refresh_visible();
         QVERIFY(!card_of(w, 0));
         prompts.prompts.seen.clear();
-        w._set_current_live_epg({ { "channel_name", "Channel 1" }, { "tvg_id", "ch1.example" } });
-        w._open_epg_for_current();
+        w._guide_display->set_live_context(
+            { { "channel_name", "Channel 1" }, { "tvg_id", "ch1.example" } });
+        w._guide_display->open_for_current();
         QCOMPARE(prompts.prompts.seen.value(0).section('|', 2).left(30),
             QString("No cached TV guide entries for"));
         w.close();
@@ -578,16 +586,16 @@ void TestGuideDisplayWindow::replayed_entry_keeps_its_offset()
         { "username", "u" }, { "password", "p" }, { "epg_offset", 1 } };
     const settings::Json stored
         = { { "stream_id", 5 }, { "account", account }, { "channel_name", "S" }, { "offset", 4 } };
-    w._play_single_source("http://127.0.0.1:9/s", "", QString("S"), std::nullopt, QString("live"),
-        stored);
-    QCOMPARE(w._current_live_epg["offset"].get<int>(), 4);
+    w._playback->play_single_source(
+        "http://127.0.0.1:9/s", "", QString("S"), std::nullopt, QString("live"), stored);
+    QCOMPARE(w._guide_display->live_context()["offset"].get<int>(), 4);
     QCOMPARE(
         w._channel_list->state().user_lists.recent_channels[0]["epg_ctx"]["offset"].get<int>(), 4);
     // A context without one takes its account's, and the recent entry keeps it.
     settings::Json fresh = stored;
     fresh.erase("offset");
-    w._play_single_source("http://127.0.0.1:9/t", "", QString("T"), std::nullopt, QString("live"),
-        fresh);
+    w._playback->play_single_source(
+        "http://127.0.0.1:9/t", "", QString("T"), std::nullopt, QString("live"), fresh);
     QCOMPARE(
         w._channel_list->state().user_lists.recent_channels[0]["epg_ctx"]["offset"].get<int>(), 1);
     QCOMPARE(w._channel_list->state()
@@ -595,8 +603,9 @@ void TestGuideDisplayWindow::replayed_entry_keeps_its_offset()
                  .get<std::string>(),
         "S");
     // A film ends the live channel's context; its recent entry carries none.
-    w._play_single_source("http://127.0.0.1:9/m", "", QString("M"), std::nullopt, QString("movie"));
-    QVERIFY(!guide::is_context(w._current_live_epg));
+    w._playback->play_single_source(
+        "http://127.0.0.1:9/m", "", QString("M"), std::nullopt, QString("movie"));
+    QVERIFY(!guide::is_context(w._guide_display->live_context()));
     QVERIFY(!w._channel_list->state().user_lists.recent_channels[0].contains("epg_ctx"));
     QCOMPARE(
         w._channel_list->state().user_lists.recent_channels[1]["epg_ctx"]["offset"].get<int>(), 1);
@@ -616,19 +625,19 @@ void TestGuideDisplayWindow::guide_entry_follows_the_playing_channel()
     f.clock = half_past(f.spec, today(12));
     f.open(0);
     MainWindow &w = *f.w;
-    QVERIFY(!w.tvGuideAction->isEnabled());
+    QVERIFY(!w._menu_bar->tv_guide_action->isEnabled());
     QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
     mouse_click_row(w, "Zero");
     QVERIFY(started.wait(20000) || started.count() > 0);
-    QVERIFY(w.tvGuideAction->isEnabled());
+    QVERIFY(w._menu_bar->tv_guide_action->isEnabled());
     QVERIFY(menuclicks::choose_in_bar(w, "View", { "TV Guide" }));
     QTRY_VERIFY_WITH_TIMEOUT(w.epgPanel->isVisible(), WAIT_MS);
     QCOMPARE(panel_of(w)->epgTitle->text(), QString("TV Guide - Zero"));
     QCOMPARE(label_texts(current_row_widget(w)).value(1), guidegen::programme_title(0, today(12)));
     QCOMPARE(prompts.prompts.seen, QStringList());
     // The context leaves with the stream, and the entry greys again.
-    w._stop_playback();
-    QTRY_VERIFY_WITH_TIMEOUT(!w.tvGuideAction->isEnabled(), WAIT_MS);
+    w._playback->stop_playback();
+    QTRY_VERIFY_WITH_TIMEOUT(!w._menu_bar->tv_guide_action->isEnabled(), WAIT_MS);
     w.close();
 }
 
@@ -673,7 +682,7 @@ void TestGuideDisplayWindow::xtream_live_channel_finds_its_guide_by_id()
         MainWindow w;
         w.resize(1200, 800);
         w.show();
-        w.load_xtream_account("Home", "joe", "pw", fake.server_url());
+        w._xtream_controller->load_account("Home", "joe", "pw", fake.server_url());
         QTRY_VERIFY_WITH_TIMEOUT(w._guide->_epg_indices.contains("xtream::Home"), WAIT_MS);
         click(w, "LIVE TV");
         QTRY_COMPARE_WITH_TIMEOUT(

@@ -7,6 +7,7 @@
 
 #include "channels/channel_list_controller.h"
 #include "main_window.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "config_json.h"
@@ -18,6 +19,7 @@
 #include "loopback_server.h"
 #include "playlist_manager_dialog.h"
 #include "when_modal.h"
+#include "xtream_controller.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -91,9 +93,9 @@ void TestGuideWindow::playlist_brings_its_guide_index()
     {
         MainWindow window;
         window.show();
-        window.load_playlist_from_url(url, QStringLiteral("News"));
+        window._sources->load_playlist_from_url(url, QStringLiteral("News"));
         QTRY_COMPARE(window._channel_list->playlist().channels.size(), 2);
-        QCOMPARE(window._current_epg_key(), std::optional<QString>(key));
+        QCOMPARE(window._guide->current_key(), std::optional<QString>(key));
         // Built in the background, then installed.
         QTRY_VERIFY_WITH_TIMEOUT(window._guide->_epg_indices.contains(key), 30000);
         QVERIFY(window.config()["savedPlaylists"]["News"]["epg_path"] == xml.toStdString());
@@ -103,7 +105,7 @@ void TestGuideWindow::playlist_brings_its_guide_index()
         const auto by_name = window._guide->_epg_now_info("Channel 1");
         QVERIFY(by_name);
         QCOMPARE(by_name->title, guidegen::programme_title(1, serial()));
-        QTRY_VERIFY(window._epg_workers().isEmpty());
+        QTRY_VERIFY(window._guide->_epg_workers.isEmpty());
         QVERIFY(QFile::exists(guide::index_cache_path(xml)));
         window.close();
     }
@@ -111,10 +113,10 @@ void TestGuideWindow::playlist_brings_its_guide_index()
     // A new window reads the index cache file while the playlist is applied.
     MainWindow again;
     again.show();
-    again.load_playlist_from_url(url, QStringLiteral("News"));
+    again._sources->load_playlist_from_url(url, QStringLiteral("News"));
     QTRY_COMPARE(again._channel_list->playlist().channels.size(), 2);
     QVERIFY(again._guide->_epg_indices.contains(key));
-    QVERIFY(again._epg_workers().isEmpty());
+    QVERIFY(again._guide->_epg_workers.isEmpty());
     QCOMPARE(again._guide->_epg_now_info("Zero", QStringLiteral("ch0.example"))->title,
         guidegen::programme_title(0, serial()));
     again.close();
@@ -139,21 +141,21 @@ void TestGuideWindow::account_brings_its_guide_index()
     {
         MainWindow window;
         window.show();
-        window.load_xtream_account("Home", "joe", "s&cret word", fake.server_url());
+        window._xtream_controller->load_account("Home", "joe", "s&cret word", fake.server_url());
         // The activation finds the guide file and asks for its index.
         QVERIFY(window.config()["xtreamAccounts"][0]["epg_path"] == xml.toStdString());
         QTRY_VERIFY_WITH_TIMEOUT(window._guide->_epg_indices.contains(key), 30000);
         // Not the open guide source until its live section is shown.
-        QVERIFY(!window._current_epg_key());
+        QVERIFY(!window._guide->current_key());
         QVERIFY(!window._guide->_epg_now_info("Channel 0", QStringLiteral("ch0.example")));
         const auto live = window.sidebar->findItems("LIVE TV", Qt::MatchExactly);
         QVERIFY(!live.isEmpty());
         emit window.sidebar->itemClicked(live.first());
-        QTRY_COMPARE(window._current_epg_key(), std::optional<QString>(key));
+        QTRY_COMPARE(window._guide->current_key(), std::optional<QString>(key));
         const auto info = window._guide->_epg_now_info("Channel 0", QStringLiteral("ch0.example"));
         QVERIFY(info);
         QCOMPARE(info->title, guidegen::programme_title(0, serial_now(spec)));
-        QTRY_VERIFY(window._epg_workers().isEmpty());
+        QTRY_VERIFY(window._guide->_epg_workers.isEmpty());
         window.close();
     }
     settings::install_credential_store(nullptr);
@@ -197,7 +199,7 @@ void TestGuideWindow::broken_download_keeps_the_guide()
     };
     auto open = [&url](MainWindow &w) {
         w.show();
-        w.load_playlist_from_url(url, QStringLiteral("News"));
+        w._sources->load_playlist_from_url(url, QStringLiteral("News"));
         QTRY_COMPARE(w._channel_list->playlist().channels.size(), 1);
         w._channel_list->show_channels_for("News");
         QTRY_COMPARE(w.sidebar->count(), 1);
@@ -228,9 +230,9 @@ void TestGuideWindow::broken_download_keeps_the_guide()
             // Each update from the dialog's button; the result clears the mark.
             auto update = [&] {
                 QTest::mouseClick(d->update_epg_button, Qt::LeftButton);
-                QVERIFY(!w._epg_inflight().isEmpty());
-                QTRY_VERIFY_WITH_TIMEOUT(w._epg_inflight().isEmpty(), 30000);
-                QTRY_VERIFY(w._epg_workers().isEmpty());
+                QVERIFY(!w._guide->_epg_inflight.isEmpty());
+                QTRY_VERIFY_WITH_TIMEOUT(w._guide->_epg_inflight.isEmpty(), 30000);
+                QTRY_VERIFY(w._guide->_epg_workers.isEmpty());
             };
             update();
             QVERIFY2(!d->playlist_epg_status->text().contains("Error:"),

@@ -5,6 +5,7 @@
 
 #include "app_constants.h"
 #include "app_folders.h"
+#include "guide_theme_colors.h"
 #include "help_documents.h"
 #include "help_links.h"
 #include "info_dialogs.h"
@@ -13,6 +14,7 @@
 #include "modal_helpers.h"
 #include "recording_prompts.h"
 #include "temp_home.h"
+#include "theme_controller.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -328,9 +330,9 @@ void TestHelpWindow::about_dialog()
         { "dark", "#abcdef", "#abcdef", "#a0a4ab", "#3a3c44" },
     };
     for (const Case &c : cases) {
-        w.current_theme = c.theme;
-        w._palette = ThemePalette {};
-        w._palette.accent = c.accent;
+        w._theme->name = c.theme;
+        w._theme->palette = ThemePalette {};
+        w._theme->palette.accent = c.accent;
         std::unique_ptr<QDialog> about(help::build_about_dialog(*w._help, QDate(2025, 1, 1), icon));
         QVERIFY(text_of(about.get(), "aboutSiteLink").contains("color: " + c.link + ";"));
         QVERIFY(about->findChild<QLabel *>("aboutVersion")->styleSheet().contains(c.muted));
@@ -338,7 +340,7 @@ void TestHelpWindow::about_dialog()
         QVERIFY(std::count_if(lines.begin(), lines.end(), [&](QFrame *f) {
             return f->frameShape() == QFrame::HLine && f->styleSheet().contains(c.line);
         }) == 2);
-        QCOMPARE(w._get_epg_theme_colors().subtext, c.muted);
+        QCOMPARE(guide_theme_colors(w._theme->name).subtext, c.muted);
     }
 
     // The site link shows the host; the store build marks it and opens it itself.

@@ -7,11 +7,14 @@
 
 #include "main_window.h"
 #include "channels/recent_menu.h"
+#include "menu_bar.h"
 #include "menu_clicks.h"
 #include "playback_controller.h"
-#include "recorder.h"
 #include "player_menus.h"
+#include "recorder.h"
+#include "relauncher.h"
 #include "temp_home.h"
+#include "theme_controller.h"
 #include "video_menu.h"
 
 #include "config_json.h"
@@ -161,8 +164,8 @@ void TestMenuBar::every_menu_against_the_table()
             "-", "New Player {Ctrl+N}" }));
     QCOMPARE(entry(file, "New Player")->toolTip(),
         QStringLiteral("Open another independent player window"));
-    QCOMPARE(submenu(file, "History"), w.historyMenu);
-    QCOMPARE(entries(w.historyMenu), QStringList({ "(empty) off" }));
+    QCOMPARE(submenu(file, "History"), w._menu_bar->history_menu);
+    QCOMPARE(entries(w._menu_bar->history_menu), QStringList({ "(empty) off" }));
 
     QMenu *view = bar_menu(w, "View");
     QCOMPARE(entries(view),
@@ -171,58 +174,60 @@ void TestMenuBar::every_menu_against_the_table()
             "View Watch Later", "-", "Recent Streams >", "-", "Stream Info", "TV Guide off",
             "Global TV Guide {Ctrl+G}", "-", "Light Mode [x]", "Dark Mode [ ]", "-", "-",
             "Show Floating Player Toolbar [x] off hidden", "-", "Preferences" }));
-    QCOMPARE(submenu(view, "Recent Streams"), w.recentMenu);
-    QCOMPARE(entries(w.recentMenu), QStringList({ "(no recent streams) off" }));
+    QCOMPARE(submenu(view, "Recent Streams"), w._menu_bar->recent_menu);
+    QCOMPARE(entries(w._menu_bar->recent_menu), QStringList({ "(no recent streams) off" }));
     // The switch of Preferences is in no menu.
-    QVERIFY(w.recordIndicatorAction->isCheckable() && w.recordIndicatorAction->isChecked());
-    QVERIFY(!w.recordIndicatorAction->isVisible());
-    QVERIFY(w.recordIndicatorAction->associatedObjects().isEmpty());
+    QVERIFY(w._menu_bar->record_indicator_action->isCheckable()
+        && w._menu_bar->record_indicator_action->isChecked());
+    QVERIFY(!w._menu_bar->record_indicator_action->isVisible());
+    QVERIFY(w._menu_bar->record_indicator_action->associatedObjects().isEmpty());
 
     // Empty until they first open.
-    QCOMPARE(bar_menu(w, "Play"), w.playMenu);
-    QCOMPARE(bar_menu(w, "Video"), w.videoMenu);
-    QCOMPARE(bar_menu(w, "Audio"), w.audioMenu);
-    QVERIFY(w.playMenu->actions().isEmpty());
-    QVERIFY(w.videoMenu->actions().isEmpty());
-    QVERIFY(w.audioMenu->actions().isEmpty());
+    QCOMPARE(bar_menu(w, "Play"), w._menu_bar->play_menu);
+    QCOMPARE(bar_menu(w, "Video"), w._menu_bar->video_menu);
+    QCOMPARE(bar_menu(w, "Audio"), w._menu_bar->audio_menu);
+    QVERIFY(w._menu_bar->play_menu->actions().isEmpty());
+    QVERIFY(w._menu_bar->video_menu->actions().isEmpty());
+    QVERIFY(w._menu_bar->audio_menu->actions().isEmpty());
 
-    open(w.playMenu);
-    QCOMPARE(entries(w.playMenu),
+    open(w._menu_bar->play_menu);
+    QCOMPARE(entries(w._menu_bar->play_menu),
         QStringList({ "Play / Pause\tSpace", "Stop\tCtrl+S", "Frame step\t.", "Frame back step\t,",
             "-", "-10 seconds\tCtrl+Left", "+10 seconds\tCtrl+Right", "-1 minute\tCtrl+Down",
             "+1 minute\tCtrl+Up", "-10 minutes\tPgDown", "+10 minutes\tPgUp", "-", "Speed >", "-",
             "Previous\tB", "Next\tN" }));
-    QCOMPARE(entries(submenu(w.playMenu, "Speed")),
+    QCOMPARE(entries(submenu(w._menu_bar->play_menu, "Speed")),
         QStringList({ "Normal speed", "0.25x", "0.5x", "0.75x", "1.25x", "1.5x", "1.75x" }));
 
-    open(w.videoMenu);
-    QCOMPARE(entries(w.videoMenu),
+    open(w._menu_bar->video_menu);
+    QCOMPARE(entries(w._menu_bar->video_menu),
         QStringList({ "Track >", "Filters >", "-", "Fullscreen\tF / F11 / ESC", "Screenshot\tS" }));
-    QCOMPARE(entries(submenu(w.videoMenu, "Track")), QStringList({ "No video tracks off" }));
-    QCOMPARE(entries(submenu(w.videoMenu, "Filters")),
+    QCOMPARE(
+        entries(submenu(w._menu_bar->video_menu, "Track")), QStringList({ "No video tracks off" }));
+    QCOMPARE(entries(submenu(w._menu_bar->video_menu, "Filters")),
         QStringList({ "Deinterlace [ ]", "-", "Postprocessing [ ]", "Deblock [ ]", "Dering [ ]",
             "Debanding (gradfun) [ ]", "Add noise [ ]", "Add black borders [ ]",
             "Software scaling [ ]", "Autodetect phase [ ]" }));
 
-    open(w.audioMenu);
-    QCOMPARE(entries(w.audioMenu),
+    open(w._menu_bar->audio_menu);
+    QCOMPARE(entries(w._menu_bar->audio_menu),
         QStringList({ "Track\t# / Shift+3 >", "Filters >", "-", "Mute [ ]", "-", "Volume Up\t0",
             "Volume Down\t9", "-", "Output Device >" }));
-    QCOMPARE(entries(submenu(w.audioMenu, "Track\t# / Shift+3")),
+    QCOMPARE(entries(submenu(w._menu_bar->audio_menu, "Track\t# / Shift+3")),
         QStringList({ "No audio tracks off" }));
-    QCOMPARE(submenu(w.audioMenu, "Track\t# / Shift+3")->maximumHeight(), 360);
-    QCOMPARE(entries(submenu(w.audioMenu, "Filters")),
+    QCOMPARE(submenu(w._menu_bar->audio_menu, "Track\t# / Shift+3")->maximumHeight(), 360);
+    QCOMPARE(entries(submenu(w._menu_bar->audio_menu, "Filters")),
         QStringList({ "Extrastereo [ ]", "Karaoke [ ]", "Headphone optimization [ ]",
             "Volume normalization [ ]" }));
-    QVERIFY(submenu(w.audioMenu, "Output Device")->actions().isEmpty());
+    QVERIFY(submenu(w._menu_bar->audio_menu, "Output Device")->actions().isEmpty());
 
     QMenu *recording = bar_menu(w, "Recording");
     QCOMPARE(entries(recording),
         QStringList({ "Start Recording\tR off", "-", "Record Streams Automatically [ ]", "-",
             "Open Recordings Folder", "Open Screenshots Folder", "-", "Low Latency Recording [x]",
             "Buffered Recording [ ]" }));
-    QCOMPARE(entry(recording, "Start Recording\tR"), w.toggleRecordAction);
-    QCOMPARE(w.recordAction, entry(recording, "Record Streams Automatically"));
+    QCOMPARE(entry(recording, "Start Recording\tR"), w._menu_bar->toggle_record_action);
+    QCOMPARE(w._menu_bar->record_action, entry(recording, "Record Streams Automatically"));
 
     QCOMPARE(entries(bar_menu(w, "Help")),
         QStringList({ "View Help (F1) {F1}", "Keyboard Shortcuts", "-", "Send Feedback",
@@ -264,11 +269,11 @@ void TestMenuBar::checks_come_from_the_settings_and_write_nothing()
     QVERIFY(home_->write_settings(json));
 
     MainWindow w;
-    QCOMPARE(w.recordAction->isChecked(), bool(w._recorder->record_enabled()));
-    QCOMPARE(w.lowLatencyAction->isChecked(), w._recorder->low_latency());
-    QCOMPARE(w.bufferedRecordingAction->isChecked(), !w._recorder->low_latency());
-    QCOMPARE(w.darkModeAction->isChecked(), w.current_theme == "dark");
-    QCOMPARE(w.lightModeAction->isChecked(), w.current_theme == "light");
+    QCOMPARE(w._menu_bar->record_action->isChecked(), bool(w._recorder->record_enabled()));
+    QCOMPARE(w._menu_bar->low_latency_action->isChecked(), w._recorder->low_latency());
+    QCOMPARE(w._menu_bar->buffered_recording_action->isChecked(), !w._recorder->low_latency());
+    QCOMPARE(w._menu_bar->dark_mode_action->isChecked(), w._theme->name == "dark");
+    QCOMPARE(w._menu_bar->light_mode_action->isChecked(), w._theme->name == "light");
     // Building the menus switched nothing: only the theme is stored again
     // (and the mute the floating toolbar's first sync read from the player),
     // the stored values stay as they were, and no stream was started.
@@ -285,32 +290,32 @@ void TestMenuBar::checks_come_from_the_settings_and_write_nothing()
     if (QTest::currentDataTag() == QLatin1String("record all, buffered, dark")) {
         QVERIFY(w._recorder->record_enabled());
         QVERIFY(!w._recorder->low_latency());
-        QVERIFY(w.darkModeAction->isChecked());
+        QVERIFY(w._menu_bar->dark_mode_action->isChecked());
     } else if (QTest::currentDataTag() == QLatin1String("wrong types and junk")) {
-        QCOMPARE(entries(w.historyMenu), QStringList({ "http://h/x.m3u" }));
-        QCOMPARE(entries(w.recentMenu), QStringList({ "(no recent streams) off" }));
-        QVERIFY(w.lightModeAction->isChecked());
+        QCOMPARE(entries(w._menu_bar->history_menu), QStringList({ "http://h/x.m3u" }));
+        QCOMPARE(entries(w._menu_bar->recent_menu), QStringList({ "(no recent streams) off" }));
+        QVERIFY(w._menu_bar->light_mode_action->isChecked());
     } else {
-        QVERIFY(w.lowLatencyAction->isChecked());
-        QVERIFY(!w.recordAction->isChecked());
+        QVERIFY(w._menu_bar->low_latency_action->isChecked());
+        QVERIFY(!w._menu_bar->record_action->isChecked());
     }
 }
 
 void TestMenuBar::theme_pair_keeps_the_chosen_entry_checked()
 {
     MainWindow w;
-    w.darkModeAction->trigger();
-    QCOMPARE(w.current_theme, QStringLiteral("dark"));
-    QVERIFY(w.darkModeAction->isChecked());
-    QVERIFY(!w.lightModeAction->isChecked());
+    w._menu_bar->dark_mode_action->trigger();
+    QCOMPARE(w._theme->name, QStringLiteral("dark"));
+    QVERIFY(w._menu_bar->dark_mode_action->isChecked());
+    QVERIFY(!w._menu_bar->light_mode_action->isChecked());
     // Choosing the checked entry: the toolkit unchecks it, the theme checks it again.
-    w.darkModeAction->trigger();
-    QVERIFY(w.darkModeAction->isChecked());
-    QVERIFY(!w.lightModeAction->isChecked());
-    w.lightModeAction->trigger();
-    QCOMPARE(w.current_theme, QStringLiteral("light"));
-    QVERIFY(w.lightModeAction->isChecked());
-    QVERIFY(!w.darkModeAction->isChecked());
+    w._menu_bar->dark_mode_action->trigger();
+    QVERIFY(w._menu_bar->dark_mode_action->isChecked());
+    QVERIFY(!w._menu_bar->light_mode_action->isChecked());
+    w._menu_bar->light_mode_action->trigger();
+    QCOMPARE(w._theme->name, QStringLiteral("light"));
+    QVERIFY(w._menu_bar->light_mode_action->isChecked());
+    QVERIFY(!w._menu_bar->dark_mode_action->isChecked());
     QCOMPARE(QString::fromStdString(w.config()["theme"].get<std::string>()), "light");
 }
 
@@ -372,7 +377,7 @@ void TestMenuBar::dark_theme_reaches_the_bar_and_the_indicators()
     };
     QCOMPARE(bar_ground(), QStringLiteral("#ffffff"));
     QVERIFY(menuclicks::choose_in_bar(w, "View", { "Dark Mode" }));
-    QCOMPARE(w.current_theme, QStringLiteral("dark"));
+    QCOMPARE(w._theme->name, QStringLiteral("dark"));
     QCOMPARE(bar_ground(), QStringLiteral("#2b2d33"));
 
     IndicatorPrompts measured;
@@ -388,20 +393,20 @@ void TestMenuBar::dark_theme_reaches_the_bar_and_the_indicators()
 void TestMenuBar::recording_mode_pair_keeps_the_chosen_entry_checked()
 {
     MainWindow w;
-    QVERIFY(w.lowLatencyAction->isChecked());
+    QVERIFY(w._menu_bar->low_latency_action->isChecked());
     QVERIFY(!w.config().contains("lowLatencyRecording"));
-    w.lowLatencyAction->trigger();
-    QVERIFY(w.lowLatencyAction->isChecked());
-    QVERIFY(!w.bufferedRecordingAction->isChecked());
+    w._menu_bar->low_latency_action->trigger();
+    QVERIFY(w._menu_bar->low_latency_action->isChecked());
+    QVERIFY(!w._menu_bar->buffered_recording_action->isChecked());
     QVERIFY(w._recorder->low_latency());
     // The same value is written again.
     QCOMPARE(w.config()["lowLatencyRecording"], settings::Json(true));
     QVERIFY(dirty(w).count("lowLatencyRecording"));
 
-    w.bufferedRecordingAction->trigger();
+    w._menu_bar->buffered_recording_action->trigger();
     QVERIFY(!w._recorder->low_latency());
-    QVERIFY(w.bufferedRecordingAction->isChecked());
-    QVERIFY(!w.lowLatencyAction->isChecked());
+    QVERIFY(w._menu_bar->buffered_recording_action->isChecked());
+    QVERIFY(!w._menu_bar->low_latency_action->isChecked());
     QCOMPARE(w.config()["lowLatencyRecording"], settings::Json(false));
 }
 
@@ -410,23 +415,23 @@ void TestMenuBar::recording_entry_follows_the_menu_opening()
     MainWindow w;
     QMenu *recording = bar_menu(w, "Recording");
     // States set elsewhere are put right when the menu opens.
-    w.toggleRecordAction->setText("stale");
-    w.toggleRecordAction->setEnabled(true);
+    w._menu_bar->toggle_record_action->setText("stale");
+    w._menu_bar->toggle_record_action->setEnabled(true);
     open(recording);
-    QCOMPARE(w.toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
-    QVERIFY(!w.toggleRecordAction->isEnabled());
-    w.is_recording_active = true;
+    QCOMPARE(w._menu_bar->toggle_record_action->text(), QStringLiteral("Start Recording\tR"));
+    QVERIFY(!w._menu_bar->toggle_record_action->isEnabled());
+    w._recorder->active = true;
     open(recording);
-    QCOMPARE(w.toggleRecordAction->text(), QStringLiteral("Stop Recording\tR"));
-    QVERIFY(w.toggleRecordAction->isEnabled());
-    w.is_recording_active = false;
+    QCOMPARE(w._menu_bar->toggle_record_action->text(), QStringLiteral("Stop Recording\tR"));
+    QVERIFY(w._menu_bar->toggle_record_action->isEnabled());
+    w._recorder->active = false;
     // The checks are not touched by opening.
-    w.recordAction->blockSignals(true);
-    w.recordAction->setChecked(true);
-    w.recordAction->blockSignals(false);
+    w._menu_bar->record_action->blockSignals(true);
+    w._menu_bar->record_action->setChecked(true);
+    w._menu_bar->record_action->blockSignals(false);
     open(recording);
-    QVERIFY(w.recordAction->isChecked());
-    QVERIFY(w.lowLatencyAction->isChecked());
+    QVERIFY(w._menu_bar->record_action->isChecked());
+    QVERIFY(w._menu_bar->low_latency_action->isChecked());
 }
 
 void TestMenuBar::keys_open_stream_and_new_player()
@@ -434,11 +439,11 @@ void TestMenuBar::keys_open_stream_and_new_player()
     MainWindow w;
     int launches = 0;
     QStringList launched;
-    w._start_detached = [&](const QStringList &cmd, QString *) {
+    w._relauncher->set_launch([&](const QStringList &cmd, QString *) {
         ++launches;
         launched = cmd;
         return true;
-    };
+    });
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -462,10 +467,10 @@ void TestMenuBar::keys_open_stream_and_new_player()
     QVERIFY(prompts_.warnings.isEmpty());
 
     // A launch that fails is said in a box.
-    w._start_detached = [](const QStringList &, QString *error) {
+    w._relauncher->set_launch([](const QStringList &, QString *error) {
         *error = QStringLiteral("no such program");
         return false;
-    };
+    });
     QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(prompts_.warnings, QStringList({ "New Player" }));
 }
@@ -482,35 +487,36 @@ void TestMenuBar::the_bar_opens_a_menu_under_the_pointer()
         QTest::mouseClick(
             bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     };
-    click_title(w.playMenu);
-    QTRY_VERIFY(w.playMenu->isVisible());
-    QVERIFY(entry(w.playMenu, "+1 minute\tCtrl+Up"));
-    w.playMenu->close();
-    QTRY_VERIFY(!w.playMenu->isVisible());
+    click_title(w._menu_bar->play_menu);
+    QTRY_VERIFY(w._menu_bar->play_menu->isVisible());
+    QVERIFY(entry(w._menu_bar->play_menu, "+1 minute\tCtrl+Up"));
+    w._menu_bar->play_menu->close();
+    QTRY_VERIFY(!w._menu_bar->play_menu->isVisible());
 
-    click_title(w.audioMenu);
-    QTRY_VERIFY(w.audioMenu->isVisible());
-    QMenu *devices = submenu(w.audioMenu, "Output Device");
+    click_title(w._menu_bar->audio_menu);
+    QTRY_VERIFY(w._menu_bar->audio_menu->isVisible());
+    QMenu *devices = submenu(w._menu_bar->audio_menu, "Output Device");
     QVERIFY(devices);
-    QTest::mouseClick(w.audioMenu, Qt::LeftButton, {},
-        w.audioMenu->actionGeometry(devices->menuAction()).center());
+    QTest::mouseClick(w._menu_bar->audio_menu, Qt::LeftButton, {},
+        w._menu_bar->audio_menu->actionGeometry(devices->menuAction()).center());
     QTRY_VERIFY(devices->isVisible());
     QVERIFY(!devices->actions().isEmpty());
-    w.audioMenu->close();
-    QTRY_VERIFY(!w.audioMenu->isVisible());
+    w._menu_bar->audio_menu->close();
+    QTRY_VERIFY(!w._menu_bar->audio_menu->isVisible());
 }
 
 void TestMenuBar::rebuilt_menus_list_each_entry_once_and_stay_flat()
 {
     MainWindow w;
-    for (QMenu *menu : { w.playMenu, w.videoMenu, w.audioMenu }) {
+    for (QMenu *menu :
+        { w._menu_bar->play_menu, w._menu_bar->video_menu, w._menu_bar->audio_menu }) {
         open(menu);
         const QStringList first = entries(menu);
         open(menu);
         open(menu);
         QCOMPARE(entries(menu), first);
     }
-    QMenu *devices = submenu(w.audioMenu, "Output Device");
+    QMenu *devices = submenu(w._menu_bar->audio_menu, "Output Device");
     open(devices);
     const QStringList listed = entries(devices);
     open(devices);
@@ -518,10 +524,10 @@ void TestMenuBar::rebuilt_menus_list_each_entry_once_and_stay_flat()
 
     const int before = object_count(w);
     for (int i = 0; i < 1000; ++i) {
-        open(w.playMenu);
-        open(w.videoMenu);
-        open(w.audioMenu);
-        open(submenu(w.audioMenu, "Output Device"));
+        open(w._menu_bar->play_menu);
+        open(w._menu_bar->video_menu);
+        open(w._menu_bar->audio_menu);
+        open(submenu(w._menu_bar->audio_menu, "Output Device"));
     }
     QCOMPARE(object_count(w), before);
 }
@@ -531,29 +537,29 @@ void TestMenuBar::audio_without_a_player()
     MainWindow w;
     w.videoWidget->cleanup();
     QVERIFY(!w.videoWidget->player);
-    open(w.audioMenu);
-    QMenu *devices = submenu(w.audioMenu, "Output Device");
+    open(w._menu_bar->audio_menu);
+    QMenu *devices = submenu(w._menu_bar->audio_menu, "Output Device");
     open(devices);
     QCOMPARE(entries(devices), QStringList({ "(no player) off" }));
-    QCOMPARE(entries(submenu(w.audioMenu, "Track\t# / Shift+3")),
+    QCOMPARE(entries(submenu(w._menu_bar->audio_menu, "Track\t# / Shift+3")),
         QStringList({ "No audio tracks off" }));
-    QVERIFY(!entry(w.audioMenu, "Mute")->isChecked());
+    QVERIFY(!entry(w._menu_bar->audio_menu, "Mute")->isChecked());
     // Choosing Mute or Extrastereo reaches no player and stores nothing (the
     // toolbar's first sync stored the mute while the player still existed).
     const settings::Json muted = w.config().value("muted", settings::Json());
-    entry(w.audioMenu, "Mute")->trigger();
-    submenu(w.audioMenu, "Filters")->actions().first()->trigger();
+    entry(w._menu_bar->audio_menu, "Mute")->trigger();
+    submenu(w._menu_bar->audio_menu, "Filters")->actions().first()->trigger();
     QCOMPARE(w.config().value("muted", settings::Json()), muted);
 
-    open(w.videoMenu);
-    submenu(w.videoMenu, "Filters")->actions().first()->trigger();
+    open(w._menu_bar->video_menu);
+    submenu(w._menu_bar->video_menu, "Filters")->actions().first()->trigger();
     QVERIFY(!w.config().contains("deinterlaceEnabled"));
     // Play entries stay present and do nothing.
-    open(w.playMenu);
-    for (QAction *a : w.playMenu->actions())
+    open(w._menu_bar->play_menu);
+    for (QAction *a : w._menu_bar->play_menu->actions())
         if (!a->isSeparator() && !a->menu<QMenu *>())
             a->trigger();
-    for (QAction *a : submenu(w.playMenu, "Speed")->actions())
+    for (QAction *a : submenu(w._menu_bar->play_menu, "Speed")->actions())
         a->trigger();
 }
 
@@ -576,8 +582,8 @@ void TestMenuBar::shared_entries_carry_their_values()
     }
 
     // The pairs of the right-click menu start from the state of the moment.
-    w.set_theme("dark");
-    w.set_recording_buffer_mode(false);
+    w._theme->set_theme("dark");
+    w._recorder->set_recording_buffer_mode(false);
     QMenu pairs;
     const auto [light, dark] = w._player_menus->add_theme_entries(&pairs);
     const auto [low, buffered] = w._player_menus->add_recording_mode_entries(&pairs);
@@ -585,11 +591,12 @@ void TestMenuBar::shared_entries_carry_their_values()
         QStringList({ "Light Mode [ ]", "Dark Mode [x]", "Low Latency Recording [ ]",
             "Buffered Recording [x]" }));
     light->trigger();
-    QCOMPARE(w.current_theme, QStringLiteral("light"));
-    QVERIFY(w.lightModeAction->isChecked());
+    QCOMPARE(w._theme->name, QStringLiteral("light"));
+    QVERIFY(w._menu_bar->light_mode_action->isChecked());
     low->trigger();
     QVERIFY(w._recorder->low_latency());
-    QVERIFY(w.lowLatencyAction->isChecked() && !w.bufferedRecordingAction->isChecked());
+    QVERIFY(w._menu_bar->low_latency_action->isChecked()
+        && !w._menu_bar->buffered_recording_action->isChecked());
     Q_UNUSED(dark);
     Q_UNUSED(buffered);
 
@@ -597,8 +604,8 @@ void TestMenuBar::shared_entries_carry_their_values()
     QMenu play;
     QMenu *speed = w._player_menus->add_speed_menu(&play);
     QCOMPARE(speed->parent(), &play);
-    open(w.playMenu);
-    QCOMPARE(entries(speed), entries(submenu(w.playMenu, "Speed")));
+    open(w._menu_bar->play_menu);
+    QCOMPARE(entries(speed), entries(submenu(w._menu_bar->play_menu, "Speed")));
 }
 
 void TestMenuBar::recent_streams_menu_lists_the_stored_list()
@@ -610,14 +617,14 @@ void TestMenuBar::recent_streams_menu_lists_the_stored_list()
         {"name": "no address"}]})";
     QVERIFY(home_->write_settings(stored));
     MainWindow w;
-    QCOMPARE(entries(w.recentMenu),
+    QCOMPARE(entries(w._menu_bar->recent_menu),
         QStringList({ "Rock && Pop (Last played)", "http://h/2", "http://h/3" }));
-    QCOMPARE(w.recentMenu->actions().first()->data().toMap(),
+    QCOMPARE(w._menu_bar->recent_menu->actions().first()->data().toMap(),
         QVariantMap({ { "url", "http://h/1" }, { "name", "Rock & Pop" } }));
 
     // A new playback goes first and moves the suffix with it.
     w._recent->add_recent_channel("Jazz", "http://h/4");
-    QCOMPARE(entries(w.recentMenu),
+    QCOMPARE(entries(w._menu_bar->recent_menu),
         QStringList({ "Jazz (Last played)", "Rock && Pop", "http://h/2", "http://h/3" }));
     const int before = object_count(w);
     for (int i = 0; i < 50; ++i)

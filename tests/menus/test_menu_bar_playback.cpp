@@ -5,10 +5,15 @@
 // Recent Streams replays a row of the open list or a stream of its own.
 
 #include "main_window.h"
+#include "menu_bar.h"
+#include "playback_controller.h"
+#include "player_controls.h"
+#include "recorder.h"
 
 #include "channels/channel_list_controller.h"
 #include "clips.h"
 #include "loopback_server.h"
+#include "menu_bar.h"
 #include "menu_clicks.h"
 #include "mpv_widget.h"
 #include "prompts.h"
@@ -155,37 +160,40 @@ private slots:
     {
         QMenu *recording = bar_menu(*window, "Recording");
         opened(recording);
-        QCOMPARE(window->toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
-        QVERIFY(!window->toggleRecordAction->isEnabled());
+        QCOMPARE(
+            window->_menu_bar->toggle_record_action->text(), QStringLiteral("Start Recording\tR"));
+        QVERIFY(!window->_menu_bar->toggle_record_action->isEnabled());
 
-        QVERIFY(started_by([this] { window->_play_channel_at_index(0); }));
+        QVERIFY(started_by([this] { window->_playback->play_channel_at_index(0); }));
         opened(recording);
-        QVERIFY(window->toggleRecordAction->isEnabled());
+        QVERIFY(window->_menu_bar->toggle_record_action->isEnabled());
 
         QSignalSpy rec(window->videoWidget, &MPVWidget::recordingStarted);
         QVERIFY(choose_in_bar(*window, "Recording", { "Start Recording" }));
         QVERIFY(rec.count() > 0 || rec.wait(WAIT_MS)); // reported as it starts
         const QString path = rec.last().at(0).toString();
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(rec_dir).absoluteFilePath());
-        QVERIFY(window->is_recording_active);
+        QVERIFY(window->_recorder->active);
         opened(recording);
-        QCOMPARE(window->toggleRecordAction->text(), QStringLiteral("Stop Recording\tR"));
-        QVERIFY(window->toggleRecordAction->isEnabled());
+        QCOMPARE(
+            window->_menu_bar->toggle_record_action->text(), QStringLiteral("Stop Recording\tR"));
+        QVERIFY(window->_menu_bar->toggle_record_action->isEnabled());
         // A second of the stream goes into the file.
         const double from = prop("time-pos").toDouble();
         QTRY_VERIFY_WITH_TIMEOUT(prop("time-pos").toDouble() > from + 1, WAIT_MS);
 
         QVERIFY(choose_in_bar(*window, "Recording", { "Stop Recording" }));
-        QVERIFY(!window->is_recording_active);
+        QVERIFY(!window->_recorder->active);
         opened(recording);
-        QCOMPARE(window->toggleRecordAction->text(), QStringLiteral("Start Recording\tR"));
+        QCOMPARE(
+            window->_menu_bar->toggle_record_action->text(), QStringLiteral("Start Recording\tR"));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, WAIT_MS);
         QCOMPARE(testclips::probe(path).format_name, QStringLiteral("mpegts"));
     }
 
     void play_menu_seeks_exactly_and_sets_speeds()
     {
-        QVERIFY(started_by([this] { window->_play_channel_at_index(1); }));
+        QVERIFY(started_by([this] { window->_playback->play_channel_at_index(1); }));
         player()->set_property("pause", "yes");
         QTRY_VERIFY_WITH_TIMEOUT(prop("time-pos").isValid(), WAIT_MS);
         // Each step lands exactly that far from where the paused film stood
@@ -204,7 +212,7 @@ private slots:
 
         QVERIFY(choose_in_bar(*window, "Play", { "Speed", "1.5x" }));
         QCOMPARE(prop("speed").toDouble(), 1.5);
-        QVERIFY(!entry(submenu(window->playMenu, "Speed"), "1.5x")->isCheckable());
+        QVERIFY(!entry(submenu(window->_menu_bar->play_menu, "Speed"), "1.5x")->isCheckable());
         QVERIFY(choose_in_bar(*window, "Play", { "Speed", "Normal speed" }));
         QCOMPARE(prop("speed").toDouble(), 1.0);
         player()->set_property("pause", "no");
@@ -212,8 +220,9 @@ private slots:
 
     void a_refused_seek_is_said()
     {
-        QVERIFY(started_by(
-            [this] { window->_play_single_source(server->url("/no-ranges.ts"), "No ranges"); }));
+        QVERIFY(started_by([this] {
+            window->_playback->play_single_source(server->url("/no-ranges.ts"), "No ranges");
+        }));
         QVERIFY(!window->statusLabel->isVisible());
         QVERIFY(choose_in_bar(*window, "Play", { "+10 minutes" }));
         QTRY_VERIFY_WITH_TIMEOUT(window->statusLabel->isVisible(), WAIT_MS);
@@ -223,31 +232,31 @@ private slots:
 
     void audio_menu_switches_the_player_and_shows_it()
     {
-        opened(window->audioMenu);
-        QVERIFY(!entry(window->audioMenu, "Mute")->isChecked());
+        opened(window->_menu_bar->audio_menu);
+        QVERIFY(!entry(window->_menu_bar->audio_menu, "Mute")->isChecked());
         QVERIFY(choose_in_bar(*window, "Audio", { "Mute" }));
         QCOMPARE(prop("mute").toBool(), true);
         QCOMPARE(window->config()["muted"], settings::Json(true));
         // Opening shows the state and changes nothing.
-        opened(window->audioMenu);
-        QVERIFY(entry(window->audioMenu, "Mute")->isChecked());
+        opened(window->_menu_bar->audio_menu);
+        QVERIFY(entry(window->_menu_bar->audio_menu, "Mute")->isChecked());
         QCOMPARE(prop("mute").toBool(), true);
         QVERIFY(choose_in_bar(*window, "Audio", { "Mute" }));
         QCOMPARE(prop("mute").toBool(), false);
         QCOMPARE(window->config()["muted"], settings::Json(false));
 
         QVERIFY(choose_in_bar(*window, "Audio", { "Filters", "Extrastereo" }));
-        QVERIFY(window->_is_extrastereo_active());
-        QVERIFY(entry(submenu(opened(window->audioMenu), "Filters"), "Extrastereo")->isChecked());
+        QVERIFY(window->_controls->is_extrastereo_active());
+        QVERIFY(entry(submenu(opened(window->_menu_bar->audio_menu), "Filters"), "Extrastereo")->isChecked());
         QVERIFY(choose_in_bar(*window, "Audio", { "Filters", "Extrastereo" }));
-        QVERIFY(!window->_is_extrastereo_active());
+        QVERIFY(!window->_controls->is_extrastereo_active());
 
         const double volume = prop("volume").toDouble();
         QVERIFY(choose_in_bar(*window, "Audio", { "Volume Down" }));
         QCOMPARE(prop("volume").toDouble(), volume - 5);
 
         // The player's own list; with no device chosen the "auto" entry is checked.
-        QMenu *devices = opened(submenu(opened(window->audioMenu), "Output Device"));
+        QMenu *devices = opened(submenu(opened(window->_menu_bar->audio_menu), "Output Device"));
         const QVariantList list = prop("audio-device-list").toList();
         QVERIFY(!list.isEmpty());
         QCOMPARE(devices->actions().size(), std::min<qsizetype>(list.size(), 30));
@@ -272,23 +281,25 @@ private slots:
 
     void video_menu_switches_deinterlacing()
     {
-        QMenu *filters = submenu(opened(window->videoMenu), "Filters");
+        QMenu *filters = submenu(opened(window->_menu_bar->video_menu), "Filters");
         const bool was = entry(filters, "Deinterlace")->isChecked();
-        QCOMPARE(was, window->_is_deinterlace_enabled());
+        QCOMPARE(was, window->_controls->is_deinterlace_enabled());
         QVERIFY(choose_in_bar(*window, "Video", { "Filters", "Deinterlace" }));
-        QCOMPARE(window->_is_deinterlace_enabled(), !was);
+        QCOMPARE(window->_controls->is_deinterlace_enabled(), !was);
         QCOMPARE(window->config()["deinterlaceEnabled"], settings::Json(!was));
-        QCOMPARE(
-            entry(submenu(opened(window->videoMenu), "Filters"), "Deinterlace")->isChecked(), !was);
+        QCOMPARE(entry(submenu(opened(window->_menu_bar->video_menu), "Filters"), "Deinterlace")
+                     ->isChecked(),
+            !was);
     }
 
     void recent_streams_replay_a_row_or_a_stream_of_their_own()
     {
-        QVERIFY(started_by([this] { window->_play_channel_at_index(0); }));
-        QVERIFY(started_by([this] { window->_play_channel_at_index(1); }));
+        QVERIFY(started_by([this] { window->_playback->play_channel_at_index(0); }));
+        QVERIFY(started_by([this] { window->_playback->play_channel_at_index(1); }));
         const QString extra = server->url("/extra.ts");
-        QVERIFY(started_by([&] { window->_play_single_source(extra, "Extra", "Extra"); }));
-        QCOMPARE(texts(window->recentMenu).mid(0, 3),
+        QVERIFY(
+            started_by([&] { window->_playback->play_single_source(extra, "Extra", "Extra"); }));
+        QCOMPARE(texts(window->_menu_bar->recent_menu).mid(0, 3),
             QStringList({ "Extra (Last played)", "Film", "Live" }));
 
         // A stream of the open list plays as its row.
@@ -297,7 +308,7 @@ private slots:
         }));
         QCOMPARE(window->current_channel_index, 0);
         QCOMPARE(window->windowTitle(), QStringLiteral("Live"));
-        QCOMPARE(texts(window->recentMenu).mid(0, 3),
+        QCOMPARE(texts(window->_menu_bar->recent_menu).mid(0, 3),
             QStringList({ "Live (Last played)", "Extra", "Film" }));
 
         // Another plays by its address under the entry's name.
@@ -305,9 +316,10 @@ private slots:
             QVERIFY(choose_in_bar(*window, "View", { "Recent Streams", "Extra" }));
         }));
         QCOMPARE(window->current_channel_index, -1);
-        QCOMPARE(window->current_channel_name, std::optional<QString>("Extra"));
+        QCOMPARE(window->_playback->now.channel_name, std::optional<QString>("Extra"));
         QCOMPARE(window->videoWidget->current_url.load(), std::optional<QString>(extra));
-        QCOMPARE(texts(window->recentMenu).first(), QStringLiteral("Extra (Last played)"));
+        QCOMPARE(
+            texts(window->_menu_bar->recent_menu).first(), QStringLiteral("Extra (Last played)"));
     }
 };
 

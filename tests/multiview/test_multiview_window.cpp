@@ -7,26 +7,36 @@
 // start-up action in a new window.
 
 #include "main_window.h"
+#include "menu_bar.h"
+#include "playback_controller.h"
+#include "player_controls.h"
+#include "recorder.h"
 
 #include "bar_clicks.h"
 #include "clips.h"
 #include "config_values.h"
 #include "credential_store.h"
 #include "fake_xtream.h"
+#include "fullscreen_keys.h"
 #include "layout_thumbnail.h"
 #include "loopback_server.h"
+#include "menu_bar.h"
 #include "menu_clicks.h"
 #include "multiview_controller.h"
 #include "multiview_widget.h"
+#include "network_controller.h"
+#include "overlay_controller.h"
 #include "player_reaper.h"
 #include "prompts.h"
 #include "small_widgets.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 #include "channel_picker_dialog.h"
 #include "channels/parental_pin.h"
 #include "playback/deinterlace.h"
 #include "platform/runtime.h"
 #include "floating_toolbar.h"
+#include "video_menu.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -157,7 +167,7 @@ class TestMultiViewWindow : public QObject
     HookPrompts prompts;
     QString shot_dir, rec_dir, config_file;
 
-    MultiViewWidget *grid() const { return window->multiview_widget(); }
+    MultiViewWidget *grid() const { return window->_multiview->grid_view; }
 
     // M as the user presses it in the window: once no box is left open and
     // with the focus out of the search field, which would take the letter
@@ -216,7 +226,7 @@ private slots:
         open_window();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(!window->restoreMultiviewAction->isEnabled());
+        QVERIFY(!window->_menu_bar->restore_multiview_action->isEnabled());
     }
 
     void init() { cross_thread_children = 0; }
@@ -226,8 +236,8 @@ private slots:
     {
         prompts.on_dialog = {};
         if (window) {
-            if (window->multiview_widget())
-                window->multiview_widget()->cleanup();
+            if (window->_multiview->grid_view)
+                window->_multiview->grid_view->cleanup();
             window->videoWidget->cleanup();
         }
         window.reset();
@@ -239,7 +249,7 @@ private slots:
     void view_menu_enters_with_the_playing_channel()
     {
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->_play_channel(url("/a.ts"), QStringLiteral("Alpha"));
+        window->_playback->play_channel(url("/a.ts"), QStringLiteral("Alpha"));
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
 
         // A guide panel left open over the video does not stay over the grid.
@@ -249,7 +259,7 @@ private slots:
         QMenu *view = menuclicks::open_bar_menu(*window, "View");
         QVERIFY(view);
         QVERIFY(menuclicks::choose(view, { "Multi-View (M)" }));
-        QTRY_VERIFY(window->multiview_active);
+        QTRY_VERIFY(window->_multiview->active);
         prompts.on_dialog = {};
         QVERIFY(!window->epgPanel->isVisible());
         QVERIFY(!window->videoWidget->isVisible());
@@ -286,11 +296,11 @@ private slots:
         const QString box = "Recording|Recording is not available in Multi-View mode.\n"
                             "Exit Multi-View to record.";
         QCOMPARE(prompts.infos, (QStringList { box, box }));
-        QVERIFY(!window->is_recording_active);
+        QVERIFY(!window->_recorder->active);
         QVERIFY(!window->recordIndicator->isVisible());
         QVERIFY(!window->floatingToolbar->record_btn->isChecked());
-        window->_update_recording_menu_state();
-        QVERIFY(!window->toggleRecordAction->isEnabled());
+        window->_recorder->update_menu_state();
+        QVERIFY(!window->_menu_bar->toggle_record_action->isEnabled());
         QCOMPARE(QDir(rec_dir).entryList(QDir::Files), QStringList());
     }
 
@@ -298,8 +308,8 @@ private slots:
     {
         // The source's network settings reach every cell's player.
         const Json entry { { "userAgent", Json { { "enabled", true }, { "value", "CellAgent/3" } } } };
-        window->_apply_entry_network_to_player(entry);
-        window->_play_channel(url("/b.ts"), QStringLiteral("Beta"));
+        window->_network->apply_entry_to_players(entry);
+        window->_playback->play_channel(url("/b.ts"), QStringLiteral("Beta"));
         QCOMPARE(grid()->cells[1]->channel_url, url("/b.ts"));
         QVERIFY(window->videoWidget->player->get_property("idle-active").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[1]), WAIT_MS);
@@ -313,7 +323,7 @@ private slots:
         QVERIFY(seen);
 
         // The screenshot is the active cell's.
-        window->_toolbar_screenshot();
+        window->_controls->take_screenshot();
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(shot_dir).entryList(QDir::Files).isEmpty(), WAIT_MS);
     }
 
@@ -394,21 +404,21 @@ private slots:
         QVERIFY(grid()->is_cell_maximized());
         QVERIFY(grid()->is_chrome_hidden());
         QVERIFY(!grid()->cells[1]->isVisible());
-        QTRY_VERIFY(window->is_fullscreen);
+        QTRY_VERIFY(window->_fullscreen_keys->is_fullscreen());
         QVERIFY(window->_multiview->cell_fullscreen);
         QTRY_COMPARE(grid()->geometry(), window->video_container->rect());
         // Hidden cells take no right-click.
-        QCOMPARE(window->_get_multiview_cell_at_pos(cell->mapToGlobal(cell->rect().center())), 0);
+        QCOMPARE(window->_multiview->cell_at_pos(cell->mapToGlobal(cell->rect().center())), 0);
         QTest::mouseDClick(cell->player_widget, Qt::LeftButton, {}, cell->player_widget->rect().center());
         QVERIFY(!grid()->is_cell_maximized());
-        QTRY_VERIFY(!window->is_fullscreen);
+        QTRY_VERIFY(!window->_fullscreen_keys->is_fullscreen());
         QVERIFY(grid()->cells[1]->isVisible());
         QCOMPARE(server->hits("/b.ts"), hits_b);
         QVERIFY(playing(cell) && playing(grid()->cells[1]));
         QVERIFY(!cell->player_widget->player->get_property("idle-active").toBool());
         // A spot on the spacing between cells is no cell.
         const QPoint gap = grid()->mapToGlobal(QPoint(grid()->cells[0]->geometry().right() + 3, 50));
-        QCOMPARE(window->_get_multiview_cell_at_pos(gap), std::nullopt);
+        QCOMPARE(window->_multiview->cell_at_pos(gap), std::nullopt);
     }
 
     void video_menu_requests_over_the_grid_go_to_the_cells()
@@ -431,7 +441,7 @@ private slots:
                 }
             });
             closer.start(10);
-            QVERIFY(!window->_show_video_context_menu(grid()->mapToGlobal(gap())));
+            QVERIFY(!window->_video_menu->show_context_menu(grid()->mapToGlobal(gap())));
             QVERIFY(!opened);
             QVERIFY(!QApplication::activePopupWidget());
         }
@@ -445,12 +455,12 @@ private slots:
             QVERIFY(menuclicks::find_entry(menu, "Remove Stream"));
             menu->close();
         });
-        QVERIFY(window->_show_video_context_menu(cell->mapToGlobal(cell->rect().center())));
+        QVERIFY(window->_video_menu->show_context_menu(cell->mapToGlobal(cell->rect().center())));
         QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("multiViewCellMenu"), WAIT_MS);
 
         // Stream Info describes the active cell, not the hidden main player.
         const MultiViewCell *active = grid()->cells[grid()->active_cell_index];
-        const auto [player, address] = window->get_current_player_info();
+        const auto [player, address] = window->_video_menu->current_player_info();
         QVERIFY(player);
         QCOMPARE(player, active->player_widget->player.get());
         QCOMPARE(address.value_or(QString()), active->channel_url);
@@ -462,8 +472,8 @@ private slots:
         prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Exit Multi-View"); };
         press_m();
         prompts.on_dialog = {};
-        QVERIFY(!window->multiview_active);
-        QVERIFY(!window->multiview_widget());
+        QVERIFY(!window->_multiview->active);
+        QVERIFY(!window->_multiview->grid_view);
         QVERIFY(window->videoWidget->isVisible());
         QCOMPARE(window->videoWidget->current_url.load().value_or(QString()), url("/b.ts"));
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
@@ -473,10 +483,10 @@ private slots:
             const QVariant t = window->videoWidget->snapshot().time_pos;
             return t.isValid() ? t.toDouble() : -1.0;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(window->_buffer_bar_can_seek() && position() > 3, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->bar_can_seek() && position() > 3, WAIT_MS);
         QVERIFY(barclicks::click_buffer_bar(*window, 0.05));
         QTRY_VERIFY_WITH_TIMEOUT(position() >= 0 && position() < 2, WAIT_MS);
-        QVERIFY(window->restoreMultiviewAction->isEnabled());
+        QVERIFY(window->_menu_bar->restore_multiview_action->isEnabled());
         const auto file_text = [this] {
             QFile f(config_file);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -486,7 +496,7 @@ private slots:
         QVERIFY(text.contains("lastMultiView"));
         QVERIFY(text.contains("1x2_horizontal"));
         QVERIFY2(!text.contains("s3cret"), text.constData());
-        const auto state = window->_get_saved_multiview_state();
+        const auto state = window->_multiview->saved_state();
         QVERIFY(state);
         QCOMPARE(state->streams[1].url, xtream->server_url() + "/joe/s3cret/100");
     }
@@ -497,7 +507,7 @@ private slots:
         prompts.on_dialog = [](QDialog *d) { choose_in_chooser(d, QString()); };
         press_m();
         prompts.on_dialog = {};
-        QVERIFY(window->multiview_active);
+        QVERIFY(window->_multiview->active);
         QCOMPARE(grid()->get_layout_id(), QStringLiteral("1x2_horizontal"));
         // Cell 0 holds its saved stream, which replaced the main player's.
         QCOMPARE(grid()->cells[0]->channel_url, url("/b.ts"));
@@ -509,15 +519,15 @@ private slots:
         prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Cancel"); };
         window->floatingToolbar->multiview_btn->click();
         prompts.on_dialog = {};
-        QVERIFY(window->multiview_active);
+        QVERIFY(window->_multiview->active);
         QCOMPARE(grid()->active_cell_index, 1);
 
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
         window->close();
-        QVERIFY(!window->multiview_active);
+        QVERIFY(!window->_multiview->active);
         QTest::qWait(300);
         QCOMPARE(started.count(), 0);
-        const auto state = window->_get_saved_multiview_state();
+        const auto state = window->_multiview->saved_state();
         QVERIFY(state);
         QCOMPARE(state->active_cell, 1);
     }
@@ -537,9 +547,9 @@ private slots:
         open_window();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(window->restoreMultiviewAction->isEnabled());
-        window->_run_startup_action();
-        QTRY_VERIFY(window->multiview_active);
+        QVERIFY(window->_menu_bar->restore_multiview_action->isEnabled());
+        window->_sources->run_startup_action();
+        QTRY_VERIFY(window->_multiview->active);
         QCOMPARE(grid()->get_layout_id(), QStringLiteral("1x2_horizontal"));
         QCOMPARE(grid()->cells[0]->channel_url, url("/b.ts"));
         QCOMPARE(grid()->cells[1]->channel_url, xtream->server_url() + "/joe/s3cret/100");
@@ -547,18 +557,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[1]), WAIT_MS);
         // The toolbar's Stop leaves without resuming.
         window->_toolbar_stop();
-        QVERIFY(!window->multiview_active);
-        QVERIFY(window->_should_show_placeholder());
+        QVERIFY(!window->_multiview->active);
+        QVERIFY(window->_playback->should_show_placeholder());
     }
 
     // A saved grid with a channel of a protected category asks for the PIN
     // once before that cell plays; refused, the cell stays empty.
     void restoring_a_protected_channel_asks_for_the_pin()
     {
-        if (window->multiview_active)
+        if (window->_multiview->active)
             window->_toolbar_stop();
-        window->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
-        window->_update_config_value("protectedCategories", Json::array({ "Kids" }));
+        window->_config_store->update_value(
+            "parentalPin", settings::to_std(channels::hash_pin("1234")));
+        window->_config_store->update_value("protectedCategories", Json::array({ "Kids" }));
         const Json state { { "layout_id", "2x2" }, { "active_cell", 0 },
             { "streams",
                 Json::array({ Json { { "url", url("/c.ts").toStdString() }, { "name", "Cartoons" },
@@ -566,43 +577,43 @@ private slots:
                     Json { { "url", url("/d.ts").toStdString() }, { "name", "Puppets" },
                         { "logo", "" }, { "category", "Kids" } },
                     Json { { "url", url("/a.ts").toStdString() }, { "name", "Alpha" }, { "logo", "" } } }) } };
-        window->_update_config_value("lastMultiView", state);
-        window->restoreMultiviewAction->setEnabled(true);
+        window->_config_store->update_value("lastMultiView", state);
+        window->_menu_bar->restore_multiview_action->setEnabled(true);
 
         int asked = 0;
         prompts.on_dialog = [&](QDialog *d) {
             ++asked;
             answer_pin(d, QString());
         };
-        window->restoreMultiviewAction->trigger();
-        QTRY_VERIFY(window->multiview_active);
+        window->_menu_bar->restore_multiview_action->trigger();
+        QTRY_VERIFY(window->_multiview->active);
         QCOMPARE(asked, 1);
         QCOMPARE(grid()->cells[0]->channel_url, QString());
         QCOMPARE(grid()->cells[1]->channel_url, QString());
         QCOMPARE(grid()->cells[2]->channel_url, url("/a.ts"));
         window->_toolbar_stop();
 
-        window->_update_config_value("lastMultiView", state);
+        window->_config_store->update_value("lastMultiView", state);
         asked = 0;
         prompts.on_dialog = [&](QDialog *d) {
             ++asked;
             answer_pin(d, "1234");
         };
-        window->restoreMultiviewAction->trigger();
+        window->_menu_bar->restore_multiview_action->trigger();
         prompts.on_dialog = {};
-        QTRY_VERIFY(window->multiview_active);
+        QTRY_VERIFY(window->_multiview->active);
         QCOMPARE(asked, 1);
         QCOMPARE(grid()->cells[0]->channel_url, url("/c.ts"));
         QCOMPARE(grid()->cells[1]->channel_url, url("/d.ts"));
         QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[0]), WAIT_MS);
         // The saved grid keeps the category for the next restore.
         window->_toolbar_stop();
-        const auto saved = window->_get_saved_multiview_state();
+        const auto saved = window->_multiview->saved_state();
         QVERIFY(saved);
         QCOMPARE(saved->streams[0].category, QStringLiteral("Kids"));
         QCOMPARE(saved->streams[2].category, QString());
-        window->_update_config_value("protectedCategories", Json::array());
-        window->_update_config_value("parentalPin", "");
+        window->_config_store->update_value("protectedCategories", Json::array());
+        window->_config_store->update_value("parentalPin", "");
     }
 
     // The cell menu's channel picker on a protected Xtream category: the
@@ -611,11 +622,12 @@ private slots:
     // grid keeps the category.
     void the_picker_asks_before_a_protected_category_opens()
     {
-        window->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
-        window->_update_config_value("protectedCategories", Json::array({ "News" }));
+        window->_config_store->update_value(
+            "parentalPin", settings::to_std(channels::hash_pin("1234")));
+        window->_config_store->update_value("protectedCategories", Json::array({ "News" }));
         prompts.on_dialog = [](QDialog *d) { choose_in_chooser(d, "2x2"); };
         press_m();
-        QTRY_VERIFY(window->multiview_active);
+        QTRY_VERIFY(window->_multiview->active);
 
         int asked = 0;
         prompts.on_dialog = [&](QDialog *d) {
@@ -648,12 +660,12 @@ private slots:
         prompts.on_dialog = {};
         QCOMPARE(asked, 2);
         window->_toolbar_stop();
-        const auto saved = window->_get_saved_multiview_state();
+        const auto saved = window->_multiview->saved_state();
         QVERIFY(saved);
         QCOMPARE(saved->streams[2].url, xt);
         QCOMPARE(saved->streams[2].category, QStringLiteral("News"));
-        window->_update_config_value("protectedCategories", Json::array());
-        window->_update_config_value("parentalPin", "");
+        window->_config_store->update_value("protectedCategories", Json::array());
+        window->_config_store->update_value("parentalPin", "");
     }
 
     void leaving_while_players_are_still_being_made()
@@ -676,21 +688,21 @@ private slots:
             if (++count->made == 2)
                 QTimer::singleShot(0, w, [count, w] {
                     count->at_exit = count->made;
-                    w->_exit_multiview(false, false);
+                    w->_multiview->leave(false, false);
                 });
         };
         // Twice: the second entry comes while the first grid still ends.
         for (int round = 0; round < 2; ++round) {
             *count = Count();
-            window->_restore_multiview_state({ "3x3", nine, 4 });
-            QVERIFY(window->multiview_active);
+            window->_multiview->restore_state({ "3x3", nine, 4 });
+            QVERIFY(window->_multiview->active);
             const QPointer<MultiViewWidget> entered = grid();
             QVERIFY(entered);
             QVERIFY(entered->players_pending());
             QList<QPointer<MultiViewCell>> cells;
             for (MultiViewCell *c : entered->cells)
                 cells << c;
-            QTRY_VERIFY_WITH_TIMEOUT(!window->multiview_active, WAIT_MS);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->_multiview->active, WAIT_MS);
             QVERIFY(count->at_exit >= 2 && count->at_exit < 9);
             if (round == 0)
                 continue;
@@ -700,7 +712,7 @@ private slots:
             QCOMPARE(count->made, count->at_exit);
         }
         window->_multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
-        QVERIFY(!window->multiview_widget());
+        QVERIFY(!window->_multiview->grid_view);
         QVERIFY(window->_multiview->retiring_grid.isNull());
         // Every ended player is gone, none hangs.
         QVERIFY(multiview::join_ending_players(WAIT_MS));
@@ -721,9 +733,9 @@ private slots:
         };
         window->_multiview->player_created = [&](MpvPlayer *p) { stuck_ao(p, fifo); };
         const int stranded = MpvPlayer::stranded_count();
-        window->_restore_multiview_state({ "1x2_horizontal",
+        window->_multiview->restore_state({ "1x2_horizontal",
             { { url("/a.ts"), "A", QString() }, { url("/b.ts"), "B", QString() } }, 1 });
-        QVERIFY(window->multiview_active);
+        QVERIFY(window->_multiview->active);
         const QPointer<MultiViewWidget> entered = grid();
         for (MultiViewCell *cell : entered->cells)
             QTRY_VERIFY_WITH_TIMEOUT(cell->player_widget->player, WAIT_MS);
@@ -743,7 +755,7 @@ private slots:
         prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Exit Multi-View"); };
         press_m();
         prompts.on_dialog = {};
-        QVERIFY(!window->multiview_active);
+        QVERIFY(!window->_multiview->active);
         // The grid ends while the event loop turns; its stuck players are
         // left behind, and the active cell's stream plays in the main player.
         QTRY_VERIFY_WITH_TIMEOUT(!entered, WAIT_MS);
@@ -773,9 +785,10 @@ private slots:
         open_window();
         if (QTest::currentTestFailed())
             return;
-        window->_update_config_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
-        window->_update_config_value("protectedCategories", Json::array({ "Kids", "News" }));
-        window->_update_config_value("lastMultiView",
+        window->_config_store->update_value(
+            "parentalPin", settings::to_std(channels::hash_pin("1234")));
+        window->_config_store->update_value("protectedCategories", Json::array({ "Kids", "News" }));
+        window->_config_store->update_value("lastMultiView",
             Json { { "layout_id", "1x2_horizontal" }, { "active_cell", 0 },
                 { "streams",
                     Json::array({ Json { { "url", url("/c.ts").toStdString() },
@@ -783,7 +796,7 @@ private slots:
                                       { "category", "Kids" } },
                         Json { { "url", url("/d.ts").toStdString() }, { "name", "Headlines" },
                             { "logo", "" }, { "category", "News" } } }) } });
-        window->restoreMultiviewAction->setEnabled(true);
+        window->_menu_bar->restore_multiview_action->setEnabled(true);
 
         Prompts::install(nullptr);
         int boxes = 0;
@@ -802,14 +815,14 @@ private slots:
                 pin->reject(); // the fault: a second box after the close
         });
         watch.start();
-        window->restoreMultiviewAction->trigger();
+        window->_menu_bar->restore_multiview_action->trigger();
         watch.stop();
         Prompts::install(&prompts);
 
         QVERIFY(closed);
         QCOMPARE(boxes, 1);
         QVERIFY(!window->isVisible());
-        QVERIFY(!window->multiview_active);
+        QVERIFY(!window->_multiview->active);
         QVERIFY(!QApplication::activeModalWidget());
         // Any later box for the closed window answers as rejected at once.
         QVERIFY(Prompts::refuses(window.get()));

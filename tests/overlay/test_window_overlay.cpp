@@ -5,8 +5,12 @@
 // 120 ms cursor poll and the mouse events tell the same story.
 
 #include "main_window.h"
+#include "playback_controller.h"
+#include "player_controls.h"
+#include "recorder.h"
 
 #include "clips.h"
+#include "fullscreen_keys.h"
 #include "loopback_server.h"
 #include "mpv_widget.h"
 #include "overlay_controller.h"
@@ -65,7 +69,7 @@ class TestWindowOverlay : public QObject
     bool play(const QString &path, const QString &name)
     {
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->_play_single_source(server->url(path), name);
+        window->_playback->play_single_source(server->url(path), name);
         return started.wait(WAIT_MS) || started.count() > 0;
     }
 
@@ -135,12 +139,13 @@ private slots:
 
     void idle_video_shows_nothing_and_opens_no_menu()
     {
-        QVERIFY(window->_should_show_placeholder());
+        QVERIFY(window->_playback->should_show_placeholder());
         QCursor::setPos(band_point());
         QTest::qWait(300);
         QVERIFY(!window->buffer_bar->isVisible());
         QVERIFY(!window->floatingToolbar->isVisible());
-        QVERIFY(!window->_overlay.buffer_hover_active && !window->_overlay.toolbar_hover_active);
+        QVERIFY(!window->_overlay_ctl->state().buffer_hover_active
+            && !window->_overlay_ctl->state().toolbar_hover_active);
         QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
             window->mapFromGlobal(in_container(300, 200)));
         QTest::qWait(50);
@@ -151,8 +156,8 @@ private slots:
     void hover_band_brings_up_the_bar_with_real_texts()
     {
         QVERIFY(play("/film.mp4", "Film"));
-        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay.duration > 59, WAIT_MS);
-        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay.cache_seconds.has_value(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->state().duration > 59, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->state().cache_seconds.has_value(), WAIT_MS);
 
         QCursor::setPos(band_point());
         QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), WAIT_MS);
@@ -189,7 +194,7 @@ private slots:
     {
         QSlider *slider = window->floatingToolbar->volume_slider;
         QTRY_VERIFY_WITH_TIMEOUT(slider->value() > 0, WAIT_MS);
-        window->_adjust_volume(-50); // away from both ends
+        window->_controls->adjust_volume(-50); // away from both ends
         QTRY_COMPARE_WITH_TIMEOUT(slider->value(), 50, WAIT_MS);
         const std::pair<QPoint, int> steps[] = { { QPoint(0, 120), 55 }, { QPoint(0, -120), 50 },
             { QPoint(0, 1), 55 }, { QPoint(0, -1), 50 }, { QPoint(120, 0), 50 } };
@@ -202,18 +207,18 @@ private slots:
         }
         wheel(window->video_container, QPoint(0, 120));
         QTRY_COMPARE_WITH_TIMEOUT(slider->value(), 55, WAIT_MS);
-        window->_adjust_volume(45);
+        window->_controls->adjust_volume(45);
     }
 
     void double_click_toggles_fullscreen_once()
     {
         const QPoint p = window->mapFromGlobal(in_container(300, 200));
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, p);
-        QTRY_VERIFY_WITH_TIMEOUT(window->is_fullscreen, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_fullscreen_keys->is_fullscreen(), WAIT_MS);
         QTest::qWait(200); // a second toggle would land by now
-        QVERIFY(window->is_fullscreen);
-        window->toggle_fullscreen();
-        QVERIFY(!window->is_fullscreen);
+        QVERIFY(window->_fullscreen_keys->is_fullscreen());
+        window->_fullscreen_keys->toggle_fullscreen();
+        QVERIFY(!window->_fullscreen_keys->is_fullscreen());
         QTRY_VERIFY_WITH_TIMEOUT(!window->isFullScreen(), WAIT_MS);
     }
 
@@ -248,13 +253,13 @@ private slots:
         const int w = bar->width();
         const int y = bar->height() / 2;
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(w / 10, y));
-        QVERIFY(window->_overlay.scrub_active);
+        QVERIFY(window->_overlay_ctl->state().scrub_active);
         for (int x = w / 10; x <= w * 6 / 5; x += w / 20)
             QTest::mouseMove(bar, QPoint(x, y));
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(w * 6 / 5, y));
-        QVERIFY(!window->_overlay.scrub_active);
+        QVERIFY(!window->_overlay_ctl->state().scrub_active);
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(window->videoWidget) > 59.0, WAIT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(window->_overlay.progress_percent, 100.0, WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(window->_overlay_ctl->state().progress_percent, 100.0, WAIT_MS);
     }
 
     void play_pause_and_stop_while_recording()
@@ -270,16 +275,16 @@ private slots:
         QCOMPARE(window->floatingToolbar->play_btn->toolTip(), QStringLiteral("Pause"));
 
         window->floatingToolbar->record_btn->click();
-        QTRY_VERIFY_WITH_TIMEOUT(window->is_recording_active, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_recorder->active, WAIT_MS);
         QVERIFY(window->floatingToolbar->record_btn->isChecked());
         bool playing_when_recording_ended = false;
         connect(window->videoWidget, &MPVWidget::recordingStopped, this,
             [&] { playing_when_recording_ended = window->videoWidget->playback_started.load(); });
         window->floatingToolbar->stop_btn->click();
         QVERIFY(playing_when_recording_ended);
-        QVERIFY(!window->is_recording_active);
+        QVERIFY(!window->_recorder->active);
         QVERIFY(!window->floatingToolbar->record_btn->isChecked());
-        QVERIFY(window->_should_show_placeholder());
+        QVERIFY(window->_playback->should_show_placeholder());
         QCOMPARE(window->floatingToolbar->play_btn->toolTip(), QStringLiteral("Play / Resume"));
     }
 
@@ -287,34 +292,34 @@ private slots:
     {
         QCursor::setPos(above_band());
         QVERIFY(play("/stall.ts", "Stall"));
-        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay.toolbar_buffering, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->state().toolbar_buffering, WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), WAIT_MS);
         QVERIFY(window->floatingToolbar->isVisible());
         // Several hover polls with the pointer away from the band change nothing.
         QTest::qWait(600);
-        QVERIFY(window->_overlay.toolbar_buffering);
+        QVERIFY(window->_overlay_ctl->state().toolbar_buffering);
         QVERIFY(window->buffer_bar->isVisible());
         QVERIFY(window->buffer_cache_label->isVisible());
         QVERIFY(window->floatingToolbar->isVisible());
-        QVERIFY(!window->_toolbar_autohide_timer->isActive());
+        QVERIFY(!window->_overlay_ctl->autohide_timer()->isActive());
         window->_toolbar_stop();
     }
 
     void press_on_the_live_bar_lands_in_its_range()
     {
         QVERIFY(play("/live.ts", "Live"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->_overlay.seekable_ranges.empty()
-                && window->_overlay.seekable_ranges.back().second
-                        - window->_overlay.seekable_ranges.front().first
+        QTRY_VERIFY_WITH_TIMEOUT(!window->_overlay_ctl->state().seekable_ranges.empty()
+                && window->_overlay_ctl->state().seekable_ranges.back().second
+                        - window->_overlay_ctl->state().seekable_ranges.front().first
                     > 6, // a quarter of it is past the tolerance of the landing below
             WAIT_MS);
-        QCOMPARE(window->_overlay.duration, 0.0);
+        QCOMPARE(window->_overlay_ctl->state().duration, 0.0);
         QCOMPARE(window->buffer_time_right->text().startsWith('-')
                 || window->buffer_time_right->text() == "Live",
             true);
         QCursor::setPos(band_point());
         QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), WAIT_MS);
-        const auto ranges = window->_overlay.seekable_ranges;
+        const auto ranges = window->_overlay_ctl->state().seekable_ranges;
         double start = ranges.front().first, end = ranges.front().second;
         for (const auto &[s, e] : ranges) {
             start = std::min(start, s);

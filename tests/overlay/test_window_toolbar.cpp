@@ -6,16 +6,19 @@
 // pause of the mouse.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "channels/channel_list_controller.h"
 #include "clips.h"
 #include "config_json.h"
 #include "fullscreen_keys.h"
 #include "loopback_server.h"
+#include "menu_bar.h"
 #include "mpv_widget.h"
 #include "overlay_controller.h"
 #include "temp_home.h"
 #include "floating_toolbar.h"
+#include "theme_controller.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -82,7 +85,7 @@ class TestWindowToolbar : public QObject
     bool play(const QString &path)
     {
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->_play_single_source(server->url(path), QStringLiteral("Clip"));
+        window->_playback->play_single_source(server->url(path), QStringLiteral("Clip"));
         return started.wait(WAIT_MS) || started.count() > 0;
     }
 
@@ -179,13 +182,13 @@ private slots:
 
     void themes_switch_back_and_forth()
     {
-        window->set_theme("dark");
+        window->_theme->set_theme("dark");
         const QImage dark = window->floatingToolbar->play_icon.pixmap(QSize(26, 26)).toImage();
         const QString dark_bar = window->buffer_bar->styleSheet();
-        window->set_theme("light");
+        window->_theme->set_theme("light");
         QVERIFY(window->buffer_bar->styleSheet() != dark_bar);
         QVERIFY(window->floatingToolbar->play_icon.pixmap(QSize(26, 26)).toImage() != dark);
-        window->set_theme("dark");
+        window->_theme->set_theme("dark");
         QCOMPARE(window->floatingToolbar->play_icon.pixmap(QSize(26, 26)).toImage(), dark);
         QCOMPARE(window->buffer_bar->styleSheet(), dark_bar);
         QCOMPARE(window->floatingToolbar->mute_icons.keys().size(), 2);
@@ -193,7 +196,7 @@ private slots:
 
     void over_playing_video_corners_show_the_video()
     {
-        window->set_theme("dark");
+        window->_theme->set_theme("dark");
         QVERIFY(play("/film.mp4"));
         QTRY_VERIFY_WITH_TIMEOUT(prop(window->videoWidget, "time-pos").toDouble() > 1, WAIT_MS);
         window->_toolbar_toggle_play_pause(); // a still picture to compare
@@ -279,11 +282,11 @@ private slots:
         connect(
             w, &MPVWidget::playbackFailed, this,
             [&] { after_failure = window->floatingToolbar->play_btn->toolTip(); }, Qt::QueuedConnection);
-        window->_play_single_source(server->url("/missing.ts"), "Dead");
+        window->_playback->play_single_source(server->url("/missing.ts"), "Dead");
         QTRY_VERIFY_WITH_TIMEOUT(!after_failure.isEmpty(), WAIT_MS);
         QCOMPARE(after_failure, QStringLiteral("Play / Resume"));
         window->_toolbar_stop();
-        window->_update_config_value("volume", 70.0);
+        window->_config_store->update_value("volume", 70.0);
     }
 
     void screenshot_and_channel_buttons()
@@ -299,10 +302,10 @@ private slots:
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
         window->floatingToolbar->next_btn->click();
         QVERIFY(started.wait(WAIT_MS));
-        QCOMPARE(window->current_channel_name, std::optional<QString>("Two"));
+        QCOMPARE(window->_playback->now.channel_name, std::optional<QString>("Two"));
         window->floatingToolbar->prev_btn->click();
         QVERIFY(started.wait(WAIT_MS));
-        QCOMPARE(window->current_channel_name, std::optional<QString>("One"));
+        QCOMPARE(window->_playback->now.channel_name, std::optional<QString>("One"));
         const int before = QDir(shots).entryList(QDir::Files).size();
         window->floatingToolbar->screenshot_btn->click();
         QTRY_VERIFY_WITH_TIMEOUT(QDir(shots).entryList(QDir::Files).size() > before, WAIT_MS);
@@ -344,21 +347,21 @@ private slots:
         w->player->set_property("speed", "1");
         // F5 has no name: unhandled.
         QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, {});
-        QVERIFY(!window->_handle_key_event(&f5));
+        QVERIFY(!window->_fullscreen_keys->handle_key(&f5));
 
         // Space pauses; with the focus in the search field it does nothing.
         key(Qt::Key_Space, {}, " ");
         QTRY_VERIFY_WITH_TIMEOUT(prop(w, "pause").toBool(), WAIT_MS);
         window->searchEdit->setFocus();
         QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, {}, " ");
-        QVERIFY(!window->_handle_key_event(&space));
+        QVERIFY(!window->_fullscreen_keys->handle_key(&space));
         // Nor while a modal box is open.
         w->setFocus();
         QDialog box(window.get());
         box.setModal(true);
         box.show();
         QVERIFY(QApplication::activeModalWidget());
-        QVERIFY(!window->_handle_key_event(&space));
+        QVERIFY(!window->_fullscreen_keys->handle_key(&space));
         box.close();
         key(Qt::Key_Space, {}, " ");
         QTRY_VERIFY_WITH_TIMEOUT(!prop(w, "pause").toBool(), WAIT_MS);
@@ -381,7 +384,7 @@ private slots:
         QCOMPARE(window->current_channel_index, 1);
         // Ctrl+S stops.
         key(Qt::Key_S, Qt::ControlModifier, "\x13");
-        QVERIFY(window->_should_show_placeholder());
+        QVERIFY(window->_playback->should_show_placeholder());
     }
 
     // The menu bar reaches the same operations as the toolbar and the keys:
@@ -411,25 +414,25 @@ private slots:
                 view = a->menu();
         QVERIFY(view);
 
-        QVERIFY(choose(window->playMenu, "Play / Pause"));
+        QVERIFY(choose(window->_menu_bar->play_menu, "Play / Pause"));
         QTRY_VERIFY_WITH_TIMEOUT(prop(w, "pause").toBool(), WAIT_MS);
-        QVERIFY(choose(window->playMenu, "Play / Pause"));
+        QVERIFY(choose(window->_menu_bar->play_menu, "Play / Pause"));
         QTRY_VERIFY_WITH_TIMEOUT(!prop(w, "pause").toBool(), WAIT_MS);
 
-        QVERIFY(choose(window->videoMenu, "Fullscreen"));
-        QVERIFY(window->is_fullscreen);
+        QVERIFY(choose(window->_menu_bar->video_menu, "Fullscreen"));
+        QVERIFY(window->_fullscreen_keys->is_fullscreen());
         // The bar is hidden in fullscreen: F leaves it, then the View entry enters it.
         key(Qt::Key_F, {}, "f");
-        QVERIFY(!window->is_fullscreen);
+        QVERIFY(!window->_fullscreen_keys->is_fullscreen());
         QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), WAIT_MS);
         QVERIFY(choose(view, "Toggle Fullscreen"));
-        QVERIFY(window->is_fullscreen);
+        QVERIFY(window->_fullscreen_keys->is_fullscreen());
         key(Qt::Key_Escape, {}, "\x1b");
-        QVERIFY(!window->is_fullscreen);
+        QVERIFY(!window->_fullscreen_keys->is_fullscreen());
         QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), WAIT_MS);
 
-        QVERIFY(choose(window->playMenu, "Stop"));
-        QVERIFY(window->_should_show_placeholder());
+        QVERIFY(choose(window->_menu_bar->play_menu, "Stop"));
+        QVERIFY(window->_playback->should_show_placeholder());
     }
 
     // The keys the keyboard help lists for libmpv itself: Shift+3 cycles the
@@ -461,13 +464,13 @@ private slots:
     void fullscreen_and_the_pointer()
     {
         // Idle: refused.
-        window->toggle_fullscreen();
-        QVERIFY(!window->is_fullscreen);
+        window->_fullscreen_keys->toggle_fullscreen();
+        QVERIFY(!window->_fullscreen_keys->is_fullscreen());
         QVERIFY(play("/film.mp4"));
         window->_fullscreen_keys->cursor_hide_delay_ms = 300;
         window->statusLabel->clear();
-        window->toggle_fullscreen();
-        QVERIFY(window->is_fullscreen);
+        window->_fullscreen_keys->toggle_fullscreen();
+        QVERIFY(window->_fullscreen_keys->is_fullscreen());
         QTRY_VERIFY_WITH_TIMEOUT(window->isFullScreen(), WAIT_MS);
         // The pointer over the picture, away from the screen's edges.
         const QPoint mid = window->video_container->mapToGlobal(window->video_container->rect().center());
@@ -492,7 +495,7 @@ private slots:
 
         // Escape leaves it maximised; the status line only comes back with text.
         key(Qt::Key_Escape, {}, "\x1b");
-        QVERIFY(!window->is_fullscreen);
+        QVERIFY(!window->_fullscreen_keys->is_fullscreen());
         QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), WAIT_MS);
         QVERIFY(!window->property("fullscreenMode").toBool());
         QVERIFY(window->menuBar()->isVisible());
@@ -503,9 +506,9 @@ private slots:
         QVERIFY(!window->_fullscreen_keys->cursor_hide_timer()->isActive());
         QCursor::setPos(QCursor::pos() + QPoint(-7, -3));
         QTRY_VERIFY(!window->_fullscreen_keys->cursor_hide_timer()->isActive());
-        window->toggle_fullscreen();
+        window->_fullscreen_keys->toggle_fullscreen();
         window->statusLabel->setText("Channel error");
-        window->toggle_fullscreen();
+        window->_fullscreen_keys->toggle_fullscreen();
         QVERIFY(window->statusLabel->isVisible());
         window->_toolbar_stop();
     }

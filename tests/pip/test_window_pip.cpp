@@ -4,6 +4,9 @@
 // watermark over real playback and its switch.
 
 #include "main_window.h"
+#include "fullscreen_keys.h"
+#include "multiview_controller.h"
+#include "overlay_controller.h"
 #include "playback_controller.h"
 
 #include "pip/pip_controller.h"
@@ -72,8 +75,8 @@ class TestWindowPip : public QObject
     // Pressed where the picture is: in the main window or in the small one.
     void key_p()
     {
-        QWidget *target = window->pip_active ? static_cast<QWidget *>(window->_pip->pip_window)
-                                              : window->videoWidget;
+        QWidget *target = window->_pip->active ? static_cast<QWidget *>(window->_pip->pip_window)
+                                               : window->videoWidget;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
         QApplication::sendEvent(target, &press);
     }
@@ -121,7 +124,7 @@ private slots:
     void idle_p_does_nothing()
     {
         key_p();
-        QVERIFY(!window->pip_active);
+        QVERIFY(!window->_pip->active);
         QVERIFY(!window->_pip->pip_window);
     }
 
@@ -131,7 +134,8 @@ private slots:
         QVERIFY(label);
         QVERIFY(label->isHidden());
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->_play_single_source(server->url("/clip.ts"), QStringLiteral("News - Sports - Arena"));
+        window->_playback->play_single_source(
+            server->url("/clip.ts"), QStringLiteral("News - Sports - Arena"));
         QVERIFY(started.wait(WAIT_MS));
         QTRY_VERIFY(label->isVisible());
         QTRY_COMPARE(label->geometry(), window->_watermark->_watermark_rect());
@@ -142,7 +146,7 @@ private slots:
         // Switched off: hidden and stored; on again: back.
         window->watermarkAction->setChecked(false);
         QVERIFY(label->isHidden());
-        QCOMPARE(window->_get_config_bool(QStringLiteral("watermarkEnabled"), true), false);
+        QCOMPARE(window->_config_store->get_bool("watermarkEnabled", true), false);
         window->watermarkAction->setChecked(true);
         QTRY_VERIFY(label->isVisible());
     }
@@ -153,7 +157,7 @@ private slots:
         QVERIFY(v->playback_started.load());
         window->setWindowTitle(QStringLiteral("Tarkel - List - Arena"));
         key_p();
-        QVERIFY(window->pip_active);
+        QVERIFY(window->_pip->active);
         PiPWindow *pip = window->_pip->pip_window;
         QVERIFY(pip && pip->isVisible());
         QCOMPARE(v->window(), pip);
@@ -170,14 +174,14 @@ private slots:
         QKeyEvent f(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
         QApplication::sendEvent(v, &f);
         emit v->doubleClicked();
-        QVERIFY(!window->is_fullscreen);
-        QVERIFY(window->pip_active);
+        QVERIFY(!window->_fullscreen_keys->is_fullscreen());
+        QVERIFY(window->_pip->active);
 
         // The small window's X gives the picture back, once per click.
         QSignalSpy closed(pip, &PiPWindow::closed);
         pip->close_btn->click();
         QCOMPARE(closed.count(), 1);
-        QVERIFY(!window->pip_active);
+        QVERIFY(!window->_pip->active);
         QVERIFY(!pip->isVisible());
         QCOMPARE(v->window(), window.get());
         QCOMPARE(window->video_container->layout()->indexOf(v), 0);
@@ -189,13 +193,13 @@ private slots:
         // The toolbar button enters again with the same window; P in the
         // small window leaves.
         window->floatingToolbar->pip_btn->click();
-        QVERIFY(window->pip_active);
+        QVERIFY(window->_pip->active);
         QCOMPARE(window->_pip->pip_window, pip);
         frames_keep_coming();
         if (QTest::currentTestFailed())
             return;
         key_p();
-        QVERIFY(!window->pip_active);
+        QVERIFY(!window->_pip->active);
         QCOMPARE(start_files.load(), 1);
     }
 
@@ -205,14 +209,15 @@ private slots:
         // again: a click on the buffer bar seeks.
         MPVWidget *v = window->videoWidget;
         QSignalSpy started(v, &MPVWidget::playbackStarted);
-        window->_play_single_source(server->url("/clip.ts"), QStringLiteral("Seek - Arena"));
+        window->_playback->play_single_source(
+            server->url("/clip.ts"), QStringLiteral("Seek - Arena"));
         QVERIFY(started.wait(WAIT_MS));
         key_p();
-        QVERIFY(window->pip_active);
+        QVERIFY(window->_pip->active);
         key_p();
-        QVERIFY(!window->pip_active);
+        QVERIFY(!window->_pip->active);
         // Back near the start: playing on never goes there by itself.
-        QTRY_VERIFY_WITH_TIMEOUT(window->_buffer_bar_can_seek() && time_pos(v) > 3, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->bar_can_seek() && time_pos(v) > 3, WAIT_MS);
         QVERIFY(barclicks::click_buffer_bar(*window, 0.02));
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(v) >= 0 && time_pos(v) < 2.5, WAIT_MS);
     }
@@ -223,17 +228,18 @@ private slots:
         QSignalSpy started(v, &MPVWidget::playbackStarted);
         QSignalSpy failed(v, &MPVWidget::playbackFailed);
         const int starts_before = start_files.load();
-        window->_play_single_source(server->url("/live.ts"), QStringLiteral("Live - Arena"));
+        window->_playback->play_single_source(
+            server->url("/live.ts"), QStringLiteral("Live - Arena"));
         QVERIFY(started.wait(WAIT_MS));
         for (int round = 0; round < 2; ++round) {
             key_p();
-            QVERIFY(window->pip_active);
+            QVERIFY(window->_pip->active);
             QCOMPARE(v->window(), window->_pip->pip_window);
             frames_keep_coming();
             if (QTest::currentTestFailed())
                 return;
             key_p();
-            QVERIFY(!window->pip_active);
+            QVERIFY(!window->_pip->active);
             QCOMPARE(v->window(), window.get());
             frames_keep_coming();
             if (QTest::currentTestFailed())
@@ -264,7 +270,8 @@ private slots:
         });
         MPVWidget *v = window->videoWidget;
         QSignalSpy started(v, &MPVWidget::playbackStarted);
-        window->_play_single_source(server->url("/clip.ts"), QStringLiteral("Slow - Arena"));
+        window->_playback->play_single_source(
+            server->url("/clip.ts"), QStringLiteral("Slow - Arena"));
         QVERIFY(started.wait(WAIT_MS));
         QTRY_COMPARE_WITH_TIMEOUT(images.hits("/slow.png"), 1, WAIT_MS);
         const std::shared_ptr<WatermarkPrefetcher> prefetcher = wm->_watermark_prefetcher;
@@ -276,12 +283,12 @@ private slots:
         QTest::mouseClick(window->watermarkOverlay, Qt::LeftButton);
         QCOMPARE(links.opened.size(), opened + 1);
         key_p();
-        QVERIFY(window->pip_active);
+        QVERIFY(window->_pip->active);
         frames_keep_coming();
         if (QTest::currentTestFailed())
             return;
         key_p();
-        QVERIFY(!window->pip_active);
+        QVERIFY(!window->_pip->active);
         QTRY_VERIFY(window->watermarkOverlay->isVisible());
         frames_keep_coming();
         if (QTest::currentTestFailed())
@@ -321,7 +328,8 @@ private slots:
 
         MPVWidget *v = window->videoWidget;
         QSignalSpy started(v, &MPVWidget::playbackStarted);
-        window->_play_single_source(server->url("/wide.ts"), QStringLiteral("Wide - Cinema"));
+        window->_playback->play_single_source(
+            server->url("/wide.ts"), QStringLiteral("Wide - Cinema"));
         QVERIFY(started.wait(WAIT_MS));
         QTRY_COMPARE(window->video_container->size(), QSize(1280, 720));
         QTRY_COMPARE_WITH_TIMEOUT(
@@ -336,27 +344,28 @@ private slots:
         QCOMPARE(links.opened.last(), QUrl("https://wide.example/"));
 
         key_p();
-        QVERIFY(window->pip_active);
+        QVERIFY(window->_pip->active);
         QTRY_COMPARE(window->_pip->pip_window->size(), QSize(480, 200));
         frames_keep_coming();
         if (QTest::currentTestFailed())
             return;
         key_p();
-        QVERIFY(!window->pip_active);
+        QVERIFY(!window->_pip->active);
 
         // The later cases play the usual clip.
         QSignalSpy again(v, &MPVWidget::playbackStarted);
-        window->_play_single_source(server->url("/clip.ts"), QStringLiteral("News - Arena"));
+        window->_playback->play_single_source(
+            server->url("/clip.ts"), QStringLiteral("News - Arena"));
         QVERIFY(again.wait(WAIT_MS));
     }
 
     void multiview_gives_the_box()
     {
         PromptsGuard guard;
-        window->multiview_active = true;
+        window->_multiview->active = true;
         key_p();
-        window->multiview_active = false;
-        QVERIFY(!window->pip_active);
+        window->_multiview->active = false;
+        QVERIFY(!window->_pip->active);
         QCOMPARE(guard.prompts.seen,
             QStringList { "information|Picture-in-Picture|PiP is not available in Multi-View "
                           "mode.\nExit Multi-View to use PiP." });
@@ -370,7 +379,8 @@ private slots:
     {
         MPVWidget *v = window->videoWidget;
         QSignalSpy started(v, &MPVWidget::playbackStarted);
-        window->_play_single_source(server->url("/clip.ts"), QStringLiteral("Stuck - Arena"));
+        window->_playback->play_single_source(
+            server->url("/clip.ts"), QStringLiteral("Stuck - Arena"));
         QVERIFY(started.wait(WAIT_MS));
         const QString fifo = home->filePath("stuck-pip.pcm");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -381,15 +391,16 @@ private slots:
 
         for (int round = 0; round < 2; ++round) {
             key_p();
-            QVERIFY(window->pip_active);
+            QVERIFY(window->_pip->active);
             QCOMPARE(v->window(), window->_pip->pip_window);
             key_p();
-            QVERIFY(!window->pip_active);
+            QVERIFY(!window->_pip->active);
             QCOMPARE(v->window(), window.get());
         }
         // Synchronous commands and reads from the window give up on the core.
-        window->_play_single_source(server->url("/live.ts"), QStringLiteral("Other - Arena"));
-        window->toolbar_volume_slider->setValue(40);
+        window->_playback->play_single_source(
+            server->url("/live.ts"), QStringLiteral("Other - Arena"));
+        window->floatingToolbar->volume_slider->setValue(40);
         QVERIFY_THROWS_EXCEPTION(MpvError, p->get_property("volume"));
         QVERIFY(!p->answers_within(100));
         QCOMPARE(v->player.get(), p);
@@ -398,11 +409,11 @@ private slots:
     void closing_returns_the_widget_first()
     {
         key_p();
-        QVERIFY(window->pip_active);
+        QVERIFY(window->_pip->active);
         MPVWidget *v = window->videoWidget;
         window->close();
         QVERIFY(!window->_pip->pip_window);
-        QVERIFY(!window->pip_active);
+        QVERIFY(!window->_pip->active);
         QCOMPARE(v->window(), window.get());
     }
 };

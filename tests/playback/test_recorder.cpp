@@ -35,7 +35,6 @@ struct Stage
     QAction toggle { "Start Recording\tR" };
     std::unique_ptr<settings::ConfigStore> store;
 
-    bool active = false;
     bool multiview = false;
     bool fullscreen = false;
     bool busy = false;
@@ -76,7 +75,7 @@ struct Stage
             play(url, recorder->record_path_for(name));
         };
         hooks.update_record_button = [] { };
-        recorder = std::make_unique<playback::Recorder>(*store, &window, active, std::move(hooks));
+        recorder = std::make_unique<playback::Recorder>(*store, &window, std::move(hooks));
         recorder->set_record_dir(dir);
         recorder->connect_player(video);
     }
@@ -125,7 +124,7 @@ private slots:
         QVERIFY2(QFileInfo(path).fileName().startsWith("News_24_7_"), qPrintable(path));
         QCOMPARE(QFileInfo(path).absolutePath(),
             QFileInfo(stage.recorder->record_dir()).absoluteFilePath());
-        QVERIFY(stage.active);
+        QVERIFY(stage.recorder->active);
         QCOMPARE(stage.toggle.text(), QStringLiteral("Stop Recording\tR"));
         QVERIFY(stage.indicator->isVisible());
         QVERIFY(stage.recorder->indicator_timer()->isActive());
@@ -133,7 +132,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!stage.indicator->isVisible(), WAIT_MS);
 
         stage.recorder->toggle_recording();
-        QVERIFY(!stage.active);
+        QVERIFY(!stage.recorder->active);
         QCOMPARE(stage.toggle.text(), QStringLiteral("Start Recording\tR"));
         QVERIFY(stage.indicator->isHidden());
         QVERIFY(!stage.recorder->indicator_timer()->isActive());
@@ -145,7 +144,7 @@ private slots:
         QSignalSpy failed(stage.video, &MPVWidget::recordingFailed);
         QVERIFY(!stage.recorder->start_recording());
         QCOMPARE(failed.size(), 1);
-        QVERIFY(!stage.active);
+        QVERIFY(!stage.recorder->active);
         QVERIFY(stage.indicator->isHidden());
         QCOMPARE(guard.prompts.seen.size(), 1);
         QVERIFY2(guard.prompts.seen.first().startsWith(
@@ -167,7 +166,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), WAIT_MS);
         QVERIFY(stage.recorder->record_enabled());
         QVERIFY(stage.store->get_bool("recordEnabled", false));
-        QVERIFY(!stage.active);
+        QVERIFY(!stage.recorder->active);
         QVERIFY(stage.indicator->isHidden());
         QVERIFY(guard.prompts.seen.isEmpty());
         QVERIFY(stage.video->playback_started.load());

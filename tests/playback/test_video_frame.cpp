@@ -5,8 +5,10 @@
 // size; a second run does the same at a fractional scale factor.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "clips.h"
+#include "fullscreen_keys.h"
 #include "mpv_render.h"
 #include "mpv_widget.h"
 #include "temp_home.h"
@@ -147,7 +149,7 @@ private slots:
         QVERIFY(window->videoWidget->player);
         window->videoWidget->player->set_property("ao", "null");
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->_play_single_source(clip, QStringLiteral("Frame"));
+        window->_playback->play_single_source(clip, QStringLiteral("Frame"));
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
     }
 
@@ -178,12 +180,12 @@ private slots:
 
     void whole_picture_in_fullscreen_and_back()
     {
-        window->toggle_fullscreen();
+        window->_fullscreen_keys->toggle_fullscreen();
         QTRY_VERIFY(window->isFullScreen());
         check_whole_picture();
         if (QTest::currentTestFailed())
             return;
-        window->toggle_fullscreen();
+        window->_fullscreen_keys->toggle_fullscreen();
         QTRY_VERIFY(!window->isFullScreen());
         check_whole_picture();
     }

@@ -9,6 +9,9 @@
 #include "channels/channel_list_controller.h"
 #include "channels/recent_menu.h"
 #include "main_window.h"
+#include "menu_bar.h"
+#include "network_controller.h"
+#include "pip_controller.h"
 #include "playback_controller.h"
 #include "player_controls.h"
 
@@ -22,11 +25,14 @@
 #include "playlist_workers.h"
 #include "prompts.h"
 #include "recorder.h"
+#include "resume_tracker.h"
 #include "small_widgets.h"
 #include "temp_home.h"
 #include "when_modal.h"
 #include "platform/runtime.h"
 #include "floating_toolbar.h"
+#include "fullscreen_keys.h"
+#include "overlay_controller.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -96,7 +102,7 @@ class TestWindowPlayback : public QObject
     bool play_and_wait(const char *path, const QString &name)
     {
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->_play_channel(server->url(QString::fromLatin1(path)), name);
+        window->_playback->play_channel(server->url(QString::fromLatin1(path)), name);
         return started.wait(WAIT_MS) || started.count() > 0;
     }
 
@@ -162,7 +168,7 @@ private slots:
     {
         QVERIFY(window->_playback->uses_placeholder_clip());
         QVERIFY(window->_playback->placeholder_video()->isVisible());
-        QVERIFY(window->_should_show_placeholder());
+        QVERIFY(window->_playback->should_show_placeholder());
         QTRY_VERIFY_WITH_TIMEOUT(window->_playback->placeholder_video()->is_playing(), WAIT_MS);
         // The player's surface beneath the clip is not composed while covered,
         // yet has its context, so a channel starts without waiting for one.
@@ -181,9 +187,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(surface->frames_drawn() > drawn, WAIT_MS);
         QCOMPARE(window->windowTitle(), QStringLiteral("Alpha"));
         QCOMPARE(window->current_channel_index, 0);
-        QCOMPARE(window->current_channel_name, std::optional<QString>("Alpha"));
+        QCOMPARE(window->_playback->now.channel_name, std::optional<QString>("Alpha"));
         QVERIFY(!window->_playback->placeholder_video()->isVisible());
-        QVERIFY(!window->_should_show_placeholder());
+        QVERIFY(!window->_playback->should_show_placeholder());
         QVERIFY(!window->statusLabel->isVisible());
         const auto last = window->config()["lastChannel"];
         QCOMPARE(QString::fromStdString(last["url"].get<std::string>()), server->url("/a.ts"));
@@ -209,10 +215,10 @@ private slots:
         window->_channel_list->state().user_lists.recent_channels = settings::Json::array();
         window->_recent->save_recent_channels();
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->play_next_channel();
+        window->_playback->play_next_channel();
         QVERIFY(started.wait(WAIT_MS));
         QVERIFY(!window->_playback->offline_playback_active());
-        window->play_previous_channel();
+        window->_playback->play_previous_channel();
         QVERIFY(started.wait(WAIT_MS));
         QVERIFY(!window->_playback->offline_playback_active());
         QVERIFY(cap && *cap > 0);
@@ -228,7 +234,7 @@ private slots:
 
         // A film without a key is remembered under its address as the key;
         // an Xtream item's kind becomes the entry type.
-        window->_play_single_source(
+        window->_playback->play_single_source(
             server->url("/b.ts"), "Film", std::nullopt, std::nullopt, QStringLiteral("movie"));
         QVERIFY(started.wait(WAIT_MS));
         QVERIFY(!window->_playback->offline_playback_active());
@@ -237,7 +243,7 @@ private slots:
             QString::fromStdString(film["resume_key"].get<std::string>()), server->url("/b.ts"));
         QCOMPARE(film["type"], settings::Json("movie"));
         window->current_channel_index = 0;
-        window->_play_channel(server->url("/a.ts"), QStringLiteral("Alpha"),
+        window->_playback->play_channel(server->url("/a.ts"), QStringLiteral("Alpha"),
             QVariantMap { { QStringLiteral("kind"), QStringLiteral("live") } });
         QVERIFY(started.wait(WAIT_MS));
         QVERIFY(!window->_playback->offline_playback_active());
@@ -250,16 +256,16 @@ private slots:
     void next_and_previous_follow_the_rows()
     {
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->play_next_channel();
+        window->_playback->play_next_channel();
         QVERIFY(started.wait(WAIT_MS));
         QCOMPARE(window->windowTitle(), QStringLiteral("News: 24/7"));
         QCOMPARE(window->current_channel_index, 1);
-        window->play_previous_channel();
+        window->_playback->play_previous_channel();
         QVERIFY(started.wait(WAIT_MS));
         QCOMPARE(window->windowTitle(), QStringLiteral("Alpha"));
         // Before the first row comes the last one.
         window->current_channel_index = 0;
-        window->play_previous_channel();
+        window->_playback->play_previous_channel();
         QCOMPARE(window->current_channel_index, 2);
     }
 
@@ -290,13 +296,13 @@ private slots:
     void deinterlace_follows_the_setting_across_starts()
     {
         QVERIFY(click_and_wait(0));
-        QVERIFY(window->_is_deinterlace_enabled());
-        window->_toggle_deinterlace(false);
+        QVERIFY(window->_controls->is_deinterlace_enabled());
+        window->_controls->toggle_deinterlace(false);
         QVERIFY(click_and_wait(1));
-        QVERIFY(!window->_is_deinterlace_enabled());
-        window->_toggle_deinterlace(true);
+        QVERIFY(!window->_controls->is_deinterlace_enabled());
+        window->_controls->toggle_deinterlace(true);
         QVERIFY(click_and_wait(0));
-        QVERIFY(window->_is_deinterlace_enabled());
+        QVERIFY(window->_controls->is_deinterlace_enabled());
     }
 
     // With the switch on, only frames flagged interlaced are deinterlaced:
@@ -327,11 +333,11 @@ private slots:
         };
         const auto near_one = [](double r) { return r > 0.8 && r < 1.2; };
 
-        window->_toggle_deinterlace(false);
+        window->_controls->toggle_deinterlace(false);
         QVERIFY(play_and_wait("/i.ts", "Interlaced"));
         QTRY_COMPARE_WITH_TIMEOUT(shown_interlaced(), 1, WAIT_MS);
 
-        window->_toggle_deinterlace(true);
+        window->_controls->toggle_deinterlace(true);
         QVERIFY(play_and_wait("/i.ts", "Interlaced"));
         QTRY_COMPARE_WITH_TIMEOUT(shown_interlaced(), 0, WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(near_one(rate_ratio()), WAIT_MS);
@@ -340,7 +346,7 @@ private slots:
         QVERIFY(click_and_wait(0)); // progressive
         QTRY_COMPARE_WITH_TIMEOUT(shown_interlaced(), 0, WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(near_one(rate_ratio()), WAIT_MS);
-        QVERIFY(window->_is_deinterlace_enabled());
+        QVERIFY(window->_controls->is_deinterlace_enabled());
     }
 
     // A stream that has ended (kept open on its last frame) is not recorded:
@@ -354,11 +360,11 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_R);
         window->floatingToolbar->record_btn->click();
         QVERIFY(!window->floatingToolbar->record_btn->isChecked());
-        QVERIFY(!window->is_recording_active);
+        QVERIFY(!window->_recorder->active);
         QVERIFY(!window->recordIndicator->isVisible());
         QCOMPARE(QDir(rec_dir).entryList(QDir::Files), before);
-        window->_update_recording_menu_state();
-        QVERIFY(!window->toggleRecordAction->isEnabled());
+        window->_recorder->update_menu_state();
+        QVERIFY(!window->_menu_bar->toggle_record_action->isEnabled());
     }
 
     void dead_channel_plays_the_offline_clip()
@@ -366,7 +372,7 @@ private slots:
         QSignalSpy failed(window->videoWidget, &MPVWidget::playbackFailed);
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
         window->current_channel_index = 2;
-        window->_play_channel_at_index(2);
+        window->_playback->play_channel_at_index(2);
         QVERIFY(failed.wait(WAIT_MS) || failed.count() > 0);
         QTRY_VERIFY_WITH_TIMEOUT(started.count() > 0, WAIT_MS);
         QCOMPARE(window->videoWidget->current_url.load(),
@@ -374,7 +380,7 @@ private slots:
         QVERIFY(window->_playback->offline_playback_active());
         QVERIFY(!window->statusLabel->isVisible());
         // Leaving the view ends the clip and brings the idle clip back, once.
-        window->_reset_offline_playback_if_active();
+        window->_playback->reset_offline_playback_if_active();
         QVERIFY(!window->_playback->offline_playback_active());
         QVERIFY(window->_playback->placeholder_video()->isVisible());
     }
@@ -384,7 +390,7 @@ private slots:
         const QString saved = window->offline_video_path;
         window->offline_video_path = home->filePath("no-such-offline.mp4");
         QSignalSpy failed(window->videoWidget, &MPVWidget::playbackFailed);
-        window->_play_channel_at_index(2);
+        window->_playback->play_channel_at_index(2);
         QVERIFY(failed.wait(WAIT_MS) || failed.count() > 0);
         QTRY_VERIFY_WITH_TIMEOUT(window->statusLabel->isVisible(), WAIT_MS);
         QCOMPARE(window->statusLabel->text(), QStringLiteral("Channel error"));
@@ -407,7 +413,7 @@ private slots:
         f.close();
         window->offline_video_path = broken;
         QSignalSpy failed(window->videoWidget, &MPVWidget::playbackFailed);
-        window->_play_channel_at_index(2);
+        window->_playback->play_channel_at_index(2);
         QTRY_VERIFY_WITH_TIMEOUT(window->statusLabel->isVisible(), WAIT_MS);
         const int failures = failed.count();
         QTest::qWait(1500);
@@ -425,9 +431,10 @@ private slots:
     {
         MPVWidget *w = window->videoWidget;
         QSignalSpy started(w, &MPVWidget::playbackStarted);
-        window->_play_single_source(
+        window->_playback->play_single_source(
             server->url("/film.ts"), "Film", std::nullopt, std::nullopt, QStringLiteral("movie"));
-        QCOMPARE(window->current_resume_key, std::optional<QString>(server->url("/film.ts")));
+        QCOMPARE(
+            window->_playback->now.resume_key, std::optional<QString>(server->url("/film.ts")));
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(w) > 1.0, WAIT_MS);
         QSignalSpy pauses(w, &MPVWidget::pauseToggled);
@@ -513,9 +520,9 @@ private slots:
 
     void stop_shows_the_placeholder()
     {
-        window->_stop_playback();
-        QVERIFY(!window->current_channel_name);
-        QVERIFY(window->_should_show_placeholder());
+        window->_playback->stop_playback();
+        QVERIFY(!window->_playback->now.channel_name);
+        QVERIFY(window->_playback->should_show_placeholder());
         QVERIFY(window->_playback->placeholder_video()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(window->_playback->placeholder_video()->is_playing(), WAIT_MS);
         // Reports of the stopped film that were still on their way confirm nothing.
@@ -529,12 +536,12 @@ private slots:
     void volume_and_mute_persist()
     {
         QVERIFY(click_and_wait(0));
-        window->_adjust_volume(-30);
+        window->_controls->adjust_volume(-30);
         QTRY_COMPARE_WITH_TIMEOUT(
             window->_controls->saved_volume(), std::optional<double>(70.0), WAIT_MS);
-        window->_set_muted(true);
+        window->_controls->set_muted(true);
         QTRY_VERIFY_WITH_TIMEOUT(window->config()["muted"] == settings::Json(true), WAIT_MS);
-        window->_flush_config_now();
+        window->_config_store->flush_now();
         QFile f(QDir(home->configDir()).filePath("config.json"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const settings::Json saved = settings::parse_json(f.readAll());
@@ -545,26 +552,26 @@ private slots:
         QCOMPARE(second.videoWidget->player->get_property("volume").toDouble(), 70.0);
         QCOMPARE(second.videoWidget->player->get_property("mute").toBool(), true);
         second.videoWidget->cleanup();
-        window->_set_muted(false);
+        window->_controls->set_muted(false);
     }
 
     void recording_gives_a_transport_stream_with_a_safe_name()
     {
         QVERIFY(click_and_wait(1)); // "News: 24/7"
         QSignalSpy rec(window->videoWidget, &MPVWidget::recordingStarted);
-        window->on_record_toggled(true); // restarts the stream to record it
+        window->_recorder->on_record_toggled(true); // restarts the stream to record it
         QVERIFY(rec.wait(WAIT_MS) || rec.count() > 0);
         const QString path = rec.last().at(0).toString();
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(rec_dir).absoluteFilePath());
         QVERIFY2(QFileInfo(path).fileName().startsWith("News_24_7_"), qPrintable(path));
         QVERIFY(path.endsWith(".ts"));
-        QVERIFY(window->is_recording_active);
+        QVERIFY(window->_recorder->active);
         QVERIFY(window->_recorder->indicator_timer()->isActive());
         // A second of the stream goes into the file.
         const double from = time_pos(window->videoWidget);
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(window->videoWidget) > from + 1, WAIT_MS);
-        window->on_record_toggled(false);
-        QVERIFY(!window->is_recording_active);
+        window->_recorder->on_record_toggled(false);
+        QVERIFY(!window->_recorder->active);
         QVERIFY(!window->recordIndicator->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, WAIT_MS);
         const auto probe = testclips::probe(path);
@@ -581,7 +588,7 @@ private slots:
         window->_recorder->set_record_dir(home->filePath("blocker/rec"));
         prompts.warnings.clear();
         QVERIFY(!window->_recorder->start_recording());
-        QVERIFY(!window->is_recording_active);
+        QVERIFY(!window->_recorder->active);
         QVERIFY(!window->recordIndicator->isVisible());
         QCOMPARE(prompts.warnings.size(), 1);
         QVERIFY(prompts.warnings.first().startsWith("Recording|"));
@@ -590,8 +597,8 @@ private slots:
 
     void screenshot_lands_in_the_folder()
     {
-        QVERIFY(window->_is_playback_active());
-        window->_toolbar_screenshot();
+        QVERIFY(window->_recorder->is_playback_active());
+        window->_controls->take_screenshot();
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(shot_dir).entryList(QDir::Files).isEmpty(), WAIT_MS);
     }
 
@@ -605,7 +612,7 @@ private slots:
         QVERIFY(drop.isAccepted());
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
         QCOMPARE(window->windowTitle(), QFileInfo(clip_mp4).completeBaseName());
-        QVERIFY(window->direct_local_playback);
+        QVERIFY(window->_playback->now.direct_local);
         QCOMPARE(window->current_channel_index, -1);
         delete mime;
     }
@@ -644,10 +651,10 @@ private slots:
         // picture-in-picture from there.
         QVERIFY(click_and_wait(0));
         QTest::keyClick(window->sidebar, Qt::Key_P);
-        QVERIFY(window->pip_active);
+        QVERIFY(window->_pip->active);
         QVERIFY(click_and_wait(1));
         QTest::keyClick(window->sidebar, Qt::Key_P);
-        QVERIFY(!window->pip_active);
+        QVERIFY(!window->_pip->active);
         QCOMPARE(window->videoWidget->window(), window.get());
         // A letter that is no shortcut still finds its row.
         QTest::keyClick(window->sidebar, Qt::Key_D);
@@ -663,7 +670,7 @@ private slots:
         QVERIFY(click_and_wait(0));
         const settings::Json entry { { "userAgent",
             settings::Json { { "enabled", true }, { "value", "Rebuilt/1" } } } };
-        window->_apply_entry_network_to_player(entry);
+        window->_network->apply_entry_to_players(entry);
         window->videoWidget->player->set_property("volume", "35");
         window->videoWidget->player->set_property("mute", "yes");
         QPointer<MPVWidget> old = window->videoWidget;
@@ -685,8 +692,8 @@ private slots:
 
         // It plays and reports as the first one did.
         QVERIFY(click_and_wait(1));
-        QCOMPARE(window->current_channel_name, std::optional<QString>("News: 24/7"));
-        QTRY_VERIFY_WITH_TIMEOUT(window->_is_playback_active(), WAIT_MS);
+        QCOMPARE(window->_playback->now.channel_name, std::optional<QString>("News: 24/7"));
+        QTRY_VERIFY_WITH_TIMEOUT(window->_recorder->is_playback_active(), WAIT_MS);
 
         // Each connection exists once: the first disconnect finds it, a
         // second finds nothing.
@@ -712,13 +719,22 @@ private slots:
         };
         QVERIFY(once_recorder(&MPVWidget::recordingStarted, &playback::Recorder::on_recording_started));
         QVERIFY(once_recorder(&MPVWidget::recordingStopped, &playback::Recorder::on_recording_stopped));
-        QVERIFY(once(&MPVWidget::positionUpdated, &MainWindow::_on_playback_position));
-        QVERIFY(once(&MPVWidget::doubleClicked, &MainWindow::toggle_fullscreen));
-        QVERIFY(once(&MPVWidget::fullscreenRequested, &MainWindow::toggle_fullscreen));
+        const auto once_to = [&](auto *receiver, auto signal, auto slot) {
+            return QObject::disconnect(now, signal, receiver, slot)
+                && !QObject::disconnect(now, signal, receiver, slot);
+        };
+        QVERIFY(once_to(window->_overlay_ctl, &MPVWidget::positionUpdated,
+            &overlay::OverlayController::set_position));
+        QVERIFY(once_to(
+            window->_resume, &MPVWidget::positionUpdated, &resume::ResumeTracker::record));
+        QVERIFY(once_to(window->_fullscreen_keys, &MPVWidget::doubleClicked,
+            &overlay::FullscreenKeys::toggle_fullscreen));
+        QVERIFY(once_to(window->_fullscreen_keys, &MPVWidget::fullscreenRequested,
+            &overlay::FullscreenKeys::toggle_fullscreen));
         // Rebuilt again: wired anew for whatever runs after.
         window->_recreate_video_widget();
         window->videoWidget->player->set_property("ao", "null");
-        window->_set_muted(false);
+        window->_controls->set_muted(false);
     }
 };
 

@@ -7,12 +7,14 @@
 #include "channels/channel_list_controller.h"
 #include "main_window.h"
 #include "playback/deinterlace.h"
+#include "playback_controller.h"
 
 #include "clips.h"
 #include "loopback_server.h"
 #include "menu_clicks.h"
 #include "mpv_widget.h"
 #include "player_menu_rules.h"
+#include "player_menus.h"
 #include "playlist_manager_dialog.h"
 #include "prompts.h"
 #include "source_dialogs.h"
@@ -88,7 +90,7 @@ class TestPlayerMenusWindow : public QObject
         const settings::Json &ctx = settings::Json())
     {
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->_play_single_source(url, name, name, std::nullopt,
+        window->_playback->play_single_source(url, name, name, std::nullopt,
             type.isEmpty() ? std::nullopt : std::optional<QString>(type), ctx);
         return (started.count() > 0 || started.wait(WAIT_MS))
             && QTest::qWaitFor([this] { return prop("track-list").toList().size() >= 4; }, WAIT_MS);
@@ -127,7 +129,7 @@ class TestPlayerMenusWindow : public QObject
     bool right_click(std::function<void(QMenu *)> act)
     {
         menuclicks::when_popup_shown(this, std::move(act));
-        return window->_show_video_context_menu(
+        return window->_video_menu->show_context_menu(
             window->videoWidget->mapToGlobal(window->videoWidget->rect().center()));
     }
 
@@ -166,8 +168,8 @@ private slots:
 
     void no_menu_over_the_idle_clip()
     {
-        QVERIFY(window->_should_show_placeholder());
-        QVERIFY(!window->_show_video_context_menu(QPoint(10, 10)));
+        QVERIFY(window->_playback->should_show_placeholder());
+        QVERIFY(!window->_video_menu->show_context_menu(QPoint(10, 10)));
         QVERIFY(!window->_video_menu->active_menu());
         // The recent list is empty too.
         QMenu holder;
@@ -327,7 +329,7 @@ private slots:
         // One audio track: offered, checked, greyed. No subtitle: no menu at all
         // (a note on the picture instead).
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->_play_single_source(plain_url, "Plain", "Plain");
+        window->_playback->play_single_source(plain_url, "Plain", "Plain");
         QVERIFY(started.count() > 0 || started.wait(WAIT_MS));
         QTRY_VERIFY_WITH_TIMEOUT(prop("track-list").toList().size() == 2, WAIT_MS);
         QTRY_COMPARE_WITH_TIMEOUT(prop("aid").toLongLong(), 1LL, WAIT_MS);
@@ -377,7 +379,7 @@ private slots:
             player()->command({ "set", list, "" });
         }
         // The deinterlace switch (on by default) puts its filter back.
-        window->_apply_deinterlace(true);
+        window->_playback->apply_deinterlace(true);
 
         QVERIFY(right_click([](QMenu *menu) {
             QVERIFY(choose(menu, { "Video", "Filters", "Deblock" }));
@@ -442,7 +444,7 @@ private slots:
         const auto before = children();
         for (int i = 0; i < 1000; ++i) {
             auto *menu = new QMenu(window.get());
-            window->_fill_video_context_menu(menu);
+            window->_player_menus->fill_video_context_menu(menu);
             menu->deleteLater();
         }
         QCOMPARE(children(), before);
@@ -461,7 +463,7 @@ private slots:
         }));
         QCOMPARE(shown.mid(0, 2), QStringList({ "Film", "Live && Loud" }));
         QVERIFY(started.count() > 0 || started.wait(WAIT_MS));
-        QCOMPARE(window->current_channel_name, std::optional<QString>("Live & Loud"));
+        QCOMPARE(window->_playback->now.channel_name, std::optional<QString>("Live & Loud"));
         QCOMPARE(window->videoWidget->current_url.load(), std::optional<QString>(tracks_url));
         const settings::Json &newest
             = window->_channel_list->state().user_lists.recent_channels.at(0);
@@ -508,7 +510,7 @@ private slots:
 
         // Without a player there is nothing to report.
         window->videoWidget->cleanup();
-        window->_show_stream_info_dialog();
+        window->_video_menu->show_stream_info_dialog();
         QCOMPARE(prompts.infos, QStringList({ "Stream Info: No active stream." }));
         QVERIFY(!window->_video_menu->stream_info_dialog());
     }

@@ -10,6 +10,8 @@
 #include "channels/protection_controller.h"
 #include "channels/user_lists_controller.h"
 #include "main_window.h"
+#include "menu_bar.h"
+#include "playback_controller.h"
 #include "recorder.h"
 
 #include "cleanup_dialog.h"
@@ -19,14 +21,17 @@
 #include "connect_proxy.h"
 #include "credential_store.h"
 #include "debug.h"
+#include "guide_engine.h"
 #include "http_client.h"
 #include "loopback_server.h"
 #include "menu_clicks.h"
 #include "network_model.h"
 #include "pin_prompts.h"
+#include "player_menus.h"
 #include "preferences_dialog.h"
 #include "prefs_controller.h"
 #include "prefs_model.h"
+#include "sources_controller.h"
 #include "stdout_capture.h"
 #include "temp_home.h"
 #include "when_modal.h"
@@ -272,7 +277,7 @@ void TestPreferencesWindow::untouched_ok_cancel_and_cleanup()
         click(d, QDialogButtonBox::Cancel);
     });
     QMenu menu;
-    w._fill_video_context_menu(&menu);
+    w._player_menus->fill_video_context_menu(&menu);
     QMenu *view = nullptr;
     for (QAction *a : menu.actions())
         if (a->text() == "View")
@@ -286,7 +291,7 @@ void TestPreferencesWindow::language_change_asks_then_restarts()
 {
     write_settings(Json { { "language", "en" } });
     MainWindow w;
-    w.active_language = QStringLiteral("en");
+    w._prefs->active_language = QStringLiteral("en");
     int restarts = 0;
     w._prefs->restart_hook = [&] { ++restarts; };
     w.show();
@@ -322,7 +327,7 @@ void TestPreferencesWindow::language_change_asks_then_restarts()
         click(d, QDialogButtonBox::Ok);
     });
     QCOMPARE(restarts, 1);
-    QFile file(w.config_path);
+    QFile file(w._config_store->config_path());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const Json saved = Json::parse(file.readAll().toStdString());
     QVERIFY(saved.contains("restartRequest"));
@@ -400,7 +405,7 @@ void TestPreferencesWindow::pages_show_and_store_odd_values()
             [](PreferencesDialog *d) { d->record_indicator_checkbox->setChecked(false); },
             [](MainWindow &w) {
                 QVERIFY(!w._recorder->show_indicator());
-                QVERIFY(!w.recordIndicatorAction->isChecked());
+                QVERIFY(!w._menu_bar->record_indicator_action->isChecked());
                 QCOMPARE(w.config()["showRecordIndicator"], false);
             } },
     };
@@ -677,7 +682,7 @@ void TestPreferencesWindow::global_proxy_applies_at_run_time()
     QCOMPARE(player_property(w, "http-proxy"), url);
 
     // The next download and the next stream go through it.
-    w.load_playlist_from_url(server.url("/list.m3u"));
+    w._sources->load_playlist_from_url(server.url("/list.m3u"));
     QTRY_COMPARE(proxy.hits("/list.m3u"), 1);
     QCOMPARE(proxy.requests().last().header("proxy-authorization"),
         "Basic " + QByteArray("ann:p@ss").toBase64());
@@ -696,7 +701,7 @@ void TestPreferencesWindow::global_proxy_applies_at_run_time()
     });
     w.videoWidget->player->set_property("ao", "null");
     QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
-    w._play_channel(server.url("/clip.ts"), QStringLiteral("One"));
+    w._playback->play_channel(server.url("/clip.ts"), QStringLiteral("One"));
     QCOMPARE(player_property(w, "http-proxy"), url);
     QVERIFY(started.wait(20000));
     int relayed = 0;
@@ -713,7 +718,7 @@ void TestPreferencesWindow::global_proxy_applies_at_run_time()
     set_proxy(false);
     QCOMPARE(net::default_proxies(), std::nullopt);
     QCOMPARE(player_property(w, "http-proxy"), QString());
-    w.reload_current_playlist();
+    w._sources->reload_current_playlist();
     QTRY_COMPARE(server.hits("/list.m3u"), 1);
     QCOMPARE(proxy.hits("/list.m3u"), 1);
 }
@@ -744,7 +749,7 @@ void TestPreferencesWindow::https_stream_tunnels_through_the_global_proxy()
     });
     w.videoWidget->player->set_property("ao", "null");
     QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
-    w._play_channel(server.url("/clip.ts"), QStringLiteral("One"));
+    w._playback->play_channel(server.url("/clip.ts"), QStringLiteral("One"));
     QVERIFY(started.wait(20000));
     // The player sends the credentials once the proxy asks for them (407);
     // every tunnel opened carried them, and every request reached the server
@@ -783,7 +788,7 @@ void TestPreferencesWindow::cleanup_rows()
     QVERIFY(QFile::link(outside.filePath("Out_20240102_030405_000006.ts"),
         rec.filePath("Link_20240102_030405_000006.ts")));
     write_file(QDir(w.icon_cache_dir).filePath("a/logo.png"), 2048);
-    write_file(QDir(w._epg_cache_dir()).filePath("guide.xml"), 1024);
+    write_file(QDir(w._guide->_epg_cache_dir()).filePath("guide.xml"), 1024);
     w._lists->show_favorites();
 
     bool seen = false;
@@ -809,15 +814,16 @@ void TestPreferencesWindow::cleanup_rows()
         QTRY_COMPARE(w.sidebar->item(0)->text(), QStringLiteral("(No favorites yet)"));
         // Recent channels: the menu reloaded, lastChannel kept as an empty record.
         d->clear_buttons[1]->click();
-        QCOMPARE(w.recentMenu->actions().size(), 1);
-        QCOMPARE(w.recentMenu->actions().first()->text(), QStringLiteral("(no recent streams)"));
+        QCOMPARE(w._menu_bar->recent_menu->actions().size(), 1);
+        QCOMPARE(w._menu_bar->recent_menu->actions().first()->text(),
+            QStringLiteral("(no recent streams)"));
         QCOMPARE(w.config()["lastChannel"], Json::object());
 
         // The guide cache, no question: its folder is emptied on the worker.
         d->clear_buttons[7]->click();
         QCOMPARE(d->size_labels[7]->text(), QStringLiteral("\u2026"));
         QTRY_COMPARE(d->size_labels[7]->text(), QStringLiteral("0 B"));
-        QVERIFY(!QFile::exists(QDir(w._epg_cache_dir()).filePath("guide.xml")));
+        QVERIFY(!QFile::exists(QDir(w._guide->_epg_cache_dir()).filePath("guide.xml")));
 
         // Recordings and logos refused: nothing deleted, sizes as they were.
         prompts_->answers = { QMessageBox::No, QMessageBox::No };

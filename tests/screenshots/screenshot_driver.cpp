@@ -10,11 +10,13 @@
 // Preferences.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "channels/channel_list_controller.h"
 #include "clips.h"
 #include "config_json.h"
 #include "credential_store.h"
+#include "detail_controller.h"
 #include "fake_xtream.h"
 #include "guide_engine.h"
 #include "guide_sources.h"
@@ -23,10 +25,14 @@
 #include "multiview_cell.h"
 #include "multiview_controller.h"
 #include "multiview_widget.h"
+#include "overlay_controller.h"
+#include "prefs_controller.h"
 #include "prompts.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 #include "tv_guide_window.h"
 #include "floating_toolbar.h"
+#include "xtream_controller.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -307,7 +313,7 @@ int main(int argc, char *argv[])
     bool ok = true;
 
     // The channel list with its now-playing cards, and a channel playing.
-    w.load_playlist_from_url(playlist_url, QStringLiteral("My TV"));
+    w._sources->load_playlist_from_url(playlist_url, QStringLiteral("My TV"));
     ok &= wait_until(
         [&] { return w._channel_list->playlist().channels.size() == int(std::size(CHANNELS)); });
     ok &= wait_until([&] { return w._guide->_epg_indices.contains(QStringLiteral("playlist::My TV")); });
@@ -315,22 +321,22 @@ int main(int argc, char *argv[])
     ok &= wait_until([&] { return w.sidebar->count() == 8; });
     w.videoWidget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
     w.sidebar->setCurrentRow(0);
-    w._play_channel_at_index(0);
+    w._playback->play_channel_at_index(0);
     ok &= wait_until([&] { return w.videoWidget->snapshot().time_pos.toDouble() > 3; });
-    w._show_toolbar_for_interaction(false);
+    w._overlay_ctl->show_toolbar_for_interaction(false);
     settle();
     ok &= save(w.grab(), out("channels"));
 
     // The TV guide window.
-    w._show_global_tv_guide();
+    w._tv_guide->show();
     ok &= wait_until([&] {
-        return w._tv_guide_dialog && w._tv_guide_dialog->isVisible()
-            && w._tv_guide_dialog->timeline_table->rowCount() > 0;
+        return w._tv_guide->window() && w._tv_guide->window()->isVisible()
+            && w._tv_guide->window()->timeline_table->rowCount() > 0;
     });
-    w._tv_guide_dialog->resize(WINDOW_SIZE);
+    w._tv_guide->window()->resize(WINDOW_SIZE);
     settle(2500);
-    ok &= save(w._tv_guide_dialog->grab(), out("tvguide"));
-    w._tv_guide_dialog->close();
+    ok &= save(w._tv_guide->window()->grab(), out("tvguide"));
+    w._tv_guide->window()->close();
 
     // Four channels side by side (the controls of the single player put away).
     w.floatingToolbar->hide();
@@ -341,9 +347,9 @@ int main(int argc, char *argv[])
             QString::fromUtf8(CHANNELS[i].name), QString() });
     w._multiview->player_created
         = [](MpvPlayer *p) { p->set_property(QStringLiteral("ao"), QStringLiteral("null")); };
-    w._restore_multiview_state({ QStringLiteral("2x2"), four, 0 });
+    w._multiview->restore_state({ QStringLiteral("2x2"), four, 0 });
     ok &= wait_until([&] {
-        MultiViewWidget *grid = w.multiview_widget();
+        MultiViewWidget *grid = w._multiview->grid_view;
         if (!grid || grid->players_pending())
             return false;
         for (MultiViewCell *cell : grid->cells)
@@ -353,12 +359,12 @@ int main(int argc, char *argv[])
     });
     settle();
     ok &= save(w.grab(), out("multiview"));
-    w._exit_multiview(false, false);
+    w._multiview->leave(false, false);
 
     // A film page of the Xtream panel.
-    w.load_xtream_account(QStringLiteral("Demo Panel"), QStringLiteral("demo"),
+    w._xtream_controller->load_account(QStringLiteral("Demo Panel"), QStringLiteral("demo"),
         QStringLiteral("demo"), panel.server_url());
-    w.show_movie_detail_page(101, QString(), QVariantMap());
+    w._detail->show_movie(101, QString(), QVariantMap());
     ok &= wait_until([&] { return w._channel_list->state().showing_detail; });
     settle(2500);
     ok &= save(w.grab(), out("film"));
@@ -367,7 +373,7 @@ int main(int argc, char *argv[])
     ShootingPrompts prompts;
     prompts.path = out("preferences");
     Prompts::install(&prompts);
-    w.show_preferences();
+    w._prefs->show_preferences();
     Prompts::install(nullptr);
     ok &= prompts.ok;
 

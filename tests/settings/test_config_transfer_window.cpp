@@ -6,8 +6,12 @@
 #include "channels/channel_list_controller.h"
 #include "channels/user_lists_controller.h"
 #include "main_window.h"
+#include "floating_toolbar.h"
+#include "menu_bar.h"
 #include "player_controls.h"
 #include "recorder.h"
+#include "sources_controller.h"
+#include "theme_controller.h"
 #include "watermark/watermark_label.h"
 
 #include "menu_clicks.h"
@@ -22,6 +26,8 @@
 #include "file_contents.h"
 #include "guide/guide_engine.h"
 #include "mpv_widget.h"
+#include "player_menus.h"
+#include "watermark/watermark_overlay.h"
 
 #include <QAction>
 #include <QDir>
@@ -141,13 +147,13 @@ private slots:
             & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
 
         // Changed since, then brought back.
-        w->set_theme("light");
-        w->_update_config_value("favorites", Json::array());
+        w->_theme->set_theme("light");
+        w->_config_store->update_value("favorites", Json::array());
         QVERIFY(through_file_menu(*w, "Import Config", export_path()));
         QTRY_COMPARE(prompts_.seen,
             QStringList { "information|Import Config|Configuration imported successfully." });
         QCOMPARE(prompts_.choosers.last(), "open|Import Config|" + home_->path());
-        QCOMPARE(w->current_theme, QString("dark"));
+        QCOMPARE(w->_theme->name, QString("dark"));
         QCOMPARE(w->_channel_list->state().user_lists.favorites[0]["name"], Json("日本"));
         QTRY_COMPARE(w->config()["xtreamAccounts"][0]["password"], Json("pw1"));
 
@@ -163,7 +169,7 @@ private slots:
         QTRY_COMPARE(creds_->entry(settings::account_secret_name("http://s:8080", "v", "Küche"))
                          .value_or(QString()),
             QString("clear9"));
-        w->_flush_config_now();
+        w->_config_store->flush_now();
         QCOMPARE(settings_file()["xtreamAccounts"][0]["password"], Json(""));
         QCOMPARE(w->config()["xtreamAccounts"][0]["password"], Json("clear9"));
     }
@@ -192,20 +198,20 @@ private slots:
         QVERIFY(w);
         w->_lists->show_favorites();
         QVERIFY(!w->sidebar->findItems("Fernsehen", Qt::MatchContains).isEmpty());
-        QVERIFY(entries(w->historyMenu) != QStringList { "(empty)" });
+        QVERIFY(entries(w->_menu_bar->history_menu) != QStringList { "(empty)" });
 
         QVERIFY(import_text(*w, "{}"));
         QTRY_COMPARE(prompts_.seen,
             QStringList { "information|Import Config|Configuration imported successfully." });
-        QCOMPARE(w->startup_action, QString("lastPlaylist"));
-        QCOMPARE(entries(w->historyMenu), QStringList { "(empty)" });
-        QCOMPARE(entries(w->recentMenu), QStringList { "(no recent streams)" });
+        QCOMPARE(w->_sources->current.startup_action, QString("lastPlaylist"));
+        QCOMPARE(entries(w->_menu_bar->history_menu), QStringList { "(empty)" });
+        QCOMPARE(entries(w->_menu_bar->recent_menu), QStringList { "(no recent streams)" });
         QVERIFY(w->_channel_list->state().user_lists.favorites.empty());
         QVERIFY(w->_channel_list->state().showing_favorites);
         QVERIFY(w->sidebar->findItems("Fernsehen", Qt::MatchContains).isEmpty()); // redrawn
-        QCOMPARE(w->current_theme, QString("light"));
+        QCOMPARE(w->_theme->name, QString("light"));
         QVERIFY(!w->_controls->saved_volume());
-        QVERIFY(!w->toolbar_mute_btn->isChecked());
+        QVERIFY(!w->floatingToolbar->mute_btn->isChecked());
         QVERIFY(!settings_file().contains("volume"));
     }
 
@@ -228,7 +234,7 @@ private slots:
         QFETCH(QString, reason);
         auto w = window_with({ { "theme", "dark" }, { "volume", 30 } });
         QVERIFY(w);
-        w->_flush_config_now();
+        w->_config_store->flush_now();
         const QByteArray file_before = read_file_bytes(settings_path());
         const Json doc_before = w->config();
 
@@ -244,7 +250,7 @@ private slots:
         QVERIFY2(prompts_.seen[0].startsWith(prefix + reason), qPrintable(prompts_.seen[0]));
         QCOMPARE(w->config(), doc_before);
         QCOMPARE(read_file_bytes(settings_path()), file_before);
-        QCOMPARE(w->current_theme, QString("dark"));
+        QCOMPARE(w->_theme->name, QString("dark"));
     }
 
     void wrong_kinds_read_as_defaults()
@@ -259,8 +265,8 @@ private slots:
         QVERIFY(!w->_controls->saved_volume());
         QVERIFY(w->_channel_list->state().user_lists.favorites.is_array()
             && w->_channel_list->state().user_lists.favorites.empty());
-        QCOMPARE(w->current_theme, QString("light"));
-        QCOMPARE(w->startup_action, QString("lastPlaylist"));
+        QCOMPARE(w->_theme->name, QString("light"));
+        QCOMPARE(w->_sources->current.startup_action, QString("lastPlaylist"));
         QVERIFY(!w->_recorder->record_enabled());
     }
 
@@ -268,12 +274,12 @@ private slots:
     {
         auto w = window_with({ { "epgReloadPolicy", "none" } });
         QVERIFY(w);
-        QSignalSpy record_toggles(w->recordAction, &QAction::toggled);
-        QSignalSpy mode_toggles(w->bufferedRecordingAction, &QAction::toggled);
+        QSignalSpy record_toggles(w->_menu_bar->record_action, &QAction::toggled);
+        QSignalSpy mode_toggles(w->_menu_bar->buffered_recording_action, &QAction::toggled);
         QVERIFY(w->watermarkAction && w->watermarkAction->isChecked());
         QSignalSpy watermark_toggles(w->watermarkAction, &QAction::toggled);
         // Waiting for the debounced save when the import comes: lost.
-        w->_update_config_value("volume", 12);
+        w->_config_store->update_value("volume", 12);
 
         QVERIFY(import_text(*w,
             R"({"muted": true, "recordEnabled": true, "lowLatencyRecording": false,
@@ -281,25 +287,25 @@ private slots:
                 "watermarkEnabled": false})"));
         QTRY_COMPARE(prompts_.seen.size(), 1);
         QVERIFY(prompts_.seen[0].startsWith("information|"));
-        QVERIFY(w->toolbar_mute_btn->isChecked());
+        QVERIFY(w->floatingToolbar->mute_btn->isChecked());
         QVERIFY(w->videoWidget->player);
         QTRY_COMPARE(w->videoWidget->player->get_property("mute").toBool(), true);
         QVERIFY(w->_recorder->record_enabled());
-        QVERIFY(w->recordAction->isChecked());
-        QVERIFY(w->bufferedRecordingAction->isChecked());
-        QVERIFY(!w->lowLatencyAction->isChecked());
+        QVERIFY(w->_menu_bar->record_action->isChecked());
+        QVERIFY(w->_menu_bar->buffered_recording_action->isChecked());
+        QVERIFY(!w->_menu_bar->low_latency_action->isChecked());
         QCOMPARE(record_toggles.count(), 0);
         QCOMPARE(mode_toggles.count(), 0);
         QVERIFY(!w->watermarkAction->isChecked());
         QCOMPARE(watermark_toggles.count(), 0);
-        QVERIFY(!w->watermark_enabled);
+        QVERIFY(!w->_watermark->watermark_enabled);
         QVERIFY(!w->watermarkOverlay || !w->watermarkOverlay->isVisible());
         QVERIFY(!w->_recorder->low_latency());
-        QCOMPARE(w->startup_action, QString("lastChannel"));
+        QCOMPARE(w->_sources->current.startup_action, QString("lastChannel"));
         QVERIFY(w->_guide->_epg_auto_timer->isActive());
         QCOMPARE(w->_guide->_epg_auto_timer->interval(), 21600000);
         QVERIFY(!w->config().contains("volume"));
-        w->_flush_config_now();
+        w->_config_store->flush_now();
         QVERIFY(!settings_file().contains("volume"));
         QCOMPARE(settings_file()["recordEnabled"], Json(true));
     }
@@ -308,7 +314,7 @@ private slots:
     {
         auto w = window_with({ { "volume", 1 } });
         QVERIFY(w);
-        w->_flush_config_now();
+        w->_config_store->flush_now();
         settings::ConfigStore::Options o;
         o.config_dir = home_->configDir();
         o.credentials = creds_;
@@ -359,7 +365,7 @@ private slots:
         auto w = window_with({ { "volume", 1 } });
         QVERIFY(w);
         QMenu menu;
-        w->_fill_video_context_menu(&menu);
+        w->_player_menus->fill_video_context_menu(&menu);
         QMenu *file = menuclicks::find_entry(&menu, "File")->menu();
         QVERIFY(file);
         QCOMPARE(entries(file).last(), QString("Config"));

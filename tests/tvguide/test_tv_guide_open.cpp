@@ -5,6 +5,9 @@
 
 #include "channels/channel_list_controller.h"
 #include "main_window.h"
+#include "menu_bar.h"
+#include "playback_controller.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 
 #include "clips.h"
@@ -15,6 +18,7 @@
 #include "add_playlist_dialog.h"
 #include "playlist_manager_dialog.h"
 #include "recording_prompts.h"
+#include "tv_guide_window.h"
 #include "when_modal.h"
 #include "mpv_widget.h"
 
@@ -88,7 +92,7 @@ void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
         return;
     QVERIFY(window.videoWidget->player);
     window.videoWidget->player->set_property("ao", "null");
-    window.load_playlist_from_url(url, QStringLiteral("News"));
+    window._sources->load_playlist_from_url(url, QStringLiteral("News"));
     QTRY_COMPARE(window._channel_list->playlist().channels.size(), 2);
     const QString key = QStringLiteral("playlist::News");
     // The guide as the engine keeps it: a programme that ended an hour ago.
@@ -103,20 +107,20 @@ void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
     window._guide->_epg_indices.insert(key, index);
 
     // The View menu holds the entry, with its key.
-    QVERIFY(window.globalTvGuideAction);
-    QCOMPARE(window.globalTvGuideAction->text(), QString("Global TV Guide"));
-    QCOMPARE(window.globalTvGuideAction->shortcut(), QKeySequence("Ctrl+G"));
+    QVERIFY(window._menu_bar->global_tv_guide_action);
+    QCOMPARE(window._menu_bar->global_tv_guide_action->text(), QString("Global TV Guide"));
+    QCOMPARE(window._menu_bar->global_tv_guide_action->shortcut(), QKeySequence("Ctrl+G"));
     bool in_view = false;
     for (QAction *menu : window.menuBar()->actions())
         if (menu->text() == QLatin1String("View") && menu->menu())
-            in_view = menu->menu()->actions().contains(window.globalTvGuideAction);
+            in_view = menu->menu()->actions().contains(window._menu_bar->global_tv_guide_action);
     QVERIFY(in_view);
 
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
-    QTRY_VERIFY(window._tv_guide_dialog);
-    QPointer<tvguide::TVGuideWindow> guide = window._tv_guide_dialog;
+    QTRY_VERIFY(window._tv_guide->window());
+    QPointer<tvguide::TVGuideWindow> guide = window._tv_guide->window();
     QVERIFY(guide->isVisible());
     QTRY_COMPARE(guide->_channels.size(), 1);
     QCOMPARE(guide->_channels[0].name, QString("Zero"));
@@ -136,20 +140,20 @@ void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
     QVERIFY(guide->footer_label->text().contains("Earlier"));
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
     QVERIFY(started.wait(30000) || started.count() > 0);
-    QCOMPARE(window.current_channel_name, std::optional<QString>("Zero"));
+    QCOMPARE(window._playback->now.channel_name, std::optional<QString>("Zero"));
     QTRY_COMPARE(QApplication::activeWindow(), &window);
     QVERIFY(guide->isVisible());
 
     // Ctrl+G again: the same window; closed and opened again from the View
     // menu: still the same.
     QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
-    QCOMPARE(window._tv_guide_dialog.data(), guide.data());
+    QCOMPARE(window._tv_guide->window(), guide.data());
     guide->close();
     QVERIFY(!guide->isVisible());
     QVERIFY(guide->_closing);
     QVERIFY(menuclicks::choose_in_bar(window, "View", { "Global TV Guide" }));
     QTRY_VERIFY(guide->isVisible());
-    QCOMPARE(window._tv_guide_dialog.data(), guide.data());
+    QCOMPARE(window._tv_guide->window(), guide.data());
     QVERIFY(!guide->_closing);
     QCOMPARE(guide->_channels.size(), 1);
     QVERIFY2(prompts.prompts.seen.isEmpty(), qPrintable(prompts.prompts.seen.join('\n')));
@@ -175,8 +179,8 @@ void TestTvGuideOpen::sources_added_later_are_offered()
     // Through the menu bar: a click needs no active window, which Xvfb alone
     // may not give.
     QVERIFY(menuclicks::choose_in_bar(window, "View", { "Global TV Guide" }));
-    QTRY_VERIFY(window._tv_guide_dialog);
-    QPointer<tvguide::TVGuideWindow> guide = window._tv_guide_dialog;
+    QTRY_VERIFY(window._tv_guide->window());
+    QPointer<tvguide::TVGuideWindow> guide = window._tv_guide->window();
     QComboBox *combo = guide->source_combo;
     QTRY_COMPARE(combo->count(), 1);
     QCOMPARE(combo->currentData().toString(), QString("playlist::News"));

@@ -5,21 +5,26 @@
 // guide of a live channel played before does not follow into the film.
 
 #include "main_window.h"
+#include "playback_controller.h"
 
 #include "channels/channel_list_controller.h"
 #include "clips.h"
 #include "fake_xtream.h"
 #include "loopback_server.h"
+#include "overlay_controller.h"
 #include "temp_home.h"
 #include "xtream_fixtures.h"
 
 #include "config_values.h"
 #include "credential_store.h"
+#include "detail_controller.h"
 #include "detail_page.h"
+#include "guide_display_controller.h"
 #include "mpv_widget.h"
 #include "prompts.h"
 #include "overlay_state.h"
 #include "resume_tracker.h"
+#include "xtream_controller.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -83,9 +88,9 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     QVERIFY(w.videoWidget->player);
     w.videoWidget->player->set_property("ao", "null");
     w.videoWidget->position_emit_interval = 0.25;
-    w.load_xtream_account("Acc", "joe", "s3cret", fake.server_url());
+    w._xtream_controller->load_account("Acc", "joe", "s3cret", fake.server_url());
 
-    w.show_movie_detail_page("77", "Clip", QVariantMap());
+    w._detail->show_movie("77", "Clip", QVariantMap());
     QTRY_VERIFY_WITH_TIMEOUT(w._channel_list->state().showing_detail, WAIT_MS);
     xtream::DetailPage *p = w.detailContainer;
     const QString page_html = p->detailSummary->toHtml();
@@ -115,7 +120,7 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
     const QVariantMap live_meta { { "kind", "live" },
         { "meta", QVariantMap { { "stream_id", 1 }, { "epg_channel_id", "live.one" } } } };
-    w._play_channel(
+    w._playback->play_channel(
         fake.server_url() + "/live/joe/s3cret/1.ts", QStringLiteral("Live"), live_meta);
     QVERIFY(!w._channel_list->state().detail_return_active);
     w._toolbar_stop();
@@ -123,16 +128,17 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     QCOMPARE(w.rightStack->currentIndex(), 0);
 
     // Stopped at 30 s of 60: the next Watch asks, Yes starts there.
-    w.show_movie_detail_page("77", "Clip", QVariantMap());
+    w._detail->show_movie("77", "Clip", QVariantMap());
     QTRY_VERIFY_WITH_TIMEOUT(w._channel_list->state().showing_detail, WAIT_MS);
     // A live channel's guide in place when Watch is clicked.
-    w._set_current_live_epg(Json { { "stream_id", nullptr }, { "account", nullptr },
+    w._guide_display->set_live_context(Json { { "stream_id", nullptr }, { "account", nullptr },
         { "tvg_id", "live.one" }, { "channel_name", "Live" }, { "logo", nullptr } });
-    QVERIFY(w._current_live_epg.is_object() && !w._current_live_epg.empty());
+    QVERIFY(
+        w._guide_display->live_context().is_object() && !w._guide_display->live_context().empty());
     started.clear();
     QTest::mouseClick(p->detailWatchButton, Qt::LeftButton);
     // The live channel's guide does not follow into the film.
-    QVERIFY(w._current_live_epg.is_null() || w._current_live_epg.empty());
+    QVERIFY(w._guide_display->live_context().is_null() || w._guide_display->live_context().empty());
     QVERIFY(!w._channel_list->state().user_lists.recent_channels[0].contains("epg_ctx"));
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
     w.videoWidget->player->command({ "seek", "30", "absolute" });
@@ -152,7 +158,7 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
         qPrintable(prompts.boxes.first()));
     QVERIFY(prompts.boxes.first().endsWith("? (Total 1:00)"));
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(w._overlay.play_pos >= saved - 1.0, WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(w._overlay_ctl->state().play_pos >= saved - 1.0, WAIT_MS);
 
     // Positions moved since the last save request reach the file at close.
     w.close();

@@ -16,10 +16,13 @@
 
 #include "config_values.h"
 #include "credential_store.h"
+#include "detail_controller.h"
 #include "detail_page.h"
+#include "loading_overlay.h"
 #include "prompts.h"
 #include "request_line.h"
 #include "xtream_browser.h"
+#include "xtream_controller.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -93,7 +96,7 @@ class TestDetailWindow : public QObject
 
     void open_account(MainWindow &w)
     {
-        w.load_xtream_account("Acc", "joe", "s3cret", fake_->server_url());
+        w._xtream_controller->load_account("Acc", "joe", "s3cret", fake_->server_url());
     }
     QString art(const QString &name) const { return server_->url("/art/" + name); }
 
@@ -143,15 +146,16 @@ void TestDetailWindow::newest_request_wins()
     fake_->set_answer("get_vod_info", "2", R"({"info":{"genre":"B-genre"}})");
     fake_->hold("get_vod_info", "1");
     fake_->hold("get_vod_info", "2");
-    w.show_movie_detail_page("1", "A", QVariantMap());
+    w._detail->show_movie("1", "A", QVariantMap());
     QTRY_COMPARE(fake_->hits("get_vod_info", "1"), 1);
-    w.show_movie_detail_page("2", "B", QVariantMap());
+    w._detail->show_movie("2", "B", QVariantMap());
     QTRY_COMPARE(fake_->hits("get_vod_info", "2"), 1);
-    QCOMPARE(w.loadingLabel->text().trimmed(), QStringLiteral("Loading movie details..."));
+    QCOMPARE(
+        w.loadingOverlay->label()->text().trimmed(), QStringLiteral("Loading movie details..."));
 
     // A answers first: nothing is drawn and the overlay stays up.
     fake_->release("get_vod_info", "1");
-    QTRY_COMPARE(w._detail_requests->running_workers(), 1);
+    QTRY_COMPARE(w._detail->requests()->running_workers(), 1);
     QVERIFY(w.loadingOverlay->isVisibleTo(&w));
     QVERIFY(!w._channel_list->state().showing_detail);
 
@@ -162,7 +166,7 @@ void TestDetailWindow::newest_request_wins()
     QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
     QCOMPARE(w.rightStack->currentIndex(), 1);
     QCOMPARE(w.windowTitle().contains("B"), true);
-    QTRY_COMPARE(w._detail_requests->running_workers(), 0);
+    QTRY_COMPARE(w._detail->requests()->running_workers(), 0);
     QVERIFY(prompts_.boxes.isEmpty());
 }
 
@@ -173,16 +177,18 @@ void TestDetailWindow::queued_answer_of_a_superseded_request_is_dropped()
     fake_->set_answer("get_vod_info", "1", R"({"info":{}})");
     fake_->set_answer("get_vod_info", "2", R"({"info":{}})");
     QStringList ran;
-    w._start_detail_request("get_vod_info", { { "vod_id", "1" } },
-        [&](const Json &) { ran << "A"; }, [&](const QString &) { ran << "A failed"; });
+    w._detail->start_request(
+        "get_vod_info", { { "vod_id", "1" } }, [&](const Json &) { ran << "A"; },
+        [&](const QString &) { ran << "A failed"; });
     // A's answer is queued before B starts: no event ran in between.
-    w._detail_requests->wait_all(WAIT_MS);
-    w._start_detail_request("get_vod_info", { { "vod_id", "2" } },
-        [&](const Json &) { ran << "B"; }, [&](const QString &) { ran << "B failed"; });
+    w._detail->requests()->wait_all(WAIT_MS);
+    w._detail->start_request(
+        "get_vod_info", { { "vod_id", "2" } }, [&](const Json &) { ran << "B"; },
+        [&](const QString &) { ran << "B failed"; });
     QTRY_COMPARE(ran, QStringList { "B" });
-    QTRY_COMPARE(w._detail_requests->running_workers(), 0);
+    QTRY_COMPARE(w._detail->requests()->running_workers(), 0);
     QCOMPARE(ran, QStringList { "B" });
-    QCOMPARE(w.detail_request_token(), quint64(2));
+    QCOMPARE(w._detail->request_token(), quint64(2));
 }
 
 void TestDetailWindow::failure_without_handler_shows_one_masked_box()
@@ -190,7 +196,7 @@ void TestDetailWindow::failure_without_handler_shows_one_masked_box()
     MainWindow w;
     open_account(w);
     fake_->set_raw("get_vod_info", "9", { .status = 500, .body = "boom" });
-    w._start_detail_request("get_vod_info", { { "vod_id", "9" } }, [](const Json &) {});
+    w._detail->start_request("get_vod_info", { { "vod_id", "9" } }, [](const Json &) {});
     QTRY_COMPARE(prompts_.boxes.size(), 1);
     const QString box = prompts_.boxes.first();
     QVERIFY2(box.startsWith("warning|Xtream API|Failed to load details:\n"), qPrintable(box));
@@ -199,7 +205,7 @@ void TestDetailWindow::failure_without_handler_shows_one_masked_box()
 
     // The film page's own failure box, and no page.
     prompts_.boxes.clear();
-    w.show_movie_detail_page("9", "Film", QVariantMap());
+    w._detail->show_movie("9", "Film", QVariantMap());
     QTRY_COMPARE(prompts_.boxes.size(), 1);
     QVERIFY(prompts_.boxes.first().startsWith("warning|Xtream API|Failed to load movie info:\n"));
     QVERIFY(!prompts_.boxes.first().contains("s3cret"));
@@ -212,7 +218,7 @@ void TestDetailWindow::closing_with_a_request_held_ends_quietly()
     open_account(*w);
     fake_->set_answer("get_series_info", "5", FakeXtreamServer::series_info(1, 1));
     fake_->hold("get_series_info", "5");
-    w->show_series_detail_page("5", "S", QVariantMap());
+    w->_detail->show_series("5", "S", QVariantMap());
     QTRY_COMPARE(fake_->hits("get_series_info", "5"), 1);
     w->close();
     w.reset();
@@ -229,13 +235,13 @@ void TestDetailWindow::missing_ids_warn_and_keep_everything()
     open_account(w);
     for (const QVariant &id : { QVariant("False"), QVariant("FALSE"), QVariant(0), QVariant("") }) {
         prompts_.boxes.clear();
-        w.show_movie_detail_page(id, "X", QVariantMap());
+        w._detail->show_movie(id, "X", QVariantMap());
         QCOMPARE(prompts_.boxes, QStringList { "warning|Xtream API|Missing movie id." });
-        w.show_series_detail_page(id, "X", QVariantMap());
+        w._detail->show_series(id, "X", QVariantMap());
         QCOMPARE(prompts_.boxes.last(), QStringLiteral("warning|Xtream API|Missing series id."));
     }
     QCOMPARE(fake_->api_requests().size(), 0);
-    QCOMPARE(w.detail_request_token(), quint64(0));
+    QCOMPARE(w._detail->request_token(), quint64(0));
 }
 
 void TestDetailWindow::film_page_from_a_row_of_the_item_list()
@@ -273,7 +279,7 @@ void TestDetailWindow::film_page_from_a_row_of_the_item_list()
     QVERIFY(p->detailWatchLaterButton->isVisible());
     QVERIFY(!p->detailBackToSeriesButton->isVisible());
     QVERIFY(!p->detailSeasonsCombo->isVisible());
-    QCOMPARE(settings::get_text(w.detail_context(), "type"), QStringLiteral("movie"));
+    QCOMPARE(settings::get_text(w._detail->context(), "type"), QStringLiteral("movie"));
     QTRY_COMPARE(thumbnails(p), QList<QSize> { QSize(60, 40) });
     auto *thumb = qobject_cast<QLabel *>(p->detailImagesLayout->itemAt(0)->widget());
     QCOMPARE(thumb->pixmap().size(), QSize(120, 80));
@@ -317,7 +323,7 @@ void TestDetailWindow::film_page_fallbacks_and_server_text()
             "cast":"<b>Bold</b>","added":"2024-01-02","container_extension":"mkv"}})");
     MainWindow w;
     open_account(w);
-    w.show_movie_detail_page(4, QString(), QVariantMap { { "description", "item text" } });
+    w._detail->show_movie(4, QString(), QVariantMap { { "description", "item text" } });
     QTRY_VERIFY(w._channel_list->state().showing_detail);
     QCOMPARE(w.detailTitle->text(), QStringLiteral("Srv"));
     const QString plain = w.detailContainer->detailSummary->toPlainText();
@@ -331,7 +337,7 @@ void TestDetailWindow::film_page_fallbacks_and_server_text()
 
     // A panel's epoch is shown as the day it names; other values as they came.
     fake_->set_answer("get_vod_info", "6", R"({"info":{"added":"1797501306"}})");
-    w.show_movie_detail_page(6, "Epoch", QVariantMap());
+    w._detail->show_movie(6, "Epoch", QVariantMap());
     QTRY_COMPARE(w.detailTitle->text(), QStringLiteral("Epoch"));
     QTRY_VERIFY2(
         w.detailContainer->detailSummary->toPlainText().contains("Added: Thursday, Dec 17, 2026"),
@@ -339,7 +345,7 @@ void TestDetailWindow::film_page_fallbacks_and_server_text()
 
     // Neither the name nor a display name: "Movie".
     fake_->set_answer("get_vod_info", "5", R"({})");
-    w.show_movie_detail_page("5", QString(), QVariantMap { { "description", "item text" } });
+    w._detail->show_movie("5", QString(), QVariantMap { { "description", "item text" } });
     QTRY_COMPARE(w.detailTitle->text(), QStringLiteral("Movie"));
     QVERIFY(w.detailContainer->detailSummary->toPlainText().contains("item text"));
 }
@@ -350,10 +356,10 @@ void TestDetailWindow::film_answer_without_an_account_shows_the_page_without_wat
     open_account(w);
     fake_->set_answer("get_vod_info", "6", R"({"info":{"genre":"G"}})");
     fake_->hold("get_vod_info", "6");
-    w.show_movie_detail_page("6", "Film", QVariantMap());
+    w._detail->show_movie("6", "Film", QVariantMap());
     QTRY_COMPARE(fake_->hits("get_vod_info", "6"), 1);
     // The account closes while the answer is on its way.
-    w._xtream->reset(std::nullopt);
+    w._xtream_controller->browser()->reset(std::nullopt);
     fake_->release("get_vod_info", "6");
     QTRY_VERIFY(w._channel_list->state().showing_detail);
     QVERIFY(!w.detailContainer->detailWatchButton->isEnabled());
@@ -372,7 +378,7 @@ void TestDetailWindow::series_page_seasons_episodes_and_menu()
     w.resize(900, 700);
     w.show();
     open_account(w);
-    w.show_series_detail_page(" 12 ", "Show", QVariantMap { { "series_id", 12 } });
+    w._detail->show_series(" 12 ", "Show", QVariantMap { { "series_id", 12 } });
     QTRY_VERIFY(w._channel_list->state().showing_detail);
     xtream::DetailPage *p = w.detailContainer;
     QCOMPARE(combo_texts(p->detailSeasonsCombo),
@@ -387,7 +393,7 @@ void TestDetailWindow::series_page_seasons_episodes_and_menu()
     QVERIFY(p->detailWatchButton->isEnabled());
     QVERIFY(p->detailBackToSeriesButton->isVisible());
     QVERIFY(w.windowTitle().contains("Show")); // the series title once drawn
-    QCOMPARE(settings::get_text(w.detail_context(), "series_id"), QStringLiteral("12"));
+    QCOMPARE(settings::get_text(w._detail->context(), "series_id"), QStringLiteral("12"));
 
     // Season 2: an untitled episode, the raw duration_secs, ".mkv"; an
     // episode without an id has no Watch and no menu.
@@ -398,7 +404,7 @@ void TestDetailWindow::series_page_seasons_episodes_and_menu()
             && second.contains("Extension: mkv") && !second.contains("Air date"),
         qPrintable(second));
     const QPoint row0 = p->detailEpisodesList->visualItemRect(p->detailEpisodesList->item(0)).center();
-    QMenu *menu = w._build_episode_context_menu(row0);
+    QMenu *menu = w._detail->build_episode_context_menu(row0);
     QVERIFY(menu);
     QCOMPARE(menu->actions().size(), 2);
     QCOMPARE(menu->actions().first()->text(), QStringLiteral("Copy Stream URL"));
@@ -406,8 +412,9 @@ void TestDetailWindow::series_page_seasons_episodes_and_menu()
     QVERIFY(QGuiApplication::clipboard()->text().endsWith("/series/joe/s3cret/21.mkv"));
     delete menu;
     const QPoint row1 = p->detailEpisodesList->visualItemRect(p->detailEpisodesList->item(1)).center();
-    QVERIFY(!w._build_episode_context_menu(row1));
-    QVERIFY(!w._build_episode_context_menu(QPoint(5, p->detailEpisodesList->viewport()->height() - 3)));
+    QVERIFY(!w._detail->build_episode_context_menu(row1));
+    QVERIFY(!w._detail->build_episode_context_menu(
+        QPoint(5, p->detailEpisodesList->viewport()->height() - 3)));
     emit p->detailEpisodesList->itemClicked(p->detailEpisodesList->item(1));
     QVERIFY(!p->detailWatchButton->isEnabled());
     emit p->detailEpisodesList->itemClicked(p->detailEpisodesList->item(0));
@@ -436,7 +443,7 @@ void TestDetailWindow::series_without_episodes_and_odd_season_keys()
         R"({"episodes":{"b":[],"01":[],"0":[{"id":"5"}],"1":[],"A":[]}})");
     MainWindow w;
     open_account(w);
-    w.show_series_detail_page(1, QString(), QVariantMap());
+    w._detail->show_series(1, QString(), QVariantMap());
     QTRY_VERIFY(w._channel_list->state().showing_detail);
     xtream::DetailPage *p = w.detailContainer;
     QCOMPARE(w.detailTitle->text(), QStringLiteral("Series"));
@@ -445,7 +452,7 @@ void TestDetailWindow::series_without_episodes_and_odd_season_keys()
     QVERIFY(!p->detailWatchButton->isEnabled());
     QVERIFY(p->detailHeaderWatchLater->isEnabled());
 
-    w.show_series_detail_page("2", "Keys", QVariantMap());
+    w._detail->show_series("2", "Keys", QVariantMap());
     QTRY_COMPARE(w.detailTitle->text(), QStringLiteral("Keys"));
     QTRY_COMPARE(combo_texts(p->detailSeasonsCombo),
         (QStringList { "Season 0", "Season 01", "Season 1", "Season A", "Season b" }));
@@ -471,7 +478,7 @@ void TestDetailWindow::backdrops_in_order_and_hostile_artwork()
     fake_->set_answer("get_series_info", "8", FakeXtreamServer::series_info(2, 3, backdrops));
     MainWindow w;
     open_account(w);
-    w.show_series_detail_page("8", "Eight", QVariantMap());
+    w._detail->show_series("8", "Eight", QVariantMap());
     QTRY_VERIFY(w._channel_list->state().showing_detail);
     QSignalSpy done(w.detailContainer, &xtream::DetailPage::artworkDone);
     QTRY_COMPARE(thumbnails(w.detailContainer),
@@ -486,12 +493,12 @@ void TestDetailWindow::backdrops_in_order_and_hostile_artwork()
     fake_->set_answer("get_series_info", "9",
         FakeXtreamServer::series_info(1, 1,
             { "file:///etc/passwd", art("huge.png"), art("stall.png"), art("1.png") }));
-    w.show_series_detail_page("9", "Hostile", QVariantMap());
+    w._detail->show_series("9", "Hostile", QVariantMap());
     QTRY_COMPARE(w.detailTitle->text(), QStringLiteral("Hostile"));
     QTRY_COMPARE(server_->hits("/art/stall.png"), 1);
     QCOMPARE(w.detailContainer->artwork_loaders(), 1);
     QVERIFY(thumbnails(w.detailContainer).isEmpty());
-    w.show_series_detail_page("8", "Again", QVariantMap());
+    w._detail->show_series("8", "Again", QVariantMap());
     QTRY_COMPARE(w.detailTitle->text(), QStringLiteral("Again"));
     QTRY_COMPARE(thumbnails(w.detailContainer).size(), 4);
     QCOMPARE(server_->hits("/art/1.png"), 2); // the hostile page's never came
@@ -520,7 +527,7 @@ void TestDetailWindow::page_prepared_off_screen_is_left_empty()
         QVERIFY(part->isHidden());
     QVERIFY(!p->detailWatchButton->isEnabled());
 
-    w.show_series_detail_page(1, QString(), QVariantMap());
+    w._detail->show_series(1, QString(), QVariantMap());
     QTRY_VERIFY(w._channel_list->state().showing_detail);
     QCOMPARE(w.detailTitle->text(), QStringLiteral("Series"));
     QVERIFY(p->detailSeasonsCombo->isHidden());

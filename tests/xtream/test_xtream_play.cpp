@@ -11,6 +11,7 @@
 #include "clips.h"
 #include "fake_xtream.h"
 #include "loopback_server.h"
+#include "sources_controller.h"
 #include "stdout_capture.h"
 #include "temp_home.h"
 #include "xtream_fixtures.h"
@@ -82,7 +83,7 @@ void TestXtreamPlay::click_plays_with_the_accounts_user_agent()
         QVERIFY(w.videoWidget->player);
         w.videoWidget->player->set_property("ao", "null");
 
-        w._run_startup_action();
+        w._sources->run_startup_action();
         QCOMPARE(w.sidebar->item(3)->text(), QStringLiteral("LIVE TV"));
         QTest::mouseClick(w.sidebar->viewport(), Qt::LeftButton, {},
             w.sidebar->visualItemRect(w.sidebar->item(3)).center());

@@ -11,16 +11,19 @@
 
 #include "fake_xtream.h"
 #include "loopback_server.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 #include "xtream_fixtures.h"
 
 #include "channels/search_pipeline.h"
 #include "config_store.h"
 #include "credential_store.h"
+#include "loading_overlay.h"
 #include "playlist_header.h"
 #include "prompts.h"
 #include "stall_watchdog.h"
 #include "xtream_browser.h"
+#include "xtream_controller.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,7 +90,7 @@ class TestXtreamWindow : public QObject
     // An open account at the live section's category list.
     void open_live_categories(MainWindow &w)
     {
-        w.load_xtream_account("Acc", "joe", "s3cret", fake_->server_url());
+        w._xtream_controller->load_account("Acc", "joe", "s3cret", fake_->server_url());
         click(w, "LIVE TV");
         QTRY_COMPARE(w._channel_list->state().xtream_level, QStringLiteral("category_list"));
     }
@@ -128,18 +131,18 @@ private slots:
         write_settings(doc);
 
         MainWindow w;
-        w._run_startup_action();
+        w._sources->run_startup_action();
         QCOMPARE(texts(w.sidebar), ROOT);
         QCOMPARE(w.windowTitle(), QStringLiteral("Xtream API"));
         QVERIFY(!w.searchEdit->isEnabled());
         QVERIFY(w._channel_list->state().xtream_mode);
-        QCOMPARE(w.playlistHeader->_playlist_full_name, QStringLiteral("Acc"));
-        QCOMPARE(w._active_entry()["name"], "Acc");
+        QCOMPARE(w._sources->header()->_playlist_full_name, QStringLiteral("Acc"));
+        QCOMPARE(w._network->active_entry()["name"], "Acc");
         QCOMPARE(fake_->api_requests().size(), 0); // activation asks the server nothing
 
-        w._update_config_value("xtreamFavoriteCategories",
+        w._config_store->update_value("xtreamFavoriteCategories",
             Json::array({ Json { { "name", "Sports" }, { "kind", "vod" } } }));
-        w._update_config_value("protectedCategories", Json::array({ "Kids" }));
+        w._config_store->update_value("protectedCategories", Json::array({ "Kids" }));
         click(w, "LIVE TV");
         QVERIFY(w.loadingOverlay->isVisibleTo(&w)
             || w._channel_list->state().xtream_level == "category_list");
@@ -156,7 +159,7 @@ private slots:
         fake_->hold("get_live_streams", "1");
         click(w, "News");
         QVERIFY(w.loadingOverlay->isVisibleTo(&w));
-        QCOMPARE(w.loadingLabel->text().trimmed(), QStringLiteral("Loading News..."));
+        QCOMPARE(w.loadingOverlay->label()->text().trimmed(), QStringLiteral("Loading News..."));
         QTRY_COMPARE(fake_->hits("get_live_streams", "1"), 1);
         // The window runs on while the server holds the answer.
         {
@@ -166,7 +169,7 @@ private slots:
             QVERIFY(w.loadingOverlay->isVisibleTo(&w));
             QCOMPARE(fake_->hits("get_live_streams", "1"), 1);
         }
-        QSignalSpy arrived(w._xtream, &xtream::XtreamBrowser::answerArrived);
+        QSignalSpy arrived(w._xtream_controller->browser(), &xtream::XtreamBrowser::answerArrived);
         // Counted after each step (connected after the step's own slot): on a
         // loaded machine a step may come before the test looks again.
         QList<int> after_steps;
@@ -180,7 +183,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("LIVE TV"));
         QCOMPARE(w._channel_list->state().xtream_level, QStringLiteral("items"));
         QCOMPARE(w._channel_list->state().current_category, std::optional<QString>("News"));
-        QCOMPARE(w.xtream_current_items().size(), 250);
+        QCOMPARE(w._xtream_controller->current_items().size(), 250);
         QCOMPARE(w.searchEdit->placeholderText(), QStringLiteral("Search channels..."));
         QVERIFY(w.searchEdit->isEnabled());
         QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
@@ -238,10 +241,10 @@ private slots:
         fake_->set_raw("get_live_streams", "9",
             { .status = status, .body = body, .content_type = "text/html", .stall = stall });
         MainWindow w;
-        w._xtream->items_timeout = 1;
+        w._xtream_controller->browser()->items_timeout = 1;
         open_live_categories(w);
         const QStringList before = texts(w.sidebar);
-        w.load_xtream_items_for_category("live", "9", "Broken");
+        w._xtream_controller->load_items("live", "9", "Broken");
         QTRY_COMPARE(prompts_.boxes.size(), 1);
         const QString box = prompts_.boxes.first();
         QVERIFY2(box.startsWith("warning|Xtream API|Failed to load items:\n"), qPrintable(box));
@@ -262,7 +265,7 @@ private slots:
             prompts_.boxes.clear();
             fake_->set_refusal(refusal);
             MainWindow w;
-            w.load_xtream_account("Acc", "joe", "wrong-pass", fake_->server_url());
+            w._xtream_controller->load_account("Acc", "joe", "wrong-pass", fake_->server_url());
             click(w, "LIVE TV");
             QTRY_COMPARE(prompts_.boxes.size(), 1);
             QVERIFY2(prompts_.boxes.first().startsWith(
@@ -280,7 +283,7 @@ private slots:
         MainWindow w;
         open_live_categories(w);
         const QStringList categories = texts(w.sidebar);
-        w.load_xtream_items_for_category("live", "7", "Empty");
+        w._xtream_controller->load_items("live", "7", "Empty");
         QTRY_COMPARE(
             prompts_.boxes, QStringList({ "information|Xtream API|No items in this category." }));
         QCOMPARE(texts(w.sidebar), categories);
@@ -288,13 +291,13 @@ private slots:
 
         // A held, then B: only B is drawn, also when A's answer comes last.
         fake_->hold("get_live_streams", "1");
-        w.load_xtream_items_for_category("live", "1", "News");
+        w._xtream_controller->load_items("live", "1", "News");
         QTRY_COMPARE(fake_->hits("get_live_streams", "1"), 1);
-        w.load_xtream_items_for_category("live", "2", "Sports");
+        w._xtream_controller->load_items("live", "2", "Sports");
         QTRY_COMPARE(w._channel_list->state().xtream_level, QStringLiteral("items"));
         QCOMPARE(texts(w.sidebar), QStringList({ "Sport 1", "Sport 2", "Sport 3" }));
         fake_->release("get_live_streams", "1");
-        QTRY_COMPARE(w._xtream->running_workers(), 0);
+        QTRY_COMPARE(w._xtream_controller->browser()->running_workers(), 0);
         QCoreApplication::processEvents();
         QCOMPARE(texts(w.sidebar), QStringList({ "Sport 1", "Sport 2", "Sport 3" }));
         QCOMPARE(w._channel_list->state().current_category, std::optional<QString>("Sports"));
@@ -303,11 +306,11 @@ private slots:
         // An empty section goes back to the root.
         fake_->set_categories("vod", "[]");
         prompts_.boxes.clear();
-        w.load_xtream_categories("vod");
+        w._xtream_controller->load_categories("vod");
         QTRY_COMPARE(
             prompts_.boxes, QStringList({ "information|Xtream API|No items in this category." }));
         QCOMPARE(texts(w.sidebar), ROOT);
-        QVERIFY(w.xtream_categories_cache().contains("vod"));
+        QVERIFY(w._xtream_controller->categories_cache().contains("vod"));
         QCOMPARE(w._channel_list->state().xtream_current_kind, std::optional<QString>("vod"));
     }
 
@@ -317,11 +320,11 @@ private slots:
         // The drawing's next step waits for the test, however slow the machine.
         w._channel_list->search_pipeline().chunk_interval_ms = 3600 * 1000;
         open_live_categories(w);
-        QSignalSpy arrived(w._xtream, &xtream::XtreamBrowser::answerArrived);
+        QSignalSpy arrived(w._xtream_controller->browser(), &xtream::XtreamBrowser::answerArrived);
         click(w, "News");
         QVERIFY(arrived.wait(10000));
         QCOMPARE(w.sidebar->count(), 100);
-        w.show_xtream_root(true);
+        w._xtream_controller->show_root(true);
         // The step that was due draws nothing into the new view.
         w._channel_list->search_pipeline().render_next_chunk();
         QCoreApplication::processEvents();
@@ -378,7 +381,7 @@ private slots:
         // The order changes while the answer is on its way: the rows follow
         // the order in force when it arrives.
         fake_->hold("get_live_streams", "2");
-        QSignalSpy arrived(w._xtream, &xtream::XtreamBrowser::answerArrived);
+        QSignalSpy arrived(w._xtream_controller->browser(), &xtream::XtreamBrowser::answerArrived);
         click(w, "Sports");
         QTRY_COMPARE(fake_->hits("get_live_streams", "2"), 1);
         w._channel_list->state().channel_sort_order = QStringLiteral("desc");
@@ -412,9 +415,9 @@ private slots:
         QCOMPARE(row->text(), QStringLiteral("Sport 10"));
 
         // A cleared search draws the same rows again from the items.
-        w.show_xtream_search_results("sport 9");
+        w._xtream_controller->show_search_results("sport 9");
         QCOMPARE(texts(w.sidebar), QStringList({ "Sport 9" }));
-        w.show_xtream_search_results("");
+        w._xtream_controller->show_search_results("");
         QCOMPARE(texts(w.sidebar), natural);
         QCOMPARE(w.sidebar->item(2)->toolTip(), QStringLiteral("Sport 10"));
         w._channel_list->set_channel_sort("playlist");
@@ -436,15 +439,15 @@ private slots:
 
         MainWindow w;
         // Nothing is required is missing: a warning and no change.
-        w.load_xtream_account("X", "joe", "  ", fake_->server_url());
+        w._xtream_controller->load_account("X", "joe", "  ", fake_->server_url());
         QCOMPARE(prompts_.boxes,
             QStringList({ "warning|Xtream API|Name, username, password, and "
                           "server are required." }));
         QVERIFY(!w._channel_list->state().xtream_mode);
-        QVERIFY(!w.xtream_account());
+        QVERIFY(!w._xtream_controller->account());
 
-        w.load_xtream_account("Middle", "joe", "s3cret", fake_->server_url());
-        const Json accounts = w._get_xtream_accounts();
+        w._xtream_controller->load_account("Middle", "joe", "s3cret", fake_->server_url());
+        const Json accounts = w._xtream_controller->saved_accounts();
         QCOMPARE(accounts.size(), size_t(3));
         QCOMPARE(accounts[0]["userAgent"]["value"], "First/UA");
         QCOMPARE(accounts[2]["name"], "Middle");
@@ -460,12 +463,12 @@ private slots:
         w.searchEdit->setEnabled(true);
         w.sidebar->clear();
         w.sidebar->addItem("kept");
-        w.load_xtream_account("  ", "joe", "s3cret", "  " + host + "/ ", false);
-        QCOMPARE(w.xtream_account().value()["name"], ("http://" + host).toStdString());
-        QCOMPARE(w.current_playlist_name, "http://" + host);
+        w._xtream_controller->load_account("  ", "joe", "s3cret", "  " + host + "/ ", false);
+        QCOMPARE(w._xtream_controller->account().value()["name"], ("http://" + host).toStdString());
+        QCOMPARE(w._sources->current.name, "http://" + host);
         QCOMPARE(texts(w.sidebar), QStringList({ "kept" }));
         QCOMPARE(w._channel_list->state().xtream_level, QStringLiteral("root"));
-        QCOMPARE(w._get_xtream_accounts().size(), size_t(4));
+        QCOMPARE(w._xtream_controller->saved_accounts().size(), size_t(4));
         // The passwords the file held in clear leave it once the store has
         // taken them, at the latest when the window closes.
         w.close();
@@ -481,9 +484,9 @@ private slots:
         doc["xtreamAccounts"] = Json::array({ lost, account("Other") });
         write_settings(doc);
         MainWindow w;
-        QCOMPARE(w._get_xtream_accounts().size(), size_t(1));
-        w.load_xtream_account("New", "joe", "s3cret", fake_->server_url());
-        w._flush_config_now();
+        QCOMPARE(w._xtream_controller->saved_accounts().size(), size_t(1));
+        w._xtream_controller->load_account("New", "joe", "s3cret", fake_->server_url());
+        w._config_store->flush_now();
         const Json saved = Json::parse(read_file(config_file()).toStdString());
         QStringList names;
         for (const Json &a : saved["xtreamAccounts"])
@@ -502,7 +505,7 @@ private slots:
                 "Old only" });
         write_settings(doc);
         MainWindow w;
-        w.load_xtream_account("Acc", "joe", "s3cret", fake_->server_url());
+        w._xtream_controller->load_account("Acc", "joe", "s3cret", fake_->server_url());
         QCOMPARE(texts(w.sidebar),
             ROOT
                 + QStringList(
@@ -511,14 +514,15 @@ private slots:
         click(w, STAR + "Sports");
         QTRY_COMPARE(w._channel_list->state().xtream_level, QStringLiteral("items"));
         QCOMPARE(w.sidebar->count(), 3);
-        QVERIFY(!w.xtream_current_items().isEmpty());
+        QVERIFY(!w._xtream_controller->current_items().isEmpty());
 
-        w._load_playlist_data("#EXTM3U\n#EXTINF:-1 group-title=\"G\",One\nhttp://h/1\n",
-            "http://h/list.m3u", QString("List"), std::nullopt);
+        w._sources->open_playlist("http://h/list.m3u", QString("List"),
+            std::make_shared<const sources::ParsedPlaylist>(sources::group_playlist(
+                parse_m3u(QString("#EXTM3U\n#EXTINF:-1 group-title=\"G\",One\nhttp://h/1\n")))));
         QVERIFY(!w._channel_list->state().xtream_mode);
-        QVERIFY(!w.xtream_account());
-        QVERIFY(w.xtream_current_items().isEmpty());
-        QVERIFY(w.xtream_categories_cache().isEmpty());
+        QVERIFY(!w._xtream_controller->account());
+        QVERIFY(w._xtream_controller->current_items().isEmpty());
+        QVERIFY(w._xtream_controller->categories_cache().isEmpty());
     }
 };
 
