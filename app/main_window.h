@@ -226,24 +226,11 @@ public:
     std::optional<QIcon> default_icon;
     QString offline_video_path;
 
-    // --- Channel list: view state and left pane -------------------------------
-    // The view state is the channel list's, made with the window so that it
-    // is there from the start; the names below refer into it for the
-    // features that still read them here.
-    channels::ChannelListController *_channel_list = _make_channel_list();
-    channels::ChannelListState &_list_state = _channel_list_state();
-    channels::ChannelListController *_make_channel_list();
-    channels::ChannelListState &_channel_list_state();
-    bool &showing_categories = _list_state.showing_categories;
-    std::optional<QString> &current_category = _list_state.current_category;
-    bool &showing_favorites = _list_state.showing_favorites;
-    bool &showing_recent = _list_state.showing_recent;
-    bool &showing_watch_later = _list_state.showing_watch_later;
-    std::optional<QString> &_search_before_category = _list_state.search_before_category;
-    bool &only_default_category = _list_state.only_default_category;
-    QString &category_sort_order = _list_state.category_sort_order;
-    QString &channel_sort_order = _list_state.channel_sort_order;
-    QString &search_scope = _list_state.search_scope;
+    // --- Channel list (app/channels/) -----------------------------------------
+    // Its view state, the loaded playlist, the views and their fill, row
+    // clicks, the search, Back and the Sort menu; wired in
+    // app/window/wire_channels.cpp. Made first: most features read its state.
+    channels::ChannelListController *_channel_list = nullptr;
     int current_channel_index = -1;
     QString startup_action;
 
@@ -256,59 +243,6 @@ public:
     QPushButton *sortButton = nullptr;
     QMenu *sortMenu = nullptr;
     QPointer<QWidget> sidebar_container;
-
-    // Channel list
-    // The loaded playlist as the views read it (filled by playlist loading).
-    QList<Channel> channels;
-    QHash<QString, QList<Channel>> channels_by_category;
-    QStringList categories;
-    // The open playlist as its worker grouped and ordered it; `channels` is
-    // its channel list while the two share their data.
-    sources::ParsedPlaylistPtr _parsed_playlist;
-    QStringList &favorite_categories = _list_state.favorite_categories;
-    channels::SidebarFill *_sidebar_fill = nullptr;
-    channels::SearchPipeline *_search_pipeline = nullptr;
-    channels::CategoryScrollMemory *_category_scroll = nullptr;
-    void _init_channel_list();
-    void show_categories();
-    void show_channels_for(const QString &category);
-    void show_all_channels_flat();
-    void _clear_sidebar();
-    void _clear_channel_icons();
-    void _start_sidebar_fill(
-        const QList<Channel> &list, std::optional<std::vector<qint32>> order = std::nullopt);
-    void _fill_sidebar_chunk(int limit = 0);
-    void _cancel_sidebar_fill();
-    void _queue_scroll_restore(int value);
-    void _apply_pending_scroll();
-    void _on_sidebar_scroll_changed(int value);
-    void _store_category_scroll(const QString &mode);
-    void _restore_category_scroll(const QString &mode);
-    void _clear_category_scroll_suppress();
-    void _scroll_sidebar_to_top();
-    void on_sidebar_clicked(QListWidgetItem *item);
-    void _set_search_state(bool enabled, const std::optional<QString> &placeholder = std::nullopt,
-        const std::optional<QString> &tooltip = QString(), bool clear_text = false);
-    void _apply_item_tooltip(QListWidgetItem *item, const std::optional<QString> &text);
-    QString _xtream_search_placeholder(const std::optional<QString> &kind) const;
-    QString _xtream_kind_label(const std::optional<QString> &kind) const;
-    // The orders, forwarded for Preferences and the tests.
-    void _set_category_sort(const QString &order);
-    void _set_channel_sort(const QString &order);
-    void on_search_text_changed(const QString &text);
-    void _execute_debounced_search();
-    void show_search_results(const QString &text);
-    void _render_next_search_chunk();
-    QStringList _get_protected_categories() const;
-
-    // --- Xtream browsing and detail page --------------------------------------
-    // Parts of the channel list's view state (above).
-    bool &xtream_mode = _list_state.xtream_mode;
-    QString &xtream_level = _list_state.xtream_level;
-    std::optional<QString> &xtream_current_kind = _list_state.xtream_current_kind;
-    bool &showing_detail = _list_state.showing_detail;
-    bool &detail_return_armed = _list_state.detail_return_armed;
-    bool &detail_return_active = _list_state.detail_return_active;
 
     // --- Film and series detail pages (app/xtream/) ----------------------------
     // The controller fills the page and runs the detail requests (only the
@@ -459,16 +393,6 @@ public:
     void _connect_player_signals();
     // The overlay's reaction to the player's buffering report.
     void _on_buffer_state_changed(double percent, bool paused_for_cache);
-    // Forwarded to _playback for the channel list's clicks and views.
-    void _play_channel(const QString &url,
-        const std::optional<QString> &channel_name = std::nullopt,
-        const std::optional<QVariantMap> &xt_meta = std::nullopt);
-    void _play_single_source(const QString &source, const QString &label,
-        const std::optional<QString> &record_name = std::nullopt,
-        const std::optional<QString> &resume_key = std::nullopt,
-        const std::optional<QString> &entry_type = std::nullopt,
-        const settings::Json &epg_ctx = settings::Json());
-    void _reset_offline_playback_if_active();
     // The player widget asks the window it was built in for the saved volume
     // and mute; _controls keeps them.
     bool offers(PlayerOwner::Operation op) const override;
@@ -481,20 +405,9 @@ public:
     void dropEvent(QDropEvent *event) override;
 
     // --- Recent channels and last channel (app/channels/) ---------------------
-    // The list is `_user_lists.recent_channels`; the menu and the stored
-    // copies are kept by `_recent`.
+    // The list is among the channel list's user lists; the menu and the
+    // stored copies are kept by `_recent`.
     channels::RecentMenu *_recent = nullptr;
-    settings::Json load_recent_channels() const;
-    void save_recent_channels();
-    void add_recent_channel(const QString &name, const QString &url,
-        const std::optional<QString> &resume_key = std::nullopt,
-        const std::optional<QString> &entry_type = std::nullopt,
-        const settings::Json &epg_ctx = settings::Json());
-    void _record_last_channel(const QString &name, const QString &url);
-    // Refills View › Recent Streams; its entries replay a stream.
-    void update_recent_menu();
-    // The first channel of the loaded playlist with this address.
-    std::optional<Channel> _find_channel_by_url(const QString &url) const;
 
     // Programme guide engine (app/guide/): indices, downloads, update requests
     // and the reload policy, wired in app/window/wire_guide.cpp.
@@ -513,38 +426,17 @@ public:
     void _refresh_visible_epg();
 
     // --- User lists, stars, parental PIN, row menu and Back (app/channels/) ------
-    // Favourites, watch later and the recent channels, the watch-later entry
-    // the row menu last opened on, where a user-list view was opened from
-    // (the channel list's state holds them).
-    channels::UserLists &_user_lists = _list_state.user_lists;
     // Favourites, watch later and the starred categories change through it,
     // and it draws their views.
     channels::UserListsController *_lists = nullptr;
-    // For the settings reload, Preferences and the detail pages.
-    settings::Json load_favorites() const;
-    settings::Json _get_watch_later() const;
-    void add_to_watch_later(settings::Json entry);
-    // The three user-list views and Back, for the menus, the settings reload,
-    // Preferences and the keys.
-    void show_favorites();
-    void show_watch_later();
-    void show_recent_channels();
-    void on_back_clicked();
     // Parental protection: one PIN, one list of protected names, and the
-    // gate every way to a channel asks (its borrowed pointer).
+    // gate every way to a channel asks.
     channels::ProtectionController *_protection = nullptr;
-    channels::ParentalGate *_parental_gate = nullptr;
-    // Builds the channel features' objects and wires them to the window.
-    void _wire_channels();
-    bool _prompt_set_parental_pin(bool require_current = false);
-    bool _verify_parental_pin(const std::optional<QString> &title = std::nullopt);
-    // The PIN check for an address (a favourite, a recent entry, a guide row)
-    // and the category its caller knows, if any.
-    bool _user_list_check(const QString &url, const QString &known_category = QString());
     // The channel list's row menu and the copying of a row's stream address
     // and title (the detail pages copy through it too).
     channels::RowMenu *_row_menu = nullptr;
-    QMenu *_build_context_menu(const QPoint &position);
+    // Builds the channel features' objects and wires them to the window.
+    void _wire_channels();
 
     // Playlist loading (app/sources/)
     // The controller opens playlists through its loader, keeps the header
@@ -567,12 +459,7 @@ public:
     // Playlist history
     // The sources loaded most recently, newest first, and the "History"
     // submenu of File that reopens them.
-    channels::PlaylistHistory history;
     channels::HistoryMenu *_history = nullptr;
-    channels::PlaylistHistory load_history() const;
-    void add_to_history(const QString &url, const std::optional<QString> &name = std::nullopt);
-    void update_history_menu();
-    void _fill_history_menu(QMenu *menu);
 
     // --- Menu bar (app/menus/) -------------------------------------------------
     // File, View, Play, Video, Audio, Recording and Help, in that order. The

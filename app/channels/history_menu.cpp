@@ -9,11 +9,10 @@
 
 namespace channels {
 
-HistoryMenu::HistoryMenu(
-    QObject *parent, settings::ConfigStore &store, PlaylistHistory &history, Hooks hooks)
+HistoryMenu::HistoryMenu(QObject *parent, settings::ConfigStore &store, Hooks hooks)
     : QObject(parent)
     , store_(store)
-    , history_(history)
+    , history_(load_history(store))
     , hooks_(std::move(hooks))
 { }
 

@@ -33,9 +33,11 @@ public:
         std::function<void(const QString &source, const QString &name)> open_source;
     };
 
-    // `history` is the window's list, read by the features that show it.
-    HistoryMenu(
-        QObject *parent, settings::ConfigStore &store, PlaylistHistory &history, Hooks hooks);
+    // Reads the stored list.
+    HistoryMenu(QObject *parent, settings::ConfigStore &store, Hooks hooks);
+
+    // The list as the menu shows it; the settings reload and Cleanup replace it.
+    PlaylistHistory &history() { return history_; }
 
     // The stored list (read before the menu exists, as the window starts).
     static PlaylistHistory load_history(const settings::ConfigStore &store);
@@ -50,7 +52,7 @@ private:
     void on_history_selected();
 
     settings::ConfigStore &store_;
-    PlaylistHistory &history_;
+    PlaylistHistory history_;
     Hooks hooks_;
 };
 

@@ -8,6 +8,10 @@
 #include "player_controls.h"
 #include "recorder.h"
 
+#include "channels/channel_list_controller.h"
+#include "channels/history_menu.h"
+#include "channels/recent_menu.h"
+#include "channels/user_lists_controller.h"
 #include "config_keys.h"
 #include "config_values.h"
 #include "guide_engine.h"
@@ -40,8 +44,8 @@ void set_checked_silently(QAction *action, bool checked)
 
 void MainWindow::_apply_loaded_config()
 {
-    history = load_history();
-    update_history_menu();
+    _history->history() = channels::HistoryMenu::load_history(*_config_store);
+    _history->update_history_menu();
 
     // The players take it when they next apply the saved volume.
     _controls->set_saved_volume(_config_store->get_number("volume", std::nullopt));
@@ -69,9 +73,10 @@ void MainWindow::_apply_loaded_config()
     set_checked_silently(watermarkAction, watermark_on);
     _watermark->on_watermark_toggled(watermark_on);
 
-    _user_lists.favorites = load_favorites();
-    if (showing_favorites)
-        show_favorites();
+    channels::ChannelListState &list = _channel_list->state();
+    list.user_lists.favorites = _lists->load_favorites();
+    if (list.showing_favorites)
+        _lists->show_favorites();
 
     _theme->set_theme(
         settings::get_text(_config_store->config(), "theme", QStringLiteral("light")));
@@ -88,17 +93,17 @@ void MainWindow::_apply_loaded_config()
     }
     _controls->update_mute_button(muted);
 
-    favorite_categories.clear();
+    list.favorite_categories.clear();
     for (const settings::Json &name : _config_store->get_list("favoriteCategories"))
         if (name.is_string())
-            favorite_categories << settings::to_qstring(name.get<std::string>());
-    if (showing_categories)
-        show_categories();
+            list.favorite_categories << settings::to_qstring(name.get<std::string>());
+    if (list.showing_categories)
+        _channel_list->show_categories();
 
-    _user_lists.recent_channels = load_recent_channels();
-    update_recent_menu();
+    list.user_lists.recent_channels = _recent->load_recent_channels();
+    _recent->update_recent_menu();
 
-    _user_lists.watch_later = _get_watch_later();
+    list.user_lists.watch_later = _lists->stored_watch_later();
 
     _sources->current.startup_action = settings::read_startup_action(_config_store->config());
 
@@ -107,39 +112,42 @@ void MainWindow::_apply_loaded_config()
 
 void MainWindow::_on_config_reloaded()
 {
-    const settings::Json favorites = load_favorites();
-    if (favorites != _user_lists.favorites) {
-        _user_lists.favorites = favorites;
-        if (showing_favorites)
-            show_favorites();
+    channels::ChannelListState &list = _channel_list->state();
+    channels::UserLists &user_lists = list.user_lists;
+    const settings::Json favorites = _lists->load_favorites();
+    if (favorites != user_lists.favorites) {
+        user_lists.favorites = favorites;
+        if (list.showing_favorites)
+            _lists->show_favorites();
     }
-    const settings::Json watch_later = _get_watch_later();
-    if (watch_later != _user_lists.watch_later) {
-        _user_lists.watch_later = watch_later;
-        if (showing_watch_later)
-            show_watch_later();
+    const settings::Json watch_later = _lists->stored_watch_later();
+    if (watch_later != user_lists.watch_later) {
+        user_lists.watch_later = watch_later;
+        if (list.showing_watch_later)
+            _lists->show_watch_later();
     }
-    settings::Json recent = load_recent_channels();
+    settings::Json recent = _recent->load_recent_channels();
     if (channels::recent_channels_stored_form(recent)
-        != channels::recent_channels_stored_form(_user_lists.recent_channels)) {
+        != channels::recent_channels_stored_form(user_lists.recent_channels)) {
         // The guide context of an entry lives in memory only: it stays with
         // its address.
         for (settings::Json &entry : recent)
-            for (const settings::Json &old : _user_lists.recent_channels)
+            for (const settings::Json &old : user_lists.recent_channels)
                 if (old.is_object() && old.contains("epg_ctx") && entry.is_object()
                     && settings::get_text(old, "url") == settings::get_text(entry, "url")) {
                     entry["epg_ctx"] = old["epg_ctx"];
                     break;
                 }
-        _user_lists.recent_channels = std::move(recent);
-        update_recent_menu();
-        if (showing_recent)
-            show_recent_channels();
+        user_lists.recent_channels = std::move(recent);
+        _recent->update_recent_menu();
+        if (list.showing_recent)
+            _lists->show_recent_channels();
     }
-    const channels::PlaylistHistory stored_history = load_history();
-    if (stored_history != history) {
-        history = stored_history;
-        update_history_menu();
+    const channels::PlaylistHistory stored_history
+        = channels::HistoryMenu::load_history(*_config_store);
+    if (stored_history != _history->history()) {
+        _history->history() = stored_history;
+        _history->update_history_menu();
     }
     _resume->take_stored_positions();
 }

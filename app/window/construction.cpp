@@ -8,6 +8,7 @@
 
 #include "app_constants.h"
 #include "app_folders.h"
+#include "channels/channel_list_controller.h"
 #include "config_values.h"
 #include "debug.h"
 #include "fsutil.h"
@@ -54,6 +55,9 @@ using settings::stored_text;
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
 {
+    // Most features read what the channel list shows, so its state is there
+    // before any of them is made.
+    _channel_list = new channels::ChannelListController(this);
     _overlay_ctl = new overlay::OverlayController(this);
     setWindowTitle(QString::fromUtf8(PLAYER_NAME));
     setAcceptDrops(true);
@@ -78,7 +82,6 @@ MainWindow::MainWindow()
     _wire_xtream();
     _build_sidebar();
     _wire_channels();
-    _init_channel_list();
     _wire_guide();
     _wire_tvguide();
     _wire_guide_display();
@@ -99,7 +102,7 @@ MainWindow::MainWindow()
     _wire_menu_bar();
     _build_final_steps();
     _setup_playback();
-    show_categories();
+    _channel_list->show_categories();
 }
 
 MainWindow::~MainWindow() = default;
@@ -138,8 +141,6 @@ void MainWindow::_build_resources()
     if (QFileInfo::exists(base_placeholder_path))
         base_placeholder_pixmap = QPixmap(base_placeholder_path);
 
-    history = load_history();
-
     // The one failure of the early phases that stops construction.
     icon_cache_dir = QDir(_config_store->config_dir()).filePath(QStringLiteral("icon_cache"));
     if (!platform::make_private_dir(icon_cache_dir))
@@ -155,22 +156,12 @@ void MainWindow::_build_resources()
 
 void MainWindow::_build_list_state()
 {
-    showing_categories = true;
-    current_category.reset();
-    showing_favorites = false;
-    showing_recent = false;
-    showing_watch_later = false;
-    _search_before_category.reset();
-    only_default_category = false;
-    xtream_mode = false;
-    xtream_level = QStringLiteral("root");
-    xtream_current_kind.reset();
-    showing_detail = false;
-    detail_return_armed = false;
-    detail_return_active = false;
-
-    category_sort_order = stored_text(config(), "categorySortOrder", QStringLiteral("playlist"));
-    channel_sort_order = stored_text(config(), "channelSortOrder", QStringLiteral("playlist"));
+    // The view flags start as the state's defaults; the orders are stored.
+    channels::ChannelListState &state = _channel_list->state();
+    state.category_sort_order
+        = stored_text(config(), "categorySortOrder", QStringLiteral("playlist"));
+    state.channel_sort_order
+        = stored_text(config(), "channelSortOrder", QStringLiteral("playlist"));
 
     current_channel_index = -1;
 
@@ -186,7 +177,7 @@ void MainWindow::_build_sidebar()
     searchScopeButton->setMinimumHeight(searchEdit->sizeHint().height());
     searchScopeMenu = new QMenu(this);
     searchScopeButton->setMenu(searchScopeMenu);
-    search_scope = QStringLiteral("all");
+    _channel_list->state().search_scope = QStringLiteral("all");
 
     auto *search_row = new QWidget;
     auto *search_row_layout = new QHBoxLayout(search_row);

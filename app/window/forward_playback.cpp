@@ -1,5 +1,4 @@
-// The playback feature's names the channel list still calls on the window,
-// the player widget's owner operations and the window's drops.
+// The player widget's owner operations and the window's drops.
 
 #include "main_window.h"
 
@@ -10,21 +9,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 
-void MainWindow::_play_channel(const QString &url, const std::optional<QString> &channel_name,
-    const std::optional<QVariantMap> &xt_meta)
-{
-    _playback->play_channel(url, channel_name, xt_meta);
-}
-void MainWindow::_play_single_source(const QString &source, const QString &label,
-    const std::optional<QString> &record_name, const std::optional<QString> &resume_key,
-    const std::optional<QString> &entry_type, const settings::Json &epg_ctx)
-{
-    _playback->play_single_source(source, label, record_name, resume_key, entry_type, epg_ctx);
-}
-void MainWindow::_reset_offline_playback_if_active()
-{
-    _playback->reset_offline_playback_if_active();
-}
 // The window takes an address, text or files dragged over it; the play path
 // decides what a drop plays or loads.
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

@@ -11,6 +11,7 @@
 #include "request_line.h"
 
 #include "background_worker.h"
+#include "channels/channel_list_controller.h"
 #include "channels/search_pipeline.h"
 #include "config_store.h"
 #include "debug.h"
@@ -78,8 +79,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (_logo_queue && _logo_queue->icon_queue_timer)
         _logo_queue->icon_queue_timer->stop();
     // No search may start once the window began to close.
-    if (_search_pipeline)
-        _search_pipeline->stop_debounce();
+    _channel_list->search_pipeline().stop_debounce();
 
     // Workers that outlive their wait keep their cancel flag and are deleted
     // by their registry only once they have finished.

@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
 #include "playback_controller.h"
 
 #include <QStackedWidget>
@@ -11,7 +12,7 @@ void MainWindow::_show_video_page()
 {
     if (rightStack)
         rightStack->setCurrentIndex(0);
-    showing_detail = false;
+    _channel_list->state().showing_detail = false;
     _playback->show_placeholder(_playback->should_show_placeholder());
     _refresh_window_title();
 }
@@ -21,5 +22,5 @@ void MainWindow::_show_detail_page()
     _playback->show_placeholder(false);
     if (rightStack)
         rightStack->setCurrentIndex(1);
-    showing_detail = true;
+    _channel_list->state().showing_detail = true;
 }

@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include "app_constants.h"
+#include "channels/channel_list_controller.h"
 #include "playback_controller.h"
 #include "sources_controller.h"
 
@@ -13,7 +14,7 @@ void MainWindow::_refresh_window_title(const QString &extra)
     QString title = extra;
     if (title.isEmpty() && _playback && _playback->now.channel_name)
         title = *_playback->now.channel_name;
-    if (title.isEmpty() && showing_detail && detailTitle)
+    if (title.isEmpty() && _channel_list->state().showing_detail && detailTitle)
         title = detailTitle->text();
     if (title.isEmpty() && _sources)
         title = _sources->current.name;

@@ -1,9 +1,10 @@
-// The channel features: the channel list's state and Back; parental
-// protection, with the window's lists telling the gate where an address
-// belongs and the views redrawn after a category was protected or freed; the
-// user's lists and their views, with the view on show redrawn when the list
-// it shows changed; the playlist history and the recent channels with their
-// menus.
+// The channel features: the channel list, its views, row clicks, search and
+// Back, reaching the Xtream browser, the detail pages, playback and the guide
+// through its hooks; parental protection, with the channel list telling the
+// gate where an address belongs and the views redrawn after a category was
+// protected or freed; the user's lists and their views, with the view on show
+// redrawn when the list it shows changed; the playlist history and the recent
+// channels with their menus.
 
 #include "main_window.h"
 
@@ -14,6 +15,7 @@
 #include "channels/row_menu.h"
 #include "channels/user_lists_controller.h"
 #include "config_values.h"
+#include "detail_controller.h"
 #include "guide_display_controller.h"
 #include "logo_queue.h"
 #include "menu_bar.h"
@@ -28,23 +30,10 @@
 
 using settings::Json;
 
-channels::ChannelListController *MainWindow::_make_channel_list()
-{
-    return new channels::ChannelListController(this);
-}
-
-channels::ChannelListState &MainWindow::_channel_list_state()
-{
-    return _channel_list->state();
-}
-
 void MainWindow::_wire_channels()
 {
     channels::ChannelListController::Hooks list;
     list.show_video_page = [this] { _show_video_page(); };
-    list.show_categories = [this] { show_categories(); };
-    list.show_channels_for = [this](const QString &category) { show_channels_for(category); };
-    list.show_all_channels_flat = [this] { show_all_channels_flat(); };
     list.show_xtream_root = [this] { _xtream_controller->show_root(true); };
     list.show_xtream_section = [this](const QString &kind) {
         const xtream::CategoryList cached = _xtream_controller->categories_cache().value(kind);
@@ -56,21 +45,48 @@ void MainWindow::_wire_channels()
     list.load_xtream_categories
         = [this](const QString &kind) { _xtream_controller->load_categories(kind); };
     list.redisplay_xtream_items = [this] { _xtream_controller->redisplay_items(); };
-    list.search_again = [this](const QString &text) { on_search_text_changed(text); };
+    list.load_xtream_items = [this](const QString &kind, const QString &id, const QString &name) {
+        _xtream_controller->load_items(kind, id, name);
+    };
+    list.show_xtream_search_results
+        = [this](const QString &text) { _xtream_controller->show_search_results(text); };
+    list.show_movie_detail = [this](const QVariant &id, const QString &name, const QVariant &meta) {
+        _detail->show_movie(id, name, meta);
+    };
+    list.show_series_detail = [this](const QVariant &id, const QString &name,
+                                  const QVariant &meta) { _detail->show_series(id, name, meta); };
+    list.leave_offline_playback = [this] { _playback->reset_offline_playback_if_active(); };
+    list.refresh_title = [this](const QString &extra) { _refresh_window_title(extra); };
+    list.refresh_visible_epg = [this] {
+        if (_guide_display)
+            _guide_display->refresh_visible();
+    };
+    list.handle_key = [this](QKeyEvent *event) { return _handle_key_event(event); };
+    list.set_channel_index = [this](int row) { current_channel_index = row; };
+    list.play_channel = [this](const QString &url, const QString &name,
+                            const std::optional<QVariantMap> &xt_meta) {
+        _playback->play_channel(url, name, xt_meta);
+    };
+    list.play_source = [this](const QString &url, const QString &label, const QString &record_name,
+                           const std::optional<QString> &resume_key) {
+        _playback->play_single_source(url, label, record_name, resume_key);
+    };
     _channel_list->set_hooks(std::move(list));
     _channel_list->set_widgets(
-        { searchEdit, searchScopeButton, searchScopeMenu, sortMenu }, *_config_store);
-    connect(
-        backButton, &QPushButton::clicked, _channel_list, &channels::ChannelListController::back);
+        { this, sidebar, searchEdit, searchScopeButton, searchScopeMenu, sortMenu, backButton,
+            _logo_queue, default_icon.value_or(QIcon()) },
+        *_config_store);
+    channels::ChannelListState &state = _channel_list->state();
 
     channels::ProtectionController::Hooks protection;
     // The loaded playlist knows a channel's category; a favourite, a recent
     // entry and the last channel keep their own, for when no playlist or
     // another one is loaded.
     protection.category_of = [this](const QString &url) -> std::optional<QString> {
-        if (const std::optional<Channel> channel = _find_channel_by_url(url))
+        if (const std::optional<Channel> channel = _channel_list->find_channel_by_url(url))
             return channel->category().value_or(QString());
-        for (const Json *list : { &_user_lists.favorites, &_user_lists.recent_channels })
+        const channels::UserLists &user_lists = _channel_list->state().user_lists;
+        for (const Json *list : { &user_lists.favorites, &user_lists.recent_channels })
             for (const Json &entry : *list)
                 if (entry.is_object() && settings::get_text(entry, "url") == url
                     && !settings::get_text(entry, "category").isEmpty())
@@ -80,26 +96,26 @@ void MainWindow::_wire_channels()
             return settings::get_text(*last, "category");
         return std::nullopt;
     };
-    protection.refresh_category_view = [this] {
-        if (!showing_categories)
+    protection.refresh_category_view = [this, &state] {
+        if (!state.showing_categories)
             return;
-        if (xtream_mode) {
-            if (xtream_level == QLatin1String("category_list") && xtream_current_kind)
-                _xtream_controller->load_categories(*xtream_current_kind);
+        if (state.xtream_mode) {
+            if (state.xtream_level == QLatin1String("category_list") && state.xtream_current_kind)
+                _xtream_controller->load_categories(*state.xtream_current_kind);
             return;
         }
-        show_categories();
+        _channel_list->show_categories();
     };
     _protection = new channels::ProtectionController(this, *_config_store, std::move(protection));
-    _parental_gate = &_protection->gate();
     _protection->hash_plain_pin();
 
     channels::UserListsController::Hooks lists;
-    lists.find_channel = [this](const QString &url) { return _find_channel_by_url(url); };
+    lists.find_channel
+        = [this](const QString &url) { return _channel_list->find_channel_by_url(url); };
     lists.default_icon_path = [this] { return default_icon_path; };
-    lists.account_is_open = [this](const QString &server, const QString &username) {
+    lists.account_is_open = [this, &state](const QString &server, const QString &username) {
         const std::optional<Json> &loaded = _xtream_controller->account();
-        return xtream_mode && loaded && !loaded->empty()
+        return state.xtream_mode && loaded && !loaded->empty()
             && settings::get_text(*loaded, "server") == server
             && settings::get_text(*loaded, "username") == username;
     };
@@ -111,8 +127,8 @@ void MainWindow::_wire_channels()
     lists.leave_offline_playback = [this] { _playback->reset_offline_playback_if_active(); };
     lists.show_video_page = [this] { _show_video_page(); };
     lists.clear_list = [this] {
-        _clear_sidebar();
-        _clear_channel_icons();
+        _channel_list->clear_sidebar();
+        _channel_list->clear_channel_icons();
     };
     lists.search_text = [this] { return searchEdit ? searchEdit->text() : QString(); };
     lists.default_icon = [this] { return default_icon; };
@@ -126,28 +142,28 @@ void MainWindow::_wire_channels()
     };
     lists.refresh_title = [this](const QString &extra) { _refresh_window_title(extra); };
     lists.refresh_visible_epg = [this] { _refresh_visible_epg(); };
-    lists.save_recent_channels = [this] { save_recent_channels(); };
-    _lists = new channels::UserListsController(
-        this, *_config_store, _list_state, sidebar, std::move(lists));
-    connect(_lists, &channels::UserListsController::favoritesChanged, this, [this] {
-        if (showing_favorites)
-            show_favorites();
+    lists.save_recent_channels = [this] { _recent->save_recent_channels(); };
+    _lists
+        = new channels::UserListsController(this, *_config_store, state, sidebar, std::move(lists));
+    connect(_lists, &channels::UserListsController::favoritesChanged, this, [this, &state] {
+        if (state.showing_favorites)
+            _lists->show_favorites();
     });
-    connect(_lists, &channels::UserListsController::watchLaterRemoved, this, [this] {
-        if (showing_watch_later)
-            show_watch_later();
+    connect(_lists, &channels::UserListsController::watchLaterRemoved, this, [this, &state] {
+        if (state.showing_watch_later)
+            _lists->show_watch_later();
     });
-    connect(_lists, &channels::UserListsController::categoryStarsChanged, this, [this] {
-        if (showing_categories)
-            show_categories();
+    connect(_lists, &channels::UserListsController::categoryStarsChanged, this, [this, &state] {
+        if (state.showing_categories)
+            _channel_list->show_categories();
     });
-    connect(_lists, &channels::UserListsController::xtreamStarsChanged, this, [this] {
-        if (!showing_categories || !xtream_mode)
+    connect(_lists, &channels::UserListsController::xtreamStarsChanged, this, [this, &state] {
+        if (!state.showing_categories || !state.xtream_mode)
             return;
-        if (xtream_level == QLatin1String("root"))
+        if (state.xtream_level == QLatin1String("root"))
             _xtream_controller->show_root(true);
-        else if (xtream_level == QLatin1String("category_list") && xtream_current_kind)
-            _xtream_controller->load_categories(*xtream_current_kind);
+        else if (state.xtream_level == QLatin1String("category_list") && state.xtream_current_kind)
+            _xtream_controller->load_categories(*state.xtream_current_kind);
     });
 
     channels::RowMenu::Hooks row_menu;
@@ -165,8 +181,8 @@ void MainWindow::_wire_channels()
         = [this](const QVariantMap &row_meta, const QString &display_name) {
               _guide_display->open_playlist_item(row_meta, display_name);
           };
-    _row_menu = new channels::RowMenu(
-        this, sidebar, _list_state, *_protection, *_lists, std::move(row_menu));
+    _row_menu
+        = new channels::RowMenu(this, sidebar, state, *_protection, *_lists, std::move(row_menu));
     connect(sidebar, &QListWidget::customContextMenuRequested, _row_menu, &channels::RowMenu::show);
 
     channels::HistoryMenu::Hooks history_hooks;
@@ -177,12 +193,12 @@ void MainWindow::_wire_channels()
         else
             _sources->load_playlist_from_url(source, name);
     };
-    _history = new channels::HistoryMenu(this, *_config_store, history, std::move(history_hooks));
+    _history = new channels::HistoryMenu(this, *_config_store, std::move(history_hooks));
 
     channels::RecentMenu::Hooks recent;
     recent.menu = [this] { return _menu_bar ? _menu_bar->recent_menu : nullptr; };
     recent.list_row = [this](const QString &url) -> std::optional<int> {
-        if (!sidebar || !_find_channel_by_url(url))
+        if (!sidebar || !_channel_list->find_channel_by_url(url))
             return std::nullopt;
         for (int row = 0; row < sidebar->count(); ++row) {
             const QVariant data = sidebar->item(row)->data(Qt::UserRole);
@@ -191,12 +207,14 @@ void MainWindow::_wire_channels()
         }
         return std::nullopt;
     };
-    recent.showing_user_list = [this] { return showing_favorites || showing_recent; };
+    recent.showing_user_list = [&state] { return state.showing_favorites || state.showing_recent; };
     recent.play_row = [this](int row) { _playback->play_channel_at_index(row); };
     recent.play_source
         = [this](const QString &url, const QString &label, const QString &record_name) {
               _playback->play_single_source(url, label, record_name);
           };
     _recent = new channels::RecentMenu(
-        this, *_config_store, _user_lists, *_parental_gate, std::move(recent));
+        this, *_config_store, state.user_lists, _protection->gate(), std::move(recent));
+
+    _channel_list->start(*_lists, *_protection);
 }

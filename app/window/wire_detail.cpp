@@ -4,7 +4,9 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
 #include "channels/row_menu.h"
+#include "channels/user_lists_controller.h"
 #include "detail_controller.h"
 #include "detail_page.h"
 #include "loading_overlay.h"
@@ -13,8 +15,9 @@
 
 void MainWindow::_wire_detail()
 {
-    xtream::DetailController::WindowState state { showing_detail, detail_return_armed, xtream_mode,
-        current_category };
+    channels::ChannelListState &list = _channel_list->state();
+    xtream::DetailController::WindowState state { list.showing_detail, list.detail_return_armed,
+        list.xtream_mode, list.current_category };
 
     xtream::DetailController::Hooks hooks;
     hooks.show_loading = [this](const QString &text) { loadingOverlay->show_message(text); };
@@ -28,7 +31,8 @@ void MainWindow::_wire_detail()
     hooks.episode_resume_key = [this](const QString &series_id, const QString &episode_id) {
         return _resume->key_for_episode(series_id, episode_id);
     };
-    hooks.add_to_watch_later = [this](const settings::Json &entry) { add_to_watch_later(entry); };
+    hooks.add_to_watch_later
+        = [this](const settings::Json &entry) { _lists->add_to_watch_later(entry); };
     hooks.refresh_title = [this](const QString &extra) { _refresh_window_title(extra); };
     hooks.show_video_page = [this] { _show_video_page(); };
     hooks.show_detail_page = [this] { _show_detail_page(); };

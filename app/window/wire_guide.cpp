@@ -5,6 +5,7 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
 #include "config_values.h"
 #include "guide_display.h"
 #include "guide_display_controller.h"
@@ -36,10 +37,10 @@ void MainWindow::_wire_guide()
     // The key names the account loaded, even one without a name.
     hooks.current_epg_key = [this] {
         guide::OpenSource open;
-        open.xtream_mode = xtream_mode;
+        open.xtream_mode = _channel_list->state().xtream_mode;
         if (const std::optional<settings::Json> &account = _xtream_controller->account())
             open.xtream_account_name = settings::get_text(*account, "name");
-        open.xtream_current_kind = xtream_current_kind;
+        open.xtream_current_kind = _channel_list->state().xtream_current_kind;
         if (_sources) {
             open.current_playlist_key = _sources->current.key;
             open.current_playlist_name = _sources->current.name;
@@ -49,11 +50,11 @@ void MainWindow::_wire_guide()
     hooks.refresh_visible_epg = [this] { _refresh_visible_epg(); };
     hooks.open_source = [this] {
         guide::OpenSource open;
-        open.xtream_mode = xtream_mode;
+        open.xtream_mode = _channel_list->state().xtream_mode;
         if (const std::optional<settings::Json> &account = _xtream_controller->account())
             if (account->is_object() && !account->empty())
                 open.xtream_account_name = settings::get_text(*account, "name");
-        open.xtream_current_kind = xtream_current_kind;
+        open.xtream_current_kind = _channel_list->state().xtream_current_kind;
         if (_sources) {
             open.current_playlist_key = _sources->current.key;
             open.current_playlist_name = _sources->current.name;
@@ -106,12 +107,12 @@ void MainWindow::_wire_guide()
 void MainWindow::_wire_guide_display()
 {
     guide::GuideDisplay::Hooks hooks;
-    hooks.showing_categories = [this] { return showing_categories; };
-    hooks.xtream_mode = [this] { return xtream_mode; };
+    hooks.showing_categories = [this] { return _channel_list->state().showing_categories; };
+    hooks.xtream_mode = [this] { return _channel_list->state().xtream_mode; };
     hooks.xtream_account = [this]() -> const std::optional<settings::Json> & {
         return _xtream_controller->account();
     };
-    hooks.xtream_current_kind = [this] { return xtream_current_kind; };
+    hooks.xtream_current_kind = [this] { return _channel_list->state().xtream_current_kind; };
     hooks.current_playlist_name = [this] { return _sources->current.name; };
     hooks.config_dict
         = [this](const QString &key) { return _config_store->get_map(key.toStdString()); };
@@ -142,7 +143,6 @@ void MainWindow::_wire_guide_display()
         _watermark->_set_watermark_clickable(true);
         _watermark->_layout_watermark_overlay();
     });
-    _sidebar_fill->refresh_visible_epg = [this] { _refresh_visible_epg(); };
     _logo_queue->set_card_icon = [this](QListWidgetItem *row, const QIcon &icon) {
         return _guide_display->set_card_icon(row, icon);
     };

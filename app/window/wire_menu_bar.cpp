@@ -4,6 +4,8 @@
 
 #include "main_window.h"
 
+#include "channels/history_menu.h"
+#include "channels/recent_menu.h"
 #include "guide_display_controller.h"
 #include "help_controller.h"
 #include "menu_bar.h"
@@ -28,8 +30,8 @@ void MainWindow::_wire_menu_bar()
     hooks.open_stream = [this] { _playback->open_stream(this); };
     hooks.new_player = [this] { _relauncher->open_new_player(); };
     hooks.add_config_menu = [this](QMenu *menu) { _transfer->_add_config_menu(menu); };
-    hooks.history_made = [this] { update_history_menu(); };
-    hooks.recent_made = [this] { update_recent_menu(); };
+    hooks.history_made = [this] { _history->update_history_menu(); };
+    hooks.recent_made = [this] { _recent->update_recent_menu(); };
     hooks.saved_grid = [this] { return _multiview->saved_state().has_value(); };
     hooks.restore_grid = [this] { _multiview->restore_last(); };
     hooks.show_stream_info = [this] { _video_menu->show_stream_info_dialog(); };

@@ -6,7 +6,9 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
 #include "channels/parental_gate.h"
+#include "channels/protection_controller.h"
 
 #include "floating_toolbar.h"
 #include "fullscreen_keys.h"
@@ -60,12 +62,13 @@ void MainWindow::_wire_multiview()
     hooks.show_mute = [this](bool muted) { _controls->update_mute_button(muted); };
     hooks.play_button
         = [this](bool paused, bool playing) { _overlay_ctl->show_play_state(paused, playing); };
-    hooks.playlist = [this]() -> const QList<Channel> & { return channels; };
+    hooks.playlist
+        = [this]() -> const QList<Channel> & { return _channel_list->playlist().channels; };
     hooks.playlist_name = [this] { return _sources->current.name; };
     hooks.xtream_accounts = [this] { return _xtream_controller->saved_accounts(); };
     hooks.entry_source
         = [](const settings::Json &entry) { return sources::_playlist_entry_source(entry); };
-    hooks.parental_gate = [this] { return _parental_gate; };
+    hooks.parental_gate = [this] { return &_protection->gate(); };
     hooks.state_saved = [this] {
         if (_menu_bar && _menu_bar->restore_multiview_action)
             _menu_bar->restore_multiview_action->setEnabled(true);

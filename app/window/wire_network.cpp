@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
 #include "multiview_controller.h"
 #include "network_controller.h"
 #include "network_model.h"
@@ -13,7 +14,7 @@ void MainWindow::_wire_network()
 {
     network::NetworkController::Hooks hooks;
     hooks.active_entry = [this] {
-        return network::active_entry(_config_store->config(), xtream_mode,
+        return network::active_entry(_config_store->config(), _channel_list->state().xtream_mode,
             _xtream_controller->account().value_or(settings::Json()),
             _sources ? _sources->current.key : QString());
     };

@@ -5,6 +5,7 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
 #include "debug.h"
 #include "fullscreen_keys.h"
 #include "guide_display_controller.h"
@@ -77,13 +78,15 @@ void MainWindow::_init_floating_toolbar()
                 // The click checked the button; a refused start leaves it as it was.
                 _overlay_ctl->show_recording();
             } },
-        { &FloatingToolbar::recordingsFolderClicked, [this] { _recorder->open_recordings_folder(); } },
+        { &FloatingToolbar::recordingsFolderClicked,
+            [this] { _recorder->open_recordings_folder(); } },
         { &FloatingToolbar::audioClicked, [this] { _toolbar_cycle_audio(); } },
         { &FloatingToolbar::subtitleClicked, [this] { _toolbar_cycle_subtitle(); } },
         { &FloatingToolbar::streamInfoClicked, [this] { _show_stream_info_dialog(); } },
         { &FloatingToolbar::muteClicked, [this] { _controls->toolbar_toggle_mute(); } },
         { &FloatingToolbar::screenshotClicked, [this] { _controls->take_screenshot(); } },
-        { &FloatingToolbar::screenshotsFolderClicked, [this] { _controls->open_screenshots_folder(); } },
+        { &FloatingToolbar::screenshotsFolderClicked,
+            [this] { _controls->open_screenshots_folder(); } },
         { &FloatingToolbar::previousClicked, [this] { _playback->play_previous_channel(); } },
         { &FloatingToolbar::nextClicked, [this] { _playback->play_next_channel(); } },
     };
@@ -245,7 +248,7 @@ void MainWindow::_wire_fullscreen_keys()
             _recorder->toggle_recording();
             break;
         case A::Back:
-            on_back_clicked();
+            _channel_list->back();
             break;
         case A::ToggleMultiview:
             _multiview->toggle();

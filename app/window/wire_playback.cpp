@@ -5,6 +5,10 @@
 #include "main_window.h"
 
 #include "app_folders.h"
+#include "channels/channel_list_controller.h"
+#include "channels/parental_gate.h"
+#include "channels/protection_controller.h"
+#include "channels/recent_menu.h"
 #include "detail_controller.h"
 #include "floating_toolbar.h"
 #include "fullscreen_keys.h"
@@ -86,14 +90,19 @@ void MainWindow::_wire_playback()
     play.toggle_fullscreen = [this] { _fullscreen_keys->toggle_fullscreen(); };
     play.pip_active = [this] { return _pip->active; };
     play.channel_list = [this] { return sidebar; };
-    play.playlist = [this]() -> const QList<Channel> & { return channels; };
-    play.showing_categories = [this] { return showing_categories; };
-    play.showing_user_list = [this] { return showing_favorites || showing_recent; };
-    play.user_list_check = [this](const QString &url) { return _user_list_check(url); };
+    play.playlist
+        = [this]() -> const QList<Channel> & { return _channel_list->playlist().channels; };
+    play.showing_categories = [this] { return _channel_list->state().showing_categories; };
+    play.showing_user_list = [this] {
+        const channels::ChannelListState &list = _channel_list->state();
+        return list.showing_favorites || list.showing_recent;
+    };
+    play.user_list_check
+        = [this](const QString &url) { return _protection->gate().allow_url(url); };
     play.play_in_grid = [this](const QString &url, const QString &name) {
         return _multiview->play_in_active_cell(url, name);
     };
-    play.xtream_mode = [this] { return xtream_mode; };
+    play.xtream_mode = [this] { return _channel_list->state().xtream_mode; };
     play.xtream_account = [this]() -> const std::optional<settings::Json> & {
         return _xtream_controller->account();
     };
@@ -114,12 +123,13 @@ void MainWindow::_wire_playback()
     play.set_live_epg
         = [this](const settings::Json &ctx) { _guide_display->set_live_context(ctx); };
     play.ensure_live_epg = [this] { _guide_display->ensure_live_context(); };
-    play.record_last_channel
-        = [this](const QString &name, const QString &url) { _record_last_channel(name, url); };
+    play.record_last_channel = [this](const QString &name, const QString &url) {
+        _recent->record_last_channel(name, url);
+    };
     play.add_recent
         = [this](const QString &name, const QString &url, const std::optional<QString> &resume_key,
               const std::optional<QString> &entry_type, const settings::Json &epg_ctx) {
-              add_recent_channel(name, url, resume_key, entry_type, epg_ctx);
+              _recent->add_recent_channel(name, url, resume_key, entry_type, epg_ctx);
           };
     play.refresh_title = [this](const QString &name) { _refresh_window_title(name); };
     play.pick_watermark = [this] {
@@ -164,7 +174,8 @@ void MainWindow::_wire_playback()
             _sources->load_playlist_from_file(source);
     };
     _playback = new playback::PlaybackController(*_config_store, *_recorder,
-        { current_channel_index, detail_return_armed, detail_return_active, offline_video_path },
+        { current_channel_index, _channel_list->state().detail_return_armed,
+            _channel_list->state().detail_return_active, offline_video_path },
         std::move(play), this);
 }
 
@@ -173,8 +184,8 @@ void MainWindow::_setup_playback()
 {
     _playback->set_last_local_dir(
         dialogs::last_local_dir(_config_store->config(), platform::get_user_home()));
-    _user_lists.recent_channels = load_recent_channels();
-    update_recent_menu();
+    _channel_list->state().user_lists.recent_channels = _recent->load_recent_channels();
+    _recent->update_recent_menu();
     _playback->build_idle_clip(get_resource_path(QStringLiteral("base.mp4")));
     _connect_player_signals();
     setAcceptDrops(true);

@@ -6,6 +6,9 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
+#include "channels/history_menu.h"
+#include "channels/user_lists_controller.h"
 #include "floating_toolbar.h"
 #include "fullscreen_keys.h"
 #include "guide_display_controller.h"
@@ -66,8 +69,9 @@ void MainWindow::_wire_player_menus()
     };
     video.palette = [this] { return _theme->palette; };
     video.dark_theme = [this] { return _theme->name == QLatin1String("dark"); };
-    video.recent_channels
-        = [this]() -> const settings::Json & { return _user_lists.recent_channels; };
+    video.recent_channels = [this]() -> const settings::Json & {
+        return _channel_list->state().user_lists.recent_channels;
+    };
     video.play_recent = [this](const QString &url, const QString &name,
                             const std::optional<QString> &type, const settings::Json &epg_ctx) {
         _playback->play_single_source(url, QString(), name, std::nullopt, type, epg_ctx);
@@ -83,8 +87,8 @@ void MainWindow::_wire_player_menus()
     fills.toggle_pip = [this] { _pip->toggle(); };
     fills.toggle_multiview = [this] { _multiview->toggle(); };
     fills.show_playlists = [this] { _source_dialogs->show_playlist_manager(); };
-    fills.show_favorites = [this] { show_favorites(); };
-    fills.show_watch_later = [this] { show_watch_later(); };
+    fills.show_favorites = [this] { _lists->show_favorites(); };
+    fills.show_watch_later = [this] { _lists->show_watch_later(); };
     fills.theme = [this] { return _theme->name; };
     fills.set_theme = [this](const QString &theme) { _theme->set_theme(theme); };
     fills.track_menu = [this](QWidget *parent, const QString &title, const QString &track_type) {
@@ -101,7 +105,7 @@ void MainWindow::_wire_player_menus()
     fills.show_help = [this] { _help->show_help(); };
     fills.show_shortcuts = [this] { _help->show_keyboard_shortcuts(); };
     fills.show_about = [this] { _help->show_about(); };
-    fills.fill_history = [this](QMenu *menu) { _fill_history_menu(menu); };
+    fills.fill_history = [this](QMenu *menu) { _history->fill_history_menu(menu); };
     fills.add_config_menu = [this](QMenu *menu) { _transfer->_add_config_menu(menu); };
     fills.recent_streams_menu
         = [this](QMenu *parent) { return _video_menu->build_recent_streams_menu(parent); };

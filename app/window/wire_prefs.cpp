@@ -5,6 +5,11 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
+#include "channels/history_menu.h"
+#include "channels/protection_controller.h"
+#include "channels/recent_menu.h"
+#include "channels/user_lists_controller.h"
 #include "config_keys.h"
 #include "guide/guide_engine.h"
 #include "help_controller.h"
@@ -32,15 +37,15 @@ void MainWindow::_wire_prefs()
     hooks.default_epg_offset
         = [this] { return sources::_get_default_epg_offset(_config_store->config()); };
     hooks.epg_reload_policy = [this] { return _guide->_get_epg_reload_policy(); };
-    hooks.category_sort = [this] { return category_sort_order; };
-    hooks.channel_sort = [this] { return channel_sort_order; };
+    hooks.category_sort = [this] { return _channel_list->state().category_sort_order; };
+    hooks.channel_sort = [this] { return _channel_list->state().channel_sort_order; };
     hooks.watermark_enabled = [this] { return _watermark->watermark_enabled; };
     hooks.record_indicator_shown = [this] { return _recorder->show_indicator(); };
-    hooks.protected_categories = [this] { return _get_protected_categories(); };
+    hooks.protected_categories = [this] { return _protection->protected_categories(); };
 
-    hooks.prompt_set_parental_pin = [this] { return _prompt_set_parental_pin(); };
+    hooks.prompt_set_parental_pin = [this] { return _protection->prompt_set_pin(); };
     hooks.verify_parental_pin
-        = [this](const QString &title) { return _verify_parental_pin(title); };
+        = [this](const QString &title) { return _protection->verify_pin(title); };
     hooks.add_help_dot
         = [this](QGroupBox *group, const QString &anchor) { _help->_add_help_dot(group, anchor); };
 
@@ -49,8 +54,10 @@ void MainWindow::_wire_prefs()
         if (_sources)
             _sources->loader()->_update_playlist_refresh_rate_limits();
     };
-    hooks.set_category_sort = [this](const QString &order) { _set_category_sort(order); };
-    hooks.set_channel_sort = [this](const QString &order) { _set_channel_sort(order); };
+    hooks.set_category_sort
+        = [this](const QString &order) { _channel_list->set_category_sort(order); };
+    hooks.set_channel_sort
+        = [this](const QString &order) { _channel_list->set_channel_sort(order); };
     hooks.deinterlace_changed = [this](bool enabled) {
         if (videoWidget && videoWidget->playback_started.load())
             _playback->apply_deinterlace(enabled);
@@ -90,22 +97,23 @@ void MainWindow::_wire_prefs()
     hooks.playlist_cache_cleared = [this] { _sources->refresh_header(); };
     hooks.record_dir = [this] { return _recorder->record_dir(); };
     hooks.list_cleared = [this](const QString &key) {
+        channels::ChannelListState &list = _channel_list->state();
         if (key == QLatin1String(keys::WATCH_LATER)) {
-            _user_lists.watch_later = Json::array();
+            list.user_lists.watch_later = Json::array();
         } else if (key == QLatin1String(keys::FAVORITE_CATEGORIES)) {
-            favorite_categories.clear();
+            list.favorite_categories.clear();
         } else if (key == QLatin1String(keys::FAVORITES)) {
             // Reloaded and redrawn as the row's own button does, for Clean Up All
             // too.
-            _user_lists.favorites = load_favorites();
-            if (showing_favorites)
-                show_favorites();
+            list.user_lists.favorites = _lists->load_favorites();
+            if (list.showing_favorites)
+                _lists->show_favorites();
         } else if (key == QLatin1String(keys::RECENT_CHANNELS)) {
-            _user_lists.recent_channels = load_recent_channels();
-            update_recent_menu();
+            list.user_lists.recent_channels = _recent->load_recent_channels();
+            _recent->update_recent_menu();
         } else if (key == QLatin1String(keys::PLAYLIST_HISTORY)) {
-            history.clear();
-            update_history_menu();
+            _history->history().clear();
+            _history->update_history_menu();
         }
         // resumePositions has no copy in memory: the stored value is the list.
     };

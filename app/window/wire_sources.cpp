@@ -5,6 +5,9 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
+#include "channels/history_menu.h"
+#include "channels/protection_controller.h"
 #include "config_values.h"
 #include "detail_page.h"
 #include "guide_engine.h"
@@ -33,7 +36,7 @@
 void MainWindow::_wire_sources()
 {
     sources::PlaylistWindowHooks loading;
-    loading.xtream_mode = [this] { return xtream_mode; };
+    loading.xtream_mode = [this] { return _channel_list->state().xtream_mode; };
     loading.is_playing = [this] { return std::optional<bool>(_recorder->is_playback_active()); };
     loading.playlist_headers
         = [this](const sources::Json &entry) { return _network->playlist_headers(entry); };
@@ -59,11 +62,12 @@ void MainWindow::_wire_sources()
     hooks.leave_account = [this] {
         if (_xtream_controller->browser()->reset(std::nullopt))
             loadingOverlay->hide_overlay();
-        xtream_mode = false;
-        xtream_level = QStringLiteral("root");
-        _search_before_category.reset();
-        xtream_current_kind.reset();
-        showing_detail = false;
+        channels::ChannelListState &state = _channel_list->state();
+        state.xtream_mode = false;
+        state.xtream_level = QStringLiteral("root");
+        state.search_before_category.reset();
+        state.xtream_current_kind.reset();
+        state.showing_detail = false;
         if (rightStack)
             rightStack->setCurrentIndex(0);
         // No Stop leads back to a page of the former account.
@@ -73,29 +77,31 @@ void MainWindow::_wire_sources()
     hooks.apply_entry_network
         = [this](const settings::Json &entry) { _network->apply_entry_to_players(entry); };
     hooks.take_playlist = [this](const sources::ParsedPlaylistPtr &playlist) {
-        _parsed_playlist = playlist;
-        channels = playlist->channels;
-        _user_lists.channel_url_index.invalidate();
-        channels_by_category.clear();
-        categories = playlist->categories;
-        only_default_category = playlist->only_default_category;
+        channels::LoadedPlaylist &loaded = _channel_list->playlist();
+        loaded.parsed_playlist = playlist;
+        loaded.channels = playlist->channels;
+        _channel_list->state().user_lists.channel_url_index.invalidate();
+        loaded.channels_by_category.clear();
+        loaded.categories = playlist->categories;
+        _channel_list->state().only_default_category = playlist->only_default_category;
     };
     hooks.forget_playlist = [this] {
-        channels.clear();
-        channels_by_category.clear();
-        categories.clear();
-        _clear_sidebar();
+        channels::LoadedPlaylist &loaded = _channel_list->playlist();
+        loaded.channels.clear();
+        loaded.channels_by_category.clear();
+        loaded.categories.clear();
+        _channel_list->clear_sidebar();
     };
     hooks.add_to_history = [this](const QString &source, const std::optional<QString> &name) {
-        add_to_history(source, name);
+        _history->add_to_history(source, name);
     };
     hooks.show_playlist = [this](bool flat) {
-        _set_search_state(true, tr("Search streams..."), QString(), true);
+        _channel_list->set_search_state(true, tr("Search streams..."), QString(), true);
         searchEdit->clear();
         if (flat)
-            show_all_channels_flat();
+            _channel_list->show_all_channels_flat();
         else
-            show_categories();
+            _channel_list->show_categories();
         _playback->clear_status();
     };
     hooks.open_guide = [this] {
@@ -108,18 +114,19 @@ void MainWindow::_wire_sources()
     };
     hooks.refresh_title = [this] { _refresh_window_title(); };
     hooks.open_category = [this]() -> std::optional<QString> {
-        const bool inside_list
-            = !showing_categories && !showing_favorites && !showing_watch_later && !showing_recent;
-        return inside_list ? current_category : std::nullopt;
+        const channels::ChannelListState &state = _channel_list->state();
+        const bool inside_list = !state.showing_categories && !state.showing_favorites
+            && !state.showing_watch_later && !state.showing_recent;
+        return inside_list ? state.current_category : std::nullopt;
     };
     hooks.list_scroll = [this] { return sidebar->verticalScrollBar()->value(); };
     hooks.reopen_category = [this](const QString &category, int scroll) {
-        show_channels_for(category);
-        _queue_scroll_restore(scroll);
+        _channel_list->show_channels_for(category);
+        _channel_list->queue_scroll_restore(scroll);
     };
     hooks.play_last_channel = [this](const QString &source, const QString &label) {
         // The last channel's record holds its category.
-        if (_user_list_check(source))
+        if (_protection->gate().allow_url(source))
             _playback->play_single_source(source, label);
     };
     hooks.open_account = [this](const QString &name, const QString &username,

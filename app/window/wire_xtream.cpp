@@ -4,7 +4,10 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
+#include "channels/protection_controller.h"
 #include "channels/scroll_memory.h"
+#include "channels/search_box.h"
 #include "channels/search_pipeline.h"
 #include "guide_engine.h"
 #include "guide_sources.h"
@@ -22,9 +25,11 @@
 
 void MainWindow::_wire_xtream()
 {
-    xtream::XtreamController::ListState state { xtream_mode, xtream_level, xtream_current_kind,
-        showing_categories, showing_favorites, showing_watch_later, showing_recent,
-        current_category, _search_before_category, category_sort_order, channel_sort_order,
+    channels::ChannelListState &list = _channel_list->state();
+    xtream::XtreamController::ListState state { list.xtream_mode, list.xtream_level,
+        list.xtream_current_kind, list.showing_categories, list.showing_favorites,
+        list.showing_watch_later, list.showing_recent, list.current_category,
+        list.search_before_category, list.category_sort_order, list.channel_sort_order,
         xtream_live_extension };
 
     xtream::XtreamController::Hooks hooks;
@@ -43,47 +48,45 @@ void MainWindow::_wire_xtream()
         _sources->refresh_header();
     };
     hooks.forget_channels = [this] {
-        channels.clear();
-        channels_by_category.clear();
-        categories.clear();
+        channels::LoadedPlaylist &loaded = _channel_list->playlist();
+        loaded.channels.clear();
+        loaded.channels_by_category.clear();
+        loaded.categories.clear();
     };
     hooks.clear_list = [this] {
-        _clear_sidebar();
-        _clear_channel_icons();
+        _channel_list->clear_sidebar();
+        _channel_list->clear_channel_icons();
     };
     hooks.add_row = [this](QListWidgetItem *row) { sidebar->addItem(row); };
     hooks.clear_search = [this] { searchEdit->clear(); };
     hooks.set_search_state = [this](bool enabled, const std::optional<QString> &placeholder,
                                  const std::optional<QString> &tooltip, bool clear_text) {
-        _set_search_state(enabled, placeholder, tooltip, clear_text);
+        _channel_list->set_search_state(enabled, placeholder, tooltip, clear_text);
     };
-    hooks.apply_tooltip = [this](QListWidgetItem *row, const std::optional<QString> &text) {
-        _apply_item_tooltip(row, text);
-    };
-    hooks.kind_label
-        = [this](const std::optional<QString> &kind) { return _xtream_kind_label(kind); };
-    hooks.search_placeholder
-        = [this](const std::optional<QString> &kind) { return _xtream_search_placeholder(kind); };
+    hooks.apply_tooltip = &channels::apply_item_tooltip;
+    hooks.kind_label = &channels::xtream_kind_label;
+    hooks.search_placeholder = &channels::xtream_search_placeholder;
     hooks.refresh_title = [this](const QString &extra) { _refresh_window_title(extra); };
     hooks.leave_offline_playback = [this] { _playback->reset_offline_playback_if_active(); };
     hooks.show_video_page = [this] { _show_video_page(); };
-    hooks.protected_categories = [this] { return _get_protected_categories(); };
-    hooks.hold_category_scroll = [this] { _category_scroll->suppress = true; };
+    hooks.protected_categories = [this] { return _protection->protected_categories(); };
+    hooks.hold_category_scroll = [this] { _channel_list->scroll_memory().suppress = true; };
     hooks.restore_category_scroll = [this] {
-        _restore_category_scroll(QStringLiteral("xtream"));
-        if (!_category_scroll->xtream_category_scroll)
-            QTimer::singleShot(0, this, [this] { _clear_category_scroll_suppress(); });
+        _channel_list->restore_category_scroll(QStringLiteral("xtream"));
+        if (!_channel_list->scroll_memory().xtream_category_scroll)
+            QTimer::singleShot(
+                0, this, [this] { _channel_list->clear_category_scroll_suppress(); });
     };
     hooks.render_rows = [this](qsizetype count, channels::SearchPipeline::RowMaker make_row,
                             const QString &title) {
-        _search_pipeline->render_made_rows(count, std::move(make_row), title);
+        _channel_list->search_pipeline().render_made_rows(count, std::move(make_row), title);
     };
     hooks.start_icon_queue = [this] {
         if (_logo_queue)
             _logo_queue->start_icon_queue();
     };
     hooks.refresh_visible_epg = [this] { _refresh_visible_epg(); };
-    hooks.scroll_to_top = [this] { _scroll_sidebar_to_top(); };
+    hooks.scroll_to_top = [this] { _channel_list->scroll_sidebar_to_top(); };
     hooks.default_icon = [this] { return default_icon.value_or(QIcon()); };
 
     _xtream_controller

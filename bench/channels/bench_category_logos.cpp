@@ -12,6 +12,7 @@
 #include "main_window.h"
 
 #include "bench_common.h"
+#include "channels/channel_list_controller.h"
 #include "logo_queue.h"
 #include "loopback_server.h"
 #include "platform/stall_watchdog.h"
@@ -136,7 +137,7 @@ Figures open_big_category(TracingApplication &app, MainWindow &window, bool trac
     app.clock.start();
     app.tracing = trace;
     clock.start();
-    window.show_channels_for(QStringLiteral("Group 0"));
+    window._channel_list->show_channels_for(QStringLiteral("Group 0"));
     QElapsedTimer wait;
     wait.start();
     while (watch.first_rows_ns < 0 && wait.elapsed() < FILL_WAIT_MS)
@@ -186,14 +187,15 @@ Figures run(TracingApplication &app, bool logos, bool trace)
     window._sources->load_playlist_from_url(server.url("/list.m3u"));
     QElapsedTimer wait;
     wait.start();
-    while (window.categories.size() < CATEGORIES && wait.elapsed() < FILL_WAIT_MS)
+    while (window._channel_list->playlist().categories.size() < CATEGORIES
+        && wait.elapsed() < FILL_WAIT_MS)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QTest::qWait(500);
 
     std::vector<double> first;
     qint64 worst = 0;
     for (int round = 0; round < ROUNDS; ++round) {
-        window.show_categories();
+        window._channel_list->show_categories();
         QTest::qWait(200);
         const Figures f = open_big_category(app, window, trace && round == 0);
         first.push_back(f.first_rows_ms);

@@ -7,6 +7,7 @@
 #include "main_window.h"
 
 #include "bench_common.h"
+#include "channels/channel_list_controller.h"
 #include "channels/parental_pin.h"
 #include "channels/sidebar_rows.h"
 #include "config_values.h"
@@ -35,7 +36,7 @@ QListWidgetItem *favorites_row(const MainWindow &w)
 
 double click_to_rows(MainWindow &w)
 {
-    w.show_categories();
+    w._channel_list->show_categories();
     QListWidgetItem *row = favorites_row(w);
     QElapsedTimer t;
     t.start();
@@ -62,13 +63,13 @@ int main(int argc, char *argv[])
             QStringLiteral("http://example.test:8080/live/user/pass/%1.ts").arg(100000 + i),
             QStringLiteral("Category %1").arg(i % 300)));
     }
-    w.channels = list;
+    w._channel_list->playlist().channels = list;
     settings::Json favs = settings::Json::array();
     for (int i = 0; i < FAVORITES; ++i)
         favs.push_back(settings::Json { { "url", settings::to_std(list[i * 250].url()) },
             { "name", settings::to_std(*list[i * 250].name()) }, { "category", "" },
             { "logo", "" } });
-    w._user_lists.favorites = favs;
+    w._channel_list->state().user_lists.favorites = favs;
     // No playlist loaded channel has a logo: every favourite is looked up.
 
     const double first = click_to_rows(w);

@@ -7,6 +7,7 @@
 
 #include "main_window.h"
 #include "bench_common.h"
+#include "channels/channel_list_controller.h"
 #include "guide_display.h"
 #include "guide_display_controller.h"
 #include "guide_engine.h"
@@ -143,7 +144,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "guide index not ready\n");
         return 1;
     }
-    w.show_channels_for(QStringLiteral("All"));
+    w._channel_list->show_channels_for(QStringLiteral("All"));
     wait_for([&] { return w.sidebar->count() == CHANNELS; });
     QTest::qWait(500);
 

@@ -15,6 +15,7 @@
 #include "main_window.h"
 
 #include "bench_common.h"
+#include "channels/channel_list_controller.h"
 #include "clips.h"
 #include "loopback_server.h"
 #include "mpv_player.h"
@@ -196,7 +197,7 @@ int main(int argc, char *argv[])
         window.videoWidget->player->set_property("ao", "null");
         if (!deinterlace)
             window._config_store->update_value("deinterlaceEnabled", false);
-        window.showing_categories = false;
+        window._channel_list->state().showing_categories = false;
         window.sidebar->clear();
         for (int i = 0; i < 2; ++i) {
             auto *item = new QListWidgetItem(QStringLiteral("Channel %1").arg(i), window.sidebar);

@@ -3,6 +3,7 @@
 // one full save of the same document: the import parses, saves whole and
 // re-applies; the export writes the file through a temporary one.
 
+#include "channels/user_lists_controller.h"
 #include "main_window.h"
 #include "transfer_controller.h"
 
@@ -77,7 +78,7 @@ int main(int argc, char *argv[])
     prompts.open_answer = file;
     prompts.save_answer = home.filePath("export.json");
     for (int i = 0; i < ROUNDS; ++i) {
-        w.show_favorites();
+        w._lists->show_favorites();
         import_ms.push_back(ms_of([&] { w._transfer->import_config(); }));
         export_ms.push_back(ms_of([&] { w._transfer->export_config(); }));
         save_ms.push_back(ms_of([&] { w._config_store->save(true); }));

@@ -8,6 +8,7 @@
 
 #include "bench_common.h"
 #include "bench_prompts.h"
+#include "channels/channel_list_controller.h"
 #include "fake_xtream.h"
 #include "loopback_server.h"
 #include "sources_controller.h"
@@ -111,12 +112,13 @@ int main(int argc, char **argv)
             w._sources->load_playlist_from_file(*stored, QStringLiteral("Big"));
             QElapsedTimer t;
             t.start();
-            while (w.channels.isEmpty() && t.elapsed() < 120000)
+            while (w._channel_list->playlist().channels.isEmpty() && t.elapsed() < 120000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         meter.stop();
         add_stall = meter.worst_ms();
-        std::fprintf(stderr, "channels: %lld\n", static_cast<long long>(w.channels.size()));
+        std::fprintf(stderr, "channels: %lld\n",
+            static_cast<long long>(w._channel_list->playlist().channels.size()));
     }
 
     // Account information from a server that answers after 2 s.

@@ -11,6 +11,7 @@
 #include "bench_common.h"
 #include "bench_prompts.h"
 #include "bench_watch.h"
+#include "channels/channel_list_controller.h"
 #include "fake_xtream.h"
 #include "loopback_server.h"
 #include "temp_home.h"
@@ -35,7 +36,7 @@ constexpr int RUNS = 5;
 
 bool drawing(MainWindow &w)
 {
-    return w._search_pipeline->chunk_timer.isActive();
+    return w._channel_list->search_pipeline().chunk_timer.isActive();
 }
 
 struct Open
@@ -56,7 +57,8 @@ Open open_category(MainWindow &w)
         &xtream::XtreamBrowser::answerArrived, [&] { watch.arm(); });
     platform::StallMeter meter;
     emit w.sidebar->itemClicked(w.sidebar->item(0));
-    while (watch.first_paint_ns < 0 || w.xtream_level != QLatin1String("items") || drawing(w))
+    while (watch.first_paint_ns < 0
+        || w._channel_list->state().xtream_level != QLatin1String("items") || drawing(w))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     meter.stop();
     QObject::disconnect(arm);
@@ -110,7 +112,7 @@ int main(int argc, char **argv)
     w.show();
     w._xtream_controller->load_account("Bench", "joe", "pw", fake.server_url());
     w._xtream_controller->load_categories("live");
-    while (w.xtream_level != QLatin1String("category_list"))
+    while (w._channel_list->state().xtream_level != QLatin1String("category_list"))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 
     // For comparison: the same window doing nothing but repaint its list every
@@ -132,7 +134,7 @@ int main(int argc, char **argv)
     std::vector<double> first_playlist, first_natural;
     qint64 worst = 0;
     for (const char *order : { "playlist", "natural_asc" }) {
-        w.channel_sort_order = QString::fromLatin1(order);
+        w._channel_list->state().channel_sort_order = QString::fromLatin1(order);
         for (int i = 0; i < RUNS; ++i) {
             const Open o = open_category(w);
             (QLatin1String(order) == QLatin1String("playlist") ? first_playlist : first_natural)
@@ -142,7 +144,7 @@ int main(int argc, char **argv)
     }
 
     // The search as the debounce runs it, with the whole category loaded.
-    w.channel_sort_order = QStringLiteral("playlist");
+    w._channel_list->state().channel_sort_order = QStringLiteral("playlist");
     std::vector<double> search;
     for (int i = 0; i < RUNS; ++i) {
         for (const char *text : { "channel 4999", "" }) {

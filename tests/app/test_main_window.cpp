@@ -1,6 +1,7 @@
 // The main window as its constructor leaves it: settings read, left pane,
 // right pane, overlays, title, and the close that saves pending settings.
 
+#include "channels/channel_list_controller.h"
 #include "main_window.h"
 #include "playback_controller.h"
 #include "player_controls.h"
@@ -170,12 +171,12 @@ void TestMainWindow::defaults_without_settings_file()
     QCOMPARE(w.xtream_live_extension, QString("ts"));
     QVERIFY(!w._recorder->record_enabled());
     QVERIFY(w._recorder->low_latency());
-    QCOMPARE(w.category_sort_order, QString("playlist"));
-    QCOMPARE(w.channel_sort_order, QString("playlist"));
+    QCOMPARE(w._channel_list->state().category_sort_order, QString("playlist"));
+    QCOMPARE(w._channel_list->state().channel_sort_order, QString("playlist"));
     QCOMPARE(w._sources->current.startup_action, QString("lastPlaylist"));
-    QCOMPARE(w.search_scope, QString("all"));
-    QVERIFY(w.showing_categories);
-    QCOMPARE(w.xtream_level, QString("root"));
+    QCOMPARE(w._channel_list->state().search_scope, QString("all"));
+    QVERIFY(w._channel_list->state().showing_categories);
+    QCOMPARE(w._channel_list->state().xtream_level, QString("root"));
     QCOMPARE(w.current_channel_index, -1);
     QVERIFY(!w._fullscreen_keys->is_fullscreen());
     QCOMPARE(w.windowTitle(), QString("Tarkel Player"));
@@ -265,8 +266,9 @@ void TestMainWindow::stored_settings_taken_over()
     QCOMPARE(w._theme->name, QString("light"));
     QCOMPARE(w.config().value("theme", ""), "light");
     QCOMPARE(w.xtream_live_extension, QString("ts"));
-    QCOMPARE(w.category_sort_order, QString("natural_desc"));
-    QCOMPARE(w.channel_sort_order, QString("sideways")); // unknown orders are kept
+    QCOMPARE(w._channel_list->state().category_sort_order, QString("natural_desc"));
+    QCOMPARE(w._channel_list->state().channel_sort_order,
+        QString("sideways")); // unknown orders are kept
     QCOMPARE(w._sources->current.startup_action, QString("none"));
     QVERIFY(w._recorder->record_enabled());
     QVERIFY(!w._recorder->low_latency());
@@ -547,7 +549,7 @@ void TestMainWindow::title_precedence()
     QCOMPARE(w.windowTitle(), QString("My List"));
 
     // The detail page's title while it is shown; an empty one falls through.
-    w.showing_detail = true;
+    w._channel_list->state().showing_detail = true;
     w._refresh_window_title();
     QCOMPARE(w.windowTitle(), QString("My List"));
     detail_title.setText("A Film");
@@ -563,7 +565,7 @@ void TestMainWindow::title_precedence()
 
     // Empty texts never win.
     w._playback->now.channel_name = QString();
-    w.showing_detail = false;
+    w._channel_list->state().showing_detail = false;
     w._refresh_window_title(QString());
     QCOMPARE(w.windowTitle(), QString("My List"));
     w.detailTitle = nullptr;

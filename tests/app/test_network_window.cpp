@@ -2,6 +2,7 @@
 // proxy of its playlist download, the logo queue's proxies, the main player's
 // "http-proxy" and "user-agent", and the global proxy handed over at start.
 
+#include "channels/channel_list_controller.h"
 #include "main_window.h"
 #include "network_controller.h"
 #include "sources_controller.h"
@@ -177,7 +178,7 @@ void TestNetworkWindow::global_proxy_reaches_unsaved_playlist_and_player()
     QCOMPARE(via.header("user-agent"), QByteArray("HomeBox/1"));
     QVERIFY(via.header("proxy-authorization").startsWith("Basic "));
     QCOMPARE(server.hits("/list.m3u"), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(window.channels.size(), 1, WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(window._channel_list->playlist().channels.size(), 1, WAIT_MS);
     QCOMPARE(window._network->entry, std::nullopt);
     QCOMPARE(player_property(window, "http-proxy"), proxy_url);
     QCOMPARE(player_property(window, "user-agent"), QStringLiteral("HomeBox/1"));
@@ -222,7 +223,7 @@ void TestNetworkWindow::global_proxy_password_read_back_after_restart()
         MainWindow window;
         window.show();
         window._sources->schedule_startup_action();
-        QTRY_COMPARE_WITH_TIMEOUT(window.channels.size(), 1, WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(window._channel_list->playlist().channels.size(), 1, WAIT_MS);
         QVERIFY(proxy.hits("/list.m3u") >= 1);
         for (const LoopbackServer::Request &r : proxy.requests())
             QCOMPARE(r.header("proxy-authorization"), login);

@@ -2,6 +2,8 @@
 // first under the name worked out for it, the "History" menu lists the
 // entries, and choosing one opens that playlist again.
 
+#include "channels/channel_list_controller.h"
+#include "channels/history_menu.h"
 #include "main_window.h"
 #include "menu_bar.h"
 #include "sources_controller.h"
@@ -49,7 +51,9 @@ QAction *action_for(const QMenu *menu, const QString &url)
 
 QString first_channel(const MainWindow &w)
 {
-    return w.channels.isEmpty() ? QString() : w.channels.first().name().value_or(QString());
+    return w._channel_list->playlist().channels.isEmpty()
+        ? QString()
+        : w._channel_list->playlist().channels.first().name().value_or(QString());
 }
 
 } // namespace
@@ -94,8 +98,8 @@ void TestPlaylistHistoryWindow::loads_fill_the_history_newest_first()
         open(i);
 
     // Eleven loads leave the ten newest; the first one fell off.
-    QCOMPARE(window.history.size(), 10);
-    QCOMPARE(window.history.first().url, urls[10]);
+    QCOMPARE(window._history->history().size(), 10);
+    QCOMPARE(window._history->history().first().url, urls[10]);
     QVERIFY(!action_for(window._menu_bar->history_menu, urls[0]));
     QCOMPARE(window._menu_bar->history_menu->actions().size(), 10);
     // An unnamed address is listed under itself; a saved one under its name.
@@ -107,11 +111,12 @@ void TestPlaylistHistoryWindow::loads_fill_the_history_newest_first()
     open(0, QStringLiteral("Rock & Pop"));
     open(1, QStringLiteral("Named"));
     open(0);
-    QCOMPARE(window.history.first(), (channels::PlaylistHistoryEntry { urls[0], "Rock & Pop" }));
+    QCOMPARE(window._history->history().first(),
+        (channels::PlaylistHistoryEntry { urls[0], "Rock & Pop" }));
     QCOMPARE(
         window._menu_bar->history_menu->actions().first()->text(), QStringLiteral("Rock && Pop"));
-    QCOMPARE(window.history.at(1).name, QStringLiteral("Named"));
-    QCOMPARE(window.history.size(), 10);
+    QCOMPARE(window._history->history().at(1).name, QStringLiteral("Named"));
+    QCOMPARE(window._history->history().size(), 10);
     QCOMPARE(window.config().value("lastPlaylistURL", ""), urls[0].toStdString());
 
     // The stored list is what the window holds.
@@ -140,7 +145,7 @@ void TestPlaylistHistoryWindow::stored_history_and_the_empty_menu()
     write_settings(home, doc);
 
     MainWindow window;
-    QCOMPARE(window.history.size(), 15);
+    QCOMPARE(window._history->history().size(), 15);
     QCOMPARE(window._menu_bar->history_menu->actions().size(), 15);
     QCOMPARE(window._menu_bar->history_menu->actions().at(14)->text(), QStringLiteral("N14"));
 }
@@ -169,13 +174,14 @@ void TestPlaylistHistoryWindow::choosing_an_entry_opens_it_again()
     QTRY_COMPARE(first_channel(window), QStringLiteral("FromFile"));
     QCOMPARE(window._sources->current.source, file);
     // The file's entry now comes first, named after the file.
-    QCOMPARE(window.history.first(), (channels::PlaylistHistoryEntry { file, "Local List" }));
+    QCOMPARE(window._history->history().first(),
+        (channels::PlaylistHistoryEntry { file, "Local List" }));
 
     const int hits = server.hits("/served.m3u");
     action_for(window._menu_bar->history_menu, url)->trigger();
     QTRY_COMPARE(first_channel(window), QStringLiteral("Served"));
     QCOMPARE(server.hits("/served.m3u"), hits + 1);
-    QCOMPARE(window.history.first().url, url);
+    QCOMPARE(window._history->history().first().url, url);
 
     // The file is read again, not served from anywhere else.
     {

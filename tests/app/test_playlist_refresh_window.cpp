@@ -3,6 +3,7 @@
 // scroll position, and the start-up replay of a playlist that was removed
 // tells the user and forgets it.
 
+#include "channels/channel_list_controller.h"
 #include "main_window.h"
 #include "sources_controller.h"
 #include "temp_home.h"
@@ -78,10 +79,11 @@ void TestPlaylistRefreshWindow::background_refresh_keeps_category_and_scroll()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window._sources->load_playlist_from_url(url, QStringLiteral("Served"));
-    QTRY_COMPARE(window.channels.size(), 301); // 300 News + 1 Sport, from the cache
-    QVERIFY(window.showing_categories);
+    QTRY_COMPARE(window._channel_list->playlist().channels.size(),
+        301); // 300 News + 1 Sport, from the cache
+    QVERIFY(window._channel_list->state().showing_categories);
 
-    window.show_channels_for(QStringLiteral("News"));
+    window._channel_list->show_channels_for(QStringLiteral("News"));
     QScrollBar *bar = window.sidebar->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 100);
     QTest::qWait(20); // the view's own scroll to the top has run
@@ -89,12 +91,12 @@ void TestPlaylistRefreshWindow::background_refresh_keeps_category_and_scroll()
     const int scrolled = bar->value();
     QVERIFY(scrolled > 0);
     QTRY_COMPARE(server.hits("/list.m3u"), 1); // the refresh is on its way
-    QCOMPARE(window.channels.size(), 301);
+    QCOMPARE(window._channel_list->playlist().channels.size(), 301);
     server.release("/list.m3u");
 
-    QTRY_COMPARE_WITH_TIMEOUT(window.channels.size(), 302, 30000);
-    QCOMPARE(window.current_category, std::optional<QString>("News"));
-    QVERIFY(!window.showing_categories);
+    QTRY_COMPARE_WITH_TIMEOUT(window._channel_list->playlist().channels.size(), 302, 30000);
+    QCOMPARE(window._channel_list->state().current_category, std::optional<QString>("News"));
+    QVERIFY(!window._channel_list->state().showing_categories);
     QTRY_COMPARE(window.sidebar->count(), 301);
     QTRY_COMPARE(bar->value(), scrolled);
     QTest::qWait(100); // nothing later moves it back to the top
@@ -119,7 +121,7 @@ void TestPlaylistRefreshWindow::removed_last_playlist_is_reported_and_forgotten(
         QStringList { "information|Playlist Not Found|The last loaded playlist has been removed. "
                       "Please select a new playlist from Manage Playlists." });
     QCOMPARE(window.config().value("lastPlaylistURL", "?"), std::string());
-    QVERIFY(window.channels.isEmpty());
+    QVERIFY(window._channel_list->playlist().channels.isEmpty());
 }
 
 QTEST_MAIN(TestPlaylistRefreshWindow)

@@ -2,6 +2,7 @@
 // channel list, the cached copy on the second open, the header's name, and
 // the start-up replay of the last playlist.
 
+#include "channels/channel_list_controller.h"
 #include "main_window.h"
 #include "sources_controller.h"
 #include "temp_home.h"
@@ -85,8 +86,8 @@ void TestPlaylistWindow::opens_served_playlist_then_cached_copy()
         window._sources->header()->_reload_icon_colour, std::optional(window._theme->palette.text));
 
     window._sources->load_playlist_from_url(url, QStringLiteral("Served"));
-    QTRY_COMPARE(window.categories, QStringList({ "News", "Sport" }));
-    QCOMPARE(window.channels.size(), 3);
+    QTRY_COMPARE(window._channel_list->playlist().categories, QStringList({ "News", "Sport" }));
+    QCOMPARE(window._channel_list->playlist().channels.size(), 3);
     QTRY_VERIFY(row_texts(window.sidebar).join('|').contains("Sport"));
     QCOMPARE(window._sources->current.name, QStringLiteral("Served"));
     QCOMPARE(window.config().value("lastPlaylistURL", ""), url.toStdString());
@@ -96,13 +97,13 @@ void TestPlaylistWindow::opens_served_playlist_then_cached_copy()
     // A fresh cached copy is shown without asking the server again.
     const int hits = server.hits("/list.m3u");
     server.route("/list.m3u", { .body = PLAYLIST_B });
-    window.show_channels_for(QStringLiteral("News"));
+    window._channel_list->show_channels_for(QStringLiteral("News"));
     window._sources->load_playlist_from_url(url, QStringLiteral("Served"));
-    QTRY_VERIFY(window.showing_categories);
-    QCOMPARE(window.categories, QStringList({ "News", "Sport" }));
+    QTRY_VERIFY(window._channel_list->state().showing_categories);
+    QCOMPARE(window._channel_list->playlist().categories, QStringList({ "News", "Sport" }));
     QTest::qWait(200);
     QCOMPARE(server.hits("/list.m3u"), hits);
-    QCOMPARE(window.categories, QStringList({ "News", "Sport" }));
+    QCOMPARE(window._channel_list->playlist().categories, QStringList({ "News", "Sport" }));
 }
 
 void TestPlaylistWindow::reload_keeps_open_category()
@@ -118,17 +119,17 @@ void TestPlaylistWindow::reload_keeps_open_category()
     MainWindow window;
     window.show();
     window._sources->load_playlist_from_url(url, QStringLiteral("Served"));
-    QTRY_COMPARE(window.channels.size(), 3);
-    window.show_channels_for(QStringLiteral("News"));
+    QTRY_COMPARE(window._channel_list->playlist().channels.size(), 3);
+    window._channel_list->show_channels_for(QStringLiteral("News"));
     QTRY_COMPARE(window.sidebar->count(), 2);
 
     // The refreshed list gains a News channel; the user stays inside News.
     server.route("/list.m3u",
         { .body = PLAYLIST_A + "#EXTINF:-1 group-title=\"News\",Five\nhttp://127.0.0.1:9/5\n" });
     window._sources->reload_current_playlist();
-    QTRY_COMPARE(window.channels.size(), 4);
-    QCOMPARE(window.current_category, std::optional<QString>("News"));
-    QVERIFY(!window.showing_categories);
+    QTRY_COMPARE(window._channel_list->playlist().channels.size(), 4);
+    QCOMPARE(window._channel_list->state().current_category, std::optional<QString>("News"));
+    QVERIFY(!window._channel_list->state().showing_categories);
     QTRY_COMPARE(window.sidebar->count(), 3);
 }
 
@@ -147,8 +148,8 @@ void TestPlaylistWindow::startup_reopens_last_playlist()
     MainWindow window;
     window.show();
     window._sources->schedule_startup_action();
-    QVERIFY(window.categories.isEmpty());
-    QTRY_COMPARE(window.categories, QStringList({ "Movies" }));
+    QVERIFY(window._channel_list->playlist().categories.isEmpty());
+    QTRY_COMPARE(window._channel_list->playlist().categories, QStringList({ "Movies" }));
     QCOMPARE(window._sources->current.key, QStringLiteral("Served"));
 }
 
@@ -171,13 +172,13 @@ void TestPlaylistWindow::dropped_playlist_opens()
     QMimeData file;
     file.setUrls({ QUrl::fromLocalFile(path) });
     QVERIFY(drop_on(window, &file));
-    QTRY_COMPARE(window.categories, QStringList({ "News", "Sport" }));
-    QCOMPARE(window.channels.size(), 3);
+    QTRY_COMPARE(window._channel_list->playlist().categories, QStringList({ "News", "Sport" }));
+    QCOMPARE(window._channel_list->playlist().channels.size(), 3);
 
     QMimeData address;
     address.setText("  " + server.url("/dropped.m3u") + "\n");
     QVERIFY(drop_on(window, &address));
-    QTRY_COMPARE(window.categories, QStringList({ "Movies" }));
+    QTRY_COMPARE(window._channel_list->playlist().categories, QStringList({ "Movies" }));
 }
 
 QTEST_MAIN(TestPlaylistWindow)

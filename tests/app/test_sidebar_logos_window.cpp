@@ -4,6 +4,7 @@
 // never gets that logo on the rows that replaced the old ones, and a category
 // of 50,000 rows with logo addresses shows its rows before any logo work.
 
+#include "channels/channel_list_controller.h"
 #include "main_window.h"
 #include "sources_controller.h"
 #include "temp_home.h"
@@ -113,12 +114,12 @@ void TestSidebarLogosWindow::switching_view_mid_download_leaves_new_rows_alone()
     MainWindow window;
     window.show();
     window._sources->load_playlist_from_url(server.url("/list.m3u"));
-    QTRY_COMPARE(window.categories, QStringList({ "A", "B" }));
-    window.show_channels_for(QStringLiteral("A"));
+    QTRY_COMPARE(window._channel_list->playlist().categories, QStringList({ "A", "B" }));
+    window._channel_list->show_channels_for(QStringLiteral("A"));
     QTRY_VERIFY(window._logo_queue->active_loaders.contains(slow));
 
     // The A rows go while their logo is on its way; B's rows take their place.
-    window.show_channels_for(QStringLiteral("B"));
+    window._channel_list->show_channels_for(QStringLiteral("B"));
     QTRY_COMPARE(window.sidebar->count(), 2);
     QTRY_COMPARE(server.hits("/slow.png"), 1);
     QCOMPARE(window._logo_queue->_abandoned_loaders.size(), 1); // A's, still waiting
@@ -132,7 +133,7 @@ void TestSidebarLogosWindow::switching_view_mid_download_leaves_new_rows_alone()
     QVERIFY(!is_red(row_named(window.sidebar, "Other")));
 
     // Back in A the logo is there: the download was kept for the next view.
-    window.show_channels_for(QStringLiteral("A"));
+    window._channel_list->show_channels_for(QStringLiteral("A"));
     QTRY_VERIFY(is_red(row_named(window.sidebar, "Slow")));
 }
 
@@ -161,9 +162,9 @@ void TestSidebarLogosWindow::rows_of_a_big_category_come_before_their_logos()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window._sources->load_playlist_from_url(server.url("/list.m3u"));
-    QTRY_VERIFY_WITH_TIMEOUT(window.categories.contains("Big"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(window._channel_list->playlist().categories.contains("Big"), 60000);
 
-    window.show_channels_for(QStringLiteral("Big"));
+    window._channel_list->show_channels_for(QStringLiteral("Big"));
     // The first rows are in, and nothing was asked of the logo queue yet.
     QVERIFY(window.sidebar->count() > 0);
     QCOMPARE(window._logo_queue->pending_count(server.url("/logo/0.png")), 0);

@@ -1,6 +1,7 @@
 // The channel list inside the main window: the playlist views, clicks that
 // open categories, the debounced search, the Sort menu and the scroll memory.
 
+#include "channels/channel_list_controller.h"
 #include "main_window.h"
 #include "pin_prompts.h"
 #include "temp_home.h"
@@ -34,14 +35,14 @@ Channel chan(const QString &name, const QString &category)
 // A playlist as the loader leaves it on the window.
 void load(MainWindow &w, const QList<Channel> &chs)
 {
-    w.channels = chs;
-    w.categories.clear();
-    w.channels_by_category.clear();
+    w._channel_list->playlist().channels = chs;
+    w._channel_list->playlist().categories.clear();
+    w._channel_list->playlist().channels_by_category.clear();
     for (const Channel &c : chs) {
         const QString cat = c.category().value_or(QString());
-        if (!w.channels_by_category.contains(cat))
-            w.categories << cat;
-        w.channels_by_category[cat].append(c);
+        if (!w._channel_list->playlist().channels_by_category.contains(cat))
+            w._channel_list->playlist().categories << cat;
+        w._channel_list->playlist().channels_by_category[cat].append(c);
     }
 }
 
@@ -81,11 +82,11 @@ private slots:
         QList<Channel> chs { chan("b2", "News"), chan("a1", "Sport"), chan("c3", "Kids"),
             chan("z9", "Adult") };
         load(w, chs);
-        w.favorite_categories = { "Kids", "Missing" };
+        w._channel_list->state().favorite_categories = { "Kids", "Missing" };
         w._config_store->update_value(
             "protectedCategories", settings::Json::array({ "Kids", "Adult" }));
-        w.category_sort_order = "asc";
-        w.show_categories();
+        w._channel_list->state().category_sort_order = "asc";
+        w._channel_list->show_categories();
         QCOMPARE(texts(w.sidebar),
             (QStringList { "Favorite Streams", "Recent Streams", "Watch Later",
                 QString::fromUtf8("⭐ 🔒 Kids"), QString::fromUtf8("🔒 Adult"), "News", "Sport" }));
@@ -93,22 +94,22 @@ private slots:
 
         // A click opens the category's channels.
         emit w.sidebar->itemClicked(row_named(w.sidebar, "News"));
-        QVERIFY(!w.showing_categories);
-        QCOMPARE(w.current_category, std::optional<QString>("News"));
+        QVERIFY(!w._channel_list->state().showing_categories);
+        QCOMPARE(w._channel_list->state().current_category, std::optional<QString>("News"));
         QCOMPARE(texts(w.sidebar), QStringList { "b2" });
         QCOMPARE(w.windowTitle(), QStringLiteral("News"));
 
         // Protected without a PIN: the check passes as the prompt would.
-        w.show_categories();
+        w._channel_list->show_categories();
         emit w.sidebar->itemClicked(row_named(w.sidebar, QString::fromUtf8("🔒 Adult")));
-        QCOMPARE(w.current_category, std::optional<QString>("Adult"));
+        QCOMPARE(w._channel_list->state().current_category, std::optional<QString>("Adult"));
         // With a PIN set it asks; cancelled, it stays closed.
         PinPromptsGuard guard;
         guard.prompts.script = QStringList{"verify cancel"};
         w._config_store->update_value("parentalPin", "1234");
-        w.show_categories();
+        w._channel_list->show_categories();
         emit w.sidebar->itemClicked(row_named(w.sidebar, QString::fromUtf8("🔒 Adult")));
-        QVERIFY(w.showing_categories);
+        QVERIFY(w._channel_list->state().showing_categories);
         QCOMPARE(guard.prompts.log, QStringList{"verify|Enter PIN to access this category:"});
     }
 
@@ -120,38 +121,38 @@ private slots:
             chs << chan(QStringLiteral("big %1").arg(i), "Big");
         chs << chan("small", "Small");
         load(w, chs);
-        w.show_channels_for("Big");
+        w._channel_list->show_channels_for("Big");
         QCOMPARE(w.sidebar->count(), 500);
-        w.show_channels_for("Small");
+        w._channel_list->show_channels_for("Small");
         QCOMPARE(texts(w.sidebar), QStringList { "small" });
         QTest::qWait(30);
         QCOMPARE(texts(w.sidebar), QStringList { "small" });
-        w.show_all_channels_flat();
+        w._channel_list->show_all_channels_flat();
         QCOMPARE(w.sidebar->count(), 500);
         QTRY_COMPARE(w.sidebar->count(), 1301);
         QCOMPARE(w.windowTitle(), QStringLiteral("All Channels"));
         // The flat list keeps the file order whatever the channel order.
-        w.channel_sort_order = "desc";
-        w.show_all_channels_flat();
+        w._channel_list->state().channel_sort_order = "desc";
+        w._channel_list->show_all_channels_flat();
         QCOMPARE(w.sidebar->item(0)->text(), QStringLiteral("big 0"));
     }
 
     void search()
     {
         MainWindow w;
-        w._search_pipeline->debounce_timer.setInterval(20);
+        w._channel_list->search_pipeline().debounce_timer.setInterval(20);
         QList<Channel> chs;
         for (int i = 0; i < 700; ++i)
             chs << chan(QStringLiteral("Sport %1").arg(i), "Sports");
         chs << chan("BBC One", "UK");
         load(w, chs);
-        w.show_categories();
+        w._channel_list->show_categories();
         w.searchEdit->setText("s");
         w.searchEdit->setText("sp");
         // Still waiting for the pause: nothing has run yet.
-        QVERIFY(w._search_pipeline->debounce_timer.isActive());
-        QVERIFY(w.showing_categories);
-        QTRY_VERIFY(!w.showing_categories);
+        QVERIFY(w._channel_list->search_pipeline().debounce_timer.isActive());
+        QVERIFY(w._channel_list->state().showing_categories);
+        QTRY_VERIFY(!w._channel_list->state().showing_categories);
         // "📁 Sports", then 500 channel rows, added in steps, then the note.
         QTRY_COMPARE(w.sidebar->count(), 502);
         QCOMPARE(w.sidebar->item(0)->text(), QString::fromUtf8("📁 Sports"));
@@ -164,35 +165,35 @@ private slots:
         QTRY_COMPARE(w.sidebar->count(), 502);
         // The pause is held open while the events already queued run, so the
         // check does not depend on how fast this machine is.
-        w._search_pipeline->debounce_timer.setInterval(60000);
+        w._channel_list->search_pipeline().debounce_timer.setInterval(60000);
         w.searchEdit->setText("bbc");
         const int before = w.sidebar->count();
         QCoreApplication::processEvents();
         QCOMPARE(w.sidebar->count(), before);
-        w._search_pipeline->debounce_timer.setInterval(20);
-        w._search_pipeline->debounce_timer.start();
+        w._channel_list->search_pipeline().debounce_timer.setInterval(20);
+        w._channel_list->search_pipeline().debounce_timer.start();
         QTRY_COMPARE(texts(w.sidebar), QStringList{"BBC One (UK)"});
 
         // Opening a category hit remembers the text and clears the box.
         w.searchEdit->setText("uk");
         QTRY_VERIFY(row_named(w.sidebar, QString::fromUtf8("📁 UK")));
         emit w.sidebar->itemClicked(row_named(w.sidebar, QString::fromUtf8("📁 UK")));
-        QCOMPARE(w._search_before_category, std::optional<QString>("uk"));
+        QCOMPARE(w._channel_list->state().search_before_category, std::optional<QString>("uk"));
         QVERIFY(w.searchEdit->text().isEmpty());
-        QCOMPARE(w.current_category, std::optional<QString>("UK"));
+        QCOMPARE(w._channel_list->state().current_category, std::optional<QString>("UK"));
         // The cleared box restores the open category after the pause.
         QTest::qWait(60);
         QCOMPARE(texts(w.sidebar), QStringList { "BBC One" });
 
         // Scope: with text in the box the search runs again.
-        w.current_category.reset();
+        w._channel_list->state().current_category.reset();
         w.searchEdit->setText("sport");
         QTRY_COMPARE(w.sidebar->count(), 1 + 500 + 1);
         emit w.searchScopeMenu->aboutToShow();
         QCOMPARE(w.searchScopeMenu->actions().size(), 3);
         QVERIFY(w.searchScopeMenu->actions().at(0)->isChecked());
         w.searchScopeMenu->actions().at(1)->trigger(); // Categories
-        QCOMPARE(w.search_scope, QStringLiteral("categories"));
+        QCOMPARE(w._channel_list->state().search_scope, QStringLiteral("categories"));
         QCOMPARE(w.searchScopeButton->text(), QStringLiteral("Categories"));
         QTRY_COMPARE(texts(w.sidebar), QStringList { QString::fromUtf8("📁 Sports") });
     }
@@ -201,7 +202,7 @@ private slots:
     {
         MainWindow w;
         load(w, { chan("x", "b"), chan("y", "A"), chan("z", "a") });
-        w.show_categories();
+        w._channel_list->show_categories();
         emit w.sortMenu->aboutToShow();
         QList<QAction *> actions = w.sortMenu->actions();
         QCOMPARE(actions.size(), 7);
@@ -210,22 +211,22 @@ private slots:
         QVERIFY(actions.at(1)->isSeparator());
         QVERIFY(actions.at(2)->isChecked()); // Playlist Order
         actions.at(3)->trigger(); // A - Z
-        QTRY_COMPARE(w.category_sort_order, QStringLiteral("asc"));
+        QTRY_COMPARE(w._channel_list->state().category_sort_order, QStringLiteral("asc"));
         QCOMPARE(w.config().value("categorySortOrder", ""), "asc");
         QCOMPARE(texts(w.sidebar).mid(3), (QStringList { "A", "a", "b" }));
         QVERIFY(w.sortMenu->actions().at(3)->isChecked());
 
         // In a category the menu sorts channels and redraws the category.
         load(w, { chan("Ch 10", "c"), chan("Ch 9", "c") });
-        w.show_channels_for("c");
+        w._channel_list->show_channels_for("c");
         emit w.sortMenu->aboutToShow();
         QCOMPARE(w.sortMenu->actions().at(0)->text(), QStringLiteral("Sort Channels"));
         w.sortMenu->actions().at(5)->trigger(); // Natural A - Z
-        QTRY_COMPARE(w.channel_sort_order, QStringLiteral("natural_asc"));
+        QTRY_COMPARE(w._channel_list->state().channel_sort_order, QStringLiteral("natural_asc"));
         QCOMPARE(texts(w.sidebar), (QStringList { "Ch 9", "Ch 10" }));
 
         // An unknown stored order checks nothing.
-        w.channel_sort_order = "sideways";
+        w._channel_list->state().channel_sort_order = "sideways";
         emit w.sortMenu->aboutToShow();
         for (QAction *a : w.sortMenu->actions())
             QVERIFY(!a->isChecked());
@@ -237,22 +238,22 @@ private slots:
         w.resize(900, 400);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w._category_scroll->restore_delay_ms = 5;
+        w._channel_list->scroll_memory().restore_delay_ms = 5;
         QList<Channel> chs;
         for (int i = 0; i < 200; ++i)
             chs << chan(QStringLiteral("c%1").arg(i), QStringLiteral("Cat %1").arg(i));
         load(w, chs);
-        w.show_categories();
+        w._channel_list->show_categories();
         QTest::qWait(10);
         QScrollBar *bar = w.sidebar->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 20);
         bar->setValue(20);
-        QCOMPARE(w._category_scroll->playlist_category_scroll, std::optional<int>(20));
+        QCOMPARE(w._channel_list->scroll_memory().playlist_category_scroll, std::optional<int>(20));
         emit w.sidebar->itemClicked(w.sidebar->item(30));
         QCOMPARE(bar->value(), 0); // a channel list opens at its top
-        w.show_categories();
+        w._channel_list->show_categories();
         QTRY_COMPARE(bar->value(), 20);
-        QTRY_VERIFY(!w._category_scroll->suppress);
+        QTRY_VERIFY(!w._channel_list->scroll_memory().suppress);
     }
 
 private:

@@ -8,6 +8,9 @@
 #include "main_window.h"
 #include "playback_controller.h"
 
+#include "channels/channel_list_controller.h"
+#include "channels/recent_menu.h"
+#include "channels/user_lists_controller.h"
 #include "menu_bar.h"
 #include "pin_prompts.h"
 #include "sources_controller.h"
@@ -48,7 +51,7 @@ QListWidgetItem *row_named(const QListWidget *list, const QString &text)
 
 QAction *recent_entry(MainWindow &w, const QString &prefix)
 {
-    w.update_recent_menu();
+    w._recent->update_recent_menu();
     for (QAction *a : w._menu_bar->recent_menu->actions())
         if (a->text().startsWith(prefix))
             return a;
@@ -69,7 +72,8 @@ class TestParentalWays : public QObject
         server_.route("/list.m3u", { .body = PLAYLIST });
         auto w = std::make_unique<MainWindow>();
         w->_sources->load_playlist_from_url(server_.url("/list.m3u"), QStringLiteral("Served"));
-        if (!QTest::qWaitFor([&] { return w->channels.size() == 2; }, 10000))
+        if (!QTest::qWaitFor(
+                [&] { return w->_channel_list->playlist().channels.size() == 2; }, 10000))
             return nullptr;
         w->_config_store->update_value("parentalPin", settings::to_std(channels::hash_pin("1234")));
         w->_config_store->update_value("protectedCategories", Json::array({ "Kids" }));
@@ -158,23 +162,26 @@ private slots:
         QVERIFY(w);
 
         // View › Recent Streams: the entry remembers its category.
-        w->add_recent_channel("Cartoons", CARTOONS);
-        QCOMPARE(settings::get_text(w->_user_lists.recent_channels[0], "category"), QString("Kids"));
+        w->_recent->add_recent_channel("Cartoons", CARTOONS);
+        QCOMPARE(
+            settings::get_text(w->_channel_list->state().user_lists.recent_channels[0], "category"),
+            QString("Kids"));
         asks_then_plays(guard, *w, [&] { recent_entry(*w, "Cartoons")->trigger(); }, "Cartoons");
         // A channel of an open category asks nothing.
         guard.prompts.log.clear();
-        w->add_recent_channel("Daily", DAILY);
+        w->_recent->add_recent_channel("Daily", DAILY);
         recent_entry(*w, "Daily")->trigger();
         QCOMPARE(guard.prompts.log, QStringList());
         QCOMPARE(w->_playback->now.channel_name, std::optional<QString>("Daily"));
 
         // A favourite of another playlist: its stored category decides, for
         // a click and for stepping to it from the one before.
-        w->_user_lists.favorites = Json::array({ Json { { "url", DAILY.toStdString() },
-                                                     { "name", "Daily" }, { "category", "News" }, { "logo", "" } },
-            Json { { "url", "http://elsewhere/toons.ts" }, { "name", "Toons" }, { "category", "Kids" },
-                { "logo", "" } } });
-        w->show_favorites();
+        w->_channel_list->state().user_lists.favorites
+            = Json::array({ Json { { "url", DAILY.toStdString() }, { "name", "Daily" },
+                                { "category", "News" }, { "logo", "" } },
+                Json { { "url", "http://elsewhere/toons.ts" }, { "name", "Toons" },
+                    { "category", "Kids" }, { "logo", "" } } });
+        w->_lists->show_favorites();
         guard.prompts.log.clear();
         emit w->sidebar->itemClicked(row_named(w->sidebar, "Daily (News)"));
         QCOMPARE(guard.prompts.log, QStringList());
@@ -187,17 +194,18 @@ private slots:
         // (Its account opens once the PIN let the click through.)
         const Json account { { "name", "Acc" }, { "username", "joe" }, { "password", "pw" },
             { "server", server_.url("").toStdString() } };
-        w->_user_lists.watch_later = Json::array({ Json { { "key", "movie:7" }, { "type", "movie" },
-            { "id", "7" }, { "name", "Film" }, { "category", "Kids" }, { "account", account } } });
-        w->show_watch_later();
+        w->_channel_list->state().user_lists.watch_later
+            = Json::array({ Json { { "key", "movie:7" }, { "type", "movie" }, { "id", "7" },
+                { "name", "Film" }, { "category", "Kids" }, { "account", account } } });
+        w->_lists->show_watch_later();
         guard.prompts.log.clear();
         guard.prompts.script = QStringList { "verify cancel" };
         emit w->sidebar->itemClicked(row_named(w->sidebar, "Film (Movie)"));
         QCOMPARE(guard.prompts.log, QStringList { ASK });
-        QVERIFY(!w->xtream_mode);
+        QVERIFY(!w->_channel_list->state().xtream_mode);
         guard.prompts.script = QStringList { "verify 1234" };
         emit w->sidebar->itemClicked(row_named(w->sidebar, "Film (Movie)"));
-        QVERIFY(w->xtream_mode);
+        QVERIFY(w->_channel_list->state().xtream_mode);
 
         // The TV guide window: a double-click on the channel's row.
         w->_tv_guide->show();
@@ -228,10 +236,9 @@ private slots:
             w->_config_store->flush_now();
         }
         MainWindow again;
-        QVERIFY(again.channels.isEmpty());
+        QVERIFY(again._channel_list->playlist().channels.isEmpty());
         again._sources->current.startup_action = QStringLiteral("lastChannel");
-        asks_then_plays(
-            guard, again, [&] { again._sources->run_startup_action(); }, "Cartoons");
+        asks_then_plays(guard, again, [&] { again._sources->run_startup_action(); }, "Cartoons");
         asks_then_plays(guard, again, [&] { recent_entry(again, "Cartoons")->trigger(); }, "Cartoons");
     }
 };

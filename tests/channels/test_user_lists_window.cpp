@@ -5,6 +5,8 @@
 #include "main_window.h"
 #include "playback_controller.h"
 
+#include "channels/channel_list_controller.h"
+#include "channels/row_menu.h"
 #include "menu_clicks.h"
 #include "pin_prompts.h"
 #include "sources_controller.h"
@@ -70,7 +72,7 @@ QStringList menu_of(MainWindow &w, QListWidgetItem *row, std::unique_ptr<QMenu> 
 {
     if (!row)
         return { "no such row" };
-    std::unique_ptr<QMenu> menu(w._build_context_menu(w.sidebar->visualItemRect(row).center()));
+    std::unique_ptr<QMenu> menu(w._row_menu->build(w.sidebar->visualItemRect(row).center()));
     if (!menu)
         return { "none" };
     QStringList out;
@@ -114,16 +116,18 @@ class TestUserListsWindow : public QObject
     {
         server_.route("/list.m3u", { .body = PLAYLIST });
         auto w = std::make_unique<MainWindow>();
-        w->_search_pipeline->debounce_timer.setInterval(20);
+        w->_channel_list->search_pipeline().debounce_timer.setInterval(20);
         w->_sources->load_playlist_from_url(server_.url("/list.m3u"), QStringLiteral("Served"));
-        if (!QTest::qWaitFor([&] { return w->channels.size() == 4; }, 10000)) {
-            for (const Channel &c : w->channels)
+        if (!QTest::qWaitFor(
+                [&] { return w->_channel_list->playlist().channels.size() == 4; }, 10000)) {
+            for (const Channel &c : w->_channel_list->playlist().channels)
                 qWarning() << c.name().value_or("-") << c.url();
-            qWarning() << "loaded" << w->channels.size() << w->categories
+            qWarning() << "loaded" << w->_channel_list->playlist().channels.size()
+                       << w->_channel_list->playlist().categories
                        << static_cast<RecordingPrompts &>(Prompts::current()).seen;
             return nullptr;
         }
-        w->show_categories();
+        w->_channel_list->show_categories();
         return w;
     }
 
@@ -326,7 +330,7 @@ private slots:
         QVERIFY(w);
         set_pin(*w, "1234");
         w->_config_store->update_value("protectedCategories", Json::array({ "Kids" }));
-        w->show_categories();
+        w->_channel_list->show_categories();
         QCOMPARE(texts(w->sidebar),
             (QStringList { "Favorite Streams", "Recent Streams", "Watch Later", "News",
                 QString::fromUtf8("🔒 Kids"), "Sport" }));
@@ -334,18 +338,18 @@ private slots:
         // A protected category asks first: cancel stays, the PIN opens.
         guard.prompts.script = QStringList { "verify cancel" };
         emit w->sidebar->itemClicked(row_named(w->sidebar, QString::fromUtf8("🔒 Kids")));
-        QVERIFY(w->showing_categories);
+        QVERIFY(w->_channel_list->state().showing_categories);
         QCOMPARE(guard.prompts.log, QStringList { "verify|Enter PIN to access this category:" });
         guard.prompts.script = QStringList { "verify 1234" };
         emit w->sidebar->itemClicked(row_named(w->sidebar, QString::fromUtf8("🔒 Kids")));
-        QCOMPARE(w->current_category, std::optional<QString>("Kids"));
+        QCOMPARE(w->_channel_list->state().current_category, std::optional<QString>("Kids"));
         QTRY_COMPARE(texts(w->sidebar), (QStringList { "Cartoons", "Puppets" }));
 
         // A favourite of a locked channel asks before it plays.
         choose(*w, row_named(w->sidebar, "Cartoons"), "Add to Favorites");
-        w->show_categories();
+        w->_channel_list->show_categories();
         emit w->sidebar->itemClicked(row_named(w->sidebar, "Favorite Streams"));
-        QVERIFY(w->showing_favorites);
+        QVERIFY(w->_channel_list->state().showing_favorites);
         guard.prompts.log.clear();
         guard.prompts.script = QStringList { "verify cancel" };
         emit w->sidebar->itemClicked(row_named(w->sidebar, "Cartoons (Kids)"));
@@ -356,7 +360,7 @@ private slots:
         QCOMPARE(w->_playback->now.channel_name, std::optional<QString>("Cartoons"));
 
         // Star and lock marks follow the menu.
-        w->show_categories();
+        w->_channel_list->show_categories();
         choose(*w, row_named(w->sidebar, "Sport"), "Star Category");
         QCOMPARE(w->sidebar->item(3)->text(), QString::fromUtf8("⭐ Sport"));
         guard.prompts.script = QStringList { "verify 1234" };
@@ -386,16 +390,16 @@ private slots:
                 view_favorites = a;
         QVERIFY(view_favorites);
         view_favorites->trigger();
-        QVERIFY(w->showing_favorites);
+        QVERIFY(w->_channel_list->state().showing_favorites);
         QCOMPARE(texts(w->sidebar), QStringList { "(No favorites yet)" });
         QCOMPARE(w->windowTitle(), QString("Favorites"));
 
-        w->show_channels_for("News");
+        w->_channel_list->show_channels_for("News");
         QTRY_COMPARE(texts(w->sidebar), QStringList { "Daily" });
         choose(*w, w->sidebar->item(0), "Add to Favorites");
         QCOMPARE(
             guard.prompts.seen, QStringList { "information|Favorites|Added to favorites:\nDaily" });
-        QCOMPARE(w->_user_lists.favorites,
+        QCOMPARE(w->_channel_list->state().user_lists.favorites,
             Json::array({ Json { { "url", "http://127.0.0.1:9/daily.ts" }, { "name", "Daily" },
                 { "category", "News" }, { "logo", "http://127.0.0.1:9/news.png" } } }));
         // The menu now offers the removal; adding again changes nothing.
@@ -403,15 +407,16 @@ private slots:
             (QStringList {
                 "Remove from Favorites", "TV Guide", "-", "Copy Stream URL", "Copy Stream Title" }));
         w->_lists->add_to_favorites("http://127.0.0.1:9/daily.ts", QString("Other"));
-        QCOMPARE(w->_user_lists.favorites.size(), std::size_t(1));
+        QCOMPARE(w->_channel_list->state().user_lists.favorites.size(), std::size_t(1));
         QCOMPARE(guard.prompts.seen.size(), 1);
 
         // A stream no playlist knows: the address as its name, the default logo.
-        w->show_favorites();
+        w->_lists->show_favorites();
         w->_lists->add_to_favorites("http://elsewhere/x.ts");
-        QCOMPARE(settings::get_text(w->_user_lists.favorites[1], "name"),
+        QCOMPARE(settings::get_text(w->_channel_list->state().user_lists.favorites[1], "name"),
             QString("http://elsewhere/x.ts"));
-        QCOMPARE(settings::get_text(w->_user_lists.favorites[1], "logo"), w->default_icon_path);
+        QCOMPARE(settings::get_text(w->_channel_list->state().user_lists.favorites[1], "logo"),
+            w->default_icon_path);
         QCOMPARE(texts(w->sidebar), (QStringList { "Daily (News)", "http://elsewhere/x.ts" }));
         QCOMPARE(w->sidebar->item(0)->data(ROLE_RAW_NAME), QVariant("Daily"));
 
@@ -419,7 +424,8 @@ private slots:
         w->_config_store->flush_now();
         {
             MainWindow again;
-            QCOMPARE(again._user_lists.favorites, w->_user_lists.favorites);
+            QCOMPARE(again._channel_list->state().user_lists.favorites,
+                w->_channel_list->state().user_lists.favorites);
         }
         // Removing from the view's menu draws it again; a click plays.
         choose(*w, w->sidebar->item(1), "Remove from Favorites");
@@ -450,7 +456,7 @@ private slots:
         QVERIFY(saved.contains("movie:7"));
         QVERIFY(!saved.contains("s3cret"));
 
-        w.show_watch_later();
+        w._lists->show_watch_later();
         QCOMPARE(texts(w.sidebar), (QStringList { "Film (Movie)", "Show (Series)" }));
         QCOMPARE(w.windowTitle(), QString("Watch Later"));
         // Removing with no key before any menu: nothing to remove.
@@ -460,7 +466,8 @@ private slots:
             QStringList { "warning|Watch Later|Entry not found; nothing removed." });
         // The menu remembers its entry; an empty key falls back to it.
         QCOMPARE(menu_of(w, w.sidebar->item(1)), QStringList { "Remove from Watch Later" });
-        QCOMPARE(settings::get_text(*w._user_lists.current_watch_later_entry, "key"),
+        QCOMPARE(settings::get_text(
+                     *w._channel_list->state().user_lists.current_watch_later_entry, "key"),
             QString("series:45"));
         w._lists->remove_from_watch_later();
         QCOMPARE(texts(w.sidebar), QStringList { "Film (Movie)" });
@@ -470,8 +477,8 @@ private slots:
         // A stored entry without any id: warned, removed, nothing opened.
         w._config_store->update_value("watchLater",
             Json::parse(R"([{"type": "movie", "name": "Lost"}, 5, {"key": "k2", "id": 3}])"));
-        w._user_lists.watch_later = w._lists->stored_watch_later();
-        w.show_watch_later();
+        w._channel_list->state().user_lists.watch_later = w._lists->stored_watch_later();
+        w._lists->show_watch_later();
         QCOMPARE(texts(w.sidebar), (QStringList { "Lost (Movie)", "k2 (Item)" }));
         guard.prompts.seen.clear();
         emit w.sidebar->itemClicked(w.sidebar->item(0));
@@ -492,7 +499,7 @@ private slots:
                 Json { { "name", "Acc" }, { "username", "joe" }, { "password", "pw" },
                     { "server", "http://other.example" } } } };
         w._lists->ensure_xtream_account_for_entry(entry);
-        QVERIFY(w.xtream_mode);
+        QVERIFY(w._channel_list->state().xtream_mode);
         QCOMPARE(settings::get_text(*w._xtream_controller->account(), "server"),
             QString("http://other.example"));
         const Json saved = w._xtream_controller->saved_accounts();
@@ -501,7 +508,7 @@ private slots:
         // The same server and user already open: no reload.
         w._xtream_controller->show_root();
         w._lists->ensure_xtream_account_for_entry(entry);
-        QCOMPARE(w.xtream_level, QString("root"));
+        QCOMPARE(w._channel_list->state().xtream_level, QString("root"));
     }
 
     // Two copies on one settings folder: each one's additions survive the
@@ -521,8 +528,10 @@ private slots:
         };
         const auto holds = [](const MainWindow &w, const QString &tag, int id) {
             const std::string key = "movie:" + std::to_string(id);
-            return channels::is_favorite(w._user_lists.favorites, "http://x/" + tag)
-                && std::any_of(w._user_lists.watch_later.begin(), w._user_lists.watch_later.end(),
+            return channels::is_favorite(
+                       w._channel_list->state().user_lists.favorites, "http://x/" + tag)
+                && std::any_of(w._channel_list->state().user_lists.watch_later.begin(),
+                    w._channel_list->state().user_lists.watch_later.end(),
                     [&](const Json &e) {
                         return settings::get_text(e, "key").toStdString() == key;
                     })
@@ -558,14 +567,14 @@ private slots:
         MainWindow w;
         const Json account { { "name", "Acc" }, { "username", "joe" }, { "password", "" },
             { "server", "http://127.0.0.1:9" } };
-        w._user_lists.watch_later = Json::array({ Json { { "key", "movie:7" }, { "type", "movie" },
-            { "id", "7" }, { "name", "Film" }, { "account", account } } });
-        w.show_watch_later();
+        w._channel_list->state().user_lists.watch_later = Json::array({ Json { { "key", "movie:7" },
+            { "type", "movie" }, { "id", "7" }, { "name", "Film" }, { "account", account } } });
+        w._lists->show_watch_later();
         emit w.sidebar->itemClicked(w.sidebar->item(0));
         QCOMPARE(guard.prompts.seen,
             QStringList { "warning|Watch Later|The password of the account 'Acc' is not "
                           "available. Enter it again with Edit in Manage Playlists." });
-        QVERIFY(!w.xtream_mode);
+        QVERIFY(!w._channel_list->state().xtream_mode);
     }
 
     void row_menus()
@@ -592,10 +601,10 @@ private slots:
         // Category list: pseudo rows get nothing, categories their three entries.
         QCOMPARE(menu_of(*w, row_named(w->sidebar, "Watch Later")), QStringList { "none" });
         QCOMPARE(menu_of(*w, row_named(w->sidebar, "News")), category_entries);
-        QCOMPARE(w->_build_context_menu(QPoint(5, 5000)), nullptr);
+        QCOMPARE(w->_row_menu->build(QPoint(5, 5000)), nullptr);
 
         // Channels: a copyable address, and one that is not.
-        w->show_channels_for("Kids");
+        w->_channel_list->show_channels_for("Kids");
         QTRY_COMPARE(w->sidebar->count(), 2);
         QCOMPARE(menu_of(*w, row_named(w->sidebar, "Cartoons")), channel_entries);
         QCOMPARE(menu_of(*w, row_named(w->sidebar, "Puppets")), channel_entries);
@@ -617,7 +626,7 @@ private slots:
         QCOMPARE(menu_of(*w, row_named(w->sidebar, "header")), QStringList { "none" });
 
         // Search hits: a category hit gets the category entries.
-        w->show_categories();
+        w->_channel_list->show_categories();
         w->searchEdit->setText("kid");
         QTRY_VERIFY(row_named(w->sidebar, QString::fromUtf8("📁 Kids")));
         QCOMPARE(menu_of(*w, row_named(w->sidebar, QString::fromUtf8("📁 Kids"))), category_entries);
@@ -626,7 +635,7 @@ private slots:
         // Decorated titles copy clean.
         auto *decorated = new QListWidgetItem(QString::fromUtf8("⭐ 🔒 Special"));
         decorated->setData(ROLE_DATA, QString("rtsp://cam/1"));
-        w->show_channels_for("News");
+        w->_channel_list->show_channels_for("News");
         w->sidebar->addItem(decorated);
         choose(*w, decorated, "Copy Stream Title");
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("Special"));
@@ -643,9 +652,9 @@ private slots:
             w->sidebar->addItem(row);
             return row;
         };
-        w->showing_categories = true;
-        w->xtream_level = "category_list";
-        w->xtream_current_kind = "live";
+        w->_channel_list->state().showing_categories = true;
+        w->_channel_list->state().xtream_level = "category_list";
+        w->_channel_list->state().xtream_current_kind = "live";
         QCOMPARE(menu_of(*w, add("Cat", xtream_cat_target("live", 12, " Cat "), QVariant())),
             category_entries);
         choose(*w, row_named(w->sidebar, "Cat"), "Star Category");
@@ -659,8 +668,8 @@ private slots:
             QStringList { "none" });
 
         const QVariantMap account = settings::to_variant(*w->_xtream_controller->account()).toMap();
-        w->showing_categories = false;
-        w->xtream_level = "items";
+        w->_channel_list->state().showing_categories = false;
+        w->_channel_list->state().xtream_level = "items";
         // A live item without a stored address gets one built, ".ts" last.
         QCOMPARE(menu_of(*w,
                      add("Live", QString(),
@@ -676,7 +685,7 @@ private slots:
                     QVariantMap { { "kind", "live" }, { "id", 42 }, { "account", "not a map" } })),
             QStringList { "none" });
         // Films and series: copy entries only.
-        w->xtream_current_kind = "vod";
+        w->_channel_list->state().xtream_current_kind = "vod";
         QCOMPARE(menu_of(*w,
                      add("Film", QVariant(),
                          QVariantMap {
@@ -685,7 +694,7 @@ private slots:
         choose(*w, row_named(w->sidebar, "Film"), "Copy Stream URL");
         QCOMPARE(QGuiApplication::clipboard()->text(),
             QString("http://tv.example:8080/movie/joe/pw/9.mp4"));
-        w->xtream_current_kind = "series";
+        w->_channel_list->state().xtream_current_kind = "series";
         QCOMPARE(
             menu_of(*w, add("Show", QVariant(), QVariantMap { { "kind", "series" }, { "id", 3 } })),
             QStringList { "Copy Stream Title" });
@@ -702,40 +711,42 @@ private slots:
             "News", "Kids", "Sport" };
 
         // Over the category list: back to it; a second Back draws it again.
-        w->show_favorites();
+        w->_lists->show_favorites();
         w->backButton->click();
         QCOMPARE(texts(w->sidebar), category_list);
-        QVERIFY(!w->showing_favorites && !w->_user_lists.previous_view_state);
-        w->show_watch_later();
-        w->show_favorites(); // the last view's place is the one remembered
+        QVERIFY(!w->_channel_list->state().showing_favorites
+            && !w->_channel_list->state().user_lists.previous_view_state);
+        w->_lists->show_watch_later();
+        w->_lists->show_favorites(); // the last view's place is the one remembered
         w->backButton->click();
-        QVERIFY(!w->showing_favorites && !w->showing_watch_later);
+        QVERIFY(!w->_channel_list->state().showing_favorites
+            && !w->_channel_list->state().showing_watch_later);
         w->backButton->click();
         QCOMPARE(texts(w->sidebar), category_list);
 
         // Over a category: back to its channels.
-        w->show_channels_for("Kids");
-        w->show_recent_channels();
+        w->_channel_list->show_channels_for("Kids");
+        w->_lists->show_recent_channels();
         QCOMPARE(texts(w->sidebar), QStringList { "(No recent channels yet)" });
         w->backButton->click();
-        QCOMPARE(w->current_category, std::optional<QString>("Kids"));
+        QCOMPARE(w->_channel_list->state().current_category, std::optional<QString>("Kids"));
         QTRY_COMPARE(texts(w->sidebar), (QStringList { "Cartoons", "Puppets" }));
 
         // Over search results: the search comes back.
-        w->show_categories();
+        w->_channel_list->show_categories();
         w->searchEdit->setText("goal");
         QTRY_COMPARE(texts(w->sidebar), QStringList { "Goals (Sport)" });
-        w->show_favorites();
+        w->_lists->show_favorites();
         QCOMPARE(texts(w->sidebar), QStringList { "(No favorites yet)" });
         w->backButton->click();
         QCOMPARE(w->searchEdit->text(), QString("goal"));
         QTRY_COMPARE(texts(w->sidebar), QStringList { "Goals (Sport)" });
 
         // A search typed in a list view: its hits are search hits.
-        w->show_favorites();
+        w->_lists->show_favorites();
         w->searchEdit->setText("daily");
         QTRY_COMPARE(texts(w->sidebar), QStringList { "Daily (News)" });
-        QVERIFY(!w->showing_favorites);
+        QVERIFY(!w->_channel_list->state().showing_favorites);
         w->searchEdit->clear();
         QTRY_COMPARE(texts(w->sidebar), category_list);
 
@@ -744,7 +755,7 @@ private slots:
         w->searchEdit->setText("kid");
         QTRY_VERIFY(row_named(w->sidebar, QString::fromUtf8("📁 Kids")));
         emit w->sidebar->itemClicked(row_named(w->sidebar, QString::fromUtf8("📁 Kids")));
-        QCOMPARE(w->current_category, std::optional<QString>("Kids"));
+        QCOMPARE(w->_channel_list->state().current_category, std::optional<QString>("Kids"));
         QCOMPARE(w->searchEdit->text(), QString());
         w->backButton->click();
         QCOMPARE(w->searchEdit->text(), QString("kid"));
@@ -759,21 +770,21 @@ private slots:
         QVERIFY(w);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->show_channels_for("Kids");
+        w->_channel_list->show_channels_for("Kids");
         QVERIFY(menuclicks::choose_in_bar(*w, "View", { "View Favorites" }));
-        QVERIFY(w->showing_favorites);
+        QVERIFY(w->_channel_list->state().showing_favorites);
         // The key reaches the window from the focused video.
         w->videoWidget->setFocus();
         QTest::keyClick(w->videoWidget, Qt::Key_Backspace);
-        QVERIFY(!w->showing_favorites);
-        QCOMPARE(w->current_category, std::optional<QString>("Kids"));
+        QVERIFY(!w->_channel_list->state().showing_favorites);
+        QCOMPARE(w->_channel_list->state().current_category, std::optional<QString>("Kids"));
         QTRY_COMPARE(texts(w->sidebar), (QStringList { "Cartoons", "Puppets" }));
         // The channel list leaves the key to the window too.
-        w->show_watch_later();
+        w->_lists->show_watch_later();
         w->sidebar->setFocus();
         QTest::keyClick(w->sidebar, Qt::Key_Backspace);
-        QVERIFY(!w->showing_watch_later);
-        QCOMPARE(w->current_category, std::optional<QString>("Kids"));
+        QVERIFY(!w->_channel_list->state().showing_watch_later);
+        QCOMPARE(w->_channel_list->state().current_category, std::optional<QString>("Kids"));
         // In the search box it edits the text and steps nowhere.
         w->searchEdit->setText("kid");
         w->searchEdit->setFocus();

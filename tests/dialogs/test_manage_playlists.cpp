@@ -9,6 +9,7 @@
 
 #include "add_playlist_dialog.h"
 #include "app_constants.h"
+#include "channels/channel_list_controller.h"
 #include "config_store.h"
 #include "config_values.h"
 #include "credential_store.h"
@@ -208,7 +209,7 @@ private slots:
             }
             // The same name replaced the first address.
             QCOMPARE(rows(d->playlist_list), QStringList({ "Empty", "Gone", "News" }));
-            QTRY_COMPARE(w.channels.size(), 2);
+            QTRY_COMPARE(w._channel_list->playlist().channels.size(), 2);
             const Json entry = saved(w)["News"];
             QCOMPARE(entry["value"], server_->url("/list.m3u").toStdString());
             QStringList keys;
@@ -282,7 +283,7 @@ private slots:
             for (int i = 0; i < cases.size(); ++i) {
                 const QString name = "Typed " + QString::number(i);
                 prompts_.boxes.clear();
-                w.channels.clear();
+                w._channel_list->playlist().channels.clear();
                 bool stayed_open = false;
                 when_modal("Add Playlist", [&](QDialog *add) {
                     auto *a = qobject_cast<AddPlaylistDialog *>(add);
@@ -300,7 +301,7 @@ private slots:
                     QVERIFY(!saved(w).contains(name.toStdString()));
                     continue;
                 }
-                QTRY_COMPARE(w.channels.size(), 2);
+                QTRY_COMPARE(w._channel_list->playlist().channels.size(), 2);
                 QCOMPARE(prompts_.boxes, QStringList());
                 const Json entry = saved(w)[name.toStdString()];
                 QCOMPARE(entry["mode"], "file");
@@ -349,7 +350,7 @@ private slots:
             QCOMPARE(saved(w)["Sports & News"]["value"],
                 QDir(dir).filePath("Sports_News.m3u8").toStdString());
             QCOMPARE(saved(w)["Sports & News"]["mode"], "file");
-            QTRY_COMPARE(w.channels.size(), 2);
+            QTRY_COMPARE(w._channel_list->playlist().channels.size(), 2);
             add_file(d, "Sports & News");
             QCOMPARE(saved(w)["Sports & News"]["value"],
                 QDir(dir).filePath("Sports_News_1.m3u8").toStdString());
@@ -470,7 +471,7 @@ private slots:
         // Remove: another playlist changes nothing in the window; the open
         // one is unloaded.
         w._sources->load_playlist_from_file(file, QStringLiteral("F"));
-        QTRY_COMPARE(w.channels.size(), 2);
+        QTRY_COMPARE(w._channel_list->playlist().channels.size(), 2);
         QCOMPARE(w.windowTitle(), QStringLiteral("F"));
         prompts_.boxes.clear();
         when_modal("Manage Playlists", [&](QDialog *dialog) {
@@ -482,7 +483,7 @@ private slots:
             prompts_.answer = QMessageBox::Yes;
             QTest::mouseClick(d->remove_button, Qt::LeftButton);
             QVERIFY(!saved(w).contains("C"));
-            QCOMPARE(w.channels.size(), 2);
+            QCOMPARE(w._channel_list->playlist().channels.size(), 2);
             select(d->playlist_list, "F");
             QTest::mouseClick(d->remove_button, Qt::LeftButton);
             QCOMPARE(rows(d->playlist_list), QStringList({ "B" }));
@@ -494,7 +495,7 @@ private slots:
                 "question|Confirm Remove|Remove playlist 'F'?",
                 "information|Playlist Removed|The playlist was removed and unloaded from the "
                 "player." }));
-        QVERIFY(w.channels.isEmpty());
+        QVERIFY(w._channel_list->playlist().channels.isEmpty());
         QCOMPARE(w.sidebar->count(), 0);
         QCOMPARE(settings::get_text(w.config(), "lastPlaylistURL"), QString());
         QVERIFY(w._sources->current.source.isEmpty());
@@ -616,7 +617,7 @@ private slots:
             QVERIFY(!d->isVisible());
         });
         open_by_keys(w);
-        QVERIFY(w.xtream_mode);
+        QVERIFY(w._channel_list->state().xtream_mode);
         QCOMPARE(w._sources->header()->_playlist_full_name, QStringLiteral("Home"));
 
         // Remove asks first.
@@ -649,7 +650,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w._config_store->credentials()->unavailable(), 20000);
         // What the start-up replay runs once the store has answered or given up.
         w._sources->run_startup_action();
-        QVERIFY(!w.xtream_mode);
+        QVERIFY(!w._channel_list->state().xtream_mode);
         for (const QString &box : prompts_.boxes)
             QVERIFY2(!box.contains("are required"), qPrintable(box));
 
@@ -675,7 +676,7 @@ private slots:
             double_click(d->xtream_list, "Home");
         });
         open_by_keys(w);
-        QVERIFY(w.xtream_mode);
+        QVERIFY(w._channel_list->state().xtream_mode);
         QCOMPARE(w._xtream_controller->saved_accounts()[0]["password"], "s3cret");
         w._config_store->flush_now();
         QVERIFY(
@@ -781,7 +782,7 @@ private slots:
             click_ok(a);
         });
         w._source_dialogs->import_playlist();
-        QVERIFY(w.xtream_mode);
+        QVERIFY(w._channel_list->state().xtream_mode);
         const Json accounts = w._xtream_controller->saved_accounts();
         QCOMPARE(accounts.size(), 1u);
         QCOMPARE(accounts[0]["name"], srv.toStdString());
@@ -795,8 +796,8 @@ private slots:
             click_ok(a);
         });
         w._source_dialogs->import_playlist();
-        QTRY_COMPARE(w.channels.size(), 2);
-        QVERIFY(!w.xtream_mode);
+        QTRY_COMPARE(w._channel_list->playlist().channels.size(), 2);
+        QVERIFY(!w._channel_list->state().xtream_mode);
         QCOMPARE(saved(w)["Imported"]["mode"], "url");
         QCOMPARE(prompts_.boxes, QStringList());
     }

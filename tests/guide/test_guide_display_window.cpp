@@ -5,6 +5,8 @@
 // opened from the channel list's menu, from the video menu and from the View
 // menu for the playing channel.
 
+#include "channels/channel_list_controller.h"
+#include "channels/row_menu.h"
 #include "main_window.h"
 #include "menu_bar.h"
 #include "playback_controller.h"
@@ -151,7 +153,7 @@ void click(MainWindow &w, const QString &text)
 bool choose_row_entry(MainWindow &w, QListWidgetItem *row, const QString &entry)
 {
     const QPoint pos = w.sidebar->visualItemRect(row).center();
-    QMenu *menu = w._build_context_menu(pos);
+    QMenu *menu = w._row_menu->build(pos);
     if (!menu)
         return false;
     bool found = false;
@@ -219,10 +221,11 @@ struct PlaylistFixture
         w->show();
         w->_guide->set_clock([this] { return clock; });
         w->_sources->load_playlist_from_url(url, QStringLiteral("News"));
-        QTRY_COMPARE_WITH_TIMEOUT(w->channels.size(), 3 + fillers, WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            w->_channel_list->playlist().channels.size(), 3 + fillers, WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(w->_guide->_epg_indices.contains("playlist::News"), WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(w->_guide->_epg_workers.isEmpty(), WAIT_MS);
-        w->show_channels_for("News");
+        w->_channel_list->show_channels_for("News");
         QTRY_COMPARE_WITH_TIMEOUT(w->sidebar->count(), 3 + fillers, WAIT_MS);
     }
     void set_offset(int offset)
@@ -345,7 +348,7 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
         QVERIFY(!w.sidebar->item(1)->icon().isNull());
     // Nothing is refreshed while categories are shown.
     f.clock = half_past(f.spec, today(12));
-    w.show_categories();
+    w._channel_list->show_categories();
     w._guide_display->on_minute_timer();
     for (int i = 0; i < w.sidebar->count(); ++i)
         QVERIFY(!card_of(w, i));
@@ -498,9 +501,11 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         w._xtream_controller->load_account("Home", "joe", "pw", fake.server_url());
         QTRY_VERIFY_WITH_TIMEOUT(w._guide->_epg_indices.contains("xtream::Home"), WAIT_MS);
         click(w, "LIVE TV");
-        QTRY_COMPARE_WITH_TIMEOUT(w.xtream_level, QStringLiteral("category_list"), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            w._channel_list->state().xtream_level, QStringLiteral("category_list"), WAIT_MS);
         click(w, "News");
-        QTRY_COMPARE_WITH_TIMEOUT(w.xtream_level, QStringLiteral("items"), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            w._channel_list->state().xtream_level, QStringLiteral("items"), WAIT_MS);
         QTRY_COMPARE_WITH_TIMEOUT(w.sidebar->count(), 3, WAIT_MS);
         QListWidgetItem *alpha = row_named(w, "Alpha");
         QTRY_VERIFY_WITH_TIMEOUT(card_of(w, w.sidebar->row(alpha)), WAIT_MS);
@@ -553,10 +558,12 @@ void TestGuideDisplayWindow::xtream_live_rows_and_video_menu()
         // Films never get cards, and there the panel has no guide source.
         w._xtream_controller->show_root();
         click(w, "MOVIES");
-        QTRY_COMPARE_WITH_TIMEOUT(w.xtream_level, QStringLiteral("category_list"), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            w._channel_list->state().xtream_level, QStringLiteral("category_list"), WAIT_MS);
         click(w, "Films");
         QTRY_COMPARE_WITH_TIMEOUT(w.sidebar->count(), 1, WAIT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(w.xtream_level, QStringLiteral("items"), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            w._channel_list->state().xtream_level, QStringLiteral("items"), WAIT_MS);
         w._guide_display->refresh_visible();
         QVERIFY(!card_of(w, 0));
         prompts.prompts.seen.clear();
@@ -582,20 +589,26 @@ void TestGuideDisplayWindow::replayed_entry_keeps_its_offset()
     w._playback->play_single_source(
         "http://127.0.0.1:9/s", "", QString("S"), std::nullopt, QString("live"), stored);
     QCOMPARE(w._guide_display->live_context()["offset"].get<int>(), 4);
-    QCOMPARE(w._user_lists.recent_channels[0]["epg_ctx"]["offset"].get<int>(), 4);
+    QCOMPARE(
+        w._channel_list->state().user_lists.recent_channels[0]["epg_ctx"]["offset"].get<int>(), 4);
     // A context without one takes its account's, and the recent entry keeps it.
     settings::Json fresh = stored;
     fresh.erase("offset");
     w._playback->play_single_source(
         "http://127.0.0.1:9/t", "", QString("T"), std::nullopt, QString("live"), fresh);
-    QCOMPARE(w._user_lists.recent_channels[0]["epg_ctx"]["offset"].get<int>(), 1);
-    QCOMPARE(w._user_lists.recent_channels[0]["epg_ctx"]["tvg_name"].get<std::string>(), "S");
+    QCOMPARE(
+        w._channel_list->state().user_lists.recent_channels[0]["epg_ctx"]["offset"].get<int>(), 1);
+    QCOMPARE(w._channel_list->state()
+                 .user_lists.recent_channels[0]["epg_ctx"]["tvg_name"]
+                 .get<std::string>(),
+        "S");
     // A film ends the live channel's context; its recent entry carries none.
     w._playback->play_single_source(
         "http://127.0.0.1:9/m", "", QString("M"), std::nullopt, QString("movie"));
     QVERIFY(!guide::is_context(w._guide_display->live_context()));
-    QVERIFY(!w._user_lists.recent_channels[0].contains("epg_ctx"));
-    QCOMPARE(w._user_lists.recent_channels[1]["epg_ctx"]["offset"].get<int>(), 1);
+    QVERIFY(!w._channel_list->state().user_lists.recent_channels[0].contains("epg_ctx"));
+    QCOMPARE(
+        w._channel_list->state().user_lists.recent_channels[1]["epg_ctx"]["offset"].get<int>(), 1);
     w.close();
 }
 
@@ -672,15 +685,18 @@ void TestGuideDisplayWindow::xtream_live_channel_finds_its_guide_by_id()
         w._xtream_controller->load_account("Home", "joe", "pw", fake.server_url());
         QTRY_VERIFY_WITH_TIMEOUT(w._guide->_epg_indices.contains("xtream::Home"), WAIT_MS);
         click(w, "LIVE TV");
-        QTRY_COMPARE_WITH_TIMEOUT(w.xtream_level, QStringLiteral("category_list"), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            w._channel_list->state().xtream_level, QStringLiteral("category_list"), WAIT_MS);
         click(w, "News");
-        QTRY_COMPARE_WITH_TIMEOUT(w.xtream_level, QStringLiteral("items"), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            w._channel_list->state().xtream_level, QStringLiteral("items"), WAIT_MS);
         QTRY_COMPARE_WITH_TIMEOUT(w.sidebar->count(), 1, WAIT_MS);
         QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
         mouse_click_row(w, "News 1 HD");
         QVERIFY(started.wait(20000) || started.count() > 0);
 
-        const settings::Json stored = w._user_lists.recent_channels[0]["epg_ctx"];
+        const settings::Json stored
+            = w._channel_list->state().user_lists.recent_channels[0]["epg_ctx"];
         QCOMPARE(stored["stream_id"], settings::Json(31));
         QCOMPARE(stored["account"]["name"], settings::Json("Home"));
         QCOMPARE(stored["tvg_id"], settings::Json("news1.example"));

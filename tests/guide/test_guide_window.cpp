@@ -5,6 +5,7 @@
 // guide download from Manage Playlists leaves the good guide, its index and
 // the now-playing cards in place, and the status line says why it failed.
 
+#include "channels/channel_list_controller.h"
 #include "main_window.h"
 #include "sources_controller.h"
 #include "temp_home.h"
@@ -93,7 +94,7 @@ void TestGuideWindow::playlist_brings_its_guide_index()
         MainWindow window;
         window.show();
         window._sources->load_playlist_from_url(url, QStringLiteral("News"));
-        QTRY_COMPARE(window.channels.size(), 2);
+        QTRY_COMPARE(window._channel_list->playlist().channels.size(), 2);
         QCOMPARE(window._guide->current_key(), std::optional<QString>(key));
         // Built in the background, then installed.
         QTRY_VERIFY_WITH_TIMEOUT(window._guide->_epg_indices.contains(key), 30000);
@@ -113,7 +114,7 @@ void TestGuideWindow::playlist_brings_its_guide_index()
     MainWindow again;
     again.show();
     again._sources->load_playlist_from_url(url, QStringLiteral("News"));
-    QTRY_COMPARE(again.channels.size(), 2);
+    QTRY_COMPARE(again._channel_list->playlist().channels.size(), 2);
     QVERIFY(again._guide->_epg_indices.contains(key));
     QVERIFY(again._guide->_epg_workers.isEmpty());
     QCOMPARE(again._guide->_epg_now_info("Zero", QStringLiteral("ch0.example"))->title,
@@ -199,8 +200,8 @@ void TestGuideWindow::broken_download_keeps_the_guide()
     auto open = [&url](MainWindow &w) {
         w.show();
         w._sources->load_playlist_from_url(url, QStringLiteral("News"));
-        QTRY_COMPARE(w.channels.size(), 1);
-        w.show_channels_for("News");
+        QTRY_COMPARE(w._channel_list->playlist().channels.size(), 1);
+        w._channel_list->show_channels_for("News");
         QTRY_COMPARE(w.sidebar->count(), 1);
     };
 

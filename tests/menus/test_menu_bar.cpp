@@ -6,6 +6,7 @@
 // record of the open video menu.
 
 #include "main_window.h"
+#include "channels/recent_menu.h"
 #include "menu_bar.h"
 #include "menu_clicks.h"
 #include "playback_controller.h"
@@ -622,12 +623,12 @@ void TestMenuBar::recent_streams_menu_lists_the_stored_list()
         QVariantMap({ { "url", "http://h/1" }, { "name", "Rock & Pop" } }));
 
     // A new playback goes first and moves the suffix with it.
-    w.add_recent_channel("Jazz", "http://h/4");
+    w._recent->add_recent_channel("Jazz", "http://h/4");
     QCOMPARE(entries(w._menu_bar->recent_menu),
         QStringList({ "Jazz (Last played)", "Rock && Pop", "http://h/2", "http://h/3" }));
     const int before = object_count(w);
     for (int i = 0; i < 50; ++i)
-        w.update_recent_menu();
+        w._recent->update_recent_menu();
     QCOMPARE(object_count(w), before);
 }
 

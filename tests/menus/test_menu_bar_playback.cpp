@@ -10,6 +10,7 @@
 #include "player_controls.h"
 #include "recorder.h"
 
+#include "channels/channel_list_controller.h"
 #include "clips.h"
 #include "loopback_server.h"
 #include "menu_bar.h"
@@ -100,7 +101,7 @@ class TestMenuBarPlayback : public QObject
         auto *item = new QListWidgetItem(name, window->sidebar);
         item->setData(Qt::UserRole, url);
         item->setData(Qt::UserRole + 1, name);
-        window->channels << Channel(name, url, std::nullopt);
+        window->_channel_list->playlist().channels << Channel(name, url, std::nullopt);
     }
 
     // Waits for the confirmed start of whatever `start` asks the player for.
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(player());
         player()->set_property("ao", "null");
-        window->showing_categories = false; // a channel view
+        window->_channel_list->state().showing_categories = false; // a channel view
         window->sidebar->clear();
         add_row("Live", server->url("/live.ts"));
         add_row("Film", server->url("/film.mp4"));

@@ -8,6 +8,7 @@
 #include "main_window.h"
 #include "playback_controller.h"
 
+#include "channels/channel_list_controller.h"
 #include "clips.h"
 #include "config_json.h"
 #include "fullscreen_keys.h"
@@ -290,7 +291,7 @@ private slots:
 
     void screenshot_and_channel_buttons()
     {
-        window->showing_categories = false;
+        window->_channel_list->state().showing_categories = false;
         window->sidebar->clear();
         for (const char *name : { "One", "Two" }) {
             auto *item = new QListWidgetItem(QString::fromLatin1(name), window->sidebar);

@@ -6,6 +6,8 @@
 // dropped file and an address typed into Open Stream; a minimised window
 // draws no frame; the shortcut letters pressed in the channel list.
 
+#include "channels/channel_list_controller.h"
+#include "channels/recent_menu.h"
 #include "main_window.h"
 #include "menu_bar.h"
 #include "network_controller.h"
@@ -147,7 +149,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(window->videoWidget->player);
         window->videoWidget->player->set_property("ao", "null");
-        window->showing_categories = false; // a channel view
+        window->_channel_list->state().showing_categories = false; // a channel view
         window->sidebar->clear();
         add_channel(window->sidebar, "Alpha", server->url("/a.ts"));
         add_channel(window->sidebar, "News: 24/7", server->url("/b.ts"));
@@ -210,8 +212,8 @@ private slots:
         // row's offline clip also reports a start, so each wait checks it was
         // not that.
         window->current_channel_index = 0;
-        window->_user_lists.recent_channels = settings::Json::array();
-        window->save_recent_channels();
+        window->_channel_list->state().user_lists.recent_channels = settings::Json::array();
+        window->_recent->save_recent_channels();
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
         window->_playback->play_next_channel();
         QVERIFY(started.wait(WAIT_MS));
@@ -228,7 +230,7 @@ private slots:
             QString::fromStdString(stored[0]["name"].get<std::string>()), QStringLiteral("Alpha"));
         QCOMPARE(QString::fromStdString(stored[1]["name"].get<std::string>()),
             QStringLiteral("News: 24/7"));
-        QCOMPARE(window->_user_lists.recent_channels.size(), size_t(2));
+        QCOMPARE(window->_channel_list->state().user_lists.recent_channels.size(), size_t(2));
 
         // A film without a key is remembered under its address as the key;
         // an Xtream item's kind becomes the entry type.

@@ -4,6 +4,7 @@
 // mouse, one open menu at a time, Recent Streams, and the Stream
 // Information window opened from the menu bar.
 
+#include "channels/channel_list_controller.h"
 #include "main_window.h"
 #include "playback/deinterlace.h"
 #include "playback_controller.h"
@@ -228,13 +229,13 @@ private slots:
         QVERIFY(mouse_right_click([](QMenu *menu) {
             QVERIFY(choose(menu, { "View", "View Favorites" }));
         }));
-        QTRY_VERIFY(window->showing_favorites);
+        QTRY_VERIFY(window->_channel_list->state().showing_favorites);
         QVERIFY(!window->_video_menu->active_menu());
         QVERIFY(mouse_right_click([](QMenu *menu) {
             QVERIFY(choose(menu, { "View", "View Watch Later" }));
         }));
-        QTRY_VERIFY(window->showing_watch_later);
-        window->on_back_clicked();
+        QTRY_VERIFY(window->_channel_list->state().showing_watch_later);
+        window->_channel_list->back();
 
         // Both source entries open Manage Playlists over the window.
         for (const QStringList &path :
@@ -464,7 +465,8 @@ private slots:
         QVERIFY(started.count() > 0 || started.wait(WAIT_MS));
         QCOMPARE(window->_playback->now.channel_name, std::optional<QString>("Live & Loud"));
         QCOMPARE(window->videoWidget->current_url.load(), std::optional<QString>(tracks_url));
-        const settings::Json &newest = window->_user_lists.recent_channels.at(0);
+        const settings::Json &newest
+            = window->_channel_list->state().user_lists.recent_channels.at(0);
         QCOMPARE(QString::fromStdString(newest["type"].get<std::string>()), QStringLiteral("live"));
         // Completed when it was first played: the offset it was shown with.
         settings::Json completed = ctx;

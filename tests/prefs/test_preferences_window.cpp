@@ -6,6 +6,9 @@
 // global proxy reaching downloads and the player at run time, and the
 // Cleanup rows with media folders that hold the user's own files.
 
+#include "channels/channel_list_controller.h"
+#include "channels/protection_controller.h"
+#include "channels/user_lists_controller.h"
 #include "main_window.h"
 #include "menu_bar.h"
 #include "playback_controller.h"
@@ -363,7 +366,7 @@ void TestPreferencesWindow::pages_show_and_store_odd_values()
                 QCOMPARE(w.config()["backgroundRateBps"], 2097152);
                 QCOMPARE(w.config()["epgReloadPolicy"], "24h");
                 QCOMPARE(w.config()["categorySortOrder"], "playlist");
-                QCOMPARE(w.category_sort_order, QStringLiteral("playlist"));
+                QCOMPARE(w._channel_list->state().category_sort_order, QStringLiteral("playlist"));
             } },
         { "no limit; User-Agent emptied; deinterlace touched and turned back",
             { { "backgroundRateBps", 0 }, { "defaultPlaylistUserAgent", " Mine/2 " } },
@@ -438,7 +441,7 @@ void TestPreferencesWindow::security_page_acts_at_once()
         QVERIFY(d->remove_protection_btn->isEnabled());
         d->remove_protection_btn->click();
         QCOMPARE(d->protected_list->count(), 2);
-        QCOMPARE(w._get_protected_categories(), QStringList({ "News", "Kids" }));
+        QCOMPARE(w._protection->protected_categories(), QStringList({ "News", "Kids" }));
         // A PIN set here stays after Cancel.
         prompts_->script = { "set 1234/1234" };
         d->set_pin_btn->click();
@@ -786,7 +789,7 @@ void TestPreferencesWindow::cleanup_rows()
         rec.filePath("Link_20240102_030405_000006.ts")));
     write_file(QDir(w.icon_cache_dir).filePath("a/logo.png"), 2048);
     write_file(QDir(w._guide->_epg_cache_dir()).filePath("guide.xml"), 1024);
-    w.show_favorites();
+    w._lists->show_favorites();
 
     bool seen = false;
     when_modal("Cleanup", [&](QDialog *dialog) {
@@ -807,7 +810,7 @@ void TestPreferencesWindow::cleanup_rows()
         // Favorites: cleared at once, the open view redrawn.
         d->clear_buttons[2]->click();
         QCOMPARE(d->size_labels[2]->text(), QStringLiteral("0 B"));
-        QCOMPARE(w._user_lists.favorites, Json::array());
+        QCOMPARE(w._channel_list->state().user_lists.favorites, Json::array());
         QTRY_COMPARE(w.sidebar->item(0)->text(), QStringLiteral("(No favorites yet)"));
         // Recent channels: the menu reloaded, lastChannel kept as an empty record.
         d->clear_buttons[1]->click();

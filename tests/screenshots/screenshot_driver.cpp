@@ -12,6 +12,7 @@
 #include "main_window.h"
 #include "playback_controller.h"
 
+#include "channels/channel_list_controller.h"
 #include "clips.h"
 #include "config_json.h"
 #include "credential_store.h"
@@ -313,9 +314,10 @@ int main(int argc, char *argv[])
 
     // The channel list with its now-playing cards, and a channel playing.
     w._sources->load_playlist_from_url(playlist_url, QStringLiteral("My TV"));
-    ok &= wait_until([&] { return w.channels.size() == int(std::size(CHANNELS)); });
+    ok &= wait_until(
+        [&] { return w._channel_list->playlist().channels.size() == int(std::size(CHANNELS)); });
     ok &= wait_until([&] { return w._guide->_epg_indices.contains(QStringLiteral("playlist::My TV")); });
-    w.show_channels_for(QStringLiteral("Popular"));
+    w._channel_list->show_channels_for(QStringLiteral("Popular"));
     ok &= wait_until([&] { return w.sidebar->count() == 8; });
     w.videoWidget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
     w.sidebar->setCurrentRow(0);
@@ -363,7 +365,7 @@ int main(int argc, char *argv[])
     w._xtream_controller->load_account(QStringLiteral("Demo Panel"), QStringLiteral("demo"),
         QStringLiteral("demo"), panel.server_url());
     w._detail->show_movie(101, QString(), QVariantMap());
-    ok &= wait_until([&] { return w.showing_detail; });
+    ok &= wait_until([&] { return w._channel_list->state().showing_detail; });
     settle(2500);
     ok &= save(w.grab(), out("film"));
 

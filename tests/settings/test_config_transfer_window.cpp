@@ -3,6 +3,8 @@
 // an export holds, what an import brings back and re-applies, the files it
 // refuses, and the folder the choosers start in.
 
+#include "channels/channel_list_controller.h"
+#include "channels/user_lists_controller.h"
 #include "main_window.h"
 #include "floating_toolbar.h"
 #include "menu_bar.h"
@@ -152,7 +154,7 @@ private slots:
             QStringList { "information|Import Config|Configuration imported successfully." });
         QCOMPARE(prompts_.choosers.last(), "open|Import Config|" + home_->path());
         QCOMPARE(w->_theme->name, QString("dark"));
-        QCOMPARE(w->_user_lists.favorites[0]["name"], Json("日本"));
+        QCOMPARE(w->_channel_list->state().user_lists.favorites[0]["name"], Json("日本"));
         QTRY_COMPARE(w->config()["xtreamAccounts"][0]["password"], Json("pw1"));
 
         // A file of an older version with the password in clear: it works at
@@ -194,7 +196,7 @@ private slots:
             { "favorites", Json::array({ { { "name", "Fernsehen Eins" }, { "url", "http://f/1" } } }) },
             { "volume", 30 }, { "muted", true } });
         QVERIFY(w);
-        w->show_favorites();
+        w->_lists->show_favorites();
         QVERIFY(!w->sidebar->findItems("Fernsehen", Qt::MatchContains).isEmpty());
         QVERIFY(entries(w->_menu_bar->history_menu) != QStringList { "(empty)" });
 
@@ -204,8 +206,8 @@ private slots:
         QCOMPARE(w->_sources->current.startup_action, QString("lastPlaylist"));
         QCOMPARE(entries(w->_menu_bar->history_menu), QStringList { "(empty)" });
         QCOMPARE(entries(w->_menu_bar->recent_menu), QStringList { "(no recent streams)" });
-        QVERIFY(w->_user_lists.favorites.empty());
-        QVERIFY(w->showing_favorites);
+        QVERIFY(w->_channel_list->state().user_lists.favorites.empty());
+        QVERIFY(w->_channel_list->state().showing_favorites);
         QVERIFY(w->sidebar->findItems("Fernsehen", Qt::MatchContains).isEmpty()); // redrawn
         QCOMPARE(w->_theme->name, QString("light"));
         QVERIFY(!w->_controls->saved_volume());
@@ -261,7 +263,8 @@ private slots:
         QTRY_COMPARE(prompts_.seen,
             QStringList { "information|Import Config|Configuration imported successfully." });
         QVERIFY(!w->_controls->saved_volume());
-        QVERIFY(w->_user_lists.favorites.is_array() && w->_user_lists.favorites.empty());
+        QVERIFY(w->_channel_list->state().user_lists.favorites.is_array()
+            && w->_channel_list->state().user_lists.favorites.empty());
         QCOMPARE(w->_theme->name, QString("light"));
         QCOMPARE(w->_sources->current.startup_action, QString("lastPlaylist"));
         QVERIFY(!w->_recorder->record_enabled());

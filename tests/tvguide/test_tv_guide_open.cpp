@@ -3,6 +3,7 @@
 // in the main window and brings that window forward, and Ctrl+G brings the
 // one kept window back, offering the playlists added meanwhile.
 
+#include "channels/channel_list_controller.h"
 #include "main_window.h"
 #include "menu_bar.h"
 #include "playback_controller.h"
@@ -92,7 +93,7 @@ void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
     QVERIFY(window.videoWidget->player);
     window.videoWidget->player->set_property("ao", "null");
     window._sources->load_playlist_from_url(url, QStringLiteral("News"));
-    QTRY_COMPARE(window.channels.size(), 2);
+    QTRY_COMPARE(window._channel_list->playlist().channels.size(), 2);
     const QString key = QStringLiteral("playlist::News");
     // The guide as the engine keeps it: a programme that ended an hour ago.
     auto arena = std::make_shared<guide::TextArena>();

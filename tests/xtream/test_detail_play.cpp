@@ -7,6 +7,7 @@
 #include "main_window.h"
 #include "playback_controller.h"
 
+#include "channels/channel_list_controller.h"
 #include "clips.h"
 #include "fake_xtream.h"
 #include "loopback_server.h"
@@ -90,7 +91,7 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     w._xtream_controller->load_account("Acc", "joe", "s3cret", fake.server_url());
 
     w._detail->show_movie("77", "Clip", QVariantMap());
-    QTRY_VERIFY_WITH_TIMEOUT(w.showing_detail, WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(w._channel_list->state().showing_detail, WAIT_MS);
     xtream::DetailPage *p = w.detailContainer;
     const QString page_html = p->detailSummary->toHtml();
     const QString key = QStringLiteral("%1|joe|movie|77").arg(fake.server_url());
@@ -99,13 +100,16 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     // Watch, Stop: the page as it was.
     QTest::mouseClick(p->detailWatchButton, Qt::LeftButton);
     QCOMPARE(w.rightStack->currentIndex(), 0);
-    QVERIFY(w.detail_return_active);
+    QVERIFY(w._channel_list->state().detail_return_active);
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
-    QCOMPARE(settings::get_text(w._user_lists.recent_channels[0], "type"), QStringLiteral("movie"));
-    QCOMPARE(settings::get_text(w._user_lists.recent_channels[0], "resume_key"), key);
+    QCOMPARE(settings::get_text(w._channel_list->state().user_lists.recent_channels[0], "type"),
+        QStringLiteral("movie"));
+    QCOMPARE(
+        settings::get_text(w._channel_list->state().user_lists.recent_channels[0], "resume_key"),
+        key);
     QCOMPARE(w.windowTitle().contains("Clip"), true);
     w._toolbar_stop();
-    QVERIFY(w.showing_detail);
+    QVERIFY(w._channel_list->state().showing_detail);
     QCOMPARE(w.rightStack->currentIndex(), 1);
     QCOMPARE(p->detailSummary->toHtml(), page_html);
     QVERIFY(p->detailWatchButton->isEnabled());
@@ -118,14 +122,14 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
         { "meta", QVariantMap { { "stream_id", 1 }, { "epg_channel_id", "live.one" } } } };
     w._playback->play_channel(
         fake.server_url() + "/live/joe/s3cret/1.ts", QStringLiteral("Live"), live_meta);
-    QVERIFY(!w.detail_return_active);
+    QVERIFY(!w._channel_list->state().detail_return_active);
     w._toolbar_stop();
-    QVERIFY(!w.showing_detail);
+    QVERIFY(!w._channel_list->state().showing_detail);
     QCOMPARE(w.rightStack->currentIndex(), 0);
 
     // Stopped at 30 s of 60: the next Watch asks, Yes starts there.
     w._detail->show_movie("77", "Clip", QVariantMap());
-    QTRY_VERIFY_WITH_TIMEOUT(w.showing_detail, WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(w._channel_list->state().showing_detail, WAIT_MS);
     // A live channel's guide in place when Watch is clicked.
     w._guide_display->set_live_context(Json { { "stream_id", nullptr }, { "account", nullptr },
         { "tvg_id", "live.one" }, { "channel_name", "Live" }, { "logo", nullptr } });
@@ -135,14 +139,14 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     QTest::mouseClick(p->detailWatchButton, Qt::LeftButton);
     // The live channel's guide does not follow into the film.
     QVERIFY(w._guide_display->live_context().is_null() || w._guide_display->live_context().empty());
-    QVERIFY(!w._user_lists.recent_channels[0].contains("epg_ctx"));
+    QVERIFY(!w._channel_list->state().user_lists.recent_channels[0].contains("epg_ctx"));
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
     w.videoWidget->player->command({ "seek", "30", "absolute" });
     QTRY_VERIFY_WITH_TIMEOUT(
         w._resume->positions().value(key.toStdString(), Json::object()).value("position", 0.0) >= 30.0,
         WAIT_MS);
     w._toolbar_stop();
-    QVERIFY(w.showing_detail);
+    QVERIFY(w._channel_list->state().showing_detail);
     const double saved = w._resume->positions().at(key.toStdString()).at("position").get<double>();
     QCOMPARE(w._resume->positions().at(key.toStdString()).at("duration").get<double>(), 60.0);
 

@@ -7,6 +7,8 @@
 
 #include "main_window.h"
 
+#include "channels/channel_list_controller.h"
+#include "channels/user_lists_controller.h"
 #include "fake_xtream.h"
 #include "loopback_server.h"
 #include "temp_home.h"
@@ -155,10 +157,10 @@ void TestDetailWindow::newest_request_wins()
     fake_->release("get_vod_info", "1");
     QTRY_COMPARE(w._detail->requests()->running_workers(), 1);
     QVERIFY(w.loadingOverlay->isVisibleTo(&w));
-    QVERIFY(!w.showing_detail);
+    QVERIFY(!w._channel_list->state().showing_detail);
 
     fake_->release("get_vod_info", "2");
-    QTRY_VERIFY(w.showing_detail);
+    QTRY_VERIFY(w._channel_list->state().showing_detail);
     QCOMPARE(w.detailTitle->text(), QStringLiteral("B"));
     QVERIFY(w.detailContainer->detailSummary->toPlainText().contains("B-genre"));
     QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
@@ -207,7 +209,7 @@ void TestDetailWindow::failure_without_handler_shows_one_masked_box()
     QTRY_COMPARE(prompts_.boxes.size(), 1);
     QVERIFY(prompts_.boxes.first().startsWith("warning|Xtream API|Failed to load movie info:\n"));
     QVERIFY(!prompts_.boxes.first().contains("s3cret"));
-    QVERIFY(!w.showing_detail);
+    QVERIFY(!w._channel_list->state().showing_detail);
 }
 
 void TestDetailWindow::closing_with_a_request_held_ends_quietly()
@@ -261,7 +263,7 @@ void TestDetailWindow::film_page_from_a_row_of_the_item_list()
     emit w.sidebar->itemClicked(w.sidebar->findItems("Films", Qt::MatchContains).first());
     QTRY_VERIFY(!w.sidebar->findItems("Heat", Qt::MatchExactly).isEmpty());
     emit w.sidebar->itemClicked(w.sidebar->findItems("Heat", Qt::MatchExactly).first());
-    QTRY_VERIFY(w.showing_detail);
+    QTRY_VERIFY(w._channel_list->state().showing_detail);
     QCOMPARE(fake_->api_requests().last().param("vod_id"), QStringLiteral("77"));
 
     const xtream::DetailPage *p = w.detailContainer;
@@ -289,22 +291,22 @@ void TestDetailWindow::film_page_from_a_row_of_the_item_list()
     // Watch Later twice: one entry, at the front, with its extension.
     QTest::mouseClick(p->detailHeaderWatchLater, Qt::LeftButton);
     QTest::mouseClick(p->detailWatchLaterButton, Qt::LeftButton);
-    QCOMPARE(w._user_lists.watch_later.size(), std::size_t(1));
-    QCOMPARE(w._user_lists.watch_later[0]["key"], "movie:77");
-    QCOMPARE(w._user_lists.watch_later[0]["ext"], "mp4");
-    QCOMPARE(w._user_lists.watch_later[0]["name"], "Heat");
+    QCOMPARE(w._channel_list->state().user_lists.watch_later.size(), std::size_t(1));
+    QCOMPARE(w._channel_list->state().user_lists.watch_later[0]["key"], "movie:77");
+    QCOMPARE(w._channel_list->state().user_lists.watch_later[0]["ext"], "mp4");
+    QCOMPARE(w._channel_list->state().user_lists.watch_later[0]["name"], "Heat");
     QCOMPARE(prompts_.boxes.last(), QStringLiteral("information|Watch Later|Added to watch later."));
 
     // Back leaves the page and steps the list.
     QTest::mouseClick(w.backButton, Qt::LeftButton);
-    QVERIFY(!w.showing_detail);
+    QVERIFY(!w._channel_list->state().showing_detail);
     QCOMPARE(w.rightStack->currentIndex(), 0);
 
     // The watch-later view's row opens the page again.
-    w.show_watch_later();
+    w._lists->show_watch_later();
     const int before = fake_->hits("get_vod_info", "77");
     emit w.sidebar->itemClicked(w.sidebar->findItems("Heat", Qt::MatchContains).first());
-    QTRY_VERIFY(w.showing_detail);
+    QTRY_VERIFY(w._channel_list->state().showing_detail);
     QCOMPARE(fake_->hits("get_vod_info", "77"), before + 1);
 
     // The kept account copy's password stays out of the settings file.
@@ -322,7 +324,7 @@ void TestDetailWindow::film_page_fallbacks_and_server_text()
     MainWindow w;
     open_account(w);
     w._detail->show_movie(4, QString(), QVariantMap { { "description", "item text" } });
-    QTRY_VERIFY(w.showing_detail);
+    QTRY_VERIFY(w._channel_list->state().showing_detail);
     QCOMPARE(w.detailTitle->text(), QStringLiteral("Srv"));
     const QString plain = w.detailContainer->detailSummary->toPlainText();
     QVERIFY2(plain.contains("<img src=\"file:///etc/passwd\"><a href=\"http://x/\">link</a>"),
@@ -359,7 +361,7 @@ void TestDetailWindow::film_answer_without_an_account_shows_the_page_without_wat
     // The account closes while the answer is on its way.
     w._xtream_controller->browser()->reset(std::nullopt);
     fake_->release("get_vod_info", "6");
-    QTRY_VERIFY(w.showing_detail);
+    QTRY_VERIFY(w._channel_list->state().showing_detail);
     QVERIFY(!w.detailContainer->detailWatchButton->isEnabled());
     QCOMPARE(prompts_.boxes,
         QStringList { "warning|Xtream API|Xtream account is not configured" });
@@ -377,7 +379,7 @@ void TestDetailWindow::series_page_seasons_episodes_and_menu()
     w.show();
     open_account(w);
     w._detail->show_series(" 12 ", "Show", QVariantMap { { "series_id", 12 } });
-    QTRY_VERIFY(w.showing_detail);
+    QTRY_VERIFY(w._channel_list->state().showing_detail);
     xtream::DetailPage *p = w.detailContainer;
     QCOMPARE(combo_texts(p->detailSeasonsCombo),
         (QStringList { "Season 1", "Season 2", "Season 10" }));
@@ -429,9 +431,9 @@ void TestDetailWindow::series_page_seasons_episodes_and_menu()
 
     // Watch Later keeps the series with the page title.
     QTest::mouseClick(p->detailHeaderWatchLater, Qt::LeftButton);
-    QCOMPARE(w._user_lists.watch_later[0]["key"], "series:12");
-    QCOMPARE(w._user_lists.watch_later[0]["name"], "Show");
-    QVERIFY(!w._user_lists.watch_later[0].contains("ext"));
+    QCOMPARE(w._channel_list->state().user_lists.watch_later[0]["key"], "series:12");
+    QCOMPARE(w._channel_list->state().user_lists.watch_later[0]["name"], "Show");
+    QVERIFY(!w._channel_list->state().user_lists.watch_later[0].contains("ext"));
 }
 
 void TestDetailWindow::series_without_episodes_and_odd_season_keys()
@@ -442,7 +444,7 @@ void TestDetailWindow::series_without_episodes_and_odd_season_keys()
     MainWindow w;
     open_account(w);
     w._detail->show_series(1, QString(), QVariantMap());
-    QTRY_VERIFY(w.showing_detail);
+    QTRY_VERIFY(w._channel_list->state().showing_detail);
     xtream::DetailPage *p = w.detailContainer;
     QCOMPARE(w.detailTitle->text(), QStringLiteral("Series"));
     QVERIFY(p->detailSeasonsCombo->isHidden());
@@ -477,7 +479,7 @@ void TestDetailWindow::backdrops_in_order_and_hostile_artwork()
     MainWindow w;
     open_account(w);
     w._detail->show_series("8", "Eight", QVariantMap());
-    QTRY_VERIFY(w.showing_detail);
+    QTRY_VERIFY(w._channel_list->state().showing_detail);
     QSignalSpy done(w.detailContainer, &xtream::DetailPage::artworkDone);
     QTRY_COMPARE(thumbnails(w.detailContainer),
         (QList<QSize> { QSize(10, 10), QSize(20, 10), QSize(50, 10), QSize(60, 10) }));
@@ -526,7 +528,7 @@ void TestDetailWindow::page_prepared_off_screen_is_left_empty()
     QVERIFY(!p->detailWatchButton->isEnabled());
 
     w._detail->show_series(1, QString(), QVariantMap());
-    QTRY_VERIFY(w.showing_detail);
+    QTRY_VERIFY(w._channel_list->state().showing_detail);
     QCOMPARE(w.detailTitle->text(), QStringLiteral("Series"));
     QVERIFY(p->detailSeasonsCombo->isHidden());
     QVERIFY(p->detailEpisodesList->isHidden());

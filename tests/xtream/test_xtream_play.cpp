@@ -4,6 +4,7 @@
 // User-Agent; afterwards neither the settings file nor the diagnostic log
 // holds the password, and a new window reading the file gets it back.
 
+#include "channels/channel_list_controller.h"
 #include "main_window.h"
 #include "playback_controller.h"
 
@@ -86,7 +87,7 @@ void TestXtreamPlay::click_plays_with_the_accounts_user_agent()
         QCOMPARE(w.sidebar->item(3)->text(), QStringLiteral("LIVE TV"));
         QTest::mouseClick(w.sidebar->viewport(), Qt::LeftButton, {},
             w.sidebar->visualItemRect(w.sidebar->item(3)).center());
-        QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
+        QTRY_COMPARE(w._channel_list->state().xtream_level, QStringLiteral("category_list"));
         QTest::mouseClick(w.sidebar->viewport(), Qt::LeftButton, {},
             w.sidebar->visualItemRect(w.sidebar->item(0)).center());
         QTRY_COMPARE(w.sidebar->count(), 3);

@@ -5,6 +5,7 @@
 // requests, activation's rules on the saved accounts, and a loaded playlist
 // ending Xtream mode.
 
+#include "channels/channel_list_controller.h"
 #include "main_window.h"
 #include "network_controller.h"
 
@@ -91,7 +92,7 @@ class TestXtreamWindow : public QObject
     {
         w._xtream_controller->load_account("Acc", "joe", "s3cret", fake_->server_url());
         click(w, "LIVE TV");
-        QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
+        QTRY_COMPARE(w._channel_list->state().xtream_level, QStringLiteral("category_list"));
     }
 
 private slots:
@@ -134,7 +135,7 @@ private slots:
         QCOMPARE(texts(w.sidebar), ROOT);
         QCOMPARE(w.windowTitle(), QStringLiteral("Xtream API"));
         QVERIFY(!w.searchEdit->isEnabled());
-        QVERIFY(w.xtream_mode);
+        QVERIFY(w._channel_list->state().xtream_mode);
         QCOMPARE(w._sources->header()->_playlist_full_name, QStringLiteral("Acc"));
         QCOMPARE(w._network->active_entry()["name"], "Acc");
         QCOMPARE(fake_->api_requests().size(), 0); // activation asks the server nothing
@@ -143,8 +144,9 @@ private slots:
             Json::array({ Json { { "name", "Sports" }, { "kind", "vod" } } }));
         w._config_store->update_value("protectedCategories", Json::array({ "Kids" }));
         click(w, "LIVE TV");
-        QVERIFY(w.loadingOverlay->isVisibleTo(&w) || w.xtream_level == "category_list");
-        QTRY_COMPARE(w.xtream_level, QStringLiteral("category_list"));
+        QVERIFY(w.loadingOverlay->isVisibleTo(&w)
+            || w._channel_list->state().xtream_level == "category_list");
+        QTRY_COMPARE(w._channel_list->state().xtream_level, QStringLiteral("category_list"));
         QCOMPARE(texts(w.sidebar),
             QStringList(
                 { STAR + "Sports", "News", "Spor", "eSport", QString::fromUtf8("🔒 Kids") }));
@@ -171,7 +173,7 @@ private slots:
         // Counted after each step (connected after the step's own slot): on a
         // loaded machine a step may come before the test looks again.
         QList<int> after_steps;
-        connect(&w._search_pipeline->chunk_timer, &QTimer::timeout, &w,
+        connect(&w._channel_list->search_pipeline().chunk_timer, &QTimer::timeout, &w,
             [&] { after_steps << w.sidebar->count(); });
         fake_->release("get_live_streams", "1");
         QVERIFY(arrived.wait(10000));
@@ -179,8 +181,8 @@ private slots:
         QVERIFY(after_steps.size() >= 2);
         QCOMPARE(after_steps.mid(0, 2), (QList<int> { 200, 250 }));
         QCOMPARE(w.windowTitle(), QStringLiteral("LIVE TV"));
-        QCOMPARE(w.xtream_level, QStringLiteral("items"));
-        QCOMPARE(w.current_category, std::optional<QString>("News"));
+        QCOMPARE(w._channel_list->state().xtream_level, QStringLiteral("items"));
+        QCOMPARE(w._channel_list->state().current_category, std::optional<QString>("News"));
         QCOMPARE(w._xtream_controller->current_items().size(), 250);
         QCOMPARE(w.searchEdit->placeholderText(), QStringLiteral("Search channels..."));
         QVERIFY(w.searchEdit->isEnabled());
@@ -253,7 +255,7 @@ private slots:
             QVERIFY2(!box.contains("json.exception"), qPrintable(box));
         QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
         QCOMPARE(texts(w.sidebar), before);
-        QCOMPARE(w.xtream_level, QStringLiteral("category_list"));
+        QCOMPARE(w._channel_list->state().xtream_level, QStringLiteral("category_list"));
     }
 
     void refused_login_both_ways()
@@ -292,13 +294,13 @@ private slots:
         w._xtream_controller->load_items("live", "1", "News");
         QTRY_COMPARE(fake_->hits("get_live_streams", "1"), 1);
         w._xtream_controller->load_items("live", "2", "Sports");
-        QTRY_COMPARE(w.xtream_level, QStringLiteral("items"));
+        QTRY_COMPARE(w._channel_list->state().xtream_level, QStringLiteral("items"));
         QCOMPARE(texts(w.sidebar), QStringList({ "Sport 1", "Sport 2", "Sport 3" }));
         fake_->release("get_live_streams", "1");
         QTRY_COMPARE(w._xtream_controller->browser()->running_workers(), 0);
         QCoreApplication::processEvents();
         QCOMPARE(texts(w.sidebar), QStringList({ "Sport 1", "Sport 2", "Sport 3" }));
-        QCOMPARE(w.current_category, std::optional<QString>("Sports"));
+        QCOMPARE(w._channel_list->state().current_category, std::optional<QString>("Sports"));
         QCOMPARE(prompts_.boxes.size(), 1);
 
         // An empty section goes back to the root.
@@ -309,14 +311,14 @@ private slots:
             prompts_.boxes, QStringList({ "information|Xtream API|No items in this category." }));
         QCOMPARE(texts(w.sidebar), ROOT);
         QVERIFY(w._xtream_controller->categories_cache().contains("vod"));
-        QCOMPARE(w.xtream_current_kind, std::optional<QString>("vod"));
+        QCOMPARE(w._channel_list->state().xtream_current_kind, std::optional<QString>("vod"));
     }
 
     void another_view_stops_the_drawing()
     {
         MainWindow w;
         // The drawing's next step waits for the test, however slow the machine.
-        w._search_pipeline->chunk_interval_ms = 3600 * 1000;
+        w._channel_list->search_pipeline().chunk_interval_ms = 3600 * 1000;
         open_live_categories(w);
         QSignalSpy arrived(w._xtream_controller->browser(), &xtream::XtreamBrowser::answerArrived);
         click(w, "News");
@@ -324,7 +326,7 @@ private slots:
         QCOMPARE(w.sidebar->count(), 100);
         w._xtream_controller->show_root(true);
         // The step that was due draws nothing into the new view.
-        w._search_pipeline->render_next_chunk();
+        w._channel_list->search_pipeline().render_next_chunk();
         QCoreApplication::processEvents();
         QCOMPARE(texts(w.sidebar), ROOT);
     }
@@ -332,7 +334,7 @@ private slots:
     void search_and_order_without_requests()
     {
         MainWindow w;
-        w._search_pipeline->debounce_timer.setInterval(20);
+        w._channel_list->search_pipeline().debounce_timer.setInterval(20);
         open_live_categories(w);
         const int requests = fake_->api_requests().size();
 
@@ -351,18 +353,18 @@ private slots:
         w.searchEdit->setText("sport");
         QTRY_COMPARE(w.sidebar->count(), 2);
         click(w, "Sports");
-        QCOMPARE(w._search_before_category, std::optional<QString>("sport"));
-        QTRY_COMPARE(w.xtream_level, QStringLiteral("items"));
+        QCOMPARE(w._channel_list->state().search_before_category, std::optional<QString>("sport"));
+        QTRY_COMPARE(w._channel_list->state().xtream_level, QStringLiteral("items"));
         const int after_open = fake_->api_requests().size();
 
         w.searchEdit->setText("2");
         QTRY_COMPARE(texts(w.sidebar), QStringList({ "Sport 2" }));
         w.searchEdit->clear();
         QTRY_COMPARE(w.sidebar->count(), 3);
-        w._set_channel_sort("desc");
+        w._channel_list->set_channel_sort("desc");
         QCOMPARE(texts(w.sidebar), QStringList({ "Sport 3", "Sport 2", "Sport 1" }));
         QCOMPARE(fake_->api_requests().size(), after_open);
-        w._set_channel_sort("playlist");
+        w._channel_list->set_channel_sort("playlist");
     }
 
     void rows_follow_the_order_and_keep_what_is_set_on_them()
@@ -373,7 +375,7 @@ private slots:
                 {"stream_id":903,"name":"  ","stream_icon":")"
                 + logo + R"("}])");
         MainWindow w;
-        w.channel_sort_order = QStringLiteral("natural_asc");
+        w._channel_list->state().channel_sort_order = QStringLiteral("natural_asc");
         open_live_categories(w);
 
         // The order changes while the answer is on its way: the rows follow
@@ -382,12 +384,12 @@ private slots:
         QSignalSpy arrived(w._xtream_controller->browser(), &xtream::XtreamBrowser::answerArrived);
         click(w, "Sports");
         QTRY_COMPARE(fake_->hits("get_live_streams", "2"), 1);
-        w.channel_sort_order = QStringLiteral("desc");
+        w._channel_list->state().channel_sort_order = QStringLiteral("desc");
         fake_->release("get_live_streams", "2");
         QVERIFY(arrived.wait(10000));
         const QStringList natural { "Live 903", "Sport 9", "Sport 10" };
         QCOMPARE(texts(w.sidebar), QStringList({ "Sport 9", "Sport 10", "Live 903" }));
-        w._set_channel_sort("natural_asc");
+        w._channel_list->set_channel_sort("natural_asc");
         QCOMPARE(texts(w.sidebar), natural);
 
         QListWidgetItem *row = w.sidebar->item(2);
@@ -418,7 +420,7 @@ private slots:
         w._xtream_controller->show_search_results("");
         QCOMPARE(texts(w.sidebar), natural);
         QCOMPARE(w.sidebar->item(2)->toolTip(), QStringLiteral("Sport 10"));
-        w._set_channel_sort("playlist");
+        w._channel_list->set_channel_sort("playlist");
     }
 
     void activation_keeps_every_account()
@@ -441,7 +443,7 @@ private slots:
         QCOMPARE(prompts_.boxes,
             QStringList({ "warning|Xtream API|Name, username, password, and "
                           "server are required." }));
-        QVERIFY(!w.xtream_mode);
+        QVERIFY(!w._channel_list->state().xtream_mode);
         QVERIFY(!w._xtream_controller->account());
 
         w._xtream_controller->load_account("Middle", "joe", "s3cret", fake_->server_url());
@@ -465,7 +467,7 @@ private slots:
         QCOMPARE(w._xtream_controller->account().value()["name"], ("http://" + host).toStdString());
         QCOMPARE(w._sources->current.name, "http://" + host);
         QCOMPARE(texts(w.sidebar), QStringList({ "kept" }));
-        QCOMPARE(w.xtream_level, QStringLiteral("root"));
+        QCOMPARE(w._channel_list->state().xtream_level, QStringLiteral("root"));
         QCOMPARE(w._xtream_controller->saved_accounts().size(), size_t(4));
         // The passwords the file held in clear leave it once the store has
         // taken them, at the latest when the window closes.
@@ -510,14 +512,14 @@ private slots:
                     { QString::fromUtf8("─── Favorite Categories ───"), STAR + "Sports" }));
         QCOMPARE(w.sidebar->item(6)->flags(), Qt::NoItemFlags);
         click(w, STAR + "Sports");
-        QTRY_COMPARE(w.xtream_level, QStringLiteral("items"));
+        QTRY_COMPARE(w._channel_list->state().xtream_level, QStringLiteral("items"));
         QCOMPARE(w.sidebar->count(), 3);
         QVERIFY(!w._xtream_controller->current_items().isEmpty());
 
         w._sources->open_playlist("http://h/list.m3u", QString("List"),
             std::make_shared<const sources::ParsedPlaylist>(sources::group_playlist(
                 parse_m3u(QString("#EXTM3U\n#EXTINF:-1 group-title=\"G\",One\nhttp://h/1\n")))));
-        QVERIFY(!w.xtream_mode);
+        QVERIFY(!w._channel_list->state().xtream_mode);
         QVERIFY(!w._xtream_controller->account());
         QVERIFY(w._xtream_controller->current_items().isEmpty());
         QVERIFY(w._xtream_controller->categories_cache().isEmpty());
