@@ -1,9 +1,9 @@
 #include "channels/channel_list_controller.h"
 
 #include "channels/channel_search.h"
-#include "channels/list_sort.h"
 #include "config_store.h"
 #include "config_values.h"
+#include "list_sort.h"
 #include "text_rules.h"
 
 #include <QAction>

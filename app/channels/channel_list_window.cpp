@@ -9,7 +9,6 @@
 
 #include "channels/channel_search.h"
 #include "channels/list_keys.h"
-#include "channels/list_sort.h"
 #include "channels/row_activation.h"
 #include "channels/scroll_memory.h"
 #include "channels/search_box.h"
@@ -19,6 +18,7 @@
 #include "channels/user_lists_controller.h"
 #include "config_values.h"
 #include "json_variant.h"
+#include "list_sort.h"
 #include "prompts.h"
 #include "logo_queue.h"
 #include "platform/debug.h"
