@@ -53,8 +53,8 @@ function(tarkel_add_test)
     endif()
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test tarkel_testsupport ${T_LIBS})
-    if("tarkel_app" IN_LIST T_LIBS)
-        # No window a test builds fetches the real update feed.
+    if("tarkel_app" IN_LIST T_LIBS OR "tarkel_app_help" IN_LIST T_LIBS)
+        # No window or update check a test builds fetches the real update feed.
         target_sources(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/app/no_update_feed.cpp)
     endif()
     tarkel_warnings(${T_NAME})

@@ -2,7 +2,6 @@
 
 #include "channels/channel_search.h"
 #include "channels/list_keys.h"
-#include "channels/list_sort.h"
 #include "channels/parental_gate.h"
 #include "channels/protection_controller.h"
 #include "channels/row_activation.h"
@@ -15,6 +14,7 @@
 #include "config_store.h"
 #include "config_values.h"
 #include "json_variant.h"
+#include "list_sort.h"
 #include "logo_queue.h"
 #include "platform/debug.h"
 #include "prompts.h"

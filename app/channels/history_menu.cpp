@@ -1,7 +1,7 @@
 #include "history_menu.h"
 
 #include "config_store.h"
-#include "menus/menu_rules.h"
+#include "menu_rules.h"
 
 #include <QAction>
 #include <QCoreApplication>

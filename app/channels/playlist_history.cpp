@@ -1,7 +1,7 @@
 #include "channels/playlist_history.h"
 
 #include "config_values.h"
-#include "menus/menu_rules.h"
+#include "menu_rules.h"
 #include "playlist_policy.h"
 #include "text_rules.h"
 

@@ -1,7 +1,7 @@
 #include "recent_channels.h"
 
 #include "config_values.h"
-#include "menus/menu_rules.h"
+#include "menu_rules.h"
 #include "text_rules.h"
 
 #include <QVariantMap>

@@ -4,7 +4,7 @@
 #include "channels/recent_channels.h"
 #include "config_store.h"
 #include "config_values.h"
-#include "menus/menu_rules.h"
+#include "menu_rules.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "sidebar_rows.h"
 
-#include "channels/list_sort.h"
 #include "channels/search_box.h"
+#include "list_sort.h"
 
 #include <QCoreApplication>
 #include <QListWidgetItem>

@@ -1,6 +1,6 @@
 #include "playlist_apply.h"
 
-#include "channels/list_sort.h"
+#include "list_sort.h"
 #include "text_rules.h"
 
 #include <algorithm>

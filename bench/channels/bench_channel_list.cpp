@@ -5,9 +5,9 @@
 // in natural order, and the playlist's orders that its worker computes.
 
 #include "channels/channel_search.h"
-#include "channels/list_sort.h"
 #include "channels/search_pipeline.h"
 #include "channels/sidebar_fill.h"
+#include "list_sort.h"
 #include "platform/stall_watchdog.h"
 #include "small_widgets.h"
 #include "sources/playlist_apply.h"

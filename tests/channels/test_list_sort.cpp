@@ -1,4 +1,4 @@
-#include "channels/list_sort.h"
+#include "list_sort.h"
 #include "sources/playlist_apply.h"
 
 #include <QRandomGenerator>

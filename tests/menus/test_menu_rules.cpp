@@ -1,7 +1,7 @@
 // The player menus' texts and the Output Device entries, decided without a
 // window: key hints, speed texts, literal names and the device list rules.
 
-#include "menus/menu_rules.h"
+#include "menu_rules.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 #include "xtream_catalog.h"
 
-#include "channels/list_sort.h"
 #include "config_values.h"
 #include "json_variant.h"
+#include "list_sort.h"
 #include "text_rules.h"
 
 #include <array>
