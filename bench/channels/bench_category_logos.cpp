@@ -29,6 +29,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -183,7 +184,10 @@ Figures run(TracingApplication &app, bool logos, bool trace)
     MainWindow window;
     window.resize(1280, 720);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the window was never shown\n");
+        std::exit(1);
+    }
     window._sources->load_playlist_from_url(server.url("/list.m3u"));
     QElapsedTimer wait;
     wait.start();

@@ -101,7 +101,10 @@ int main(int argc, char *argv[])
     clock.restart();
     window._multiview->restore_state({ "3x3", nine, 0 });
     const qint64 restore_call_ms = clock.elapsed();
-    QTest::qWaitFor([&] { return !window._multiview->grid_view->players_pending(); }, WAIT_MS);
+    if (!QTest::qWaitFor([&] { return !window._multiview->grid_view->players_pending(); }, WAIT_MS)) {
+        std::fprintf(stderr, "the grid's players were not all made\n");
+        return 1;
+    }
     std::printf("restoring the 3x3 grid returned after %lld ms; its players were all made after "
                 "%lld ms, the worst stall until then %.0f ms\n",
         restore_call_ms, clock.elapsed(), watchdog.worst());
@@ -140,7 +143,10 @@ int main(int argc, char *argv[])
     clock.restart();
     window._multiview->leave(false, false);
     const double exit_call_ms = double(clock.nsecsElapsed()) / 1e6;
-    QTest::qWaitFor([&] { return leaving.isNull(); }, WAIT_MS);
+    if (!QTest::qWaitFor([&] { return leaving.isNull(); }, WAIT_MS)) {
+        std::fprintf(stderr, "the grid was never gone\n");
+        return 1;
+    }
     const double ended_ms = double(clock.nsecsElapsed()) / 1e6;
     const double exit_ms = watchdog.stop();
     std::printf("leaving returned after %.0f ms; the grid was gone after %.0f ms\n", exit_call_ms,
