@@ -207,6 +207,15 @@ double py_fmod(double a, double b)
     return r;
 }
 
+QString quoted(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    out.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    out.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return QLatin1Char('\'') + out + QLatin1Char('\'');
+}
+
 QString float_repr(double v)
 {
     if (std::isnan(v))

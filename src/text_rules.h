@@ -43,6 +43,10 @@ inline bool codepoint_less(const QString &a, const QString &b)
 long long py_mod(long long a, long long b);
 double py_fmod(double a, double b);
 
+// A text as diagnostic lines quote names and addresses: in single quotes,
+// with backslashes, single quotes and line breaks escaped.
+QString quoted(const QString &text);
+
 // repr(float): the shortest text that reads back as the same double, with
 // Python's layout ("10.0", "0.1", "1e-05", "1e+16", "inf", "nan").
 QString float_repr(double v);

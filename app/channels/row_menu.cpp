@@ -28,11 +28,6 @@ namespace channels {
 
 namespace {
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
-
 QString type_name(const QVariant &v)
 {
     return v.isValid() ? QString::fromLatin1(v.typeName()) : QStringLiteral("NoneType");
@@ -122,7 +117,7 @@ void RowMenu::copy_stream_title(const QString &title)
     clipboard->setText(clean);
     QToolTip::showText(
         QCursor::pos(), QCoreApplication::translate("MainWindow", "Stream title copied"));
-    debug_print(QStringLiteral("[copy] stream title copied: ") + quoted(clean));
+    debug_print(QStringLiteral("[copy] stream title copied: ") + textrules::quoted(clean));
 }
 
 bool RowMenu::add_copy_url_action(QMenu *menu, const QVariant &url, const QVariant &extra)
@@ -278,9 +273,9 @@ QMenu *RowMenu::build(const QPoint &position)
         return nullptr;
     }
     const QString address = url.toString();
-    debug_print(QStringLiteral("context menu favorite: url=") + quoted(address)
-        + QStringLiteral(" type=str name=") + quoted(display_name) + QStringLiteral(" category=")
-        + quoted(fav_category) + QStringLiteral(" logo=") + quoted(fav_logo));
+    debug_print(QStringLiteral("context menu favorite: url=") + textrules::quoted(address)
+        + QStringLiteral(" type=str name=") + textrules::quoted(display_name) + QStringLiteral(" category=")
+        + textrules::quoted(fav_category) + QStringLiteral(" logo=") + textrules::quoted(fav_logo));
 
     auto *menu = new QMenu(window_);
     if (lists_.is_favorite(address))

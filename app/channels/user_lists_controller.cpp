@@ -21,11 +21,6 @@ namespace channels {
 
 namespace {
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
-
 Json text_array(const QStringList &names)
 {
     Json out = Json::array();
@@ -80,9 +75,9 @@ bool UserListsController::is_favorite(const QString &url) const
 void UserListsController::add_to_favorites(const QString &url, const std::optional<QString> &name,
     const QString &category, const QString &logo)
 {
-    debug_print(QStringLiteral("add_to_favorites called url=") + quoted(url)
-        + QStringLiteral(" type=str name=") + (name ? quoted(*name) : QStringLiteral("None"))
-        + QStringLiteral(" category=") + quoted(category));
+    debug_print(QStringLiteral("add_to_favorites called url=") + textrules::quoted(url)
+        + QStringLiteral(" type=str name=") + (name ? textrules::quoted(*name) : QStringLiteral("None"))
+        + QStringLiteral(" category=") + textrules::quoted(category));
     if (url.isEmpty()) {
         debug_print("add_to_favorites abort: invalid url (type=str)");
         return;
@@ -95,9 +90,9 @@ void UserListsController::add_to_favorites(const QString &url, const std::option
         hooks_.find_channel ? hooks_.find_channel(url) : std::nullopt,
         hooks_.default_icon_path ? hooks_.default_icon_path() : QString());
     const QString resolved = settings::get_text(entry, "name");
-    debug_print(QStringLiteral("resolved favorite name=") + quoted(resolved)
-        + QStringLiteral(" category=") + quoted(settings::get_text(entry, "category"))
-        + QStringLiteral(" logo=") + quoted(settings::get_text(entry, "logo")));
+    debug_print(QStringLiteral("resolved favorite name=") + textrules::quoted(resolved)
+        + QStringLiteral(" category=") + textrules::quoted(settings::get_text(entry, "category"))
+        + QStringLiteral(" logo=") + textrules::quoted(settings::get_text(entry, "logo")));
     lists_.favorites.push_back(entry);
     debug_print(QStringLiteral("favorites count is now %1; saving to %2")
                     .arg(lists_.favorites.size())
@@ -115,7 +110,7 @@ void UserListsController::remove_from_favorites(const QString &url)
         debug_print("remove_from_favorites abort: missing url");
         return;
     }
-    debug_print(QStringLiteral("remove_from_favorites called url=") + quoted(url)
+    debug_print(QStringLiteral("remove_from_favorites called url=") + textrules::quoted(url)
         + QStringLiteral(" count_before=%1").arg(lists_.favorites.size()));
     lists_.favorites = favorites_without(lists_.favorites, url);
     debug_print(QStringLiteral("remove_from_favorites count_after=%1; saving to %2")

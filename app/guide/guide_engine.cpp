@@ -30,16 +30,6 @@ QString member_text(const Json &record, const char *key)
     return v && v->is_string() ? QString::fromStdString(v->get<std::string>()) : QString();
 }
 
-// The quoted form of a text in a diagnostic line.
-QString quoted(const QString &text)
-{
-    QString out = text;
-    out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    out.replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    out.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    return QLatin1Char('\'') + out + QLatin1Char('\'');
-}
-
 QString what_of(const std::exception &e)
 {
     return QString::fromUtf8(e.what());
@@ -477,7 +467,7 @@ std::optional<NowPlayingInfo> GuideEngine::_epg_now_info(const QString &channel_
     info.percent = duration > 0 ? std::clamp(elapsed / duration, 0.0, 1.0) : 0.0;
     debug_print(QStringLiteral("[EPG] now_info match: start=%1 end=%2 title=%3 desc=%4")
                     .arg(textrules::float_repr(p.start), textrules::float_repr(p.stop),
-                        quoted(info.title), quoted(info.desc)));
+                        textrules::quoted(info.title), textrules::quoted(info.desc)));
     if (info.title.isEmpty())
         info.title = QCoreApplication::translate("MainWindow", "Now playing");
     return info;

@@ -22,12 +22,6 @@ namespace xtream {
 
 namespace {
 
-// Python's repr of a text, as the diagnostic lines quote names and addresses.
-QString quoted(const QString &text)
-{
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
-
 QString text_of(const Json &record, const char *key)
 {
     return settings::get_text(record, key);
@@ -416,9 +410,9 @@ void XtreamController::render_items(const ItemList &items)
         auto *row = new XtreamItemRow(rows, i);
         const XtreamItem &item = rows->items.at(i);
         if (item.kind == QLatin1String("live"))
-            debug_print(QStringLiteral("xtream live item url stored: ") + quoted(item.url)
+            debug_print(QStringLiteral("xtream live item url stored: ") + textrules::quoted(item.url)
                 + QStringLiteral(" id=") + item.id_text() + QStringLiteral(" name=")
-                + quoted(rows->name(i)));
+                + textrules::quoted(rows->name(i)));
         channels::PendingSidebarRow pending;
         pending.item = row;
         if (!item.logo.isEmpty())

@@ -44,6 +44,15 @@ private slots:
         QVERIFY(codepoint_less(QString::fromUtf8("\uff5e"), QString::fromUtf8("\U0001F600")));
     }
 
+    void quoted_escapes_what_would_break_the_line()
+    {
+        QCOMPARE(quoted(QStringLiteral("News One")), QStringLiteral("'News One'"));
+        QCOMPARE(quoted(QString()), QStringLiteral("''"));
+        // A name with a quote, a backslash or a line break stays one line that
+        // reads back as the same text.
+        QCOMPARE(quoted(QStringLiteral("it's a\\b\nc")), QStringLiteral("'it\\'s a\\\\b\\nc'"));
+    }
+
     void float_repr_data()
     {
         QTest::addColumn<double>("value");
