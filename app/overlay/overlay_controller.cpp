@@ -1,5 +1,6 @@
 #include "overlay_controller.h"
 
+#include "app_folders.h"
 #include "debug.h"
 #include "floating_toolbar.h"
 #include "mpv_widget.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMouseEvent>
@@ -99,6 +101,75 @@ int buffer_label_radius(QLabel *label)
 }
 
 } // namespace
+
+namespace {
+
+QLabel *make_buffer_label(QWidget *container)
+{
+    auto *label = new QLabel(container);
+    label->setAttribute(Qt::WA_StyledBackground, true);
+    auto *shadow = new QGraphicsDropShadowEffect(label);
+    shadow->setBlurRadius(8);
+    shadow->setOffset(0, 2);
+    label->setGraphicsEffect(shadow);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+void OverlayController::build_widgets(QWidget *container, QObject *event_filter)
+{
+    OverlayWidgets w;
+    w.container = container;
+    w.loading = new QLabel(container);
+    w.loading->setObjectName(QStringLiteral("videoLoadingOverlay"));
+    w.loading->setAlignment(Qt::AlignCenter);
+    w.loading->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    w.loading->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 165);"));
+    const QString gif_path = get_resource_path(QStringLiteral("loading.gif"));
+    if (QFileInfo::exists(gif_path)) {
+        w.loading_movie = new QMovie(gif_path, QByteArray(), this);
+        w.loading_movie->setCacheMode(QMovie::CacheAll);
+        w.loading->setMovie(w.loading_movie);
+    } else {
+        // Translated with the window's texts, where the catalogues keep it.
+        w.loading->setText(QCoreApplication::translate("MainWindow", "Loading..."));
+        w.loading->setStyleSheet(
+            QStringLiteral("color: white; background: rgba(0, 0, 0, 165); font-size: 15px;"));
+    }
+    w.loading->hide();
+
+    w.bar = new QWidget(container);
+    w.bar->setObjectName(QStringLiteral("bufferBar"));
+    w.bar->setFixedHeight(24);
+    w.bar->setAttribute(Qt::WA_StyledBackground, true);
+    w.bar->setMouseTracking(true);
+    w.bar->installEventFilter(event_filter);
+    auto *shadow = new QGraphicsDropShadowEffect(w.bar);
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 3);
+    shadow->setColor(QColor(0, 0, 0, 100));
+    w.bar->setGraphicsEffect(shadow);
+    w.bar->hide();
+
+    w.progress_fill = new QWidget(w.bar);
+    w.progress_fill->setStyleSheet(
+        QStringLiteral("background: rgba(255,255,255,0.14);border-radius: 7px;"));
+    const int inner_height = std::max(6, w.bar->height() - 6);
+    w.progress_fill->setGeometry(3, 3, 0, inner_height);
+    w.progress_fill->show();
+    w.cache_fill = new QWidget(w.bar);
+    w.cache_fill->setStyleSheet(
+        QStringLiteral("background: rgba(255,255,255,0.6);border-radius: 9px;"));
+    w.cache_fill->setGeometry(3, 3, 0, inner_height);
+    w.cache_fill->show();
+
+    w.time_left = make_buffer_label(container);
+    w.cache_label = make_buffer_label(container);
+    w.time_right = make_buffer_label(container);
+    w_ = w;
+}
 
 OverlayController::OverlayController(QObject *parent)
     : QObject(parent)

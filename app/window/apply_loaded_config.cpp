@@ -3,6 +3,7 @@
 // copy saved, the lists, the history and the resume positions.
 
 #include "main_window.h"
+#include "config_store.h"
 #include "menu_bar.h"
 #include "paths.h"
 #include "player_controls.h"

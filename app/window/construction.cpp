@@ -1,15 +1,15 @@
-// The main window's constructor: state first, then the left pane, the player,
-// the video overlays, the right pane and the loading overlay, then the final
-// steps. Each phase uses only what earlier phases made.
+// The main window's constructor: each feature is wired (wire_<feature>.cpp)
+// and each of the window's own widgets built, in an order where every step
+// uses only what earlier steps made.
 
 #include "main_window.h"
 
+#include "config_store.h"
 #include "detail_page.h"
 
 #include "app_constants.h"
 #include "app_folders.h"
 #include "channels/channel_list_controller.h"
-#include "config_values.h"
 #include "debug.h"
 #include "fsutil.h"
 #include "guide_display.h"
@@ -24,7 +24,7 @@
 #include "playlist_workers.h"
 #include "recorder.h"
 #include "small_widgets.h"
-#include "stored_text.h"
+#include "stall_watchdog.h"
 #include "theme_controller.h"
 #include "video_menu.h"
 #include "watermark/watermark_overlay.h"
@@ -33,13 +33,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMovie>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
@@ -47,10 +45,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <thread>
-
 using platform::debug_print;
-using settings::stored_text;
 
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
@@ -62,9 +57,8 @@ MainWindow::MainWindow()
     setWindowTitle(QString::fromUtf8(PLAYER_NAME));
     setAcceptDrops(true);
     _wire_help();
-
-    _build_settings_state();
-    _build_settings_attributes();
+    _wire_config();
+    _wire_resume();
     _wire_transfer();
     _wire_network();
     _wire_prefs();
@@ -78,7 +72,6 @@ MainWindow::MainWindow()
         _stall_watchdog->start();
     }
     _build_resources();
-    _build_list_state();
     _wire_xtream();
     _build_sidebar();
     _wire_channels();
@@ -93,11 +86,13 @@ MainWindow::MainWindow()
     _build_video_container();
     _wire_watermark();
     _build_guide_panel();
-    _build_video_overlays();
+    _overlay_ctl->build_widgets(video_container, this);
+    _help->_schedule_update_check();
+    _guide_display->layout_panel();
     _watermark->start();
     _wire_detail();
     _build_right_pane();
-    _build_loading_overlay();
+    loadingOverlay = new LoadingOverlay(*this, get_resource_path(QStringLiteral("loading.gif")));
     _wire_player_menus();
     _wire_menu_bar();
     _build_final_steps();
@@ -107,31 +102,7 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow() = default;
 
-// --- settings store state -----------------------------------------------------
-
-void MainWindow::_build_settings_state()
-{
-    const QString config_dir = get_config_dir();
-    // Folders and files an earlier version left readable by others are
-    // narrowed to their owner; the caches may hold many thousand files, so
-    // the walk runs beside the start.
-    std::thread([dir = config_dir] { platform::tighten_private_tree(dir); }).detach();
-    // Loads the document, takes the stored restart stamp as seen and starts
-    // watching the file.
-    _wire_config(config_dir);
-}
-
-void MainWindow::_build_settings_attributes()
-{
-    // Taken as stored; the final phase maps anything but "dark" to "light".
-    _theme->name = stored_text(_config_store->config(), "theme", QStringLiteral("light"));
-    const settings::Json *ext
-        = settings::find_value(_config_store->config(), "xtreamLiveExtension");
-    xtream_live_extension = (ext && ext->is_string() && settings::truth(*ext))
-        ? settings::to_qstring(ext->get<std::string>())
-        : QStringLiteral("ts");
-    _wire_resume();
-}
+// --- resources several features share ------------------------------------------
 
 void MainWindow::_build_resources()
 {
@@ -152,20 +123,7 @@ void MainWindow::_build_resources()
     offline_video_path = get_resource_path(QStringLiteral("offline.mp4"));
 }
 
-// --- list and view state, left pane -------------------------------------------
-
-void MainWindow::_build_list_state()
-{
-    // The view flags start as the state's defaults; the orders are stored.
-    channels::ChannelListState &state = _channel_list->state();
-    state.category_sort_order
-        = stored_text(config(), "categorySortOrder", QStringLiteral("playlist"));
-    state.channel_sort_order
-        = stored_text(config(), "channelSortOrder", QStringLiteral("playlist"));
-
-    current_channel_index = -1;
-
-}
+// --- left pane ------------------------------------------------------------------
 
 void MainWindow::_build_sidebar()
 {
@@ -337,56 +295,10 @@ void MainWindow::_build_video_container()
     videoPlaceholder->lower();
 }
 
-void MainWindow::_build_video_overlays()
+// --- right pane and splitter ----------------------------------------------------
+
+void MainWindow::_build_right_pane()
 {
-    video_loading_overlay = new QLabel(video_container);
-    video_loading_overlay->setObjectName(QStringLiteral("videoLoadingOverlay"));
-    video_loading_overlay->setAlignment(Qt::AlignCenter);
-    video_loading_overlay->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    video_loading_overlay->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 165);"));
-    const QString gif_path = get_resource_path(QStringLiteral("loading.gif"));
-    if (QFileInfo::exists(gif_path)) {
-        video_loading_movie = new QMovie(gif_path, QByteArray(), this);
-        video_loading_movie->setCacheMode(QMovie::CacheAll);
-        video_loading_overlay->setMovie(video_loading_movie);
-    } else {
-        video_loading_overlay->setText(tr("Loading..."));
-        video_loading_overlay->setStyleSheet(
-            QStringLiteral("color: white; background: rgba(0, 0, 0, 165); font-size: 15px;"));
-    }
-    video_loading_overlay->hide();
-
-    _help->_schedule_update_check();
-
-    buffer_bar = new QWidget(video_container);
-    buffer_bar->setObjectName(QStringLiteral("bufferBar"));
-    buffer_bar->setFixedHeight(24);
-    buffer_bar->setAttribute(Qt::WA_StyledBackground, true);
-    buffer_bar->setMouseTracking(true);
-    buffer_bar->installEventFilter(this);
-    auto *shadow = new QGraphicsDropShadowEffect(buffer_bar);
-    shadow->setBlurRadius(16);
-    shadow->setOffset(0, 3);
-    shadow->setColor(QColor(0, 0, 0, 100));
-    buffer_bar->setGraphicsEffect(shadow);
-    buffer_bar->hide();
-
-    buffer_progress_fill = new QWidget(buffer_bar);
-    buffer_progress_fill->setStyleSheet(
-        QStringLiteral("background: rgba(255,255,255,0.14);border-radius: 7px;"));
-    const int inner_height = std::max(6, buffer_bar->height() - 6);
-    buffer_progress_fill->setGeometry(3, 3, 0, inner_height);
-    buffer_progress_fill->show();
-    buffer_fill = new QWidget(buffer_bar);
-    buffer_fill->setStyleSheet(
-        QStringLiteral("background: rgba(255,255,255,0.6);border-radius: 9px;"));
-    buffer_fill->setGeometry(3, 3, 0, inner_height);
-    buffer_fill->show();
-
-    buffer_time_left = _make_buffer_label();
-    buffer_cache_label = _make_buffer_label();
-    buffer_time_right = _make_buffer_label();
-
     statusLabel = new QLabel(QString());
     statusLabel->setVisible(false);
     statusLabel->setMaximumHeight(30);
@@ -395,16 +307,7 @@ void MainWindow::_build_video_overlays()
     statusLabel->setStyleSheet(
         QStringLiteral("background-color: rgba(0, 0, 0, 180); color: red; font-size: 14px; "
                        "font-weight: bold; padding: 5px;"));
-    _overlay_ctl->set_widgets({ video_container, buffer_bar, buffer_progress_fill, buffer_fill,
-        buffer_time_left, buffer_cache_label, buffer_time_right, video_loading_overlay,
-        video_loading_movie });
-    _guide_display->layout_panel();
-}
 
-// --- right pane, splitter and loading overlay ---------------------------------
-
-void MainWindow::_build_right_pane()
-{
     rightStack = new QStackedWidget;
     rightStack->setObjectName(QStringLiteral("videoStack"));
 
@@ -443,11 +346,6 @@ void MainWindow::_build_right_pane()
     _make_opaque(right_container);
 }
 
-void MainWindow::_build_loading_overlay()
-{
-    loadingOverlay = new LoadingOverlay(*this, get_resource_path(QStringLiteral("loading.gif")));
-}
-
 // --- final steps --------------------------------------------------------------
 
 void MainWindow::_build_final_steps()
@@ -469,18 +367,6 @@ void MainWindow::_build_final_steps()
 }
 
 // --- construction helpers -----------------------------------------------------
-
-QLabel *MainWindow::_make_buffer_label()
-{
-    auto *label = new QLabel(video_container);
-    label->setAttribute(Qt::WA_StyledBackground, true);
-    auto *shadow = new QGraphicsDropShadowEffect(label);
-    shadow->setBlurRadius(8);
-    shadow->setOffset(0, 2);
-    label->setGraphicsEffect(shadow);
-    label->hide();
-    return label;
-}
 
 void MainWindow::_make_opaque(QWidget *widget)
 {

@@ -1,7 +1,7 @@
-// Input routing of the main window: the application-wide event filter, which
-// feeds every mouse move to the hover logic of the controls over the video and
-// turns the mouse over the video and the buffer bar into fullscreen, volume,
-// the video menu and seeks.
+// The main window's own events. The application-wide event filter feeds every
+// mouse move to the hover logic of the controls over the video and turns the
+// mouse over the video and the buffer bar into fullscreen, volume, the video
+// menu and seeks; drops go to the play path.
 
 #include "main_window.h"
 
@@ -17,7 +17,10 @@
 #include "watermark/watermark_overlay.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -79,7 +82,7 @@ bool MainWindow::eventFilter(QObject *obj, QEvent *event)
     if (obj && (obj == video_container || obj == videoWidget)) {
         if (_filter_video_area_event(obj, event))
             return true;
-    } else if (obj && obj == buffer_bar) {
+    } else if (obj && obj == _overlay_ctl->widgets().bar) {
         if (_overlay_ctl->bar_event(event))
             return true;
     }
@@ -194,4 +197,24 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     if (_fullscreen_keys->handle_key(event))
         return;
     QMainWindow::keyPressEvent(event);
+}
+
+// The window takes an address, text or files dragged over it; the play path
+// decides what a drop plays or loads.
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QMimeData *mime = event->mimeData();
+    if (mime && (mime->hasUrls() || mime->hasText())) {
+        event->acceptProposedAction();
+        return;
+    }
+    QMainWindow::dragEnterEvent(event);
+}
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (_playback->drop(event->mimeData())) {
+        event->acceptProposedAction();
+        return;
+    }
+    QMainWindow::dropEvent(event);
 }

@@ -9,6 +9,8 @@
 #include "main_window.h"
 
 #include "channels/channel_list_controller.h"
+#include "config_store.h"
+#include "fullscreen_keys.h"
 #include "channels/history_menu.h"
 #include "channels/protection_controller.h"
 #include "channels/recent_menu.h"
@@ -22,6 +24,7 @@
 #include "playback_controller.h"
 #include "playlist_policy.h"
 #include "sources_controller.h"
+#include "stored_text.h"
 #include "xtream_controller.h"
 
 #include <QLineEdit>
@@ -29,9 +32,17 @@
 #include <QPushButton>
 
 using settings::Json;
+using settings::stored_text;
 
 void MainWindow::_wire_channels()
 {
+    // The view flags start as the state's defaults; the orders are stored.
+    channels::ChannelListState &state = _channel_list->state();
+    state.category_sort_order
+        = stored_text(_config_store->config(), "categorySortOrder", QStringLiteral("playlist"));
+    state.channel_sort_order
+        = stored_text(_config_store->config(), "channelSortOrder", QStringLiteral("playlist"));
+
     channels::ChannelListController::Hooks list;
     list.show_video_page = [this] { _show_video_page(); };
     list.show_xtream_root = [this] { _xtream_controller->show_root(true); };
@@ -61,7 +72,7 @@ void MainWindow::_wire_channels()
         if (_guide_display)
             _guide_display->refresh_visible();
     };
-    list.handle_key = [this](QKeyEvent *event) { return _handle_key_event(event); };
+    list.handle_key = [this](QKeyEvent *event) { return _fullscreen_keys->handle_key(event); };
     list.set_channel_index = [this](int row) { current_channel_index = row; };
     list.play_channel = [this](const QString &url, const QString &name,
                             const std::optional<QVariantMap> &xt_meta) {
@@ -76,7 +87,6 @@ void MainWindow::_wire_channels()
         { this, sidebar, searchEdit, searchScopeButton, searchScopeMenu, sortMenu, backButton,
             _logo_queue, default_icon.value_or(QIcon()) },
         *_config_store);
-    channels::ChannelListState &state = _channel_list->state();
 
     channels::ProtectionController::Hooks protection;
     // The loaded playlist knows a channel's category; a favourite, a recent

@@ -6,12 +6,27 @@
 #include "main_window.h"
 
 #include "config_controller.h"
+#include "app_folders.h"
 #include "config_store.h"
+#include "fsutil.h"
 #include "network_controller.h"
 #include "relauncher.h"
+#include "stored_text.h"
+#include "theme_controller.h"
 
-void MainWindow::_wire_config(const QString &config_dir)
+#include <thread>
+
+using settings::stored_text;
+
+void MainWindow::_wire_config()
 {
+    const QString config_dir = get_config_dir();
+    // Folders and files an earlier version left readable by others are
+    // narrowed to their owner; the caches may hold many thousand files, so
+    // the walk runs beside the start.
+    std::thread([dir = config_dir] { platform::tighten_private_tree(dir); }).detach();
+    // Loads the document, takes the stored restart stamp as seen and starts
+    // watching the file.
     settings::ConfigController::Hooks hooks;
     hooks.restart = [this] { _relauncher->restart_application(); };
     hooks.reloaded = [this] { _on_config_reloaded(); };
@@ -19,4 +34,16 @@ void MainWindow::_wire_config(const QString &config_dir)
     _config = new settings::ConfigController(this, config_dir, std::move(hooks), this);
     _config_store = &_config->store();
     _relauncher = new settings::Relauncher(this, *_config_store, &settings::start_detached, this);
+    // Taken as stored; the end of construction maps anything but "dark" to "light".
+    _theme->name = stored_text(_config_store->config(), "theme", QStringLiteral("light"));
+}
+
+settings::Json &MainWindow::config()
+{
+    return _config_store->config();
+}
+
+const settings::Json &MainWindow::config() const
+{
+    return _config_store->config();
 }

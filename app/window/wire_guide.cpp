@@ -6,6 +6,7 @@
 #include "main_window.h"
 
 #include "channels/channel_list_controller.h"
+#include "config_store.h"
 #include "config_values.h"
 #include "guide_display.h"
 #include "guide_display_controller.h"
@@ -152,4 +153,10 @@ void MainWindow::_build_guide_panel()
 {
     _guide_display->build_panel(video_container);
     epgPanel = _guide_display->panel();
+}
+
+void MainWindow::_refresh_visible_epg()
+{
+    if (_guide_display)
+        _guide_display->refresh_visible();
 }

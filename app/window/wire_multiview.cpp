@@ -47,8 +47,8 @@ void MainWindow::_wire_multiview()
     hooks.hide_idle_pictures
         = [this] { hide_idle_pictures(videoPlaceholder, _playback->placeholder_video()); };
     hooks.hide_player_overlays = [this] {
-        if (buffer_bar)
-            buffer_bar->hide();
+        if (QWidget *bar = _overlay_ctl->widgets().bar)
+            bar->hide();
         if (recordIndicator)
             recordIndicator->hide();
         if (epgPanel)

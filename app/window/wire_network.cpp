@@ -4,6 +4,7 @@
 #include "main_window.h"
 
 #include "channels/channel_list_controller.h"
+#include "config_store.h"
 #include "multiview_controller.h"
 #include "network_controller.h"
 #include "network_model.h"

@@ -18,6 +18,8 @@
 #include "player_controls.h"
 #include "recorder.h"
 #include "theme_controller.h"
+#include "tracks_menu.h"
+#include "video_menu.h"
 #include "watermark/watermark_label.h"
 #include "watermark/watermark_overlay.h"
 #include "floating_toolbar.h"
@@ -80,9 +82,9 @@ void MainWindow::_init_floating_toolbar()
             } },
         { &FloatingToolbar::recordingsFolderClicked,
             [this] { _recorder->open_recordings_folder(); } },
-        { &FloatingToolbar::audioClicked, [this] { _toolbar_cycle_audio(); } },
-        { &FloatingToolbar::subtitleClicked, [this] { _toolbar_cycle_subtitle(); } },
-        { &FloatingToolbar::streamInfoClicked, [this] { _show_stream_info_dialog(); } },
+        { &FloatingToolbar::audioClicked, [this] { _tracks->pick_toolbar_track(QStringLiteral("audio")); } },
+        { &FloatingToolbar::subtitleClicked, [this] { _tracks->pick_toolbar_track(QStringLiteral("sub")); } },
+        { &FloatingToolbar::streamInfoClicked, [this] { _video_menu->show_stream_info_dialog(); } },
         { &FloatingToolbar::muteClicked, [this] { _controls->toolbar_toggle_mute(); } },
         { &FloatingToolbar::screenshotClicked, [this] { _controls->take_screenshot(); } },
         { &FloatingToolbar::screenshotsFolderClicked,
@@ -101,7 +103,7 @@ void MainWindow::_init_floating_toolbar()
     bar->adjustSize();
     bar->update_mask();
     bar->raise();
-    if (buffer_bar)
+    if (QWidget *buffer_bar = _overlay_ctl->widgets().bar)
         buffer_bar->raise();
     _overlay_ctl->layout();
     _overlay_ctl->update_toolbar_visibility();

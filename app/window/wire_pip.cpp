@@ -30,7 +30,7 @@ void MainWindow::_wire_pip()
     hooks.hide_idle_pictures
         = [this] { hide_idle_pictures(videoPlaceholder, _playback->placeholder_video()); };
     hooks.toolbar = [this]() -> QWidget * { return floatingToolbar; };
-    hooks.buffer_bar = [this] { return buffer_bar; };
+    hooks.buffer_bar = [this] { return _overlay_ctl->widgets().bar; };
     hooks.watermark_back = [this] {
         if (_watermark && _watermark->watermarkOverlay) {
             _watermark->watermarkOverlay->setEnabled(true);

@@ -9,6 +9,7 @@
 #include "channels/parental_gate.h"
 #include "channels/protection_controller.h"
 #include "channels/recent_menu.h"
+#include "config_store.h"
 #include "detail_controller.h"
 #include "floating_toolbar.h"
 #include "fullscreen_keys.h"
@@ -230,4 +231,26 @@ void MainWindow::_on_buffer_state_changed(double percent, bool paused_for_cache)
         _overlay_ctl->maybe_hide_toolbar_fullscreen();
     _overlay_ctl->layout();
     _overlay_ctl->refresh_labels();
+}
+
+// The player widget finds its owner operations on the window it was built in.
+bool MainWindow::offers(PlayerOwner::Operation op) const
+{
+    return op == GetSavedVolume || op == GetSavedMute || op == SaveVolume || op == SaveMute;
+}
+std::optional<double> MainWindow::get_saved_volume()
+{
+    return _controls->saved_volume();
+}
+std::optional<bool> MainWindow::get_saved_mute()
+{
+    return _controls->saved_mute();
+}
+void MainWindow::save_volume(double volume)
+{
+    _controls->save_volume(volume);
+}
+void MainWindow::save_mute(bool muted)
+{
+    _controls->save_mute(muted);
 }

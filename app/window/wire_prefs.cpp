@@ -11,6 +11,7 @@
 #include "channels/recent_menu.h"
 #include "channels/user_lists_controller.h"
 #include "config_keys.h"
+#include "config_store.h"
 #include "guide/guide_engine.h"
 #include "help_controller.h"
 #include "logo_queue.h"

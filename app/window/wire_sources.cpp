@@ -8,6 +8,7 @@
 #include "channels/channel_list_controller.h"
 #include "channels/history_menu.h"
 #include "channels/protection_controller.h"
+#include "config_store.h"
 #include "config_values.h"
 #include "detail_page.h"
 #include "guide_engine.h"

@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 
+#include "config_store.h"
 #include "guide_display_controller.h"
 #include "menu_bar.h"
 #include "overlay_controller.h"

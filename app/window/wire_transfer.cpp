@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 
+#include "config_store.h"
 #include "transfer_controller.h"
 
 void MainWindow::_wire_transfer()

@@ -6,6 +6,7 @@
 #include "channels/channel_list_controller.h"
 #include "channels/parental_gate.h"
 #include "channels/protection_controller.h"
+#include "config_store.h"
 #include "guide_engine.h"
 #include "guide_theme_colors.h"
 #include "playback_controller.h"

@@ -4,16 +4,19 @@
 
 #include "main_window.h"
 
+#include "config_store.h"
 #include "watermark/watermark_constants.h"
 #include "watermark/watermark_overlay.h"
 
 #include "debug.h"
 #include "mpv_widget.h"
+#include "overlay_controller.h"
 #include "paths.h"
 #include "pip_controller.h"
 #include "playback_controller.h"
 
 #include <QAction>
+#include <QLabel>
 
 using platform::debug_print;
 
@@ -24,8 +27,10 @@ void MainWindow::_wire_watermark()
     // the small window; the label must not float over it then.
     hooks.should_show_placeholder
         = [this] { return _playback->should_show_placeholder() || _pip->active; };
-    hooks.loading_overlay_visible
-        = [this] { return video_loading_overlay && video_loading_overlay->isVisible(); };
+    hooks.loading_overlay_visible = [this] {
+        QLabel *spinner = _overlay_ctl->widgets().loading;
+        return spinner && spinner->isVisible();
+    };
     hooks.offline_playback_active = [this] { return _playback->offline_playback_active(); };
     hooks.epg_panel_visible = [this] { return epgPanel && epgPanel->isVisible(); };
     hooks.playback_started = [this] { return videoWidget && videoWidget->playback_started.load(); };

@@ -9,6 +9,8 @@
 #include "channels/scroll_memory.h"
 #include "channels/search_box.h"
 #include "channels/search_pipeline.h"
+#include "config_store.h"
+#include "config_values.h"
 #include "guide_engine.h"
 #include "guide_sources.h"
 #include "loading_overlay.h"
@@ -25,6 +27,13 @@
 
 void MainWindow::_wire_xtream()
 {
+    // The extension of live addresses the browser and the TV guide build.
+    const settings::Json *ext
+        = settings::find_value(_config_store->config(), "xtreamLiveExtension");
+    xtream_live_extension = (ext && ext->is_string() && settings::truth(*ext))
+        ? settings::to_qstring(ext->get<std::string>())
+        : QStringLiteral("ts");
+
     channels::ChannelListState &list = _channel_list->state();
     xtream::XtreamController::ListState state { list.xtream_mode, list.xtream_level,
         list.xtream_current_kind, list.showing_categories, list.showing_favorites,

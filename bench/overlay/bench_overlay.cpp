@@ -174,7 +174,7 @@ int main(int argc, char *argv[])
     // A drag of 200 moves on the bar, one per 16 ms tick.
     QCursor::setPos(band);
     QTest::qWait(500);
-    QWidget *bar = window.buffer_bar;
+    QWidget *bar = window._overlay_ctl->widgets().bar;
     double drag_worst = 0, settle_ms = -1;
     {
         const int y = bar->height() / 2;

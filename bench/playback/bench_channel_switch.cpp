@@ -17,6 +17,7 @@
 #include "bench_common.h"
 #include "channels/channel_list_controller.h"
 #include "clips.h"
+#include "config_store.h"
 #include "loopback_server.h"
 #include "mpv_player.h"
 #include "mpv_widget.h"

@@ -9,6 +9,7 @@
 #include "bench_common.h"
 #include "bench_prompts.h"
 #include "channels/channel_list_controller.h"
+#include "config_store.h"
 #include "fake_xtream.h"
 #include "loopback_server.h"
 #include "sources_controller.h"

@@ -4,6 +4,7 @@
 // stays in the settings file; an unlocked one takes the password and the file
 // gets "".
 
+#include "config_store.h"
 #include "file_contents.h"
 #include "main_window.h"
 #include "prompts.h"

@@ -3,9 +3,11 @@
 
 #include "channels/channel_list_controller.h"
 #include "main_window.h"
+#include "config_store.h"
 #include "playback_controller.h"
 #include "player_controls.h"
 #include "sources_controller.h"
+#include "stall_watchdog.h"
 #include "temp_home.h"
 
 #include "background_worker.h"
@@ -447,49 +449,49 @@ void TestMainWindow::video_area_and_overlays()
     QVERIFY(w.base_placeholder_pixmap && !w.base_placeholder_pixmap->isNull());
 
     // Loading overlay over the video: the shipped animation, stopped, hidden.
-    QVERIFY(w.video_loading_overlay->isHidden());
-    QVERIFY(w.video_loading_movie);
-    QCOMPARE(w.video_loading_overlay->movie(), w.video_loading_movie);
-    QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
-    QVERIFY(w.video_loading_overlay->text().isEmpty());
-    QCOMPARE(w.video_loading_overlay->styleSheet(), QString("background: rgba(0, 0, 0, 165);"));
+    QVERIFY(w._overlay_ctl->widgets().loading->isHidden());
+    QVERIFY(w._overlay_ctl->widgets().loading_movie);
+    QCOMPARE(w._overlay_ctl->widgets().loading->movie(), w._overlay_ctl->widgets().loading_movie);
+    QCOMPARE(w._overlay_ctl->widgets().loading_movie->state(), QMovie::NotRunning);
+    QVERIFY(w._overlay_ctl->widgets().loading->text().isEmpty());
+    QCOMPARE(w._overlay_ctl->widgets().loading->styleSheet(), QString("background: rgba(0, 0, 0, 165);"));
 
     // Buffer bar: 24 px, hidden, fills 0 x 18 at (3, 3), the cache fill above.
-    QCOMPARE(w.buffer_bar->height(), 24);
-    QVERIFY(w.buffer_bar->isHidden());
-    QCOMPARE(w.buffer_progress_fill->geometry(), QRect(3, 3, 0, 18));
-    QCOMPARE(w.buffer_fill->geometry(), QRect(3, 3, 0, 18));
-    const QObjectList kids = w.buffer_bar->children();
-    QVERIFY(kids.indexOf(w.buffer_fill) > kids.indexOf(w.buffer_progress_fill));
-    for (QLabel *label : { w.buffer_time_left, w.buffer_cache_label, w.buffer_time_right }) {
+    QCOMPARE(w._overlay_ctl->widgets().bar->height(), 24);
+    QVERIFY(w._overlay_ctl->widgets().bar->isHidden());
+    QCOMPARE(w._overlay_ctl->widgets().progress_fill->geometry(), QRect(3, 3, 0, 18));
+    QCOMPARE(w._overlay_ctl->widgets().cache_fill->geometry(), QRect(3, 3, 0, 18));
+    const QObjectList kids = w._overlay_ctl->widgets().bar->children();
+    QVERIFY(kids.indexOf(w._overlay_ctl->widgets().cache_fill) > kids.indexOf(w._overlay_ctl->widgets().progress_fill));
+    for (QLabel *label : { w._overlay_ctl->widgets().time_left, w._overlay_ctl->widgets().cache_label, w._overlay_ctl->widgets().time_right }) {
         QVERIFY(label->isHidden());
         QVERIFY(label->text().isEmpty());
         QCOMPARE(label->parentWidget(), w.video_container);
         QVERIFY(qobject_cast<QGraphicsDropShadowEffect *>(label->graphicsEffect()));
     }
-    QVERIFY(w.buffer_time_left->graphicsEffect() != w.buffer_cache_label->graphicsEffect());
+    QVERIFY(w._overlay_ctl->widgets().time_left->graphicsEffect() != w._overlay_ctl->widgets().cache_label->graphicsEffect());
 
     // Shown at once with the spinner's first frame; it animates only once
     // the start has lasted LOADING_ANIMATION_DELAY_MS.
     w.video_container->resize(640, 360);
     w._overlay_ctl->show_loading(true);
-    QCOMPARE(w.video_loading_overlay->geometry(), QRect(0, 0, 640, 360));
-    QVERIFY(!w.video_loading_overlay->isHidden());
-    QCOMPARE(w.video_loading_movie->currentFrameNumber(), 0);
-    QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
-    QTRY_COMPARE(w.video_loading_movie->state(), QMovie::Running);
+    QCOMPARE(w._overlay_ctl->widgets().loading->geometry(), QRect(0, 0, 640, 360));
+    QVERIFY(!w._overlay_ctl->widgets().loading->isHidden());
+    QCOMPARE(w._overlay_ctl->widgets().loading_movie->currentFrameNumber(), 0);
+    QCOMPARE(w._overlay_ctl->widgets().loading_movie->state(), QMovie::NotRunning);
+    QTRY_COMPARE(w._overlay_ctl->widgets().loading_movie->state(), QMovie::Running);
     w._overlay_ctl->show_loading(false);
-    QVERIFY(w.video_loading_overlay->isHidden());
-    QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
+    QVERIFY(w._overlay_ctl->widgets().loading->isHidden());
+    QCOMPARE(w._overlay_ctl->widgets().loading_movie->state(), QMovie::NotRunning);
     // A start confirmed before the delay never animates, and a later start
     // begins again at the first frame.
     w._overlay_ctl->show_loading(true);
     QVERIFY(w._overlay_ctl->loading_animation_timer()->isActive());
     w._overlay_ctl->show_loading(false);
     QVERIFY(!w._overlay_ctl->loading_animation_timer()->isActive());
-    QCOMPARE(w.video_loading_movie->state(), QMovie::NotRunning);
+    QCOMPARE(w._overlay_ctl->widgets().loading_movie->state(), QMovie::NotRunning);
     w._overlay_ctl->show_loading(true);
-    QCOMPARE(w.video_loading_movie->currentFrameNumber(), 0);
+    QCOMPARE(w._overlay_ctl->widgets().loading_movie->currentFrameNumber(), 0);
     w._overlay_ctl->show_loading(false);
 }
 

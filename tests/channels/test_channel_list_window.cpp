@@ -3,6 +3,7 @@
 
 #include "channels/channel_list_controller.h"
 #include "main_window.h"
+#include "config_store.h"
 #include "pin_prompts.h"
 #include "temp_home.h"
 

@@ -6,6 +6,7 @@
 // PIN plays nothing.
 
 #include "main_window.h"
+#include "config_store.h"
 #include "playback_controller.h"
 
 #include "channels/channel_list_controller.h"

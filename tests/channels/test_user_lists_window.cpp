@@ -3,6 +3,7 @@
 // the list rows, and Back out of the user-list views.
 
 #include "main_window.h"
+#include "config_store.h"
 #include "playback_controller.h"
 
 #include "channels/channel_list_controller.h"

@@ -8,6 +8,7 @@
 #include "channels/channel_list_controller.h"
 #include "channels/row_menu.h"
 #include "main_window.h"
+#include "config_store.h"
 #include "menu_bar.h"
 #include "playback_controller.h"
 #include "sources_controller.h"

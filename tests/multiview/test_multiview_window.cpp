@@ -7,6 +7,7 @@
 // start-up action in a new window.
 
 #include "main_window.h"
+#include "config_store.h"
 #include "menu_bar.h"
 #include "playback_controller.h"
 #include "player_controls.h"

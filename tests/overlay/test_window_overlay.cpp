@@ -142,7 +142,7 @@ private slots:
         QVERIFY(window->_playback->should_show_placeholder());
         QCursor::setPos(band_point());
         QTest::qWait(300);
-        QVERIFY(!window->buffer_bar->isVisible());
+        QVERIFY(!window->_overlay_ctl->widgets().bar->isVisible());
         QVERIFY(!window->floatingToolbar->isVisible());
         QVERIFY(!window->_overlay_ctl->state().buffer_hover_active
             && !window->_overlay_ctl->state().toolbar_hover_active);
@@ -160,34 +160,34 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->state().cache_seconds.has_value(), WAIT_MS);
 
         QCursor::setPos(band_point());
-        QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->widgets().bar->isVisible(), WAIT_MS);
         QVERIFY(window->floatingToolbar->isVisible());
         for (QLabel *l :
-            { window->buffer_time_left, window->buffer_cache_label, window->buffer_time_right })
+            { window->_overlay_ctl->widgets().time_left, window->_overlay_ctl->widgets().cache_label, window->_overlay_ctl->widgets().time_right })
             QVERIFY(l->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(window->buffer_time_left->text() != "0:00", WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->widgets().time_left->text() != "0:00", WAIT_MS);
         QVERIFY(
-            QRegularExpression("^\\d+:\\d\\d$").match(window->buffer_time_left->text()).hasMatch());
+            QRegularExpression("^\\d+:\\d\\d$").match(window->_overlay_ctl->widgets().time_left->text()).hasMatch());
         QVERIFY(QRegularExpression("^Cache: \\d+s$")
-                    .match(window->buffer_cache_label->text())
+                    .match(window->_overlay_ctl->widgets().cache_label->text())
                     .hasMatch());
         QVERIFY(QRegularExpression("^-0:[0-5]\\d$")
-                    .match(window->buffer_time_right->text())
+                    .match(window->_overlay_ctl->widgets().time_right->text())
                     .hasMatch());
         // The layout: the bar as wide as the toolbar, above it; labels under the bar.
-        const QRect bar = window->buffer_bar->geometry();
+        const QRect bar = window->_overlay_ctl->widgets().bar->geometry();
         const QRect tb = window->floatingToolbar->geometry();
         QCOMPARE(bar.width(), tb.width());
         QCOMPARE(bar.x(), tb.x());
         QCOMPARE(tb.top() - bar.bottom() - 1, 54);
-        QCOMPARE(window->buffer_time_left->y(), bar.bottom() + 1 + 16);
+        QCOMPARE(window->_overlay_ctl->widgets().time_left->y(), bar.bottom() + 1 + 16);
 
         // Out of the band with no mouse event at all (the pointer jumps off the
         // window): the 120 ms poll hides both.
         QCursor::setPos(window->frameGeometry().topRight() + QPoint(40, 40));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->buffer_bar->isVisible(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->_overlay_ctl->widgets().bar->isVisible(), WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(!window->floatingToolbar->isVisible(), WAIT_MS);
-        QVERIFY(!window->buffer_time_left->isVisible());
+        QVERIFY(!window->_overlay_ctl->widgets().time_left->isVisible());
     }
 
     void wheel_steps_the_volume_by_five()
@@ -248,8 +248,8 @@ private slots:
     void drag_on_the_film_bar_seeks_to_its_end()
     {
         QCursor::setPos(band_point());
-        QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), WAIT_MS);
-        QWidget *bar = window->buffer_bar;
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->widgets().bar->isVisible(), WAIT_MS);
+        QWidget *bar = window->_overlay_ctl->widgets().bar;
         const int w = bar->width();
         const int y = bar->height() / 2;
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(w / 10, y));
@@ -293,13 +293,13 @@ private slots:
         QCursor::setPos(above_band());
         QVERIFY(play("/stall.ts", "Stall"));
         QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->state().toolbar_buffering, WAIT_MS);
-        QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->widgets().bar->isVisible(), WAIT_MS);
         QVERIFY(window->floatingToolbar->isVisible());
         // Several hover polls with the pointer away from the band change nothing.
         QTest::qWait(600);
         QVERIFY(window->_overlay_ctl->state().toolbar_buffering);
-        QVERIFY(window->buffer_bar->isVisible());
-        QVERIFY(window->buffer_cache_label->isVisible());
+        QVERIFY(window->_overlay_ctl->widgets().bar->isVisible());
+        QVERIFY(window->_overlay_ctl->widgets().cache_label->isVisible());
         QVERIFY(window->floatingToolbar->isVisible());
         QVERIFY(!window->_overlay_ctl->autohide_timer()->isActive());
         window->_toolbar_stop();
@@ -314,18 +314,18 @@ private slots:
                     > 6, // a quarter of it is past the tolerance of the landing below
             WAIT_MS);
         QCOMPARE(window->_overlay_ctl->state().duration, 0.0);
-        QCOMPARE(window->buffer_time_right->text().startsWith('-')
-                || window->buffer_time_right->text() == "Live",
+        QCOMPARE(window->_overlay_ctl->widgets().time_right->text().startsWith('-')
+                || window->_overlay_ctl->widgets().time_right->text() == "Live",
             true);
         QCursor::setPos(band_point());
-        QTRY_VERIFY_WITH_TIMEOUT(window->buffer_bar->isVisible(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->widgets().bar->isVisible(), WAIT_MS);
         const auto ranges = window->_overlay_ctl->state().seekable_ranges;
         double start = ranges.front().first, end = ranges.front().second;
         for (const auto &[s, e] : ranges) {
             start = std::min(start, s);
             end = std::max(end, e);
         }
-        QWidget *bar = window->buffer_bar;
+        QWidget *bar = window->_overlay_ctl->widgets().bar;
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 4, bar->height() / 2));
         const double target = start + (end - start) * (double(bar->width() / 4) / bar->width());
         QTRY_VERIFY_WITH_TIMEOUT(std::abs(time_pos(window->videoWidget) - target) < 1.5, WAIT_MS);

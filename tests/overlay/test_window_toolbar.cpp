@@ -6,6 +6,7 @@
 // pause of the mouse.
 
 #include "main_window.h"
+#include "config_store.h"
 #include "playback_controller.h"
 
 #include "channels/channel_list_controller.h"
@@ -184,13 +185,13 @@ private slots:
     {
         window->_theme->set_theme("dark");
         const QImage dark = window->floatingToolbar->play_icon.pixmap(QSize(26, 26)).toImage();
-        const QString dark_bar = window->buffer_bar->styleSheet();
+        const QString dark_bar = window->_overlay_ctl->widgets().bar->styleSheet();
         window->_theme->set_theme("light");
-        QVERIFY(window->buffer_bar->styleSheet() != dark_bar);
+        QVERIFY(window->_overlay_ctl->widgets().bar->styleSheet() != dark_bar);
         QVERIFY(window->floatingToolbar->play_icon.pixmap(QSize(26, 26)).toImage() != dark);
         window->_theme->set_theme("dark");
         QCOMPARE(window->floatingToolbar->play_icon.pixmap(QSize(26, 26)).toImage(), dark);
-        QCOMPARE(window->buffer_bar->styleSheet(), dark_bar);
+        QCOMPARE(window->_overlay_ctl->widgets().bar->styleSheet(), dark_bar);
         QCOMPARE(window->floatingToolbar->mute_icons.keys().size(), 2);
     }
 

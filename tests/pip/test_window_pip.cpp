@@ -4,6 +4,7 @@
 // watermark over real playback and its switch.
 
 #include "main_window.h"
+#include "config_store.h"
 #include "fullscreen_keys.h"
 #include "multiview_controller.h"
 #include "overlay_controller.h"
@@ -168,7 +169,7 @@ private slots:
             return;
         // The main window keeps its controls over the placeholder; the label hides.
         QVERIFY(window->floatingToolbar->isVisible());
-        QVERIFY(window->buffer_bar->isVisible());
+        QVERIFY(window->_overlay_ctl->widgets().bar->isVisible());
         QVERIFY(!window->watermarkOverlay->isVisible());
         // Fullscreen is refused, by F and by a double click on the picture.
         QKeyEvent f(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));

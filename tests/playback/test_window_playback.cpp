@@ -9,6 +9,7 @@
 #include "channels/channel_list_controller.h"
 #include "channels/recent_menu.h"
 #include "main_window.h"
+#include "config_store.h"
 #include "menu_bar.h"
 #include "network_controller.h"
 #include "pip_controller.h"

@@ -10,6 +10,7 @@
 #include "channels/protection_controller.h"
 #include "channels/user_lists_controller.h"
 #include "main_window.h"
+#include "config_store.h"
 #include "menu_bar.h"
 #include "playback_controller.h"
 #include "recorder.h"

@@ -340,7 +340,7 @@ int main(int argc, char *argv[])
 
     // Four channels side by side (the controls of the single player put away).
     w.floatingToolbar->hide();
-    w.buffer_bar->hide();
+    w._overlay_ctl->widgets().bar->hide();
     QList<MultiViewStream> four;
     for (int i : { 4, 1, 8, 6 })
         four.append({ server.url(QStringLiteral("/live/%1.ts").arg(i)),

@@ -8,6 +8,7 @@
 // Header only: the tests that use it link the application.
 
 #include "main_window.h"
+#include "overlay_controller.h"
 
 #include <QCursor>
 #include <QTest>
@@ -18,7 +19,7 @@ namespace barclicks {
 // Clicks the bar at `ratio` of its width; false when the bar did not show.
 inline bool click_buffer_bar(MainWindow &w, double ratio)
 {
-    QWidget *bar = w.buffer_bar;
+    QWidget *bar = w._overlay_ctl->widgets().bar;
     const auto point = [bar, ratio] {
         return bar->mapToGlobal(QPoint(int(bar->width() * ratio), bar->height() / 2));
     };
