@@ -217,7 +217,6 @@ public:
     // File › History: the sources loaded most recently.
     channels::HistoryMenu *_history = nullptr;
     void _wire_channels();
-    int current_channel_index = -1;
     QLineEdit *searchEdit = nullptr;
     QPushButton *searchScopeButton = nullptr;
     QMenu *searchScopeMenu = nullptr;

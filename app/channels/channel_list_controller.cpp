@@ -372,13 +372,13 @@ void ChannelListController::on_sidebar_clicked(QListWidgetItem *item)
     case ClickKind::PlayXtreamLive:
         if (a.user_list_check && !gate.allow_url(a.url))
             return;
-        hooks_.set_channel_index(a.row_index);
+        state_.current_channel_index = a.row_index;
         hooks_.play_channel(a.url, a.name, a.xt_meta);
         return;
     case ClickKind::ReplayRecent:
         if (a.user_list_check && !gate.allow_url(a.url))
             return;
-        hooks_.set_channel_index(a.row_index);
+        state_.current_channel_index = a.row_index;
         hooks_.play_source(a.url, a.name, a.name, a.resume_key);
         return;
     default:

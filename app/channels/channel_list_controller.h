@@ -73,8 +73,6 @@ public:
         std::function<void()> refresh_visible_epg;
         // The window's shortcuts, taken before the list's type-ahead.
         std::function<bool(QKeyEvent *event)> handle_key;
-        // A clicked row plays: its position becomes the current channel's.
-        std::function<void(int row)> set_channel_index;
         std::function<void(
             const QString &url, const QString &name, const std::optional<QVariantMap> &xt_meta)>
             play_channel;

@@ -23,6 +23,9 @@ struct ChannelListState
     bool showing_favorites = false;
     bool showing_recent = false;
     bool showing_watch_later = false;
+    // The row of the channel that plays, in the list on show (-1: none);
+    // next and previous channel step from it.
+    int current_channel_index = -1;
     // The search a category was opened from; Back brings it back.
     std::optional<QString> search_before_category;
     // The playlist has no categories of its own: its channels show flat.

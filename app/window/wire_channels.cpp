@@ -73,7 +73,6 @@ void MainWindow::_wire_channels()
             _guide_display->refresh_visible();
     };
     list.handle_key = [this](QKeyEvent *event) { return _fullscreen_keys->handle_key(event); };
-    list.set_channel_index = [this](int row) { current_channel_index = row; };
     list.play_channel = [this](const QString &url, const QString &name,
                             const std::optional<QVariantMap> &xt_meta) {
         _playback->play_channel(url, name, xt_meta);

@@ -174,9 +174,10 @@ void MainWindow::_wire_playback()
         else
             _sources->load_playlist_from_file(source);
     };
+    channels::ChannelListState &list = _channel_list->state();
     _playback = new playback::PlaybackController(*_config_store, *_recorder,
-        { current_channel_index, _channel_list->state().detail_return_armed,
-            _channel_list->state().detail_return_active, offline_video_path },
+        { list.current_channel_index, list.detail_return_armed, list.detail_return_active,
+            offline_video_path },
         std::move(play), this);
 }
 

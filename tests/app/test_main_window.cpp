@@ -179,7 +179,7 @@ void TestMainWindow::defaults_without_settings_file()
     QCOMPARE(w._channel_list->state().search_scope, QString("all"));
     QVERIFY(w._channel_list->state().showing_categories);
     QCOMPARE(w._channel_list->state().xtream_level, QString("root"));
-    QCOMPARE(w.current_channel_index, -1);
+    QCOMPARE(w._channel_list->state().current_channel_index, -1);
     QVERIFY(!w._fullscreen_keys->is_fullscreen());
     QCOMPARE(w.windowTitle(), QString("Tarkel Player"));
     QVERIFY(w.acceptDrops());

@@ -306,7 +306,7 @@ private slots:
         QVERIFY(started_by([this] {
             QVERIFY(choose_in_bar(*window, "View", { "Recent Streams", "Live" }));
         }));
-        QCOMPARE(window->current_channel_index, 0);
+        QCOMPARE(window->_channel_list->state().current_channel_index, 0);
         QCOMPARE(window->windowTitle(), QStringLiteral("Live"));
         QCOMPARE(texts(window->_menu_bar->recent_menu).mid(0, 3),
             QStringList({ "Live (Last played)", "Extra", "Film" }));
@@ -315,7 +315,7 @@ private slots:
         QVERIFY(started_by([this] {
             QVERIFY(choose_in_bar(*window, "View", { "Recent Streams", "Extra" }));
         }));
-        QCOMPARE(window->current_channel_index, -1);
+        QCOMPARE(window->_channel_list->state().current_channel_index, -1);
         QCOMPARE(window->_playback->now.channel_name, std::optional<QString>("Extra"));
         QCOMPARE(window->videoWidget->current_url.load(), std::optional<QString>(extra));
         QCOMPARE(

@@ -299,7 +299,7 @@ private slots:
             item->setData(Qt::UserRole, server->url("/a.ts"));
             item->setData(Qt::UserRole + 1, QString::fromLatin1(name));
         }
-        window->current_channel_index = 0;
+        window->_channel_list->state().current_channel_index = 0;
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
         window->floatingToolbar->next_btn->click();
         QVERIFY(started.wait(WAIT_MS));
@@ -378,11 +378,11 @@ private slots:
         key(Qt::Key_Right, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(prop(w, "time-pos").toDouble() > at + 9, WAIT_MS);
         // Shift+Right switches to the next row of the channel list.
-        window->current_channel_index = 0;
+        window->_channel_list->state().current_channel_index = 0;
         QSignalSpy started(w, &MPVWidget::playbackStarted);
         key(Qt::Key_Right, Qt::ShiftModifier);
         QVERIFY(started.wait(WAIT_MS));
-        QCOMPARE(window->current_channel_index, 1);
+        QCOMPARE(window->_channel_list->state().current_channel_index, 1);
         // Ctrl+S stops.
         key(Qt::Key_S, Qt::ControlModifier, "\x13");
         QVERIFY(window->_playback->should_show_placeholder());

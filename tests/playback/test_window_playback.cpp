@@ -187,7 +187,7 @@ private slots:
         const quint64 drawn = surface->frames_drawn();
         QTRY_VERIFY_WITH_TIMEOUT(surface->frames_drawn() > drawn, WAIT_MS);
         QCOMPARE(window->windowTitle(), QStringLiteral("Alpha"));
-        QCOMPARE(window->current_channel_index, 0);
+        QCOMPARE(window->_channel_list->state().current_channel_index, 0);
         QCOMPARE(window->_playback->now.channel_name, std::optional<QString>("Alpha"));
         QVERIFY(!window->_playback->placeholder_video()->isVisible());
         QVERIFY(!window->_playback->should_show_placeholder());
@@ -212,7 +212,7 @@ private slots:
         // From Alpha with nothing remembered, whatever ran before; the dead
         // row's offline clip also reports a start, so each wait checks it was
         // not that.
-        window->current_channel_index = 0;
+        window->_channel_list->state().current_channel_index = 0;
         window->_channel_list->state().user_lists.recent_channels = settings::Json::array();
         window->_recent->save_recent_channels();
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(
             QString::fromStdString(film["resume_key"].get<std::string>()), server->url("/b.ts"));
         QCOMPARE(film["type"], settings::Json("movie"));
-        window->current_channel_index = 0;
+        window->_channel_list->state().current_channel_index = 0;
         window->_playback->play_channel(server->url("/a.ts"), QStringLiteral("Alpha"),
             QVariantMap { { QStringLiteral("kind"), QStringLiteral("live") } });
         QVERIFY(started.wait(WAIT_MS));
@@ -260,14 +260,14 @@ private slots:
         window->_playback->play_next_channel();
         QVERIFY(started.wait(WAIT_MS));
         QCOMPARE(window->windowTitle(), QStringLiteral("News: 24/7"));
-        QCOMPARE(window->current_channel_index, 1);
+        QCOMPARE(window->_channel_list->state().current_channel_index, 1);
         window->_playback->play_previous_channel();
         QVERIFY(started.wait(WAIT_MS));
         QCOMPARE(window->windowTitle(), QStringLiteral("Alpha"));
         // Before the first row comes the last one.
-        window->current_channel_index = 0;
+        window->_channel_list->state().current_channel_index = 0;
         window->_playback->play_previous_channel();
-        QCOMPARE(window->current_channel_index, 2);
+        QCOMPARE(window->_channel_list->state().current_channel_index, 2);
     }
 
     // A switch from a playing channel waits on libmpv only for the load (the
@@ -283,7 +283,7 @@ private slots:
         QTest::mouseClick(window->sidebar->viewport(), Qt::LeftButton, {}, rect.center());
         QCOMPARE(MpvPlayer::sync_calls_on_this_thread() - before, quint64(1));
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
-        QCOMPARE(window->current_channel_index, 1);
+        QCOMPARE(window->_channel_list->state().current_channel_index, 1);
         // The replaced stream's end came while the new one was starting.
         QVERIFY(!ended.isEmpty());
         QCOMPARE(ended[0][0].toString(), QStringLiteral("stop"));
@@ -372,7 +372,7 @@ private slots:
     {
         QSignalSpy failed(window->videoWidget, &MPVWidget::playbackFailed);
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        window->current_channel_index = 2;
+        window->_channel_list->state().current_channel_index = 2;
         window->_playback->play_channel_at_index(2);
         QVERIFY(failed.wait(WAIT_MS) || failed.count() > 0);
         QTRY_VERIFY_WITH_TIMEOUT(started.count() > 0, WAIT_MS);
@@ -614,7 +614,7 @@ private slots:
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
         QCOMPARE(window->windowTitle(), QFileInfo(clip_mp4).completeBaseName());
         QVERIFY(window->_playback->now.direct_local);
-        QCOMPARE(window->current_channel_index, -1);
+        QCOMPARE(window->_channel_list->state().current_channel_index, -1);
         delete mime;
     }
 

@@ -97,7 +97,7 @@ void TestXtreamPlay::click_plays_with_the_accounts_user_agent()
             w.sidebar->visualItemRect(w.sidebar->item(0)).center());
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
         QVERIFY(!w._playback->offline_playback_active());
-        QCOMPARE(w.current_channel_index, 0);
+        QCOMPARE(w._channel_list->state().current_channel_index, 0);
         QCOMPARE(w.windowTitle(), QStringLiteral("Channel 1"));
 
         bool streamed = false;
