@@ -21,6 +21,15 @@ PlaylistHistory HistoryMenu::load_history(const settings::ConfigStore &store)
     return _normalize_history_entries(store.get_list("playlistHistory"));
 }
 
+void HistoryMenu::take_stored_history()
+{
+    PlaylistHistory stored = load_history(store_);
+    if (stored == history_)
+        return;
+    history_ = std::move(stored);
+    update_history_menu();
+}
+
 void HistoryMenu::save_history()
 {
     history_ = dedupe_history(history_);

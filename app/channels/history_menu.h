@@ -41,6 +41,9 @@ public:
 
     // The stored list (read before the menu exists, as the window starts).
     static PlaylistHistory load_history(const settings::ConfigStore &store);
+    // Another copy saved: the stored history replaces the one in memory
+    // when they differ, and the menu follows.
+    void take_stored_history();
     // Adds or moves a source to the front, stores the list and refills the menu.
     void add_to_history(const QString &url, const std::optional<QString> &name = std::nullopt);
     void update_history_menu();

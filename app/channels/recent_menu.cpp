@@ -26,6 +26,23 @@ Json RecentMenu::load_recent_channels() const
     return channels::load_recent_channels(store_.get_list("recentChannels"));
 }
 
+bool RecentMenu::take_stored_recent_channels()
+{
+    Json recent = load_recent_channels();
+    if (recent_channels_stored_form(recent) == recent_channels_stored_form(lists_.recent_channels))
+        return false;
+    for (Json &entry : recent)
+        for (const Json &old : lists_.recent_channels)
+            if (old.is_object() && old.contains("epg_ctx") && entry.is_object()
+                && settings::get_text(old, "url") == settings::get_text(entry, "url")) {
+                entry["epg_ctx"] = old["epg_ctx"];
+                break;
+            }
+    lists_.recent_channels = std::move(recent);
+    update_recent_menu();
+    return true;
+}
+
 void RecentMenu::save_recent_channels()
 {
     store_.update_value("recentChannels", recent_channels_stored_form(lists_.recent_channels));

@@ -48,6 +48,10 @@ public:
         Hooks hooks);
 
     Json load_recent_channels() const;
+    // Another copy saved: the stored list replaces the one in memory when
+    // they differ (each entry keeps its guide context, which is never
+    // stored) and the menu follows; says whether it changed.
+    bool take_stored_recent_channels();
     void save_recent_channels();
     void add_recent_channel(const QString &name, const QString &url,
         const std::optional<QString> &resume_key = std::nullopt,

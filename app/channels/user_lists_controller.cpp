@@ -127,6 +127,22 @@ Json UserListsController::stored_watch_later() const
     return get_watch_later(store_.get_list("watchLater"));
 }
 
+void UserListsController::take_stored_lists()
+{
+    const Json favorites = load_favorites();
+    if (favorites != lists_.favorites) {
+        lists_.favorites = favorites;
+        if (state_.showing_favorites)
+            show_favorites();
+    }
+    const Json watch_later = stored_watch_later();
+    if (watch_later != lists_.watch_later) {
+        lists_.watch_later = watch_later;
+        if (state_.showing_watch_later)
+            show_watch_later();
+    }
+}
+
 void UserListsController::save_watch_later()
 {
     // The settings store files each account copy's password in the credential

@@ -92,6 +92,9 @@ public:
 
     // Watch later.
     Json stored_watch_later() const;
+    // Another copy saved: favourites and watch later as stored, each view
+    // redrawn when its list changed while it is on show.
+    void take_stored_lists();
     void save_watch_later();
     void add_to_watch_later(Json entry);
     // Without a key: the entry the row menu last opened on.

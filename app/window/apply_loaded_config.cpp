@@ -1,6 +1,6 @@
 // After an import every setting the window keeps in memory is read again,
 // and the menus, views and players that show one follow it; after another
-// copy saved, the lists, the history and the resume positions.
+// copy saved, the features take the lists, history and positions it stored.
 
 #include "main_window.h"
 #include "config_store.h"
@@ -20,7 +20,6 @@
 #include "overlay_controller.h"
 #include "overlay_state.h"
 #include "playback_controller.h"
-#include "recent_channels.h"
 #include "resume_tracker.h"
 #include "source_rules.h"
 #include "sources_controller.h"
@@ -113,42 +112,9 @@ void MainWindow::_apply_loaded_config()
 
 void MainWindow::_on_config_reloaded()
 {
-    channels::ChannelListState &list = _channel_list->state();
-    channels::UserLists &user_lists = list.user_lists;
-    const settings::Json favorites = _lists->load_favorites();
-    if (favorites != user_lists.favorites) {
-        user_lists.favorites = favorites;
-        if (list.showing_favorites)
-            _lists->show_favorites();
-    }
-    const settings::Json watch_later = _lists->stored_watch_later();
-    if (watch_later != user_lists.watch_later) {
-        user_lists.watch_later = watch_later;
-        if (list.showing_watch_later)
-            _lists->show_watch_later();
-    }
-    settings::Json recent = _recent->load_recent_channels();
-    if (channels::recent_channels_stored_form(recent)
-        != channels::recent_channels_stored_form(user_lists.recent_channels)) {
-        // The guide context of an entry lives in memory only: it stays with
-        // its address.
-        for (settings::Json &entry : recent)
-            for (const settings::Json &old : user_lists.recent_channels)
-                if (old.is_object() && old.contains("epg_ctx") && entry.is_object()
-                    && settings::get_text(old, "url") == settings::get_text(entry, "url")) {
-                    entry["epg_ctx"] = old["epg_ctx"];
-                    break;
-                }
-        user_lists.recent_channels = std::move(recent);
-        _recent->update_recent_menu();
-        if (list.showing_recent)
-            _lists->show_recent_channels();
-    }
-    const channels::PlaylistHistory stored_history
-        = channels::HistoryMenu::load_history(*_config_store);
-    if (stored_history != _history->history()) {
-        _history->history() = stored_history;
-        _history->update_history_menu();
-    }
+    _lists->take_stored_lists();
+    if (_recent->take_stored_recent_channels() && _channel_list->state().showing_recent)
+        _lists->show_recent_channels();
+    _history->take_stored_history();
     _resume->take_stored_positions();
 }

@@ -3,6 +3,8 @@
 // the list rows, and Back out of the user-list views.
 
 #include "main_window.h"
+#include "channels/history_menu.h"
+#include "channels/recent_menu.h"
 #include "config_store.h"
 #include "playback_controller.h"
 
@@ -513,7 +515,8 @@ private slots:
     }
 
     // Two copies on one settings folder: each one's additions survive the
-    // other's saves, in the file and in both windows.
+    // other's saves, in the file and in both windows; a recent channel keeps
+    // its guide context, which is never stored, through the other's save.
     void two_copies_keep_each_others_lists()
     {
         PinPromptsGuard guard;
@@ -526,6 +529,9 @@ private slots:
                 Json { { "type", "movie" }, { "stream_id", id }, { "name", tag.toStdString() } });
             w._playback->now.resume_key = "movie|" + tag;
             w._resume->record(120.0, 3600.0);
+            w._recent->add_recent_channel(
+                tag, "http://x/" + tag, std::nullopt, std::nullopt, Json { { "ctx", id } });
+            w._history->add_to_history("http://x/list-" + tag, tag);
         };
         const auto holds = [](const MainWindow &w, const QString &tag, int id) {
             const std::string key = "movie:" + std::to_string(id);
@@ -536,7 +542,19 @@ private slots:
                     [&](const Json &e) {
                         return settings::get_text(e, "key").toStdString() == key;
                     })
-                && w._resume->positions().contains(("movie|" + tag).toStdString());
+                && w._resume->positions().contains(("movie|" + tag).toStdString())
+                && std::any_of(w._channel_list->state().user_lists.recent_channels.begin(),
+                    w._channel_list->state().user_lists.recent_channels.end(),
+                    [&](const Json &e) { return settings::get_text(e, "url") == "http://x/" + tag; })
+                && std::any_of(w._history->history().begin(), w._history->history().end(),
+                    [&](const auto &e) { return e.url == "http://x/list-" + tag; });
+        };
+        // The guide context of a's own recent entry for a tag.
+        const auto context_of = [](const MainWindow &w, const QString &tag) {
+            for (const Json &e : w._channel_list->state().user_lists.recent_channels)
+                if (settings::get_text(e, "url") == "http://x/" + tag)
+                    return e.value("epg_ctx", Json());
+            return Json();
         };
         add(a, "A", 1);
         a._config_store->flush_now();
@@ -546,6 +564,8 @@ private slots:
         b._config_store->flush_now();
         QTRY_VERIFY(holds(a, "B", 2));
         QVERIFY(holds(a, "A", 1) && holds(b, "A", 1) && holds(b, "B", 2));
+        QCOMPARE(context_of(a, "A"), Json({ { "ctx", 1 } }));
+        QCOMPARE(context_of(b, "B"), Json({ { "ctx", 2 } }));
         // And a's next change keeps b's entries.
         add(a, "C", 3);
         a._config_store->flush_now();
