@@ -9,7 +9,6 @@
 
 #include "config_json.h"
 #include "mpv_widget.h"
-#include "stall_watchdog.h"
 
 #include <QIcon>
 #include <QMainWindow>
