@@ -13,6 +13,10 @@
 //                                               of a fresh process (cold heap)
 //   m3u_parse_100k_cold_throughput          MB/s of parse_m3u as the first parse of a
 //                                           fresh process (the text read beforehand)
+//   m3u_fetch_4mib_capped_2mibps(_vs_cap)   ms of a 4 MiB download under a 2 MiB/s cap,
+//                                           and its ratio to the 1.9 s the cap asks
+//   m3u_fetch_4mib_cap_lifted_after_300ms   ms of the same under 256 KiB/s, the cap
+//                                           lifted after 300 ms
 
 #include "loopback_server.h"
 #include "m3u_parser.h"
@@ -22,6 +26,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -99,6 +104,27 @@ qsizetype run_fetch(
     loop.exec();
     w.wait();
     return count;
+}
+
+// A download under a rate cap, until the worker ends; the cap is lifted
+// after `lift_after_ms` unless that is negative.
+double rate_limited_ms(const QString &url, const QString &cache, qint64 cap, int lift_after_ms)
+{
+    PlaylistFetchThread w(url, QStringLiteral("bench"), PlaylistFetchThread::DEFAULT_TIMEOUT(),
+        std::nullopt, std::nullopt, std::nullopt, cache);
+    w.rate_limit_bps = cap;
+    QEventLoop loop;
+    QObject::connect(&w, &QThread::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&w, &PlaylistFetchThread::error, &loop, [](const QVariant &v) {
+        std::fprintf(stderr, "capped fetch failed: %s\n", qPrintable(v.toString()));
+    });
+    if (lift_after_ms >= 0)
+        QTimer::singleShot(lift_after_ms, &loop, [&w] { w.rate_limit_bps = 0; });
+    const auto start = std::chrono::steady_clock::now();
+    w.start();
+    loop.exec();
+    w.wait();
+    return elapsed_ms(start);
 }
 
 void BM_parse(benchmark::State &state)
@@ -256,6 +282,20 @@ int main(int argc, char **argv)
         figure(
             "m3u_fetch_http_vs_local_100k", best_ms["http_100000"] / best_ms["local_100000"], "x");
 
+    {
+        // 4 MiB under a cap of 2 MiB/s: the first chunk passes at once, so the
+        // cap alone asks about 1.9 s. And 4 MiB under 256 KiB/s (16 s), the cap
+        // lifted after 300 ms: only the chunk in progress still pays its debt.
+        const std::string &text = fixture.texts[100000];
+        fixture.server->route("/4mib.m3u",
+            { .body = QByteArray(text.data(), qsizetype(std::min<size_t>(text.size(), 4 << 20))) });
+        const QString url = fixture.server->url(QStringLiteral("/4mib.m3u"));
+        const QString cache = fixture.dir.filePath(QStringLiteral("4mib-cache.m3u"));
+        const double capped = rate_limited_ms(url, cache, 2 << 20, -1);
+        figure("m3u_fetch_4mib_capped_2mibps", capped, "ms");
+        figure("m3u_fetch_4mib_capped_2mibps_vs_cap", capped / 1875.0, "x");
+        figure("m3u_fetch_4mib_cap_lifted_after_300ms", rate_limited_ms(url, cache, 256 << 10, 300), "ms");
+    }
     {
         // The best of a few fresh processes: each is the first parse of its process.
         double best = 0;

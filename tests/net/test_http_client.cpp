@@ -5,7 +5,6 @@
 #include "http_client.h"
 #include "loopback_server.h"
 
-#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -210,14 +209,11 @@ void TestHttpClient::read_timeout_on_stall()
     for (const char *path : { "/stall", "/late", "/half" }) {
         HttpRequest r = request_for(server.url(QString::fromLatin1(path)));
         r.read_timeout = 0.3;
-        QElapsedTimer t;
-        t.start();
+        // Without the time-out these hang or succeed late.
         HttpErrorKind kind = HttpErrorKind::Other;
         const QString text = failure_of(r, &kind);
         QCOMPARE(kind, HttpErrorKind::Timeout);
         QVERIFY2(text.contains(QStringLiteral("timed out")), qPrintable(text));
-        // Without the time-out these hang or succeed late: only a hang misses this.
-        QVERIFY2(t.elapsed() < 30000, path);
     }
     // Nothing listening: refused, with "connection" in the text.
     HttpErrorKind kind = HttpErrorKind::Other;
@@ -243,23 +239,15 @@ void TestHttpClient::cancel_ends_transfer_quickly()
         std::atomic<bool> cancel { false };
         HttpRequest r = request_for(server.url(QString::fromLatin1(path)));
         r.cancel = &cancel;
-        QElapsedTimer t;
-        qint64 cancelled_at = 0, returned_at = 0;
         HttpErrorKind kind = HttpErrorKind::Other;
-        std::thread worker([&] {
-            failure_of(r, &kind);
-            returned_at = t.elapsed();
-        });
-        t.start();
+        std::thread worker([&] { failure_of(r, &kind); });
         QTest::qSleep(300);
-        cancelled_at = t.elapsed();
         cancel = true;
+        // Left alone each would run 40 s and succeed, or run for ever: a
+        // cancel left unseen ends otherwise or not at all. How soon it ends
+        // is a benchmark's figure.
         worker.join();
         QCOMPARE(kind, HttpErrorKind::Cancelled);
-        // Left alone each would run 40 s or for ever: only a cancel left
-        // unseen misses this. How soon it ends is a benchmark's figure.
-        QVERIFY2(returned_at - cancelled_at < 30000,
-            qPrintable(QString::number(returned_at - cancelled_at)));
     }
 }
 

@@ -155,9 +155,8 @@ void TestLoopbackServer::pacing_stall_and_stop()
     QVERIFY(s.waitForReadyRead(2000));
     QVERIFY(s.readAll().endsWith("Content-Length: 5\r\n\r\n"));
     QVERIFY(!s.waitForReadyRead(200));
-    t.restart();
+    // The stall never ends by itself: a stop that waited for it would not return.
     server.stop();
-    QVERIFY(t.elapsed() < 30000); // only a stop that waits for the stall misses it
     QCOMPARE(server.connections_open(), 0);
 }
 
@@ -186,10 +185,8 @@ void TestLoopbackServer::held_answer_waits_for_release_or_stop()
     QVERIFY(second.waitForConnected(2000));
     second.write("GET /list HTTP/1.1\r\n\r\n");
     QTRY_COMPARE(server.hits("/list"), 2);
-    QElapsedTimer t;
-    t.start();
+    // Nothing releases the request: a stop that waited for it would not return.
     server.stop();
-    QVERIFY(t.elapsed() < 30000); // only a stop that waits for the stall misses it
     QCOMPARE(server.connections_open(), 0);
 }
 

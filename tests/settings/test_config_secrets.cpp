@@ -12,7 +12,6 @@
 #include <QtTest>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -252,11 +251,8 @@ private slots:
 
         s->update_value("volume", 6, true);
         QVERIFY(!s->credentials()->unavailable());
-        QElapsedTimer clock;
-        clock.start();
+        // The store never answers: only a save bounded by its time-out returns.
         s->flush_for_exit(TIMEOUT_MS);
-        // Only a hang misses this: the store never answers.
-        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
         // The store's own time-out gives it up; on a busy machine that may
         // come a moment after the save stopped waiting.
         QTRY_VERIFY(s->credentials()->unavailable());

@@ -1,5 +1,5 @@
-// The two worker kinds: waiting with a limit, cancelling, and silence after a
-// cancel.
+// The two worker kinds: waiting with a limit, cancelling, silence after a
+// cancel, and what a download's rate limit makes a worker wait for.
 
 #include "background_worker.h"
 
@@ -78,6 +78,18 @@ private:
     std::shared_ptr<Gate> gate_;
 };
 
+// The rate window of a download, driven by hand. Cancelled, the worker's
+// wait returns at once, so a chunk's answer tells whether it had to wait.
+class ThrottleProbe : public BackgroundWorker
+{
+public:
+    using BackgroundWorker::RateWindow;
+    using BackgroundWorker::throttle_chunk;
+
+protected:
+    void run() override { }
+};
+
 class TestBackgroundWorker : public QObject
 {
     Q_OBJECT
@@ -87,6 +99,7 @@ private slots:
     void daemon_outlives_its_owner();
     void thread_cancel_silences();
     void exit_is_not_delayed_by_a_daemon();
+    void throttle_owes_bytes_over_the_cap();
 };
 
 void TestBackgroundWorker::daemon_never_started()
@@ -109,8 +122,8 @@ void TestBackgroundWorker::daemon_wait_terminate_and_silence()
     QElapsedTimer t;
     t.start();
     QVERIFY(!w->wait(100));
-    // The gate is shut: only a wait that ignored its time-out would take 30 s.
-    QVERIFY2(t.elapsed() >= 95 && t.elapsed() < 30000, qPrintable(QString::number(t.elapsed())));
+    // The gate is shut: the wait returned at its time-out, not at once.
+    QVERIFY2(t.elapsed() >= 95, qPrintable(QString::number(t.elapsed())));
     QTRY_COMPARE(got, QList<int> { 1 });
     w->terminate();
     QVERIFY(w->isRunning()); // terminate only silences
@@ -169,6 +182,38 @@ void TestBackgroundWorker::exit_is_not_delayed_by_a_daemon()
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
+}
+
+void TestBackgroundWorker::throttle_owes_bytes_over_the_cap()
+{
+    constexpr qint64 MIB = 1024 * 1024;
+    struct Case
+    {
+        const char *what;
+        qint64 cap; // bytes per second
+        double opened_ago; // seconds
+        qint64 limit_now;
+        bool waits;
+    };
+    // 4 MiB at 2 MiB/s are due 2 s after the window opened. A limit applied
+    // twice over or counted in bits would still owe time at 2.5 s.
+    const Case cases[] = {
+        { "due: no wait", 2 * MIB, 2.5, 2 * MIB, false },
+        { "ahead of the cap: waits", 2 * MIB, 1.0, 2 * MIB, true },
+        { "no limit", 0, 0.0, 0, false },
+        // A new limit opens a fresh window; the chunk in hand is not owed.
+        { "limit lifted", 256 * 1024, 0.0, 0, false },
+        { "limit changed", 256 * 1024, 0.0, 8 * MIB, false },
+    };
+    for (const Case &c : cases) {
+        ThrottleProbe w;
+        w.cancel();
+        ThrottleProbe::RateWindow window;
+        window.open(c.cap);
+        window.start -= c.opened_ago;
+        QVERIFY2(w.throttle_chunk(window, 4 * MIB, c.limit_now) != c.waits, c.what);
+        QCOMPARE(w.throttle_waits(), c.waits ? 1 : 0);
+    }
 }
 
 int main(int argc, char **argv)

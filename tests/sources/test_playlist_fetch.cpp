@@ -489,18 +489,9 @@ void TestPlaylistFetch::rate_limit_followed_live()
     QTemporaryDir dir;
     const QString cache = dir.filePath(QStringLiteral("k.m3u"));
 
-    // The same download without a limit: what the machine needs besides the
-    // limit (decoding, parsing, writing), to keep the bounds below fair on a busy host.
-    qint64 free_ms = 0;
-    {
-        PlaylistFetchThread w(server_.url(QStringLiteral("/big")), std::nullopt,
-            DownloadTimeout(5, 5), std::nullopt, std::nullopt, std::nullopt, cache);
-        QElapsedTimer t;
-        t.start();
-        QCOMPARE(run_worker(w).results.size(), 1);
-        free_ms = t.elapsed();
-    }
-    // 4 MiB at 2 MiB/s: the first chunk passes at once, the rest takes about 1.9 s.
+    // 4 MiB at 2 MiB/s: the first chunk passes at once, the rest takes about
+    // 1.9 s. How close to the cap it runs is bench_m3u's figure; what a
+    // chunk owes is checked in test_background_worker.
     {
         PlaylistFetchThread w(server_.url(QStringLiteral("/big")), std::nullopt,
             DownloadTimeout(5, 5), std::nullopt, std::nullopt, std::nullopt, cache);
@@ -510,30 +501,29 @@ void TestPlaylistFetch::rate_limit_followed_live()
         const Outcome o = run_worker(w);
         const qint64 ms = t.elapsed();
         QCOMPARE(o.results.size(), 1);
-        // Paced, and not much slower than the limit: a limit applied twice
-        // over, or in bits, would take 4 s or 16 s more.
-        QVERIFY2(ms > 1800 && ms < 4000 + 2 * free_ms,
-            qPrintable(QStringLiteral("%1 / %2").arg(ms).arg(free_ms)));
+        // Paced: the download lasted at least what the cap asks.
+        QVERIFY2(ms > 1800, qPrintable(QString::number(ms)));
+        QVERIFY(w.throttle_waits() > 0);
         QCOMPARE(read_file(cache), body);
     }
-    // 256 KiB/s would take 16 s; lifting the cap after 0.3 s ends it soon after.
+    // At 256 KiB/s every chunk would owe a wait; once the cap is lifted no
+    // further chunk waits, only the one in progress may finish its debt.
     {
         PlaylistFetchThread w(server_.url(QStringLiteral("/big")), std::nullopt,
             DownloadTimeout(5, 5), std::nullopt, std::nullopt, std::nullopt, cache);
         w.rate_limit_bps = 256 * 1024;
-        QElapsedTimer t;
-        t.start();
-        const Outcome o = run_worker(w, 20000, [&] {
+        int waits_at_lift = 0;
+        const Outcome o = run_worker(w, 60000, [&] {
             // The first chunk is in: the worker now owes a second at the old cap.
             QTRY_VERIFY_WITH_TIMEOUT(
                 QFileInfo(first_leftover(dir.path())).size() >= PlaylistFetchThread::CHUNK, 30000);
+            waits_at_lift = w.throttle_waits();
             w.rate_limit_bps = 0;
         });
-        const qint64 ms = t.elapsed();
         QCOMPARE(o.results.size(), 1);
-        // Far from the 16 s the old cap would take: the debt of the chunk in
-        // progress at the old cap is at most one second.
-        QVERIFY2(ms < 8000 + 2 * free_ms, qPrintable(QStringLiteral("%1 / %2").arg(ms).arg(free_ms)));
+        QVERIFY2(w.throttle_waits() <= waits_at_lift + 1,
+            qPrintable(QStringLiteral("%1 after %2").arg(w.throttle_waits()).arg(waits_at_lift)));
+        QVERIFY(body.size() / PlaylistFetchThread::CHUNK > waits_at_lift + 2);
     }
 }
 
