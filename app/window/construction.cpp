@@ -12,6 +12,7 @@
 #include "channels/channel_list_controller.h"
 #include "debug.h"
 #include "fsutil.h"
+#include "fullscreen_keys.h"
 #include "guide_display.h"
 #include "guide_display_controller.h"
 #include "key_bindings.h"
@@ -23,6 +24,7 @@
 #include "playback_controller.h"
 #include "playlist_workers.h"
 #include "recorder.h"
+#include "resume_tracker.h"
 #include "small_widgets.h"
 #include "stall_watchdog.h"
 #include "theme_controller.h"
@@ -44,6 +46,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 using platform::debug_print;
 
@@ -221,10 +225,11 @@ void MainWindow::_recreate_video_widget()
     auto *layout = video_container->layout();
     if (old) {
         layout->removeWidget(old);
-        // Reports still queued from the old player reach no slot of the window.
-        disconnect(old, nullptr, this, nullptr);
-        disconnect(old, nullptr, _recorder, nullptr);
-        disconnect(old, nullptr, _playback, nullptr);
+        // Reports still queued from the old player reach none of the objects
+        // _connect_player_signals wired it to.
+        for (QObject *receiver : std::initializer_list<QObject *> {
+                 this, _recorder, _playback, _overlay_ctl, _resume, _fullscreen_keys })
+            disconnect(old, nullptr, receiver, nullptr);
         // Stops the stream, frees the render context, joins the event thread
         // and destroys the core, in that order.
         old->cleanup();

@@ -196,7 +196,8 @@ void MainWindow::_setup_playback()
 }
 
 // Each main player widget (the first and every rebuilt one) reports to the
-// playback objects, the overlay and the window's fullscreen.
+// playback objects, the overlay and the window's fullscreen; a rebuild
+// disconnects the old widget from the same receivers.
 void MainWindow::_connect_player_signals()
 {
     if (!videoWidget)

@@ -678,6 +678,13 @@ private slots:
         window->_recreate_video_widget();
         MPVWidget *now = window->videoWidget;
         QVERIFY(now && now != old);
+        // Nothing the old one still reports reaches what it was wired to.
+        QVERIFY(old);
+        for (QObject *receiver : std::initializer_list<QObject *> { window.get(),
+                 window->_recorder, window->_playback, window->_overlay_ctl, window->_resume,
+                 window->_fullscreen_keys })
+            QVERIFY2(!QObject::disconnect(old, nullptr, receiver, nullptr),
+                receiver->metaObject()->className());
         QTRY_VERIFY(!old); // deleted by the event loop
         QCOMPARE(now->parentWidget(), window->video_container);
         QVERIFY(window->video_container->layout()->indexOf(now) >= 0);
