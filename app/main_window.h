@@ -30,7 +30,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QMovie;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
@@ -177,7 +176,7 @@ public:
 
     // --- Controls over the video (overlay/) --------------------------------------
     // Hover, the buffer bar and its poll, the layout, bar seeking, the
-    // loading spinner and the video menu's opening. Made first in the
+    // loading spinner and the video menu's opening. Made at the start of the
     // constructor: the grid and picture-in-picture are given it.
     overlay::OverlayController *_overlay_ctl = nullptr;
     void _wire_overlay();
@@ -202,12 +201,13 @@ public:
     // --- Xtream accounts and catalogue browser (xtream/) --------------------------
     xtream::XtreamController *_xtream_controller = nullptr;
     void _wire_xtream();
-    // Extension of live addresses (browser, TV guide); read by _wire_xtream.
+    // Extension of live addresses the browser and the TV guide build; set
+    // from the settings by _wire_xtream.
     QString xtream_live_extension;
 
     // --- Channel list, user lists, parental PIN, row menu (channels/) -------------
     // The list's view state, loaded playlist, views, search, Back and Sort.
-    // Made first: most features read its state.
+    // Made first in the constructor: most features read its state.
     channels::ChannelListController *_channel_list = nullptr;
     channels::UserListsController *_lists = nullptr;
     channels::ProtectionController *_protection = nullptr;

@@ -113,7 +113,6 @@ public:
     const LoadedPlaylist &playlist() const { return playlist_; }
     SearchPipeline &search_pipeline() { return *search_pipeline_; }
     CategoryScrollMemory &scroll_memory() { return *category_scroll_; }
-    SidebarFill &sidebar_fill() { return *sidebar_fill_; }
 
     // The first channel of the loaded playlist with this address.
     std::optional<Channel> find_channel_by_url(const QString &url) const;

@@ -21,6 +21,15 @@ struct LoadedPlaylist
     // The open playlist as its worker grouped and ordered it; `channels` is
     // its channel list while the two share their data.
     sources::ParsedPlaylistPtr parsed_playlist;
+
+    // Forgets the channels and categories (the parsed playlist is replaced
+    // with the next one loaded).
+    void clear_channels()
+    {
+        channels.clear();
+        channels_by_category.clear();
+        categories.clear();
+    }
 };
 
 } // namespace channels

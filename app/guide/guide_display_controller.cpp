@@ -297,6 +297,12 @@ void GuideDisplay::set_live_context(const Json &ctx)
     emit contextChanged(is_context(live_context_));
 }
 
+bool GuideDisplay::has_live_context()
+{
+    ensure_live_context();
+    return is_context(live_context_);
+}
+
 void GuideDisplay::ensure_live_context()
 {
     if (is_context(live_context_))

@@ -106,6 +106,8 @@ public:
     void set_live_context(const Json &ctx);
     // Finds the context of the live Xtream channel playing when none is set.
     void ensure_live_context();
+    // Whether what plays has a guide context, finding it first if need be.
+    bool has_live_context();
     // The channel list's "TV Guide" entries.
     void open_xtream_item(const QVariantMap &row_meta, const QString &display_name);
     void open_playlist_item(const QVariantMap &row_meta, const QString &display_name);

@@ -11,6 +11,7 @@
 #include "fsutil.h"
 #include "playlist_cache.h"
 #include "playlist_policy.h"
+#include "text_rules.h"
 #include "xtream_accounts.h"
 
 #include <QCoreApplication>
@@ -69,12 +70,8 @@ QString cache_stem(const QString &file_name)
 
 QString python_repr(const Json &value)
 {
-    if (value.is_string()) {
-        QString out = QString::fromStdString(value.get<std::string>());
-        out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-        out.replace(QLatin1Char('\''), QStringLiteral("\\'"));
-        return QLatin1Char('\'') + out + QLatin1Char('\'');
-    }
+    if (value.is_string())
+        return textrules::quoted(QString::fromStdString(value.get<std::string>()));
     if (value.is_boolean())
         return value.get<bool>() ? QStringLiteral("True") : QStringLiteral("False");
     if (value.is_null())

@@ -92,7 +92,6 @@ public:
     explicit OverlayController(QObject *parent = nullptr);
 
     void set_hooks(OverlayHooks hooks) { hooks_ = std::move(hooks); }
-    void set_widgets(const OverlayWidgets &widgets) { w_ = widgets; }
     // Makes the buffer bar, its fills and labels and the loading spinner in
     // the video area, hidden; the bar's events go to `event_filter` first.
     void build_widgets(QWidget *container, QObject *event_filter);

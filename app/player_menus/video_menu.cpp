@@ -1,3 +1,4 @@
+#include "text_rules.h"
 #include "video_menu.h"
 
 #include "debug.h"
@@ -111,7 +112,7 @@ bool VideoMenu::show_context_menu(const std::optional<QPoint> &global_pos)
     const QPoint position = global_pos.value_or(QCursor::pos());
     debug_print(QStringLiteral("video context menu request at ") + point_text(position)
         + QStringLiteral(" path=")
-        + (path.isEmpty() ? QStringLiteral("None") : QLatin1Char('\'') + path + QLatin1Char('\''))
+        + (path.isEmpty() ? QStringLiteral("None") : textrules::quoted(path))
         + QStringLiteral(" playback_started=") + flag_text(widget->playback_started.load())
         + QStringLiteral(" placeholder=") + flag_text(hooks_.idle()));
 

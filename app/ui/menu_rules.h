@@ -3,7 +3,7 @@
 // What the player menus show, decided without a window or a player: entry
 // texts with their key hints, the seek steps and speed presets of the Play
 // menus, and the entries of an Output Device menu from what libmpv reports.
-// The window's builders (main_window_player_menus.cpp) make the actions.
+// The menu bar and the player menus make the actions from them.
 
 #include <QList>
 #include <QObject>

@@ -44,8 +44,7 @@ void set_checked_silently(QAction *action, bool checked)
 
 void MainWindow::_apply_loaded_config()
 {
-    _history->history() = channels::HistoryMenu::load_history(*_config_store);
-    _history->update_history_menu();
+    _history->take_stored_history();
 
     // The players take it when they next apply the saved volume.
     _controls->set_saved_volume(_config_store->get_number("volume", std::nullopt));

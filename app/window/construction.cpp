@@ -60,6 +60,9 @@ MainWindow::MainWindow()
     _overlay_ctl = new overlay::OverlayController(this);
     setWindowTitle(QString::fromUtf8(PLAYER_NAME));
     setAcceptDrops(true);
+    // Made before the features that show it (playlists, the catalogue, the
+    // detail pages); it raises itself over the window when shown.
+    loadingOverlay = new LoadingOverlay(*this, get_resource_path(QStringLiteral("loading.gif")));
     _wire_help();
     _wire_config();
     _wire_resume();
@@ -96,7 +99,6 @@ MainWindow::MainWindow()
     _watermark->start();
     _wire_detail();
     _build_right_pane();
-    loadingOverlay = new LoadingOverlay(*this, get_resource_path(QStringLiteral("loading.gif")));
     _wire_player_menus();
     _wire_menu_bar();
     _build_final_steps();

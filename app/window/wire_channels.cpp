@@ -68,10 +68,7 @@ void MainWindow::_wire_channels()
                                   const QVariant &meta) { _detail->show_series(id, name, meta); };
     list.leave_offline_playback = [this] { _playback->reset_offline_playback_if_active(); };
     list.refresh_title = [this](const QString &extra) { _refresh_window_title(extra); };
-    list.refresh_visible_epg = [this] {
-        if (_guide_display)
-            _guide_display->refresh_visible();
-    };
+    list.refresh_visible_epg = [this] { _refresh_visible_epg(); };
     list.handle_key = [this](QKeyEvent *event) { return _fullscreen_keys->handle_key(event); };
     list.play_channel = [this](const QString &url, const QString &name,
                             const std::optional<QVariantMap> &xt_meta) {

@@ -20,7 +20,6 @@
 #include "playlist_manager_dialog.h"
 #include "playlist_workers.h"
 #include "prompts.h"
-#include "sidebar_fill.h"
 #include "source_dialogs.h"
 #include "sources_controller.h"
 #include "theme_controller.h"

@@ -1,6 +1,5 @@
 // Playback and recording: the feature objects of app/playback/ and what they
-// are given of the window. Hooks into features that still live on the window
-// call its members here.
+// are given of the window and of their neighbours.
 
 #include "main_window.h"
 
@@ -34,7 +33,6 @@
 #include "xtream_controller.h"
 
 #include <QLabel>
-#include <QTimer>
 
 #include <cmath>
 

@@ -113,9 +113,7 @@ void MainWindow::_wire_player_menus()
     fills.shared_view_actions = [this] {
         QList<QAction *> shared { _menu_bar->stream_info_action };
         if (QAction *tv_guide = _menu_bar->tv_guide_action) {
-            _guide_display->ensure_live_context();
-            const settings::Json &live_epg = _guide_display->live_context();
-            tv_guide->setEnabled(live_epg.is_object() && !live_epg.empty());
+            tv_guide->setEnabled(_guide_display->has_live_context());
             shared.append(tv_guide);
         }
         if (_menu_bar->global_tv_guide_action)

@@ -87,10 +87,7 @@ void MainWindow::_wire_sources()
         _channel_list->state().only_default_category = playlist->only_default_category;
     };
     hooks.forget_playlist = [this] {
-        channels::LoadedPlaylist &loaded = _channel_list->playlist();
-        loaded.channels.clear();
-        loaded.channels_by_category.clear();
-        loaded.categories.clear();
+        _channel_list->playlist().clear_channels();
         _channel_list->clear_sidebar();
     };
     hooks.add_to_history = [this](const QString &source, const std::optional<QString> &name) {

@@ -56,12 +56,7 @@ void MainWindow::_wire_xtream()
         _sources->current.name = name;
         _sources->refresh_header();
     };
-    hooks.forget_channels = [this] {
-        channels::LoadedPlaylist &loaded = _channel_list->playlist();
-        loaded.channels.clear();
-        loaded.channels_by_category.clear();
-        loaded.categories.clear();
-    };
+    hooks.forget_channels = [this] { _channel_list->playlist().clear_channels(); };
     hooks.clear_list = [this] {
         _channel_list->clear_sidebar();
         _channel_list->clear_channel_icons();

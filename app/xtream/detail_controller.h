@@ -34,7 +34,7 @@ class DetailController : public QObject
     Q_OBJECT
 
 public:
-    // What the window keeps about the right pane and the list.
+    // What the channel list's state says about the right pane and the list.
     struct WindowState
     {
         const bool &showing_detail;

@@ -340,7 +340,7 @@ void TestHelpWindow::about_dialog()
         QVERIFY(std::count_if(lines.begin(), lines.end(), [&](QFrame *f) {
             return f->frameShape() == QFrame::HLine && f->styleSheet().contains(c.line);
         }) == 2);
-        QCOMPARE(guide_theme_colors(w._theme->name).subtext, c.muted);
+        QCOMPARE(w._help->theme_colors().subtext, c.muted);
     }
 
     // The site link shows the host; the store build marks it and opens it itself.
