@@ -138,6 +138,8 @@ public:
     const settings::Json &config() const;
     // Another copy saved: what the features keep in memory is read again.
     void _on_config_reloaded();
+    // The user's lists as the document holds them now.
+    void _take_stored_user_lists();
     // Restart in place (another copy or a new language) and File › New Player.
     settings::Relauncher *_relauncher = nullptr;
 

@@ -1,5 +1,6 @@
 #include "recent_channels.h"
 
+#include "config_stream_urls.h"
 #include "config_values.h"
 #include "menu_rules.h"
 #include "text_rules.h"
@@ -60,8 +61,9 @@ Json load_recent_channels(const Json &stored)
             continue;
         Json kept = entry(name, url);
         if (item.is_object())
-            if (const auto category = text_member(item, "category"); category && !category->empty())
-                kept["category"] = *category;
+            for (const char *key : { "category", "account" })
+                if (const auto value = text_member(item, key); value && !value->empty())
+                    kept[key] = *value;
         result.push_back(std::move(kept));
         if (int(result.size()) == RECENT_CHANNELS_MAX)
             break;
@@ -90,7 +92,7 @@ Json add_recent_entry(const Json &list, const QString &name, const QString &url,
         for (const Json &old : list) {
             if (int(result.size()) == RECENT_CHANNELS_MAX)
                 break;
-            if (old.is_object() && text_member(old, "url") == u)
+            if (old.is_object() && settings::same_stream_url(settings::get_text(old, "url"), url))
                 continue;
             result.push_back(old);
         }
@@ -112,8 +114,9 @@ Json recent_channels_stored_form(const Json &list)
             out["resume_key"] = *key;
         if (const auto type = text_member(e, "type"))
             out["type"] = *type;
-        if (const auto category = text_member(e, "category"))
-            out["category"] = *category;
+        for (const char *key : { "category", "account" })
+            if (const auto value = text_member(e, key))
+                out[key] = *value;
         stored.push_back(std::move(out));
     }
     return stored;

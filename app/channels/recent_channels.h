@@ -5,10 +5,13 @@
 // document, updated on every playback and written back. The window keeps the
 // list and stores it; these rules touch no widget and no setting.
 //
-// An entry is {"name", "url"} plus "resume_key", "type", "category" and
-// "epg_ctx" when they were given. "url" is the identity of an entry (exact
-// comparison). "category" lets a replay ask for the parental PIN when no
-// loaded playlist knows the address.
+// An entry is {"name", "url"} plus "resume_key", "type", "category",
+// "account" and "epg_ctx" when they were given. "url" is the identity of an
+// entry (exact comparison; a stored address with its password masked is the
+// same stream as the address with the password). "category" lets a replay
+// ask for the parental PIN when no loaded playlist knows the address;
+// "account" names the saved Xtream account whose password the address
+// carries.
 
 #include "config_json.h"
 
@@ -29,7 +32,8 @@ inline constexpr int RECENT_CHANNELS_MAX = 10;
 // "url" (name defaults to the url; an empty name stays empty) and bare
 // strings (an address used as url and name); anything else, including
 // members that are not texts, is skipped. Only "url", "name" and a
-// non-empty "category" are carried over. The earlier of two entries with the same url wins; at most ten.
+// non-empty "category" and "account" are carried over. The earlier of two
+// entries with the same url wins; at most ten.
 Json load_recent_channels(const Json &stored);
 
 // The list with a new entry in front: an empty url leaves the list as it
@@ -40,7 +44,8 @@ Json add_recent_entry(const Json &list, const QString &name, const QString &url,
     const std::optional<QString> &entry_type = std::nullopt, const Json &epg_ctx = Json());
 
 // The list as the settings file holds it: "name", "url" and, when present,
-// "resume_key", "type" and "category". The guide context stays in memory only.
+// "resume_key", "type", "category" and "account". The guide context stays in
+// memory only.
 Json recent_channels_stored_form(const Json &list);
 
 // The "lastChannel" record for a playback (the url stands in for an empty

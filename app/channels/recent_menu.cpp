@@ -3,6 +3,7 @@
 #include "channels/parental_gate.h"
 #include "channels/recent_channels.h"
 #include "config_store.h"
+#include "config_stream_urls.h"
 #include "config_values.h"
 #include "menu_rules.h"
 
@@ -60,6 +61,11 @@ void RecentMenu::add_recent_channel(const QString &name, const QString &url,
         = add_recent_entry(lists_.recent_channels, name, url, resume_key, entry_type, epg_ctx);
     if (!category.isEmpty())
         lists_.recent_channels[0]["category"] = settings::to_std(category);
+    // The file keeps the address without the password: the entry names the
+    // account that gives it back.
+    if (const QString account = settings::stream_url_account(store_.config(), url);
+        !account.isEmpty())
+        lists_.recent_channels[0]["account"] = settings::to_std(account);
     save_recent_channels();
     update_recent_menu();
 }
@@ -75,6 +81,9 @@ void RecentMenu::record_last_channel(const QString &name, const QString &url)
     const QString category = gate_.category_of(url);
     if (!category.isEmpty())
         (*record)["category"] = settings::to_std(category);
+    if (const QString account = settings::stream_url_account(store_.config(), url);
+        !account.isEmpty())
+        (*record)["account"] = settings::to_std(account);
     store_.update_value("lastChannel", *record);
 }
 

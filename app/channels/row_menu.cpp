@@ -82,10 +82,15 @@ QString RowMenu::copyable_stream_url(const QVariant &url, const QVariant &extra)
     return QString();
 }
 
-void RowMenu::copy_stream_url(const QString &url)
+void RowMenu::copy_stream_url(const QString &stored)
 {
-    if (url.isEmpty())
+    if (stored.isEmpty())
         return;
+    const std::optional<QString> playable
+        = hooks_.playable_url ? hooks_.playable_url(stored) : std::optional<QString>(stored);
+    if (!playable)
+        return;
+    const QString &url = *playable;
     QClipboard *clipboard = QApplication::clipboard();
     if (!clipboard) {
         debug_print("[copy] clipboard failed: no clipboard");

@@ -12,6 +12,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 class QListWidget;
 class QMenu;
@@ -36,6 +37,9 @@ public:
         // The open account's address of a stream (throws when it cannot).
         std::function<QString(const QString &kind, const QString &id, const QString &extension)>
             build_xtream_url;
+        // The address to copy for a stored one (its account's password put
+        // back); none once the user was told it is not available.
+        std::function<std::optional<QString>(const QString &url)> playable_url;
         // "TV Guide" of a live Xtream row and of a playlist row.
         std::function<void(const QVariantMap &row_meta, const QString &display_name)> open_guide;
         std::function<void(const QVariantMap &row_meta, const QString &display_name)>

@@ -68,7 +68,7 @@ Json load_favorites(const Json &stored)
         return v && v->is_string() ? v->get_ref<const std::string &>() : empty;
     };
     const auto take = [&](const std::string &url, const std::string &name, const Json *category,
-                          const Json *logo) {
+                          const Json *logo, const std::string &account) {
         if (url.empty() || !seen.insert(url).second)
             return;
         Json entry = Json::object();
@@ -76,12 +76,14 @@ Json load_favorites(const Json &stored)
         entry["name"] = name;
         entry["category"] = category ? *category : Json("");
         entry["logo"] = logo ? *logo : Json("");
+        if (!account.empty())
+            entry["account"] = account;
         out.push_back(std::move(entry));
     };
     for (const Json &element : stored) {
         if (element.is_string()) {
             const std::string &url = element.get_ref<const std::string &>();
-            take(url, url, nullptr, nullptr);
+            take(url, url, nullptr, nullptr, empty);
         } else if (element.is_object()) {
             const std::string &url = text(element, "url");
             if (url.empty())
@@ -92,7 +94,7 @@ Json load_favorites(const Json &stored)
             if (name->empty())
                 name = &url;
             take(url, *name, settings::find_value(element, "category"),
-                settings::find_value(element, "logo"));
+                settings::find_value(element, "logo"), text(element, "account"));
         }
     }
     return out;

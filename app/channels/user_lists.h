@@ -5,7 +5,9 @@
 // Plain rules over values, and the class in which the window holds the lists;
 // the window stores them.
 //
-// A favourite is {"url", "name", "category", "logo"}; "url" is its identity.
+// A favourite is {"url", "name", "category", "logo"}, and "account" for a
+// stream of a saved Xtream account (the account its password comes from);
+// "url" is its identity.
 // A watch-later entry is {"key", "type", "id", "name", "meta", "ext",
 // "account"}, newest first, at most 50, unique by "key".
 

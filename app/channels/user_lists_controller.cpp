@@ -4,6 +4,7 @@
 #include "channels/search_box.h"
 #include "channels/sidebar_rows.h"
 #include "config_store.h"
+#include "config_stream_urls.h"
 #include "config_values.h"
 #include "json_variant.h"
 #include "platform/debug.h"
@@ -86,9 +87,14 @@ void UserListsController::add_to_favorites(const QString &url, const std::option
         debug_print("add_to_favorites abort: already favorite");
         return;
     }
-    const Json entry = resolved_favorite(url, name.value_or(QString()), category, logo,
+    Json entry = resolved_favorite(url, name.value_or(QString()), category, logo,
         hooks_.find_channel ? hooks_.find_channel(url) : std::nullopt,
         hooks_.default_icon_path ? hooks_.default_icon_path() : QString());
+    // The file keeps the address without the password: the entry names the
+    // account that gives it back.
+    if (const QString account = settings::stream_url_account(store_.config(), url);
+        !account.isEmpty())
+        entry["account"] = settings::to_std(account);
     const QString resolved = settings::get_text(entry, "name");
     debug_print(QStringLiteral("resolved favorite name=") + textrules::quoted(resolved)
         + QStringLiteral(" category=") + textrules::quoted(settings::get_text(entry, "category"))
@@ -203,23 +209,12 @@ void UserListsController::remove_from_watch_later(const QString &key_arg)
 }
 
 QString UserListsController::stored_account_password(
-    const QString &server, const QString &username) const
+    const QString &server, const QString &username, const QString &name) const
 {
     // The settings store has put every password it keeps back into the
-    // in-memory document: the saved accounts first, then the account copies.
-    const auto matches = [&](const Json &acc) {
-        return acc.is_object() && settings::get_text(acc, "server") == server
-            && settings::get_text(acc, "username") == username
-            && !settings::get_text(acc, "password").isEmpty();
-    };
-    for (const Json &acc : xtream::get_xtream_accounts(store_.config()))
-        if (matches(acc))
-            return settings::get_text(acc, "password");
-    for (const Json &entry : stored_watch_later())
-        if (const Json *acc = settings::find_value(entry, "account"); acc && matches(*acc))
-            return settings::get_text(*acc, "password");
-    const Json last = store_.get_map("lastXtreamAccount");
-    return matches(last) ? settings::get_text(last, "password") : QString();
+    // in-memory document; the entry's own account first, by its name.
+    const Json *acc = settings::stream_account(store_.config(), server, username, name);
+    return acc ? settings::get_text(*acc, "password") : QString();
 }
 
 bool UserListsController::ensure_xtream_account_for_entry(const Json &entry)
@@ -229,12 +224,10 @@ bool UserListsController::ensure_xtream_account_for_entry(const Json &entry)
         return true;
     const QString server = settings::get_text(*copy, "server");
     const QString username = settings::get_text(*copy, "username");
-    if (hooks_.account_is_open && hooks_.account_is_open(server, username))
-        return true;
     const QString name = settings::get_text(*copy, "name");
     QString password = settings::get_text(*copy, "password");
     if (password.isEmpty())
-        password = stored_account_password(server, username);
+        password = stored_account_password(server, username, name);
     // The credential store did not give the password back (locked, slow or
     // absent): say what is missing and where to give it.
     if (password.isEmpty() && !server.isEmpty() && !username.isEmpty()) {
@@ -246,6 +239,10 @@ bool UserListsController::ensure_xtream_account_for_entry(const Json &entry)
                 .arg(name.isEmpty() ? server : name));
         return false;
     }
+    // The open account is the entry's own when it logs in the same way: two
+    // accounts of one server and user name each keep their own password.
+    if (hooks_.account_is_open && hooks_.account_is_open(server, username, password))
+        return true;
     // A saved account of this name that now points elsewhere is the user's
     // own: the copy is loaded without being saved over it.
     const Json saved = xtream::find_xtream_account(store_.config(),

@@ -43,8 +43,10 @@ public:
         // The Xtream section starred categories fall into when the caller
         // names none (nullopt outside a section).
         std::function<std::optional<QString>()> current_xtream_kind;
-        // True when the account of this server and user name is the one open.
-        std::function<bool(const QString &server, const QString &username)> account_is_open;
+        // True when the account of this server, user name and password is the
+        // one open.
+        std::function<bool(const QString &server, const QString &username, const QString &password)>
+            account_is_open;
         // Opens an account (as the window's Xtream browser does) for a
         // watch-later entry.
         std::function<void(const QString &name, const QString &username, const QString &password,
@@ -102,8 +104,10 @@ public:
     // False when the entry's account cannot be opened because its password is
     // not available (the user is told what is missing).
     bool ensure_xtream_account_for_entry(const Json &entry);
-    // The password kept for an account's server and user name ("" when none).
-    QString stored_account_password(const QString &server, const QString &username) const;
+    // The password kept for an account: the one named `name` of that server
+    // and user name, else any of them ("" when none).
+    QString stored_account_password(
+        const QString &server, const QString &username, const QString &name = QString()) const;
 
     // Starred categories.
     void star_category(const QString &category);

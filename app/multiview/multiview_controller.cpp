@@ -4,6 +4,7 @@
 
 #include "channel_picker_dialog.h"
 #include "config_store.h"
+#include "config_stream_urls.h"
 #include "config_values.h"
 #include "debug.h"
 #include "deinterlace.h"
@@ -811,12 +812,19 @@ void MultiviewController::pick_channel_for_cell(int cell_index)
     };
     auto *picker = new ChannelPickerDialog(sources, &window_);
     connect(picker, &ChannelPickerDialog::channel_selected, this,
-        [this, picker, cell_index](const QString &url, const QString &name, const QString &logo) {
+        [this, picker, cell_index](
+            const QString &picked, const QString &name, const QString &logo) {
             if (!grid_view)
                 return;
+            // A channel of a user list is a saved address: its account's
+            // password is put back.
+            const std::optional<QString> url
+                = settings::playable_or_told(&window_, store_->config(), picked);
+            if (!url || !grid_view)
+                return;
             if (const QString category = picker->selected_category(); !category.isEmpty())
-                picked_categories.insert(url, category);
-            grid_view->play_in_cell(cell_index, url, name, logo);
+                picked_categories.insert(*url, category);
+            grid_view->play_in_cell(cell_index, *url, name, logo);
             QTimer::singleShot(200, this, [this] { apply_audio_to_active_cell(); });
         });
     Prompts::current().exec_dialog(picker);

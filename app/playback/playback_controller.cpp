@@ -1,6 +1,7 @@
 #include "playback_controller.h"
 
 #include "config_store.h"
+#include "config_stream_urls.h"
 #include "config_values.h"
 #include "debug.h"
 #include "deinterlace.h"
@@ -159,11 +160,17 @@ void PlaybackController::play_recordable(const QString &url, const QString &reco
     hooks_.player()->play(url, first, provider);
 }
 
-void PlaybackController::play_channel(const QString &url,
+void PlaybackController::play_channel(const QString &stored_url,
     const std::optional<QString> &channel_name, const std::optional<QVariantMap> &xt_meta)
 {
-    if (url.isEmpty())
+    if (stored_url.isEmpty())
         return;
+    // A saved entry's address gets its account's password back.
+    const std::optional<QString> playable
+        = settings::playable_or_told(hooks_.video_area(), store_.config(), stored_url);
+    if (!playable)
+        return;
+    const QString &url = *playable;
     if (hooks_.play_in_grid(url, channel_name.value_or(QString())))
         return;
     clear_status();
@@ -298,10 +305,15 @@ void PlaybackController::restart_current_playback()
 
 // ---- Playing a single address or file ----------------------------------------------
 
-void PlaybackController::play_single_source(const QString &source, const QString &label,
+void PlaybackController::play_single_source(const QString &stored_source, const QString &label,
     const std::optional<QString> &record_name, const std::optional<QString> &resume_key,
     const std::optional<QString> &entry_type, const settings::Json &epg_ctx)
 {
+    const std::optional<QString> playable
+        = settings::playable_or_told(hooks_.video_area(), store_.config(), stored_source);
+    if (!playable)
+        return;
+    const QString &source = *playable;
     // A Watch press on a detail page armed the return; this playback makes
     // it active, so that Stop shows the page again.
     const QString page_type = settings::get_text(hooks_.detail_context(), "type");

@@ -118,9 +118,9 @@ namespace {
 void visit_url_entry(const std::string &top, Json &entry, const StreamUrlVisitor &visit)
 {
     if (entry.is_string())
-        visit(top, entry);
+        visit(top, entry, QString());
     else if (Json *url = member(entry, "url"); url && url->is_string())
-        visit(top, *url);
+        visit(top, *url, get_text(entry, "account"));
 }
 
 // The address with its password segment and the store name of that
@@ -143,6 +143,29 @@ std::optional<AddressSecret> address_secret(const Json &url)
 bool is_masked(const StreamUrlParts &parts)
 {
     return parts.password_segment == QLatin1String(STREAM_PASSWORD_MARK);
+}
+
+// An address of a saved account's server and user name, masked, with the
+// store name of the account that gives the password back and that password
+// (an address that still carries an older password gets the current one).
+struct MaskedAddress
+{
+    QString url;
+    QString store_name;
+    QString password;
+};
+
+std::optional<MaskedAddress> account_address(
+    const Json &doc, const QString &url, const QString &account)
+{
+    const auto parts = split_stream_url(url);
+    if (!parts || is_masked(*parts))
+        return std::nullopt;
+    const Json *acc = stream_account(doc, parts->server, parts->username, account);
+    if (!acc)
+        return std::nullopt;
+    return MaskedAddress { parts->with_password_segment(QLatin1String(STREAM_PASSWORD_MARK)),
+        account_name(*acc), get_text(*acc, "password") };
 }
 
 // Where a secret stands in the document: its top-level key and its address,
@@ -207,15 +230,27 @@ SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store)
         if (secret && !secret->isEmpty())
             *pw = to_std(*secret);
     });
-    for_each_stream_url(doc, [&](const std::string &top, Json &url) {
+    // The accounts have their passwords now, as far as known: each address
+    // takes its account's.
+    for_each_stream_url(doc, [&](const std::string &top, Json &url, const QString &account) {
         const auto secret = address_secret(url);
         if (!secret)
             return;
+        const QString text = to_qstring(url.get_ref<const std::string &>());
         if (!is_masked(secret->parts)) {
             in_clear.keys.insert(top);
-            in_clear.addresses.insert(place(top, to_qstring(url.get_ref<const std::string &>())));
+            in_clear.addresses.insert(place(top, text));
             return;
         }
+        const PlayableStream playable = playable_stream_url(doc, text, account);
+        if (playable.ok()) {
+            url = to_std(playable.url);
+            return;
+        }
+        // Earlier versions filed the password of an address under its
+        // server and user name; read there while no saved account claims it.
+        if (playable.account)
+            return;
         const std::optional<QString> known = store.secret(secret->name);
         if (known && !known->isEmpty())
             url = to_std(secret->parts.with_password_segment(stream_path_segment(*known)));
@@ -247,15 +282,6 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
         unsaved.insert(top);
         return false;
     };
-    // Each address is taken apart once: the records below change no address,
-    // and the second walk visits them in the same order.
-    QSet<QString> address_names;
-    std::vector<std::optional<AddressSecret>> addresses;
-    for_each_stream_url(out, [&](const std::string &, Json &url) {
-        addresses.push_back(address_secret(url));
-        if (addresses.back())
-            address_names.insert(addresses.back()->name);
-    });
     RecordPlaces places;
     for_each_secret_record(out, [&](const std::string &top, Json &record, const QString &name) {
         Json *pw = member(record, PASSWORD);
@@ -266,26 +292,23 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
             return;
         const QString secret = to_qstring(pw->get_ref<const std::string &>());
         *pw = confirmed(top, name, secret) ? std::string() : to_std(in_file.passwords.value(at));
-        // Stream addresses carry no account name: they take their password
-        // from the entry under server and user name, which the account
-        // records fill before any copy or address can.
-        if (!is_proxy_key(top))
-            if (const QString legacy = legacy_account_name(record); !legacy.isEmpty()
-                && address_names.contains(legacy) && !filed.contains(legacy)) {
-                filed.insert(legacy, secret);
-                store.store(legacy, secret);
-            }
     });
-    size_t next_address = 0;
-    for_each_stream_url(out, [&](const std::string &top, Json &url) {
-        const std::optional<AddressSecret> &secret = addresses.at(next_address++);
-        if (!secret || is_masked(secret->parts))
+    // An address of a saved account's server and user name takes its
+    // password from that account's record, which the walk above has filed;
+    // any other address (a playlist's channel) is kept as it stands. Until
+    // the store holds the account's password, an address the file held in
+    // clear stays so.
+    for_each_stream_url(out, [&](const std::string &top, Json &url, const QString &account) {
+        const QString text = to_qstring(url.get_ref<const std::string &>());
+        const std::optional<MaskedAddress> masked = account_address(doc, text, account);
+        if (!masked)
             return;
-        const QString password = decode_stream_path_segment(secret->parts.password_segment);
-        const bool kept_in_clear = in_file.addresses.contains(
-            place(top, to_qstring(url.get_ref<const std::string &>())));
-        if (confirmed(top, secret->name, password) || !kept_in_clear)
-            url = to_std(secret->parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK)));
+        const bool held
+            = !masked->password.isEmpty() && store.holds(masked->store_name, masked->password);
+        if (!held)
+            unsaved.insert(top);
+        if (held || !in_file.addresses.contains(place(top, text)))
+            url = to_std(masked->url);
     });
     return out;
 }
@@ -302,11 +325,15 @@ bool blank_confirmed_secrets(Json &doc, const CachedCredentialStore &store)
             changed = true;
         }
     });
-    for_each_stream_url(doc, [&](const std::string &, Json &url) {
+    for_each_stream_url(doc, [&](const std::string &, Json &url, const QString &account) {
         const auto secret = address_secret(url);
         if (!secret || is_masked(secret->parts))
             return;
-        if (store.holds(secret->name, decode_stream_path_segment(secret->parts.password_segment))) {
+        const Json *acc
+            = stream_account(doc, secret->parts.server, secret->parts.username, account);
+        if (acc
+            && store.holds(
+                account_name(*acc), decode_stream_path_segment(secret->parts.password_segment))) {
             url = to_std(secret->parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK)));
             changed = true;
         }
@@ -321,9 +348,10 @@ Json without_secrets(const Json &doc)
         if (Json *pw = member(record, PASSWORD); pw && pw->is_string())
             *pw = "";
     });
-    for_each_stream_url(out, [](const std::string &, Json &url) {
-        if (const auto secret = address_secret(url))
-            url = to_std(secret->parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK)));
+    for_each_stream_url(out, [&](const std::string &, Json &url, const QString &account) {
+        if (const auto masked
+            = account_address(doc, to_qstring(url.get_ref<const std::string &>()), account))
+            url = to_std(masked->url);
     });
     return out;
 }

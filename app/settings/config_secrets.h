@@ -5,7 +5,9 @@
 // copy in each watchLater entry and in the guide context of each
 // recentChannels entry) and of every proxy record (proxySettings and each
 // savedProxies value); and the password segment of every stored stream
-// address of the form .../live|movie|series/<user>/<password>/<file>.
+// address of the form .../live|movie|series/<user>/<password>/<file> that
+// carries a saved account's password (an address of any other credentials,
+// a playlist's channel, is kept as it stands).
 //
 // One password per store entry: a copy of an account (lastXtreamAccount, a
 // watch-later or recent entry, a stream address) never overwrites what the
@@ -32,8 +34,10 @@ using SecretVisitor = std::function<void(const std::string &top_key, Json &recor
 void for_each_secret_record(Json &doc, const SecretVisitor &visit);
 
 // Visits every stored stream address (lastChannel, recentChannels,
-// favorites) with the top-level key it sits under.
-using StreamUrlVisitor = std::function<void(const std::string &top_key, Json &url)>;
+// favorites) with the top-level key it sits under and the account its entry
+// names ("" when none).
+using StreamUrlVisitor
+    = std::function<void(const std::string &top_key, Json &url, const QString &account)>;
 void for_each_stream_url(Json &doc, const StreamUrlVisitor &visit);
 
 // The passwords a settings file holds in clear (written by an older version,

@@ -1,6 +1,14 @@
 #include "config_stream_urls.h"
 
+#include "config_keys.h"
+#include "config_values.h"
+#include "prompts.h"
+#include "text_rules.h"
+
+#include <QCoreApplication>
 #include <QStringList>
+
+#include <vector>
 
 namespace settings {
 
@@ -70,6 +78,161 @@ std::optional<StreamUrlParts> split_stream_url(const QString &url)
     parts.password_segment = segments.at(n - 2);
     parts.rest = segments.at(n - 1) + url.mid(path_end);
     return parts;
+}
+
+QString normalized_server(const QString &server)
+{
+    QString s = textrules::strip(server);
+    while (s.endsWith(QLatin1Char('/')))
+        s.chop(1);
+    if (s.isEmpty())
+        return QString();
+    if (!s.startsWith(QLatin1String("http://")) && !s.startsWith(QLatin1String("https://")))
+        s.prepend(QLatin1String("http://"));
+    return s;
+}
+
+bool is_masked_stream_url(const QString &url)
+{
+    const auto parts = split_stream_url(url);
+    return parts && parts->password_segment == QLatin1String(STREAM_PASSWORD_MARK);
+}
+
+namespace {
+
+// Every account record of the document, in the order a password is looked
+// for: the saved accounts, the account opened last, the watch-later copies.
+std::vector<const Json *> account_records(const Json &doc)
+{
+    std::vector<const Json *> out;
+    if (const Json *list = find_value(doc, keys::XTREAM_ACCOUNTS); list && list->is_array())
+        for (const Json &acc : *list)
+            out.push_back(&acc);
+    if (const Json *last = find_value(doc, keys::LAST_XTREAM_ACCOUNT))
+        out.push_back(last);
+    if (const Json *list = find_value(doc, keys::WATCH_LATER); list && list->is_array())
+        for (const Json &entry : *list)
+            if (const Json *acc = find_value(entry, "account"))
+                out.push_back(acc);
+    return out;
+}
+
+bool has_login(const Json &acc, const QString &server, const QString &username)
+{
+    return acc.is_object() && !server.isEmpty()
+        && normalized_server(get_text(acc, "server")) == server
+        && get_text(acc, "username") == username;
+}
+
+// The "account" the stored entry of this address names ("" when none does).
+QString recorded_account(const Json &doc, const QString &url)
+{
+    const auto named = [&](const Json &entry) {
+        return entry.is_object() && get_text(entry, "url") == url
+            && !get_text(entry, "account").isEmpty();
+    };
+    if (const Json *last = find_value(doc, keys::LAST_CHANNEL); last && named(*last))
+        return get_text(*last, "account");
+    for (const char *key : { keys::RECENT_CHANNELS, keys::FAVORITES })
+        if (const Json *list = find_value(doc, key); list && list->is_array())
+            for (const Json &entry : *list)
+                if (named(entry))
+                    return get_text(entry, "account");
+    return QString();
+}
+
+} // namespace
+
+const Json *stream_account(const Json &doc, const QString &server_text, const QString &username,
+    const QString &account_name)
+{
+    const QString server = normalized_server(server_text);
+    const std::vector<const Json *> records = account_records(doc);
+    if (!account_name.isEmpty()) {
+        const Json *named = nullptr;
+        for (const Json *acc : records) {
+            if (!has_login(*acc, server, username) || get_text(*acc, "name") != account_name)
+                continue;
+            if (!get_text(*acc, "password").isEmpty())
+                return acc;
+            if (!named)
+                named = acc;
+        }
+        if (named)
+            return named;
+    }
+    const Json *first = nullptr;
+    for (const Json *acc : records) {
+        if (!has_login(*acc, server, username))
+            continue;
+        if (!get_text(*acc, "password").isEmpty())
+            return acc;
+        if (!first)
+            first = acc;
+    }
+    return first;
+}
+
+PlayableStream playable_stream_url(const Json &doc, const QString &url, const QString &account_name)
+{
+    const auto parts = split_stream_url(url);
+    if (!parts || parts->password_segment != QLatin1String(STREAM_PASSWORD_MARK))
+        return { url };
+    const QString name = account_name.isEmpty() ? recorded_account(doc, url) : account_name;
+    PlayableStream out;
+    out.account = stream_account(doc, parts->server, parts->username, name);
+    const QString password = out.account ? get_text(*out.account, "password") : QString();
+    if (!password.isEmpty()) {
+        out.url = parts->with_password_segment(stream_path_segment(password));
+        return out;
+    }
+    if (out.account && !get_text(*out.account, "name").isEmpty())
+        out.missing_account = get_text(*out.account, "name");
+    else if (!name.isEmpty())
+        out.missing_account = name;
+    else
+        out.missing_account = parts->username + QLatin1Char('@') + parts->server;
+    return out;
+}
+
+std::optional<QString> playable_or_told(
+    QWidget *parent, const Json &doc, const QString &url, const QString &account_name)
+{
+    const PlayableStream playable = playable_stream_url(doc, url, account_name);
+    if (playable.ok())
+        return playable.url;
+    Prompts::current().warning(parent, QCoreApplication::translate("MainWindow", "Xtream API"),
+        QCoreApplication::translate("MainWindow",
+            "The password of the account '%1' is not available. Enter it again "
+            "with Edit in Manage Playlists.")
+            .arg(playable.missing_account));
+    return std::nullopt;
+}
+
+QString stream_url_account(const Json &doc, const QString &url)
+{
+    const auto parts = split_stream_url(url);
+    if (!parts || parts->password_segment == QLatin1String(STREAM_PASSWORD_MARK))
+        return QString();
+    const QString server = normalized_server(parts->server);
+    const QString password = decode_stream_path_segment(parts->password_segment);
+    for (const Json *acc : account_records(doc))
+        if (has_login(*acc, server, parts->username) && get_text(*acc, "password") == password)
+            return get_text(*acc, "name");
+    return QString();
+}
+
+bool same_stream_url(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    const auto pa = split_stream_url(a);
+    const auto pb = split_stream_url(b);
+    if (!pa || !pb)
+        return false;
+    const QString mark = QLatin1String(STREAM_PASSWORD_MARK);
+    return (pa->password_segment == mark || pb->password_segment == mark)
+        && pa->with_password_segment(mark) == pb->with_password_segment(mark);
 }
 
 } // namespace settings

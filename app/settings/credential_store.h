@@ -41,9 +41,8 @@ public:
 // Entry names: an account's password under its server, user name and name
 // (two accounts of one server and user name keep their own passwords), a
 // proxy's under its host, port and user name. Without a name, the form
-// earlier versions used for every account, which stream addresses (they
-// carry no name) still use and which is read where the named entry is
-// missing.
+// earlier versions used for every account and for stream addresses, which
+// is read where the named entry is missing.
 QString account_secret_name(
     const QString &server, const QString &username, const QString &name = QString());
 QString proxy_secret_name(const QString &host, const QString &port, const QString &username);

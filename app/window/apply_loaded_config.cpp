@@ -109,11 +109,16 @@ void MainWindow::_apply_loaded_config()
     _guide->_configure_epg_auto_reload(true);
 }
 
-void MainWindow::_on_config_reloaded()
+void MainWindow::_take_stored_user_lists()
 {
     _lists->take_stored_lists();
     if (_recent->take_stored_recent_channels() && _channel_list->state().showing_recent)
         _lists->show_recent_channels();
+}
+
+void MainWindow::_on_config_reloaded()
+{
+    _take_stored_user_lists();
     _history->take_stored_history();
     _resume->take_stored_positions();
 }

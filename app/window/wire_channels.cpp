@@ -9,15 +9,16 @@
 #include "main_window.h"
 
 #include "channels/channel_list_controller.h"
-#include "config_store.h"
-#include "fullscreen_keys.h"
 #include "channels/history_menu.h"
 #include "channels/protection_controller.h"
 #include "channels/recent_menu.h"
 #include "channels/row_menu.h"
 #include "channels/user_lists_controller.h"
+#include "config_store.h"
+#include "config_stream_urls.h"
 #include "config_values.h"
 #include "detail_controller.h"
+#include "fullscreen_keys.h"
 #include "guide_display_controller.h"
 #include "logo_queue.h"
 #include "menu_bar.h"
@@ -119,12 +120,14 @@ void MainWindow::_wire_channels()
     lists.find_channel
         = [this](const QString &url) { return _channel_list->find_channel_by_url(url); };
     lists.default_icon_path = [this] { return default_icon_path; };
-    lists.account_is_open = [this, &state](const QString &server, const QString &username) {
-        const std::optional<Json> &loaded = _xtream_controller->account();
-        return state.xtream_mode && loaded && !loaded->empty()
-            && settings::get_text(*loaded, "server") == server
-            && settings::get_text(*loaded, "username") == username;
-    };
+    lists.account_is_open
+        = [this, &state](const QString &server, const QString &username, const QString &password) {
+              const std::optional<Json> &loaded = _xtream_controller->account();
+              return state.xtream_mode && loaded && !loaded->empty()
+                  && settings::get_text(*loaded, "server") == server
+                  && settings::get_text(*loaded, "username") == username
+                  && settings::get_text(*loaded, "password") == password;
+          };
     lists.load_xtream_account
         = [this](const QString &name, const QString &username, const QString &password,
               const QString &server, bool show_root, bool save) {
@@ -180,6 +183,9 @@ void MainWindow::_wire_channels()
         = [this](const QString &kind, const QString &id, const QString &extension) {
               return _xtream_controller->build_url(kind, id, extension);
           };
+    row_menu.playable_url = [this](const QString &url) {
+        return settings::playable_or_told(this, _config_store->config(), url);
+    };
     row_menu.open_guide = [this](const QVariantMap &row_meta, const QString &display_name) {
         _guide_display->open_xtream_item(row_meta, display_name);
     };

@@ -30,7 +30,13 @@ void MainWindow::_wire_config()
     settings::ConfigController::Hooks hooks;
     hooks.restart = [this] { _relauncher->restart_application(); };
     hooks.reloaded = [this] { _on_config_reloaded(); };
-    hooks.secrets_answered = [this] { _network->on_secrets_answered(); };
+    hooks.secrets_answered = [this] {
+        _network->on_secrets_answered();
+        // Stored stream addresses have their accounts' passwords back in the
+        // document now: the lists the window plays from take them.
+        if (_lists && _recent)
+            _take_stored_user_lists();
+    };
     _config = new settings::ConfigController(this, config_dir, std::move(hooks), this);
     _config_store = &_config->store();
     _relauncher = new settings::Relauncher(this, *_config_store, &settings::start_detached, this);

@@ -77,7 +77,7 @@ struct FakeXtreamServer::State
     mutable std::mutex mutex;
     std::condition_variable cv;
     bool stopping = false;
-    QMap<QString, QString> accounts;
+    QMultiMap<QString, QString> accounts;
     Refusal refusal = Refusal::AuthZero;
     QHash<QString, LoopbackServer::Response> answers; // "action|key"
     std::set<QString> held;
@@ -109,8 +109,8 @@ struct FakeXtreamServer::State
         if (stopping)
             return { .status = 503, .body = "stopping" };
 
-        const auto acc = accounts.constFind(first(api.params, QStringLiteral("username")));
-        if (acc == accounts.cend() || *acc != first(api.params, QStringLiteral("password"))) {
+        if (!accounts.contains(first(api.params, QStringLiteral("username")),
+                first(api.params, QStringLiteral("password")))) {
             if (refusal == Refusal::Status401)
                 return { .status = 401, .body = "Unauthorized", .content_type = "text/plain" };
             return { .body = R"({"user_info":{"auth":0}})", .content_type = "application/json" };
@@ -224,6 +224,31 @@ QList<FakeXtreamServer::ApiRequest> FakeXtreamServer::api_requests() const
 {
     std::lock_guard lock(state_->mutex);
     return state_->requests;
+}
+
+QList<FakeXtreamServer::StreamRequest> FakeXtreamServer::stream_requests() const
+{
+    QList<StreamRequest> out;
+    for (const LoopbackServer::Request &r : server_.requests()) {
+        const QList<QByteArray> parts = r.path.split('/');
+        // "", section, user, password, file
+        if (parts.size() != 5 || !QStringList { "live", "movie", "series" }.contains(parts[1]))
+            continue;
+        const auto text = [](const QByteArray &b) {
+            return QString::fromUtf8(QByteArray::fromPercentEncoding(b));
+        };
+        out.append({ text(parts[1]), text(parts[2]), text(parts[3]), text(parts[4]) });
+    }
+    return out;
+}
+
+QStringList FakeXtreamServer::passwords_for(const QString &section, const QString &file) const
+{
+    QStringList out;
+    for (const StreamRequest &r : stream_requests())
+        if (r.section == section && r.file == file)
+            out << r.password;
+    return out;
 }
 
 QByteArray FakeXtreamServer::live_streams(

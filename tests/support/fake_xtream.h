@@ -16,10 +16,12 @@
 //   xtream.server_url();                         // "http://127.0.0.1:<port>"
 //
 // A request with unknown credentials is refused, with {"user_info":{"auth":0}}
-// or with 401, as set. Answers are keyed by action and the request's
+// or with 401, as set; one user name may hold several passwords (two saved
+// accounts of one server and user name). Answers are keyed by action and the request's
 // category_id, vod_id or series_id ("" for none); unknown keys answer "[]".
 // api_requests() lists the player API requests with their decoded parameters
-// in order and their User-Agent.
+// in order and their User-Agent; stream_requests() the stream addresses asked
+// for, with the user name and password each carried.
 
 #include "loopback_server.h"
 
@@ -75,6 +77,18 @@ public:
         const QString &id, const QString &ext, const QString &file_path);
 
     QList<ApiRequest> api_requests() const;
+
+    // A request of a stream address (section/user/password/file), decoded.
+    struct StreamRequest
+    {
+        QString section;
+        QString username;
+        QString password;
+        QString file; // "<id>.<ext>"
+    };
+    QList<StreamRequest> stream_requests() const;
+    // The passwords carried by requests of this stream file, in order.
+    QStringList passwords_for(const QString &section, const QString &file) const;
 
     // Generated answers: `count` live channels with ids first_id.. named
     // "<prefix> <n>", logos under logo_base when given, guide ids "ch<n>".

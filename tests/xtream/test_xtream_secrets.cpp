@@ -61,6 +61,10 @@ private slots:
     void addresses_masked_and_restored();
     void stale_copy_does_not_win();
     void no_store_writes_nothing_in_clear();
+    void addresses_take_their_accounts_password_data();
+    void addresses_take_their_accounts_password();
+    void only_addresses_of_saved_accounts_are_masked();
+    void without_a_store_the_file_password_serves();
 };
 
 void TestXtreamSecrets::split_stream_urls_data()
@@ -181,6 +185,125 @@ void TestXtreamSecrets::no_store_writes_nothing_in_clear()
     QCOMPARE(s->config()["lastChannel"]["url"], live_url("pw1"));
     QVERIFY(s->dirty_keys().count("xtreamAccounts"));
     QVERIFY(s->dirty_keys().count("lastChannel"));
+}
+
+void TestXtreamSecrets::addresses_take_their_accounts_password_data()
+{
+    // Two accounts of one server and user name, one whose password the store
+    // did not give back, the account opened last on another server.
+    const auto acc = [](const char *name, const char *user, const char *password,
+                         const char *server = SERVER) {
+        return Json { { "name", name }, { "username", user }, { "password", password },
+            { "server", server } };
+    };
+    const Json doc { { "xtreamAccounts",
+                         Json::array({ acc("A", "joe", "pwA"), acc("B", "joe", "pwB"),
+                             acc("C", "ann", ""), acc("D", "dan", "pwD", "tv.example:8080/") }) },
+        { "lastXtreamAccount", acc("E", "kim", "pwE", "http://other:1") },
+        { "favorites", Json::array({ Json { { "url", live_url("***") }, { "account", "B" } } }) } };
+    QTest::addColumn<QString>("doc");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("playable");
+    QTest::addColumn<QString>("missing");
+    const QString d = QString::fromStdString(doc.dump());
+    const QString s = SERVER;
+    QTest::newRow("its own account") << d << s + "/live/joe/***/7.ts"
+                                     << "A" << s + "/live/joe/pwA/7.ts"
+                                     << "";
+    QTest::newRow("the other one") << d << s + "/movie/joe/***/8.mp4"
+                                   << "B" << s + "/movie/joe/pwB/8.mp4"
+                                   << "";
+    QTest::newRow("named by its stored entry") << d << s + "/live/joe/***/7.ts"
+                                               << "" << s + "/live/joe/pwB/7.ts"
+                                               << "";
+    QTest::newRow("unnamed: first of server and user") << d << s + "/live/joe/***/9.ts"
+                                                       << "" << s + "/live/joe/pwA/9.ts"
+                                                       << "";
+    QTest::newRow("named account gone") << d << s + "/live/joe/***/9.ts"
+                                        << "Z" << s + "/live/joe/pwA/9.ts"
+                                        << "";
+    QTest::newRow("server saved without scheme") << d << s + "/live/dan/***/1.ts"
+                                                 << "" << s + "/live/dan/pwD/1.ts"
+                                                 << "";
+    QTest::newRow("last opened account") << d << "http://other:1/live/kim/***/3.ts"
+                                         << ""
+                                         << "http://other:1/live/kim/pwE/3.ts"
+                                         << "";
+    QTest::newRow("password not given back") << d << s + "/live/ann/***/1.ts"
+                                             << "C"
+                                             << ""
+                                             << "C";
+    QTest::newRow("no such account") << d << s + "/live/bob/***/1.ts"
+                                     << ""
+                                     << ""
+                                     << "bob@" + s;
+    QTest::newRow("in clear") << d << s + "/live/bob/x/1.ts"
+                              << "" << s + "/live/bob/x/1.ts"
+                              << "";
+    QTest::newRow("playlist address") << d << s + "/get.php?username=joe&password=***"
+                                      << "" << s + "/get.php?username=joe&password=***"
+                                      << "";
+}
+
+void TestXtreamSecrets::addresses_take_their_accounts_password()
+{
+    QFETCH(QString, doc);
+    QFETCH(QString, url);
+    QFETCH(QString, account);
+    QFETCH(QString, playable);
+    QFETCH(QString, missing);
+    const settings::PlayableStream p
+        = settings::playable_stream_url(Json::parse(doc.toStdString()), url, account);
+    QCOMPARE(p.url, playable);
+    QCOMPARE(p.missing_account, missing);
+}
+
+void TestXtreamSecrets::only_addresses_of_saved_accounts_are_masked()
+{
+    const QString dir = QDir(tmp_.path()).filePath("playlist");
+    auto creds = std::make_shared<MemoryCredentialStore>();
+    const std::string s = SERVER;
+    // A playlist's channel in the panel's address form, with credentials of
+    // no saved account; and one of the account's login with an old password.
+    const std::string playlist = s + "/live/bob/bobpw/5.ts";
+    {
+        auto st = make_store(dir, creds);
+        st->update_value("xtreamAccounts", Json::array({ account("A", "pw1") }));
+        st->update_value("favorites",
+            Json::array({ Json { { "url", live_url("pw1") }, { "account", "A" } },
+                Json { { "url", playlist } }, Json { { "url", live_url("gone") } } }),
+            true);
+        st->flush_for_exit(settings::CREDENTIAL_STORE_TIMEOUT_MS);
+    }
+    const QByteArray file = read_all(QDir(dir).filePath("config.json"));
+    QVERIFY(!file.contains("pw1") && !file.contains("gone"));
+    QVERIFY(file.contains(QByteArray::fromStdString(playlist)));
+
+    auto again = make_store(dir, creds);
+    const Json &doc = again->config();
+    QTRY_COMPARE(doc["favorites"][0]["url"], live_url("pw1"));
+    QCOMPARE(doc["favorites"][1]["url"], playlist);
+    QCOMPARE(doc["favorites"][2]["url"], live_url("pw1"));
+}
+
+void TestXtreamSecrets::without_a_store_the_file_password_serves()
+{
+    // No store, and the account's password in the file as an older version
+    // or this one without a store left it: the masked address plays at once.
+    const QString dir = QDir(tmp_.path()).filePath("inclear");
+    QVERIFY(QDir().mkpath(dir));
+    QFile f(QDir(dir).filePath("config.json"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(
+        QByteArray::fromStdString(Json { { "xtreamAccounts", Json::array({ account("A", "pw1") }) },
+            { "lastChannel", Json { { "name", "Seven" }, { "url", live_url("***") } } } }
+                                      .dump()));
+    f.close();
+    auto creds = std::make_shared<MemoryCredentialStore>();
+    creds->set_unavailable(true);
+    auto s = make_store(dir, creds);
+    QCOMPARE(s->config()["lastChannel"]["url"], live_url("pw1"));
 }
 
 QTEST_GUILESS_MAIN(TestXtreamSecrets)

@@ -1,0 +1,322 @@
+// Saved Xtream streams after a restart, in the real window under Xvfb: the
+// settings file keeps every stored stream address with its password masked,
+// and a new window on the same folder plays a favourite, a recent entry (the
+// sidebar's Recent view and View › Recent Streams), the last stream and a
+// watch-later film with the password of the account each belongs to; two
+// accounts of one server and user name each play with their own; without a
+// credential store the password the file holds serves, an address of a
+// playlist plays as it was stored, and an entry whose password is not
+// available says so instead of asking the panel with a masked address.
+
+#include "channels/channel_list_controller.h"
+#include "main_window.h"
+#include "playback_controller.h"
+
+#include "clips.h"
+#include "fake_xtream.h"
+#include "loopback_server.h"
+#include "menu_clicks.h"
+#include "sources_controller.h"
+#include "temp_home.h"
+#include "xtream_fixtures.h"
+
+#include "config_store.h"
+#include "config_values.h"
+#include "credential_store.h"
+#include "detail_controller.h"
+#include "detail_page.h"
+#include "mpv_widget.h"
+#include "prompts.h"
+#include "recent_menu.h"
+#include "user_lists_controller.h"
+#include "xtream_controller.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using settings::Json;
+
+namespace {
+
+constexpr int WAIT_MS = 20000;
+
+void prepare(MainWindow &w)
+{
+    w.resize(1000, 640);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.videoWidget->player);
+    w.videoWidget->player->set_property("ao", "null");
+}
+
+void click_row(MainWindow &w, int row)
+{
+    QListWidgetItem *item = w.sidebar->item(row);
+    QVERIFY(item);
+    QTest::mouseClick(
+        w.sidebar->viewport(), Qt::LeftButton, {}, w.sidebar->visualItemRect(item).center());
+}
+
+// The password of the next request of a stream file, once it arrives.
+QString next_password(
+    const FakeXtreamServer &fake, const QString &section, const QString &file, qsizetype seen)
+{
+    if (!QTest::qWaitFor([&] { return fake.passwords_for(section, file).size() > seen; }, WAIT_MS))
+        return QStringLiteral("(no request)");
+    return fake.passwords_for(section, file).at(seen);
+}
+
+// Runs `act` and gives the password the panel received for the stream file.
+template <typename Act>
+QString password_of(
+    const FakeXtreamServer &fake, const QString &section, const QString &file, Act act)
+{
+    const qsizetype seen = fake.passwords_for(section, file).size();
+    act();
+    return next_password(fake, section, file, seen);
+}
+
+QString file_text(const QString &dir)
+{
+    return QString::fromUtf8(read_file(QDir(dir).filePath("config.json")));
+}
+
+QStringList recent_urls(MainWindow &w)
+{
+    QStringList out;
+    for (const Json &e : w._channel_list->state().user_lists.recent_channels)
+        out << settings::get_text(e, "url");
+    return out;
+}
+
+// The detail page of the watch-later row is opened, and Watch pressed.
+void watch_later_row_watched(MainWindow &w)
+{
+    w._lists->show_watch_later();
+    QVERIFY(w.sidebar->count() >= 1);
+    click_row(w, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(w._channel_list->state().showing_detail, WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(w.detailContainer->detailWatchButton->isEnabled(), WAIT_MS);
+    QTest::mouseClick(w.detailContainer->detailWatchButton, Qt::LeftButton);
+}
+
+struct Installed
+{
+    std::shared_ptr<settings::MemoryCredentialStore> creds
+        = std::make_shared<settings::MemoryCredentialStore>();
+    RecordingPrompts prompts;
+    Installed()
+    {
+        settings::install_credential_store(creds);
+        Prompts::install(&prompts);
+    }
+    ~Installed()
+    {
+        Prompts::install(nullptr);
+        settings::install_credential_store(nullptr);
+    }
+};
+
+} // namespace
+
+class TestSavedStreams : public QObject
+{
+    Q_OBJECT
+private slots:
+    void saved_entries_play_after_restart();
+    void each_entry_plays_with_its_own_account();
+    void without_a_store();
+};
+
+void TestSavedStreams::saved_entries_play_after_restart()
+{
+    TempHome home;
+    const QString live = testclips::ts_clip(4);
+    const QString film = testclips::mp4_clip(4);
+    QVERIFY(!live.isEmpty() && !film.isEmpty());
+    LoopbackServer server;
+    FakeXtreamServer fake(server);
+    // A slash in the password: the address carries it encoded.
+    const QString password = QStringLiteral("s3cr/t");
+    fake.add_account("joe", password);
+    fake.serve_stream("live", "joe", password, "1", "ts", live);
+    fake.serve_stream("movie", "joe", password, "77", "mp4", film);
+    fake.set_answer("get_vod_info", "77", R"({"info":{"genre":"Drama","plot":"Plot."}})");
+    Installed installed;
+    const QString url = fake.server_url() + "/live/joe/s3cr%2Ft/1.ts";
+
+    {
+        MainWindow w;
+        prepare(w);
+        w._xtream_controller->load_account("Acc", "joe", password, fake.server_url());
+        QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
+        w._playback->play_channel(url, QStringLiteral("Channel 1"),
+            QVariantMap { { "kind", "live" }, { "meta", QVariantMap { { "stream_id", 1 } } } });
+        QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
+        w._lists->add_to_favorites(url, QStringLiteral("Channel 1"));
+        w._detail->show_movie("77", "Clip", QVariantMap());
+        QTRY_VERIFY_WITH_TIMEOUT(w._channel_list->state().showing_detail, WAIT_MS);
+        QTest::mouseClick(w.detailContainer->detailWatchLaterButton, Qt::LeftButton);
+        QCOMPARE(w._channel_list->state().user_lists.watch_later.size(), std::size_t(1));
+        w._sources->set_startup_action("lastChannel");
+        w.close();
+        w.videoWidget->cleanup();
+    }
+    QString file = file_text(home.configDir());
+    QVERIFY(file.contains("/live/joe/***/1.ts"));
+    QVERIFY(!file.contains("s3cr"));
+
+    // As after a restart: the lists come from the file, the password from
+    // the store, which answers after the window has read them.
+    MainWindow w;
+    prepare(w);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        settings::get_text(w.config()["xtreamAccounts"][0], "password"), password, WAIT_MS);
+
+    QCOMPARE(
+        password_of(fake, "live", "1.ts", [&] { w._sources->run_startup_action(); }), password);
+    // The replay's entry is the stored one, not a second row beside it.
+    QCOMPARE(recent_urls(w), QStringList { url });
+
+    QCOMPARE(password_of(fake, "live", "1.ts",
+                 [&] {
+                     w._lists->show_favorites();
+                     click_row(w, 0);
+                 }),
+        password);
+    QCOMPARE(password_of(fake, "live", "1.ts",
+                 [&] {
+                     w._lists->show_recent_channels();
+                     click_row(w, 0);
+                 }),
+        password);
+    QCOMPARE(password_of(fake, "live", "1.ts",
+                 [&] {
+                     QVERIFY(menuclicks::choose_in_bar(
+                         w, "View", { "Recent Streams", "Channel 1 (Last played)" }));
+                 }),
+        password);
+    QCOMPARE(password_of(fake, "movie", "77.mp4", [&] { watch_later_row_watched(w); }), password);
+    QCOMPARE(recent_urls(w).filter("***"), QStringList());
+
+    w.close();
+    w.videoWidget->cleanup();
+    file = file_text(home.configDir());
+    QVERIFY(file.contains("/live/joe/***/1.ts"));
+    QVERIFY(!file.contains("s3cr"));
+}
+
+void TestSavedStreams::each_entry_plays_with_its_own_account()
+{
+    TempHome home;
+    const QString live = testclips::ts_clip(4);
+    const QString film = testclips::mp4_clip(4);
+    QVERIFY(!live.isEmpty() && !film.isEmpty());
+    LoopbackServer server;
+    FakeXtreamServer fake(server);
+    // Two saved accounts of one server and user name, each with its password.
+    fake.add_account("joe", "pwA");
+    fake.add_account("joe", "pwB");
+    fake.serve_stream("live", "joe", "pwA", "1", "ts", live);
+    fake.serve_stream("movie", "joe", "pwB", "77", "mp4", film);
+    fake.set_answer("get_vod_info", "77", R"({"info":{"genre":"Drama","plot":"Plot."}})");
+    Installed installed;
+
+    {
+        MainWindow w;
+        prepare(w);
+        w._xtream_controller->load_account("A", "joe", "pwA", fake.server_url());
+        QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
+        w._playback->play_channel(fake.server_url() + "/live/joe/pwA/1.ts",
+            QStringLiteral("Channel 1"),
+            QVariantMap { { "kind", "live" }, { "meta", QVariantMap { { "stream_id", 1 } } } });
+        QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
+        w._xtream_controller->load_account("B", "joe", "pwB", fake.server_url());
+        w._detail->show_movie("77", "Clip", QVariantMap());
+        QTRY_VERIFY_WITH_TIMEOUT(w._channel_list->state().showing_detail, WAIT_MS);
+        QTest::mouseClick(w.detailContainer->detailWatchLaterButton, Qt::LeftButton);
+        // A is opened last, so B comes first among the saved accounts.
+        w._xtream_controller->load_account("A", "joe", "pwA", fake.server_url());
+        w._sources->set_startup_action("lastChannel");
+        w.close();
+        w.videoWidget->cleanup();
+    }
+    const QString file = file_text(home.configDir());
+    QVERIFY(!file.contains("pwA") && !file.contains("pwB"));
+
+    MainWindow w;
+    prepare(w);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        settings::get_text(w.config()["xtreamAccounts"][0], "password"), QString("pwB"), WAIT_MS);
+    QCOMPARE(password_of(fake, "live", "1.ts", [&] { w._sources->run_startup_action(); }),
+        QStringLiteral("pwA"));
+
+    // With A open, B's film opens under B's login.
+    w._xtream_controller->load_account("A", "joe", "pwA", fake.server_url());
+    QCOMPARE(password_of(fake, "movie", "77.mp4", [&] { watch_later_row_watched(w); }),
+        QStringLiteral("pwB"));
+    QCOMPARE(fake.api_requests().last().param("password"), QStringLiteral("pwB"));
+    w.close();
+    w.videoWidget->cleanup();
+}
+
+void TestSavedStreams::without_a_store()
+{
+    TempHome home;
+    const QString live = testclips::ts_clip(4);
+    QVERIFY(!live.isEmpty());
+    LoopbackServer server;
+    FakeXtreamServer fake(server);
+    fake.add_account("alice", "alpw");
+    fake.serve_stream("live", "alice", "alpw", "202", "ts", live);
+    // A playlist's channel: the panel's address form with credentials of no
+    // saved account.
+    fake.serve_stream("live", "bob", "bobpw", "5", "ts", live);
+    Installed installed;
+    installed.creds->set_unavailable(true);
+
+    const std::string s = fake.server_url().toStdString();
+    const Json account { { "name", "Acc" }, { "username", "alice" }, { "password", "alpw" },
+        { "server", s } };
+    const std::string masked = s + "/live/alice/***/202.ts";
+    const std::string m3u = s + "/live/bob/bobpw/5.ts";
+    QVERIFY(home.write_settings(QByteArray::fromStdString(Json { { "startupAction", "lastChannel" },
+        { "xtreamAccounts", Json::array({ account }) },
+        { "lastChannel", Json { { "name", "Two" }, { "url", masked } } },
+        { "recentChannels",
+            Json::array({ Json { { "name", "Two" }, { "url", masked }, { "type", "live" } } }) },
+        { "favorites",
+            Json::array({ Json { { "name", "Gone" }, { "url", s + "/live/carol/***/9.ts" } },
+                Json { { "name", "Five" },
+                    { "url", m3u } } }) } }.dump())));
+
+    MainWindow w;
+    prepare(w);
+    QCOMPARE(password_of(fake, "live", "202.ts", [&] { w._sources->run_startup_action(); }),
+        QStringLiteral("alpw"));
+    QCOMPARE(recent_urls(w), QStringList { QString::fromStdString(s + "/live/alice/alpw/202.ts") });
+
+    // The playlist's address plays as stored.
+    w._lists->show_favorites();
+    QCOMPARE(password_of(fake, "live", "5.ts", [&] { click_row(w, 1); }), QStringLiteral("bobpw"));
+    // No account of that server and user: the user is told, the panel is not asked.
+    installed.prompts.boxes.clear();
+    w._lists->show_favorites();
+    click_row(w, 0);
+    QTRY_COMPARE(installed.prompts.boxes.size(), 1);
+    QVERIFY(installed.prompts.boxes.first().contains("is not available"));
+    QCOMPARE(fake.passwords_for("live", "9.ts"), QStringList());
+
+    w._lists->add_to_favorites(QString::fromStdString(m3u) + "?x=1", QStringLiteral("Five again"));
+    w.close();
+    w.videoWidget->cleanup();
+    const QString file = file_text(home.configDir());
+    QVERIFY(file.contains(QString::fromStdString(m3u) + "?x=1"));
+    QVERIFY(!file.contains("/live/alice/alpw/"));
+}
+
+QTEST_MAIN(TestSavedStreams)
+#include "test_saved_streams.moc"
