@@ -311,7 +311,19 @@ void MultiviewController::enter_with_config(const MultiViewLayout &layout_config
     connect_cell_menus();
     hide_overlays();
     apply_audio_to_active_cell();
+    focus_grid();
     debug_print(QStringLiteral("[MultiView] Entered multi-view mode"));
+}
+
+// The keys go to the grid, which hands them on to the window's shortcuts.
+// Set after every new grid: a window manager gives the focus back to the
+// widget that held it, and one of the cells a layout change ended would leave
+// none, so the window's first field, the search box, took it. (The new cells
+// show a turn later; the grid is on screen already.)
+void MultiviewController::focus_grid()
+{
+    if (grid_view)
+        grid_view->setFocus(Qt::OtherFocusReason);
 }
 
 // The players of a freshly built grid start here, with the deinterlace switch
@@ -358,6 +370,7 @@ void MultiviewController::switch_layout(const QString &layout_id, QDialog *dialo
         grid_view->play_in_cell(i, carried[i].url, carried[i].name, carried[i].logo);
     apply_audio_to_active_cell();
     layout_toolbar();
+    focus_grid();
     debug_print(QStringLiteral("[MultiView] Layout changed to ") + layout_id);
 }
 
@@ -376,6 +389,10 @@ void MultiviewController::leave(bool resume_playback, bool save_state)
         + QStringLiteral("' active_cell=")
         + QString::number(grid_view ? grid_view->active_cell_index : -1)
         + QStringLiteral(" has_url=") + py_bool(!candidate.first.isEmpty()));
+    // The keys held by the grid go to the player that takes its place.
+    const QWidget *focused = window_.focusWidget();
+    const bool grid_had_focus
+        = grid_view && focused && (focused == grid_view || grid_view->isAncestorOf(focused));
     if (grid_view) {
         // The cells end over the next turns; a grid still ending from an
         // earlier exit ends now, so at most one is ever in that state.
@@ -390,6 +407,8 @@ void MultiviewController::leave(bool resume_playback, bool save_state)
     active = false;
     cell_fullscreen = false;
     hooks_.player_widget()->show();
+    if (grid_had_focus)
+        hooks_.player_widget()->setFocus(Qt::OtherFocusReason);
     overlay_->restack();
 
     QString url, name;

@@ -136,6 +136,7 @@ public:
     void close_on_exit();
     void resize_to_container();
     void on_cell_double_click(int cell_index);
+    void focus_grid();
     void restore_cell();
     // Sound, toolbar and overlays.
     void apply_audio_to_active_cell();

@@ -397,6 +397,27 @@ private slots:
         QCOMPARE(agent, QByteArray("CellAgent/3"));
     }
 
+    // After a layout change the keys are the window's shortcuts again, also
+    // once a window manager hands the focus back to the window: M asks its
+    // question (Cancel here) and no letter lands in the search field.
+    void keys_after_a_layout_change_are_shortcuts()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), WAIT_MS);
+        window->activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), WAIT_MS);
+        QVERIFY(!window->searchEdit->hasFocus());
+        QStringList asked;
+        prompts.on_dialog = [&asked](QDialog *d) {
+            asked << d->windowTitle();
+            click_box_button(d, "Cancel");
+        };
+        QTest::keyClick(window->windowHandle(), Qt::Key_M);
+        prompts.on_dialog = {};
+        QCOMPARE(asked, QStringList { "Multi-View" });
+        QCOMPARE(window->searchEdit->text(), QString());
+        QCOMPARE(grid()->get_layout_id(), QStringLiteral("1x2_horizontal"));
+    }
+
     void maximise_and_restore_keep_the_streams_running()
     {
         const int hits_b = server->hits("/b.ts");
