@@ -35,6 +35,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using platform::debug_print;
 
 namespace {
@@ -299,6 +301,11 @@ void MultiviewController::enter_with_config(const MultiViewLayout &layout_config
         connect(grid_view, &MultiViewWidget::cell_player_started, this,
             &MultiviewController::on_cell_player_started);
     }
+    // The grid plays in the video page, whatever page the right pane showed;
+    // its cells need to be on screen before their players start.
+    entered_from_detail = hooks_.showing_detail();
+    if (entered_from_detail)
+        hooks_.show_video_page();
     grid_view->setup_grid(layout_config);
     grid_view->setGeometry(hooks_.video_area()->rect());
     grid_view->show();
@@ -430,6 +437,8 @@ void MultiviewController::leave(bool resume_playback, bool save_state)
         apply_global_audio_to_main_player();
         show_overlays_after(false);
     }
+    if (std::exchange(entered_from_detail, false) && !hooks_.showing_detail())
+        hooks_.return_to_detail_page();
     debug_print(QStringLiteral("[MultiView] Exited multi-view mode"));
 }
 

@@ -7,6 +7,11 @@
 // start-up action in a new window.
 
 #include "main_window.h"
+#include "xtream_controller.h"
+#include "detail_page.h"
+#include "placeholder_video.h"
+#include "detail_controller.h"
+#include "channels/channel_list_controller.h"
 #include "config_store.h"
 #include "menu_bar.h"
 #include "playback_controller.h"
@@ -47,6 +52,8 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTextBrowser>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
@@ -521,6 +528,46 @@ private slots:
         const auto state = window->_multiview->saved_state();
         QVERIFY(state);
         QCOMPARE(state->streams[1].url, xtream->server_url() + "/joe/s3cret/100");
+    }
+
+    // Restored from a film page, the grid shows in the right pane, Back and
+    // the lists lay no idle picture over it, and leaving shows the film page
+    // again.
+    void restore_from_a_film_page_shows_the_grid_and_leaves_back_to_it()
+    {
+        xtream->set_answer("get_vod_info", "77", R"({"info":{"genre":"Drama","plot":"Plot."}})");
+        window->_xtream_controller->load_account("Home", "joe", "s3cret", xtream->server_url());
+        window->_detail->show_movie("77", "Clip", QVariantMap());
+        QTRY_VERIFY_WITH_TIMEOUT(window->_channel_list->state().showing_detail, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), WAIT_MS);
+        const auto idle_shown = [this] {
+            const QWidget *clip = window->_playback->placeholder_video();
+            return (window->videoPlaceholder && window->videoPlaceholder->isVisible())
+                || (clip && clip->isVisible());
+        };
+
+        QVERIFY(menuclicks::choose_in_bar(*window, "View", { "Restore Last Multi-View" }));
+        QTRY_VERIFY_WITH_TIMEOUT(window->_multiview->active, WAIT_MS);
+        QCOMPARE(window->rightStack->currentIndex(), 0);
+        QVERIFY(!window->_channel_list->state().showing_detail);
+        QVERIFY(grid()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[0]), WAIT_MS);
+        QVERIFY(!idle_shown());
+        // Nor do the lists that show the video page.
+        QTest::mouseClick(window->backButton, Qt::LeftButton);
+        QVERIFY(menuclicks::choose_in_bar(*window, "View", { "View Favorites" }));
+        QTRY_VERIFY(window->_channel_list->state().showing_favorites);
+        QVERIFY(grid()->isVisible());
+        QVERIFY(!idle_shown());
+        QTest::mouseClick(window->backButton, Qt::LeftButton);
+
+        prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Exit Multi-View"); };
+        press_m();
+        prompts.on_dialog = {};
+        QVERIFY(!window->_multiview->active);
+        QCOMPARE(window->rightStack->currentIndex(), 1);
+        QVERIFY(window->_channel_list->state().showing_detail);
+        QVERIFY(window->detailContainer->detailSummary->toPlainText().contains("Drama"));
     }
 
     void restore_then_close_saves_and_resumes_nothing()
