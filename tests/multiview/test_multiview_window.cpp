@@ -450,6 +450,36 @@ private slots:
         QCOMPARE(window->_multiview->cell_at_pos(gap), std::nullopt);
     }
 
+    // In fullscreen the pointer goes blank over the grid and its cells as
+    // over the single player, and comes back on leaving.
+    void the_pointer_hides_over_the_grid_in_fullscreen()
+    {
+        const QList<QWidget *> targets = [this] {
+            QList<QWidget *> out { grid() };
+            for (MultiViewCell *c : grid()->cells)
+                out << c << c->player_widget;
+            return out;
+        }();
+        window->_fullscreen_keys->cursor_hide_delay_ms = 300;
+        QTest::keyClick(window->windowHandle(), Qt::Key_F);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_fullscreen_keys->is_fullscreen(), WAIT_MS);
+        QCursor::setPos(grid()->cells[0]->mapToGlobal(grid()->cells[0]->rect().center()));
+        QTRY_VERIFY_WITH_TIMEOUT(window->_fullscreen_keys->cursor_hidden(), WAIT_MS);
+        QCOMPARE(window->windowHandle()->cursor().shape(), Qt::BlankCursor);
+        // Each carries the blank cursor itself, not only through the video
+        // area: a player drawing into a window of its own inherits nothing.
+        for (QWidget *w : targets) {
+            QVERIFY2(w->testAttribute(Qt::WA_SetCursor), qPrintable(w->metaObject()->className()));
+            QCOMPARE(w->cursor().shape(), Qt::BlankCursor);
+        }
+        window->_fullscreen_keys->cursor_hide_delay_ms = CURSOR_HIDE_DELAY_MS;
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->_fullscreen_keys->is_fullscreen(), WAIT_MS);
+        for (QWidget *w : targets)
+            QVERIFY(!w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() != Qt::BlankCursor);
+        QTRY_COMPARE(grid()->geometry(), window->video_container->rect());
+    }
+
     void video_menu_requests_over_the_grid_go_to_the_cells()
     {
         // A right-click on the spacing between cells opens no menu at all.
