@@ -36,6 +36,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using platform::debug_print;
 
 namespace {
@@ -300,6 +302,11 @@ void MultiviewController::enter_with_config(const MultiViewLayout &layout_config
         connect(grid_view, &MultiViewWidget::cell_player_started, this,
             &MultiviewController::on_cell_player_started);
     }
+    // The grid plays in the video page, whatever page the right pane showed;
+    // its cells need to be on screen before their players start.
+    entered_from_detail = hooks_.showing_detail();
+    if (entered_from_detail)
+        hooks_.show_video_page();
     grid_view->setup_grid(layout_config);
     grid_view->setGeometry(hooks_.video_area()->rect());
     grid_view->show();
@@ -312,7 +319,19 @@ void MultiviewController::enter_with_config(const MultiViewLayout &layout_config
     connect_cell_menus();
     hide_overlays();
     apply_audio_to_active_cell();
+    focus_grid();
     debug_print(QStringLiteral("[MultiView] Entered multi-view mode"));
+}
+
+// The keys go to the grid, which hands them on to the window's shortcuts.
+// Set after every new grid: a window manager gives the focus back to the
+// widget that held it, and one of the cells a layout change ended would leave
+// none, so the window's first field, the search box, took it. (The new cells
+// show a turn later; the grid is on screen already.)
+void MultiviewController::focus_grid()
+{
+    if (grid_view)
+        grid_view->setFocus(Qt::OtherFocusReason);
 }
 
 // The players of a freshly built grid start here, with the deinterlace switch
@@ -359,6 +378,7 @@ void MultiviewController::switch_layout(const QString &layout_id, QDialog *dialo
         grid_view->play_in_cell(i, carried[i].url, carried[i].name, carried[i].logo);
     apply_audio_to_active_cell();
     layout_toolbar();
+    focus_grid();
     debug_print(QStringLiteral("[MultiView] Layout changed to ") + layout_id);
 }
 
@@ -377,6 +397,10 @@ void MultiviewController::leave(bool resume_playback, bool save_state)
         + QStringLiteral("' active_cell=")
         + QString::number(grid_view ? grid_view->active_cell_index : -1)
         + QStringLiteral(" has_url=") + py_bool(!candidate.first.isEmpty()));
+    // The keys held by the grid go to the player that takes its place.
+    const QWidget *focused = window_.focusWidget();
+    const bool grid_had_focus
+        = grid_view && focused && (focused == grid_view || grid_view->isAncestorOf(focused));
     if (grid_view) {
         // The cells end over the next turns; a grid still ending from an
         // earlier exit ends now, so at most one is ever in that state.
@@ -391,6 +415,8 @@ void MultiviewController::leave(bool resume_playback, bool save_state)
     active = false;
     cell_fullscreen = false;
     hooks_.player_widget()->show();
+    if (grid_had_focus)
+        hooks_.player_widget()->setFocus(Qt::OtherFocusReason);
     overlay_->restack();
 
     QString url, name;
@@ -412,6 +438,8 @@ void MultiviewController::leave(bool resume_playback, bool save_state)
         apply_global_audio_to_main_player();
         show_overlays_after(false);
     }
+    if (std::exchange(entered_from_detail, false) && !hooks_.showing_detail())
+        hooks_.return_to_detail_page();
     debug_print(QStringLiteral("[MultiView] Exited multi-view mode"));
 }
 

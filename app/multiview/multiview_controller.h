@@ -85,6 +85,11 @@ struct MultiviewHooks
     std::function<channels::ParentalGate *()> parental_gate;
     // A grid was saved: it can be restored from now on.
     std::function<void()> state_saved;
+    // The right pane: whether it shows the detail page, the video page
+    // shown, and the detail page shown again (when it still holds a title).
+    std::function<bool()> showing_detail;
+    std::function<void()> show_video_page;
+    std::function<void()> return_to_detail_page;
 };
 
 class MultiviewController : public QObject
@@ -117,6 +122,8 @@ public:
     std::function<double()> menu_clock;
     // Set while an entry or a layout switch runs, so none nests in another.
     bool building = false;
+    // The grid was entered from the detail page, which leaving shows again.
+    bool entered_from_detail = false;
     // The categories of the channels chosen in the channel picker, by
     // address: the saved grid keeps them for the parental check of a restore.
     QHash<QString, QString> picked_categories;
@@ -136,6 +143,7 @@ public:
     void close_on_exit();
     void resize_to_container();
     void on_cell_double_click(int cell_index);
+    void focus_grid();
     void restore_cell();
     // Sound, toolbar and overlays.
     void apply_audio_to_active_cell();

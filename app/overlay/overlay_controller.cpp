@@ -585,9 +585,10 @@ bool OverlayController::open_video_menu(const std::optional<QPoint> &global_pos)
     // Nothing to act on over the idle clip (multi-view hands clicks to its cells).
     if (!video_menu_handler || (!hooks_.multiview_active() && hooks_.idle()))
         return false;
+    right_click_gate_.menu_opening();
     const bool shown = video_menu_handler(global_pos);
-    if (shown)
-        right_click_gate_.menu_shown();
+    if (!shown)
+        right_click_gate_.menu_not_shown();
     return shown;
 }
 

@@ -242,14 +242,18 @@ struct MoveMemo
 
 // Press, release, the toolkit's context-menu event of the same click and the
 // player widget's own report of it (which comes a turn later) are one
-// right-click: once a menu was shown for a click, nothing opens another until
-// the next click begins (a right press, or the keyboard's menu key).
+// right-click: once a menu opens for a click, nothing opens another until the
+// next click begins (a right press, or the keyboard's menu key). The menu
+// counts from the moment it opens: it runs its own loop, which delivers the
+// rest of the click while it is up.
 class RightClickGate
 {
 public:
     void press() { shown_ = false; }
     bool may_open() const { return !shown_; }
-    void menu_shown() { shown_ = true; }
+    void menu_opening() { shown_ = true; }
+    // The handler showed nothing after all: the click may still open one.
+    void menu_not_shown() { shown_ = false; }
 
 private:
     bool shown_ = false;

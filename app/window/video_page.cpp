@@ -4,6 +4,7 @@
 #include "main_window.h"
 
 #include "channels/channel_list_controller.h"
+#include "multiview_controller.h"
 #include "playback_controller.h"
 
 #include <QStackedWidget>
@@ -13,7 +14,8 @@ void MainWindow::_show_video_page()
     if (rightStack)
         rightStack->setCurrentIndex(0);
     _channel_list->state().showing_detail = false;
-    _playback->show_placeholder(_playback->should_show_placeholder());
+    // The grid covers the video area while it is open: no idle picture over it.
+    _playback->show_placeholder(!_multiview->is_open() && _playback->should_show_placeholder());
     _refresh_window_title();
 }
 

@@ -10,6 +10,7 @@
 #include "channels/parental_gate.h"
 #include "channels/protection_controller.h"
 
+#include "detail_page.h"
 #include "floating_toolbar.h"
 #include "fullscreen_keys.h"
 #include "idle_pictures.h"
@@ -72,6 +73,12 @@ void MainWindow::_wire_multiview()
     hooks.state_saved = [this] {
         if (_menu_bar && _menu_bar->restore_multiview_action)
             _menu_bar->restore_multiview_action->setEnabled(true);
+    };
+    hooks.showing_detail = [this] { return _channel_list->state().showing_detail; };
+    hooks.show_video_page = [this] { _show_video_page(); };
+    hooks.return_to_detail_page = [this] {
+        if (detailContainer && !detailContainer->context.empty())
+            _show_detail_page();
     };
     _multiview->wire(*_config_store, *_overlay_ctl, *_network, std::move(hooks));
 }

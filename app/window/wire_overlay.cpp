@@ -202,12 +202,22 @@ void MainWindow::_wire_fullscreen_keys()
         if (_multiview->active)
             QTimer::singleShot(50, this, [this] { _multiview->resize_to_container(); });
     };
+    // The grid and its cells too while multi-view is on: a cell's player may
+    // draw into a window of its own, which inherits no cursor.
     hooks.cursor_targets = [this] {
         QList<QWidget *> out;
         if (video_container)
             out << video_container;
         if (videoWidget)
             out << videoWidget;
+        if (_multiview && _multiview->active && _multiview->grid_view) {
+            out << _multiview->grid_view;
+            for (MultiViewCell *cell : std::as_const(_multiview->grid_view->cells)) {
+                out << cell;
+                if (cell->player_widget)
+                    out << cell->player_widget;
+            }
+        }
         return out;
     };
     hooks.run_shortcut = [this](const overlay::KeyRow &row) {

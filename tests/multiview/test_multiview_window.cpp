@@ -7,6 +7,11 @@
 // start-up action in a new window.
 
 #include "main_window.h"
+#include "xtream_controller.h"
+#include "detail_page.h"
+#include "placeholder_video.h"
+#include "detail_controller.h"
+#include "channels/channel_list_controller.h"
 #include "config_store.h"
 #include "menu_bar.h"
 #include "playback_controller.h"
@@ -47,6 +52,8 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTextBrowser>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
@@ -397,6 +404,27 @@ private slots:
         QCOMPARE(agent, QByteArray("CellAgent/3"));
     }
 
+    // After a layout change the keys are the window's shortcuts again, also
+    // once a window manager hands the focus back to the window: M asks its
+    // question (Cancel here) and no letter lands in the search field.
+    void keys_after_a_layout_change_are_shortcuts()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), WAIT_MS);
+        window->activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), WAIT_MS);
+        QVERIFY(!window->searchEdit->hasFocus());
+        QStringList asked;
+        prompts.on_dialog = [&asked](QDialog *d) {
+            asked << d->windowTitle();
+            click_box_button(d, "Cancel");
+        };
+        QTest::keyClick(window->windowHandle(), Qt::Key_M);
+        prompts.on_dialog = {};
+        QCOMPARE(asked, QStringList { "Multi-View" });
+        QCOMPARE(window->searchEdit->text(), QString());
+        QCOMPARE(grid()->get_layout_id(), QStringLiteral("1x2_horizontal"));
+    }
+
     void maximise_and_restore_keep_the_streams_running()
     {
         const int hits_b = server->hits("/b.ts");
@@ -420,6 +448,36 @@ private slots:
         // A spot on the spacing between cells is no cell.
         const QPoint gap = grid()->mapToGlobal(QPoint(grid()->cells[0]->geometry().right() + 3, 50));
         QCOMPARE(window->_multiview->cell_at_pos(gap), std::nullopt);
+    }
+
+    // In fullscreen the pointer goes blank over the grid and its cells as
+    // over the single player, and comes back on leaving.
+    void the_pointer_hides_over_the_grid_in_fullscreen()
+    {
+        const QList<QWidget *> targets = [this] {
+            QList<QWidget *> out { grid() };
+            for (MultiViewCell *c : grid()->cells)
+                out << c << c->player_widget;
+            return out;
+        }();
+        window->_fullscreen_keys->cursor_hide_delay_ms = 300;
+        QTest::keyClick(window->windowHandle(), Qt::Key_F);
+        QTRY_VERIFY_WITH_TIMEOUT(window->_fullscreen_keys->is_fullscreen(), WAIT_MS);
+        QCursor::setPos(grid()->cells[0]->mapToGlobal(grid()->cells[0]->rect().center()));
+        QTRY_VERIFY_WITH_TIMEOUT(window->_fullscreen_keys->cursor_hidden(), WAIT_MS);
+        QCOMPARE(window->windowHandle()->cursor().shape(), Qt::BlankCursor);
+        // Each carries the blank cursor itself, not only through the video
+        // area: a player drawing into a window of its own inherits nothing.
+        for (QWidget *w : targets) {
+            QVERIFY2(w->testAttribute(Qt::WA_SetCursor), qPrintable(w->metaObject()->className()));
+            QCOMPARE(w->cursor().shape(), Qt::BlankCursor);
+        }
+        window->_fullscreen_keys->cursor_hide_delay_ms = CURSOR_HIDE_DELAY_MS;
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->_fullscreen_keys->is_fullscreen(), WAIT_MS);
+        for (QWidget *w : targets)
+            QVERIFY(!w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() != Qt::BlankCursor);
+        QTRY_COMPARE(grid()->geometry(), window->video_container->rect());
     }
 
     void video_menu_requests_over_the_grid_go_to_the_cells()
@@ -500,6 +558,46 @@ private slots:
         const auto state = window->_multiview->saved_state();
         QVERIFY(state);
         QCOMPARE(state->streams[1].url, xtream->server_url() + "/joe/s3cret/100");
+    }
+
+    // Restored from a film page, the grid shows in the right pane, Back and
+    // the lists lay no idle picture over it, and leaving shows the film page
+    // again.
+    void restore_from_a_film_page_shows_the_grid_and_leaves_back_to_it()
+    {
+        xtream->set_answer("get_vod_info", "77", R"({"info":{"genre":"Drama","plot":"Plot."}})");
+        window->_xtream_controller->load_account("Home", "joe", "s3cret", xtream->server_url());
+        window->_detail->show_movie("77", "Clip", QVariantMap());
+        QTRY_VERIFY_WITH_TIMEOUT(window->_channel_list->state().showing_detail, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), WAIT_MS);
+        const auto idle_shown = [this] {
+            const QWidget *clip = window->_playback->placeholder_video();
+            return (window->videoPlaceholder && window->videoPlaceholder->isVisible())
+                || (clip && clip->isVisible());
+        };
+
+        QVERIFY(menuclicks::choose_in_bar(*window, "View", { "Restore Last Multi-View" }));
+        QTRY_VERIFY_WITH_TIMEOUT(window->_multiview->active, WAIT_MS);
+        QCOMPARE(window->rightStack->currentIndex(), 0);
+        QVERIFY(!window->_channel_list->state().showing_detail);
+        QVERIFY(grid()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[0]), WAIT_MS);
+        QVERIFY(!idle_shown());
+        // Nor do the lists that show the video page.
+        QTest::mouseClick(window->backButton, Qt::LeftButton);
+        QVERIFY(menuclicks::choose_in_bar(*window, "View", { "View Favorites" }));
+        QTRY_VERIFY(window->_channel_list->state().showing_favorites);
+        QVERIFY(grid()->isVisible());
+        QVERIFY(!idle_shown());
+        QTest::mouseClick(window->backButton, Qt::LeftButton);
+
+        prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Exit Multi-View"); };
+        press_m();
+        prompts.on_dialog = {};
+        QVERIFY(!window->_multiview->active);
+        QCOMPARE(window->rightStack->currentIndex(), 1);
+        QVERIFY(window->_channel_list->state().showing_detail);
+        QVERIFY(window->detailContainer->detailSummary->toPlainText().contains("Drama"));
     }
 
     void restore_then_close_saves_and_resumes_nothing()

@@ -371,8 +371,11 @@ private slots:
         RightClickGate g;
         QVERIFY(g.may_open());
         g.press();
-        g.menu_shown();
+        g.menu_opening();
         QVERIFY(!g.may_open()); // release, context-menu event, the widget's late report
+        g.menu_not_shown(); // nothing to show after all: the click may still open one
+        QVERIFY(g.may_open());
+        g.menu_opening();
         g.press(); // the next click
         QVERIFY(g.may_open());
     }

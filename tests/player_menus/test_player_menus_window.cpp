@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QMenu>
@@ -264,6 +265,46 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(prop("sid").toLongLong(), 1LL, WAIT_MS);
         window->_tracks->set_subtitle_track("no");
         QTRY_VERIFY_WITH_TIMEOUT(!playermenus::present(prop("sid")), WAIT_MS);
+    }
+
+    // One right-click on the playing video is one menu: the widget's own
+    // report of the click, which arrives while the first menu is up, opens
+    // no second one in its place.
+    void one_right_click_opens_one_menu()
+    {
+        QVERIFY(play(tracks_url, "Tracks"));
+        struct MenuCount : QObject
+        {
+            QWidget *window = nullptr;
+            int shown = 0;
+            bool eventFilter(QObject *obj, QEvent *event) override
+            {
+                auto *menu = qobject_cast<QMenu *>(obj);
+                if (menu && event->type() == QEvent::Show && menu->parent() == window) {
+                    // A second menu is closed at once, so the check fails instead of hanging.
+                    if (++shown > 1)
+                        QTimer::singleShot(0, menu, &QMenu::close);
+                }
+                return false;
+            }
+        } count;
+        count.window = window.get();
+        qApp->installEventFilter(&count);
+        QPointer<QMenu> first;
+        const bool acted = mouse_right_click([&](QMenu *menu) {
+            first = menu;
+            // Everything the click queued has been delivered by the time a
+            // turn queued now comes.
+            bool turned = false;
+            QTimer::singleShot(0, this, [&turned] { turned = true; });
+            QVERIFY(QTest::qWaitFor([&turned] { return turned; }, WAIT_MS));
+            QVERIFY(first && first->isVisible());
+            menu->close();
+        });
+        qApp->removeEventFilter(&count);
+        QCOMPARE(count.shown, 1);
+        QVERIFY(acted);
+        QTRY_VERIFY(!window->_video_menu->active_menu());
     }
 
     void toolbar_track_pickers_and_stream_info_button()
