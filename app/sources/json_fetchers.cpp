@@ -116,7 +116,7 @@ void JsonObjectFetcher::run()
     }
     nlohmann::ordered_json doc;
     try {
-        doc = nlohmann::ordered_json::parse(body);
+        doc = net::decode_json(QByteArray::fromStdString(body));
     } catch (const std::exception &e) {
         _emit(&JsonObjectFetcher::error, QString::fromUtf8(e.what()));
         return;
