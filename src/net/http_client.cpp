@@ -482,6 +482,9 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
 
     curl_multi_add_handle(multi.get(), e);
     const auto read_limit = std::chrono::duration<double>(req.read_timeout);
+    const Clock::time_point started = Clock::now();
+    const auto total_limit = std::chrono::duration<double>(req.total_timeout);
+    bool total_timed_out = false;
     // The span in which at least min_bytes_per_read_timeout must arrive.
     Clock::time_point span_start;
     qint64 span_base = 0;
@@ -502,6 +505,10 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
             break;
         if (req.cancel && req.cancel->load()) {
             cancelled = true;
+            break;
+        }
+        if (req.total_timeout > 0 && Clock::now() - started > total_limit) {
+            total_timed_out = true;
             break;
         }
         if (!connected) {
@@ -548,6 +555,11 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
         std::rethrow_exception(t.callback_failure);
     if (cancelled || t.cancelled || (req.cancel && req.cancel->load()))
         throw HttpError(HttpErrorKind::Cancelled, QStringLiteral("The request was cancelled"));
+    if (total_timed_out)
+        throw HttpError(HttpErrorKind::Timeout,
+            QStringLiteral("Request timed out. (total timeout=%1) for url: %2")
+                .arg(seconds_text(req.total_timeout),
+                    platform::redact(t.response.url.isEmpty() ? url : t.response.url)));
     if (read_timed_out && !t.error_status)
         raise_for_code(CURLE_OPERATION_TIMEDOUT, nullptr, req,
             t.response.url.isEmpty() ? url : t.response.url, true);

@@ -52,6 +52,9 @@ struct HttpRequest
     // well: a server trickling a few bytes per wait would hold the transfer
     // forever. 0: off.
     qint64 min_bytes_per_read_timeout = 0;
+    // Seconds the whole exchange may take, connecting included; past it the
+    // transfer fails as timed out however steadily the data comes. 0: none.
+    double total_timeout = 0;
     qint64 max_body = -1; // body size cap in bytes (-1: none)
     int chunk_size = 0; // deliver the streamed body in pieces of this
                         // size (the last may be shorter); 0: as received
