@@ -825,7 +825,7 @@ QByteArray reason_phrase(int status)
 namespace {
 
 // The library's own document builder, stopped at the first level past
-// DECODE_MAX_DEPTH.
+// DECODE_MAX_DEPTH or the first value past DECODE_MAX_VALUES.
 class DepthLimitedBuilder
 {
 public:
@@ -840,22 +840,26 @@ public:
         : dom_(out, true)
     { }
     bool too_deep = false;
+    bool too_large = false;
 
-    bool null() { return dom_.null(); }
-    bool boolean(bool v) { return dom_.boolean(v); }
-    bool number_integer(number_integer_t v) { return dom_.number_integer(v); }
-    bool number_unsigned(number_unsigned_t v) { return dom_.number_unsigned(v); }
-    bool number_float(number_float_t v, const string_t &s) { return dom_.number_float(v, s); }
-    bool string(string_t &v) { return dom_.string(v); }
-    bool binary(binary_t &v) { return dom_.binary(v); }
-    bool start_object(std::size_t n) { return deeper() && dom_.start_object(n); }
+    bool null() { return counted() && dom_.null(); }
+    bool boolean(bool v) { return counted() && dom_.boolean(v); }
+    bool number_integer(number_integer_t v) { return counted() && dom_.number_integer(v); }
+    bool number_unsigned(number_unsigned_t v) { return counted() && dom_.number_unsigned(v); }
+    bool number_float(number_float_t v, const string_t &s)
+    {
+        return counted() && dom_.number_float(v, s);
+    }
+    bool string(string_t &v) { return counted() && dom_.string(v); }
+    bool binary(binary_t &v) { return counted() && dom_.binary(v); }
+    bool start_object(std::size_t n) { return counted() && deeper() && dom_.start_object(n); }
     bool key(string_t &k) { return dom_.key(k); }
     bool end_object()
     {
         --depth_;
         return dom_.end_object();
     }
-    bool start_array(std::size_t n) { return deeper() && dom_.start_array(n); }
+    bool start_array(std::size_t n) { return counted() && deeper() && dom_.start_array(n); }
     bool end_array()
     {
         --depth_;
@@ -872,14 +876,25 @@ private:
         too_deep = ++depth_ > DECODE_MAX_DEPTH;
         return !too_deep;
     }
+    bool counted()
+    {
+        too_large = ++values_ > DECODE_MAX_VALUES;
+        return !too_large;
+    }
     nlohmann::detail::json_sax_dom_parser<Json> dom_;
     int depth_ = 0;
+    qint64 values_ = 0;
 };
 
 } // namespace
 
 JsonTooDeep::JsonTooDeep()
     : std::runtime_error("nested deeper than " + std::to_string(DECODE_MAX_DEPTH) + " levels")
+{ }
+
+JsonTooLarge::JsonTooLarge()
+    : std::runtime_error(
+        "the document holds more than " + std::to_string(DECODE_MAX_VALUES) + " values")
 { }
 
 nlohmann::ordered_json parse_json_limited(std::string_view text)
@@ -889,6 +904,8 @@ nlohmann::ordered_json parse_json_limited(std::string_view text)
     nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder);
     if (builder.too_deep)
         throw JsonTooDeep();
+    if (builder.too_large)
+        throw JsonTooLarge();
     return doc;
 }
 
@@ -901,6 +918,7 @@ nlohmann::ordered_json decode_json(const QByteArray &body)
     } catch (const JsonTooDeep &e) {
         throw std::runtime_error(std::string("Invalid JSON document: ") + e.what());
     }
+    // JsonTooLarge goes on as it is: the document is valid, only too big.
 }
 
 } // namespace net
