@@ -33,6 +33,10 @@ inline constexpr std::pair<int, int> M3U_PLAYLIST_DOWNLOAD_TIMEOUT{15, 180};
 // server sending without end (or a small gzip body that inflates without end)
 // cannot fill the disk.
 inline constexpr std::int64_t M3U_PLAYLIST_MAX_BYTES = std::int64_t(1) << 30;
+// Most channels a playlist may hold. The largest real playlists hold about
+// 200,000; a few megabytes of gzip can inflate to tens of millions of tiny
+// entries, which would take gigabytes as channels.
+inline constexpr std::int64_t M3U_PLAYLIST_MAX_CHANNELS = 2000000;
 // Less than this within one read time-out is a time-out too: a body
 // trickling a few bytes per wait would otherwise never end.
 inline constexpr std::int64_t M3U_PLAYLIST_MIN_BYTES_PER_READ_TIMEOUT = 1024;

@@ -696,7 +696,12 @@ void PlaylistManagerDialog::show_xtream_info()
     connect(worker, &XtreamRequestThread::resultReady, this,
         [this, username, server](const QVariant &answer) {
             info_xtream_button->setEnabled(true);
-            const Json doc = Json::parse(answer.toString().toStdString(), nullptr, false);
+            Json doc;
+            try {
+                doc = net::decode_json(answer.toString().toUtf8());
+            } catch (const std::exception &) {
+                // Shown as an account without details.
+            }
             Prompts::current().information(
                 this, tr("Xtream API Account Info"), xtream_info_html(doc, username, server));
         });

@@ -51,6 +51,18 @@ std::runtime_error open_failure(const QFile &file)
             .toStdString());
 }
 
+std::string too_many_programmes_text(qint64 max_programmes)
+{
+    return "the guide holds more than " + std::to_string(max_programmes) + " programmes";
+}
+
+struct TooManyProgrammes : std::runtime_error
+{
+    explicit TooManyProgrammes(qint64 max_programmes)
+        : std::runtime_error(too_many_programmes_text(max_programmes))
+    { }
+};
+
 // The guide file's bytes in chunks, inflated when the file is gzip data; or
 // one stretch of a plain file between a given head and tail, which makes a
 // part of the guide a document of its own.
@@ -390,6 +402,14 @@ public:
         , cancelled_(cancelled)
         , arena_(std::make_shared<TextArena>())
     { }
+
+    // Programmes kept by this builder and those reading the other parts of
+    // the same guide; past `max` the reading fails.
+    void limit_programmes(std::shared_ptr<std::atomic<qint64>> kept, qint64 max)
+    {
+        kept_ = std::move(kept);
+        max_programmes_ = max;
+    }
 
     // False when cancelled.
     bool read(GuideInput &input)
@@ -830,6 +850,10 @@ private:
 
     void add_programme(const Record &r)
     {
+        if (kept_ && kept_->fetch_add(1) >= max_programmes_) {
+            stop(too_many_programmes_text(max_programmes_));
+            return;
+        }
         const std::string_view title = r.title.chosen();
         std::string_view desc = r.desc.chosen();
         if (desc.empty())
@@ -860,6 +884,8 @@ private:
     std::shared_ptr<TextArena> arena_;
     XML_Parser parser_ = nullptr;
     std::string stop_message_;
+    std::shared_ptr<std::atomic<qint64>> kept_;
+    qint64 max_programmes_ = 0;
     bool stopped_cancelled_ = false;
     std::vector<Frame> frames_;
     // Namespace declarations in force: prefix ("" for the default), whether
@@ -1014,14 +1040,17 @@ std::optional<SplitPlan> plan_split(const QString &path, int parts, qint64 min_b
 
 // Reads the parts at once, each on a thread of its own, and joins them in
 // document order. None when cancelled; throws when any part fails.
-std::optional<IndexBuilder> read_parts(
-    const QString &path, const SplitPlan &plan, double cutoff, const std::atomic<bool> &cancelled)
+std::optional<IndexBuilder> read_parts(const QString &path, const SplitPlan &plan, double cutoff,
+    const std::atomic<bool> &cancelled, qint64 max_programmes)
 {
     const size_t n = plan.starts.size();
     std::vector<IndexBuilder> builders;
     builders.reserve(n);
-    for (size_t k = 0; k < n; ++k)
+    const auto kept = std::make_shared<std::atomic<qint64>>(0);
+    for (size_t k = 0; k < n; ++k) {
         builders.emplace_back(cutoff, cancelled);
+        builders.back().limit_programmes(kept, max_programmes);
+    }
     std::vector<std::exception_ptr> failures(n);
     std::vector<std::thread> threads;
     for (size_t k = 0; k < n; ++k) {
@@ -1041,6 +1070,10 @@ std::optional<IndexBuilder> read_parts(
         t.join();
     if (cancelled.load())
         return std::nullopt;
+    // Over the cap as a whole: reading it again in one piece would fail the
+    // same way.
+    if (kept->load() > max_programmes)
+        throw TooManyProgrammes(max_programmes);
     for (size_t k = 0; k < n; ++k)
         if (failures[k])
             std::rethrow_exception(failures[k]);
@@ -1064,10 +1097,13 @@ std::optional<BuiltIndex> build_guide_index(const QString &path, double history_
     const int threads = options.threads > 0 ? options.threads : default_read_threads();
     if (const auto plan = plan_split(path, threads, options.min_split_bytes)) {
         try {
-            std::optional<IndexBuilder> joined = read_parts(path, *plan, history_cutoff, cancelled);
+            std::optional<IndexBuilder> joined
+                = read_parts(path, *plan, history_cutoff, cancelled, options.max_programmes);
             if (!joined)
                 return std::nullopt;
             return joined->build();
+        } catch (const TooManyProgrammes &) {
+            throw;
         } catch (const std::exception &) {
             if (cancelled.load())
                 return std::nullopt;
@@ -1076,6 +1112,7 @@ std::optional<BuiltIndex> build_guide_index(const QString &path, double history_
         }
     }
     IndexBuilder builder(history_cutoff, cancelled);
+    builder.limit_programmes(std::make_shared<std::atomic<qint64>>(0), options.max_programmes);
     GuideInput input(path);
     if (!builder.read(input))
         return std::nullopt;

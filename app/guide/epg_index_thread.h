@@ -40,6 +40,11 @@ inline constexpr qint64 GUIDE_READ_CHUNK = 256 * 1024;
 // that open elements hold (real guides nest a handful of levels).
 inline constexpr size_t MAX_XML_DEPTH = 1000000;
 
+// Most programmes one guide may give. Real guides give a few million; a few
+// megabytes of gzip can inflate to tens of millions, which would take
+// gigabytes as an index.
+inline constexpr qint64 EPG_MAX_PROGRAMMES = 10000000;
+
 // What one reading of a guide gives.
 struct BuiltIndex
 {
@@ -56,6 +61,7 @@ struct BuildOptions
 {
     int threads = 0; // parts read at once; 0: as many as the cores allow
     qint64 min_split_bytes = SPLIT_READ_MIN_BYTES;
+    qint64 max_programmes = EPG_MAX_PROGRAMMES; // more kept: the reading fails
 };
 
 // Threads a guide is read with by default: the cores but one, at most four.

@@ -252,6 +252,10 @@ void IconLoader::run()
         req.connect_timeout = TIMEOUT_S;
         req.read_timeout = TIMEOUT_S;
         req.max_body = MAX_BODY_BYTES;
+        req.min_bytes_per_read_timeout = MIN_BYTES_PER_TIMEOUT;
+        req.total_timeout = deadline_s;
+        // A cancel ends the transfer rather than waiting for the server.
+        req.cancel = &_cancelled;
         net::HttpResponse resp = net::http_get(req);
         if (_cancelled.load())
             return;

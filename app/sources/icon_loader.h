@@ -24,6 +24,11 @@ public:
     static constexpr double TIMEOUT_S = 5.0;
     // Largest logo body taken from a server; a larger one is refused.
     static constexpr qint64 MAX_BODY_BYTES = 4 * 1024 * 1024;
+    // A logo server slower than this per TIMEOUT_S, or one whose logo takes
+    // longer than DEADLINE_S in all, is given up: a dripping server would
+    // otherwise hold a slot of the logo queue for good.
+    static constexpr qint64 MIN_BYTES_PER_TIMEOUT = 16 * 1024;
+    static constexpr double DEADLINE_S = 20.0;
 
     IconLoader(const QString &logo_url, const QString &cache_dir,
         const std::optional<net::ProxyMap> &proxies = std::nullopt, QObject *parent = nullptr);
@@ -31,6 +36,8 @@ public:
     const QString logo_url;
     const QString cache_dir;
     const std::optional<net::ProxyMap> proxies;
+    // Set before the start: seconds the download may take in all.
+    double deadline_s = DEADLINE_S;
 
     // Whether the bytes are an image: known signatures, an SVG document, or
     // (failing those) an image content type other than SVG.

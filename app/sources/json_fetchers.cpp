@@ -89,6 +89,10 @@ void JsonObjectFetcher::run()
         req.chunk_size = int(CHUNK);
         req.https_only = https_only;
         req.ca_file = ca_file;
+        req.min_bytes_per_read_timeout = MIN_BYTES_PER_TIMEOUT;
+        req.total_timeout = deadline;
+        // terminate() ends the transfer; nothing is emitted after it anyway.
+        req.cancel = &_cancelled;
         net::http_stream(req, {}, [&](const char *data, qsizetype size) {
             if (size <= 0)
                 return true;
@@ -116,7 +120,7 @@ void JsonObjectFetcher::run()
     }
     nlohmann::ordered_json doc;
     try {
-        doc = nlohmann::ordered_json::parse(body);
+        doc = net::decode_json(QByteArray::fromStdString(body));
     } catch (const std::exception &e) {
         _emit(&JsonObjectFetcher::error, QString::fromUtf8(e.what()));
         return;

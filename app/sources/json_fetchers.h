@@ -3,8 +3,9 @@
 // Small JSON documents fetched in the background.
 //
 // - JsonObjectFetcher (daemon kind): one document of at most 64 KiB, handed
-//   back as a JSON object (any other JSON value as an empty object). The
-//   update check uses it for the signed feed.
+//   back as a JSON object (any other JSON value as an empty object), within
+//   a total deadline; terminate() ends its transfer. The update check uses
+//   it for the signed feed.
 // - JsonKeyFetcher (Qt thread): one member of a document of at most 1 MiB as
 //   text, with a textual search when the document is not a JSON object; a
 //   cancel ends its transfer and silences it.
@@ -37,6 +38,10 @@ class JsonObjectFetcher : public _DaemonWorker
 public:
     static constexpr qsizetype CHUNK = 8192;
     static constexpr qsizetype MAX_BYTES = 65536;
+    // A feed slower than this per timeout, or not whole within DEADLINE_S,
+    // is given up: a dripping server would otherwise hold the check for good.
+    static constexpr qint64 MIN_BYTES_PER_TIMEOUT = 4096;
+    static constexpr double DEADLINE_S = 15.0;
 
     explicit JsonObjectFetcher(const QString &url, double timeout = 5.0);
 
@@ -46,6 +51,7 @@ public:
     // verify against (empty: the system's; only tests set it).
     bool https_only = false;
     QString ca_file;
+    double deadline = DEADLINE_S; // seconds the fetch may take in all
 
 signals:
     // A JSON object (empty when the document was JSON but no object).

@@ -167,6 +167,11 @@ QString playlist_too_large_text(qint64 max_bytes)
     return QStringLiteral("The playlist is larger than %1 MB").arg(max_bytes / (1024 * 1024));
 }
 
+QString playlist_too_many_channels_text(qint64 max_channels)
+{
+    return QStringLiteral("The playlist holds more than %1 channels").arg(max_channels);
+}
+
 QString playlist_cache_key(const QString &url)
 {
     return QString::fromLatin1(
@@ -433,14 +438,21 @@ ChannelList PlaylistFetchThread::_parse(const ChannelTextPtr &text)
 {
     const std::string_view data = text->utf8;
     ChannelList out;
+    // Checked after each slice, so at most one slice of channels lies beyond
+    // the cap.
+    const auto check_count = [&] {
+        if (out.size() > max_channels)
+            throw std::runtime_error(playlist_too_many_channels_text(max_channels).toStdString());
+    };
     // Cheap bound first: fewer bytes than PARSE_SLICE means fewer characters.
     if (data.size() <= size_t(PARSE_SLICE) || net::count_code_points(data) <= size_t(PARSE_SLICE)) {
         parse_m3u_piece(text, 0, data.size(), out);
+        check_count();
         return out;
     }
     // C++ has no collector to pause here: records are freed when their last
     // list goes.
-    out.reserve(qsizetype(data.size() / 256));
+    out.reserve(qsizetype(std::min<qint64>(qint64(data.size() / 256), max_channels)));
     size_t pos = 0;
     const size_t total = data.size();
     while (pos < total) {
@@ -450,6 +462,7 @@ ChannelList PlaylistFetchThread::_parse(const ChannelTextPtr &text)
             end = cut == std::string_view::npos ? total : cut + 1;
         }
         parse_m3u_piece(text, pos, end, out);
+        check_count();
         pos = end;
         if (_cancelled)
             break;

@@ -39,6 +39,8 @@ Q_DECLARE_METATYPE(PlaylistLoadResult)
 QString playlist_cache_key(const QString &url);
 // The failure text of a playlist over the size cap.
 QString playlist_too_large_text(qint64 max_bytes);
+// The failure text of a playlist over the channel cap.
+QString playlist_too_many_channels_text(qint64 max_channels);
 // Whether a downloaded text is a playlist (and not a web page, an XML or a
 // JSON document).
 bool looks_like_playlist(std::string_view text, const ChannelList &channels);
@@ -76,6 +78,8 @@ public:
     std::atomic<bool> throttled { true };
     // The download ends with an error past this many bytes (after decoding).
     qint64 max_bytes = M3U_PLAYLIST_MAX_BYTES;
+    // Reading or parsing ends with an error past this many channels.
+    qint64 max_channels = M3U_PLAYLIST_MAX_CHANNELS;
 
     // The character set the server declared, once the download has answered.
     const std::optional<QString> &charset() const { return _charset; }
@@ -84,7 +88,8 @@ public:
     bool _throttled_download(const QString &tmp_path);
     bool _already_utf8() const;
     std::string _read_text(const QString &path);
-    // Parses the text in slices; the channels point into `text`.
+    // Parses the text in slices; the channels point into `text`. Throws past
+    // max_channels.
     ChannelList _parse(const ChannelTextPtr &text);
     ChannelList _parse(std::string_view data)
     {

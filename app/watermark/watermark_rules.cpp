@@ -1,6 +1,7 @@
 #include "watermark_rules.h"
 
 #include "fsutil.h"
+#include "http_client.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -199,7 +200,7 @@ std::optional<std::pair<Json, double>> load_manifest_cache(const QString &path, 
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error(file.errorString().toStdString());
         const QByteArray bytes = file.read(MANIFEST_CACHE_MAX_BYTES + 1);
-        const Json doc = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
+        const Json doc = net::decode_json(bytes);
         if (!doc.is_object())
             throw std::runtime_error("top level is not an object");
         const auto block = doc.find("block");

@@ -212,6 +212,11 @@ Json decode_answer(const net::HttpResponse &response)
 {
     try {
         return net::decode_json(response.body);
+    } catch (const net::JsonTooLarge &) {
+        throw XtreamError(
+            platform::redact(QStringLiteral("The answer from %1 holds more than %2 values")
+                                 .arg(response.url)
+                                 .arg(net::DECODE_MAX_VALUES)));
     } catch (const std::exception &e) {
         throw invalid_answer(response.body, response.url, QString::fromUtf8(e.what()));
     }

@@ -110,7 +110,14 @@ void check_refusal(const Json &answer)
                           .arg(auth->is_null() ? QStringLiteral("null") : value_text(*auth)));
 }
 
-CategoryList parse_categories(const Json &answer)
+static XtreamError too_many_entries(const char *what, qsizetype max_entries)
+{
+    return XtreamError(QStringLiteral("The answer lists more than %1 %2")
+                           .arg(max_entries)
+                           .arg(QLatin1String(what)));
+}
+
+CategoryList parse_categories(const Json &answer, qsizetype max_entries)
 {
     CategoryList out;
     if (!answer.is_array())
@@ -128,6 +135,8 @@ CategoryList parse_categories(const Json &answer)
         QString name = name_value ? textrules::strip(value_text(*name_value)) : QString();
         if (name.isEmpty())
             name = QStringLiteral("Category ") + id;
+        if (out.size() >= max_entries)
+            throw too_many_entries("categories", max_entries);
         out.append({ id, name });
     }
     return out;
@@ -264,13 +273,15 @@ class ItemsReader : public nlohmann::json_sax<Json>
 public:
     using DomParser = nlohmann::detail::json_sax_dom_parser<Json>;
 
-    ItemsReader(const ItemBuilder &builder, ItemList &out)
+    ItemsReader(const ItemBuilder &builder, ItemList &out, qsizetype max_entries)
         : builder_(builder)
         , out_(out)
+        , max_entries_(max_entries)
     { }
 
     Json top_object; // the whole answer when it is an object
     QString error;
+    bool too_many = false; // stopped past max_entries items
 
     // Values nobody reads (most fields of an entry) are never made.
     bool null() override { return !keeps() || scalar(Json()); }
@@ -338,8 +349,11 @@ private:
         --depth_;
         if (sub_)
             return end_nested([&] { return object ? sub_->end_object() : sub_->end_array(); });
-        if (object && in_entry_ && depth_ == 1)
+        if (object && in_entry_ && depth_ == 1) {
             finish_entry();
+            too_many = out_.size() > max_entries_;
+            return !too_many;
+        }
         return true;
     }
     // Inside a structure being captured, or at a field items are made of.
@@ -404,6 +418,7 @@ private:
 
     const ItemBuilder &builder_;
     ItemList &out_;
+    const qsizetype max_entries_;
     int depth_ = 0;
     bool list_ = false;
     bool in_entry_ = false;
@@ -416,12 +431,13 @@ private:
 
 } // namespace
 
-ItemList parse_items(const Json &answer, const QString &kind, const StreamAddressing &addressing)
+ItemList parse_items(const Json &answer, const QString &kind, const StreamAddressing &addressing,
+    qsizetype max_entries)
 {
     ItemList out;
     if (!answer.is_array())
         return out;
-    out.reserve(qsizetype(answer.size()));
+    out.reserve(std::min(qsizetype(answer.size()), max_entries));
     const ItemBuilder builder(kind, addressing);
     for (const Json &entry : answer) {
         if (!entry.is_object())
@@ -430,18 +446,23 @@ ItemList parse_items(const Json &answer, const QString &kind, const StreamAddres
         for (size_t i = 0; i < F_COUNT; ++i)
             fields[i] = member(entry, ITEM_FIELDS[i]);
         builder.add(fields, out);
+        if (out.size() > max_entries)
+            throw too_many_entries("items", max_entries);
     }
     return out;
 }
 
 ItemList read_items_answer(const QByteArray &body, const QString &url, const QString &kind,
-    const StreamAddressing &addressing)
+    const StreamAddressing &addressing, qsizetype max_entries)
 {
     ItemList out;
     const ItemBuilder builder(kind, addressing);
-    ItemsReader reader(builder, out);
-    if (!Json::sax_parse(body.constData(), body.constData() + body.size(), &reader))
+    ItemsReader reader(builder, out, max_entries);
+    if (!Json::sax_parse(body.constData(), body.constData() + body.size(), &reader)) {
+        if (reader.too_many)
+            throw too_many_entries("items", max_entries);
         throw invalid_answer(body, url, QStringLiteral("Invalid JSON document: ") + reader.error);
+    }
     check_refusal(reader.top_object);
     return out;
 }

@@ -21,6 +21,11 @@
 
 namespace xtream {
 
+// Most categories or items one answer may list. A big server's largest
+// section lists a few hundred thousand; a small gzip body can inflate to
+// tens of millions of tiny entries, which would take gigabytes as rows.
+inline constexpr qsizetype XTREAM_MAX_LIST_ENTRIES = 1000000;
+
 // "live", "vod" or "series".
 bool is_section_kind(const QString &kind);
 // The player API action that lists a section's categories, or a category's
@@ -48,7 +53,8 @@ struct XtreamCategory
 using CategoryList = QList<XtreamCategory>;
 
 // The categories of a section answer in the server's order; not a list: none.
-CategoryList parse_categories(const Json &answer);
+// Throws XtreamError past `max_entries` categories.
+CategoryList parse_categories(const Json &answer, qsizetype max_entries = XTREAM_MAX_LIST_ENTRIES);
 
 struct XtreamItem
 {
@@ -94,12 +100,14 @@ struct StreamAddressing
 };
 
 // The items of a category answer in the server's order; not a list: none.
-ItemList parse_items(const Json &answer, const QString &kind, const StreamAddressing &addressing);
+// Throws XtreamError past `max_entries` items.
+ItemList parse_items(const Json &answer, const QString &kind, const StreamAddressing &addressing,
+    qsizetype max_entries = XTREAM_MAX_LIST_ENTRIES);
 // The same read from the text of an answer from `url` as it streams by,
 // without building the document. Throws XtreamError for text that is not
-// JSON, and for an answer that refuses the account.
+// JSON, for an answer that refuses the account, and past `max_entries` items.
 ItemList read_items_answer(const QByteArray &body, const QString &url, const QString &kind,
-    const StreamAddressing &addressing);
+    const StreamAddressing &addressing, qsizetype max_entries = XTREAM_MAX_LIST_ENTRIES);
 
 // The search text as matched: trimmed and lower-cased.
 QString search_needle(const QString &text);

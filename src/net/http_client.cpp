@@ -482,6 +482,9 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
 
     curl_multi_add_handle(multi.get(), e);
     const auto read_limit = std::chrono::duration<double>(req.read_timeout);
+    const Clock::time_point started = Clock::now();
+    const auto total_limit = std::chrono::duration<double>(req.total_timeout);
+    bool total_timed_out = false;
     // The span in which at least min_bytes_per_read_timeout must arrive.
     Clock::time_point span_start;
     qint64 span_base = 0;
@@ -502,6 +505,10 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
             break;
         if (req.cancel && req.cancel->load()) {
             cancelled = true;
+            break;
+        }
+        if (req.total_timeout > 0 && Clock::now() - started > total_limit) {
+            total_timed_out = true;
             break;
         }
         if (!connected) {
@@ -548,6 +555,11 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
         std::rethrow_exception(t.callback_failure);
     if (cancelled || t.cancelled || (req.cancel && req.cancel->load()))
         throw HttpError(HttpErrorKind::Cancelled, QStringLiteral("The request was cancelled"));
+    if (total_timed_out)
+        throw HttpError(HttpErrorKind::Timeout,
+            QStringLiteral("Request timed out. (total timeout=%1) for url: %2")
+                .arg(seconds_text(req.total_timeout),
+                    platform::redact(t.response.url.isEmpty() ? url : t.response.url)));
     if (read_timed_out && !t.error_status)
         raise_for_code(CURLE_OPERATION_TIMEDOUT, nullptr, req,
             t.response.url.isEmpty() ? url : t.response.url, true);
@@ -813,7 +825,7 @@ QByteArray reason_phrase(int status)
 namespace {
 
 // The library's own document builder, stopped at the first level past
-// DECODE_MAX_DEPTH.
+// DECODE_MAX_DEPTH or the first value past DECODE_MAX_VALUES.
 class DepthLimitedBuilder
 {
 public:
@@ -828,22 +840,26 @@ public:
         : dom_(out, true)
     { }
     bool too_deep = false;
+    bool too_large = false;
 
-    bool null() { return dom_.null(); }
-    bool boolean(bool v) { return dom_.boolean(v); }
-    bool number_integer(number_integer_t v) { return dom_.number_integer(v); }
-    bool number_unsigned(number_unsigned_t v) { return dom_.number_unsigned(v); }
-    bool number_float(number_float_t v, const string_t &s) { return dom_.number_float(v, s); }
-    bool string(string_t &v) { return dom_.string(v); }
-    bool binary(binary_t &v) { return dom_.binary(v); }
-    bool start_object(std::size_t n) { return deeper() && dom_.start_object(n); }
+    bool null() { return counted() && dom_.null(); }
+    bool boolean(bool v) { return counted() && dom_.boolean(v); }
+    bool number_integer(number_integer_t v) { return counted() && dom_.number_integer(v); }
+    bool number_unsigned(number_unsigned_t v) { return counted() && dom_.number_unsigned(v); }
+    bool number_float(number_float_t v, const string_t &s)
+    {
+        return counted() && dom_.number_float(v, s);
+    }
+    bool string(string_t &v) { return counted() && dom_.string(v); }
+    bool binary(binary_t &v) { return counted() && dom_.binary(v); }
+    bool start_object(std::size_t n) { return counted() && deeper() && dom_.start_object(n); }
     bool key(string_t &k) { return dom_.key(k); }
     bool end_object()
     {
         --depth_;
         return dom_.end_object();
     }
-    bool start_array(std::size_t n) { return deeper() && dom_.start_array(n); }
+    bool start_array(std::size_t n) { return counted() && deeper() && dom_.start_array(n); }
     bool end_array()
     {
         --depth_;
@@ -860,14 +876,25 @@ private:
         too_deep = ++depth_ > DECODE_MAX_DEPTH;
         return !too_deep;
     }
+    bool counted()
+    {
+        too_large = ++values_ > DECODE_MAX_VALUES;
+        return !too_large;
+    }
     nlohmann::detail::json_sax_dom_parser<Json> dom_;
     int depth_ = 0;
+    qint64 values_ = 0;
 };
 
 } // namespace
 
 JsonTooDeep::JsonTooDeep()
     : std::runtime_error("nested deeper than " + std::to_string(DECODE_MAX_DEPTH) + " levels")
+{ }
+
+JsonTooLarge::JsonTooLarge()
+    : std::runtime_error(
+        "the document holds more than " + std::to_string(DECODE_MAX_VALUES) + " values")
 { }
 
 nlohmann::ordered_json parse_json_limited(std::string_view text)
@@ -877,6 +904,8 @@ nlohmann::ordered_json parse_json_limited(std::string_view text)
     nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &builder);
     if (builder.too_deep)
         throw JsonTooDeep();
+    if (builder.too_large)
+        throw JsonTooLarge();
     return doc;
 }
 
@@ -889,6 +918,7 @@ nlohmann::ordered_json decode_json(const QByteArray &body)
     } catch (const JsonTooDeep &e) {
         throw std::runtime_error(std::string("Invalid JSON document: ") + e.what());
     }
+    // JsonTooLarge goes on as it is: the document is valid, only too big.
 }
 
 } // namespace net

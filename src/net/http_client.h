@@ -52,6 +52,9 @@ struct HttpRequest
     // well: a server trickling a few bytes per wait would hold the transfer
     // forever. 0: off.
     qint64 min_bytes_per_read_timeout = 0;
+    // Seconds the whole exchange may take, connecting included; past it the
+    // transfer fails as timed out however steadily the data comes. 0: none.
+    double total_timeout = 0;
     qint64 max_body = -1; // body size cap in bytes (-1: none)
     int chunk_size = 0; // deliver the streamed body in pieces of this
                         // size (the last may be shorter); 0: as received
@@ -146,9 +149,21 @@ QByteArray reason_phrase(int status);
 // document recurses once per level: a few hundred kilobytes of brackets
 // would overflow the stack.
 inline constexpr int DECODE_MAX_DEPTH = 512;
+// Values (scalars, arrays and objects) one document may hold. A big
+// server's largest answer read whole holds a few million; a small gzip body
+// can inflate to tens of millions of "{}", which would take gigabytes.
+inline constexpr qint64 DECODE_MAX_VALUES = 10000000;
+
+// Thrown for a document of more than DECODE_MAX_VALUES values.
+class JsonTooLarge : public std::runtime_error
+{
+public:
+    JsonTooLarge();
+};
 
 // A JSON document from a body; throws std::runtime_error with the parser's
-// text, or for nesting deeper than DECODE_MAX_DEPTH.
+// text, or for nesting deeper than DECODE_MAX_DEPTH, and JsonTooLarge past
+// DECODE_MAX_VALUES values.
 nlohmann::ordered_json decode_json(const QByteArray &body);
 
 } // namespace net

@@ -1,7 +1,8 @@
 #pragma once
 
-// JSON read with the depth bound of decode_json (DECODE_MAX_DEPTH in
-// http_client.h), for readers that keep the parser's own error texts.
+// JSON read with the bounds of decode_json (DECODE_MAX_DEPTH and
+// DECODE_MAX_VALUES in http_client.h), for readers that keep the parser's
+// own error texts.
 
 #include <nlohmann/json.hpp>
 
@@ -19,8 +20,8 @@ public:
 
 // A JSON document from `text` as the library's parser reads it (its
 // exceptions and texts unchanged), refused with JsonTooDeep past
-// DECODE_MAX_DEPTH levels: copying, comparing or printing a document
-// recurses once per level.
+// DECODE_MAX_DEPTH levels (copying, comparing or printing a document
+// recurses once per level) and with JsonTooLarge past DECODE_MAX_VALUES.
 nlohmann::ordered_json parse_json_limited(std::string_view text);
 
 } // namespace net

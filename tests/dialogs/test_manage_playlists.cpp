@@ -854,6 +854,11 @@ private slots:
 
             fake_->set_raw("", "", { .body = "<html>" });
             QVERIFY(info(d).startsWith("warning|Xtream API Info|Failed to fetch info:\n"));
+            fake_->set_raw("", "", { .body = QByteArray(513, '[') + QByteArray(513, ']') });
+            box = info(d);
+            QVERIFY2(box.startsWith("warning|Xtream API Info|Failed to fetch info:\n")
+                    && box.contains("nested deeper than 512 levels"),
+                qPrintable(box));
             fake_->set_raw("", "", { .body = QByteArray(5 << 20, ' ') });
             QVERIFY(info(d).startsWith("warning|Xtream API Info|Failed to fetch info:\n"));
 

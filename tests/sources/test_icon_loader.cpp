@@ -1,6 +1,6 @@
 // The logo loader against the loopback server and a real cache folder: what
 // is stored and reported, what is refused, inline addresses, local files,
-// the size cap, an existing cache file, and cancelling.
+// the size cap, an existing cache file, slow servers and cancelling.
 
 #include "icon_loader.h"
 #include "loopback_server.h"
@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -32,7 +34,8 @@ struct Report
     QString path;
 };
 
-Report run_loader(IconLoader &loader)
+// Runs the loader to its end; `started` is called once it has started.
+Report run_loader(IconLoader &loader, const std::function<void()> &started = {})
 {
     Report r;
     QObject ctx;
@@ -43,6 +46,8 @@ Report run_loader(IconLoader &loader)
             r.path = p;
         });
     loader.start();
+    if (started)
+        started();
     [&] { QTRY_VERIFY_WITH_TIMEOUT(loader.isFinished(), 15000); }();
     QCoreApplication::processEvents();
     return r;
@@ -82,6 +87,56 @@ private slots:
             { .body = png_bytes() + QByteArray(IconLoader::MAX_BODY_BYTES, '\0'),
                 .content_type = "image/png" });
         server.route("/missing.png", { .status = 404, .body = "nope" });
+        // A byte a second: every wait for data is short, the logo never comes.
+        server.route("/drip.png",
+            { .body = png_bytes(),
+                .content_type = "image/png",
+                .bytes_per_second = 1,
+                .endless = true });
+        // Fast enough for any wait, endless below the size cap for a minute.
+        server.route("/stream.png",
+            { .body = png_bytes(),
+                .content_type = "image/png",
+                .bytes_per_second = 64 * 1024,
+                .endless = true });
+    }
+
+    // A server that never finishes a logo: the loader gives up (empty path,
+    // no file), and a cancel ends the download at once and silently.
+    void unfinished_downloads_end_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<double>("deadline"); // 0: the loader's own
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("drip below the useful rate") << QByteArray("/drip.png") << 0.0 << false;
+        QTest::newRow("steady past the deadline") << QByteArray("/stream.png") << 1.0 << false;
+        QTest::newRow("cancel mid-body") << QByteArray("/stream.png") << 0.0 << true;
+    }
+
+    void unfinished_downloads_end()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(double, deadline);
+        QFETCH(bool, cancel);
+        QTemporaryDir cache;
+        const QString url = server.url(
+            path + "?" + QUrl::toPercentEncoding(QString::fromLatin1(QTest::currentDataTag())));
+        IconLoader loader(url, cache.path());
+        if (deadline > 0)
+            loader.deadline_s = deadline;
+        const int hits = server.hits(path);
+        // The stream alone would run for a minute, the drip for ever.
+        const Report r = run_loader(loader, [&] {
+            if (cancel) {
+                QTRY_COMPARE(server.hits(path), hits + 1);
+                loader.cancel();
+            }
+        });
+        QCOMPARE(r.count, cancel ? 0 : 1);
+        if (!cancel)
+            QCOMPARE(r.path, QString());
+        QCOMPARE(server.hits(path), hits + 1);
+        QVERIFY(QDir(cache.path()).isEmpty(QDir::Files | QDir::Hidden));
     }
 
     void downloads_and_stores_images_only_data()

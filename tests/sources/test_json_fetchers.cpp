@@ -1,7 +1,8 @@
 // The small-document workers against the loopback server: the JSON document
 // fetcher (size cap, non-objects, marks and bad bytes, errors, a stall, a
-// terminate in flight), the JSON key fetcher (object member, textual search,
-// failures) and the verified file downloader (messages, digests, part files).
+// terminate in flight, bodies that never finish), the JSON key fetcher
+// (object member, textual search, failures) and the verified file downloader
+// (messages, digests, part files).
 
 #include "binary_downloader.h"
 #include "json_fetchers.h"
@@ -66,6 +67,8 @@ private slots:
     void object_fetcher();
     void object_fetcher_stall_ends_after_its_timeout();
     void object_fetcher_terminated_in_flight();
+    void object_fetcher_unfinished_bodies_end_data();
+    void object_fetcher_unfinished_bodies_end();
     void key_from_text_data();
     void key_from_text();
     void key_fetcher_over_http();
@@ -164,6 +167,48 @@ void TestJsonFetchers::object_fetcher_terminated_in_flight()
     QCoreApplication::processEvents();
     QCOMPARE(results.count(), 0);
     QCOMPARE(errors.count(), 0);
+}
+
+void TestJsonFetchers::object_fetcher_unfinished_bodies_end_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<double>("deadline"); // 0: the fetcher's own
+    QTest::addColumn<bool>("terminate");
+    QTest::newRow("drip below the useful rate") << QByteArray("/drip.json") << 0.0 << false;
+    QTest::newRow("steady past the deadline") << QByteArray("/stream.json") << 1.0 << false;
+    QTest::newRow("terminated mid-body") << QByteArray("/stream.json") << 0.0 << true;
+}
+
+void TestJsonFetchers::object_fetcher_unfinished_bodies_end()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(double, deadline);
+    QFETCH(bool, terminate);
+    // A byte a second never reaches the size cap; 2 KB a second reaches it
+    // after half a minute.
+    server_.route("/drip.json", { .body = " ", .bytes_per_second = 1, .endless = true });
+    server_.route("/stream.json", { .body = " ", .bytes_per_second = 2048, .endless = true });
+    auto fetcher = make_daemon_worker<JsonObjectFetcher>(server_.url(QString::fromLatin1(path)));
+    if (deadline > 0)
+        fetcher->deadline = deadline;
+    QSignalSpy results(fetcher.get(), &JsonObjectFetcher::resultReady);
+    QSignalSpy errors(fetcher.get(), &JsonObjectFetcher::error);
+    const int hits = server_.hits(path);
+    fetcher->start();
+    if (terminate) {
+        QTRY_COMPARE(server_.hits(path), hits + 1);
+        fetcher->terminate();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!fetcher->isRunning(), 15000);
+    QCoreApplication::processEvents();
+    QCOMPARE(results.count(), 0);
+    if (terminate) {
+        QCOMPARE(errors.count(), 0);
+    } else {
+        QCOMPARE(errors.count(), 1);
+        const QString text = errors.first().first().toString();
+        QVERIFY2(text.contains(QLatin1String("timed out")), qPrintable(text));
+    }
 }
 
 void TestJsonFetchers::key_from_text_data()

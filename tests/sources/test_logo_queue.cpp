@@ -1,7 +1,7 @@
 // The channel logo queue on a real list widget with logos from the loopback
 // server: one loader per address, at most five at a time, the default icon
-// for broken logos, the in-memory cache, now-playing cards, clearing, and
-// rows removed by a view change while their logo downloads.
+// for broken logos, dripping servers, the in-memory cache, now-playing cards,
+// clearing, and rows removed by a view change while their logo downloads.
 
 #include "icon_loader.h"
 #include "logo_queue.h"
@@ -81,6 +81,11 @@ private slots:
         for (int i = 0; i < 12; ++i)
             server.route("/n" + QByteArray::number(i) + ".png",
                 { .body = image_bytes(Qt::green), .content_type = "image/png", .delay_ms = 150 });
+        server.route("/drip.png",
+            { .body = image_bytes(Qt::green),
+                .content_type = "image/png",
+                .bytes_per_second = 1,
+                .endless = true });
         server.route("/slow.png",
             { .body = image_bytes(Qt::red), .content_type = "image/png", .delay_ms = 600 });
     }
@@ -157,6 +162,26 @@ private slots:
         QCOMPARE(most, 5);
         for (auto *row : rows)
             QCOMPARE(shown(row), QColor(Qt::green));
+    }
+
+    void dripping_servers_give_their_slots_back()
+    {
+        QListWidget list;
+        QTemporaryDir dir;
+        ChannelLogoQueue queue(&list, dir.path());
+        queue.default_icon = QIcon(solid(Qt::blue));
+        QList<QListWidgetItem *> drips;
+        for (int i = 0; i < queue.max_concurrent_loaders; ++i)
+            drips << add_row(list, queue, server.url(QString("/drip.png?%1").arg(i)));
+        QListWidgetItem *last = add_row(list, queue, server.url("/red.png?after-drips"));
+        queue.start_icon_queue();
+        QTRY_COMPARE(server.hits("/drip.png"), queue.max_concurrent_loaders);
+        QVERIFY(!queue.active_loaders.contains(server.url("/red.png?after-drips")));
+        // The drips are given up, and the logo behind them loads.
+        QTRY_COMPARE_WITH_TIMEOUT(shown(last), QColor(Qt::red), 30000);
+        wait_idle(queue);
+        for (auto *row : drips)
+            QCOMPARE(shown(row), QColor(Qt::blue));
     }
 
     void rows_removed_by_a_view_change_are_never_touched()
