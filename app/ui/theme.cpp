@@ -139,7 +139,10 @@ QString application_stylesheet(const QString &theme)
     rule("QListWidget::item:selected",
         QStringLiteral("background: %1; color: %2; border-radius: %3; border: 1px solid %4;")
             .arg(tint_33, p.text, radius, tint_66));
-    rule("QLabel", QStringLiteral("color: %1;").arg(p.text));
+    // The frame row above names QFrame, and a type selector matches its
+    // subclasses too: a label would read as a field or a button. The rows
+    // that name a label give it what it needs.
+    rule("QLabel", QStringLiteral("color: %1; background: transparent; border: none;").arg(p.text));
     rule("#statusLabel",
         QStringLiteral("background: transparent; color: %1; padding: 4px 8px; "
                        "border-radius: %2;")

@@ -3,7 +3,9 @@
 #include "theme.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -125,6 +127,45 @@ private slots:
         QVERIFY(apply_application_theme(QStringLiteral("dark"), palette));
         QCOMPARE(applied.count(), 5);
         QCOMPARE(applied.last().at(0).toString(), QStringLiteral("dark"));
+    }
+
+    // Under the application sheet a label is drawn as text on its parent's
+    // ground, while the widgets the sheet frames keep their border.
+    void labels_have_no_frame()
+    {
+        for (const char *name : { "light", "dark" }) {
+            ThemePalette palette;
+            QVERIFY(apply_application_theme(QString::fromLatin1(name), palette));
+            QDialog dialog;
+            dialog.resize(300, 200);
+            auto *plain = new QLabel(QStringLiteral("Name:"), &dialog);
+            auto *empty = new QLabel(&dialog);
+            auto *age = new QLabel(QStringLiteral("Updated just now"), &dialog);
+            age->setObjectName(QStringLiteral("playlistAgeLabel"));
+            auto *field = new QLineEdit(&dialog);
+            const QList<QWidget *> widgets { plain, empty, age, field };
+            for (int i = 0; i < widgets.size(); ++i)
+                widgets[i]->setGeometry(20, 20 + 40 * i, 200, 30);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            const QImage shot = dialog.grab().toImage();
+            const QColor ground(palette.panel);
+            QCOMPARE(shot.pixelColor(10, 10), ground);
+            for (QLabel *label : { plain, empty, age }) {
+                const QRect r = label->geometry();
+                // The edges, where a frame would be drawn.
+                for (const QPoint at : { QPoint(r.left(), r.center().y()),
+                         QPoint(r.right(), r.center().y()), QPoint(r.center().x(), r.top()),
+                         QPoint(r.center().x(), r.bottom()) })
+                    QVERIFY2(shot.pixelColor(at) == ground,
+                        qPrintable(QStringLiteral("%1 %2 at %3,%4")
+                                .arg(QLatin1String(name), label->text())
+                                .arg(at.x())
+                                .arg(at.y())));
+            }
+            const QRect f = field->geometry();
+            QCOMPARE(shot.pixelColor(f.left(), f.center().y()), QColor(palette.border));
+        }
     }
 };
 
