@@ -4,7 +4,7 @@
 
 #include "channel_picker_dialog.h"
 #include "config_store.h"
-#include "config_stream_urls.h"
+#include "playable_stream.h"
 #include "config_values.h"
 #include "debug.h"
 #include "deinterlace.h"

@@ -1,7 +1,7 @@
 #include "playback_controller.h"
 
 #include "config_store.h"
-#include "config_stream_urls.h"
+#include "playable_stream.h"
 #include "config_values.h"
 #include "debug.h"
 #include "deinterlace.h"

@@ -15,7 +15,7 @@
 #include "channels/row_menu.h"
 #include "channels/user_lists_controller.h"
 #include "config_store.h"
-#include "config_stream_urls.h"
+#include "playable_stream.h"
 #include "config_values.h"
 #include "detail_controller.h"
 #include "fullscreen_keys.h"
