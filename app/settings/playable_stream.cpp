@@ -14,7 +14,7 @@ std::optional<QString> playable_or_told(
     // names the account.
     const PlayableStream playable = playable_stream_url(doc, url,
         account_name.isEmpty() && is_masked_stream_url(url) ? recorded_account(doc, url)
-                                                             : account_name);
+                                                            : account_name);
     if (playable.ok())
         return playable.url;
     Prompts::current().warning(parent, QCoreApplication::translate("MainWindow", "Xtream API"),

@@ -455,8 +455,9 @@ private slots:
         QCOMPARE(file_doc(path())["favorites"], masked);
         QCOMPARE(s->config()["favorites"], favorites);
         for (int i = 0; i < N; ++i)
-            QCOMPARE(creds_->entry(settings::account_secret_name("http://s:8080",
-                         QStringLiteral("u%1").arg(i), QStringLiteral("A%1").arg(i)))
+            QCOMPARE(creds_
+                         ->entry(settings::account_secret_name("http://s:8080",
+                             QStringLiteral("u%1").arg(i), QStringLiteral("A%1").arg(i)))
                          .value_or("-"),
                 QStringLiteral("p%1").arg(i));
 
