@@ -4,7 +4,6 @@
 
 #include "channel_picker_dialog.h"
 #include "config_store.h"
-#include "config_stream_urls.h"
 #include "config_values.h"
 #include "debug.h"
 #include "deinterlace.h"
@@ -14,6 +13,7 @@
 #include "multiview_widget.h"
 #include "network_controller.h"
 #include "overlay_controller.h"
+#include "playable_stream.h"
 #include "playback_rules.h"
 #include "player_reaper.h"
 #include "prompts.h"

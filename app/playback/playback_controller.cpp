@@ -1,7 +1,6 @@
 #include "playback_controller.h"
 
 #include "config_store.h"
-#include "config_stream_urls.h"
 #include "config_values.h"
 #include "debug.h"
 #include "deinterlace.h"
@@ -10,6 +9,7 @@
 #include "mpv_widget.h"
 #include "open_stream_dialog.h"
 #include "placeholder_video.h"
+#include "playable_stream.h"
 #include "playback_rules.h"
 #include "playlist_policy.h"
 #include "recorder.h"

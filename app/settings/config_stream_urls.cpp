@@ -2,10 +2,8 @@
 
 #include "config_keys.h"
 #include "config_values.h"
-#include "prompts.h"
 #include "text_rules.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <vector>
@@ -119,12 +117,12 @@ std::vector<const Json *> account_records(const Json &doc)
 
 bool has_login(const Json &acc, const QString &server, const QString &username)
 {
-    return acc.is_object() && !server.isEmpty()
-        && normalized_server(get_text(acc, "server")) == server
-        && get_text(acc, "username") == username;
+    return acc.is_object() && !server.isEmpty() && get_text(acc, "username") == username
+        && normalized_server(get_text(acc, "server")) == server;
 }
 
-// The "account" the stored entry of this address names ("" when none does).
+} // namespace
+
 QString recorded_account(const Json &doc, const QString &url)
 {
     const auto named = [&](const Json &entry) {
@@ -140,8 +138,6 @@ QString recorded_account(const Json &doc, const QString &url)
                     return get_text(entry, "account");
     return QString();
 }
-
-} // namespace
 
 const Json *stream_account(const Json &doc, const QString &server_text, const QString &username,
     const QString &account_name)
@@ -178,7 +174,7 @@ PlayableStream playable_stream_url(const Json &doc, const QString &url, const QS
     const auto parts = split_stream_url(url);
     if (!parts || parts->password_segment != QLatin1String(STREAM_PASSWORD_MARK))
         return { url };
-    const QString name = account_name.isEmpty() ? recorded_account(doc, url) : account_name;
+    const QString &name = account_name;
     PlayableStream out;
     out.account = stream_account(doc, parts->server, parts->username, name);
     const QString password = out.account ? get_text(*out.account, "password") : QString();
@@ -193,20 +189,6 @@ PlayableStream playable_stream_url(const Json &doc, const QString &url, const QS
     else
         out.missing_account = parts->username + QLatin1Char('@') + parts->server;
     return out;
-}
-
-std::optional<QString> playable_or_told(
-    QWidget *parent, const Json &doc, const QString &url, const QString &account_name)
-{
-    const PlayableStream playable = playable_stream_url(doc, url, account_name);
-    if (playable.ok())
-        return playable.url;
-    Prompts::current().warning(parent, QCoreApplication::translate("MainWindow", "Xtream API"),
-        QCoreApplication::translate("MainWindow",
-            "The password of the account '%1' is not available. Enter it again "
-            "with Edit in Manage Playlists.")
-            .arg(playable.missing_account));
-    return std::nullopt;
 }
 
 QString stream_url_account(const Json &doc, const QString &url)

@@ -3,19 +3,18 @@
 // Stream addresses that carry an account's credentials in their path:
 // <server>/<live|movie|series>/<user name>/<password>/<file>. The settings
 // file keeps such an address (last channel, recent channels, favourites)
-// with the password segment masked when the password is that of a saved
-// account, and the entry names that account ("account"). Whatever reads such
-// an address back to play, copy, record or show it turns it into a playable
-// one through playable_stream_url, the one place that puts the account's
-// password back.
+// with the password segment masked when it is of a saved account's server
+// and user name, and the entry names that account ("account"). Whatever reads
+// such an address back to play, copy, record or show it turns it into a
+// playable one through playable_stream_url, the one place that puts the
+// account's password back (playable_or_told of playable_stream.h where the
+// user is to be told).
 
 #include "config_json.h"
 
 #include <QString>
 
 #include <optional>
-
-class QWidget;
 
 namespace settings {
 
@@ -68,15 +67,13 @@ struct PlayableStream
     bool ok() const { return !url.isEmpty(); }
 };
 // An address with its password masked gets the password of its account
-// (stream_account with `account_name`, else the account the stored entry of
-// this address names); any other address plays as it is.
+// (stream_account with `account_name`); any other address plays as it is.
 PlayableStream playable_stream_url(
     const Json &doc, const QString &url, const QString &account_name = QString());
 
-// The address to play, copy, record or show: playable_stream_url's, or none
-// once the user has been told, over `parent`, whose password is missing.
-std::optional<QString> playable_or_told(
-    QWidget *parent, const Json &doc, const QString &url, const QString &account_name = QString());
+// The "account" the stored entry (last channel, recent channel, favourite)
+// of this address names ("" when none does).
+QString recorded_account(const Json &doc, const QString &url);
 
 // The name of the saved account whose credentials the address carries ("" for
 // an address of no saved account): what an entry records as its "account".

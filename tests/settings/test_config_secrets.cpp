@@ -417,16 +417,21 @@ private slots:
         QCOMPARE(runs, 3);
     }
 
-    // Thousands of addresses of as many accounts (bare and as entries): each
-    // password reaches the store, the file keeps every entry in its order
-    // with the password masked, and another copy reads the same list back.
+    // Thousands of addresses of as many saved accounts (bare and as
+    // entries), the passwords in clear as an older version left them: each
+    // account's password reaches the store, the file keeps every entry in its
+    // order with the password masked, and another copy reads the same list
+    // back.
     void many_addresses_of_many_accounts_save_the_same_list()
     {
         constexpr int N = 2000;
         Json favorites = Json::array();
         Json masked = Json::array();
+        Json accounts = Json::array();
         for (int i = 0; i < N; ++i) {
             const std::string id = std::to_string(i);
+            accounts.push_back({ { "name", "A" + id }, { "username", "u" + id },
+                { "password", "p" + id }, { "server", "http://s:8080" } });
             const std::string head = "http://s:8080/live/u" + id + "/";
             const std::string url = head + "p" + id + "/" + id + ".ts";
             const std::string mark = head + settings::STREAM_PASSWORD_MARK + "/" + id + ".ts";
@@ -438,7 +443,9 @@ private slots:
                 masked.push_back({ { "url", mark }, { "name", "Channel " + id } });
             }
         }
-        write_all(path(), settings::dump_json({ { "volume", 5 }, { "favorites", favorites } }));
+        write_all(path(),
+            settings::dump_json(
+                { { "volume", 5 }, { "xtreamAccounts", accounts }, { "favorites", favorites } }));
 
         auto s = make_store();
         QCOMPARE(s->config()["favorites"], favorites);
@@ -448,8 +455,10 @@ private slots:
         QCOMPARE(file_doc(path())["favorites"], masked);
         QCOMPARE(s->config()["favorites"], favorites);
         for (int i = 0; i < N; ++i)
-            QCOMPARE(creds_->entry(settings::account_secret_name("http://s:8080",
-                         QStringLiteral("u%1").arg(i))).value_or("-"),
+            QCOMPARE(creds_
+                         ->entry(settings::account_secret_name("http://s:8080",
+                             QStringLiteral("u%1").arg(i), QStringLiteral("A%1").arg(i)))
+                         .value_or("-"),
                 QStringLiteral("p%1").arg(i));
 
         // A save of another key leaves the list as it is.

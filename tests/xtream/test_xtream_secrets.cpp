@@ -5,6 +5,8 @@
 
 #include "config_store.h"
 #include "config_stream_urls.h"
+#include "playable_stream.h"
+#include "prompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,13 @@ Json account(const char *name, const char *password)
     return Json { { "name", name }, { "username", "joe" }, { "password", password },
         { "server", SERVER } };
 }
+
+// The warnings a call shows, instead of showing them.
+struct Warnings : Prompts
+{
+    QStringList texts;
+    void warning(QWidget *, const QString &, const QString &text) override { texts << text; }
+};
 
 std::string live_url(const char *password_segment)
 {
@@ -253,10 +262,16 @@ void TestXtreamSecrets::addresses_take_their_accounts_password()
     QFETCH(QString, account);
     QFETCH(QString, playable);
     QFETCH(QString, missing);
-    const settings::PlayableStream p
-        = settings::playable_stream_url(Json::parse(doc.toStdString()), url, account);
-    QCOMPARE(p.url, playable);
-    QCOMPARE(p.missing_account, missing);
+    Warnings warnings;
+    Prompts::install(&warnings);
+    const auto restore = qScopeGuard([] { Prompts::install(nullptr); });
+    const std::optional<QString> p
+        = settings::playable_or_told(nullptr, Json::parse(doc.toStdString()), url, account);
+    QCOMPARE(p.value_or(QString()), playable);
+    // The user is told which account's password is missing, and only then.
+    QCOMPARE(warnings.texts.size(), missing.isEmpty() ? 0 : 1);
+    if (!missing.isEmpty())
+        QVERIFY(warnings.texts.first().contains("'" + missing + "'"));
 }
 
 void TestXtreamSecrets::only_addresses_of_saved_accounts_are_masked()

@@ -1,0 +1,28 @@
+#include "playable_stream.h"
+
+#include "config_stream_urls.h"
+#include "prompts.h"
+
+#include <QCoreApplication>
+
+namespace settings {
+
+std::optional<QString> playable_or_told(
+    QWidget *parent, const Json &doc, const QString &url, const QString &account_name)
+{
+    // An address handed over without its entry: the entry stored with it
+    // names the account.
+    const PlayableStream playable = playable_stream_url(doc, url,
+        account_name.isEmpty() && is_masked_stream_url(url) ? recorded_account(doc, url)
+                                                            : account_name);
+    if (playable.ok())
+        return playable.url;
+    Prompts::current().warning(parent, QCoreApplication::translate("MainWindow", "Xtream API"),
+        QCoreApplication::translate("MainWindow",
+            "The password of the account '%1' is not available. Enter it again "
+            "with Edit in Manage Playlists.")
+            .arg(playable.missing_account));
+    return std::nullopt;
+}
+
+} // namespace settings

@@ -1,0 +1,23 @@
+#pragma once
+
+// A stored stream address made playable for the window: the password of its
+// account put back (config_stream_urls.h), or the user told in words whose
+// password is missing instead of the panel being asked with a masked address.
+
+#include "config_json.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace settings {
+
+// The address to play, copy, record or show: playable_stream_url's (without
+// `account_name`, the account the stored entry of that address names), or
+// none once the user has been told, over `parent`, whose password is missing.
+std::optional<QString> playable_or_told(
+    QWidget *parent, const Json &doc, const QString &url, const QString &account_name = QString());
+
+} // namespace settings
