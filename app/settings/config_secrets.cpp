@@ -356,4 +356,44 @@ Json without_secrets(const Json &doc)
     return out;
 }
 
+void carry_passwords(Json &to, const Json &from)
+{
+    Json source = from;
+    QHash<QString, QString> by_place;
+    RecordPlaces from_places;
+    for_each_secret_record(source, [&](const std::string &top, Json &record, const QString &name) {
+        const QString at = from_places.next(top, name);
+        const Json *pw = member(record, PASSWORD);
+        if (!name.isEmpty() && pw && pw->is_string() && !pw->get_ref<const std::string &>().empty())
+            by_place.insert(at, to_qstring(pw->get_ref<const std::string &>()));
+    });
+    // Addresses by their masked form.
+    QHash<QString, std::string> by_masked;
+    for_each_stream_url(source, [&](const std::string &top, Json &url) {
+        const auto secret = address_secret(url);
+        if (secret && !is_masked(secret->parts))
+            by_masked.insert(
+                place(
+                    top, secret->parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK))),
+                url.get<std::string>());
+    });
+    RecordPlaces places;
+    for_each_secret_record(to, [&](const std::string &top, Json &record, const QString &name) {
+        const QString at = places.next(top, name);
+        Json *pw = member(record, PASSWORD);
+        const auto it = by_place.constFind(at);
+        if (pw && pw->is_string() && it != by_place.cend())
+            *pw = to_std(*it);
+    });
+    for_each_stream_url(to, [&](const std::string &top, Json &url) {
+        const auto secret = address_secret(url);
+        if (!secret)
+            return;
+        const auto it = by_masked.constFind(
+            place(top, secret->parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK))));
+        if (it != by_masked.cend())
+            url = *it;
+    });
+}
+
 } // namespace settings

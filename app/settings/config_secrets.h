@@ -77,4 +77,9 @@ bool blank_confirmed_secrets(Json &doc, const CachedCredentialStore &store);
 // the store untouched.
 Json without_secrets(const Json &doc);
 
+// Puts the passwords `from` holds into the same records and addresses of
+// `to` (by store name and rank, an address by its masked form): a value
+// another copy wrote keeps the passwords this copy holds only in memory.
+void carry_passwords(Json &to, const Json &from);
+
 } // namespace settings

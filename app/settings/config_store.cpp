@@ -25,6 +25,8 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -125,6 +127,98 @@ private:
     QString path_;
 };
 
+// The settings folder itself, locked for the length of a save once the lock
+// file is held. The lock file alone can be held by two copies at once: between
+// Qt creating the file and locking it, another copy can remove it as stale
+// (seen empty, or gone for a moment as its last owner let it go), both then
+// merge onto the same file and the later move drops the other's keys. The
+// folder's lock is waited for only in that case, so it costs nothing
+// otherwise; the system drops it when its copy ends, so it never goes stale.
+class FolderLock
+{
+public:
+    explicit FolderLock(const QString &dir)
+    {
+#ifndef Q_OS_WIN
+        fd_ = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#else
+        Q_UNUSED(dir);
+#endif
+    }
+    ~FolderLock()
+    {
+#ifndef Q_OS_WIN
+        if (fd_ >= 0)
+            ::close(fd_);
+#endif
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+    // False only when another copy holds it all along; a folder that cannot
+    // be locked at all leaves the lock file alone to serve.
+    bool take(qint64 wait_ms)
+    {
+#ifndef Q_OS_WIN
+        if (fd_ < 0)
+            return true;
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+                return true;
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return true;
+            const qint64 left = wait_ms - clock.elapsed();
+            if (left <= 0)
+                return false;
+            QThread::msleep(ulong(std::min<qint64>(left, CONFIG_LOCK_POLL_MS)));
+        }
+#else
+        Q_UNUSED(wait_ms);
+        return true;
+#endif
+    }
+
+    void release()
+    {
+#ifndef Q_OS_WIN
+        if (fd_ >= 0)
+            ::flock(fd_, LOCK_UN);
+#endif
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// Whether the file no longer holds `bytes` (as read earlier; empty when it
+// was missing).
+bool file_changed_since(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return !bytes.isEmpty();
+    return f.readAll() != bytes;
+}
+
+// The file's value of `key` (another copy may have written it) with the
+// passwords this copy holds for it in `mine`; a key the file lacks stays
+// absent.
+void carry_key_passwords(Json &file_doc, const Json &mine, const std::string &key)
+{
+    auto at = file_doc.find(key);
+    auto own = mine.find(key);
+    if (at == file_doc.end() || own == mine.end())
+        return;
+    Json to = Json::object();
+    to[key] = std::move(*at);
+    Json from = Json::object();
+    from[key] = *own;
+    carry_passwords(to, from);
+    *at = std::move(to[key]);
+}
+
 QString lock_error_text(QLockFile::LockError e)
 {
     switch (e) {
@@ -219,6 +313,7 @@ struct ConfigStore::BackgroundSave
 {
     Json doc;
     std::set<std::string> dirty;
+    std::set<std::string> secrets_only;
     quint64 live_saves = 0; // live_saves_ when the snapshot was taken
     // Set on the worker, read once it finished.
     bool superseded = false;
@@ -321,17 +416,44 @@ void ConfigStore::write_atomically(
     write_through_temp(temp_path(), path, bytes, options_.os_name, modified);
 }
 
-std::unique_ptr<QLockFile> ConfigStore::take_lock()
+// The lock file and, once it is held, the folder's lock.
+class ConfigStore::SaveLock
 {
-    auto lock = std::make_unique<QLockFile>(lock_path());
-    lock->setStaleLockTime(CONFIG_LOCK_STALE_MS);
-    if (LockPoller(*lock, lock_path()).take(options_.lock_wait_ms))
-        return lock;
-    if (lock->error() == QLockFile::LockFailedError)
+public:
+    SaveLock(const QString &dir, const QString &lock_path)
+        : folder(dir)
+        , file(lock_path)
+    { }
+    // The folder first: a copy that takes the lock file next finds the
+    // folder free.
+    void unlock()
+    {
+        folder.release();
+        file.unlock();
+    }
+
+    FolderLock folder;
+    QLockFile file;
+};
+
+std::unique_ptr<ConfigStore::SaveLock> ConfigStore::take_lock()
+{
+    QElapsedTimer clock;
+    clock.start();
+    auto lock = std::make_unique<SaveLock>(options_.config_dir, lock_path());
+    lock->file.setStaleLockTime(CONFIG_LOCK_STALE_MS);
+    if (LockPoller(lock->file, lock_path()).take(options_.lock_wait_ms)) {
+        if (lock->folder.take(std::max<qint64>(0, options_.lock_wait_ms - clock.elapsed())))
+            return lock;
+        lock->unlock();
+        platform::debug_print("[Config] Could not acquire lock in time; merging anyway");
+        return nullptr;
+    }
+    if (lock->file.error() == QLockFile::LockFailedError)
         platform::debug_print("[Config] Could not acquire lock in time; merging anyway");
     else
-        platform::debug_print(
-            "[Config] Lock unavailable (" + lock_error_text(lock->error()) + "); merging anyway");
+        platform::debug_print("[Config] Lock unavailable (" + lock_error_text(lock->file.error())
+            + "); merging anyway");
     return nullptr;
 }
 
@@ -340,7 +462,7 @@ Json ConfigStore::recover_damaged_file(SecretsInClear *in_clear)
     Recovery rec;
     rec.kept_path = config_path_;
     Json doc = Json::object();
-    std::unique_ptr<QLockFile> lock = take_lock();
+    std::unique_ptr<SaveLock> lock = take_lock();
     try {
         // Read again under the lock: another copy may have repaired it.
         FileRead now = read_config_file(config_path_);
@@ -390,6 +512,7 @@ void ConfigStore::replace_config(Json doc)
 {
     config_ = doc.is_object() ? std::move(doc) : Json::object();
     dirty_keys_.clear();
+    secrets_only_keys_.clear();
     // A debounced save still running wrote the document replaced here: its
     // result is not taken over.
     ++live_saves_;
@@ -511,6 +634,7 @@ QString ConfigStore::get_text(const std::string &key, const QString &def) const
 void ConfigStore::mark_dirty(const std::string &key)
 {
     dirty_keys_.insert(key);
+    secrets_only_keys_.erase(key);
     if (background_)
         changed_during_save_.insert(key);
 }
@@ -560,18 +684,16 @@ bool ConfigStore::save(bool full_replace)
         return false;
     SaveOutcome out;
     bool show_warning = false;
+    bool took_others = false;
     {
         // Waits for a debounced save that is writing. Its snapshot holds no
         // change the live document lacks: it is written over now, or
         // dropped unwritten when its worker comes after this save.
         std::lock_guard<std::mutex> guard(save_mutex_);
         ++live_saves_;
-        out = save_locked(config_, dirty_keys_, full_replace);
-        if (out.written) {
-            config_ = std::move(out.merged);
-            dirty_keys_ = std::move(out.unsaved_secrets);
-            known_file_digest_ = out.digest;
-        }
+        out = save_locked(config_, dirty_keys_, secrets_only_keys_, full_replace);
+        if (out.written)
+            took_others = take_over(out, {});
         // The flag goes first: a first failure on another thread uses up the
         // run's one warning without showing it.
         if (!out.written && !save_error_shown_.exchange(true))
@@ -581,7 +703,32 @@ bool ConfigStore::save(bool full_replace)
     // box runs its event loop must find the mutex free.
     if (show_warning)
         emit saveFailedWarning(config_path_, out.failure);
+    // The change notice of this save is known as this copy's own: whatever
+    // it took in from another copy is announced here.
+    if (took_others)
+        emit reloaded();
     return out.written;
+}
+
+bool ConfigStore::take_over(SaveOutcome &out, const std::set<std::string> &changed_since)
+{
+    const bool took_others = !out.base_digest.isEmpty() && out.base_digest != known_file_digest_;
+    known_file_digest_ = out.digest;
+    Json doc = std::move(out.merged);
+    for (const std::string &key : changed_since) {
+        auto it = config_.find(key);
+        if (it != config_.end())
+            doc[key] = *it;
+        else
+            doc.erase(key);
+    }
+    config_ = std::move(doc);
+    secrets_only_keys_ = out.unsaved_secrets;
+    for (const std::string &key : changed_since)
+        secrets_only_keys_.erase(key);
+    dirty_keys_ = std::move(out.unsaved_secrets);
+    dirty_keys_.insert(changed_since.begin(), changed_since.end());
+    return took_others;
 }
 
 void ConfigStore::save_in_background()
@@ -595,6 +742,7 @@ void ConfigStore::save_in_background()
     auto job = std::make_shared<BackgroundSave>();
     job->doc = config_;
     job->dirty = dirty_keys_;
+    job->secrets_only = secrets_only_keys_;
     job->live_saves = live_saves_;
     background_ = job;
     background_thread_.reset(QThread::create([this, job] {
@@ -603,7 +751,7 @@ void ConfigStore::save_in_background()
             job->superseded = true;
             return;
         }
-        job->outcome = save_locked(job->doc, job->dirty, false);
+        job->outcome = save_locked(job->doc, job->dirty, job->secrets_only, false);
         if (!job->outcome.written && !save_error_shown_.exchange(true))
             job->show_warning = true;
     }));
@@ -621,19 +769,9 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
     // again and took over the file: this result is older.
     const bool current = !job->superseded && live_saves_ == job->live_saves;
     const bool taken = current && job->outcome.written;
+    bool took_others = false;
     if (taken) {
-        known_file_digest_ = job->outcome.digest;
-        Json doc = std::move(job->outcome.merged);
-        for (const std::string &key : changed_during_save_) {
-            auto it = config_.find(key);
-            if (it != config_.end())
-                doc[key] = *it;
-            else
-                doc.erase(key);
-        }
-        config_ = std::move(doc);
-        dirty_keys_ = std::move(job->outcome.unsaved_secrets);
-        dirty_keys_.insert(changed_during_save_.begin(), changed_during_save_.end());
+        took_others = take_over(job->outcome, changed_during_save_);
         // What the credential store answered meanwhile filled the document
         // that was just replaced.
         if (secrets_answered_during_save_)
@@ -649,6 +787,10 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
         QTimer::singleShot(options_.reload_delay_ms, this, &ConfigStore::reload_from_disk);
     }
     const bool again = std::exchange(save_again_, false);
+    if (took_others) {
+        emit reloaded();
+        check_restart_request();
+    }
     emit saveFinished(taken);
     if (again)
         save_in_background();
@@ -656,11 +798,12 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
         start_save_timer();
 }
 
-ConfigStore::SaveOutcome ConfigStore::save_locked(
-    const Json &doc, const std::set<std::string> &dirty, bool full_replace)
+ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
+    const std::set<std::string> &dirty, const std::set<std::string> &secrets_only,
+    bool full_replace)
 {
     SaveOutcome out;
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<SaveLock> lock;
     QString tmp_path;
     try {
         if (!platform::make_private_dir(options_.config_dir))
@@ -669,63 +812,84 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(
 
         lock = take_lock();
 
-        FileRead base_file = read_config_file(config_path_);
-        const FileState state = base_file.state;
-        SecretsInClear in_file;
-        Json base = load_config_from(base_file, &in_file);
-        const bool base_unusable = state == FileState::Unreadable || state == FileState::NotObject;
         Json merged;
-        if (full_replace) {
-            merged = doc;
-        } else if (base_unusable) {
-            // A merge onto an empty base would drop every key this copy did
-            // not change; the document in memory is the best copy there is.
-            platform::debug_print("[Config] Settings file unusable; saving the document in memory "
-                                  "and keeping the damaged file aside");
-            merged = doc;
-        } else {
-            merged = std::move(base);
-            for (const std::string &key : dirty) {
-                auto it = doc.find(key);
-                if (it != doc.end())
-                    merged[key] = *it;
-                else
-                    merged.erase(key);
-            }
-        }
-        saving_ = true;
-
-        tmp_path = temp_path();
+        QByteArray text;
         std::set<std::string> unsaved_secrets;
-        const bool crlf = platform::_platform(options_.os_name) == QLatin1String("win32");
-        const QByteArray text
-            = dump_json(strip_secrets(merged, *credentials_, in_file, unsaved_secrets), crlf);
-
-        write_new_file(tmp_path, text);
-
-        if (state == FileState::Ok) {
-            // Only a file that parsed as an object becomes the backup. A
-            // password it held in clear that the store now holds does not
-            // stay in the backup either.
-            QByteArray backup = base_file.bytes;
-            if (!in_file.keys.empty()) {
-                Json old = parse_json(base_file.bytes);
-                if (blank_confirmed_secrets(old, *credentials_))
-                    backup = dump_json(old, crlf);
+        for (int attempt = 1;; ++attempt) {
+            FileRead base_file = read_config_file(config_path_);
+            const FileState state = base_file.state;
+            SecretsInClear in_file;
+            Json base = load_config_from(base_file, &in_file);
+            const bool base_unusable
+                = state == FileState::Unreadable || state == FileState::NotObject;
+            out.base_digest.clear();
+            if (full_replace) {
+                merged = doc;
+            } else if (base_unusable) {
+                // A merge onto an empty base would drop every key this copy did
+                // not change; the document in memory is the best copy there is.
+                platform::debug_print(
+                    "[Config] Settings file unusable; saving the document in memory "
+                    "and keeping the damaged file aside");
+                merged = doc;
+            } else {
+                merged = std::move(base);
+                for (const std::string &key : dirty) {
+                    auto it = doc.find(key);
+                    if (secrets_only.count(key)) {
+                        carry_key_passwords(merged, doc, key);
+                        continue;
+                    }
+                    if (it != doc.end())
+                        merged[key] = *it;
+                    else
+                        merged.erase(key);
+                }
+                if (state == FileState::Ok)
+                    out.base_digest = digest_of(base_file.bytes);
             }
-            try {
-                write_atomically(backup_path(), backup, base_file.modified);
-            } catch (const std::exception &e) {
-                platform::debug_print(QStringLiteral("Failed to create config backup: ")
-                                      + QString::fromUtf8(e.what()));
+            saving_ = true;
+
+            tmp_path = temp_path();
+            unsaved_secrets.clear();
+            const bool crlf = platform::_platform(options_.os_name) == QLatin1String("win32");
+            text = dump_json(strip_secrets(merged, *credentials_, in_file, unsaved_secrets), crlf);
+
+            write_new_file(tmp_path, text);
+
+            if (state == FileState::Ok) {
+                // Only a file that parsed as an object becomes the backup. A
+                // password it held in clear that the store now holds does not
+                // stay in the backup either.
+                QByteArray backup = base_file.bytes;
+                if (!in_file.keys.empty()) {
+                    Json old = parse_json(base_file.bytes);
+                    if (blank_confirmed_secrets(old, *credentials_))
+                        backup = dump_json(old, crlf);
+                }
+                try {
+                    write_atomically(backup_path(), backup, base_file.modified);
+                } catch (const std::exception &e) {
+                    platform::debug_print(QStringLiteral("Failed to create config backup: ")
+                        + QString::fromUtf8(e.what()));
+                }
+            } else if (base_unusable) {
+                // The damaged file exists nowhere else: it is not replaced before
+                // it is kept under a name no save writes.
+                set_aside(config_path_);
             }
-        } else if (base_unusable) {
-            // The damaged file exists nowhere else: it is not replaced before
-            // it is kept under a name no save writes.
-            set_aside(config_path_);
+
+            // Without the lock another copy may have saved since the read:
+            // its keys are not dropped, the merge is made again on its file.
+            if (!lock && !full_replace && !base_unusable && attempt < CONFIG_UNLOCKED_MERGES
+                && file_changed_since(config_path_, base_file.bytes)) {
+                saving_ = false;
+                QFile::remove(tmp_path);
+                continue;
+            }
+            platform::atomic_replace(tmp_path, config_path_, options_.os_name, options_.replace);
+            break;
         }
-
-        platform::atomic_replace(tmp_path, config_path_, options_.os_name, options_.replace);
 
         out.merged = std::move(merged);
         out.digest = digest_of(text);
@@ -800,9 +964,22 @@ void ConfigStore::reload_from_disk()
             return;
         known_file_digest_ = digest;
         for (const std::string &key : dirty_keys_) {
+            if (secrets_only_keys_.count(key)) {
+                carry_key_passwords(doc, config_, key);
+                continue;
+            }
             auto it = config_.find(key);
             if (it != config_.end())
                 doc[key] = *it;
+        }
+        // A key another copy removed is not this copy's to save again.
+        for (auto it = secrets_only_keys_.begin(); it != secrets_only_keys_.end();) {
+            if (doc.contains(*it)) {
+                ++it;
+                continue;
+            }
+            dirty_keys_.erase(*it);
+            it = secrets_only_keys_.erase(it);
         }
         config_ = std::move(doc);
         platform::debug_print("[Config] Reloaded after external change (another instance)");

@@ -44,6 +44,9 @@ inline constexpr int CONFIG_LOCK_WAIT_MS = 3000;
 // How often a save looks at the lock file while another copy holds it: often
 // enough that copies saving back to back take turns instead of timing out.
 inline constexpr int CONFIG_LOCK_POLL_MS = 15;
+// A save without the lock merges again, at most this often, when another
+// copy replaced the file while it merged.
+inline constexpr int CONFIG_UNLOCKED_MERGES = 5;
 // Temporary files of saves this old were left by a copy that died mid-save.
 inline constexpr int CONFIG_TEMP_STALE_MS = 60000;
 inline constexpr int CONFIG_RELOAD_DELAY_MS = 200;
@@ -237,6 +240,8 @@ private:
     {
         bool written = false;
         QByteArray digest; // of the bytes written
+        // Of the file the merge was made on; empty when it was no document.
+        QByteArray base_digest;
         Json merged; // the document as written, passwords kept
         std::set<std::string> unsaved_secrets;
         QString failure;
@@ -246,12 +251,21 @@ private:
     // Merges `doc`'s changed keys over the file under the lock and writes
     // it; touches no member the owning thread changes. Called with
     // save_mutex_ held.
-    SaveOutcome save_locked(const Json &doc, const std::set<std::string> &dirty, bool full_replace);
+    // `secrets_only`: changed keys this copy did not change itself since
+    // the save that left them changed for a password the store did not take;
+    // they take the file's value, with this copy's passwords in it.
+    SaveOutcome save_locked(const Json &doc, const std::set<std::string> &dirty,
+        const std::set<std::string> &secrets_only, bool full_replace);
+    // Takes over a save's result; true when its merge took in another copy's
+    // save.
+    bool take_over(SaveOutcome &out, const std::set<std::string> &changed_since);
     void save_in_background();
     void finish_background_save(const std::shared_ptr<BackgroundSave> &job);
     void on_credentials_answered();
-    // Takes the lock file, waiting at most lock_wait_ms; logs when it cannot.
-    std::unique_ptr<QLockFile> take_lock();
+    class SaveLock;
+    // Takes the lock shared by every copy, waiting at most lock_wait_ms;
+    // logs when it cannot.
+    std::unique_ptr<SaveLock> take_lock();
     void remove_stale_temp_files() const;
     Json recover_damaged_file(SecretsInClear *in_clear);
     QString temp_path() const;
@@ -269,6 +283,9 @@ private:
     std::shared_ptr<CachedCredentialStore> credentials_;
     Json config_ = Json::object();
     std::set<std::string> dirty_keys_;
+    // The part of dirty_keys_ left changed only for passwords the credential
+    // store did not take: they never override what another copy wrote.
+    std::set<std::string> secrets_only_keys_;
     QTimer *save_timer_ = nullptr;
     QFileSystemWatcher *watcher_ = nullptr;
     std::mutex save_mutex_; // not re-entrant on purpose

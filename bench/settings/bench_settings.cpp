@@ -2,7 +2,7 @@
 // 50 watch-later entries, 10 recent streams, about 200 KB) on the calling
 // thread, and how often a save where no password changed asks the credential
 // store; a save that finds the empty lock file a crash left; and the keys lost
-// when two copies save back to back for 30 s.
+// when two copies save back to back, 1500 saves each.
 
 #include "bench_common.h"
 #include "config_store.h"
@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 using settings::ConfigStore;
 using settings::Json;
@@ -26,6 +27,7 @@ namespace {
 
 double g_save_ms = 0;
 int g_store_calls = -1;
+bool g_saves_failed = false;
 qint64 g_file_bytes = 0;
 
 Json account(int i)
@@ -112,7 +114,8 @@ void BM_SaveRealisticDocument(benchmark::State &state)
         const int calls_before = creds->calls();
         store.update_value("volume", 40.0 + n % 20);
         const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(store.save());
+        if (!store.save())
+            g_saves_failed = true;
         total_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         ++n;
         g_store_calls = creds->calls() - calls_before;
@@ -124,8 +127,9 @@ void BM_SaveRealisticDocument(benchmark::State &state)
 BENCHMARK(BM_SaveRealisticDocument)->Unit(benchmark::kMillisecond);
 
 // Median milliseconds of a save that finds an empty lock file, as a copy that
-// died between creating the lock and writing its owner leaves it.
-double save_with_empty_lock_ms()
+// died between creating the lock and writing its owner leaves it; none when a
+// save failed.
+std::optional<double> save_with_empty_lock_ms()
 {
     QTemporaryDir dir;
     ConfigStore::Options o;
@@ -139,41 +143,46 @@ double save_with_empty_lock_ms()
         lock.close();
         store.update_value("volume", 40.0 + i);
         const auto t0 = std::chrono::steady_clock::now();
-        store.save();
+        if (!store.save())
+            return std::nullopt;
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     return bench::median(ms);
 }
 
-// Two copies each write a new key with every save for `seconds`; the keys
-// either wrote that the file lacks afterwards are lost. -1 without the helper.
-int two_copies_keys_lost(int seconds)
+// Two copies each write `saves` new keys, one per save; the keys either wrote
+// that the file lacks afterwards are lost. None when a copy could not run or
+// reported a failed save.
+std::optional<int> two_copies_keys_lost(int saves)
 {
 #ifdef SETTINGS_SAVER
     QTemporaryDir dir;
     QProcess a, b;
-    const QString ms = QString::number(seconds * 1000);
-    a.start(QStringLiteral(SETTINGS_SAVER), {dir.path(), "a", ms});
-    b.start(QStringLiteral(SETTINGS_SAVER), {dir.path(), "b", ms});
-    if (!a.waitForFinished(seconds * 1000 + 60000) || !b.waitForFinished(60000))
-        return -1;
+    const QString n_saves = QString::number(saves);
+    a.start(QStringLiteral(SETTINGS_SAVER), { dir.path(), "a", n_saves });
+    b.start(QStringLiteral(SETTINGS_SAVER), { dir.path(), "b", n_saves });
+    if (!a.waitForFinished(600000) || !b.waitForFinished(60000))
+        return std::nullopt;
+    if (a.exitStatus() != QProcess::NormalExit || a.exitCode() != 0
+        || b.exitStatus() != QProcess::NormalExit || b.exitCode() != 0)
+        return std::nullopt;
     QFile f(QDir(dir.path()).filePath("config.json"));
     if (!f.open(QIODevice::ReadOnly))
-        return -1;
+        return std::nullopt;
     const Json doc = settings::parse_json(f.readAll());
     int lost = 0;
     for (QProcess *p : {&a, &b}) {
         const QByteArray out = p->readAllStandardOutput();
-        const int n = out.mid(out.indexOf("saved ") + 6).trimmed().toInt();
         const std::string prefix = p == &a ? "a" : "b";
-        for (int i = 0; i < n; ++i)
+        if (!out.contains("saved " + n_saves.toLatin1()))
+            return std::nullopt;
+        for (int i = 0; i < saves; ++i)
             lost += doc.contains(prefix + std::to_string(i)) ? 0 : 1;
-        std::printf("copy %s: %d saves\n", prefix.c_str(), n);
     }
     return lost;
 #else
-    (void)seconds;
-    return -1;
+    (void)saves;
+    return std::nullopt;
 #endif
 }
 
@@ -185,8 +194,22 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("FIGURE settings_save_with_empty_lock_ms %.2f ms\n", save_with_empty_lock_ms());
-    std::printf("FIGURE settings_two_copies_keys_lost %d keys\n", two_copies_keys_lost(30));
+    if (const std::optional<double> ms = save_with_empty_lock_ms())
+        std::printf("FIGURE settings_save_with_empty_lock_ms %.2f ms\n", *ms);
+    else
+        bench::figure_error("settings_save_with_empty_lock_ms", "a save failed");
+    if (const std::optional<int> lost = two_copies_keys_lost(1500))
+        std::printf("FIGURE settings_two_copies_keys_lost %d keys\n", *lost);
+    else
+        bench::figure_error("settings_two_copies_keys_lost", "a copy failed or did not end");
+    if (g_saves_failed || g_store_calls < 0) {
+        // Not run (filtered out), or a save failed.
+        const char *why = g_saves_failed ? "a save failed" : "the save benchmark did not run";
+        bench::figure_error("settings_save_200kb", why);
+        bench::figure_error("settings_save_file_size", why);
+        bench::figure_error("settings_save_credential_calls_unchanged", why);
+        return 0;
+    }
     std::printf("FIGURE settings_save_200kb %.2f ms\n", g_save_ms);
     std::printf("FIGURE settings_save_file_size %.0f KB\n", double(g_file_bytes) / 1024.0);
     std::printf("FIGURE settings_save_credential_calls_unchanged %d calls\n", g_store_calls);

@@ -56,6 +56,14 @@ inline void figure(const char *name, double value, const char *unit)
     std::fflush(stdout);
 }
 
+// The line of a figure whose step failed or ended early, in place of its
+// number: "FIGURE <name> ERROR <why>".
+inline void figure_error(const char *name, const char *why)
+{
+    std::printf("FIGURE %s ERROR %s\n", name, why);
+    std::fflush(stdout);
+}
+
 // Puts the process on an X display with software GL. Without a display the
 // program runs itself again under xvfb-run and this returns only when that
 // could not be started (false).

@@ -232,6 +232,60 @@ private slots:
         QVERIFY(creds_->entry_count() == 0);
     }
 
+    // A key left changed only for a password no store took is not this
+    // copy's change: another copy's value of it wins, whether this copy reads
+    // it after the other's save or merges onto it in its next save, and this
+    // copy keeps its own passwords in memory.
+    void unsaved_password_never_writes_a_stale_list_back_data()
+    {
+        QTest::addColumn<bool>("reload_first");
+        QTest::newRow("save after the reload") << true;
+        QTest::newRow("save before the reload") << false;
+    }
+    void unsaved_password_never_writes_a_stale_list_back()
+    {
+        QFETCH(bool, reload_first);
+        creds_->set_unavailable(true);
+        write_all(path(), file_with_account("old secret"));
+        auto running = make_store();
+        Json accounts = running->config()["xtreamAccounts"];
+        accounts[0]["password"] = "typed secret";
+        running->update_value("xtreamAccounts", accounts, true);
+        QVERIFY(running->dirty_keys().count("xtreamAccounts"));
+
+        auto other = make_store();
+        Json b = account("pb");
+        b["name"] = "Panel B";
+        Json theirs = other->config()["xtreamAccounts"];
+        theirs.push_back(b);
+        other->update_value("xtreamAccounts", theirs, true);
+        QCOMPARE(file_doc(path())["xtreamAccounts"].size(), size_t(2));
+
+        QSignalSpy reloaded(running.get(), &ConfigStore::reloaded);
+        if (reload_first)
+            QTRY_COMPARE(running->config()["xtreamAccounts"].size(), size_t(2));
+        // A stream played and the volume changed.
+        running->update_value(
+            "lastChannel", Json { { "name", "One" }, { "url", "http://x/1" } }, true);
+        running->update_value("volume", 9, true);
+        QTRY_VERIFY(reloaded.count() > 0);
+
+        const Json file = file_doc(path());
+        QCOMPARE(file["xtreamAccounts"].size(), size_t(2));
+        QCOMPARE(file["xtreamAccounts"][1]["name"], Json("Panel B"));
+        QCOMPARE(file["xtreamAccounts"][0]["password"], Json("old secret"));
+        QVERIFY(!read_all(path()).contains("typed secret"));
+        QCOMPARE(file["volume"], Json(9));
+        const Json mine = running->config()["xtreamAccounts"];
+        QCOMPARE(mine.size(), size_t(2));
+        QCOMPARE(mine[0]["password"], Json("typed secret"));
+        QCOMPARE(mine[1]["name"], Json("Panel B"));
+        // And another save of the other copy keeps what the running one wrote.
+        other->update_value("muted", true, true);
+        QCOMPARE(file_doc(path())["volume"], Json(9));
+        QCOMPARE(file_doc(path())["xtreamAccounts"].size(), size_t(2));
+    }
+
     // A store that never answers (a keyring asking for a password on a screen
     // nobody looks at): loading does not wait for it, the save at close waits
     // at most the time-out, and after that the store is not asked again.

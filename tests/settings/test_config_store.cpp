@@ -24,7 +24,9 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 using settings::ConfigStore;
 using settings::Json;
@@ -467,31 +469,36 @@ private slots:
         QCOMPARE(temp_files(dir_), QStringList { "config.tmp.0123abcd" });
     }
 
-    void two_copies_saving_back_to_back_lose_no_key()
+    // Copies that save back to back take turns on the lock: none of them
+    // takes it while another holds it, whatever the moment each one comes.
+    // Eight copies contend often enough that a lock taken by two at once
+    // shows within a few rounds.
+    void copies_saving_back_to_back_lose_no_key()
     {
-        QDir().mkpath(dir_);
-        QProcess a, b;
-        a.start(SETTINGS_SAVER, { dir_, "a", "2500" });
-        b.start(SETTINGS_SAVER, { dir_, "b", "2500" });
-        QVERIFY(a.waitForFinished(30000) && b.waitForFinished(30000));
-        QCOMPARE(a.exitCode(), 0);
-        QCOMPARE(b.exitCode(), 0);
-        const Json doc = file_doc(path());
-        for (auto *p : { &a, &b }) {
-            const QByteArray out = p->readAllStandardOutput();
-            const QByteArray prefix = p == &a ? "a" : "b";
-            const int n = out.mid(out.indexOf("saved ") + 6).trimmed().toInt();
-            // How many saves fit in the time depends on the machine's load:
-            // any number of them must lose no key.
-            QVERIFY2(n > 0, out.constData());
-            int lost = 0;
-            for (int i = 0; i < n; ++i)
-                lost += doc.contains((prefix + QByteArray::number(i)).toStdString()) ? 0 : 1;
-            QVERIFY2(lost == 0,
-                qPrintable(QStringLiteral("%1 of %2 keys of %3 lost")
-                               .arg(lost)
-                               .arg(n)
-                               .arg(QString::fromLatin1(prefix))));
+        constexpr int COPIES = 8;
+        for (int round = 0; round < 3; ++round) {
+            const QString dir = QDir(dir_).filePath(QString::number(round));
+            QVERIFY(QDir().mkpath(dir));
+            std::vector<std::unique_ptr<QProcess>> copies;
+            for (int c = 0; c < COPIES; ++c) {
+                copies.push_back(std::make_unique<QProcess>());
+                copies.back()->start(SETTINGS_SAVER, { dir, QString(QChar('a' + c)), "100" });
+            }
+            for (auto &p : copies) {
+                QVERIFY(p->waitForFinished(120000));
+                QCOMPARE(p->exitCode(), 0); // every save reported success
+            }
+            const Json doc = file_doc(QDir(dir).filePath("config.json"));
+            for (int c = 0; c < COPIES; ++c) {
+                const QByteArray out = copies[size_t(c)]->readAllStandardOutput();
+                QVERIFY2(out.contains("saved 100"), out.constData());
+                QStringList lost;
+                for (int i = 0; i < 100; ++i)
+                    if (!doc.contains(std::string(1, char('a' + c)) + std::to_string(i)))
+                        lost << QString(QChar('a' + c)) + QString::number(i);
+                QVERIFY2(lost.isEmpty(),
+                    qPrintable(QStringLiteral("round %1: lost %2").arg(round).arg(lost.join(' '))));
+            }
         }
     }
 
