@@ -607,21 +607,6 @@ void MPVWidget::play(const QString &url, const OptText &record_path, RecordPathP
     connect(error_timeout, &QTimer::timeout, this, &MPVWidget::_check_playback_timeout);
     error_timeout->start(playback_start_timeout_ms);
 
-    // Queued, not waited for: libmpv runs it before the new file gets going,
-    // and a switch need not wait for the core to finish its current turn.
-    try {
-        if (player)
-            player->command_async(
-                { QStringLiteral("set"), QStringLiteral("pause"), QStringLiteral("no") },
-                [this](int error) {
-                    if (error < 0)
-                        _debug(QStringLiteral("Failed to unpause before play: ")
-                            + QString::fromUtf8(mpv_error_string(error)));
-                });
-    } catch (const std::exception &e) {
-        _debug(QStringLiteral("Failed to unpause before play: ") + QString::fromUtf8(e.what()));
-    }
-
     _apply_watermark_filter();
     if (!load_now) {
         _pending_render_url = url;
@@ -653,11 +638,32 @@ void MPVWidget::_load_url(const QString &url)
         // Still queued: should the core come back, any entry it starts is this one.
         _debug(QStringLiteral("loadfile left queued: the core does not answer"));
         _expected_entry_id = ANY_ENTRY;
+        _unpause_new_file();
         return;
     }
     bool ok = false;
     const qint64 entry = result.toMap().value(QStringLiteral("playlist_entry_id")).toLongLong(&ok);
     _expected_entry_id = ok ? entry : ANY_ENTRY;
+    _unpause_new_file();
+}
+
+void MPVWidget::_unpause_new_file()
+{
+    // Only after the load: a file held at its end (keep-open-pause) is
+    // paused again by libmpv for as long as it stays current, so an unpause
+    // sent before the load is undone and the new file would start paused.
+    // Queued behind the load, not waited for.
+    try {
+        player->command_async(
+            { QStringLiteral("set"), QStringLiteral("pause"), QStringLiteral("no") },
+            [this](int error) {
+                if (error < 0)
+                    _debug(QStringLiteral("Failed to unpause before play: ")
+                        + QString::fromUtf8(mpv_error_string(error)));
+            });
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("Failed to unpause before play: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 void MPVWidget::_stop_and_clear_for_new_playback(bool stop_player)

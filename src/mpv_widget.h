@@ -369,6 +369,7 @@ public:
     QVariant _restore_vid;
     void _attach_render_surface();
     void _load_url(const QString &url);
+    void _unpause_new_file();
     void _maybe_confirm(const QVariant &value);
     void on_start_file(const MpvEvent &event);
 

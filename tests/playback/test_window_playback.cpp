@@ -16,6 +16,7 @@
 #include "playback_controller.h"
 #include "player_controls.h"
 
+#include "channel_rows.h"
 #include "clips.h"
 #include "config_json.h"
 #include "loopback_server.h"
@@ -70,14 +71,6 @@ struct AnsweringPrompts : Prompts
         warnings << title + "|" + text;
     }
 };
-
-QListWidgetItem *add_channel(QListWidget *list, const QString &name, const QString &url)
-{
-    auto *item = new QListWidgetItem(name, list);
-    item->setData(Qt::UserRole, url);
-    item->setData(Qt::UserRole + 1, name);
-    return item;
-}
 
 double time_pos(MPVWidget *w)
 {

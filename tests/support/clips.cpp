@@ -196,9 +196,16 @@ QString audio_only_clip(int seconds)
     });
 }
 
-QString mp4_clip(int seconds)
+QString mp4_clip(int seconds, bool index_first)
 {
-    return generate(QStringLiteral("clip-%1s.mp4").arg(seconds), QStringLiteral("mp4"), seconds);
+    if (!index_first)
+        return generate(
+            QStringLiteral("clip-%1s.mp4").arg(seconds), QStringLiteral("mp4"), seconds);
+    return make_once(QStringLiteral("clip-%1s-indexed.mp4").arg(seconds), [&](const QString &tmp) {
+        return run_ffmpeg(sources(QString::number(seconds)) + CODECS
+            + QStringList { QStringLiteral("-shortest"), QStringLiteral("-movflags"),
+                QStringLiteral("+faststart"), QStringLiteral("-f"), QStringLiteral("mp4"), tmp });
+    });
 }
 
 QString subtitled_clip(int seconds)

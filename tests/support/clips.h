@@ -27,8 +27,10 @@ QString framed_clip(int width, int height, int seconds = 10);
 inline constexpr int FRAME_BAND = 24;
 // An MPEG-TS clip with the tone only, no video track.
 QString audio_only_clip(int seconds = 4);
-// The same picture and tone as MP4.
-QString mp4_clip(int seconds = 4);
+// The same picture and tone as MP4; with `index_first` its index leads the
+// file, so a player reading it straight through (a server without Range)
+// can play it.
+QString mp4_clip(int seconds = 4, bool index_first = false);
 // A Matroska clip with one video track, two audio tracks ("Stereo"/eng,
 // default; an untitled deu) and one SRT subtitle ("English"/eng). With
 // `hostile_title` the first audio title is markup with a file link.
