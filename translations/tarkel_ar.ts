@@ -2114,6 +2114,14 @@ Exit Multi-View to record.</source>
         <translation>وضع صورة داخل صورة غير متاح في العرض المتعدد.</translation>
     </message>
     <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>العرض المتعدد غير متاح في وضع صورة داخل صورة.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>اخرج من وضع صورة داخل صورة لاستخدام العرض المتعدد.</translation>
+    </message>
+    <message>
         <source>Exit Multi-View to use PiP.</source>
         <translation>اخرج من العرض المتعدد لاستخدام صورة داخل صورة.</translation>
     </message>

@@ -2114,6 +2114,14 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
         <translation>Bild-in-Bild ist in der Mehrfachansicht nicht verfügbar.</translation>
     </message>
     <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>Die Mehrfachansicht ist im Bild-in-Bild-Modus nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Beenden Sie Bild-in-Bild, um die Mehrfachansicht zu nutzen.</translation>
+    </message>
+    <message>
         <source>Exit Multi-View to use PiP.</source>
         <translation>Beenden Sie die Mehrfachansicht, um Bild-in-Bild zu nutzen.</translation>
     </message>

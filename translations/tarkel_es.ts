@@ -2114,6 +2114,14 @@ Salga de la vista múltiple para grabar.</translation>
         <translation>La imagen en imagen no está disponible en la vista múltiple.</translation>
     </message>
     <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>La vista múltiple no está disponible en el modo imagen en imagen.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Salga de la imagen en imagen para usar la vista múltiple.</translation>
+    </message>
+    <message>
         <source>Exit Multi-View to use PiP.</source>
         <translation>Salga de la vista múltiple para usar la imagen en imagen.</translation>
     </message>

@@ -2114,6 +2114,14 @@ Quittez la multi-vue pour enregistrer.</translation>
         <translation>L&apos;incrustation vidéo n&apos;est pas disponible en mode multi-vue.</translation>
     </message>
     <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>La multi-vue n&apos;est pas disponible en mode incrustation vidéo.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Quittez l&apos;incrustation vidéo pour utiliser la multi-vue.</translation>
+    </message>
+    <message>
         <source>Exit Multi-View to use PiP.</source>
         <translation>Quittez la multi-vue pour utiliser l&apos;incrustation vidéo.</translation>
     </message>

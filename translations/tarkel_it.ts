@@ -2114,6 +2114,14 @@ Esci dalla multivista per registrare.</translation>
         <translation>Il Picture-in-Picture non è disponibile in modalità multivista.</translation>
     </message>
     <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>La multivista non è disponibile in modalità Picture-in-Picture.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Esci dal Picture-in-Picture per usare la multivista.</translation>
+    </message>
+    <message>
         <source>Exit Multi-View to use PiP.</source>
         <translation>Esci dalla multivista per usare il Picture-in-Picture.</translation>
     </message>

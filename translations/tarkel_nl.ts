@@ -2114,6 +2114,14 @@ Sluit multiweergave af om op te nemen.</translation>
         <translation>Beeld-in-beeld is niet beschikbaar in multiweergave.</translation>
     </message>
     <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>Multiweergave is niet beschikbaar in beeld-in-beeld.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Sluit beeld-in-beeld af om multiweergave te gebruiken.</translation>
+    </message>
+    <message>
         <source>Exit Multi-View to use PiP.</source>
         <translation>Sluit multiweergave af om beeld-in-beeld te gebruiken.</translation>
     </message>

@@ -2114,6 +2114,14 @@ Zamknij wielowidok, aby nagrywać.</translation>
         <translation>Obraz w obrazie nie jest dostępny w trybie wielowidoku.</translation>
     </message>
     <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>Wielowidok nie jest dostępny w trybie obrazu w obrazie.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Zamknij obraz w obrazie, aby użyć wielowidoku.</translation>
+    </message>
+    <message>
         <source>Exit Multi-View to use PiP.</source>
         <translation>Zamknij wielowidok, aby użyć obrazu w obrazie.</translation>
     </message>

@@ -2114,6 +2114,14 @@ Saia da vista múltipla para gravar.</translation>
         <translation>A imagem na imagem não está disponível no modo de vista múltipla.</translation>
     </message>
     <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>A vista múltipla não está disponível no modo imagem na imagem.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Saia da imagem na imagem para usar a vista múltipla.</translation>
+    </message>
+    <message>
         <source>Exit Multi-View to use PiP.</source>
         <translation>Saia da vista múltipla para usar a imagem na imagem.</translation>
     </message>

@@ -2114,6 +2114,14 @@ Exit Multi-View to record.</source>
         <translation>Режим «картинка в картинке» недоступен в мультипросмотре.</translation>
     </message>
     <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>Мультипросмотр недоступен в режиме «картинка в картинке».</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Выйдите из режима «картинка в картинке», чтобы использовать мультипросмотр.</translation>
+    </message>
+    <message>
         <source>Exit Multi-View to use PiP.</source>
         <translation>Выйдите из мультипросмотра, чтобы использовать «картинку в картинке».</translation>
     </message>

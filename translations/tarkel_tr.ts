@@ -2114,6 +2114,14 @@ Kayıt için çoklu görünümden çıkın.</translation>
         <translation>Resim içinde resim, çoklu görünüm modunda kullanılamaz.</translation>
     </message>
     <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>Çoklu görünüm, resim içinde resim modunda kullanılamaz.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Çoklu görünümü kullanmak için resim içinde resimden çıkın.</translation>
+    </message>
+    <message>
         <source>Exit Multi-View to use PiP.</source>
         <translation>Resim içinde resmi kullanmak için çoklu görünümden çıkın.</translation>
     </message>

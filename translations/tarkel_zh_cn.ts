@@ -2114,6 +2114,14 @@ Exit Multi-View to record.</source>
         <translation>多画面模式下无法使用画中画。</translation>
     </message>
     <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>画中画模式下无法使用多画面。</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>退出画中画后即可使用多画面。</translation>
+    </message>
+    <message>
         <source>Exit Multi-View to use PiP.</source>
         <translation>退出多画面后即可使用画中画。</translation>
     </message>
