@@ -506,6 +506,10 @@
         <translation>دليل EPG متاح فقط لبثوث Xtream API المباشرة.</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>لا تحتوي قائمة التشغيل هذه على عنوان دليل تلفزيوني. أضف عنوانًا في إدارة قوائم التشغيل: حدد قائمة التشغيل، واختر تعديل واملأ عنوان URL لدليل التلفزيون.</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>لا توجد إدخالات مخزّنة مؤقتًا في دليل التلفزيون لهذه القناة. حدّث دليل التلفزيون من إدارة قوائم التشغيل لتحديث التخزين المؤقت.</translation>
     </message>

@@ -506,6 +506,10 @@
         <translation>L&apos;EPG n&apos;est disponible que pour les flux en direct de l&apos;Xtream API.</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>Cette liste de lecture n&apos;a pas d&apos;adresse de guide TV. Ajoutez-en une dans Gérer les listes de lecture : sélectionnez la liste, choisissez Modifier et renseignez l&apos;URL du guide TV.</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>Aucun programme du guide TV en cache pour cette chaîne. Mettez à jour le guide TV depuis Gérer les listes de lecture pour actualiser le cache.</translation>
     </message>

@@ -506,6 +506,10 @@
         <translation>EPG is alleen beschikbaar voor live streams van Xtream API.</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>Deze afspeellijst heeft geen tv-gidsadres. Voeg er een toe in Afspeellijsten beheren: selecteer de afspeellijst, kies Bewerken en vul de tv-gids-URL in.</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>Geen TV-gidsgegevens in de cache voor deze zender. Werk de TV-gids bij via Afspeellijsten beheren om de cache te vernieuwen.</translation>
     </message>

@@ -506,6 +506,10 @@
         <translation>EPG jest dostępny tylko dla strumieni na żywo z Xtream API.</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>Ta lista odtwarzania nie ma adresu przewodnika TV. Dodaj go w oknie Zarządzaj listami odtwarzania: zaznacz listę, wybierz Edytuj i wpisz adres URL przewodnika TV.</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>Brak zapisanych w pamięci podręcznej danych przewodnika TV dla tego kanału. Zaktualizuj przewodnik TV w oknie Zarządzaj listami odtwarzania, aby odświeżyć pamięć podręczną.</translation>
     </message>

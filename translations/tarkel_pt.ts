@@ -506,6 +506,10 @@
         <translation>O EPG só está disponível para emissões em direto da Xtream API.</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>Esta lista de reprodução não tem endereço de guia de TV. Adicione um em Gerir listas de reprodução: selecione a lista, escolha Editar e preencha o URL do guia de TV.</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>Não há entradas do guia TV em cache para este canal. Atualize o guia TV em Gerir listas de reprodução para renovar a cache.</translation>
     </message>

@@ -506,6 +506,10 @@
         <translation>EPG yalnızca Xtream API canlı yayınları için kullanılabilir.</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>Bu oynatma listesinin TV rehberi adresi yok. Oynatma Listelerini Yönet bölümünden ekleyin: listeyi seçin, Düzenle&apos;yi seçin ve TV rehberi URL&apos;sini doldurun.</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>Bu kanal için önbellekte TV rehberi kaydı yok. Önbelleği yenilemek için TV rehberini Oynatma Listelerini Yönet penceresinden güncelleyin.</translation>
     </message>

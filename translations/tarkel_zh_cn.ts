@@ -506,6 +506,10 @@
         <translation>EPG 仅适用于 Xtream API 直播流。</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>此播放列表没有电视指南地址。请在“管理播放列表”中添加：选择该播放列表，点击“编辑”并填写电视指南 URL。</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>此频道没有已缓存的电视指南条目。请在“管理播放列表”中更新电视指南以刷新缓存。</translation>
     </message>
