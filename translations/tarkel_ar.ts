@@ -506,6 +506,10 @@
         <translation>دليل EPG متاح فقط لبثوث Xtream API المباشرة.</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>لا تحتوي قائمة التشغيل هذه على عنوان دليل تلفزيوني. أضف عنوانًا في إدارة قوائم التشغيل: حدد قائمة التشغيل، واختر تعديل واملأ عنوان URL لدليل التلفزيون.</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>لا توجد إدخالات مخزّنة مؤقتًا في دليل التلفزيون لهذه القناة. حدّث دليل التلفزيون من إدارة قوائم التشغيل لتحديث التخزين المؤقت.</translation>
     </message>
@@ -2112,6 +2116,14 @@ Exit Multi-View to record.</source>
     <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>وضع صورة داخل صورة غير متاح في العرض المتعدد.</translation>
+    </message>
+    <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>العرض المتعدد غير متاح في وضع صورة داخل صورة.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>اخرج من وضع صورة داخل صورة لاستخدام العرض المتعدد.</translation>
     </message>
     <message>
         <source>Exit Multi-View to use PiP.</source>

@@ -506,6 +506,10 @@
         <translation>EPG ist nur für Live-Streams der Xtream API verfügbar.</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>Diese Playlist hat keine TV-Guide-Adresse. Fügen Sie eine unter „Playlists verwalten“ hinzu: Playlist auswählen, „Bearbeiten“ wählen und die TV-Guide-URL eintragen.</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>Für diesen Sender sind keine TV-Programm-Einträge zwischengespeichert. Aktualisieren Sie das TV-Programm unter „Playlists verwalten“, um den Cache zu erneuern.</translation>
     </message>
@@ -2112,6 +2116,14 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
     <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>Bild-in-Bild ist in der Mehrfachansicht nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>Die Mehrfachansicht ist im Bild-in-Bild-Modus nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Beenden Sie Bild-in-Bild, um die Mehrfachansicht zu nutzen.</translation>
     </message>
     <message>
         <source>Exit Multi-View to use PiP.</source>

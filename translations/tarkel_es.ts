@@ -506,6 +506,10 @@
         <translation>La EPG solo está disponible para las emisiones en directo de Xtream API.</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>Esta lista de reproducción no tiene dirección de guía de TV. Añada una en Gestionar listas de reproducción: seleccione la lista, elija Editar y rellene la URL de la guía de TV.</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>No hay entradas de la guía de TV en caché para este canal. Actualice la guía de TV desde Gestionar listas de reproducción para renovar la caché.</translation>
     </message>
@@ -2112,6 +2116,14 @@ Salga de la vista múltiple para grabar.</translation>
     <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>La imagen en imagen no está disponible en la vista múltiple.</translation>
+    </message>
+    <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>La vista múltiple no está disponible en el modo imagen en imagen.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Salga de la imagen en imagen para usar la vista múltiple.</translation>
     </message>
     <message>
         <source>Exit Multi-View to use PiP.</source>

@@ -506,6 +506,10 @@
         <translation>L&apos;EPG n&apos;est disponible que pour les flux en direct de l&apos;Xtream API.</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>Cette liste de lecture n&apos;a pas d&apos;adresse de guide TV. Ajoutez-en une dans Gérer les listes de lecture : sélectionnez la liste, choisissez Modifier et renseignez l&apos;URL du guide TV.</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>Aucun programme du guide TV en cache pour cette chaîne. Mettez à jour le guide TV depuis Gérer les listes de lecture pour actualiser le cache.</translation>
     </message>
@@ -2112,6 +2116,14 @@ Quittez la multi-vue pour enregistrer.</translation>
     <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>L&apos;incrustation vidéo n&apos;est pas disponible en mode multi-vue.</translation>
+    </message>
+    <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>La multi-vue n&apos;est pas disponible en mode incrustation vidéo.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Quittez l&apos;incrustation vidéo pour utiliser la multi-vue.</translation>
     </message>
     <message>
         <source>Exit Multi-View to use PiP.</source>

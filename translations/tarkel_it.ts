@@ -506,6 +506,10 @@
         <translation>L&apos;EPG è disponibile solo per gli stream live di Xtream API.</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>Questa playlist non ha un indirizzo della guida TV. Aggiungilo in Gestisci playlist: seleziona la playlist, scegli Modifica e compila l&apos;URL della guida TV.</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>Nessuna voce della guida TV in cache per questo canale. Aggiorna la guida TV da Gestisci playlist per rinnovare la cache.</translation>
     </message>
@@ -2112,6 +2116,14 @@ Esci dalla multivista per registrare.</translation>
     <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>Il Picture-in-Picture non è disponibile in modalità multivista.</translation>
+    </message>
+    <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>La multivista non è disponibile in modalità Picture-in-Picture.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Esci dal Picture-in-Picture per usare la multivista.</translation>
     </message>
     <message>
         <source>Exit Multi-View to use PiP.</source>

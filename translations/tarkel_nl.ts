@@ -506,6 +506,10 @@
         <translation>EPG is alleen beschikbaar voor live streams van Xtream API.</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>Deze afspeellijst heeft geen tv-gidsadres. Voeg er een toe in Afspeellijsten beheren: selecteer de afspeellijst, kies Bewerken en vul de tv-gids-URL in.</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>Geen TV-gidsgegevens in de cache voor deze zender. Werk de TV-gids bij via Afspeellijsten beheren om de cache te vernieuwen.</translation>
     </message>
@@ -2112,6 +2116,14 @@ Sluit multiweergave af om op te nemen.</translation>
     <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>Beeld-in-beeld is niet beschikbaar in multiweergave.</translation>
+    </message>
+    <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>Multiweergave is niet beschikbaar in beeld-in-beeld.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Sluit beeld-in-beeld af om multiweergave te gebruiken.</translation>
     </message>
     <message>
         <source>Exit Multi-View to use PiP.</source>

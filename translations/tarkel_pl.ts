@@ -506,6 +506,10 @@
         <translation>EPG jest dostępny tylko dla strumieni na żywo z Xtream API.</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>Ta lista odtwarzania nie ma adresu przewodnika TV. Dodaj go w oknie Zarządzaj listami odtwarzania: zaznacz listę, wybierz Edytuj i wpisz adres URL przewodnika TV.</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>Brak zapisanych w pamięci podręcznej danych przewodnika TV dla tego kanału. Zaktualizuj przewodnik TV w oknie Zarządzaj listami odtwarzania, aby odświeżyć pamięć podręczną.</translation>
     </message>
@@ -2112,6 +2116,14 @@ Zamknij wielowidok, aby nagrywać.</translation>
     <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>Obraz w obrazie nie jest dostępny w trybie wielowidoku.</translation>
+    </message>
+    <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>Wielowidok nie jest dostępny w trybie obrazu w obrazie.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Zamknij obraz w obrazie, aby użyć wielowidoku.</translation>
     </message>
     <message>
         <source>Exit Multi-View to use PiP.</source>

@@ -506,6 +506,10 @@
         <translation>O EPG só está disponível para emissões em direto da Xtream API.</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>Esta lista de reprodução não tem endereço de guia de TV. Adicione um em Gerir listas de reprodução: selecione a lista, escolha Editar e preencha o URL do guia de TV.</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>Não há entradas do guia TV em cache para este canal. Atualize o guia TV em Gerir listas de reprodução para renovar a cache.</translation>
     </message>
@@ -2112,6 +2116,14 @@ Saia da vista múltipla para gravar.</translation>
     <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>A imagem na imagem não está disponível no modo de vista múltipla.</translation>
+    </message>
+    <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>A vista múltipla não está disponível no modo imagem na imagem.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Saia da imagem na imagem para usar a vista múltipla.</translation>
     </message>
     <message>
         <source>Exit Multi-View to use PiP.</source>

@@ -506,6 +506,10 @@
         <translation>EPG доступен только для прямых трансляций Xtream API.</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>У этого плейлиста нет адреса телегида. Добавьте его в «Управлении плейлистами»: выберите плейлист, нажмите «Изменить» и заполните URL телегида.</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>Для этого канала нет сохранённых в кэше данных телегида. Обновите телегид в окне «Управление плейлистами», чтобы обновить кэш.</translation>
     </message>
@@ -2112,6 +2116,14 @@ Exit Multi-View to record.</source>
     <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>Режим «картинка в картинке» недоступен в мультипросмотре.</translation>
+    </message>
+    <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>Мультипросмотр недоступен в режиме «картинка в картинке».</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Выйдите из режима «картинка в картинке», чтобы использовать мультипросмотр.</translation>
     </message>
     <message>
         <source>Exit Multi-View to use PiP.</source>

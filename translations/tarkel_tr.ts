@@ -506,6 +506,10 @@
         <translation>EPG yalnızca Xtream API canlı yayınları için kullanılabilir.</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>Bu oynatma listesinin TV rehberi adresi yok. Oynatma Listelerini Yönet bölümünden ekleyin: listeyi seçin, Düzenle&apos;yi seçin ve TV rehberi URL&apos;sini doldurun.</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>Bu kanal için önbellekte TV rehberi kaydı yok. Önbelleği yenilemek için TV rehberini Oynatma Listelerini Yönet penceresinden güncelleyin.</translation>
     </message>
@@ -2112,6 +2116,14 @@ Kayıt için çoklu görünümden çıkın.</translation>
     <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>Resim içinde resim, çoklu görünüm modunda kullanılamaz.</translation>
+    </message>
+    <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>Çoklu görünüm, resim içinde resim modunda kullanılamaz.</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>Çoklu görünümü kullanmak için resim içinde resimden çıkın.</translation>
     </message>
     <message>
         <source>Exit Multi-View to use PiP.</source>

@@ -506,6 +506,10 @@
         <translation>EPG 仅适用于 Xtream API 直播流。</translation>
     </message>
     <message>
+        <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
+        <translation>此播放列表没有电视指南地址。请在“管理播放列表”中添加：选择该播放列表，点击“编辑”并填写电视指南 URL。</translation>
+    </message>
+    <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
         <translation>此频道没有已缓存的电视指南条目。请在“管理播放列表”中更新电视指南以刷新缓存。</translation>
     </message>
@@ -2112,6 +2116,14 @@ Exit Multi-View to record.</source>
     <message>
         <source>PiP is not available in Multi-View mode.</source>
         <translation>多画面模式下无法使用画中画。</translation>
+    </message>
+    <message>
+        <source>Multi-View is not available in Picture-in-Picture mode.</source>
+        <translation>画中画模式下无法使用多画面。</translation>
+    </message>
+    <message>
+        <source>Exit Picture-in-Picture to use Multi-View.</source>
+        <translation>退出画中画后即可使用多画面。</translation>
     </message>
     <message>
         <source>Exit Multi-View to use PiP.</source>

@@ -4,6 +4,7 @@
 #include "debug.h"
 #include "guide_display.h"
 #include "guide_engine.h"
+#include "guide_sources.h"
 #include "guide_theme_colors.h"
 #include "json_variant.h"
 #include "logo_queue.h"
@@ -294,13 +295,38 @@ void GuideDisplay::set_live_context(const Json &ctx)
         hide_panel();
     // "TV Guide" follows the context from the first channel on, in the menu
     // bar as in the video menu.
-    emit contextChanged(is_context(live_context_));
+    emit contextChanged(can_show(live_context_));
 }
 
-bool GuideDisplay::has_live_context()
+bool GuideDisplay::can_open_guide()
 {
     ensure_live_context();
-    return is_context(live_context_);
+    return can_show(live_context_);
+}
+
+bool GuideDisplay::can_show(const Json &ctx) const
+{
+    if (!is_context(ctx))
+        return false;
+    const std::optional<QString> key = engine_.current_key();
+    if (!key || !engine_.source_has_guide(*key))
+        return false;
+    // Once the guide is in memory, the channel is found in it or not at all;
+    // before, a guide id or a live stream's own record may still find it.
+    if (engine_._epg_indices.contains(*key)) {
+        QString name = settings::get_text(ctx, "channel_name");
+        if (name.isEmpty())
+            name = QStringLiteral("Channel");
+        const ProgrammeListPtr programmes = engine_._match_epg_programmes(name,
+            non_empty(settings::get_text(ctx, "tvg_id")),
+            non_empty(settings::get_text(ctx, "tvg_name")));
+        return programmes && !programmes->isEmpty();
+    }
+    const Json *stream_id = settings::find_value(ctx, "stream_id");
+    const bool live_stream = stream_id
+        && (stream_id->is_number() || (stream_id->is_string() && !stream_id->empty()
+                                           && !stream_id->get<std::string>().empty()));
+    return live_stream || !settings::get_text(ctx, "tvg_id").isEmpty();
 }
 
 void GuideDisplay::ensure_live_context()
@@ -393,6 +419,17 @@ void GuideDisplay::open_for_current()
             QCoreApplication::translate("MainWindow", "TV Guide"),
             QCoreApplication::translate(
                 "MainWindow", "EPG is only available for live Xtream API streams."));
+        return;
+    }
+    // No update can fill the guide of a playlist that has no address for one.
+    const std::optional<QString> key = engine_.current_key();
+    if (key && key->startsWith(QLatin1String(PLAYLIST_KEY_PREFIX))
+        && !engine_.source_has_guide(*key)) {
+        Prompts::current().information(dialog_parent_,
+            QCoreApplication::translate("MainWindow", "TV Guide"),
+            QCoreApplication::translate("MainWindow",
+                "This playlist has no TV guide address. Add one in Manage Playlists: select the "
+                "playlist, choose Edit and fill in TV Guide URL."));
         return;
     }
     if (!show_from_index(ctx))

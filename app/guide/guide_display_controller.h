@@ -106,8 +106,11 @@ public:
     void set_live_context(const Json &ctx);
     // Finds the context of the live Xtream channel playing when none is set.
     void ensure_live_context();
-    // Whether what plays has a guide context, finding it first if need be.
-    bool has_live_context();
+    // Whether "TV Guide" has something to show for what plays (its context
+    // found first if need be): the open source has a guide address and the
+    // channel can be found in that guide.
+    bool can_open_guide();
+    bool can_show(const Json &ctx) const;
     // The channel list's "TV Guide" entries.
     void open_xtream_item(const QVariantMap &row_meta, const QString &display_name);
     void open_playlist_item(const QVariantMap &row_meta, const QString &display_name);
@@ -127,7 +130,8 @@ public:
     void update_header_logo(const Json &ctx);
 
 signals:
-    // A guide context was set or cleared: whether "TV Guide" can open.
+    // A guide context was set or cleared: whether "TV Guide" has something
+    // to show.
     void contextChanged(bool available);
     void panelShown();
     void panelHidden();

@@ -219,47 +219,66 @@ void GuideEngine::_ensure_epg_index_loaded(const QString &key)
     _start_epg_index(path, key);
 }
 
-QString GuideEngine::_source_guide_path(const QString &key)
+namespace {
+
+// The saved source a key names, with its type ("xtream" or "playlist") and
+// its guide address by the source's rule; none for a key of no saved source.
+struct SavedGuideSource
 {
-    const Json &config = hooks_.config();
+    QString type;
+    QString name;
+    Json record;
+    QString guide_url;
+};
+
+std::optional<SavedGuideSource> saved_guide_source(const Json &config, const QString &key)
+{
     const qsizetype sep = key.indexOf(QStringLiteral("::"));
     const QString name = sep >= 0 ? key.mid(sep + 2) : QString();
-    auto store_found = [&](const QString &type, const QString &found) {
-        const std::optional<ConfigChange> change
-            = guide_status_change(config, type, name, Json { { "epg_path", found.toStdString() } });
-        if (change)
-            hooks_.update_config_value(change->key, change->value);
-    };
     if (key.startsWith(QLatin1String(XTREAM_KEY_PREFIX))) {
-        for (const Json &account : xtream::get_xtream_accounts(config)) {
-            if (member_text(account, "name") != name)
-                continue;
-            QString path = member_text(account, "epg_path");
-            if (path.isEmpty()) {
-                if (const auto found = _epg_cached_path_for_url(xtream_guide_url(account))) {
-                    path = *found;
-                    store_found(QStringLiteral("xtream"), path);
-                }
-            }
-            return path;
-        }
-        return QString();
+        for (const Json &account : xtream::get_xtream_accounts(config))
+            if (member_text(account, "name") == name)
+                return SavedGuideSource {
+                    QStringLiteral("xtream"), name, account, xtream_guide_url(account)
+                };
+        return std::nullopt;
     }
     if (key.startsWith(QLatin1String(PLAYLIST_KEY_PREFIX))) {
         const Json *saved = settings::find_value(config, "savedPlaylists");
         const Json *entry = saved ? settings::find_value(*saved, name.toStdString()) : nullptr;
         if (!entry || !entry->is_object())
-            return QString();
-        QString path = member_text(*entry, "epg_path");
-        if (path.isEmpty()) {
-            if (const auto found = _epg_cached_path_for_url(playlist_guide_url(*entry))) {
-                path = *found;
-                store_found(QStringLiteral("playlist"), path);
-            }
-        }
-        return path;
+            return std::nullopt;
+        return SavedGuideSource { QStringLiteral("playlist"), name, *entry,
+            playlist_guide_url(*entry) };
     }
-    return QString();
+    return std::nullopt;
+}
+
+} // namespace
+
+QString GuideEngine::_source_guide_path(const QString &key)
+{
+    const Json &config = hooks_.config();
+    const std::optional<SavedGuideSource> source = saved_guide_source(config, key);
+    if (!source)
+        return QString();
+    QString path = member_text(source->record, "epg_path");
+    if (path.isEmpty()) {
+        if (const auto found = _epg_cached_path_for_url(source->guide_url)) {
+            path = *found;
+            const std::optional<ConfigChange> change = guide_status_change(
+                config, source->type, source->name, Json { { "epg_path", path.toStdString() } });
+            if (change)
+                hooks_.update_config_value(change->key, change->value);
+        }
+    }
+    return path;
+}
+
+bool GuideEngine::source_has_guide(const QString &key) const
+{
+    const std::optional<SavedGuideSource> source = saved_guide_source(hooks_.config(), key);
+    return source && !source->guide_url.isEmpty();
 }
 
 void GuideEngine::_warm_epg_indices()

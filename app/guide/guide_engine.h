@@ -214,6 +214,9 @@ public:
 
     // The open source's key, or none.
     std::optional<QString> current_key() const;
+    // The saved source of the key has a guide address (its own, or one its
+    // address gives).
+    bool source_has_guide(const QString &key) const;
 
 signals:
     // An index job failed; the source's guide status holds the message.

@@ -91,13 +91,17 @@ void MenuBar::build_view_menu(QMenuBar *bar)
         = new QAction(tr_window(QT_TRANSLATE_NOOP("MainWindow", "Stream Info")), window_);
     connect(stream_info_action, &QAction::triggered, this, [this] { hooks_.show_stream_info(); });
     viewMenu->addAction(stream_info_action);
-    // Shared with the video's right-click menu, which enables it whenever it
-    // finds a guide context.
+    // Shared with the video's right-click menu. Both menus enable it when
+    // they open, and only where there is a guide to show: whether the
+    // channel is in its guide can change while nothing else does (the guide
+    // comes into memory, the playlist's guide address is changed).
     tv_guide_action = new QAction(tr_window(QT_TRANSLATE_NOOP("MainWindow", "TV Guide")), window_);
     connect(
         tv_guide_action, &QAction::triggered, this, [this] { hooks_.open_guide_for_current(); });
     tv_guide_action->setEnabled(hooks_.guide_available());
     viewMenu->addAction(tv_guide_action);
+    connect(viewMenu, &QMenu::aboutToShow, this,
+        [this] { tv_guide_action->setEnabled(hooks_.guide_available()); });
     // Shared with the video's right-click menu too.
     global_tv_guide_action
         = new QAction(tr_window(QT_TRANSLATE_NOOP("MainWindow", "Global TV Guide")), window_);

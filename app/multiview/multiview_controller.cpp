@@ -148,12 +148,27 @@ void MultiviewController::toggle()
         show_dialog(true);
 }
 
+// The grid and the small window exclude each other: the user is told why,
+// as picture-in-picture tells it the other way round.
+bool MultiviewController::refused_for_pip(const QString &what)
+{
+    if (!hooks_.pip_active())
+        return false;
+    debug_print(QStringLiteral("[MultiView] Cannot ") + what + QStringLiteral(" while PiP is active"));
+    Prompts::current().information(&window_,
+        QCoreApplication::translate("MainWindow", "Multi-View"),
+        QCoreApplication::translate(
+            "MainWindow", "Multi-View is not available in Picture-in-Picture mode.")
+            + QLatin1Char('\n')
+            + QCoreApplication::translate(
+                "MainWindow", "Exit Picture-in-Picture to use Multi-View."));
+    return true;
+}
+
 void MultiviewController::show_dialog(bool switching)
 {
-    if (hooks_.pip_active()) {
-        debug_print(QStringLiteral("[MultiView] Cannot enter while PiP is active"));
+    if (refused_for_pip(QStringLiteral("enter")))
         return;
-    }
     QDialog dialog(&window_);
     dialog.setObjectName(QStringLiteral("multiViewChooser"));
     dialog.setWindowTitle(QCoreApplication::translate("MainWindow", "Multi-View"));
@@ -955,10 +970,8 @@ void MultiviewController::restore_state(const MultiViewState &state)
 
 void MultiviewController::restore_last()
 {
-    if (hooks_.pip_active()) {
-        debug_print(QStringLiteral("[MultiView] Cannot restore while PiP is active"));
+    if (refused_for_pip(QStringLiteral("restore")))
         return;
-    }
     const std::optional<MultiViewState> state = saved_state();
     if (!state) {
         debug_print(QStringLiteral("[MultiView] No saved state to restore"));

@@ -185,6 +185,8 @@ public:
     bool play_in_active_cell(const QString &url, const QString &name);
 
 private:
+    bool refused_for_pip(const QString &what);
+
     QWidget &window_;
     settings::ConfigStore *store_ = nullptr;
     overlay::OverlayController *overlay_ = nullptr;

@@ -35,7 +35,7 @@ void MainWindow::_wire_menu_bar()
     hooks.saved_grid = [this] { return _multiview->saved_state().has_value(); };
     hooks.restore_grid = [this] { _multiview->restore_last(); };
     hooks.show_stream_info = [this] { _video_menu->show_stream_info_dialog(); };
-    hooks.guide_available = [this] { return _guide_display->has_live_context(); };
+    hooks.guide_available = [this] { return _guide_display->can_open_guide(); };
     hooks.open_guide_for_current = [this] { _guide_display->open_for_current(); };
     hooks.show_global_guide = [this] { _tv_guide->show(); };
     hooks.build_watermark_action = [this] { _build_watermark_action(); };

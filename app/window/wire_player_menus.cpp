@@ -109,11 +109,11 @@ void MainWindow::_wire_player_menus()
     fills.add_config_menu = [this](QMenu *menu) { _transfer->_add_config_menu(menu); };
     fills.recent_streams_menu
         = [this](QMenu *parent) { return _video_menu->build_recent_streams_menu(parent); };
-    // The bar's shared entries; TV Guide is enabled whenever a guide context is found.
+    // The bar's shared entries; TV Guide is enabled when there is a guide to show.
     fills.shared_view_actions = [this] {
         QList<QAction *> shared { _menu_bar->stream_info_action };
         if (QAction *tv_guide = _menu_bar->tv_guide_action) {
-            tv_guide->setEnabled(_guide_display->has_live_context());
+            tv_guide->setEnabled(_guide_display->can_open_guide());
             shared.append(tv_guide);
         }
         if (_menu_bar->global_tv_guide_action)

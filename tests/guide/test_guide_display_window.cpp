@@ -31,6 +31,7 @@
 #include "recording_prompts.h"
 #include "sidebar_rows.h"
 #include "theme_controller.h"
+#include "video_menu.h"
 #include "xtream_controller.h"
 
 #include <QAction>
@@ -205,7 +206,7 @@ struct PlaylistFixture
             + server.url("/logo0.png").toUtf8()
             + "\" group-title=\"News\",Zero\n" + server.url("/zero.ts").toUtf8() + "\n"
               "#EXTINF:-1 group-title=\"News\",Channel 1\nhttp://127.0.0.1:9/1\n"
-              "#EXTINF:-1 group-title=\"News\",Nothing\nhttp://127.0.0.1:9/n\n";
+              "#EXTINF:-1 group-title=\"News\",Nothing\n" + server.url("/nothing.ts").toUtf8() + "\n";
         for (int i = 0; i < fillers; ++i)
             text += "#EXTINF:-1 group-title=\"News\",Channel 2\nhttp://127.0.0.1:9/f"
                 + QByteArray::number(i) + "\n";
@@ -639,6 +640,54 @@ void TestGuideDisplayWindow::guide_entry_follows_the_playing_channel()
     // The context leaves with the stream, and the entry greys again.
     w._playback->stop_playback();
     QTRY_VERIFY_WITH_TIMEOUT(!w._menu_bar->tv_guide_action->isEnabled(), WAIT_MS);
+
+    // Where there is no guide to show, both menus grey the entry: a channel
+    // without a guide id that the guide does not know, and a channel with
+    // one in a playlist that has no guide address at all.
+    const auto entry_enabled = [&w] {
+        bool bar = false;
+        if (QMenu *view = menuclicks::open_bar_menu(w, "View")) {
+            bar = menuclicks::find_entry(view, "TV Guide")->isEnabled();
+            view->close();
+        }
+        bool video = false;
+        menuclicks::when_popup_shown(&w, [&video](QMenu *menu) {
+            if (!menu)
+                return;
+            for (QAction *a : menu->actions())
+                if (QMenu *sub = a->menu<QMenu *>(); sub && a->text() == "View")
+                    video = menuclicks::find_entry(sub, "TV Guide")->isEnabled();
+            menu->close();
+        });
+        const bool shown = w._video_menu->show_context_menu(
+            w.videoWidget->mapToGlobal(w.videoWidget->rect().center()));
+        return QStringList { shown ? QString() : QStringLiteral("no video menu"),
+            bar ? QStringLiteral("bar on") : QStringLiteral("bar off"),
+            video ? QStringLiteral("video on") : QStringLiteral("video off") };
+    };
+    f.server.serve_file("/nothing.ts", clip, "video/MP2T");
+    mouse_click_row(w, "Nothing");
+    QVERIFY(started.wait(20000));
+    QCOMPARE(entry_enabled(), (QStringList { "", "bar off", "video off" }));
+    mouse_click_row(w, "Zero");
+    QVERIFY(started.wait(20000));
+    QCOMPARE(entry_enabled(), (QStringList { "", "bar on", "video on" }));
+
+    settings::Json saved = w._config_store->get_map("savedPlaylists");
+    saved["News"]["epg_auto"] = false;
+    w._config_store->update_value("savedPlaylists", saved);
+    mouse_click_row(w, "Nothing");
+    QVERIFY(started.wait(20000));
+    mouse_click_row(w, "Zero");
+    QVERIFY(started.wait(20000));
+    QCOMPARE(entry_enabled(), (QStringList { "", "bar off", "video off" }));
+    // The channel list's own entry says why and where to set an address.
+    QVERIFY(choose_row_entry(w, row_named(w, "Zero"), "TV Guide"));
+    QCOMPARE(prompts.prompts.seen,
+        QStringList { "information|TV Guide|This playlist has no TV guide address. Add one in "
+                      "Manage Playlists: select the playlist, choose Edit and fill in TV Guide "
+                      "URL." });
+    QVERIFY(!w.epgPanel->isVisible());
     w.close();
 }
 

@@ -372,6 +372,24 @@ private slots:
                           "mode.\nExit Multi-View to use PiP." });
     }
 
+    // M in the small window says why there is no grid, as P in the grid
+    // does; the picture stays small.
+    void m_in_pip_gives_the_box()
+    {
+        PromptsGuard guard;
+        key_p();
+        QVERIFY(window->_pip->active);
+        QKeyEvent m(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, QStringLiteral("m"));
+        QApplication::sendEvent(window->_pip->pip_window, &m);
+        QVERIFY(!window->_multiview->active);
+        QVERIFY(window->_pip->active);
+        const QString box = "information|Multi-View|Multi-View is not available in "
+                            "Picture-in-Picture mode.\nExit Picture-in-Picture to use Multi-View.";
+        QCOMPARE(guard.prompts.seen, QStringList { box });
+        key_p();
+        QVERIFY(!window->_pip->active);
+    }
+
     // The player's audio output never finishes starting (its file is a pipe
     // nobody reads), so its core is busy for good: P in and out, a new
     // channel and the volume still come back to the event loop, and the
