@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -103,9 +104,16 @@ public:
         struct stat st
         {
         };
+        // One byte more than the file: the read that finds its end needs room
+        // too, and growing a text of a gigabyte for it would copy it whole.
         if (::fstat(fd_, &st) == 0 && st.st_size > 0)
-            out.reserve(size_t(st.st_size));
-        while (read_some(out, 1 << 20) > 0) { }
+            out.reserve(size_t(st.st_size) + 1);
+        constexpr size_t BLOCK = 1 << 20;
+        for (;;) {
+            const size_t room = out.capacity() - out.size();
+            if (read_some(out, room > 0 ? std::min(room, BLOCK) : BLOCK) == 0)
+                break;
+        }
         return out;
     }
     void close()
@@ -126,6 +134,19 @@ private:
 QString charset_key(const QString &name)
 {
     return name.toLower().remove(QLatin1Char('-')).remove(QLatin1Char('_'));
+}
+
+// Character sets in which text of ASCII bytes only reads as itself.
+bool reads_ascii_as_itself(const QString &key)
+{
+    return key == QLatin1String("ascii") || key == QLatin1String("usascii")
+        || key == QLatin1String("latin1") || key.startsWith(QLatin1String("iso8859"))
+        || key.startsWith(QLatin1String("windows125")) || key.startsWith(QLatin1String("cp125"));
+}
+
+bool all_ascii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
 void remove_quietly(const QString &path)
@@ -370,10 +391,15 @@ std::string PlaylistFetchThread::_decode(std::string raw)
 {
     const std::string_view bytes(raw);
     if (_charset && !_charset->isEmpty()) {
-        if (charset_key(*_charset) == QLatin1String("utf8")) {
+        const QString key = charset_key(*_charset);
+        if (key == QLatin1String("utf8")) {
             // Already the text: no copy.
             if (net::is_valid_utf8(bytes))
                 return raw;
+        } else if (reads_ascii_as_itself(key) && all_ascii(bytes)) {
+            // Also the text already: a copy of a gigabyte would double the
+            // memory a large playlist takes.
+            return raw;
         } else if (auto text = net::decode_strict(bytes, *_charset)) {
             return std::move(*text);
         }

@@ -162,6 +162,8 @@ bool LoopbackServer::send_generated(
         sent += data.size();
         return send_all(framed.constData(), framed.size());
     };
+    if (!r.head.isEmpty() && !send_chunk(gzip ? gzip->feed(r.head, false) : r.head))
+        return false;
     for (;;) {
         if (stopping_)
             return false;
@@ -178,7 +180,10 @@ bool LoopbackServer::send_generated(
         made += n;
         if (wait_for_pace(start, sent, rate))
             return false;
-        if (!send_chunk(gzip ? gzip->feed(plain, last) : plain))
+        const bool tail = last && !r.tail.isEmpty();
+        if (!send_chunk(gzip ? gzip->feed(plain, last && !tail) : plain))
+            return false;
+        if (tail && !send_chunk(gzip ? gzip->feed(r.tail, true) : r.tail))
             return false;
         if (last)
             return send_all("0\r\n\r\n", 5);
@@ -267,8 +272,8 @@ bool LoopbackServer::use_tls()
             { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
                 QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
                 key, QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"),
-                QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1") });
+                QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                QStringLiteral("subjectAltName=IP:127.0.0.1") });
         if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
             return false;
     }

@@ -15,6 +15,8 @@
 //   server.route("/trickle", {.body = "x", .bytes_per_second = 20, .endless = true});
 //   server.route("/bomb", {.body = QByteArray(1, ' '), .gzip = true,
 //                          .repeat_to = 2LL << 30});     // 2 GiB inflated, ~2 MB sent
+//   server.route("/list", {.body = "{},", .gzip = true, .repeat_to = 3 << 20,
+//                          .head = "[", .tail = "{}]"});  // a million {} in one list
 //   server.route("/huge", {.headers = {{"X-Big", QByteArray(200000, 'h')}}});
 //   server.redirect("/old", server.url("/list.m3u"));
 //   server.redirect("/evil", "file:///etc/passwd");
@@ -90,6 +92,10 @@ public:
         // end, or until this many bytes.
         bool endless = false;
         qint64 repeat_to = -1;
+        // Sent once before and after a body made with repeat_to ("[" and "]"
+        // around repeated "{},").
+        QByteArray head;
+        QByteArray tail;
     };
 
     using Handler = std::function<Response(const Request &)>;

@@ -1,0 +1,243 @@
+// Small downloads that inflate into millions of entries, beside the largest
+// real-sized input of the same kind: the peak memory each load takes above
+// the idle process, and how the load ended. Each case runs in a fresh child
+// process of its own, on the worker code the window runs for it.
+//
+//   xtream categories bomb: ~250 KB gzip inflating to 250 MB of [{},{},...]
+//   xtream 200k films:      200,000 films of a category answer (~60 MB)
+//   playlist bomb:          ~2 MB gzip inflating to just under 1 GiB of
+//                           "#EXTINF:,\nhttp:\n"
+//   playlist 200k:          200,000 channels of real shape (~35 MB)
+//   guide bomb:             a gzip guide of 12 million programmes (~2 GB of XML)
+//   guide 3m:               a gzip guide of 3 million programmes
+//
+// Figures (MB above the idle process; seconds from start to the end of the load):
+//   <case>_peak_mb, and <case>_s for the bombs
+
+#include "bench_common.h"
+#include "epg_index_thread.h"
+#include "guide_gen.h"
+#include "loopback_server.h"
+#include "playlist_fetch_thread.h"
+#include "xtream_catalog.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+constexpr double MB = 1024.0 * 1024.0;
+
+void reset_peak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// A load: serves or writes its input, then loads it; returns how it ended.
+using Case = std::function<QString(
+    LoopbackServer &server, const QTemporaryDir &dir, const std::function<void()> &loading)>;
+
+QString xtream_load(LoopbackServer &server, const std::function<void()> &loading,
+    const std::function<void(const net::HttpResponse &)> &read)
+{
+    xtream::AccountConnection account;
+    account.server = server.url("/").chopped(1);
+    account.username = QStringLiteral("u");
+    account.password = QStringLiteral("p");
+    loading();
+    try {
+        read(xtream::fetch_answer(xtream::prepare_request(account, "get_x"), nullptr));
+        return QStringLiteral("loaded");
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
+QString playlist_load(
+    LoopbackServer &server, const QTemporaryDir &dir, const std::function<void()> &loading)
+{
+    PlaylistFetchThread worker(server.url("/list.m3u"), QStringLiteral("Bench"),
+        PlaylistFetchThread::DEFAULT_TIMEOUT(), std::nullopt, std::nullopt, std::nullopt,
+        dir.filePath("playlist_cache/list.m3u"));
+    QString outcome = QStringLiteral("no report");
+    QObject::connect(
+        &worker, &PlaylistFetchThread::error, &worker,
+        [&](const QVariant &v) { outcome = v.toString(); }, Qt::DirectConnection);
+    QObject::connect(
+        &worker, &PlaylistFetchThread::resultReady, &worker,
+        [&](const QVariant &v) {
+            outcome = QStringLiteral("loaded %1 channels")
+                          .arg(v.value<PlaylistLoadResult>().playlist->channels.size());
+        },
+        Qt::DirectConnection);
+    loading();
+    worker.start();
+    worker.wait();
+    return outcome;
+}
+
+QString guide_load(const QTemporaryDir &dir, int days, const std::function<void()> &loading)
+{
+    const QString path = dir.filePath("guide.xml.gz");
+    guidegen::GuideSpec spec;
+    spec.channels = 500;
+    spec.days = days;
+    spec.per_day = 24;
+    spec.desc_chars = 20;
+    guidegen::GuideStats stats;
+    if (!guidegen::write_guide(path, spec, &stats))
+        return QStringLiteral("guide not written");
+    const std::atomic<bool> cancelled { false };
+    loading();
+    try {
+        const auto built = guide::build_guide_index(path, 0, cancelled);
+        return QStringLiteral("indexed: %1 keys, %2 programmes (%3 MB of XML)")
+            .arg(built ? qint64(built->index->size()) : 0)
+            .arg(stats.programmes)
+            .arg(stats.bytes / (1024 * 1024));
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
+const QByteArray FILM
+    = R"j({"num":1,"name":"A Film Of Some Length (2020)","stream_type":"movie",)j"
+      R"j("stream_id":123456,"stream_icon":"http://img.example.com/p/123456.jpg",)j"
+      R"j("rating":"6.5","rating_5based":3.2,"added":"1600000000","is_adult":"0",)j"
+      R"j("category_id":"12","container_extension":"mkv","custom_sid":"",)j"
+      R"j("direct_source":""})j";
+const QByteArray CHANNEL = "#EXTINF:-1 tvg-id=\"channel123.example\" tvg-name=\"Channel 123 HD\" "
+                           "tvg-logo=\"http://logo.example.com/123.png\" group-title=\"Group 12\","
+                           "Channel 123 HD\nhttp://stream.example.com:8080/live/user/pass/123.ts\n";
+
+const std::map<QString, Case> &cases()
+{
+    static const std::map<QString, Case> table {
+        { "xtream_categories_bomb",
+            [](LoopbackServer &server, const QTemporaryDir &, const std::function<void()> &go) {
+                server.route("/player_api.php",
+                    { .body = "{},",
+                        .content_type = "application/json",
+                        .gzip = true,
+                        .repeat_to = 250LL * 1000 * 1000,
+                        .head = "[",
+                        .tail = "{}]" });
+                return xtream_load(server, go, [](const net::HttpResponse &r) {
+                    const xtream::Json answer = xtream::decode_answer(r);
+                    xtream::check_refusal(answer);
+                    xtream::parse_categories(answer);
+                });
+            } },
+        { "xtream_200k_films",
+            [](LoopbackServer &server, const QTemporaryDir &, const std::function<void()> &go) {
+                server.route("/player_api.php",
+                    { .body = FILM + ",",
+                        .content_type = "application/json",
+                        .gzip = true,
+                        .repeat_to = 199999LL * (FILM.size() + 1),
+                        .head = "[",
+                        .tail = FILM + "]" });
+                const xtream::StreamAddressing addressing { QStringLiteral("http://x"), "u", "p",
+                    "ts" };
+                return xtream_load(server, go, [&](const net::HttpResponse &r) {
+                    const xtream::ItemList items
+                        = xtream::read_items_answer(r.body, r.url, "vod", addressing);
+                    const xtream::ItemList ordered = xtream::sort_items(items, "asc");
+                    if (ordered.size() != 200000)
+                        throw std::runtime_error("films lost");
+                });
+            } },
+        { "playlist_bomb",
+            [](LoopbackServer &server, const QTemporaryDir &dir, const std::function<void()> &go) {
+                server.route("/list.m3u",
+                    { .body = "#EXTINF:,\nhttp:\n",
+                        .gzip = true,
+                        .repeat_to = M3U_PLAYLIST_MAX_BYTES - 64,
+                        .head = "#EXTM3U\n" });
+                return playlist_load(server, dir, go);
+            } },
+        { "playlist_200k",
+            [](LoopbackServer &server, const QTemporaryDir &dir, const std::function<void()> &go) {
+                server.route("/list.m3u",
+                    { .body = CHANNEL,
+                        .gzip = true,
+                        .repeat_to = 200000LL * CHANNEL.size(),
+                        .head = "#EXTM3U\n" });
+                return playlist_load(server, dir, go);
+            } },
+        { "guide_bomb",
+            [](LoopbackServer &, const QTemporaryDir &dir, const std::function<void()> &go) {
+                return guide_load(dir, 1000, go); // 500 x 1000 x 24 = 12 million
+            } },
+        { "guide_3m",
+            [](LoopbackServer &, const QTemporaryDir &dir, const std::function<void()> &go) {
+                return guide_load(dir, 250, go); // 500 x 250 x 24 = 3 million
+            } },
+    };
+    return table;
+}
+
+// In the child: runs one case, prints "PEAK <bytes> <seconds>" and the outcome.
+int run_case(const QString &name)
+{
+    const auto it = cases().find(name);
+    if (it == cases().end())
+        return 2;
+    LoopbackServer server;
+    QTemporaryDir dir;
+    long idle_kib = 0;
+    QElapsedTimer clock;
+    const QString outcome = it->second(server, dir, [&] {
+        malloc_trim(0);
+        reset_peak();
+        idle_kib = bench::status_kib("VmRSS");
+        clock.start();
+    });
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    const long peak_kib = bench::status_kib("VmHWM");
+    std::printf("PEAK %ld %.2f\n", (peak_kib - idle_kib) * 1024, seconds);
+    std::printf("OUTCOME %s\n", qPrintable(outcome));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--case")
+        return run_case(QString::fromLocal8Bit(argv[2]));
+    for (const auto &[name, run] : cases()) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), { "--case", name });
+        child.waitForFinished(-1);
+        const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+        double peak = -1, seconds = -1;
+        QByteArray outcome = "child failed";
+        for (const QByteArray &line : lines) {
+            if (line.startsWith("PEAK ")) {
+                const QList<QByteArray> f = line.split(' ');
+                peak = f.value(1).toDouble();
+                seconds = f.value(2).toDouble();
+            } else if (line.startsWith("OUTCOME ")) {
+                outcome = line.mid(8);
+            }
+        }
+        std::printf("%s: %s\n", qPrintable(name), outcome.constData());
+        bench::figure(qPrintable(name + "_peak_mb"), peak / MB, "MB");
+        if (name.endsWith("_bomb"))
+            bench::figure(qPrintable(name + "_s"), seconds, "s");
+    }
+    return 0;
+}
