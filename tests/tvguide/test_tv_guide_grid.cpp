@@ -667,7 +667,9 @@ void TestTvGuideGrid::date_header_speaks_the_language()
 void TestTvGuideGrid::texts_keep_a_leading_byte_order_mark()
 {
     guide::ProgrammeList::Packer packer;
-    const std::string title = "\xEF\xBB\xBFTitle", desc = "\xEF\xBB\xBF" "Desc";
+    const std::string title = "\xEF\xBB\xBFTitle";
+    const std::string desc = "\xEF\xBB\xBF"
+                             "Desc";
     const std::string_view desc_view(desc);
     packer.add(100, 200, title, &desc_view);
     const auto list = packer.finish();
