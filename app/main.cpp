@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -39,6 +40,22 @@ namespace {
         + QStringLiteral("\n\n") + detail;
     QMessageBox::critical(nullptr, title, text);
     std::exit(1);
+}
+
+// A failure that escaped start-up or the event loop: said in a box and on
+// standard error, and the process ends with exit code 1 instead of an abort.
+int _report_unhandled_failure(int argc, char *argv[], const QString &detail)
+{
+    std::cerr << "Tarkel Player stopped: " << detail.toStdString() << std::endl;
+    try {
+        std::optional<QApplication> app;
+        if (!QApplication::instance())
+            app.emplace(argc, argv);
+        QMessageBox::critical(nullptr, QCoreApplication::translate("MainWindow", "Error"), detail);
+    } catch (...) {
+        // Standard error has it.
+    }
+    return 1;
 }
 
 int run(int argc, char *argv[], const platform::libmpv::LoadResult &mpv)
@@ -107,5 +124,11 @@ int main(int argc, char *argv[])
                                                                     std::cerr))
             return *code;
     }
-    return run(argc, argv, mpv);
+    try {
+        return run(argc, argv, mpv);
+    } catch (const std::exception &e) {
+        return _report_unhandled_failure(argc, argv, QString::fromUtf8(e.what()));
+    } catch (...) {
+        return _report_unhandled_failure(argc, argv, QStringLiteral("unknown error"));
+    }
 }

@@ -266,14 +266,14 @@ std::optional<double> parse_time(const char *value)
         if (i == n)
             return parse_guide_time(QStringView(wide, qsizetype(n)));
     }
-    return parse_guide_time(QString::fromUtf8(value, qsizetype(n)));
+    return parse_guide_time(textrules::from_utf8(std::string_view(value, n)));
 }
 
 // Encodings the parser reads itself; a guide in any other encoding it names
 // is decoded to UTF-8 on the way in, the way Qt decodes it.
 bool parser_reads_encoding(const QByteArray &name)
 {
-    for (const char *own : { "UTF-8", "UTF-16", "UTF-16LE", "UTF-16BE", "ISO-8859-1" })
+    for (const char *own : { "UTF-8", "UTF-16", "UTF-16LE", "UTF-16BE", "ISO-8859-1", "US-ASCII" })
         if (name.compare(own, Qt::CaseInsensitive) == 0)
             return true;
     return false;
@@ -447,8 +447,12 @@ public:
                 if (!first)
                     chunk = input.next();
                 last = chunk.isEmpty();
-                if (decoder)
-                    chunk = QString(decoder->decode(chunk)).toUtf8();
+                if (decoder) {
+                    std::optional<QByteArray> utf8 = decoded(*decoder, chunk);
+                    if (!utf8)
+                        return false;
+                    chunk = std::move(*utf8);
+                }
                 fed += chunk.size();
                 status = XML_Parse(parser_, chunk.constData(), int(chunk.size()), last);
                 first = false;
@@ -478,6 +482,27 @@ public:
                 throw std::runtime_error(
                     position("text or markup too long (over 16 MB in one piece)"));
         }
+    }
+
+    // The piece as UTF-8. Bytes the declared encoding does not allow are
+    // refused, as the parser refuses them in the encodings it reads itself:
+    // what comes before them is parsed first, so the message names their
+    // place. None when a cancel was seen meanwhile.
+    std::optional<QByteArray> decoded(QStringDecoder &decoder, const QByteArray &piece)
+    {
+        const QString text = decoder.decode(piece);
+        if (!decoder.hasError())
+            return text.toUtf8();
+        const qsizetype bad = text.indexOf(QChar::ReplacementCharacter);
+        const QByteArray before = text.left(std::max<qsizetype>(bad, 0)).toUtf8();
+        if (XML_Parse(parser_, before.constData(), int(before.size()), XML_FALSE) != XML_STATUS_OK
+            && stop_message_.empty() && !stopped_cancelled_)
+            throw std::runtime_error(position(parser_error(XML_GetErrorCode(parser_))));
+        if (stopped_cancelled_)
+            return std::nullopt;
+        if (!stop_message_.empty())
+            throw std::runtime_error(stop_message_);
+        throw std::runtime_error(position(XML_ErrorString(XML_ERROR_INVALID_TOKEN)));
     }
 
     // Takes over what a builder of the next stretch of the document read, as
@@ -524,18 +549,18 @@ public:
             }
             std::vector<ProgrammeEntry>().swap(ch.list);
             ProgrammeListPtr plist = packer.finish();
-            const QString cid_lower = QString::fromStdString(ch.cid).toLower();
+            const QString cid_lower = textrules::from_utf8(ch.cid).toLower();
             index->lists.insert(cid_lower, plist);
             const auto names_it = channel_names_.find(ch.cid);
             if (names_it != channel_names_.end() && !names_it->second.empty())
-                display->insert(cid_lower, QString::fromStdString(names_it->second.front()));
+                display->insert(cid_lower, textrules::from_utf8(names_it->second.front()));
             const auto logo_it = channel_logos_.find(ch.cid);
             if (logo_it != channel_logos_.end() && !logo_it->second.empty())
-                logos->insert(cid_lower, QString::fromStdString(logo_it->second));
+                logos->insert(cid_lower, textrules::from_utf8(logo_it->second));
             if (names_it != channel_names_.end())
                 for (const std::string &name : names_it->second)
                     index->lists.insert(
-                        textrules::strip(QString::fromStdString(name)).toLower(), plist);
+                        textrules::strip(textrules::from_utf8(name)).toLower(), plist);
         }
         programmes_.clear();
         programmes_.shrink_to_fit();

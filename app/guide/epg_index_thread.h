@@ -4,7 +4,8 @@
 //
 // The guide is read as a stream (expat fed in chunks; a gzip file is
 // inflated on the way, and a guide in an encoding expat does not read itself
-// is decoded to UTF-8 by Qt's decoder), keeping only what the element being
+// is decoded to UTF-8 by Qt's decoder; bytes its encoding does not allow are
+// refused either way), keeping only what the element being
 // read needs: memory follows the programmes kept, not the size of the document. No DTD
 // or external entity is ever fetched: a guide that declares an external
 // entity, or refers to one that cannot be resolved, is refused.

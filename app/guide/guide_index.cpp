@@ -239,22 +239,22 @@ QString ProgrammeList::title(qsizetype i) const
 {
     std::string title, desc;
     const ProgrammeTexts t = texts_of(i, title, desc);
-    return QString::fromUtf8(t.title.data(), qsizetype(t.title.size()));
+    return textrules::from_utf8(t.title);
 }
 
 QString ProgrammeList::desc(qsizetype i) const
 {
     std::string title, desc;
     const ProgrammeTexts t = texts_of(i, title, desc);
-    return t.has_desc ? QString::fromUtf8(t.desc.data(), qsizetype(t.desc.size())) : QString();
+    return t.has_desc ? textrules::from_utf8(t.desc) : QString();
 }
 
 GuideProgramme ProgrammeList::at(qsizetype i) const
 {
     std::string title, desc;
     const ProgrammeTexts t = texts_of(i, title, desc);
-    return { start(i), stop(i), QString::fromUtf8(t.title.data(), qsizetype(t.title.size())),
-        t.has_desc ? QString::fromUtf8(t.desc.data(), qsizetype(t.desc.size())) : QString() };
+    return { start(i), stop(i), textrules::from_utf8(t.title),
+        t.has_desc ? textrules::from_utf8(t.desc) : QString() };
 }
 
 size_t ProgrammeList::memory_bytes() const
@@ -510,10 +510,7 @@ std::runtime_error shape_error(const char *why)
 class IndexAssembler
 {
 public:
-    void begin_list(std::string_view key)
-    {
-        key_ = QString::fromUtf8(key.data(), qsizetype(key.size()));
-    }
+    void begin_list(std::string_view key) { key_ = textrules::from_utf8(key); }
     // desc is null for a record of three values.
     void add(double start, double stop, std::string_view title, const std::string_view *desc)
     {
@@ -593,11 +590,11 @@ public:
             } else if (member == "channel_names" || member == "channel_logos") {
                 auto map = std::make_shared<TextMap>();
                 object_of("a member is not an object", [&](std::string_view key) {
-                    const QString k = QString::fromUtf8(key.data(), qsizetype(key.size()));
+                    const QString k = textrules::from_utf8(key);
                     if (peek() != '"')
                         throw shape_error("a channel name or logo is not text");
                     const std::string_view value = string(scratch_value_);
-                    map->insert(k, QString::fromUtf8(value.data(), qsizetype(value.size())));
+                    map->insert(k, textrules::from_utf8(value));
                 });
                 (member == "channel_names" ? names : logos) = std::move(map);
             } else {

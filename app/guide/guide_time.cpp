@@ -4,8 +4,10 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace guide {
@@ -39,7 +41,23 @@ std::int64_t naive_seconds(int y, int mo, int d, int h, int mi, int s)
     return days_from_civil(y, unsigned(mo), unsigned(d)) * 86400 + h * 3600 + mi * 60 + s;
 }
 
-double mktime_local(int y, int mo, int d, int h, int mi, int s)
+// The local calendar time of an instant, counted like naive_seconds.
+std::optional<std::int64_t> local_naive(std::int64_t instant)
+{
+    const std::time_t t = std::time_t(instant);
+    std::tm tm {};
+#ifdef _WIN32
+    if (localtime_s(&tm, &t) != 0)
+        return std::nullopt;
+#else
+    if (!localtime_r(&t, &tm))
+        return std::nullopt;
+#endif
+    return naive_seconds(
+        tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+}
+
+double mktime_fallback(int y, int mo, int d, int h, int mi, int s)
 {
     std::tm tm {};
     tm.tm_year = y - 1900;
@@ -50,6 +68,47 @@ double mktime_local(int y, int mo, int d, int h, int mi, int s)
     tm.tm_sec = s;
     tm.tm_isdst = -1;
     return double(std::mktime(&tm));
+}
+
+// The instant a local calendar time names, from the zone's offsets alone.
+// mktime's answer for an hour that comes twice depends on what it was asked
+// before (in any thread), so one guide read twice, or read in parts, would
+// not give one answer. Here a time of the repeated hour at the end of
+// summer time is its first occurrence, and a time in the skipped hour is
+// read with the offset in force before the change.
+double mktime_local(int y, int mo, int d, int h, int mi, int s)
+{
+    const std::int64_t t = naive_seconds(y, mo, d, h, mi, s);
+    const std::optional<std::int64_t> lt = local_naive(t);
+    if (!lt)
+        return mktime_fallback(y, mo, d, h, mi, s);
+    // Try the offset found near t, then the other one in force within a day.
+    const std::int64_t a = *lt - t;
+    const std::int64_t u1 = t - a;
+    const std::optional<std::int64_t> t1 = local_naive(u1);
+    if (!t1)
+        return mktime_fallback(y, mo, d, h, mi, s);
+    std::int64_t b = 0;
+    if (*t1 == t) {
+        // A solution; an earlier one exists when the offset a day before differs.
+        const std::int64_t before = u1 - 86400;
+        const std::optional<std::int64_t> lb = local_naive(before);
+        if (!lb)
+            return double(u1);
+        b = *lb - before;
+        if (b == a)
+            return double(u1);
+    } else {
+        b = *t1 - u1;
+    }
+    const std::int64_t u2 = t - b;
+    const std::optional<std::int64_t> t2 = local_naive(u2);
+    if (t2 && *t2 == t)
+        return double(*t1 == t ? std::min(u1, u2) : u2);
+    if (*t1 == t)
+        return double(u1);
+    // Neither offset gives t: it lies in the skipped hour.
+    return double(std::max(u1, u2));
 }
 
 // Guides hold a few hundred distinct hours; the offset of an hour that has

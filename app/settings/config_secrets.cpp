@@ -3,6 +3,7 @@
 #include "config_keys.h"
 #include "config_stream_urls.h"
 #include "config_values.h"
+#include "debug.h"
 
 #include <QHash>
 
@@ -255,7 +256,16 @@ SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store)
         if (known && !known->isEmpty())
             url = to_std(secret->parts.with_password_segment(stream_path_segment(*known)));
     });
+    hold_passwords(doc);
     return in_clear;
+}
+
+void hold_passwords(Json &doc)
+{
+    for_each_secret_record(doc, [](const std::string &, Json &record, const QString &) {
+        if (const Json *pw = member(record, PASSWORD); pw && pw->is_string())
+            platform::hold_secret(to_qstring(pw->get_ref<const std::string &>()));
+    });
 }
 
 Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsInClear &in_file,

@@ -57,6 +57,10 @@ struct SecretsInClear
 // background). Returns the passwords the document holds in clear.
 SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store);
 
+// Makes every password of the document's account and proxy records one that
+// no diagnostic line shows (fill_secrets does it for what it read).
+void hold_passwords(Json &doc);
+
 // The document as the file gets it. A password is written as "" (an
 // address's password segment masked) once the store confirmed that it holds
 // it; until then it is handed to the store, and the file keeps what it held

@@ -641,6 +641,14 @@ void ConfigStore::mark_dirty(const std::string &key)
 
 void ConfigStore::update_value(const std::string &key, Json value, bool immediate)
 {
+    {
+        // A password given now (a new account or proxy) stays out of the
+        // log from the start; a document of the one key is walked.
+        Json one = Json::object();
+        one[key] = std::move(value);
+        hold_passwords(one);
+        value = std::move(one[key]);
+    }
     config_[key] = std::move(value);
     mark_dirty(key);
     if (immediate)

@@ -151,9 +151,9 @@ QList<guide::GuideProgramme> programmes_of_day(
             guide::GuideProgramme p;
             p.start = start;
             p.stop = stop;
-            p.title = QString::fromUtf8(t.title.data(), qsizetype(t.title.size()));
+            p.title = textrules::from_utf8(t.title);
             if (t.has_desc)
-                p.desc = QString::fromUtf8(t.desc.data(), qsizetype(t.desc.size()));
+                p.desc = textrules::from_utf8(t.desc);
             out.append(std::move(p));
         }
     });

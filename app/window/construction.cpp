@@ -118,10 +118,12 @@ void MainWindow::_build_resources()
     if (QFileInfo::exists(base_placeholder_path))
         base_placeholder_pixmap = QPixmap(base_placeholder_path);
 
-    // The one failure of the early phases that stops construction.
+    // Without it (a read-only settings folder) the window runs without
+    // downloaded logos, as it does when the folder exists but takes no file;
+    // the failing settings save tells the user what is wrong.
     icon_cache_dir = QDir(_config_store->config_dir()).filePath(QStringLiteral("icon_cache"));
     if (!platform::make_private_dir(icon_cache_dir))
-        throw platform::OSError(QStringLiteral("Cannot create folder: ") + icon_cache_dir);
+        debug_print("[CACHE] Cannot create folder:", icon_cache_dir);
     default_icon_path = get_resource_path(QStringLiteral("default.png"));
     default_icon.reset();
     if (QFileInfo::exists(default_icon_path))

@@ -2,11 +2,15 @@
 
 #include "text_rules.h"
 
+#include <QMutex>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace platform {
 
@@ -54,6 +58,80 @@ const std::vector<RedactRule> &redact_patterns()
     return rules;
 }
 
+// One expression for all held secrets, longest first so that a secret
+// inside a longer one does not leave the rest of the longer one in clear.
+struct HeldSecrets
+{
+    QStringList secrets;
+    QRegularExpression re;
+};
+
+std::atomic<std::shared_ptr<const HeldSecrets>> &held_secrets()
+{
+    static std::atomic<std::shared_ptr<const HeldSecrets>> held;
+    return held;
+}
+
+// A hexadecimal digit of a percent escape, in either case.
+QString hex_digit_pattern(int v)
+{
+    const QChar upper = QLatin1Char("0123456789ABCDEF"[v]);
+    if (v < 10)
+        return QString(upper);
+    return QLatin1Char('[') + upper + upper.toLower() + QLatin1Char(']');
+}
+
+// The secret as an address may carry it: each character as it is or as the
+// percent escapes of its UTF-8 bytes (once more escaped when the address
+// sits inside another one's query), a blank also as "+".
+QString secret_pattern(const QString &secret)
+{
+    QString out;
+    const QList<uint> code_points = secret.toUcs4();
+    for (const uint cp : code_points) {
+        const QString ch = QString::fromUcs4(reinterpret_cast<const char32_t *>(&cp), 1);
+        QString escaped;
+        for (const char byte : ch.toUtf8()) {
+            const auto b = uchar(byte);
+            escaped += QStringLiteral("%(?:25)?") + hex_digit_pattern(b >> 4)
+                + hex_digit_pattern(b & 0xF);
+        }
+        out += QStringLiteral("(?:") + QRegularExpression::escape(ch) + QLatin1Char('|') + escaped;
+        if (cp == ' ')
+            out += QStringLiteral("|\\+");
+        out += QLatin1Char(')');
+    }
+    return out;
+}
+
+} // namespace
+
+void hold_secret(const QString &secret)
+{
+    if (secret.isEmpty())
+        return;
+    static QMutex writers;
+    QMutexLocker lock(&writers);
+    const std::shared_ptr<const HeldSecrets> now = held_secrets().load();
+    if (now && now->secrets.contains(secret))
+        return;
+    auto next = std::make_shared<HeldSecrets>();
+    if (now)
+        next->secrets = now->secrets;
+    next->secrets.append(secret);
+    std::stable_sort(next->secrets.begin(), next->secrets.end(),
+        [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    QStringList alternatives;
+    alternatives.reserve(next->secrets.size());
+    for (const QString &s : std::as_const(next->secrets))
+        alternatives.append(secret_pattern(s));
+    next->re = QRegularExpression(alternatives.join(QLatin1Char('|')));
+    next->re.optimize();
+    held_secrets().store(std::move(next));
+}
+
+namespace {
+
 // The expressions match nothing in a text that is not valid UTF-16, so a
 // lone surrogate becomes U+FFFD first, as it would on output anyway.
 QString without_lone_surrogates(const QString &text)
@@ -80,9 +158,21 @@ QString redact(const QString &text)
     return out;
 }
 
+QString redact_for_log(const QString &text)
+{
+    // Held secrets first: the rules stop at a blank or a quote and would
+    // leave the rest of such a secret in clear.
+    const std::shared_ptr<const HeldSecrets> held = held_secrets().load();
+    if (!held)
+        return redact(text);
+    QString out = without_lone_surrogates(text);
+    out.replace(held->re, QStringLiteral("***"));
+    return redact(out);
+}
+
 QString redact_head(const QString &text, qsizetype n)
 {
-    return textrules::cut_codepoints(redact(text), n);
+    return textrules::cut_codepoints(redact_for_log(text), n);
 }
 
 QString debug_text(double v)
@@ -95,7 +185,7 @@ void debug_write(const QStringList &parts)
     QByteArray line("[DEBUG]");
     for (const QString &p : parts) {
         line += ' ';
-        line += redact(p).toUtf8();
+        line += redact_for_log(p).toUtf8();
     }
     line += '\n';
     // One fwrite per line keeps lines of different threads apart.

@@ -114,15 +114,17 @@ void send_delete(xcb_connection_t *c, xcb_window_t w)
 }
 
 // Opens the X connection the window is looked for on, then starts the
-// player in the test's environment.
-void connect_and_start(xcb_connection_t *&c, const xcb_screen_t *&screen, QProcess &player)
+// player (or a program that ends in it through exec) in the test's
+// environment.
+void connect_and_start(xcb_connection_t *&c, const xcb_screen_t *&screen, QProcess &player,
+    const QString &program = QStringLiteral(TARKEL_PLAYER_BIN), const QStringList &args = {})
 {
     int screen_no = 0;
     c = xcb_connect(nullptr, &screen_no);
     QVERIFY2(c && !xcb_connection_has_error(c), "no X display");
     screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
+    player.start(program, args);
     QVERIFY(player.waitForStarted());
 }
 
@@ -135,6 +137,7 @@ class TestPlayerBinary : public QObject
 private slots:
     void opens_maximised_and_closes_cleanly();
     void terminate_while_a_box_is_open();
+    void read_only_settings_folder();
 };
 
 void TestPlayerBinary::opens_maximised_and_closes_cleanly()
@@ -238,6 +241,52 @@ void TestPlayerBinary::terminate_while_a_box_is_open()
     QFile settings(QDir(home.configDir()).filePath("config.json"));
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QVERIFY(settings.readAll().contains("\"theme\": \"light\""));
+    xcb_disconnect(c);
+}
+
+// A settings folder that refuses every write (a read-only mount of its own,
+// which also holds for root) and holds no cache folder yet: the program
+// starts, says in a box that it cannot save its settings there, and ends
+// normally.
+void TestPlayerBinary::read_only_settings_folder()
+{
+    if (QProcess::execute("unshare", { "--map-root-user", "--mount", "true" }) != 0)
+        QSKIP("no mount namespace here to make a read-only folder");
+    TempHome home;
+    QVERIFY(home.isValid());
+    const QString cfg = home.configDir();
+    QVERIFY(QDir().mkpath(cfg));
+
+    xcb_connection_t *c = nullptr;
+    const xcb_screen_t *screen = nullptr;
+    QProcess player;
+    // unshare and sh hand the process on with exec: its id is the player's.
+    connect_and_start(c, screen, player, "unshare",
+        { "--map-root-user", "--mount", "sh", "-c",
+            R"(mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && exec "$2")", "sh", cfg,
+            QStringLiteral(TARKEL_PLAYER_BIN) });
+    if (QTest::currentTestFailed())
+        return;
+
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<Found> box;
+    while (!box && clock.elapsed() < 60000 && player.state() == QProcess::Running) {
+        box = find_window(
+            c, screen->root, screen->root, player.processId(), 0, "Config Save Failed");
+        if (!box)
+            QTest::qWait(100);
+    }
+    QVERIFY2(box, player.readAllStandardError().constData());
+    // The folder really refused: the logo cache was never made.
+    QVERIFY(!QFileInfo::exists(QDir(cfg).filePath("icon_cache")));
+
+    QCOMPARE(::kill(pid_t(player.processId()), SIGTERM), 0);
+    QVERIFY(player.waitForFinished(30000));
+    const QByteArray err = player.readAllStandardError();
+    QCOMPARE(player.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(player.exitCode() == 0, err.constData());
+    QVERIFY2(!err.contains("terminate called"), err.constData());
     xcb_disconnect(c);
 }
 

@@ -130,8 +130,7 @@ private slots:
         QTest::newRow("KOI8-R") << in("KOI8-R", "\xEE\xCF\xD7\xCF\xD3\xD4\xC9")
                                 << "\u041d\u043e\u0432\u043e\u0441\u0442\u0438";
         QTest::newRow("Shift_JIS") << in("Shift_JIS", "\x93\x8C\x8B\x9E") << "\u6771\u4eac";
-        QTest::newRow("US-ASCII keeps a stray byte as a replacement")
-            << in("US-ASCII", "a\xE9") << "a\uFFFD";
+        QTest::newRow("US-ASCII refuses a byte above 127") << in("US-ASCII", "a\xE9") << "error";
         QByteArray utf16 = "\xFF\xFE";
         const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><tv>")
             + QString::fromUtf8(programme("<title>X\u00e9</title>")) + QStringLiteral("</tv>");

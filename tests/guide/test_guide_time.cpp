@@ -92,14 +92,18 @@ private slots:
 
     void local_times_inside_a_clock_change()
     {
-        // The hour that does not exist and the hour that comes twice are
-        // resolved as the system resolves them: an instant within that hour.
-        const auto gap = guide::parse_guide_time(u"20240331023000");
-        QVERIFY(gap);
-        QVERIFY(*gap >= utc(2024, 3, 31, 0, 30) && *gap <= utc(2024, 3, 31, 1, 30));
-        const auto twice = guide::parse_guide_time(u"20241027023000");
-        QVERIFY(twice);
-        QVERIFY(*twice == utc(2024, 10, 27, 0, 30) || *twice == utc(2024, 10, 27, 1, 30));
+        // The hour that does not exist is read with the offset before the
+        // change, the hour that comes twice as its first occurrence; the
+        // same whatever was read before it (a summer and a winter time).
+        for (const char16_t *before : { u"20240715120000", u"20241215120000" }) {
+            QVERIFY(guide::parse_guide_time(QStringView(before)));
+            QCOMPARE(
+                guide::parse_guide_time(u"20240331023000").value_or(-1), utc(2024, 3, 31, 1, 30));
+            QCOMPARE(
+                guide::parse_guide_time(u"20241027023000").value_or(-1), utc(2024, 10, 27, 0, 30));
+            QCOMPARE(guide::parse_guide_time(u"20241027025959").value_or(-1),
+                utc(2024, 10, 27, 0, 59, 59));
+        }
     }
 
     void history_cut_off_counts_calendar_days()

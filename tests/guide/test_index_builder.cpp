@@ -85,6 +85,13 @@ WorkerRun run_worker(const QString &path, const QString &key, bool cancel_first 
     return run;
 }
 
+// The guide read in one piece, or in two parts at once whatever its size.
+std::optional<guide::BuiltIndex> read_whole_or_parts(const QString &path, bool parts)
+{
+    std::atomic<bool> cancelled { false };
+    return guide::build_guide_index(path, 0, cancelled, { parts ? 2 : 1, parts ? 1 : 0 });
+}
+
 } // namespace
 
 class TestIndexBuilder : public QObject
@@ -428,6 +435,110 @@ private slots:
         }
         QVERIFY(!whole_error.isEmpty());
         QCOMPARE(parts_error, whole_error);
+    }
+
+    // Three readings a looser reader gets wrong, each read whole and in
+    // parts (two threads, split from the first byte): the same result.
+    void byte_order_mark_is_not_white_space()
+    {
+        // "\ufeffb" is a channel of its own: it neither loses the mark nor
+        // takes the key of "b".
+        const QString bom = QStringLiteral("\ufeff");
+        const QString path
+            = write((QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n"
+                                    "<channel id=\"b\"><display-name>Bee</display-name>"
+                                    "<icon src=\"http://l/b\"/></channel>\n")
+                + "<channel id=\"" + bom + "b\"><display-name>" + bom
+                + "Bee2</display-name><icon src=\"" + bom + "http://l/fb\"/></channel>\n"
+                + programme("b", 1, 2, "<title>B show</title>")
+                + programme(bom + "b", 1, 2,
+                    "<title>" + bom + "F show</title><desc>" + bom + "F desc</desc>")
+                + programme("z", 1, 2, "<title>Z</title>") + "</tv>\n")
+                        .toUtf8());
+        for (const bool parts : { false, true }) {
+            const auto built = read_whole_or_parts(path, parts);
+            QVERIFY(built);
+            const QString cache = dir_.filePath(QStringLiteral("bom%1.index.json").arg(parts));
+            guide::write_index_cache_file(
+                cache, *built->index, *built->channel_names, *built->channel_logos);
+            const guide::IndexCacheContent read = guide::read_index_cache_file(cache);
+            const auto check = [&](const GuideIndex &index, const guide::TextMap &names,
+                                   const guide::TextMap &logos) {
+                QCOMPARE(
+                    index.lists.keys(), QStringList({ "b", "bee", bom + "b", bom + "bee2", "z" }));
+                QCOMPARE(titles(index, "b"), QStringList { "B show" });
+                const auto marked = programmes(index, bom + "b");
+                QCOMPARE(marked.size(), size_t(1));
+                QCOMPARE(marked[0].title, bom + "F show");
+                QCOMPARE(marked[0].desc, bom + "F desc");
+                QCOMPARE(titles(index, bom + "bee2"), QStringList { bom + "F show" });
+                QCOMPARE(names.find(bom + "b") ? *names.find(bom + "b") : QString(), bom + "Bee2");
+                QCOMPARE(names.find("b") ? *names.find("b") : QString(), QStringLiteral("Bee"));
+                QCOMPARE(logos.find(bom + "b") ? *logos.find(bom + "b") : QString(),
+                    bom + "http://l/fb");
+            };
+            check(*built->index, *built->channel_names, *built->channel_logos);
+            if (QTest::currentTestFailed())
+                return;
+            check(*read.index, *read.channel_names, *read.channel_logos);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    void repeated_hour_reads_the_same_in_parts()
+    {
+        // 02:30 comes twice in Berlin on 25 October 2026: its first
+        // occurrence (summer time) is taken, whatever local times were read
+        // before it and on whichever thread. The first programme is long, so
+        // the second part starts with the repeated hour.
+        QCOMPARE(qgetenv("TZ"), QByteArray("Europe/Berlin"));
+        const QString padding(4000, QLatin1Char('x'));
+        const QString path = write(
+            ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n"
+             "<programme start=\"20261026120000\" stop=\"20261026130000\" channel=\"a\"><title>"
+                + padding
+                + "</title></programme>\n"
+                  "<programme start=\"20261025023000\" stop=\"20261025040000\" channel=\"b\">"
+                  "<title>twice</title></programme>\n"
+                  "<programme start=\"20261026140000\" stop=\"20261026150000\" channel=\"a\">"
+                  "<title>later</title></programme>\n</tv>\n")
+                .toUtf8());
+        const double first
+            = double(QDateTime(QDate(2026, 10, 25), QTime(0, 30), Qt::UTC).toSecsSinceEpoch());
+        for (int run = 0; run < 5; ++run)
+            for (const bool parts : { false, true }) {
+                const auto built = read_whole_or_parts(path, parts);
+                QVERIFY(built);
+                const auto twice = programmes(*built->index, "b");
+                QCOMPARE(twice.size(), size_t(1));
+                QCOMPARE(twice[0].start, first);
+                QCOMPARE(twice[0].stop, first + 2.5 * 3600);
+            }
+    }
+
+    void ascii_document_with_a_byte_above_127_is_refused()
+    {
+        const QByteArray body = "<programme start=\"" + QByteArray(T0_TEXT) + "\" stop=\""
+            + at(1).toLatin1() + "\" channel=\"c\"><title>caf\xE9</title></programme>\n";
+        for (const QByteArray &encoding : { QByteArray("US-ASCII"), QByteArray("ascii") }) {
+            const QString path = write("<?xml version=\"1.0\" encoding=\"" + encoding
+                + "\"?>\n<tv>\n" + programme("c", 2, 3, "<title>fine</title>").toLatin1() + body
+                + programme("d", 2, 3, "<title>after</title>").toLatin1()
+                + programme("d", 3, 4, "<title>after</title>").toLatin1() + "</tv>\n");
+            QStringList failures;
+            for (const bool parts : { false, true }) {
+                try {
+                    read_whole_or_parts(path, parts);
+                    failures << QStringLiteral("read");
+                } catch (const std::exception &e) {
+                    failures << QString::fromUtf8(e.what());
+                }
+            }
+            QVERIFY2(failures[0].startsWith("not well-formed (invalid token): line 4"),
+                qPrintable(failures[0]));
+            QCOMPARE(failures[1], failures[0]);
+        }
     }
 
     void cache_file_format()

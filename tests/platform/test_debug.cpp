@@ -26,6 +26,9 @@ private slots:
     void cut_lines_are_masked_first();
     void stream_id_data();
     void stream_id();
+    // Last: what it holds stays held for the rest of the process.
+    void held_secrets_in_any_form_data();
+    void held_secrets_in_any_form();
 };
 
 void TestDebug::switch_values_data()
@@ -213,6 +216,53 @@ void TestDebug::stream_id()
     QFETCH(QString, url);
     QFETCH(QString, id);
     QCOMPARE(stream_id_from_url(url), id);
+}
+
+void TestDebug::held_secrets_in_any_form_data()
+{
+    // An account password with a blank and "&", a proxy password with "/"
+    // (escapes of letters in either case) and a character outside ASCII.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("stream address as typed") << "[PLAY] http://h:8080/live/alice/p@ss w&rd/202.ts"
+                                             << "[PLAY] http://h:8080/live/***/***/202.ts";
+    QTest::newRow("stream address encoded") << "[PLAY] http://h/movie/alice/p%40ss%20w%26rd/7.mp4"
+                                            << "[PLAY] http://h/movie/***/***/7.mp4";
+    QTest::newRow("playlist address, no kind word") << "[M3U] http://h/alice/p@ss w&rd/202.ts"
+                                                    << "[M3U] http://h/alice/***/202.ts";
+    QTest::newRow("playlist address encoded") << "[M3U] http://h/alice/p%40ss%20w%26rd/202.ts"
+                                              << "[M3U] http://h/alice/***/202.ts";
+    QTest::newRow("access_token, blank as +")
+        << "[M3U] http://h/hls/1.m3u8?access_token=p%40ss+w%26rd&q=1"
+        << "[M3U] http://h/hls/1.m3u8?access_token=***&q=1";
+    QTest::newRow("part encoded, lower-case escapes")
+        << "[M3U] http://h/bob/Pr0xy%2fK%c3%a9%3ay/1.ts"
+        << "[M3U] http://h/bob/***/1.ts";
+    QTest::newRow("proxy user-info with a slash")
+        << "[NET] socks5://bob:Pr0xy/K\u00e9:y@gw:1080 refused"
+        << "[NET] socks5://***@gw:1080 refused";
+    QTest::newRow("inside another address's query")
+        << "[CAST] http://relay/?u=http%3A%2F%2Fh%2Falice%2Fp%2540ss%2520w%2526rd%2F1.ts"
+        << "[CAST] http://relay/?u=http%3A%2F%2Fh%2Falice%2F***%2F1.ts";
+    QTest::newRow("in words") << "[X] tried p@ss w&rd twice"
+                              << "[X] tried *** twice";
+    QTest::newRow("part of a password stays") << "[X] p@ss and w&rd"
+                                              << "[X] p@ss and w&rd";
+}
+
+void TestDebug::held_secrets_in_any_form()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    platform::hold_secret(QStringLiteral("p@ss w&rd"));
+    platform::hold_secret(QStringLiteral("Pr0xy/K\u00e9:y"));
+    platform::hold_secret(QString());
+    DEBUG = true;
+    StdoutCapture out;
+    debug_print(line);
+    QCOMPARE(QString::fromUtf8(out.take()), "[DEBUG] " + shown + "\n");
+    // A shortened line is masked before it is cut.
+    QCOMPARE(platform::redact_head(line, 1000), shown);
 }
 
 QTEST_GUILESS_MAIN(TestDebug)

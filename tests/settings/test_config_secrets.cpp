@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 
 using settings::CachedCredentialStore;
 using settings::ConfigStore;
@@ -548,6 +549,52 @@ private slots:
         cache.store("c", "3");
         QCOMPARE(creds_->calls(), 3);
         QTRY_COMPARE(answered.count(), 3);
+    }
+
+    // Last: passwords stay held for the rest of the process. Every password
+    // the settings hold, read from the file, given back by the store or
+    // given now, is masked in log lines however an address spells it.
+    void held_passwords_stay_out_of_log_lines()
+    {
+        const QString stored_name = settings::account_secret_name("http://s:8080", "u3", "n3");
+        QVERIFY(creds_->write_secret(stored_name, "Store pw/3").ok());
+        const Json doc { { "xtreamAccounts",
+                             Json::array({ { { "name", "n1" }, { "server", "http://s:8080" },
+                                               { "username", "u1" }, { "password", "Acc pw&1" } },
+                                 { { "name", "n3" }, { "server", "http://s:8080" },
+                                     { "username", "u3" }, { "password", "" } } }) },
+            { "proxySettings",
+                { { "host", "px" }, { "port", 3128 }, { "username", "pu" },
+                    { "password", "Prx:pw@2" } } } };
+        write_all(path(), QByteArray::fromStdString(doc.dump()));
+        auto s = make_store();
+        const auto logged = [](const QString &line) {
+            StdoutCapture out;
+            platform::debug_print(line);
+            return QString::fromUtf8(out.take());
+        };
+        const auto masked = [&](const QString &password) {
+            const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(password));
+            for (const QString &line :
+                { "[M3U] http://h/u/" + password + "/1.ts", "[M3U] http://h/u/" + encoded + "/1.ts",
+                    "[M3U] http://h/1.m3u8?access_token=" + encoded }) {
+                const QString out = logged(line);
+                if (out.contains(password) || out.contains(encoded))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(masked("Acc pw&1"));
+        QVERIFY(masked("Prx:pw@2"));
+        QTRY_VERIFY(masked("Store pw/3"));
+        Json accounts = s->get_list("xtreamAccounts");
+        accounts.push_back({ { "name", "n4" }, { "server", "http://s:8080" }, { "username", "u4" },
+            { "password", "Typed pw 4" } });
+        s->update_value("xtreamAccounts", accounts);
+        QVERIFY(masked("Typed pw 4"));
+        // The line keeps what is not a password.
+        QCOMPARE(logged("[M3U] http://h/u/Acc%20pw%261/1.ts"),
+            QStringLiteral("[DEBUG] [M3U] http://h/u/***/1.ts\n"));
     }
 };
 

@@ -48,6 +48,7 @@ private slots:
     void reopening_on_a_new_day_reloads();
     void date_header_speaks_the_language_data();
     void date_header_speaks_the_language();
+    void texts_keep_a_leading_byte_order_mark();
 };
 
 namespace {
@@ -659,6 +660,23 @@ void TestTvGuideGrid::date_header_speaks_the_language()
     w.next_btn->click();
     QCOMPARE(w.date_label->text(), tomorrow);
     translations::load_translation(qApp, QStringLiteral("en"));
+}
+
+// U+FEFF is not white space: a title or description that starts with it
+// is shown with it.
+void TestTvGuideGrid::texts_keep_a_leading_byte_order_mark()
+{
+    guide::ProgrammeList::Packer packer;
+    const std::string title = "\xEF\xBB\xBFTitle";
+    const std::string desc = "\xEF\xBB\xBF"
+                             "Desc";
+    const std::string_view desc_view(desc);
+    packer.add(100, 200, title, &desc_view);
+    const auto list = packer.finish();
+    const QList<guide::GuideProgramme> day = tvguide::programmes_of_day(*list, 0, 1000);
+    QCOMPARE(day.size(), 1);
+    QCOMPARE(day[0].title, QStringLiteral("\ufeffTitle"));
+    QCOMPARE(day[0].desc, QStringLiteral("\ufeffDesc"));
 }
 
 QTEST_MAIN(TestTvGuideGrid)
