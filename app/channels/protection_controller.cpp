@@ -114,8 +114,7 @@ bool ProtectionController::remove_category_protection(const QString &category_na
     QStringList names = protected_categories();
     if (names.removeOne(category_name))
         store_protected(names);
-    if (hooks_.refresh_category_view)
-        hooks_.refresh_category_view();
+    refresh_category_view();
     return true;
 }
 

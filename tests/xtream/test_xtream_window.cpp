@@ -11,6 +11,7 @@
 
 #include "fake_xtream.h"
 #include "loopback_server.h"
+#include "menu_clicks.h"
 #include "sources_controller.h"
 #include "temp_home.h"
 #include "xtream_fixtures.h"
@@ -120,6 +121,40 @@ private slots:
         fake_.reset();
         server_.reset();
         home_.reset();
+    }
+
+    // File › Config › Import Config leaves the open account's rows in view,
+    // with what the imported settings star.
+    void import_keeps_the_account_in_view()
+    {
+        const QString path = home_->filePath("import.json");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"xtreamFavoriteCategories": [{"name": "Kids", "kind": "live"}]})");
+        file.close();
+        prompts_.open_answer = path;
+        const QString done = "information|Import Config|Configuration imported successfully.";
+
+        MainWindow w;
+        w.show();
+        w._xtream_controller->load_account("Acc", "joe", "s3cret", fake_->server_url());
+        QCOMPARE(texts(w.sidebar), ROOT);
+        QVERIFY(menuclicks::choose_in_bar(w, "File", { "Config", "Import Config" }));
+        QTRY_COMPARE(prompts_.boxes, QStringList { done });
+        QCOMPARE(texts(w.sidebar), ROOT);
+        QCOMPARE(w._sources->header()->_playlist_full_name, QStringLiteral("Acc"));
+
+        click(w, "LIVE TV");
+        QTRY_COMPARE(w._channel_list->state().xtream_level, QStringLiteral("category_list"));
+        QCOMPARE(texts(w.sidebar).first(), STAR + "Kids");
+        // A section's categories are drawn again with what the next import stars.
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{}");
+        file.close();
+        QVERIFY(menuclicks::choose_in_bar(w, "File", { "Config", "Import Config" }));
+        QTRY_COMPARE(prompts_.boxes.size(), 2);
+        QTRY_COMPARE(texts(w.sidebar).first(), QStringLiteral("News"));
+        QCOMPARE(texts(w.sidebar).size(), 5);
     }
 
     void startup_root_section_and_category_in_steps()
