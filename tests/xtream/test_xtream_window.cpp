@@ -254,13 +254,12 @@ private slots:
                                          "<body><h1>Suspended</h1></body></html>")
                                   << false
                                   << "\nThe server did not answer with data: Account suspended";
-        QTest::newRow("html 502") << 502 << QByteArray("<html>x</html>") << false
-                                  << "\nThe server did not answer with data: x";
+        QTest::newRow("html 500") << 500 << QByteArray("<html>Internal error</html>") << false
+                                  << "\n500 Server Error: Internal Server Error for url: ";
         QTest::newRow("html 403") << 403
                                   << QByteArray("<html><head><title>Account suspended</title>"
                                                 "</head><body>Call us</body></html>")
-                                  << false
-                                  << "\nThe server did not answer with data: Account suspended";
+                                  << false << QString::fromUtf8(" \u2014 Account suspended");
         QTest::newRow("text 403") << 403 << QByteArray("Forbidden") << false
                                   << "403 Client Error: Forbidden";
         QTest::newRow("truncated") << 200 << TRUNCATED << false << "JSON";
