@@ -167,6 +167,12 @@ bool _MacMenuRoleGuard::eventFilter(QObject *obj, QEvent *event)
     return false;
 }
 
+void set_status_text(QLabel *label, const QString &text, const QString &full)
+{
+    label->setText(text);
+    label->setToolTip(full.isEmpty() ? text : full);
+}
+
 QIcon tint_icon(const QIcon &icon, const QString &color, const QSize &size)
 {
     if (icon.isNull())
