@@ -87,8 +87,7 @@ void UserListsController::add_to_favorites(const QString &url, const std::option
         return;
     }
     const Json entry = resolved_favorite(url, name.value_or(QString()), category, logo,
-        hooks_.find_channel ? hooks_.find_channel(url) : std::nullopt,
-        hooks_.default_icon_path ? hooks_.default_icon_path() : QString());
+        hooks_.find_channel ? hooks_.find_channel(url) : std::nullopt);
     const QString resolved = settings::get_text(entry, "name");
     debug_print(QStringLiteral("resolved favorite name=") + textrules::quoted(resolved)
         + QStringLiteral(" category=") + textrules::quoted(settings::get_text(entry, "category"))

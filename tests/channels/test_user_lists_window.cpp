@@ -411,7 +411,8 @@ private slots:
         QCOMPARE(settings::get_text(w->_channel_list->state().user_lists.favorites[1], "name"),
             QString("http://elsewhere/x.ts"));
         QCOMPARE(settings::get_text(w->_channel_list->state().user_lists.favorites[1], "logo"),
-            w->default_icon_path);
+            QString());
+        QVERIFY(!w->sidebar->item(1)->icon().isNull()); // the default logo, from this copy
         QCOMPARE(texts(w->sidebar), (QStringList { "Daily (News)", "http://elsewhere/x.ts" }));
         QCOMPARE(w->sidebar->item(0)->data(ROLE_RAW_NAME), QVariant("Daily"));
 
