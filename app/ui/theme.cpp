@@ -136,6 +136,9 @@ QString application_stylesheet(const QString &theme)
     rule("QPushButton:hover", QStringLiteral("border-color: %1;").arg(p.accent));
     rule("QLineEdit", "padding: 6px 10px;");
     rule("QListWidget::item", "padding: 6px;");
+    // Nothing in the lists is edited in place: the focused row is told by
+    // its selection, not by a frame around its text like an editor's.
+    rule("QAbstractItemView", "outline: 0;");
     rule("QListWidget::item:selected",
         QStringLiteral("background: %1; color: %2; border-radius: %3; border: 1px solid %4;")
             .arg(tint_33, p.text, radius, tint_66));
@@ -167,6 +170,9 @@ QString application_stylesheet(const QString &theme)
         QStringLiteral("background: %1; border: 1px solid %2;").arg(stop_soft, stop_ring));
     rule("#reloadPlaylistButton[busy=\"true\"]:hover",
         QStringLiteral("background: %1; border: 1px solid %2;").arg(stop_ring, stop_edge));
+    // The system's standard button icons are drawn for a light ground and
+    // vanish on the dark one; the words say it all in both themes.
+    rule("QDialogButtonBox", "dialogbuttonbox-buttons-have-icons: 0;");
     rule("QMenu::item:disabled, QPushButton:disabled, QAction:disabled",
         QStringLiteral("color: %1; background: transparent;").arg(p.subtext));
     // Fusion draws indicator frames from the window colour, which vanishes on
