@@ -136,9 +136,6 @@ QString application_stylesheet(const QString &theme)
     rule("QPushButton:hover", QStringLiteral("border-color: %1;").arg(p.accent));
     rule("QLineEdit", "padding: 6px 10px;");
     rule("QListWidget::item", "padding: 6px;");
-    // Nothing in the lists is edited in place: the focused row is told by
-    // its selection, not by a frame around its text like an editor's.
-    rule("QAbstractItemView", "outline: 0;");
     rule("QListWidget::item:selected",
         QStringLiteral("background: %1; color: %2; border-radius: %3; border: 1px solid %4;")
             .arg(tint_33, p.text, radius, tint_66));
