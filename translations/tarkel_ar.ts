@@ -1221,7 +1221,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Release:</source>
-        <translation>الإصدار:</translation>
+        <translation>تاريخ الإصدار:</translation>
     </message>
     <message>
         <source>Rating:</source>
@@ -2839,7 +2839,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Layout</source>
-        <translation>التخطيط</translation>
+        <translation>توزيع القنوات</translation>
     </message>
     <message>
         <source>Audio Channels</source>

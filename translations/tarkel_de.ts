@@ -1233,7 +1233,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation>Erweiterung:</translation>
+        <translation>Dateiendung:</translation>
     </message>
     <message>
         <source>Cast:</source>

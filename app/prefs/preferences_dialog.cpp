@@ -380,6 +380,8 @@ QWidget *PreferencesDialog::_build_network_page(const PrefsInitial &initial)
 
     saved_proxy_combo = new QComboBox;
     saved_proxy_combo->setMinimumWidth(SAVED_PROXY_COMBO_MIN_WIDTH);
+    // As wide as its longest entry: the prompt reads longer in some languages.
+    saved_proxy_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(saved_proxy_combo, &QComboBox::currentIndexChanged, this,
         &PreferencesDialog::_on_saved_proxy_selected);
     saved_proxy_save_btn = new QPushButton(tr("Save"));
