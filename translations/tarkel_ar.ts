@@ -1225,7 +1225,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Release:</source>
-        <translation>الإصدار:</translation>
+        <translation>تاريخ الإصدار:</translation>
     </message>
     <message>
         <source>Rating:</source>
@@ -2851,7 +2851,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Layout</source>
-        <translation>التخطيط</translation>
+        <translation>توزيع القنوات</translation>
     </message>
     <message>
         <source>Audio Channels</source>

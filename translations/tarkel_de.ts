@@ -1237,7 +1237,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation>Erweiterung:</translation>
+        <translation>Dateiendung:</translation>
     </message>
     <message>
         <source>Cast:</source>

@@ -2851,7 +2851,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Layout</source>
-        <translation>Раскладка</translation>
+        <translation>Схема каналов</translation>
     </message>
     <message>
         <source>Audio Channels</source>

@@ -46,11 +46,21 @@ QLineEdit *pin_field(const QString &placeholder)
     return field;
 }
 
+// Hidden until it has something to say: an empty line would only leave a
+// gap under the buttons.
 QLabel *error_line()
 {
     auto *label = new QLabel;
     label->setStyleSheet(QStringLiteral("color: red;"));
+    label->setWordWrap(true);
+    label->hide();
     return label;
+}
+
+void show_error(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->show();
 }
 
 } // namespace
@@ -130,13 +140,13 @@ void SetPinDialog::_validate()
     const QString pin = pin_input->text();
     const QString error = new_pin_error(pin, confirm_input->text());
     if (!error.isEmpty()) {
-        error_label->setText(error);
+        show_error(error_label, error);
         return;
     }
     const QString hashed = hash_pin(pin);
     if (hashed.isEmpty()) {
         // Never store the PIN as typed: without a hash nothing is stored.
-        error_label->setText(tr("The PIN could not be stored."));
+        show_error(error_label, tr("The PIN could not be stored."));
         return;
     }
     store_(hashed);
@@ -178,7 +188,7 @@ void VerifyPinDialog::_check()
         accept();
         return;
     }
-    error_label->setText(tr("Incorrect PIN"));
+    show_error(error_label, tr("Incorrect PIN"));
     pin_input->clear();
     pin_input->setFocus();
 }

@@ -92,18 +92,20 @@ bool ProtectionController::add_category_protection(const QString &category_name)
             QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return false;
+        // The PIN just typed twice is the user's answer already: asking for it
+        // a third time would only repeat the question.
         if (!prompt_set_pin())
             return false;
-    }
-    if (!verify_pin(QCoreApplication::translate("MainWindow", "Enter PIN to add protection")))
+    } else if (!verify_pin(
+                   QCoreApplication::translate("MainWindow", "Enter PIN to add protection"))) {
         return false;
+    }
     QStringList names = protected_categories();
     if (!names.contains(category_name)) {
         names.append(category_name);
         store_protected(names);
     }
-    if (hooks_.refresh_category_view)
-        hooks_.refresh_category_view();
+    refresh_category_view();
     return true;
 }
 
@@ -114,8 +116,7 @@ bool ProtectionController::remove_category_protection(const QString &category_na
     QStringList names = protected_categories();
     if (names.removeOne(category_name))
         store_protected(names);
-    if (hooks_.refresh_category_view)
-        hooks_.refresh_category_view();
+    refresh_category_view();
     return true;
 }
 

@@ -57,6 +57,13 @@ public:
 
     ParentalGate &gate() { return gate_; }
 
+    // The category list on show, drawn again from the settings of now.
+    void refresh_category_view()
+    {
+        if (hooks_.refresh_category_view)
+            hooks_.refresh_category_view();
+    }
+
 private:
     void store_pin(const QString &hashed);
     void store_protected(const QStringList &names);

@@ -7,7 +7,6 @@
 #include "xtream_catalog.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <string_view>
 #include <unordered_set>
@@ -118,7 +117,7 @@ Json favorites_without(const Json &favorites, const QString &url)
 }
 
 Json resolved_favorite(const QString &url, const QString &name, const QString &category,
-    const QString &logo, const std::optional<Channel> &channel, const QString &default_icon_path)
+    const QString &logo, const std::optional<Channel> &channel)
 {
     QString n = name;
     if (n.isEmpty() && channel)
@@ -131,8 +130,8 @@ Json resolved_favorite(const QString &url, const QString &name, const QString &c
     QString l = logo;
     if (l.isEmpty() && channel)
         l = channel->logo().value_or(QString());
-    if (l.isEmpty() && !default_icon_path.isEmpty() && QFileInfo::exists(default_icon_path))
-        l = default_icon_path;
+    // No logo stays "": the row shows the program's own default logo, whose
+    // path belongs to this copy of the program, not to the settings.
     return Json { { "url", settings::to_std(url) }, { "name", settings::to_std(n) },
         { "category", settings::to_std(c) }, { "logo", settings::to_std(l) } };
 }

@@ -37,10 +37,10 @@ Json load_favorites(const Json &stored);
 bool is_favorite(const Json &favorites, const QString &url);
 Json favorites_without(const Json &favorites, const QString &url);
 // The entry that adding stores: each value given wins, then the loaded
-// channel's, then the fallbacks (the address as name; the default icon file,
-// when it exists, as logo).
+// channel's, then the fallbacks (the address as name; no logo, which the row
+// shows as the default one).
 Json resolved_favorite(const QString &url, const QString &name, const QString &category,
-    const QString &logo, const std::optional<Channel> &channel, const QString &default_icon_path);
+    const QString &logo, const std::optional<Channel> &channel);
 // The row text of a favourite: its name, with " (category)" when it has one.
 QString favorite_row_text(const QString &name, const QString &category);
 

@@ -88,8 +88,7 @@ void UserListsController::add_to_favorites(const QString &url, const std::option
         return;
     }
     Json entry = resolved_favorite(url, name.value_or(QString()), category, logo,
-        hooks_.find_channel ? hooks_.find_channel(url) : std::nullopt,
-        hooks_.default_icon_path ? hooks_.default_icon_path() : QString());
+        hooks_.find_channel ? hooks_.find_channel(url) : std::nullopt);
     // The file keeps the address without the password: the entry names the
     // account that gives it back.
     if (const QString account = settings::stream_url_account(store_.config(), url);

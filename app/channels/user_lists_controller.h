@@ -38,8 +38,6 @@ public:
     {
         // The first channel of the loaded playlist with this address.
         std::function<std::optional<Channel>(const QString &url)> find_channel;
-        // The logo a favourite gets when nothing else gives one.
-        std::function<QString()> default_icon_path;
         // The Xtream section starred categories fall into when the caller
         // names none (nullopt outside a section).
         std::function<std::optional<QString>()> current_xtream_kind;

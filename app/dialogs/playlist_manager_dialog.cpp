@@ -9,6 +9,7 @@
 #include "playlist_policy.h"
 #include "prompts.h"
 #include "screen_fit.h"
+#include "small_widgets.h"
 #include "source_rules.h"
 #include "text_rules.h"
 #include "xtream_accounts.h"
@@ -150,6 +151,7 @@ PlaylistManagerDialog::PlaylistManagerDialog(
     playlist_epg_status = new QLabel;
     playlist_epg_status->setObjectName(QStringLiteral("playlist_epg_status"));
     playlist_epg_status->setStyleSheet(QStringLiteral("color: gray;"));
+    playlist_epg_status->setWordWrap(true);
     page_layout->addWidget(playlist_epg_status);
     tabs->addTab(page, tr("Playlists"));
 
@@ -186,6 +188,7 @@ PlaylistManagerDialog::PlaylistManagerDialog(
     xtream_epg_status = new QLabel;
     xtream_epg_status->setObjectName(QStringLiteral("xtream_epg_status"));
     xtream_epg_status->setStyleSheet(QStringLiteral("color: gray;"));
+    xtream_epg_status->setWordWrap(true);
     xt_layout->addWidget(xtream_epg_status);
     tabs->addTab(xt_page, tr("Xtream API"));
 
@@ -732,13 +735,14 @@ void PlaylistManagerDialog::_update_playlist_epg_status_label(QListWidgetItem *,
     const Json saved = store_.get_map("savedPlaylists");
     const auto it = current ? saved.find(settings::to_std(current->text())) : saved.end();
     if (it == saved.end()) {
-        playlist_epg_status->setText(tr("TV guide not updated"));
+        set_status_text(playlist_epg_status, tr("TV guide not updated"));
         return;
     }
     const bool inflight = hooks_.guide_updating(QStringLiteral("playlist"), current->text());
     const QString source = sources::_playlist_entry_source(*it);
-    playlist_epg_status->setText(playlist_status_text(
-        *it, inflight, hooks_.cache_age(source), sources::_is_local_file(source)));
+    set_status_text(playlist_epg_status,
+        playlist_status_text(
+            *it, inflight, hooks_.cache_age(source), sources::_is_local_file(source)));
 }
 
 void PlaylistManagerDialog::_update_xtream_epg_status_label(QListWidgetItem *, QListWidgetItem *)
@@ -749,7 +753,7 @@ void PlaylistManagerDialog::_update_xtream_epg_status_label(QListWidgetItem *, Q
     const QString name = current ? account_row_name(current) : QString();
     const Json account = current ? stored_account(store_.config(), name) : Json();
     const bool inflight = current && hooks_.guide_updating(QStringLiteral("xtream"), name);
-    xtream_epg_status->setText(xtream_status_text(account, inflight));
+    set_status_text(xtream_epg_status, xtream_status_text(account, inflight));
 }
 
 } // namespace dialogs

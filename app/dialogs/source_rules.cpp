@@ -266,8 +266,11 @@ QString guide_status_part(const Json &source)
         if (size != 0)
             text += BULLET_SEP + human_size(size);
     }
-    if (!error.isEmpty())
-        text += BULLET_SEP + tr("Error:") + QLatin1Char(' ') + error;
+    if (!error.isEmpty()) {
+        if (!text.isEmpty())
+            text += BULLET_SEP;
+        text += tr("Error:") + QLatin1Char(' ') + error;
+    }
     return text;
 }
 

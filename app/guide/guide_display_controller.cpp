@@ -197,7 +197,9 @@ void GuideDisplay::refresh_visible_rows(int first, int last, long long offset)
     bool running = false;
     for (int row = first; row <= last; ++row) {
         QListWidgetItem *item = list_->item(row);
-        if (!item)
+        // A view's message row ("(No watch later items)") stands for no
+        // channel: it gets neither a card nor a logo.
+        if (!item || item->flags() == Qt::NoItemFlags)
             continue;
         const QString raw = text_of(item->data(channels::ROLE_RAW_NAME));
         const QString name = raw.isEmpty() ? item->text() : raw;

@@ -333,11 +333,10 @@ void GuideEngine::_on_epg_xml_ready(const GuideFetchResult &info)
 
 void GuideEngine::_on_epg_xml_error(const QString &err, const Json &ctx)
 {
-    const QString ts = local_now().toString(QLatin1String(STAMP_FORMAT));
-    // Stored and shown: an address in it keeps no credentials.
+    // Stored and shown: an address in it keeps no credentials. The time of
+    // the last good update stays: the guide in use is still that one.
     const QString msg = platform::redact(err);
-    write_guide_status(ctx,
-        Json { { "epg_last_error", msg.toStdString() }, { "epg_last_update", ts.toStdString() } });
+    write_guide_status(ctx, Json { { "epg_last_error", msg.toStdString() } });
     debug_print(QStringLiteral("[EPG] Failed to fetch ") + context_log_text(ctx)
         + QStringLiteral(": ") + msg);
     clear_inflight(ctx);

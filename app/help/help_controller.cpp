@@ -67,8 +67,13 @@ void HelpController::_build_help_menu(QMenu *menu)
         menu->addAction(action);
         return action;
     };
-    add(QCoreApplication::translate("MainWindow", "View Help (F1)"), &HelpController::show_help)
-        ->setShortcut(QKeySequence(Qt::Key_F1));
+    add(QCoreApplication::translate("MainWindow", "View Help (F1)"), &HelpController::show_help);
+    // The entry's words name the key already; bound on the window instead of
+    // the entry, the menu does not show it a second time.
+    auto *f1 = new QAction(window_);
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(f1, &QAction::triggered, this, &HelpController::show_help);
+    window_->addAction(f1);
     add(QCoreApplication::translate("MainWindow", "Keyboard Shortcuts"),
         &HelpController::show_keyboard_shortcuts);
     menu->addSeparator();

@@ -9,6 +9,7 @@
 #include "prompts.h"
 #include "proxy_test.h"
 #include "screen_fit.h"
+#include "small_widgets.h"
 #include "text_rules.h"
 
 #include <QCheckBox>
@@ -379,6 +380,8 @@ QWidget *PreferencesDialog::_build_network_page(const PrefsInitial &initial)
 
     saved_proxy_combo = new QComboBox;
     saved_proxy_combo->setMinimumWidth(SAVED_PROXY_COMBO_MIN_WIDTH);
+    // As wide as its longest entry: the prompt reads longer in some languages.
+    saved_proxy_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(saved_proxy_combo, &QComboBox::currentIndexChanged, this,
         &PreferencesDialog::_on_saved_proxy_selected);
     saved_proxy_save_btn = new QPushButton(tr("Save"));
@@ -494,7 +497,7 @@ void PreferencesDialog::_delete_saved_proxy()
 
 void PreferencesDialog::_test_proxy()
 {
-    proxy_test_result->setText(tr("Testing..."));
+    set_status_text(proxy_test_result, tr("Testing..."));
     proxy_test_result->setStyleSheet(QString());
     const QString host = textrules::strip(proxy_host_input->text());
     const std::optional<long long> port = library_proxy_port(proxy_port_input->text());
@@ -529,7 +532,7 @@ void PreferencesDialog::_test_proxy()
 
 void PreferencesDialog::_show_test_outcome(const ProxyTestOutcome &outcome)
 {
-    proxy_test_result->setText(outcome.text);
+    set_status_text(proxy_test_result, outcome.text, outcome.full);
     proxy_test_result->setStyleSheet(QString::fromLatin1(outcome.ok ? OK_STYLE : ERROR_STYLE));
     if (!outcome.log.isEmpty())
         debug_print(outcome.log);

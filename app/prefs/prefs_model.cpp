@@ -222,6 +222,7 @@ ProxyTestOutcome proxy_test_failure(const QString &error, const QString &userinf
         shown = text;
     ProxyTestOutcome out;
     out.text = tr("Error:") + QLatin1Char(' ') + shown;
+    out.full = tr("Error:") + QLatin1Char(' ') + text;
     out.log = QStringLiteral("[Proxy] Test failed: ") + text;
     return out;
 }

@@ -84,6 +84,7 @@ struct ProxyTestOutcome
     bool ok = false;
     QString text; // the label text, translated
     QString log; // the diagnostic line, without credentials
+    QString full; // the label text before shortening, for its tooltip
 };
 // A reply: 200 shows the echoed origin ("OK" without one), other statuses the code.
 ProxyTestOutcome proxy_test_reply(int status, const QString &origin);

@@ -4,6 +4,7 @@
 #include "icon_loader.h"
 
 #include <QImageReader>
+#include <QPainter>
 #include <QListWidget>
 #include <QTimer>
 #include <QVariant>
@@ -189,9 +190,20 @@ std::optional<QIcon> ChannelLogoQueue::_make_channel_icon(
     if (pixmap.isNull())
         return std::nullopt;
     const QSize target(CHANNEL_ICON_W, CHANNEL_ICON_H);
-    if (pixmap.size() != target)
+    if (pixmap.size() != target) {
         pixmap = pixmap.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (pixmap.isNull())
-        return std::nullopt;
+        if (pixmap.isNull())
+            return std::nullopt;
+        // Centred on a clear ground of the full size: a list draws an icon
+        // as wide as its picture, and names must start in one column whatever
+        // the shape of each logo.
+        QPixmap framed(target);
+        framed.fill(Qt::transparent);
+        QPainter painter(&framed);
+        painter.drawPixmap((target.width() - pixmap.width()) / 2,
+            (target.height() - pixmap.height()) / 2, pixmap);
+        painter.end();
+        pixmap = framed;
+    }
     return QIcon(pixmap);
 }

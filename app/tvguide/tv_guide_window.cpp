@@ -718,6 +718,12 @@ void TVGuideWindow::clear_grid()
 
 void TVGuideWindow::_load_epg_data(const QString &key)
 {
+    // Another source: the rows of the one before must not stand under its
+    // name while it loads.
+    if (_current_key != key) {
+        drop_render_worker();
+        clear_grid();
+    }
     _current_key = key;
     _wait_interrupted = false;
     if (_is_epg_update_in_progress(key)) {

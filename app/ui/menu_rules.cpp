@@ -3,16 +3,39 @@
 #include "text_rules.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QVariantMap>
 
 namespace menus {
+
+QString native_key_hint(const QString &hint)
+{
+    static const QRegularExpression keys(QStringLiteral("[^/ ]+"));
+    QString out;
+    qsizetype last = 0;
+    for (auto it = keys.globalMatch(hint); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += hint.mid(last, m.capturedStart() - last);
+        last = m.capturedEnd();
+        const QString key = m.captured();
+        const QKeySequence seq = QKeySequence::fromString(key, QKeySequence::PortableText);
+        const QString native = seq.toString(QKeySequence::NativeText);
+        // "ESC" reads "Esc" in both forms: the hint keeps its own spelling
+        // unless the language gives the key another name.
+        const bool renamed = !seq.isEmpty()
+            && native.compare(seq.toString(QKeySequence::PortableText), Qt::CaseInsensitive) != 0;
+        out += renamed ? native : key;
+    }
+    return out + hint.mid(last);
+}
 
 QString format_menu_label(const QString &title, const QString &hint)
 {
     if (hint.isEmpty())
         return title;
-    return title + QLatin1Char('\t') + hint;
+    return title + QLatin1Char('\t') + native_key_hint(hint);
 }
 
 QString speed_label(double speed)

@@ -64,6 +64,9 @@ void EpgItemDelegate::paint(
     opt.textElideMode = Qt::ElideNone;
     opt.features |= QStyleOptionViewItem::WrapText;
     opt.viewItemPosition = QStyleOptionViewItem::Middle;
+    // Nothing in these lists is edited in place: the row in focus is told by
+    // its selection, not by a frame round its text like an editor's.
+    opt.state &= ~QStyle::State_HasFocus;
     const QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 }
@@ -165,6 +168,12 @@ bool _MacMenuRoleGuard::eventFilter(QObject *obj, QEvent *event)
             settle(w);
     }
     return false;
+}
+
+void set_status_text(QLabel *label, const QString &text, const QString &full)
+{
+    label->setText(text);
+    label->setToolTip(full.isEmpty() ? text : full);
 }
 
 QIcon tint_icon(const QIcon &icon, const QString &color, const QSize &size)

@@ -5,7 +5,8 @@
 //   EpgItemDelegate     word-wrapping item delegate with a size cache
 //   RecordingIndicator  the 20 x 20 px red dot over the video
 //   _MacMenuRoleGuard   keeps macOS from moving menu actions by their titles
-// and tint_icon, which draws a single-colour icon in a theme's colour.
+// and tint_icon, which draws a single-colour icon in a theme's colour, and
+// set_status_text, which keeps a status line's whole text readable.
 
 #include <QHash>
 #include <QLabel>
@@ -25,6 +26,11 @@ class QMenuBar;
 // half-transparent edge stays half-transparent); the icon itself when it is
 // null or has no pixmap at that size.
 QIcon tint_icon(const QIcon &icon, const QString &color, const QSize &size);
+
+// Shows `text` in a status line and `full` (the text itself when empty) as its
+// tooltip: a line that a long error outgrows still has its whole text a
+// pointer away.
+void set_status_text(QLabel *label, const QString &text, const QString &full = QString());
 
 // Calls of EpgItemDelegate::sizeHint since start-up, for the stall report. Interface
 // thread only.

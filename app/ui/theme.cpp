@@ -167,6 +167,9 @@ QString application_stylesheet(const QString &theme)
         QStringLiteral("background: %1; border: 1px solid %2;").arg(stop_soft, stop_ring));
     rule("#reloadPlaylistButton[busy=\"true\"]:hover",
         QStringLiteral("background: %1; border: 1px solid %2;").arg(stop_ring, stop_edge));
+    // The system's standard button icons are drawn for a light ground and
+    // vanish on the dark one; the words say it all in both themes.
+    rule("QDialogButtonBox", "dialogbuttonbox-buttons-have-icons: 0;");
     rule("QMenu::item:disabled, QPushButton:disabled, QAction:disabled",
         QStringLiteral("color: %1; background: transparent;").arg(p.subtext));
     // Fusion draws indicator frames from the window colour, which vanishes on

@@ -10,6 +10,7 @@
 #include "recorder.h"
 
 #include "channels/channel_list_controller.h"
+#include "channels/protection_controller.h"
 #include "channels/history_menu.h"
 #include "channels/recent_menu.h"
 #include "channels/user_lists_controller.h"
@@ -96,8 +97,8 @@ void MainWindow::_apply_loaded_config()
     for (const settings::Json &name : _config_store->get_list("favoriteCategories"))
         if (name.is_string())
             list.favorite_categories << settings::to_qstring(name.get<std::string>());
-    if (list.showing_categories)
-        _channel_list->show_categories();
+    // An open account keeps its own rows; a playlist shows its categories.
+    _protection->refresh_category_view();
 
     list.user_lists.recent_channels = _recent->load_recent_channels();
     _recent->update_recent_menu();

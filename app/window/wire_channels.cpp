@@ -119,7 +119,6 @@ void MainWindow::_wire_channels()
     channels::UserListsController::Hooks lists;
     lists.find_channel
         = [this](const QString &url) { return _channel_list->find_channel_by_url(url); };
-    lists.default_icon_path = [this] { return default_icon_path; };
     lists.account_is_open
         = [this, &state](const QString &server, const QString &username, const QString &password) {
               const std::optional<Json> &loaded = _xtream_controller->account();

@@ -187,16 +187,15 @@ net::HttpResponse fetch_answer(const XtreamRequest &request, const std::atomic<b
     try {
         return net::http_get(http);
     } catch (const net::HttpError &e) {
-        // A refusal or error page says more than its status line; the status
-        // line stays in the log.
+        // An error page says what went wrong in words; the status comes first
+        // all the same, as for every error status.
+        QString text = e.message();
         if (e.kind == net::HttpErrorKind::Status && is_web_page(e.body_start)) {
             const QString gist = page_gist(e.body_start);
-            if (!gist.isEmpty()) {
-                platform::debug_print(platform::redact(e.message()));
-                throw no_data_error(gist);
-            }
+            if (!gist.isEmpty())
+                text += QString::fromUtf8(" \u2014 ") + gist;
         }
-        throw XtreamError(platform::redact(e.message()));
+        throw XtreamError(platform::redact(text));
     }
 }
 

@@ -94,22 +94,15 @@ private slots:
     void favourite_resolution()
     {
         const Channel ch("Chan", "u", "News", "http://logo");
-        QTemporaryDir dir;
-        const QString icon = dir.filePath("default.png");
-        QFile f(icon);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
-        // What the caller gives wins; then the channel; then the fallbacks.
-        QCOMPARE(resolved_favorite("u", "Mine", "Cat", "L", ch, icon),
+        // What the caller gives wins; then the channel; then the fallbacks,
+        // which store no path of the program's own default logo.
+        QCOMPARE(resolved_favorite("u", "Mine", "Cat", "L", ch),
             (Json { { "url", "u" }, { "name", "Mine" }, { "category", "Cat" }, { "logo", "L" } }));
-        QCOMPARE(resolved_favorite("u", "", "", "", ch, icon),
+        QCOMPARE(resolved_favorite("u", "", "", "", ch),
             (Json { { "url", "u" }, { "name", "Chan" }, { "category", "News" },
                 { "logo", "http://logo" } }));
-        QCOMPARE(resolved_favorite("u", "", "", "", std::nullopt, icon),
-            (Json { { "url", "u" }, { "name", "u" }, { "category", "" },
-                { "logo", icon.toStdString() } }));
-        QCOMPARE(resolved_favorite("u", "", "", "", std::nullopt, dir.filePath("none.png"))["logo"],
-            Json(""));
+        QCOMPARE(resolved_favorite("u", "", "", "", std::nullopt),
+            (Json { { "url", "u" }, { "name", "u" }, { "category", "" }, { "logo", "" } }));
         QCOMPARE(favorite_row_text("A", "  "), QString("A"));
         QCOMPARE(favorite_row_text("A", " News "), QString("A (News)"));
     }

@@ -172,24 +172,16 @@ private slots:
         QTest::newRow("no pin: add, No") << ""
                                          << "add Kids" << none << false << none << false << none
                                          << "" << QStringList { "question|Set PIN First" } << none;
-        QTest::newRow("no pin: add, Yes, set, verify")
+        // The PIN just set and confirmed is not asked for again.
+        QTest::newRow("no pin: add, Yes, set")
             << ""
-            << "add Kids" << none << true << QStringList { "set 1234/1234", "verify 1234" } << true
+            << "add Kids" << none << true << QStringList { "set 1234/1234" } << true
             << QStringList { "Kids" } << "1234"
-            << QStringList { "question|Set PIN First",
-                   "set|Enter new PIN (4 digits):", "verify|Enter PIN to add protection:" }
-            << none;
+            << QStringList { "question|Set PIN First", "set|Enter new PIN (4 digits):" } << none;
         QTest::newRow("no pin: add, set cancelled")
             << ""
             << "add Kids" << none << true << QStringList { "set cancel" } << false << none << ""
             << QStringList { "question|Set PIN First", "set|Enter new PIN (4 digits):" } << none;
-        QTest::newRow("no pin: add, verify cancelled keeps the new PIN")
-            << ""
-            << "add Kids" << none << true << QStringList { "set 2580/2580", "verify cancel" }
-            << false << none << "2580"
-            << QStringList { "question|Set PIN First",
-                   "set|Enter new PIN (4 digits):", "verify|Enter PIN to add protection:" }
-            << none;
         QTest::newRow("set: wrong PINs keep the fields")
             << ""
             << "set" << none << false
@@ -419,7 +411,8 @@ private slots:
         QCOMPARE(settings::get_text(w->_channel_list->state().user_lists.favorites[1], "name"),
             QString("http://elsewhere/x.ts"));
         QCOMPARE(settings::get_text(w->_channel_list->state().user_lists.favorites[1], "logo"),
-            w->default_icon_path);
+            QString());
+        QVERIFY(!w->sidebar->item(1)->icon().isNull()); // the default logo, from this copy
         QCOMPARE(texts(w->sidebar), (QStringList { "Daily (News)", "http://elsewhere/x.ts" }));
         QCOMPARE(w->sidebar->item(0)->data(ROLE_RAW_NAME), QVariant("Daily"));
 

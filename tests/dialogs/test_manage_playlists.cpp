@@ -738,6 +738,23 @@ private slots:
             QCOMPARE(d->xtream_epg_status->text(), updating);
             QTRY_VERIFY2_WITH_TIMEOUT(d->xtream_epg_status->text().contains("Error: "),
                 qPrintable(d->xtream_epg_status->text()), 20000);
+            // Never updated: the failure alone, whole, and in the tooltip too.
+            QVERIFY2(d->xtream_epg_status->text().startsWith("Error: 404 Client Error: Not Found"),
+                qPrintable(d->xtream_epg_status->text()));
+            QCOMPARE(d->xtream_epg_status->toolTip(), d->xtream_epg_status->text());
+
+            // A failed update keeps the time of the good one and names the failure.
+            const QString good = d->playlist_epg_status->text().section('\n', 0, 0);
+            server_->route("/guide.xml", { .status = 500, .body = "<html>Internal error</html>" });
+            select(d->playlist_list, "Guided");
+            QTest::mouseClick(d->update_epg_button, Qt::LeftButton);
+            QTRY_VERIFY2_WITH_TIMEOUT(d->playlist_epg_status->text().contains("Error: "),
+                qPrintable(d->playlist_epg_status->text()), 20000);
+            const QString failed = d->playlist_epg_status->text();
+            QVERIFY2(failed.startsWith(good + QString::fromUtf8(" \u2022 Error: 500 ")),
+                qPrintable(good + " | " + failed));
+            QCOMPARE(d->playlist_epg_status->toolTip(), failed);
+            server_->serve_file("/guide.xml", guide, "application/xml");
 
             // An edit that gives a guide starts its download in the background;
             // the finished download refreshes the open dialog's list and line.

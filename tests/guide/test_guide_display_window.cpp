@@ -354,6 +354,14 @@ void TestGuideDisplayWindow::playlist_rows_get_cards()
     w._guide_display->on_minute_timer();
     for (int i = 0; i < w.sidebar->count(); ++i)
         QVERIFY(!card_of(w, i));
+
+    // An empty view's message row is no channel: the minute tick gives it no logo.
+    QVERIFY(menuclicks::choose_in_bar(w, "View", { "View Watch Later" }));
+    QCOMPARE(w.sidebar->count(), 1);
+    QCOMPARE(w.sidebar->item(0)->text(), QStringLiteral("(No watch later items)"));
+    w._guide_display->on_minute_timer();
+    QVERIFY(w.sidebar->item(0)->icon().isNull());
+    QVERIFY(!card_of(w, 0));
     w.close();
 }
 

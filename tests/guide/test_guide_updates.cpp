@@ -250,6 +250,8 @@ private slots:
         QCOMPARE(accounts[1]["password"], Json("pw"));
         QVERIFY(QFile::exists(cache_file(good)));
 
+        const Json good_time = accounts[1]["epg_last_update"];
+        QVERIFY(good_time.is_string());
         server_.route("/a.xml", { .status = 404 });
         config_["xtreamAccounts"][1]["epg_url"]
             = (good + "?username=u&password=secret").toStdString();
@@ -263,6 +265,8 @@ private slots:
             error.startsWith("404 Client Error: ") && !error.contains("secret"), qPrintable(error));
         QCOMPARE(accounts[1]["epg_channels"], Json(1));
         QVERIFY(!QString::fromStdString(accounts[1]["epg_path"]).isEmpty());
+        // The guide in use is still the one of the last good update.
+        QCOMPARE(accounts[1]["epg_last_update"], good_time);
         QVERIFY2(log.contains("'username': '***', 'password': '***'") && !log.contains("pw'"), log);
 
         // A bare address entry becomes a record with the status in it.

@@ -171,7 +171,8 @@ void TestHelpWindow::help_menu_and_f1()
         (QStringList { "View Help (F1)", "Keyboard Shortcuts", "--", "Send Feedback",
             "Privacy Policy", "--", "About" }));
     QAction *view_help = menu->actions().at(0);
-    QCOMPARE(view_help->shortcut(), QKeySequence(Qt::Key_F1));
+    // "(F1)" is in the words: the menu shows no second key beside them.
+    QVERIFY(view_help->shortcut().isEmpty());
     for (QAction *a : menu->actions())
         QVERIFY(a->isEnabled() && a->isVisible() && !a->isCheckable());
 

@@ -230,7 +230,7 @@ void TestMenuBar::every_menu_against_the_table()
     QCOMPARE(w._menu_bar->record_action, entry(recording, "Record Streams Automatically"));
 
     QCOMPARE(entries(bar_menu(w, "Help")),
-        QStringList({ "View Help (F1) {F1}", "Keyboard Shortcuts", "-", "Send Feedback",
+        QStringList({ "View Help (F1)", "Keyboard Shortcuts", "-", "Send Feedback",
             "Privacy Policy", "-", "About" }));
 
     // Only these entries bind keys of their own; every hint is text.

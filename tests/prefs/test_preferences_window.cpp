@@ -635,6 +635,12 @@ void TestPreferencesWindow::proxy_test_tunnels_to_an_https_echo()
         QCOMPARE(d->proxy_test_result->styleSheet(),
             QString::fromLatin1(PreferencesDialog::ERROR_STYLE));
         QVERIFY(!d->proxy_test_result->text().contains("wr0ng"));
+        // The line may be shortened; its tooltip holds the whole reason.
+        const QString shown = d->proxy_test_result->text();
+        const QString tip = d->proxy_test_result->toolTip();
+        QVERIFY2(tip.startsWith(shown.endsWith("...") ? shown.chopped(3) : shown)
+                && !tip.endsWith("...") && !tip.contains("wr0ng") && !tip.contains("p@ss"),
+            qPrintable(shown + " | " + tip));
         click(d, QDialogButtonBox::Cancel);
     });
     const QByteArray log = printed.take();

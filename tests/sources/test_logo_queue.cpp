@@ -282,7 +282,7 @@ private slots:
     void channel_icon_scaling_data()
     {
         QTest::addColumn<QSize>("in");
-        QTest::addColumn<QSize>("out");
+        QTest::addColumn<QSize>("out"); // the picture, centred in the 48 x 28 icon
         QTest::newRow("exact") << QSize(48, 28) << QSize(48, 28);
         QTest::newRow("double") << QSize(96, 56) << QSize(48, 28);
         QTest::newRow("square") << QSize(100, 100) << QSize(28, 28);
@@ -294,7 +294,14 @@ private slots:
         QFETCH(QSize, out);
         auto icon = ChannelLogoQueue::_make_channel_icon(solid(Qt::red, in.width(), in.height()));
         QVERIFY(icon);
-        QCOMPARE(icon->availableSizes().value(0), out);
+        // Every logo takes the same room, so names start in one column.
+        QCOMPARE(icon->availableSizes().value(0), QSize(48, 28));
+        const QImage shown = icon->pixmap(48, 28).toImage();
+        const int left = (48 - out.width()) / 2;
+        QCOMPARE(shown.pixelColor(24, 14), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(left, 14), QColor(Qt::red));
+        if (left > 0)
+            QCOMPARE(shown.pixelColor(left - 1, 14).alpha(), 0);
     }
 
     void channel_icon_from_file_content()

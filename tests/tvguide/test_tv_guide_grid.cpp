@@ -39,6 +39,7 @@ private slots:
     void saved_playlist_files();
     void search_walks_the_matches();
     void rows_are_built_near_the_viewport_first();
+    void another_source_empties_the_grid_at_once();
     void waiting_for_the_engine();
     void refresh_against_a_missing_guide();
     void xtream_rows_and_targets();
@@ -281,6 +282,26 @@ void TestTvGuideGrid::rows_are_built_near_the_viewport_first()
     QTRY_COMPARE_WITH_TIMEOUT(w._built_rows.size(), 1500, 30000);
     QVERIFY(!w._fill_timer->isActive());
     QCOMPARE(w.channel_table->item(1499, 0)->text(), QString("C1499"));
+}
+
+void TestTvGuideGrid::another_source_empties_the_grid_at_once()
+{
+    GuideRig rig(DAY + "10:15");
+    rig.open_playlist("P", "#EXTM3U\n#EXTINF:-1 tvg-id=\"kids\",Kids\nhttp://h/kids\n");
+    rig.config["savedPlaylists"]["Q"] = { { "value", "/nowhere/q.m3u" } };
+    rig.engine->_epg_indices.insert("playlist::P",
+        make_index({ { { "kids" }, { { DAY + "10:00", DAY + "11:00", "Cartoons", "" } } } }));
+    TVGuideWindow &w = *rig.window;
+    w.start_loading();
+    QTRY_COMPARE(rig.row_names(), QStringList { "Kids" });
+    w.poll_ms = 3600 * 1000; // Q's guide never arrives while the test looks
+    w.source_combo->setCurrentIndex(w.source_combo->findData("playlist::Q"));
+    QCOMPARE(*w._current_key, QString("playlist::Q"));
+    QVERIFY(rig.row_names().isEmpty());
+    QCOMPARE(w.timeline_table->rowCount(), 0);
+    QCOMPARE(w.channel_table->rowCount(), 0);
+    QVERIFY(w.status_shown());
+    QVERIFY2(w.status_text().contains("EPG data..."), qPrintable(w.status_text()));
 }
 
 void TestTvGuideGrid::waiting_for_the_engine()

@@ -1,11 +1,13 @@
 // The light and dark themes and the application style sheet.
 
 #include "theme.h"
+#include "small_widgets.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -165,6 +167,33 @@ private slots:
             }
             const QRect f = field->geometry();
             QCOMPARE(shot.pixelColor(f.left(), f.center().y()), QColor(palette.border));
+        }
+    }
+
+    // In the channel list the row with the keyboard focus, not selected,
+    // looks like any other: no frame around its text as around an editor.
+    void focused_row_has_no_edit_frame()
+    {
+        for (const char *name : { "light", "dark" }) {
+            ThemePalette palette;
+            QVERIFY(apply_application_theme(QString::fromLatin1(name), palette));
+            QListWidget list;
+            list.setItemDelegate(new EpgItemDelegate(&list));
+            list.resize(300, 200);
+            list.addItems({ QStringLiteral("News"), QStringLiteral("Sport") });
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            list.activateWindow();
+            list.setFocus();
+            list.setCurrentRow(0, QItemSelectionModel::NoUpdate);
+            QTRY_VERIFY(list.hasFocus());
+            const QImage focused = list.viewport()->grab(list.visualItemRect(list.item(0))).toImage();
+            const QImage plain = list.viewport()->grab(list.visualItemRect(list.item(1))).toImage();
+            // Away from the words, the two rows are the same ground.
+            for (int x : { 1, focused.width() - 2 })
+                for (int y = 0; y < focused.height(); ++y)
+                    QVERIFY2(focused.pixelColor(x, y) == plain.pixelColor(x, y),
+                        qPrintable(QStringLiteral("%1 at %2,%3").arg(QLatin1String(name)).arg(x).arg(y)));
         }
     }
 };

@@ -1,5 +1,6 @@
 // The language table and installing a language's catalogues.
 
+#include "menu_rules.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -54,6 +55,31 @@ private slots:
             QVERIFY(has_installed_qt_translator());
             QCOMPARE(qt_cancel(), QStringLiteral("Abbrechen"));
         }
+    }
+
+    // Menu key hints are named as bound keys are: in the language in force.
+    void key_hints_as_the_language_writes_them()
+    {
+        const QStringList hints { "Space", "Ctrl+S", "Ctrl+Left/Right", "PgUp", "F / F11 / ESC",
+            "# / Shift+3", "0" };
+        QStringList english;
+        for (const QString &hint : hints)
+            english << menus::native_key_hint(hint);
+        QCOMPARE(english, hints);
+        QCOMPARE(menus::format_menu_label("Stop", "Ctrl+S"), QStringLiteral("Stop\tCtrl+S"));
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                + QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's German catalogue is not installed");
+        QVERIFY(load_translation(qApp, QStringLiteral("de")));
+        QStringList german;
+        for (const QString &hint : hints)
+            german << menus::native_key_hint(hint);
+        QCOMPARE(german,
+            (QStringList { "Leertaste", "Strg+S", "Strg+Links/Rechts", "Bild aufw\u00e4rts",
+                "F / F11 / ESC", "# / Umschalt+3", "0" }));
+        // The word the German catalogue had for an add-on, not a file's type.
+        QCOMPARE(QCoreApplication::translate("MainWindow", "Extension:"),
+            QStringLiteral("Dateiendung:"));
     }
 
     void every_catalogue_is_built_and_translated()

@@ -165,15 +165,18 @@ void TestXtreamApi::failures_name_what_failed_without_the_password_data()
                       "</title></head><body><p>Call us</p></body></html>")
         << "The server did not answer with data: Account suspended";
     QTest::newRow("empty 200") << 200 << QByteArray() << "The server did not answer with data.";
-    // An error page says what went wrong in place of its status line; a
-    // body that is no page, or a page without words, keeps the status line.
+    // An error page names its status, then what the page says; a body that
+    // is no page, or a page without words, gives the status line alone.
+    QTest::newRow("html 500") << 500 << QByteArray("<html><body>Internal error</body></html>")
+                              << "500 Server Error: Internal Server Error for url: * \u2014 "
+                                 "Internal error";
     QTest::newRow("html 502") << 502 << QByteArray("<html>Bad gateway</html>")
-                              << "The server did not answer with data: Bad gateway";
+                              << "502 Server Error: Bad Gateway for url: * \u2014 Bad gateway";
     QTest::newRow("suspended page 403")
         << 403
         << QByteArray("<!DOCTYPE html>\n<html><head><title>Account suspended</title></head>"
                       "<body><p>Contact your reseller.</p></body></html>")
-        << "The server did not answer with data: Account suspended";
+        << "403 Client Error: Forbidden for url: * \u2014 Account suspended";
     QTest::newRow("JSON 403") << 403 << QByteArray(R"({"error":"<html>banned</html>"})")
                               << "403 Client Error: Forbidden";
     QTest::newRow("wordless page 500") << 500 << QByteArray("<html><body> </body></html>")
@@ -197,7 +200,16 @@ void TestXtreamApi::failures_name_what_failed_without_the_password()
     fake.set_raw("get_live_streams", "3", { .status = status, .body = body });
     const QString text = failure_of(prepare_request(
         account(fake, "joe", "p@ss w0rd"), "get_live_streams", { { "category_id", "3" } }));
-    QVERIFY2(text.contains(expected), qPrintable(text));
+    // "*" stands for the address.
+    const QStringList parts = expected.split(QLatin1Char('*'));
+    qsizetype at = 0;
+    for (const QString &part : parts) {
+        at = text.indexOf(part, at);
+        QVERIFY2(at >= 0, qPrintable(text + " | " + part));
+        at += part.size();
+    }
+    if (parts.size() > 1)
+        QVERIFY2(text.endsWith(parts.last()), qPrintable(text));
     // The plain sentence stands alone.
     if (expected.startsWith("The server did not answer"))
         QCOMPARE(text, expected);

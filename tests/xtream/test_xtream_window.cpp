@@ -11,6 +11,7 @@
 
 #include "fake_xtream.h"
 #include "loopback_server.h"
+#include "menu_clicks.h"
 #include "sources_controller.h"
 #include "temp_home.h"
 #include "xtream_fixtures.h"
@@ -122,6 +123,40 @@ private slots:
         home_.reset();
     }
 
+    // File › Config › Import Config leaves the open account's rows in view,
+    // with what the imported settings star.
+    void import_keeps_the_account_in_view()
+    {
+        const QString path = home_->filePath("import.json");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"xtreamFavoriteCategories": [{"name": "Kids", "kind": "live"}]})");
+        file.close();
+        prompts_.open_answer = path;
+        const QString done = "information|Import Config|Configuration imported successfully.";
+
+        MainWindow w;
+        w.show();
+        w._xtream_controller->load_account("Acc", "joe", "s3cret", fake_->server_url());
+        QCOMPARE(texts(w.sidebar), ROOT);
+        QVERIFY(menuclicks::choose_in_bar(w, "File", { "Config", "Import Config" }));
+        QTRY_COMPARE(prompts_.boxes, QStringList { done });
+        QCOMPARE(texts(w.sidebar), ROOT);
+        QCOMPARE(w._sources->header()->_playlist_full_name, QStringLiteral("Acc"));
+
+        click(w, "LIVE TV");
+        QTRY_COMPARE(w._channel_list->state().xtream_level, QStringLiteral("category_list"));
+        QCOMPARE(texts(w.sidebar).first(), STAR + "Kids");
+        // A section's categories are drawn again with what the next import stars.
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{}");
+        file.close();
+        QVERIFY(menuclicks::choose_in_bar(w, "File", { "Config", "Import Config" }));
+        QTRY_COMPARE(prompts_.boxes.size(), 2);
+        QTRY_COMPARE(texts(w.sidebar).first(), QStringLiteral("News"));
+        QCOMPARE(texts(w.sidebar).size(), 5);
+    }
+
     void startup_root_section_and_category_in_steps()
     {
         Json doc = Json::object();
@@ -219,13 +254,12 @@ private slots:
                                          "<body><h1>Suspended</h1></body></html>")
                                   << false
                                   << "\nThe server did not answer with data: Account suspended";
-        QTest::newRow("html 502") << 502 << QByteArray("<html>x</html>") << false
-                                  << "\nThe server did not answer with data: x";
+        QTest::newRow("html 500") << 500 << QByteArray("<html>Internal error</html>") << false
+                                  << "\n500 Server Error: Internal Server Error for url: ";
         QTest::newRow("html 403") << 403
                                   << QByteArray("<html><head><title>Account suspended</title>"
                                                 "</head><body>Call us</body></html>")
-                                  << false
-                                  << "\nThe server did not answer with data: Account suspended";
+                                  << false << QString::fromUtf8(" \u2014 Account suspended");
         QTest::newRow("text 403") << 403 << QByteArray("Forbidden") << false
                                   << "403 Client Error: Forbidden";
         QTest::newRow("truncated") << 200 << TRUNCATED << false << "JSON";

@@ -11,6 +11,11 @@
 struct RecordingPrompts : Prompts
 {
     QStringList boxes; // "warning|title|text", "information|title|text"
+    QString open_answer; // what the file chooser picks ("" cancels)
+    QString get_open_file_name(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return open_answer;
+    }
     void warning(QWidget *, const QString &title, const QString &text) override
     {
         boxes << "warning|" + title + "|" + text;
