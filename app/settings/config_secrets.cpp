@@ -379,7 +379,7 @@ void carry_passwords(Json &to, const Json &from)
     });
     // Addresses by their masked form.
     QHash<QString, std::string> by_masked;
-    for_each_stream_url(source, [&](const std::string &top, Json &url) {
+    for_each_stream_url(source, [&](const std::string &top, Json &url, const QString &) {
         const auto secret = address_secret(url);
         if (secret && !is_masked(secret->parts))
             by_masked.insert(
@@ -395,7 +395,7 @@ void carry_passwords(Json &to, const Json &from)
         if (pw && pw->is_string() && it != by_place.cend())
             *pw = to_std(*it);
     });
-    for_each_stream_url(to, [&](const std::string &top, Json &url) {
+    for_each_stream_url(to, [&](const std::string &top, Json &url, const QString &) {
         const auto secret = address_secret(url);
         if (!secret)
             return;
