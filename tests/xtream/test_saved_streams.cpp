@@ -103,6 +103,16 @@ void watch_later_row_watched(MainWindow &w)
     QTest::mouseClick(w.detailContainer->detailWatchButton, Qt::LeftButton);
 }
 
+// A settings folder, the clips, and the fake panel on the loopback server.
+struct Panel
+{
+    TempHome home;
+    const QString live = testclips::ts_clip(4);
+    const QString film = testclips::mp4_clip(4);
+    LoopbackServer server;
+    FakeXtreamServer fake { server };
+};
+
 struct Installed
 {
     std::shared_ptr<settings::MemoryCredentialStore> creds
@@ -133,12 +143,12 @@ private slots:
 
 void TestSavedStreams::saved_entries_play_after_restart()
 {
-    TempHome home;
-    const QString live = testclips::ts_clip(4);
-    const QString film = testclips::mp4_clip(4);
+    Panel panel;
+    const QString &live = panel.live;
+    const QString &film = panel.film;
     QVERIFY(!live.isEmpty() && !film.isEmpty());
-    LoopbackServer server;
-    FakeXtreamServer fake(server);
+    FakeXtreamServer &fake = panel.fake;
+    const TempHome &home = panel.home;
     // A slash in the password: the address carries it encoded.
     const QString password = QStringLiteral("s3cr/t");
     fake.add_account("joe", password);
@@ -211,12 +221,12 @@ void TestSavedStreams::saved_entries_play_after_restart()
 
 void TestSavedStreams::each_entry_plays_with_its_own_account()
 {
-    TempHome home;
-    const QString live = testclips::ts_clip(4);
-    const QString film = testclips::mp4_clip(4);
+    Panel panel;
+    const QString &live = panel.live;
+    const QString &film = panel.film;
     QVERIFY(!live.isEmpty() && !film.isEmpty());
-    LoopbackServer server;
-    FakeXtreamServer fake(server);
+    FakeXtreamServer &fake = panel.fake;
+    const TempHome &home = panel.home;
     // Two saved accounts of one server and user name, each with its password.
     fake.add_account("joe", "pwA");
     fake.add_account("joe", "pwB");
@@ -265,11 +275,11 @@ void TestSavedStreams::each_entry_plays_with_its_own_account()
 
 void TestSavedStreams::without_a_store()
 {
-    TempHome home;
-    const QString live = testclips::ts_clip(4);
+    Panel panel;
+    const QString &live = panel.live;
     QVERIFY(!live.isEmpty());
-    LoopbackServer server;
-    FakeXtreamServer fake(server);
+    FakeXtreamServer &fake = panel.fake;
+    const TempHome &home = panel.home;
     fake.add_account("alice", "alpw");
     fake.serve_stream("live", "alice", "alpw", "202", "ts", live);
     // A playlist's channel: the panel's address form with credentials of no
