@@ -114,6 +114,21 @@ bool mpvwidget::is_seek_refusal(const QString &component, const QString &message
         && message.startsWith(QLatin1String("Cannot seek in this stream"));
 }
 
+std::optional<QString> mpvwidget::filter_refusal(
+    const QString &level, const QString &component, const QString &message)
+{
+    const QString lvl = level.toLower();
+    if (lvl != QLatin1String("error") && lvl != QLatin1String("fatal"))
+        return std::nullopt;
+    if (component == QLatin1String("user_filter_wrapper")
+        && message.startsWith(QLatin1String("Creating filter")))
+        return QString();
+    if ((component == QLatin1String("vf") || component == QLatin1String("af"))
+        && message.contains(QLatin1String("because it has failed")))
+        return component;
+    return std::nullopt;
+}
+
 QStringList mpvwidget::video_params_lines(const QVariantMap &params)
 {
     QStringList lines { QStringLiteral("video-params:") };
@@ -578,6 +593,7 @@ void MPVWidget::play(const QString &url, const OptText &record_path, RecordPathP
     if (url.isEmpty())
         return;
     _starting_new_playback = true;
+    filter_refused_in_start = false;
     _playback_restart_seen = false;
     _video_params_logged = false;
     playback_started = false;
@@ -720,6 +736,7 @@ void MPVWidget::_on_playback_confirmed_slot(quint64 generation)
         return;
     playback_started = true;
     _starting_new_playback = false;
+    filter_refused_in_start = false;
     if (error_timeout) {
         error_timeout->stop();
         error_timeout->deleteLater();
@@ -989,6 +1006,11 @@ void MPVWidget::_mpv_log(const QString &level, const QString &component, const Q
 {
     if (mpvwidget::is_seek_refusal(component, message))
         emit seekRefused();
+    if (const auto list = mpvwidget::filter_refusal(level, component, message)) {
+        if (_starting_new_playback)
+            filter_refused_in_start = true;
+        emit filterRefused(*list);
+    }
     if (!debug_enabled)
         return;
     _debug(QStringLiteral("mpv [") + level + QStringLiteral("] ") + component + QStringLiteral(": ")

@@ -135,6 +135,13 @@ QStringList video_pipeline_lines(const QVariant &vo, const QVariant &hwdec);
 // True for libmpv's log line of a seek it refused: a stream without ranges
 // seeks only inside what it has cached, and libmpv says so in its log alone.
 bool is_seek_refusal(const QString &component, const QString &message);
+// For libmpv's log line of a filter it could not run, the list that holds it:
+// "vf" or "af", or "" when the line does not say (a filter that could not be
+// created). None for every other line. libmpv takes a new list at once and
+// builds its filters only as the stream flows through them, so its log is
+// where a refused filter shows.
+std::optional<QString> filter_refusal(
+    const QString &level, const QString &component, const QString &message);
 
 // True exactly when TARKEL_DEBUG is "1"; read once.
 bool _DEBUG();
@@ -264,6 +271,8 @@ public:
     RecordPathProvider record_path_provider;
     OptText _pending_record_path;
     std::atomic<bool> _starting_new_playback { false };
+    // A filter was refused while the current start was in progress.
+    std::atomic<bool> filter_refused_in_start { false };
     bool watermark_enabled = false;
     OptText watermark_path;
     // Filters switched on from the menus, in the order they were switched on
@@ -325,6 +334,9 @@ signals:
     void rightClicked(const QPoint &global_pos);
     // A seek the stream refused (emitted on the player's event thread).
     void seekRefused();
+    // A filter libmpv could not run: `list` is "vf", "af" or "" (it did not
+    // say which); emitted on the player's event thread.
+    void filterRefused(const QString &list);
 
 public:
     // Handlers run on the player's event thread (public for tests that feed

@@ -157,6 +157,7 @@ void PlaybackController::play_recordable(const QString &url, const QString &reco
     const std::optional<QString> first = provider();
     hooks_.loading_overlay(true);
     player_busy_ = true;
+    replayed_after_refusal_ = false;
     hooks_.player()->play(url, first, provider);
 }
 
@@ -433,16 +434,21 @@ void PlaybackController::show_status(const QString &text, bool error)
     status_timer_->start(STATUS_HIDE_MS);
 }
 
-void PlaybackController::on_seek_refused()
+void PlaybackController::show_note(const QString &text)
 {
-    // The player's own refusal reaches only its log: say it where the user looks.
-    const QString text
-        = tr_window("Cannot seek: the server does not allow seeking in this stream.");
     if (QLabel *label = hooks_.status_label()) {
         label->setText(text);
         label->setVisible(!hooks_.fullscreen());
         status_timer_->start(STATUS_HIDE_MS);
     }
+}
+
+void PlaybackController::on_seek_refused()
+{
+    // The player's own refusal reaches only its log: say it where the user looks.
+    const QString text
+        = tr_window("Cannot seek: the server does not allow seeking in this stream.");
+    show_note(text);
     if (MpvPlayer *p = hooks_.main_player()) {
         try {
             p->command({ QStringLiteral("show-text"), text, QString::number(STATUS_HIDE_MS) });
@@ -522,6 +528,17 @@ void PlaybackController::on_playback_failed()
     // try it a bounded number of times, then fall back to the status line.
     const OptText url = widget->current_url.load();
     const bool clip_failed = url && real_path(*url) == real_path(fields_.offline_clip);
+    // A filter the player refused ended this start; its list is restored by
+    // now (that report came first), so the stream gets one more start.
+    if (widget->filter_refused_in_start.exchange(false) && !replayed_after_refusal_) {
+        debug_print(QStringLiteral("Start ended by a refused filter; starting it again"));
+        if (clip_failed)
+            play_offline_video();
+        else
+            restart_current_playback();
+        replayed_after_refusal_ = true;
+        return;
+    }
     if (clip_failed && ++offline_failures_ > OFFLINE_CLIP_MAX_RETRIES) {
         debug_print(QStringLiteral("Offline clip keeps failing; not restarting it"));
         player_busy_ = false;

@@ -189,6 +189,8 @@ public:
     void on_playback_ended(const QString &reason);
     void on_pause_toggled(bool paused, double position);
     void on_seek_refused();
+    // A note on the status line over the video (kept off it in fullscreen).
+    void show_note(const QString &text);
 
     // The idle placeholder.
     bool should_show_placeholder() const;
@@ -220,6 +222,8 @@ private:
     bool offline_playback_active_ = false;
     bool player_busy_ = false;
     int offline_failures_ = 0;
+    // The current stream was started again after a refused filter ended its start.
+    bool replayed_after_refusal_ = false;
     QString last_local_dir_;
 };
 

@@ -78,6 +78,25 @@ QVariantList tracks_of_type(const QVariantList &track_list, const QString &type)
     return out;
 }
 
+std::optional<QString> track_to_reselect(const QVariantList &track_list, const QString &type)
+{
+    std::optional<QString> first;
+    std::optional<QString> preferred;
+    for (const QVariant &item : tracks_of_type(track_list, type)) {
+        const QVariantMap track = item.toMap();
+        if (track.value(QStringLiteral("selected")).toBool())
+            return std::nullopt;
+        const QString id = track.value(QStringLiteral("id")).toString();
+        if (id.isEmpty())
+            continue;
+        if (!first)
+            first = id;
+        if (!preferred && track.value(QStringLiteral("default")).toBool())
+            preferred = id;
+    }
+    return preferred ? preferred : first;
+}
+
 TrackMenuModel track_menu_model(const QVariantList &track_list, const QString &track_type,
     const QString &current_id, bool include_disable, const QString &label_kind,
     bool allow_single_toggle)

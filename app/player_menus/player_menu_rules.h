@@ -54,6 +54,10 @@ TrackMenuModel track_menu_model(const QVariantList &track_list, const QString &t
     bool allow_single_toggle);
 // The records of one type, in list order.
 QVariantList tracks_of_type(const QVariantList &track_list, const QString &type);
+// The track of `type` to select again when none of that type is selected
+// (libmpv drops a track whose filters it could not build): the default one,
+// else the first. None when one is selected or there is none.
+std::optional<QString> track_to_reselect(const QVariantList &track_list, const QString &type);
 
 // ---- Filters ----------------------------------------------------------------------
 
@@ -65,7 +69,10 @@ struct FilterToggle
     const char *filter_string;
 };
 // "Dering" is FFmpeg's postprocessing filter with its deringing option: no
-// filter of its own carries that name.
+// filter of its own carries that name. "Karaoke" takes out what both
+// channels share (the centre, where a voice usually sits) by subtracting
+// one channel from the other; FFmpeg's stereo tools have no karaoke option.
+// A mono or surround stream is made stereo first.
 inline constexpr FilterToggle VIDEO_FILTERS[] = {
     { QT_TRANSLATE_NOOP("MainWindow", "Postprocessing"), "pp", "postprocessing", "lavfi=[pp]" },
     { QT_TRANSLATE_NOOP("MainWindow", "Deblock"), "deblock", "deblock", "lavfi=[deblock]" },
@@ -82,7 +89,8 @@ inline constexpr FilterToggle VIDEO_FILTERS[] = {
         "lavfi=[phase]" },
 };
 inline constexpr FilterToggle AUDIO_FILTERS[] = {
-    { QT_TRANSLATE_NOOP("MainWindow", "Karaoke"), "", "karaoke", "lavfi=[stereotools=karaoke=1]" },
+    { QT_TRANSLATE_NOOP("MainWindow", "Karaoke"), "", "karaoke",
+        "lavfi=[aformat=channel_layouts=stereo,pan=stereo|c0=c0-c1|c1=c1-c0]" },
     { QT_TRANSLATE_NOOP("MainWindow", "Headphone optimization"), "", "headphone", "lavfi=[bs2b]" },
     { QT_TRANSLATE_NOOP("MainWindow", "Volume normalization"), "", "volnorm",
         "lavfi=[dynaudnorm]" },

@@ -34,6 +34,25 @@ constexpr int FILTER_OSD_MS = 1500;
 constexpr int FILTER_FAILED_OSD_MS = 2000;
 constexpr int TRACK_MENU_MAX_HEIGHT = 360;
 
+// Selects a track of `type` ("audio", "video") again when libmpv dropped it.
+void reselect_track(MpvPlayer *player, const QString &type)
+{
+    if (!player)
+        return;
+    const std::optional<QString> id
+        = track_to_reselect(mpv_prop(player, QStringLiteral("track-list")).toList(), type);
+    if (!id)
+        return;
+    try {
+        player->command({ QStringLiteral("set"),
+            type == QLatin1String("video") ? QStringLiteral("vid") : QStringLiteral("aid"), *id });
+        debug_print(QStringLiteral("Track selected again after a refused filter: ") + type
+            + QLatin1Char(' ') + *id);
+    } catch (const std::exception &e) {
+        debug_print(QStringLiteral("Track not selected again: ") + err(e));
+    }
+}
+
 } // namespace
 
 // ---- Property reads -------------------------------------------------------------------
@@ -338,6 +357,7 @@ void TracksMenu::on_filter_toggled(QAction *action, const FilterSwitch &what, bo
     MPVWidget *widget = hooks_.player_widget();
     if (!p || !widget)
         return;
+    watch(widget);
     FilterFlags &flags = what.video ? widget->_vf_flags : widget->_af_flags;
     const QString property = what.video ? QStringLiteral("vf") : QStringLiteral("af");
     const FilterFlags previous = flags;
@@ -348,6 +368,8 @@ void TracksMenu::on_filter_toggled(QAction *action, const FilterSwitch &what, bo
         p->command({ QStringLiteral("set"), property,
             what.video ? playback::vf_with_deinterlace(joined, controls_.is_deinterlace_enabled())
                        : joined });
+        (what.video ? pending_vf_ : pending_af_)
+            = PendingChange { what, previous, action, ++changes_ };
         const QString shown
             = joined.isEmpty() ? QCoreApplication::translate("MainWindow", "off") : joined;
         playback::show_text(p,
@@ -361,24 +383,90 @@ void TracksMenu::on_filter_toggled(QAction *action, const FilterSwitch &what, bo
         debug_print((what.video ? QStringLiteral("Toggle filter ") + what.vf_name
                                 : QStringLiteral("Toggle audio filter ") + what.state_key)
             + QStringLiteral(" failed: ") + err(e));
-        flags = previous;
+        roll_back(widget, what, previous, action);
+    }
+}
+
+QString TracksMenu::roll_back(MPVWidget *widget, const FilterSwitch &what,
+    const FilterFlags &previous, QAction *action, bool tell)
+{
+    (what.video ? widget->_vf_flags : widget->_af_flags) = previous;
+    MpvPlayer *p = widget->player.get();
+    if (p) {
         try {
             const QString restored = filter_list_text(previous);
-            p->command({ QStringLiteral("set"), property,
+            p->command({ QStringLiteral("set"),
+                what.video ? QStringLiteral("vf") : QStringLiteral("af"),
                 what.video
                     ? playback::vf_with_deinterlace(restored, controls_.is_deinterlace_enabled())
                     : restored });
         } catch (const std::exception &) {
             // The player keeps whatever it still has.
         }
-        playback::show_text(p,
-            (what.video ? QCoreApplication::translate("MainWindow", "Filter failed: %s")
-                        : QCoreApplication::translate("MainWindow", "Audio filter failed: %s"))
-                .replace(QStringLiteral("%s"), what.label),
-            FILTER_FAILED_OSD_MS);
+    }
+    const QString text
+        = (what.video ? QCoreApplication::translate("MainWindow", "Filter failed: %s")
+                      : QCoreApplication::translate("MainWindow", "Audio filter failed: %s"))
+              .replace(QStringLiteral("%s"), what.label);
+    if (p)
+        playback::show_text(p, text, FILTER_FAILED_OSD_MS);
+    if (tell && hooks_.tell)
+        hooks_.tell(text);
+    if (action) {
         const QSignalBlocker quiet(action);
         action->setChecked(false);
     }
+    return text;
+}
+
+void TracksMenu::watch(MPVWidget *widget)
+{
+    if (widget == watched_)
+        return;
+    if (watched_)
+        disconnect(watched_, nullptr, this, nullptr);
+    pending_vf_.reset();
+    pending_af_.reset();
+    watched_ = widget;
+    connect(widget, &MPVWidget::filterRefused, this, &TracksMenu::on_filter_refused,
+        Qt::QueuedConnection);
+    // A start that ran with the lists shows they work; a refusal it met is
+    // told now, as the start clears the status line.
+    connect(widget, &MPVWidget::playbackStarted, this, [this] {
+        pending_vf_.reset();
+        pending_af_.reset();
+        if (untold_ && hooks_.tell)
+            hooks_.tell(*untold_);
+        untold_.reset();
+    });
+}
+
+void TracksMenu::on_filter_refused(const QString &list)
+{
+    MPVWidget *widget = hooks_.player_widget();
+    if (!widget || widget != watched_)
+        return;
+    bool video = list == QLatin1String("vf");
+    if (list.isEmpty()) {
+        // Not said: the newer of the changes not yet shown to run.
+        if (!pending_vf_ && !pending_af_)
+            return;
+        video = pending_vf_ && (!pending_af_ || pending_vf_->order > pending_af_->order);
+    }
+    std::optional<PendingChange> &pending = video ? pending_vf_ : pending_af_;
+    if (!pending)
+        return; // not a list the menus just changed
+    const PendingChange change = *pending;
+    pending.reset();
+    debug_print((video ? QStringLiteral("Filter ") + change.what.vf_name
+                       : QStringLiteral("Audio filter ") + change.what.state_key)
+        + QStringLiteral(" refused by the player; list restored"));
+    const bool starting = widget->is_starting_new_playback();
+    const QString text = roll_back(widget, change.what, change.previous, change.action, !starting);
+    if (starting)
+        untold_ = text;
+    // A stream that started with the refused filter lost the track it fed.
+    reselect_track(widget->player.get(), video ? QStringLiteral("video") : QStringLiteral("audio"));
 }
 
 void TracksMenu::add_video_filter_toggles(QMenu *menu)

@@ -9,7 +9,11 @@
 // check mark is set before its handler is connected, so building a menu
 // switches nothing.
 
+#include "mpv_widget.h" // FilterFlags
+
+#include <QAction>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -50,6 +54,8 @@ public:
         std::function<MPVWidget *()> player_widget;
         // The toolbar's "audio" or "sub" button (none before the toolbar exists).
         std::function<QWidget *(const QString &track_type)> toolbar_button;
+        // Says a text on the status line over the video (none: not shown there).
+        std::function<void(const QString &text)> tell;
     };
 
     // `controls` gives the main player, the deinterlace switch and the
@@ -87,6 +93,10 @@ public:
     void add_video_filter_toggles(QMenu *menu);
     void add_audio_filter_toggles(QMenu *menu);
 
+    // libmpv's report that it could not run a filter of `list` ("vf", "af",
+    // or "" when it did not say): the last change of that list is undone.
+    void on_filter_refused(const QString &list);
+
 private:
     struct FilterSwitch
     {
@@ -102,6 +112,27 @@ private:
         const std::function<void(MpvPlayer *)> &show, const QString &failure);
     QAction *build_filter_toggle(QMenu *menu, const FilterSwitch &what);
     void on_filter_toggled(QAction *action, const FilterSwitch &what, bool on);
+    // Puts `previous` back as the list, says which entry failed (on the
+    // status line too when `tell`) and takes its check mark off; the text said.
+    QString roll_back(MPVWidget *widget, const FilterSwitch &what, const FilterFlags &previous,
+        QAction *action, bool tell = true);
+    // The player's filter lists are this widget's; a rebuilt one starts anew.
+    void watch(MPVWidget *widget);
+
+    // A change libmpv has not yet shown it can run: it builds a filter only
+    // when the stream flows through it, and says so only in its log.
+    struct PendingChange
+    {
+        FilterSwitch what;
+        FilterFlags previous;
+        QPointer<QAction> action;
+        quint64 order = 0;
+    };
+    std::optional<PendingChange> pending_vf_;
+    std::optional<PendingChange> pending_af_;
+    quint64 changes_ = 0;
+    std::optional<QString> untold_; // a refusal met by a start, told once it plays
+    QPointer<MPVWidget> watched_;
 
     playback::PlayerControls &controls_;
     QWidget *menu_parent_;

@@ -41,6 +41,7 @@ void MainWindow::_wire_player_menus()
             return floatingToolbar->audio_btn;
         return floatingToolbar->subtitle_btn;
     };
+    tracks.tell = [this](const QString &text) { _playback->show_note(text); };
     _tracks = new playermenus::TracksMenu(*_controls, this, std::move(tracks));
 
     playermenus::VideoMenu::Hooks video;
