@@ -234,6 +234,17 @@ struct PlaylistFixture
         w->_channel_list->show_channels_for("News");
         QTRY_COMPARE_WITH_TIMEOUT(w->sidebar->count(), 3 + fillers, WAIT_MS);
     }
+    // At 12:30, with a clip to play behind "Zero".
+    void open_playable()
+    {
+        clip = testclips::ts_clip(60);
+        QVERIFY(!clip.isEmpty());
+        server.serve_file("/zero.ts", clip, "video/MP2T");
+        clock = half_past(spec, today(12));
+        open(0);
+    }
+    QString clip;
+
     void set_offset(int offset)
     {
         settings::Json saved = w->_config_store->get_map("savedPlaylists");
@@ -628,11 +639,7 @@ void TestGuideDisplayWindow::guide_entry_follows_the_playing_channel()
     // and shows that channel's programmes.
     PromptsGuard prompts;
     PlaylistFixture f;
-    const QString clip = testclips::ts_clip(60);
-    QVERIFY(!clip.isEmpty());
-    f.server.serve_file("/zero.ts", clip, "video/MP2T");
-    f.clock = half_past(f.spec, today(12));
-    f.open(0);
+    f.open_playable();
     MainWindow &w = *f.w;
     QVERIFY(!w._menu_bar->tv_guide_action->isEnabled());
     QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
@@ -672,7 +679,7 @@ void TestGuideDisplayWindow::guide_entry_follows_the_playing_channel()
             bar ? QStringLiteral("bar on") : QStringLiteral("bar off"),
             video ? QStringLiteral("video on") : QStringLiteral("video off") };
     };
-    f.server.serve_file("/nothing.ts", clip, "video/MP2T");
+    f.server.serve_file("/nothing.ts", f.clip, "video/MP2T");
     mouse_click_row(w, "Nothing");
     QVERIFY(started.wait(20000));
     QCOMPARE(entry_enabled(), (QStringList { "", "bar off", "video off" }));
@@ -705,11 +712,7 @@ void TestGuideDisplayWindow::the_toolbar_stays_clear_of_the_panel()
     // video is wide enough, under it where it is not.
     PromptsGuard prompts;
     PlaylistFixture f;
-    const QString clip = testclips::ts_clip(60);
-    QVERIFY(!clip.isEmpty());
-    f.server.serve_file("/zero.ts", clip, "video/MP2T");
-    f.clock = half_past(f.spec, today(12));
-    f.open(0);
+    f.open_playable();
     MainWindow &w = *f.w;
     QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
     mouse_click_row(w, "Zero");
