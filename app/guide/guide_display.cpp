@@ -564,13 +564,21 @@ void GuidePanel::relayout_items()
     static_cast<ProgrammeListWidget *>(epgList)->schedule_layout();
 }
 
-void GuidePanel::place_in(const QRect &container)
+QRect GuidePanel::placement(const QRect &container)
 {
     const int width = std::max(MIN_WIDTH, int(0.28 * container.width()));
     const int height = std::max(MIN_HEIGHT, container.height() - 30);
-    const int x = container.right() - width - MARGIN;
-    const int y = container.top() + MARGIN;
-    setGeometry(x, y, width, height);
+    return QRect(container.right() - width - MARGIN, container.top() + MARGIN, width, height);
+}
+
+void GuidePanel::place_in(const QRect &container, std::optional<int> bottom)
+{
+    QRect place = placement(container);
+    // The controls under it stay free, however little room that leaves.
+    if (bottom && place.top() + place.height() > *bottom)
+        place.setHeight(std::max(0, *bottom - place.top()));
+    setGeometry(place);
+    const int width = place.width();
     if (epgTitle) {
         const int inner = std::max(160, width - 20);
         int reserved = 0;

@@ -336,8 +336,10 @@ public:
     void apply_theme(const GuideThemeColors &colors);
     void restyle_items(const GuideThemeColors &colors);
     void relayout_items();
-    // Top right of `container` (its own coordinates); bounds the title.
-    void place_in(const QRect &container);
+    // Top right of `container` (its own coordinates), ending at `bottom`
+    // when given; bounds the title.
+    static QRect placement(const QRect &container);
+    void place_in(const QRect &container, std::optional<int> bottom = std::nullopt);
     // Shows the logo scaled into its square, or hides the square (null).
     void set_logo(const QPixmap &pixmap);
     // Scrolls so the first running row is at the top.

@@ -500,11 +500,18 @@ void GuideDisplay::hide_panel()
     emit panelHidden();
 }
 
-void GuideDisplay::layout_panel()
+void GuideDisplay::layout_panel(std::optional<int> bottom)
 {
     if (!panel_ || !container_)
         return;
-    panel_->place_in(container_->rect());
+    panel_->place_in(container_->rect(), bottom);
+}
+
+std::optional<QRect> GuideDisplay::shown_panel_rect() const
+{
+    if (!panel_ || !container_ || !panel_->isVisible())
+        return std::nullopt;
+    return GuidePanel::placement(container_->rect());
 }
 
 void GuideDisplay::apply_theme()

@@ -21,6 +21,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QVariantMap>
 
@@ -121,7 +122,9 @@ public:
     void open_for_current();
     bool show_from_index(const Json &ctx);
     void hide_panel();
-    void layout_panel();
+    void layout_panel(std::optional<int> bottom = std::nullopt);
+    // Where the panel stands at its full size while it is shown.
+    std::optional<QRect> shown_panel_rect() const;
     void apply_theme();
     void restyle_items();
     void relayout_items();

@@ -224,6 +224,8 @@ void OverlayController::layout()
         if (w_.time_right)
             in.right_width = w_.time_right->sizeHint().width();
     }
+    if (hooks_.guide_panel_rect)
+        in.side_panel = hooks_.guide_panel_rect();
     const LayoutResult out = compute_layout(in);
 
     if (toolbar_ && out.toolbar_pos) {
@@ -253,7 +255,7 @@ void OverlayController::layout()
             raise_to_top(w_.loading);
     }
     hooks_.layout_watermark();
-    hooks_.layout_guide_panel();
+    hooks_.layout_guide_panel(out.side_panel_bottom);
 }
 
 void OverlayController::restack()

@@ -70,9 +70,12 @@ struct OverlayHooks
     std::function<void()> cursor_activity;
     // The watermark label, which may sit above the bar's labels.
     std::function<QWidget *()> watermark;
-    // Neighbours placed after the overlays.
+    // Neighbours placed after the overlays: the watermark, and the guide
+    // panel, ending at `bottom` when the controls need the room under it.
     std::function<void()> layout_watermark;
-    std::function<void()> layout_guide_panel;
+    std::function<void(std::optional<int> bottom)> layout_guide_panel;
+    // Where the guide panel stands at its full size while it is shown.
+    std::function<std::optional<QRect>()> guide_panel_rect;
     // Whether the main player records: the toolbar's record button shows it.
     std::function<bool()> recording;
 };

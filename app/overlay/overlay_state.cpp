@@ -55,17 +55,36 @@ LayoutResult compute_layout(const LayoutInput &in)
     int toolbar_width = 0;
     int toolbar_hint_height = 0;
     std::optional<int> toolbar_x;
+    std::optional<int> toolbar_y;
+    bool beside_panel = false;
     if (in.toolbar_hint) {
         toolbar_width = in.toolbar_hint->width();
         toolbar_hint_height = in.toolbar_hint->height();
-        const int x = r.x() + floor_half(w - toolbar_width);
+        int x = r.x() + floor_half(w - toolbar_width);
+        if (in.side_panel) {
+            const int free_width = in.side_panel->left() - OverlayGeometry::panel_gap - r.x();
+            if (toolbar_width <= free_width) {
+                x = r.x() + floor_half(free_width - toolbar_width);
+                beside_panel = true;
+            }
+        }
         const int y = r.y() + h - toolbar_hint_height - OverlayGeometry::margin;
         toolbar_x = std::max(r.x(), x);
-        out.toolbar_pos = QPoint(*toolbar_x, std::max(r.y(), y));
+        toolbar_y = std::max(r.y(), y);
+        out.toolbar_pos = QPoint(*toolbar_x, *toolbar_y);
     }
+    // Controls that do not fit beside the panel keep their place; the panel
+    // ends above the highest of them.
+    const auto end_panel_above = [&](int top) {
+        if (in.side_panel && toolbar_x && !beside_panel)
+            out.side_panel_bottom = top - OverlayGeometry::panel_gap;
+    };
 
-    if (!in.has_bar)
+    if (!in.has_bar) {
+        if (toolbar_y)
+            end_panel_above(*toolbar_y);
         return out;
+    }
     int bar_width = toolbar_width != 0 ? toolbar_width : whole(w * OverlayGeometry::bar_share);
     bar_width = std::max(OverlayGeometry::min_bar_width, bar_width);
     const int bar_height = in.bar_height;
@@ -76,6 +95,7 @@ LayoutResult compute_layout(const LayoutInput &in)
     const int bar_y = r.y() + h - toolbar_height - OverlayGeometry::margin_from_bottom
         - OverlayGeometry::gap_above_toolbar - bar_height;
     out.bar = QRect(bar_x, bar_y, bar_width, bar_height);
+    end_panel_above(bar_y);
 
     if (in.bar_visible) {
         out.progress_fill = fill_rect(bar_width, bar_height, clamp_percent(in.progress_percent));

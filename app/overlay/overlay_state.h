@@ -33,6 +33,7 @@ struct OverlayGeometry
     static constexpr int inset = 3; // fills inside the bar, on each side
     static constexpr int min_fill_height = 2;
     static constexpr int label_offset = 16; // bar bottom to the labels' top
+    static constexpr int panel_gap = 10; // the controls to a side panel beside or above them
 };
 
 // Halving as the layout does it: floor toward negative infinity, so a
@@ -58,6 +59,9 @@ struct LayoutInput
     bool cache_fill_enabled = true;
     // Size-hint widths of the labels (left, cache, right); none without the label.
     std::optional<int> left_width, cache_width, right_width;
+    // A panel shown over the video's right side at its full size (the guide
+    // panel); none while none shows.
+    std::optional<QRect> side_panel;
 };
 
 struct LayoutResult
@@ -69,8 +73,14 @@ struct LayoutResult
     std::optional<QRect> cache_fill;
     bool cache_fill_visible = true;
     std::optional<QPoint> left_label, cache_label, right_label;
+    // Where the side panel has to end so that the controls under it stay
+    // free; none: it keeps its full height.
+    std::optional<int> side_panel_bottom;
 };
 
+// The toolbar and the bar are centred in the container, or, while a side
+// panel shows, in the width the panel leaves; where they do not fit there,
+// they stay centred and the panel ends above them.
 LayoutResult compute_layout(const LayoutInput &in);
 
 // ---- Buffer values ----------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "menu_bar.h"
 #include "mpv_widget.h"
 #include "network_controller.h"
+#include "overlay_controller.h"
 #include "playback_controller.h"
 #include "playlist_loader.h"
 #include "playlist_manager_dialog.h"
@@ -132,12 +133,17 @@ void MainWindow::_wire_guide_display()
         if (_menu_bar && _menu_bar->tv_guide_action)
             _menu_bar->tv_guide_action->setEnabled(available);
     });
-    // The watermark gives way to the panel while it shows.
+    // The watermark gives way to the panel while it shows; the toolbar and
+    // the bar move into the width it leaves, and back.
     connect(_guide_display, &guide::GuideDisplay::panelShown, this, [this] {
         if (_watermark)
             _watermark->_set_watermark_clickable(false);
+        if (_overlay_ctl)
+            _overlay_ctl->layout();
     });
     connect(_guide_display, &guide::GuideDisplay::panelHidden, this, [this] {
+        if (_overlay_ctl)
+            _overlay_ctl->layout();
         if (!_watermark)
             return;
         _watermark->_set_watermark_clickable(true);

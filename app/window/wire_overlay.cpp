@@ -50,9 +50,12 @@ void MainWindow::_wire_overlay()
         if (_watermark)
             _watermark->_layout_watermark_overlay();
     };
-    hooks.layout_guide_panel = [this] {
+    hooks.layout_guide_panel = [this](std::optional<int> bottom) {
         if (_guide_display)
-            _guide_display->layout_panel();
+            _guide_display->layout_panel(bottom);
+    };
+    hooks.guide_panel_rect = [this]() -> std::optional<QRect> {
+        return _guide_display ? _guide_display->shown_panel_rect() : std::nullopt;
     };
     hooks.recording = [this] { return _recorder->active; };
     _overlay_ctl->set_hooks(std::move(hooks));

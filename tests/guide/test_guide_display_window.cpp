@@ -10,6 +10,7 @@
 #include "main_window.h"
 #include "config_store.h"
 #include "menu_bar.h"
+#include "overlay_controller.h"
 #include "playback_controller.h"
 #include "sources_controller.h"
 #include "temp_home.h"
@@ -18,6 +19,7 @@
 #include "config_json.h"
 #include "credential_store.h"
 #include "fake_xtream.h"
+#include "floating_toolbar.h"
 #include "guide_display.h"
 #include "guide_display_controller.h"
 #include "guide_engine.h"
@@ -34,6 +36,7 @@
 #include "video_menu.h"
 #include "xtream_controller.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
 #include <QDir>
@@ -61,6 +64,7 @@ private slots:
     void xtream_live_rows_and_video_menu();
     void replayed_entry_keeps_its_offset();
     void guide_entry_follows_the_playing_channel();
+    void the_toolbar_stays_clear_of_the_panel();
     void xtream_live_channel_finds_its_guide_by_id();
 };
 
@@ -230,6 +234,17 @@ struct PlaylistFixture
         w->_channel_list->show_channels_for("News");
         QTRY_COMPARE_WITH_TIMEOUT(w->sidebar->count(), 3 + fillers, WAIT_MS);
     }
+    // At 12:30, with a clip to play behind "Zero".
+    void open_playable()
+    {
+        clip = testclips::ts_clip(60);
+        QVERIFY(!clip.isEmpty());
+        server.serve_file("/zero.ts", clip, "video/MP2T");
+        clock = half_past(spec, today(12));
+        open(0);
+    }
+    QString clip;
+
     void set_offset(int offset)
     {
         settings::Json saved = w->_config_store->get_map("savedPlaylists");
@@ -393,11 +408,14 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     // Its card agrees on what runs and when.
     QCOMPARE(card_of(w, 0)->title, guidegen::programme_title(0, today(14)));
     QCOMPARE(card_of(w, 0)->start, guide::card_clock(slot_start(f.spec, today(12))));
-    // Placed at the top right of the video area.
+    // Placed at the top right of the video area; the toolbar does not fit
+    // beside it here, so it ends above the bar.
     const QSize area = w.video_container->size();
     QCOMPARE(w.epgPanel->geometry(),
         QRect(area.width() - 1 - std::max(260, int(0.28 * area.width())) - 14, 14,
-            std::max(260, int(0.28 * area.width())), std::max(200, area.height() - 30)));
+            std::max(260, int(0.28 * area.width())),
+            std::min(std::max(200, area.height() - 30),
+                w._overlay_ctl->widgets().bar->y() - 10 - 14)));
     // The header shows the channel's cached logo.
     QVERIFY(panel_of(w)->epgLogo->isVisible());
     QCOMPARE(panel_of(w)->epgLogo->pixmap().width(), 28);
@@ -629,11 +647,7 @@ void TestGuideDisplayWindow::guide_entry_follows_the_playing_channel()
     // and shows that channel's programmes.
     PromptsGuard prompts;
     PlaylistFixture f;
-    const QString clip = testclips::ts_clip(60);
-    QVERIFY(!clip.isEmpty());
-    f.server.serve_file("/zero.ts", clip, "video/MP2T");
-    f.clock = half_past(f.spec, today(12));
-    f.open(0);
+    f.open_playable();
     MainWindow &w = *f.w;
     QVERIFY(!w._menu_bar->tv_guide_action->isEnabled());
     QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
@@ -673,7 +687,7 @@ void TestGuideDisplayWindow::guide_entry_follows_the_playing_channel()
             bar ? QStringLiteral("bar on") : QStringLiteral("bar off"),
             video ? QStringLiteral("video on") : QStringLiteral("video off") };
     };
-    f.server.serve_file("/nothing.ts", clip, "video/MP2T");
+    f.server.serve_file("/nothing.ts", f.clip, "video/MP2T");
     mouse_click_row(w, "Nothing");
     QVERIFY(started.wait(20000));
     QCOMPARE(entry_enabled(), (QStringList { "", "bar off", "video off" }));
@@ -696,6 +710,46 @@ void TestGuideDisplayWindow::guide_entry_follows_the_playing_channel()
                       "Manage Playlists: select the playlist, choose Edit and fill in TV Guide "
                       "URL." });
     QVERIFY(!w.epgPanel->isVisible());
+    w.close();
+}
+
+void TestGuideDisplayWindow::the_toolbar_stays_clear_of_the_panel()
+{
+    // With the guide panel open, every control of the floating toolbar lies
+    // outside the panel and takes the pointer: beside the panel where the
+    // video is wide enough, under it where it is not.
+    PromptsGuard prompts;
+    PlaylistFixture f;
+    f.open_playable();
+    MainWindow &w = *f.w;
+    QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
+    mouse_click_row(w, "Zero");
+    QVERIFY(started.wait(20000) || started.count() > 0);
+    QVERIFY(menuclicks::choose_in_bar(w, "View", { "TV Guide" }));
+    QTRY_VERIFY_WITH_TIMEOUT(w.epgPanel->isVisible(), WAIT_MS);
+    const auto global_rect = [](const QWidget *widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    const QSize screen = w.screen()->availableSize();
+    for (const QSize size : { QSize(1900, 1000).boundedTo(screen), QSize(1200, 800) }) {
+        w.resize(size);
+        QTRY_COMPARE_WITH_TIMEOUT(w.size(), size, WAIT_MS);
+        const QRect area = w.video_container->rect();
+        QCursor::setPos(w.video_container->mapToGlobal(QPoint(area.width() / 4, area.height() - 30)));
+        QTRY_VERIFY_WITH_TIMEOUT(w.floatingToolbar->isVisible(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(w.epgPanel->isVisible(), WAIT_MS);
+        const QRect panel = global_rect(w.epgPanel);
+        const QRect video = global_rect(w.video_container);
+        const QList<QAbstractButton *> buttons
+            = w.floatingToolbar->findChildren<QAbstractButton *>();
+        QCOMPARE(buttons.size(), 15);
+        for (QAbstractButton *b : buttons) {
+            const QRect r = global_rect(b);
+            QVERIFY2(!r.intersects(panel) && video.contains(r), qPrintable(b->toolTip()));
+            QCOMPARE(QApplication::widgetAt(r.center()), b);
+        }
+        QVERIFY(!global_rect(w.floatingToolbar->volume_slider).intersects(panel));
+    }
     w.close();
 }
 

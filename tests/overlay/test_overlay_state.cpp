@@ -114,6 +114,38 @@ private slots:
         QVERIFY(r.left_label && r.right_label && r.cache_label);
     }
 
+    // A side panel at the right: the controls move into the width it leaves
+    // (10 px from it); where they do not fit there, they stay centred and
+    // the panel ends 10 px above the bar, or above the toolbar without one.
+    void layout_beside_a_side_panel()
+    {
+        LayoutInput in = screen(1280, 720, QSize(600, 44));
+        in.side_panel = QRect(900, 14, 366, 690); // free width 890
+        LayoutResult r = compute_layout(in);
+        QCOMPARE(*r.toolbar_pos, QPoint(145, 658));
+        QCOMPARE(*r.bar, QRect(145, 580, 600, 24));
+        QCOMPARE(*r.left_label, QPoint(145, 620));
+        QVERIFY(!r.side_panel_bottom);
+
+        in.side_panel = QRect(609, 14, 366, 690); // free width 599
+        r = compute_layout(in);
+        QCOMPARE(*r.toolbar_pos, QPoint(340, 658));
+        QCOMPARE(*r.bar, QRect(340, 580, 600, 24));
+        QCOMPARE(r.side_panel_bottom, std::optional<int>(570));
+        in.side_panel = QRect(610, 14, 366, 690); // exactly wide enough
+        QCOMPARE(compute_layout(in).toolbar_pos->x(), 0);
+
+        in.side_panel = QRect(609, 14, 366, 690);
+        in.has_bar = false;
+        QCOMPARE(compute_layout(in).side_panel_bottom, std::optional<int>(648));
+        // Without a toolbar nothing moves for the panel.
+        in = screen(1280, 720, std::nullopt);
+        in.side_panel = QRect(609, 14, 366, 690);
+        r = compute_layout(in);
+        QCOMPARE(r.bar->x(), (1280 - 832) / 2);
+        QVERIFY(!r.side_panel_bottom);
+    }
+
     void timecodes()
     {
         QCOMPARE(format_timecode(5.9), QStringLiteral("0:05"));
