@@ -161,9 +161,9 @@ void TestJsonFetchers::object_fetcher_terminated_in_flight()
     fetcher->start();
     QTRY_COMPARE(server_.hits("/held.json"), 1);
     fetcher->terminate();
-    QVERIFY(fetcher->isRunning());
-    server_.release("/held.json");
+    // The transfer ends without waiting for the answer.
     QVERIFY(fetcher->wait(10000));
+    server_.release("/held.json");
     QCoreApplication::processEvents();
     QCOMPARE(results.count(), 0);
     QCOMPARE(errors.count(), 0);

@@ -208,6 +208,21 @@ private slots:
         QVERIFY(!win.box.contains("hunter2"));
         QVERIFY(!win.overlay);
         QCOMPARE(win.source, url);
+
+        // A few hundred kilobytes that inflate past the channel cap: refused
+        // with the cap named, and the open playlist stays.
+        server.route("/bomb.m3u",
+            { .body = "#EXTINF:,\nhttp:\n",
+                .gzip = true,
+                .repeat_to = 16 * (M3U_PLAYLIST_MAX_CHANNELS + 1),
+                .head = "#EXTM3U\n" });
+        loader.load_playlist_from_url(server.url("/bomb.m3u"));
+        wait_idle(loader);
+        QCOMPARE(win.box,
+            QString("Error|Failed to download playlist:\nThe playlist holds more than %1 channels")
+                .arg(M3U_PLAYLIST_MAX_CHANNELS));
+        QVERIFY(!win.overlay);
+        QCOMPARE(win.source, url);
     }
 
     void newest_foreground_load_decides()

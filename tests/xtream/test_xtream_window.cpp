@@ -264,6 +264,13 @@ private slots:
                                   << "403 Client Error: Forbidden";
         QTest::newRow("truncated") << 200 << TRUNCATED << false << "JSON";
         QTest::newRow("time-out") << 200 << QByteArray("[1, 2, 3]") << true << "timed out";
+        QByteArray many = "[";
+        for (qsizetype i = 0; i <= xtream::XTREAM_MAX_LIST_ENTRIES; ++i)
+            many += "{\"stream_id\":1},";
+        many.back() = ']';
+        QTest::newRow("over a million items")
+            << 200 << many << false
+            << QString("The answer lists more than %1 items").arg(xtream::XTREAM_MAX_LIST_ENTRIES);
     }
 
     void failures_keep_the_view()
@@ -290,6 +297,30 @@ private slots:
         QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
         QCOMPARE(texts(w.sidebar), before);
         QCOMPARE(w._channel_list->state().xtream_level, QStringLiteral("category_list"));
+    }
+
+    // A small gzip answer that inflates to ten million "{}" is refused with
+    // the cap in the box, and the root stays.
+    void inflating_categories_answer_is_refused()
+    {
+        fake_->set_raw("get_live_categories", "",
+            { .body = "{},",
+                .gzip = true,
+                .repeat_to = 3 * net::DECODE_MAX_VALUES,
+                .head = "[",
+                .tail = "{}]" });
+        MainWindow w;
+        w._xtream_controller->load_account("Acc", "joe", "s3cret", fake_->server_url());
+        click(w, "LIVE TV");
+        QTRY_COMPARE(prompts_.boxes.size(), 1);
+        const QString box = prompts_.boxes.first();
+        QVERIFY2(
+            box.startsWith("warning|Xtream API|Failed to load categories:\n"), qPrintable(box));
+        QVERIFY2(box.contains(QString("holds more than %1 values").arg(net::DECODE_MAX_VALUES)),
+            qPrintable(box));
+        QVERIFY(!box.contains("s3cret"));
+        QCOMPARE(texts(w.sidebar), ROOT);
+        QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
     }
 
     void refused_login_both_ways()
