@@ -432,7 +432,8 @@ void PreferencesDialog::_reload_saved_proxy_combo(const QString &select_name)
     for (int i = 0; i < saved_proxy_combo->count(); ++i)
         widest = std::max(widest,
             saved_proxy_combo->fontMetrics().horizontalAdvance(saved_proxy_combo->itemText(i)));
-    saved_proxy_combo->setMinimumWidth(std::max(SAVED_PROXY_COMBO_MIN_WIDTH, widest + COMBO_CHROME));
+    saved_proxy_combo->setMinimumWidth(
+        std::max(SAVED_PROXY_COMBO_MIN_WIDTH, widest + COMBO_CHROME));
     if (!select_name.isEmpty())
         select_data(saved_proxy_combo, select_name);
 }
