@@ -177,11 +177,12 @@ BufferLook buffer_look(const QString &theme, const ThemePalette &palette)
     if (theme == QLatin1String("dark"))
         return { QStringLiteral("rgba(255,255,255,0.05)"), QStringLiteral("rgba(255,255,255,0.75)"),
             QStringLiteral("rgba(255,255,255,0.16)"), QStringLiteral("rgba(255,255,255,0.55)"),
-            QStringLiteral("#f8f9fb"), QStringLiteral("rgba(0,0,0,0.55)"), QColor(0, 0, 0, 220) };
-    return { QStringLiteral("rgba(0,0,0,0.05)"),
-        palette.border.isEmpty() ? QStringLiteral("#d9dce3") : palette.border,
-        QStringLiteral("rgba(0,0,0,0.08)"), QStringLiteral("rgba(255,255,255,0.85)"),
-        QStringLiteral("#0d1117"), QStringLiteral("rgba(255,255,255,0.92)"), QColor(0, 0, 0, 120) };
+            QStringLiteral("#f8f9fb"), QStringLiteral("rgba(0,0,0,0.55)"), QColor(0, 0, 0, 220),
+            palette.border.isEmpty() ? QStringLiteral("#3a3c44") : palette.border };
+    const QString border = palette.border.isEmpty() ? QStringLiteral("#d9dce3") : palette.border;
+    return { QStringLiteral("rgba(0,0,0,0.05)"), border, QStringLiteral("rgba(0,0,0,0.08)"),
+        QStringLiteral("rgba(255,255,255,0.85)"), QStringLiteral("#0d1117"),
+        QStringLiteral("rgba(255,255,255,0.92)"), QColor(0, 0, 0, 120), border };
 }
 
 QString bar_stylesheet(const BufferLook &look, int radius)
@@ -200,7 +201,8 @@ QString fill_stylesheet(const QString &colour, int radius)
 QString label_stylesheet(const BufferLook &look, int radius)
 {
     return QStringLiteral("color: ") + look.label_text + QStringLiteral(";background: ")
-        + look.label_background + QStringLiteral(";border-radius: ") + QString::number(radius)
+        + look.label_background + QStringLiteral(";border: 1px solid ") + look.label_frame
+        + QStringLiteral(";border-radius: ") + QString::number(radius)
         + QStringLiteral("px;padding: 4px 8px;font-size: 13px;font-weight: 600;");
 }
 

@@ -69,6 +69,9 @@ struct BufferLook
     QString label_text;
     QString label_background;
     QColor label_shadow;
+    // The labels are chips framed in the theme's border colour; the
+    // application sheet frames no label itself.
+    QString label_frame;
 };
 BufferLook buffer_look(const QString &theme, const ThemePalette &palette);
 QString bar_stylesheet(const BufferLook &look, int radius);

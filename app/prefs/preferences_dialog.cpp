@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using platform::debug_print;
 
 namespace prefs {
@@ -41,6 +43,8 @@ constexpr int EPG_OFFSET_LIMIT = 24;
 constexpr int PORT_FIELD_MAX_WIDTH = 100;
 constexpr int TEST_RESULT_MIN_WIDTH = 200;
 constexpr int SAVED_PROXY_COMBO_MIN_WIDTH = 180;
+// What a combo box's frame, padding and arrow take from its width.
+constexpr int COMBO_CHROME = 48;
 constexpr int PROTECTED_LIST_MAX_HEIGHT = 120;
 constexpr int LANGUAGE_COMBO_MIN_WIDTH = 120;
 
@@ -380,8 +384,6 @@ QWidget *PreferencesDialog::_build_network_page(const PrefsInitial &initial)
 
     saved_proxy_combo = new QComboBox;
     saved_proxy_combo->setMinimumWidth(SAVED_PROXY_COMBO_MIN_WIDTH);
-    // As wide as its longest entry: the prompt reads longer in some languages.
-    saved_proxy_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(saved_proxy_combo, &QComboBox::currentIndexChanged, this,
         &PreferencesDialog::_on_saved_proxy_selected);
     saved_proxy_save_btn = new QPushButton(tr("Save"));
@@ -423,6 +425,15 @@ void PreferencesDialog::_reload_saved_proxy_combo(const QString &select_name)
     saved_proxy_combo->addItem(tr("Select saved proxy..."));
     for (const QString &name : saved_proxy_names(hooks_.config()))
         saved_proxy_combo->addItem(name, name);
+    // As wide as its longest entry: the prompt reads longer in some languages.
+    // Measured in the font the style sheet gives it.
+    saved_proxy_combo->ensurePolished();
+    int widest = 0;
+    for (int i = 0; i < saved_proxy_combo->count(); ++i)
+        widest = std::max(widest,
+            saved_proxy_combo->fontMetrics().horizontalAdvance(saved_proxy_combo->itemText(i)));
+    saved_proxy_combo->setMinimumWidth(
+        std::max(SAVED_PROXY_COMBO_MIN_WIDTH, widest + COMBO_CHROME));
     if (!select_name.isEmpty())
         select_data(saved_proxy_combo, select_name);
 }

@@ -4,8 +4,8 @@
 #include "icon_loader.h"
 
 #include <QImageReader>
-#include <QPainter>
 #include <QListWidget>
+#include <QPainter>
 #include <QTimer>
 #include <QVariant>
 
@@ -200,8 +200,8 @@ std::optional<QIcon> ChannelLogoQueue::_make_channel_icon(
         QPixmap framed(target);
         framed.fill(Qt::transparent);
         QPainter painter(&framed);
-        painter.drawPixmap((target.width() - pixmap.width()) / 2,
-            (target.height() - pixmap.height()) / 2, pixmap);
+        painter.drawPixmap(
+            (target.width() - pixmap.width()) / 2, (target.height() - pixmap.height()) / 2, pixmap);
         painter.end();
         pixmap = framed;
     }

@@ -10,8 +10,8 @@
 #include "recorder.h"
 
 #include "channels/channel_list_controller.h"
-#include "channels/protection_controller.h"
 #include "channels/history_menu.h"
+#include "channels/protection_controller.h"
 #include "channels/recent_menu.h"
 #include "channels/user_lists_controller.h"
 #include "config_keys.h"

@@ -118,8 +118,10 @@ private slots:
             QStringLiteral("background: rgba(255,255,255,0.05);border: 2px solid "
                            "rgba(255,255,255,0.75);border-radius: 4px;"));
         QCOMPARE(label_stylesheet(buffer_look("light", light), 4),
-            QStringLiteral("color: #0d1117;background: rgba(255,255,255,0.92);border-radius: "
-                           "4px;padding: 4px 8px;font-size: 13px;font-weight: 600;"));
+            QStringLiteral("color: #0d1117;background: rgba(255,255,255,0.92);border: 1px solid "
+                           "#d9dce3;border-radius: 4px;padding: 4px 8px;font-size: 13px;"
+                           "font-weight: 600;"));
+        QCOMPARE(buffer_look("dark", ThemePalette {}).label_frame, QStringLiteral("#3a3c44"));
     }
 
     void masks()

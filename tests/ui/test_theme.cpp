@@ -1,7 +1,7 @@
 // The light and dark themes and the application style sheet.
 
-#include "theme.h"
 #include "small_widgets.h"
+#include "theme.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -156,14 +156,14 @@ private slots:
             for (QLabel *label : { plain, empty, age }) {
                 const QRect r = label->geometry();
                 // The edges, where a frame would be drawn.
-                for (const QPoint at : { QPoint(r.left(), r.center().y()),
-                         QPoint(r.right(), r.center().y()), QPoint(r.center().x(), r.top()),
-                         QPoint(r.center().x(), r.bottom()) })
+                for (const QPoint at :
+                    { QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y()),
+                        QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom()) })
                     QVERIFY2(shot.pixelColor(at) == ground,
                         qPrintable(QStringLiteral("%1 %2 at %3,%4")
-                                .arg(QLatin1String(name), label->text())
-                                .arg(at.x())
-                                .arg(at.y())));
+                                       .arg(QLatin1String(name), label->text())
+                                       .arg(at.x())
+                                       .arg(at.y())));
             }
             const QRect f = field->geometry();
             QCOMPARE(shot.pixelColor(f.left(), f.center().y()), QColor(palette.border));
@@ -187,13 +187,15 @@ private slots:
             list.setFocus();
             list.setCurrentRow(0, QItemSelectionModel::NoUpdate);
             QTRY_VERIFY(list.hasFocus());
-            const QImage focused = list.viewport()->grab(list.visualItemRect(list.item(0))).toImage();
+            const QImage focused
+                = list.viewport()->grab(list.visualItemRect(list.item(0))).toImage();
             const QImage plain = list.viewport()->grab(list.visualItemRect(list.item(1))).toImage();
             // Away from the words, the two rows are the same ground.
             for (int x : { 1, focused.width() - 2 })
                 for (int y = 0; y < focused.height(); ++y)
                     QVERIFY2(focused.pixelColor(x, y) == plain.pixelColor(x, y),
-                        qPrintable(QStringLiteral("%1 at %2,%3").arg(QLatin1String(name)).arg(x).arg(y)));
+                        qPrintable(
+                            QStringLiteral("%1 at %2,%3").arg(QLatin1String(name)).arg(x).arg(y)));
         }
     }
 };

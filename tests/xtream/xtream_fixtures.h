@@ -12,7 +12,8 @@ struct RecordingPrompts : Prompts
 {
     QStringList boxes; // "warning|title|text", "information|title|text"
     QString open_answer; // what the file chooser picks ("" cancels)
-    QString get_open_file_name(QWidget *, const QString &, const QString &, const QString &) override
+    QString get_open_file_name(
+        QWidget *, const QString &, const QString &, const QString &) override
     {
         return open_answer;
     }
