@@ -319,15 +319,15 @@ bool GuideDisplay::can_show(const Json &ctx) const
         QString name = settings::get_text(ctx, "channel_name");
         if (name.isEmpty())
             name = QStringLiteral("Channel");
-        const ProgrammeListPtr programmes = engine_._match_epg_programmes(name,
-            non_empty(settings::get_text(ctx, "tvg_id")),
-            non_empty(settings::get_text(ctx, "tvg_name")));
+        const ProgrammeListPtr programmes
+            = engine_._match_epg_programmes(name, non_empty(settings::get_text(ctx, "tvg_id")),
+                non_empty(settings::get_text(ctx, "tvg_name")));
         return programmes && !programmes->isEmpty();
     }
     const Json *stream_id = settings::find_value(ctx, "stream_id");
     const bool live_stream = stream_id
-        && (stream_id->is_number() || (stream_id->is_string() && !stream_id->empty()
-                                           && !stream_id->get<std::string>().empty()));
+        && (stream_id->is_number()
+            || (stream_id->is_string() && !stream_id->get<std::string>().empty()));
     return live_stream || !settings::get_text(ctx, "tvg_id").isEmpty();
 }
 

@@ -238,9 +238,8 @@ std::optional<SavedGuideSource> saved_guide_source(const Json &config, const QSt
     if (key.startsWith(QLatin1String(XTREAM_KEY_PREFIX))) {
         for (const Json &account : xtream::get_xtream_accounts(config))
             if (member_text(account, "name") == name)
-                return SavedGuideSource {
-                    QStringLiteral("xtream"), name, account, xtream_guide_url(account)
-                };
+                return SavedGuideSource { QStringLiteral("xtream"), name, account,
+                    xtream_guide_url(account) };
         return std::nullopt;
     }
     if (key.startsWith(QLatin1String(PLAYLIST_KEY_PREFIX))) {

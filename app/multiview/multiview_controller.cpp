@@ -154,7 +154,8 @@ bool MultiviewController::refused_for_pip(const QString &what)
 {
     if (!hooks_.pip_active())
         return false;
-    debug_print(QStringLiteral("[MultiView] Cannot ") + what + QStringLiteral(" while PiP is active"));
+    debug_print(
+        QStringLiteral("[MultiView] Cannot ") + what + QStringLiteral(" while PiP is active"));
     Prompts::current().information(&window_,
         QCoreApplication::translate("MainWindow", "Multi-View"),
         QCoreApplication::translate(

@@ -7,8 +7,8 @@
 
 #include "channels/channel_list_controller.h"
 #include "channels/row_menu.h"
-#include "main_window.h"
 #include "config_store.h"
+#include "main_window.h"
 #include "menu_bar.h"
 #include "overlay_controller.h"
 #include "playback_controller.h"
@@ -207,10 +207,12 @@ struct PlaylistFixture
     {
         server.route("/logo0.png", { .body = png(QSize(96, 96)) });
         QByteArray text = "#EXTM3U\n#EXTINF:-1 tvg-id=\"CH0.example\" tvg-logo=\""
-            + server.url("/logo0.png").toUtf8()
-            + "\" group-title=\"News\",Zero\n" + server.url("/zero.ts").toUtf8() + "\n"
+            + server.url("/logo0.png").toUtf8() + "\" group-title=\"News\",Zero\n"
+            + server.url("/zero.ts").toUtf8()
+            + "\n"
               "#EXTINF:-1 group-title=\"News\",Channel 1\nhttp://127.0.0.1:9/1\n"
-              "#EXTINF:-1 group-title=\"News\",Nothing\n" + server.url("/nothing.ts").toUtf8() + "\n";
+              "#EXTINF:-1 group-title=\"News\",Nothing\n"
+            + server.url("/nothing.ts").toUtf8() + "\n";
         for (int i = 0; i < fillers; ++i)
             text += "#EXTINF:-1 group-title=\"News\",Channel 2\nhttp://127.0.0.1:9/f"
                 + QByteArray::number(i) + "\n";
@@ -414,8 +416,8 @@ void TestGuideDisplayWindow::panel_from_the_row_menu()
     QCOMPARE(w.epgPanel->geometry(),
         QRect(area.width() - 1 - std::max(260, int(0.28 * area.width())) - 14, 14,
             std::max(260, int(0.28 * area.width())),
-            std::min(std::max(200, area.height() - 30),
-                w._overlay_ctl->widgets().bar->y() - 10 - 14)));
+            std::min(
+                std::max(200, area.height() - 30), w._overlay_ctl->widgets().bar->y() - 10 - 14)));
     // The header shows the channel's cached logo.
     QVERIFY(panel_of(w)->epgLogo->isVisible());
     QCOMPARE(panel_of(w)->epgLogo->pixmap().width(), 28);
@@ -735,7 +737,8 @@ void TestGuideDisplayWindow::the_toolbar_stays_clear_of_the_panel()
         w.resize(size);
         QTRY_COMPARE_WITH_TIMEOUT(w.size(), size, WAIT_MS);
         const QRect area = w.video_container->rect();
-        QCursor::setPos(w.video_container->mapToGlobal(QPoint(area.width() / 4, area.height() - 30)));
+        QCursor::setPos(
+            w.video_container->mapToGlobal(QPoint(area.width() / 4, area.height() - 30)));
         QTRY_VERIFY_WITH_TIMEOUT(w.floatingToolbar->isVisible(), WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(w.epgPanel->isVisible(), WAIT_MS);
         const QRect panel = global_rect(w.epgPanel);

@@ -6,17 +6,17 @@
 // buffer bar lies over the picture again), closing the window, and the
 // start-up action in a new window.
 
-#include "main_window.h"
-#include "xtream_controller.h"
-#include "detail_page.h"
-#include "placeholder_video.h"
-#include "detail_controller.h"
 #include "channels/channel_list_controller.h"
 #include "config_store.h"
+#include "detail_controller.h"
+#include "detail_page.h"
+#include "main_window.h"
 #include "menu_bar.h"
+#include "placeholder_video.h"
 #include "playback_controller.h"
 #include "player_controls.h"
 #include "recorder.h"
+#include "xtream_controller.h"
 
 #include "bar_clicks.h"
 #include "clips.h"
@@ -47,14 +47,14 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QLineEdit>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTextBrowser>
-#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
 
