@@ -125,7 +125,11 @@ void hold_secret(const QString &secret)
     alternatives.reserve(next->secrets.size());
     for (const QString &s : std::as_const(next->secrets))
         alternatives.append(secret_pattern(s));
-    next->re = QRegularExpression(alternatives.join(QLatin1Char('|')));
+    // Only as a whole word: a short password would otherwise eat every word
+    // it is a part of. What precedes may be an escape ("%2F" before an
+    // escaped address's segment).
+    next->re = QRegularExpression(QStringLiteral("(?:(?<![A-Za-z0-9])|(?<=%[0-9A-Fa-f]{2}))(?:")
+        + alternatives.join(QLatin1Char('|')) + QStringLiteral(")(?![A-Za-z0-9])"));
     next->re.optimize();
     held_secrets().store(std::move(next));
 }

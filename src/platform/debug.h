@@ -25,9 +25,10 @@ void init_debug();
 // Masks user names, passwords and tokens in addresses and query strings.
 QString redact(const QString &text);
 // Makes `secret` (a password of an account or a proxy) one that no
-// diagnostic line shows, wherever it stands in it, as typed or
-// percent-encoded in any mix (a blank also as "+"). Held for the rest of the
-// run; "" is ignored. Thread-safe.
+// diagnostic line shows, wherever it stands in it as a word of its own (not
+// glued to letters or digits), as typed or percent-encoded in any mix (a
+// blank also as "+"). Held for the rest of the run; "" is ignored.
+// Thread-safe.
 void hold_secret(const QString &secret);
 // The text with every held secret masked, then redacted: what a diagnostic
 // line shows of one value.

@@ -248,6 +248,8 @@ void TestDebug::held_secrets_in_any_form_data()
                               << "[X] tried *** twice";
     QTest::newRow("part of a password stays") << "[X] p@ss and w&rd"
                                               << "[X] p@ss and w&rd";
+    QTest::newRow("a short one, not inside words") << "[X] http://h/u/pw7/1.ts upw7 pw7x"
+                                                   << "[X] http://h/u/***/1.ts upw7 pw7x";
 }
 
 void TestDebug::held_secrets_in_any_form()
@@ -256,6 +258,7 @@ void TestDebug::held_secrets_in_any_form()
     QFETCH(QString, shown);
     platform::hold_secret(QStringLiteral("p@ss w&rd"));
     platform::hold_secret(QStringLiteral("Pr0xy/K\u00e9:y"));
+    platform::hold_secret(QStringLiteral("pw7"));
     platform::hold_secret(QString());
     DEBUG = true;
     StdoutCapture out;
