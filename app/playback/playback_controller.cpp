@@ -524,8 +524,6 @@ void PlaybackController::on_playback_failed()
     hooks_.watermark_unhover();
     hooks_.play_button(true, false);
     hooks_.set_live_epg(settings::Json());
-    // The offline clip is a resource that normally plays; when it fails too,
-    // try it a bounded number of times, then fall back to the status line.
     const OptText url = widget->current_url.load();
     const bool clip_failed = url && real_path(*url) == real_path(fields_.offline_clip);
     // A filter the player refused ended this start; its list is restored by
@@ -539,6 +537,8 @@ void PlaybackController::on_playback_failed()
         replayed_after_refusal_ = true;
         return;
     }
+    // The offline clip is a resource that normally plays; when it fails too,
+    // try it a bounded number of times, then fall back to the status line.
     if (clip_failed && ++offline_failures_ > OFFLINE_CLIP_MAX_RETRIES) {
         debug_print(QStringLiteral("Offline clip keeps failing; not restarting it"));
         player_busy_ = false;
