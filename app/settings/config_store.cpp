@@ -670,7 +670,13 @@ void ConfigStore::start_save_timer()
         save_timer_->setInterval(options_.debounce_ms);
         connect(save_timer_, &QTimer::timeout, this, &ConfigStore::save_in_background);
     }
-    save_timer_->start();
+    // Each request starts the countdown again, but never past the longest
+    // delay counted from the first request of the burst.
+    if (!save_timer_->isActive())
+        pending_since_.start();
+    const qint64 longest = std::max(options_.max_delay_ms, options_.debounce_ms);
+    const qint64 left = longest - pending_since_.elapsed();
+    save_timer_->start(int(std::clamp<qint64>(left, 0, options_.debounce_ms)));
 }
 
 void ConfigStore::flush_now()

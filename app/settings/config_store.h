@@ -39,6 +39,10 @@ class QTimer;
 namespace settings {
 
 inline constexpr int CONFIG_WRITE_DEBOUNCE_MS = 2000;
+// The longest a change waits for its save while further requests keep coming
+// less than the debounce apart (a film writing its position, a guide update):
+// without it the file would only be written at exit.
+inline constexpr int CONFIG_WRITE_MAX_DELAY_MS = 10000;
 inline constexpr int CONFIG_LOCK_STALE_MS = 15000;
 inline constexpr int CONFIG_LOCK_WAIT_MS = 3000;
 // How often a save looks at the lock file while another copy holds it: often
@@ -101,6 +105,7 @@ public:
         // the run.
         int credential_timeout_ms = CREDENTIAL_STORE_TIMEOUT_MS;
         int debounce_ms = CONFIG_WRITE_DEBOUNCE_MS;
+        int max_delay_ms = CONFIG_WRITE_MAX_DELAY_MS;
         int reload_delay_ms = CONFIG_RELOAD_DELAY_MS;
         int lock_wait_ms = CONFIG_LOCK_WAIT_MS;
         // Moves the temporary file onto the settings file (atomic_replace's
@@ -287,6 +292,8 @@ private:
     // store did not take: they never override what another copy wrote.
     std::set<std::string> secrets_only_keys_;
     QTimer *save_timer_ = nullptr;
+    // Since the first request the running save timer stands for.
+    QElapsedTimer pending_since_;
     QFileSystemWatcher *watcher_ = nullptr;
     std::mutex save_mutex_; // not re-entrant on purpose
     std::atomic<bool> saving_{false};

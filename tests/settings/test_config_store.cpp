@@ -596,6 +596,27 @@ private slots:
         QCOMPARE(file_doc(path()).size(), size_t(6));
     }
 
+    void requests_that_keep_coming_postpone_a_save_only_so_long()
+    {
+        // A film writing its position every few hundred milliseconds must not
+        // hold back the account added meanwhile until the program exits.
+        ConfigStore::Options o;
+        o.config_dir = dir_;
+        o.credentials = creds_;
+        o.debounce_ms = 1000;
+        o.max_delay_ms = 3000;
+        ConfigStore s(std::move(o));
+        s.load();
+        s.update_value("xtreamAccounts", Json::array({ Json { { "name", "Panel" } } }));
+        QTimer ticks;
+        int n = 0;
+        connect(&ticks, &QTimer::timeout, [&] { s.update_value("position", ++n); });
+        ticks.start(50);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(path()) && file_doc(path()).contains("xtreamAccounts"), 60000);
+        QVERIFY(ticks.isActive());
+    }
+
     void debounced_save_leaves_the_interface_thread_free()
     {
         HeldReplace held;
