@@ -27,6 +27,7 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -192,14 +193,37 @@ private:
     int fd_ = -1;
 };
 
-// Whether the file no longer holds `bytes` (as read earlier; empty when it
-// was missing).
-bool file_changed_since(const QString &path, const QByteArray &bytes)
+// What tells one version of the settings file from the next: every save
+// moves a new file into place, so its identity changes even when its size
+// and time do not.
+struct FileStamp
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return !bytes.isEmpty();
-    return f.readAll() != bytes;
+    bool exists = false;
+    quint64 device = 0, inode = 0;
+    qint64 size = 0, modified_ns = 0, changed_ns = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+FileStamp stamp_of(const QString &path)
+{
+    FileStamp st;
+#ifndef Q_OS_WIN
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return st;
+    st.exists = true;
+    st.device = quint64(info.st_dev);
+    st.inode = quint64(info.st_ino);
+    st.size = qint64(info.st_size);
+    st.modified_ns = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    st.changed_ns = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+#else
+    const QFileInfo fi(path);
+    st.exists = fi.exists();
+    st.size = fi.size();
+    st.modified_ns = fi.lastModified().toMSecsSinceEpoch() * 1000000;
+#endif
+    return st;
 }
 
 // The file's value of `key` (another copy may have written it) with the
@@ -347,9 +371,14 @@ void ConfigStore::load()
     config_ = load_config(&state, &in_clear);
     if (state == FileState::Unreadable || state == FileState::NotObject)
         config_ = recover_damaged_file(&in_clear);
-    // Passwords found in clear move to the credential store with the next save.
-    for (const std::string &key : in_clear.keys)
+    // Passwords found in clear move to the credential store with the next
+    // save; read from the file as it stands, those keys are no change of
+    // this copy's own.
+    for (const std::string &key : in_clear.keys) {
         dirty_keys_.insert(key);
+        if (state == FileState::Ok)
+            secrets_only_keys_.insert(key);
+    }
     if (!in_clear.keys.empty())
         schedule_save();
     try {
@@ -816,6 +845,7 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
         QByteArray text;
         std::set<std::string> unsaved_secrets;
         for (int attempt = 1;; ++attempt) {
+            const FileStamp base_stamp = stamp_of(config_path_);
             FileRead base_file = read_config_file(config_path_);
             const FileState state = base_file.state;
             SecretsInClear in_file;
@@ -879,10 +909,12 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
                 set_aside(config_path_);
             }
 
-            // Without the lock another copy may have saved since the read:
-            // its keys are not dropped, the merge is made again on its file.
-            if (!lock && !full_replace && !base_unusable && attempt < CONFIG_UNLOCKED_MERGES
-                && file_changed_since(config_path_, base_file.bytes)) {
+            // Another copy saved since the read (one that waited the lock out
+            // and wrote anyway, or the one holding it while this one did):
+            // the merge is made again on its file, so neither drops the
+            // other's keys.
+            if (!full_replace && !base_unusable && attempt < CONFIG_MERGE_ATTEMPTS
+                && stamp_of(config_path_) != base_stamp) {
                 saving_ = false;
                 QFile::remove(tmp_path);
                 continue;

@@ -44,9 +44,9 @@ inline constexpr int CONFIG_LOCK_WAIT_MS = 3000;
 // How often a save looks at the lock file while another copy holds it: often
 // enough that copies saving back to back take turns instead of timing out.
 inline constexpr int CONFIG_LOCK_POLL_MS = 15;
-// A save without the lock merges again, at most this often, when another
-// copy replaced the file while it merged.
-inline constexpr int CONFIG_UNLOCKED_MERGES = 5;
+// A save merges again, at most this often, when another copy replaced the
+// file while it merged.
+inline constexpr int CONFIG_MERGE_ATTEMPTS = 5;
 // Temporary files of saves this old were left by a copy that died mid-save.
 inline constexpr int CONFIG_TEMP_STALE_MS = 60000;
 inline constexpr int CONFIG_RELOAD_DELAY_MS = 200;
