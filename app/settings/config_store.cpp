@@ -472,6 +472,8 @@ std::unique_ptr<ConfigStore::SaveLock> ConfigStore::take_lock()
     auto lock = std::make_unique<SaveLock>(options_.config_dir, lock_path());
     lock->file.setStaleLockTime(CONFIG_LOCK_STALE_MS);
     if (LockPoller(lock->file, lock_path()).take(options_.lock_wait_ms)) {
+        // Like every other file of the folder, for its owner only.
+        QFile::setPermissions(lock_path(), OWNER_ONLY);
         if (lock->folder.take(std::max<qint64>(0, options_.lock_wait_ms - clock.elapsed())))
             return lock;
         lock->unlock();

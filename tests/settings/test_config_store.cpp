@@ -177,6 +177,18 @@ private slots:
         QVERIFY(!out.take().contains("Failed"));
     }
 
+    // The lock file, there while a save runs, is the owner's only too.
+    void lock_file_is_owner_only()
+    {
+        int mode = -1;
+        auto s = make_store(NEVER_MS, [&](const QString &src, const QString &dst) {
+            mode = mode_of(QDir(dir_).filePath("config.lock"));
+            platform::default_replace(src, dst);
+        });
+        s->update_value("a", 1, true);
+        QCOMPARE(mode, 0600);
+    }
+
     void nothing_dirty_touches_no_file()
     {
         write_all(path(), "{\"a\": 1}");
