@@ -68,10 +68,15 @@ struct FileRead
     QString error;
     QByteArray bytes; // the file as read
     QDateTime modified; // the file's modification time
+    // Its bytes had the digest asked about: Ok, and not parsed (doc empty).
+    bool unchanged = false;
 };
 
-// Reads and parses the file; never throws.
-FileRead read_config_file(const QString &path);
+// Reads and parses the file; never throws. With `known_digest`, a file whose
+// bytes have that digest is not parsed.
+FileRead read_config_file(const QString &path, const QByteArray &known_digest = {});
+// The digest that tells one content of the settings file from another.
+QByteArray settings_digest(const QByteArray &bytes);
 // The backup beside a settings file ("config.bak").
 QString backup_path_of(const QString &config_path);
 // Writes bytes to path through `tmp`, a new owner-only file synced to disk,
@@ -196,6 +201,8 @@ public:
     void flush_for_exit(int max_wait_ms);
 
     bool saving() const { return saving_.load(); }
+    // How often the settings file was parsed (loads, saves, reloads).
+    int file_parses() const { return file_parses_.load(); }
     bool save_error_shown() const { return save_error_shown_.load(); }
     QTimer *save_timer() const { return save_timer_; }
 
@@ -244,6 +251,7 @@ private:
         QByteArray base_digest;
         Json merged; // the document as written, passwords kept
         std::set<std::string> unsaved_secrets;
+        SecretsInClear in_clear; // what the written file holds in clear
         QString failure;
     };
     struct BackgroundSave;
@@ -254,8 +262,11 @@ private:
     // `secrets_only`: changed keys this copy did not change itself since
     // the save that left them changed for a password the store did not take;
     // they take the file's value, with this copy's passwords in it.
+    // `known`: the digest of the file as this copy last read or wrote it, and
+    // the passwords it held in clear; a file still the same is not parsed.
     SaveOutcome save_locked(const Json &doc, const std::set<std::string> &dirty,
-        const std::set<std::string> &secrets_only, bool full_replace);
+        const std::set<std::string> &secrets_only, bool full_replace, const QByteArray &known,
+        const SecretsInClear &known_in_clear);
     // Takes over a save's result; true when its merge took in another copy's
     // save.
     bool take_over(SaveOutcome &out, const std::set<std::string> &changed_since);
@@ -309,6 +320,9 @@ private:
     // Digest of the file as this copy last read or wrote it: a change notice
     // for exactly that content is this copy's own save, not another copy's.
     QByteArray known_file_digest_;
+    // The passwords that file holds in clear.
+    SecretsInClear known_in_clear_;
+    std::atomic<int> file_parses_{0};
 };
 
 } // namespace settings
