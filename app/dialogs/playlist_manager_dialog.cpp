@@ -198,6 +198,11 @@ PlaylistManagerDialog::PlaylistManagerDialog(
 
     load_playlists();
     load_xtream_accounts();
+    // Another copy saved: the lists show the sources it stored.
+    connect(&store_, &settings::ConfigStore::reloaded, this, [this] {
+        load_playlists();
+        load_xtream_accounts();
+    });
     fit_window(this);
 }
 

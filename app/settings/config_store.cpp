@@ -27,6 +27,7 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -192,14 +193,37 @@ private:
     int fd_ = -1;
 };
 
-// Whether the file no longer holds `bytes` (as read earlier; empty when it
-// was missing).
-bool file_changed_since(const QString &path, const QByteArray &bytes)
+// What tells one version of the settings file from the next: every save
+// moves a new file into place, so its identity changes even when its size
+// and time do not.
+struct FileStamp
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return !bytes.isEmpty();
-    return f.readAll() != bytes;
+    bool exists = false;
+    quint64 device = 0, inode = 0;
+    qint64 size = 0, modified_ns = 0, changed_ns = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+FileStamp stamp_of(const QString &path)
+{
+    FileStamp st;
+#ifndef Q_OS_WIN
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return st;
+    st.exists = true;
+    st.device = quint64(info.st_dev);
+    st.inode = quint64(info.st_ino);
+    st.size = qint64(info.st_size);
+    st.modified_ns = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    st.changed_ns = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+#else
+    const QFileInfo fi(path);
+    st.exists = fi.exists();
+    st.size = fi.size();
+    st.modified_ns = fi.lastModified().toMSecsSinceEpoch() * 1000000;
+#endif
+    return st;
 }
 
 // The file's value of `key` (another copy may have written it) with the
@@ -234,7 +258,12 @@ QString lock_error_text(QLockFile::LockError e)
 
 // ---- reading the file ----
 
-FileRead read_config_file(const QString &path)
+QByteArray settings_digest(const QByteArray &bytes)
+{
+    return digest_of(bytes);
+}
+
+FileRead read_config_file(const QString &path, const QByteArray &known_digest)
 {
     FileRead r;
     if (!QFileInfo::exists(path))
@@ -250,6 +279,11 @@ FileRead read_config_file(const QString &path)
     if (f.error() != QFileDevice::NoError) {
         r.state = FileState::Unreadable;
         r.error = f.errorString();
+        return r;
+    }
+    if (!known_digest.isEmpty() && digest_of(r.bytes) == known_digest) {
+        r.state = FileState::Ok;
+        r.unchanged = true;
         return r;
     }
     try {
@@ -314,6 +348,8 @@ struct ConfigStore::BackgroundSave
     Json doc;
     std::set<std::string> dirty;
     std::set<std::string> secrets_only;
+    QByteArray known;
+    SecretsInClear known_in_clear;
     quint64 live_saves = 0; // live_saves_ when the snapshot was taken
     // Set on the worker, read once it finished.
     bool superseded = false;
@@ -347,9 +383,14 @@ void ConfigStore::load()
     config_ = load_config(&state, &in_clear);
     if (state == FileState::Unreadable || state == FileState::NotObject)
         config_ = recover_damaged_file(&in_clear);
-    // Passwords found in clear move to the credential store with the next save.
-    for (const std::string &key : in_clear.keys)
+    // Passwords found in clear move to the credential store with the next
+    // save; read from the file as it stands, those keys are no change of
+    // this copy's own.
+    for (const std::string &key : in_clear.keys) {
         dirty_keys_.insert(key);
+        if (state == FileState::Ok)
+            secrets_only_keys_.insert(key);
+    }
     if (!in_clear.keys.empty())
         schedule_save();
     try {
@@ -443,6 +484,8 @@ std::unique_ptr<ConfigStore::SaveLock> ConfigStore::take_lock()
     auto lock = std::make_unique<SaveLock>(options_.config_dir, lock_path());
     lock->file.setStaleLockTime(CONFIG_LOCK_STALE_MS);
     if (LockPoller(lock->file, lock_path()).take(options_.lock_wait_ms)) {
+        // Like every other file of the folder, for its owner only.
+        QFile::setPermissions(lock_path(), OWNER_ONLY);
         if (lock->folder.take(std::max<qint64>(0, options_.lock_wait_ms - clock.elapsed())))
             return lock;
         lock->unlock();
@@ -528,13 +571,21 @@ Json ConfigStore::load_config(FileState *state, SecretsInClear *in_clear)
     FileRead r = read_config_file(config_path_);
     if (state)
         *state = r.state;
-    if (r.state == FileState::Ok)
+    SecretsInClear found;
+    Json doc = load_config_from(r, &found);
+    if (r.state == FileState::Ok) {
         known_file_digest_ = digest_of(r.bytes);
-    return load_config_from(r, in_clear);
+        known_in_clear_ = found;
+    }
+    if (in_clear)
+        *in_clear = std::move(found);
+    return doc;
 }
 
 Json ConfigStore::load_config_from(FileRead &r, SecretsInClear *in_clear)
 {
+    if (!r.unchanged && !r.bytes.isEmpty())
+        ++file_parses_;
     if (r.state == FileState::Unreadable)
         platform::debug_print("Failed to read config file, using defaults: " + r.error);
     if (r.state != FileState::Ok)
@@ -705,7 +756,8 @@ bool ConfigStore::save(bool full_replace)
         // dropped unwritten when its worker comes after this save.
         std::lock_guard<std::mutex> guard(save_mutex_);
         ++live_saves_;
-        out = save_locked(config_, dirty_keys_, secrets_only_keys_, full_replace);
+        out = save_locked(config_, dirty_keys_, secrets_only_keys_, full_replace,
+            known_file_digest_, known_in_clear_);
         if (out.written)
             took_others = take_over(out, {});
         // The flag goes first: a first failure on another thread uses up the
@@ -728,6 +780,7 @@ bool ConfigStore::take_over(SaveOutcome &out, const std::set<std::string> &chang
 {
     const bool took_others = !out.base_digest.isEmpty() && out.base_digest != known_file_digest_;
     known_file_digest_ = out.digest;
+    known_in_clear_ = std::move(out.in_clear);
     Json doc = std::move(out.merged);
     for (const std::string &key : changed_since) {
         auto it = config_.find(key);
@@ -757,6 +810,8 @@ void ConfigStore::save_in_background()
     job->doc = config_;
     job->dirty = dirty_keys_;
     job->secrets_only = secrets_only_keys_;
+    job->known = known_file_digest_;
+    job->known_in_clear = known_in_clear_;
     job->live_saves = live_saves_;
     background_ = job;
     background_thread_.reset(QThread::create([this, job] {
@@ -765,7 +820,8 @@ void ConfigStore::save_in_background()
             job->superseded = true;
             return;
         }
-        job->outcome = save_locked(job->doc, job->dirty, job->secrets_only, false);
+        job->outcome = save_locked(
+            job->doc, job->dirty, job->secrets_only, false, job->known, job->known_in_clear);
         if (!job->outcome.written && !save_error_shown_.exchange(true))
             job->show_warning = true;
     }));
@@ -814,7 +870,7 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
 
 ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
     const std::set<std::string> &dirty, const std::set<std::string> &secrets_only,
-    bool full_replace)
+    bool full_replace, const QByteArray &known, const SecretsInClear &known_in_clear)
 {
     SaveOutcome out;
     std::unique_ptr<SaveLock> lock;
@@ -829,16 +885,26 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
         Json merged;
         QByteArray text;
         std::set<std::string> unsaved_secrets;
+        SecretsInClear in_clear_now;
         for (int attempt = 1;; ++attempt) {
-            FileRead base_file = read_config_file(config_path_);
+            const FileStamp base_stamp = stamp_of(config_path_);
+            // The file as this copy last read or wrote it is not parsed again:
+            // its document is the one in memory, but for the keys changed.
+            FileRead base_file = read_config_file(config_path_, known);
             const FileState state = base_file.state;
             SecretsInClear in_file;
-            Json base = load_config_from(base_file, &in_file);
+            Json base;
+            if (base_file.unchanged)
+                in_file = known_in_clear;
+            else
+                base = load_config_from(base_file, &in_file);
             const bool base_unusable
                 = state == FileState::Unreadable || state == FileState::NotObject;
             out.base_digest.clear();
-            if (full_replace) {
+            if (full_replace || base_file.unchanged) {
                 merged = doc;
+                if (base_file.unchanged)
+                    out.base_digest = known;
             } else if (base_unusable) {
                 // A merge onto an empty base would drop every key this copy did
                 // not change; the document in memory is the best copy there is.
@@ -893,15 +959,18 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
                 set_aside(config_path_);
             }
 
-            // Without the lock another copy may have saved since the read:
-            // its keys are not dropped, the merge is made again on its file.
-            if (!lock && !full_replace && !base_unusable && attempt < CONFIG_UNLOCKED_MERGES
-                && file_changed_since(config_path_, base_file.bytes)) {
+            // Another copy saved since the read (one that waited the lock out
+            // and wrote anyway, or the one holding it while this one did):
+            // the merge is made again on its file, so neither drops the
+            // other's keys.
+            if (!full_replace && !base_unusable && attempt < CONFIG_MERGE_ATTEMPTS
+                && stamp_of(config_path_) != base_stamp) {
                 saving_ = false;
                 QFile::remove(tmp_path);
                 continue;
             }
             platform::atomic_replace(tmp_path, config_path_, options_.os_name, options_.replace);
+            in_clear_now = std::move(in_file);
             break;
         }
 
@@ -910,6 +979,7 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
         // A password the credential store did not take is kept in memory and
         // its key stays changed, so the next save tries again.
         out.unsaved_secrets = std::move(unsaved_secrets);
+        out.in_clear = std::move(in_clear_now);
         out.written = true;
     } catch (const std::exception &e) {
         out.failure = QString::fromUtf8(e.what());
@@ -966,17 +1036,20 @@ void ConfigStore::reload_from_disk()
             reload_pending_ = true;
             return;
         }
-        FileRead read = read_config_file(config_path_);
         // This copy's own save (the notice of a save comes after it), or a
-        // touch that changed nothing: there is nothing new to take over.
-        const QByteArray digest = digest_of(read.bytes);
-        if (read.state == FileState::Ok && digest == known_file_digest_)
+        // touch that changed nothing: there is nothing new to take over, and
+        // nothing is parsed.
+        FileRead read = read_config_file(config_path_, known_file_digest_);
+        if (read.unchanged)
             return;
-        Json doc = load_config_from(read);
+        const QByteArray digest = digest_of(read.bytes);
+        SecretsInClear found;
+        Json doc = load_config_from(read, &found);
         // A missing, unreadable or emptied file is never taken over.
         if (!doc.is_object() || doc.empty())
             return;
         known_file_digest_ = digest;
+        known_in_clear_ = std::move(found);
         for (const std::string &key : dirty_keys_) {
             if (secrets_only_keys_.count(key)) {
                 carry_key_passwords(doc, config_, key);

@@ -48,9 +48,9 @@ inline constexpr int CONFIG_LOCK_WAIT_MS = 3000;
 // How often a save looks at the lock file while another copy holds it: often
 // enough that copies saving back to back take turns instead of timing out.
 inline constexpr int CONFIG_LOCK_POLL_MS = 15;
-// A save without the lock merges again, at most this often, when another
-// copy replaced the file while it merged.
-inline constexpr int CONFIG_UNLOCKED_MERGES = 5;
+// A save merges again, at most this often, when another copy replaced the
+// file while it merged.
+inline constexpr int CONFIG_MERGE_ATTEMPTS = 5;
 // Temporary files of saves this old were left by a copy that died mid-save.
 inline constexpr int CONFIG_TEMP_STALE_MS = 60000;
 inline constexpr int CONFIG_RELOAD_DELAY_MS = 200;
@@ -72,10 +72,15 @@ struct FileRead
     QString error;
     QByteArray bytes; // the file as read
     QDateTime modified; // the file's modification time
+    // Its bytes had the digest asked about: Ok, and not parsed (doc empty).
+    bool unchanged = false;
 };
 
-// Reads and parses the file; never throws.
-FileRead read_config_file(const QString &path);
+// Reads and parses the file; never throws. With `known_digest`, a file whose
+// bytes have that digest is not parsed.
+FileRead read_config_file(const QString &path, const QByteArray &known_digest = {});
+// The digest that tells one content of the settings file from another.
+QByteArray settings_digest(const QByteArray &bytes);
 // The backup beside a settings file ("config.bak").
 QString backup_path_of(const QString &config_path);
 // Writes bytes to path through `tmp`, a new owner-only file synced to disk,
@@ -201,6 +206,8 @@ public:
     void flush_for_exit(int max_wait_ms);
 
     bool saving() const { return saving_.load(); }
+    // How often the settings file was parsed (loads, saves, reloads).
+    int file_parses() const { return file_parses_.load(); }
     bool save_error_shown() const { return save_error_shown_.load(); }
     QTimer *save_timer() const { return save_timer_; }
 
@@ -249,6 +256,7 @@ private:
         QByteArray base_digest;
         Json merged; // the document as written, passwords kept
         std::set<std::string> unsaved_secrets;
+        SecretsInClear in_clear; // what the written file holds in clear
         QString failure;
     };
     struct BackgroundSave;
@@ -259,8 +267,11 @@ private:
     // `secrets_only`: changed keys this copy did not change itself since
     // the save that left them changed for a password the store did not take;
     // they take the file's value, with this copy's passwords in it.
+    // `known`: the digest of the file as this copy last read or wrote it, and
+    // the passwords it held in clear; a file still the same is not parsed.
     SaveOutcome save_locked(const Json &doc, const std::set<std::string> &dirty,
-        const std::set<std::string> &secrets_only, bool full_replace);
+        const std::set<std::string> &secrets_only, bool full_replace, const QByteArray &known,
+        const SecretsInClear &known_in_clear);
     // Takes over a save's result; true when its merge took in another copy's
     // save.
     bool take_over(SaveOutcome &out, const std::set<std::string> &changed_since);
@@ -316,6 +327,9 @@ private:
     // Digest of the file as this copy last read or wrote it: a change notice
     // for exactly that content is this copy's own save, not another copy's.
     QByteArray known_file_digest_;
+    // The passwords that file holds in clear.
+    SecretsInClear known_in_clear_;
+    std::atomic<int> file_parses_{0};
 };
 
 } // namespace settings

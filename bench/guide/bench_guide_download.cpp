@@ -9,8 +9,9 @@
 //   guide_download_vs_curl_ratio     that time / curl's time for the same body
 //   guide_download_peak_rss_mb       MB, peak RSS above the process's base while
 //                                    the worker runs (the body is never held whole)
-//   guide_download_capped_rate_error %, |measured rate - cap| / cap for a 32 MB
-//                                    body at 2 MB/s (body bytes / time to result)
+//   guide_download_capped_rate_error %, |measured rate - cap| / cap for a guide
+//                                    of about 32 MB at 2 MB/s (body bytes / time
+//                                    to result)
 //   guide_download_worst_stall       ms, longest gap of a 16 ms timer on the
 //                                    interface thread during the two downloads
 
@@ -72,16 +73,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "could not write the guide\n");
         return 1;
     }
-    // The capped run takes a 32 MB head of the guide (a valid start; the
-    // counting pass stops at the cut).
-    const qint64 capped_bytes = 32LL * 1024 * 1024;
+    // The capped run takes a whole guide of about 32 MB: a cut one is
+    // refused before it replaces the guide, and its time would not be the
+    // time of a download.
     const QString head = dir.filePath(QStringLiteral("head.xml"));
-    {
-        QFile in(xml), out(head);
-        in.open(QIODevice::ReadOnly);
-        out.open(QIODevice::WriteOnly);
-        out.write(in.read(capped_bytes));
+    guidegen::GuideSpec small = spec;
+    small.channels = spec.channels * 32 / 200;
+    if (!guidegen::write_guide(head, small, nullptr)) {
+        std::fprintf(stderr, "could not write the small guide\n");
+        return 1;
     }
+    const qint64 capped_bytes = QFileInfo(head).size();
     LoopbackServer server;
     server.serve_file("/guide.xml", xml, "application/xml");
     server.serve_file("/head.xml", head, "application/xml");
@@ -109,12 +111,30 @@ int main(int argc, char **argv)
     std::printf("guide: %.1f MB, %lld programmes; curl %.0f ms\n",
         double(QFileInfo(xml).size()) / 1048576.0, static_cast<long long>(stats.programmes),
         curl_ms);
-    bench::figure("guide_download_200mb_ms", full_ms, "ms");
-    bench::figure("guide_download_vs_curl_ratio", full_ms / curl_ms, "x");
-    bench::figure("guide_download_peak_rss_mb", double(peak_kib - base_kib) / 1024.0, "MB");
-    const double rate = double(capped_bytes) / (capped_ms / 1000.0);
-    bench::figure(
-        "guide_download_capped_rate_error", std::abs(rate - 2097152.0) / 2097152.0 * 100.0, "%");
-    bench::figure("guide_download_worst_stall", double(stalls.worst_ms()), "ms");
+    const bool curl_ok = curl.exitStatus() == QProcess::NormalExit && curl.exitCode() == 0;
+    if (full_ms < 0) {
+        bench::figure_error("guide_download_200mb_ms", "the download failed");
+        bench::figure_error("guide_download_vs_curl_ratio", "the download failed");
+        bench::figure_error("guide_download_peak_rss_mb", "the download failed");
+    } else {
+        bench::figure("guide_download_200mb_ms", full_ms, "ms");
+        if (curl_ok)
+            bench::figure("guide_download_vs_curl_ratio", full_ms / curl_ms, "x");
+        else
+            bench::figure_error("guide_download_vs_curl_ratio", "curl failed");
+        bench::figure("guide_download_peak_rss_mb", double(peak_kib - base_kib) / 1024.0, "MB");
+    }
+    if (capped_ms < 0) {
+        bench::figure_error("guide_download_capped_rate_error", "the capped download failed");
+    } else {
+        std::printf("capped: %.1f MB in %.0f ms\n", double(capped_bytes) / 1048576.0, capped_ms);
+        const double rate = double(capped_bytes) / (capped_ms / 1000.0);
+        bench::figure("guide_download_capped_rate_error",
+            std::abs(rate - 2097152.0) / 2097152.0 * 100.0, "%");
+    }
+    if (full_ms < 0 || capped_ms < 0)
+        bench::figure_error("guide_download_worst_stall", "a download failed");
+    else
+        bench::figure("guide_download_worst_stall", double(stalls.worst_ms()), "ms");
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "main_window.h"
 
 #include "add_playlist_dialog.h"
+#include "channels/recent_menu.h"
 #include "app_constants.h"
 #include "channels/channel_list_controller.h"
 #include "config_store.h"
@@ -681,6 +682,74 @@ private slots:
         w._config_store->flush_now();
         QVERIFY(
             !read_file_bytes(QDir(home_->configDir()).filePath("config.json")).contains("s3cret"));
+    }
+
+    // Two copies on one settings folder, no credential store, and a password
+    // the file holds in clear (so the accounts stay to be saved again): an
+    // account added in one copy stays in the file through the other's saves,
+    // and the other's Manage Playlists, open meanwhile, lists it.
+    void account_added_in_another_copy_survives_and_shows()
+    {
+        creds_->set_unavailable(true);
+        const QString srv = fake_->server_url();
+        write_settings(Json { { "xtreamAccounts",
+            Json::array({ Json { { "name", "Panel A" }, { "server", srv.toStdString() },
+                { "username", "joe" }, { "password", "s3cret" } } }) } });
+        MainWindow one;
+        MainWindow two;
+        one.show();
+        two.show();
+        const auto add_account = [&](MainWindow &w, const QString &name) {
+            QTimer::singleShot(0, &w, [&w, name, srv] {
+                PlaylistManagerDialog *d = w._source_dialogs->manager();
+                QVERIFY(d);
+                when_modal("Xtream API Account", [&](QDialog *form) {
+                    child<QLineEdit>(form, "xtream_name_input")->setText(name);
+                    child<QLineEdit>(form, "xtream_user_input")->setText("joe");
+                    child<QLineEdit>(form, "xtream_pass_input")->setText("s3cret");
+                    child<QLineEdit>(form, "xtream_server_input")->setText(srv);
+                    click_ok(form);
+                });
+                QTest::mouseClick(d->add_xtream_button, Qt::LeftButton);
+                d->reject();
+            });
+            w._source_dialogs->show_playlist_manager();
+            w._config_store->flush_now();
+        };
+        const QString config_path = QDir(home_->configDir()).filePath("config.json");
+        const auto file_accounts = [&] {
+            const Json doc = settings::parse_json(read_file_bytes(config_path));
+            QStringList names;
+            for (const Json &a : doc["xtreamAccounts"])
+                names << settings::get_text(a, "name");
+            return names;
+        };
+        // Copy one plays and changes the volume: what changed there is saved
+        // onto the other's accounts.
+        const auto play_and_save = [](MainWindow &w, const QString &tag) {
+            w._recent->add_recent_channel(tag, "http://127.0.0.1:9/" + tag + ".ts");
+            w._config_store->update_value("volume", 40, true);
+        };
+
+        bool listed = false;
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            QCOMPARE(rows(d->xtream_list), QStringList({ "Panel A" }));
+            add_account(two, "Panel B");
+            QCOMPARE(file_accounts(), QStringList({ "Panel A", "Panel B" }));
+            // Its password stayed in the other copy's memory.
+            QTRY_COMPARE(
+                rows(d->xtream_list), QStringList({ "Panel A", "Panel B (password needed)" }));
+            listed = true;
+        });
+        open_by_keys(one);
+        QVERIFY(listed);
+        play_and_save(one, "one");
+        QCOMPARE(file_accounts(), QStringList({ "Panel A", "Panel B" }));
+
+        QCOMPARE(one._config_store->get_list("xtreamAccounts").size(), 2u);
+        // Nothing was newly written in clear.
+        QCOMPARE(read_file_bytes(config_path).count("s3cret"), 1);
     }
 
     void update_tv_guide_follows_the_engine()

@@ -177,6 +177,42 @@ private slots:
         QVERIFY(!out.take().contains("Failed"));
     }
 
+    // The lock file, there while a save runs, is the owner's only too.
+    void lock_file_is_owner_only()
+    {
+        int mode = -1;
+        auto s = make_store(NEVER_MS, [&](const QString &src, const QString &dst) {
+            mode = mode_of(QDir(dir_).filePath("config.lock"));
+            platform::default_replace(src, dst);
+        });
+        s->update_value("a", 1, true);
+        QCOMPARE(mode, 0600);
+    }
+
+    // A save onto the file as this copy last read or wrote it (the exit save
+    // of a large file, say) parses nothing again; another copy's save in
+    // between is parsed once, and merged.
+    void save_onto_the_unchanged_file_parses_nothing()
+    {
+        write_all(path(), "{\"a\": 1, \"list\": [1, 2, 3]}");
+        auto s = make_store();
+        QCOMPARE(s->file_parses(), 1);
+        s->update_value("b", 2, true);
+        s->update_value("c", 3);
+        s->flush_now();
+        QCOMPARE(s->file_parses(), 1);
+        QCOMPARE(file_doc(path()), Json({ { "a", 1 }, { "list", { 1, 2, 3 } }, { "b", 2 }, { "c", 3 } }));
+
+        auto other = make_store();
+        other->update_value("d", 4, true);
+        s->update_value("e", 5, true);
+        QCOMPARE(s->file_parses(), 2);
+        QCOMPARE(file_doc(path()),
+            Json({ { "a", 1 }, { "list", { 1, 2, 3 } }, { "b", 2 }, { "c", 3 }, { "d", 4 },
+                { "e", 5 } }));
+        QCOMPARE(s->config(), file_doc(path()));
+    }
+
     void nothing_dirty_touches_no_file()
     {
         write_all(path(), "{\"a\": 1}");
