@@ -252,6 +252,8 @@ void ConfigStore::load()
     config_ = load_config(&state, &in_clear);
     if (state == FileState::Unreadable || state == FileState::NotObject)
         config_ = recover_damaged_file(&in_clear);
+    file_secret_names_ = secret_names(config_);
+    file_holds_passwords_ = !in_clear.keys.empty();
     // Passwords found in clear move to the credential store with the next save.
     for (const std::string &key : in_clear.keys)
         dirty_keys_.insert(key);
@@ -434,14 +436,49 @@ void ConfigStore::on_credentials_answered()
         && fill_clock_.elapsed() < SECRETS_FILL_INTERVAL_MS)
         return;
     fill_clock_.start();
-    // Passwords the store gave back fill the fields still empty in memory
-    // and the addresses still masked there.
-    fill_secrets(config_, *credentials_);
+    take_secrets();
     // Keys left changed by a save hold passwords the store had not taken
     // yet; once it has, the next save takes them out of the file.
     if (!dirty_keys_.empty())
         schedule_save();
+    remove_unused_secrets();
     emit secretsAnswered();
+}
+
+void ConfigStore::take_secrets()
+{
+    // Passwords the store gave back fill the fields still empty in memory
+    // and the addresses still masked there.
+    const SecretsInClear found = fill_secrets(config_, *credentials_);
+    for (const std::string &key : found.moved_keys)
+        mark_dirty(key);
+}
+
+void ConfigStore::ask_secrets_again()
+{
+    credentials_->ask_again();
+    take_secrets();
+    if (!dirty_keys_.empty())
+        schedule_save();
+}
+
+void ConfigStore::note_file_written(const SaveOutcome &out)
+{
+    file_secret_names_ = out.secret_names;
+    file_holds_passwords_ = out.holds_passwords;
+}
+
+void ConfigStore::remove_unused_secrets()
+{
+    if (credentials_->unavailable())
+        return;
+    const QStringList held = credentials_->held_names();
+    if (held.isEmpty())
+        return;
+    const QSet<QString> in_use = secret_names_in_use(config_, *credentials_);
+    for (const QString &name : held)
+        if (!in_use.contains(name) && !file_secret_names_.contains(name))
+            credentials_->remove(name);
 }
 
 void ConfigStore::after_secrets(QObject *context, std::function<void()> fn, int max_wait_ms)
@@ -571,6 +608,7 @@ bool ConfigStore::save(bool full_replace)
             config_ = std::move(out.merged);
             dirty_keys_ = std::move(out.unsaved_secrets);
             known_file_digest_ = out.digest;
+            note_file_written(out);
         }
         // The flag goes first: a first failure on another thread uses up the
         // run's one warning without showing it.
@@ -581,6 +619,8 @@ bool ConfigStore::save(bool full_replace)
     // box runs its event loop must find the mutex free.
     if (show_warning)
         emit saveFailedWarning(config_path_, out.failure);
+    if (out.written)
+        remove_unused_secrets();
     return out.written;
 }
 
@@ -634,10 +674,12 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
         config_ = std::move(doc);
         dirty_keys_ = std::move(job->outcome.unsaved_secrets);
         dirty_keys_.insert(changed_during_save_.begin(), changed_during_save_.end());
+        note_file_written(job->outcome);
         // What the credential store answered meanwhile filled the document
         // that was just replaced.
         if (secrets_answered_during_save_)
-            fill_secrets(config_, *credentials_);
+            take_secrets();
+        remove_unused_secrets();
     }
     const bool changed_meanwhile = !changed_during_save_.empty();
     changed_during_save_.clear();
@@ -698,8 +740,10 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(
         tmp_path = temp_path();
         std::set<std::string> unsaved_secrets;
         const bool crlf = platform::_platform(options_.os_name) == QLatin1String("win32");
-        const QByteArray text
-            = dump_json(strip_secrets(merged, *credentials_, in_file, unsaved_secrets), crlf);
+        const Json stripped = strip_secrets(merged, *credentials_, in_file, unsaved_secrets);
+        const QByteArray text = dump_json(stripped, crlf);
+        out.secret_names = secret_names(stripped);
+        out.holds_passwords = holds_passwords(stripped);
 
         write_new_file(tmp_path, text);
 

@@ -1,6 +1,7 @@
 #include "xtream_api.h"
 
 #include "config_stream_urls.h"
+#include "credential_store.h"
 #include "debug.h"
 #include "text_rules.h"
 
@@ -132,14 +133,8 @@ QString page_gist(const QByteArray &body)
 
 QString normalize_xtream_server(const QString &server)
 {
-    QString s = textrules::strip(server);
-    while (s.endsWith(QLatin1Char('/')))
-        s.chop(1);
-    if (s.isEmpty())
-        return QString();
-    if (!s.startsWith(QLatin1String("http://")) && !s.startsWith(QLatin1String("https://")))
-        s.prepend(QLatin1String("http://"));
-    return s;
+    // The credential store files passwords under the same form.
+    return settings::normalized_server(server);
 }
 
 net::QueryParams xtream_query(const QString &username, const QString &password,
