@@ -470,7 +470,10 @@ void ConfigStore::note_file_written(const SaveOutcome &out)
 
 void ConfigStore::remove_unused_secrets()
 {
-    if (credentials_->unavailable())
+    // A changed key may hold a password the store has not confirmed yet (an
+    // account renamed, a server retyped): the entry it replaces stays until
+    // then.
+    if (credentials_->unavailable() || !dirty_keys_.empty())
         return;
     const QStringList held = credentials_->held_names();
     if (held.isEmpty())

@@ -362,6 +362,9 @@ private slots:
         s->update_value("proxySettings", proxy("py"), true);
         const QString proxy_entry = settings::proxy_secret_name("py", "3128", "pu");
         QTRY_COMPARE(creds_->entry(proxy_entry), std::optional<QString>("pw-proxy"));
+        // What it replaces goes once the save after the store's answer is written.
+        QVERIFY(creds_->entry(settings::proxy_secret_name("px", "3128", "pu")));
+        s->flush_for_exit(TIMEOUT_MS);
         QTRY_VERIFY(!creds_->entry(old_entry));
         QTRY_VERIFY(!creds_->entry(settings::proxy_secret_name("px", "3128", "pu")));
         QTRY_COMPARE(creds_->entry_count(), 2);
