@@ -200,6 +200,9 @@ struct CachedCredentialStore::Call
     Kind kind = Read;
     QString name;
     QString secret; // of a write
+    // ask_again() calls before this call was asked: a read that fails after
+    // a later one is asked again instead of given up.
+    int asked_at = 0;
 
     bool same(const Call &other) const
     {
@@ -244,6 +247,7 @@ struct CachedCredentialStore::State
     bool no_store_logged = false;
     bool pause_logged = false;
     bool failure_reported = false;
+    int ask_again_count = 0;
     QSet<int> logged_failures;
     // answered() signals posted to the owner's thread and not delivered yet:
     // until then what the store said has not reached the settings.
@@ -340,6 +344,14 @@ struct CachedCredentialStore::State
                 known.insert(call.name, r.secret);
             } else if (r.status == S::NotFound) {
                 known.insert(call.name, std::nullopt);
+            } else if (call.asked_at != ask_again_count && !unavailable()) {
+                // Asked again meanwhile (a keyring unlocked since): once more.
+                Call again = call;
+                again.asked_at = ask_again_count;
+                if (!queued.contains(again.name)) {
+                    queue.push_back(again);
+                    queued.insert(again.name, &queue.back());
+                }
             } else {
                 unreadable.insert(call.name);
                 fail(ReadFailed, QStringLiteral("read"), r.error);
@@ -484,6 +496,7 @@ void CachedCredentialStore::enqueue(Call call)
     // replaces the call still waiting; a read waits behind nothing it would
     // duplicate.
     State &st = *state_;
+    call.asked_at = st.ask_again_count;
     if (Call *waiting = st.queued.value(call.name)) {
         if (call.kind != Call::Read)
             *waiting = std::move(call);
@@ -584,6 +597,7 @@ void CachedCredentialStore::ask_again()
     st.refused.clear();
     st.paused = false;
     st.no_store = false;
+    ++st.ask_again_count;
 }
 
 bool CachedCredentialStore::wait_idle(int ms)
