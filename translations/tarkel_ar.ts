@@ -2137,6 +2137,30 @@ Exit Multi-View to record.</source>
         <source>Cannot seek: the server does not allow seeking in this stream.</source>
         <translation>تعذّر التنقل: لا يسمح الخادم بالتنقل في هذا البث.</translation>
     </message>
+    <message>
+        <source>Passwords already in the settings file stay there.</source>
+        <translation>تبقى كلمات المرور الموجودة بالفعل في ملف الإعدادات هناك.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system (such as a keyring with the Secret Service), so Tarkel Player cannot keep passwords there.</source>
+        <translation>لا يعمل أي مخزن لبيانات الاعتماد على هذا النظام (مثل سلسلة مفاتيح مع خدمة Secret Service)، لذا لا يستطيع Tarkel Player حفظ كلمات المرور هناك.</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>لا يمكن قراءة كلمات المرور المحفوظة هناك سابقًا، وكلمة المرور التي تُدخل الآن تُحفظ فقط حتى إغلاق Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read passwords:</source>
+        <translation>تعذّر على مخزن بيانات الاعتماد في النظام قراءة كلمات المرور:</translation>
+    </message>
+    <message>
+        <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
+        <translation>الحسابات التي تنقصها كلمة المرور معلَّمة في إدارة قوائم التشغيل؛ فتح أحدها هناك يسأل المخزن مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>A password entered now is kept only until Tarkel Player closes.</source>
+        <translation>كلمة المرور التي تُدخل الآن تُحفظ فقط حتى إغلاق Tarkel Player.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2724,6 +2748,10 @@ Right-click to change</source>
         <source>TV guide not updated</source>
         <translation>لم يتم تحديث دليل التلفزيون</translation>
     </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>دليل التلفزيون</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3245,6 +3273,10 @@ Right-click to change</source>
     <message>
         <source>Display a watermark overlay on the video</source>
         <translation>عرض علامة مائية فوق الفيديو</translation>
+    </message>
+    <message>
+        <source>Saved password not available yet</source>
+        <translation>كلمة المرور المحفوظة غير متاحة بعد</translation>
     </message>
 </context>
 <context>

@@ -2137,6 +2137,30 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
         <source>Cannot seek: the server does not allow seeking in this stream.</source>
         <translation>Spulen nicht möglich: Der Server erlaubt in diesem Stream kein Spulen.</translation>
     </message>
+    <message>
+        <source>Passwords already in the settings file stay there.</source>
+        <translation>Passwörter, die bereits in der Einstellungsdatei stehen, bleiben dort.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system (such as a keyring with the Secret Service), so Tarkel Player cannot keep passwords there.</source>
+        <translation>Auf diesem System läuft kein Passwortspeicher (etwa ein Schlüsselbund mit dem Secret Service), daher kann Tarkel Player dort keine Passwörter aufbewahren.</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Dort früher gespeicherte Passwörter können nicht gelesen werden, und ein jetzt eingegebenes Passwort wird nur bis zum Beenden von Tarkel Player behalten.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read passwords:</source>
+        <translation>Der Passwortspeicher des Systems konnte Passwörter nicht lesen:</translation>
+    </message>
+    <message>
+        <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
+        <translation>Konten ohne Passwort sind unter „Playlists verwalten“ markiert; wenn Sie eines dort öffnen, wird der Speicher erneut gefragt.</translation>
+    </message>
+    <message>
+        <source>A password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Ein jetzt eingegebenes Passwort wird nur bis zum Beenden von Tarkel Player behalten.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2724,6 +2748,10 @@ Rechtsklick zum Wechseln</translation>
         <source>TV guide not updated</source>
         <translation>TV-Programm nicht aktualisiert</translation>
     </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>TV-Programm</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3245,6 +3273,10 @@ Rechtsklick zum Wechseln</translation>
     <message>
         <source>Display a watermark overlay on the video</source>
         <translation>Ein Wasserzeichen über dem Video anzeigen</translation>
+    </message>
+    <message>
+        <source>Saved password not available yet</source>
+        <translation>Gespeichertes Passwort noch nicht verfügbar</translation>
     </message>
 </context>
 <context>

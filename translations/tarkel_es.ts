@@ -2137,6 +2137,30 @@ Salga de la vista múltiple para grabar.</translation>
         <source>Cannot seek: the server does not allow seeking in this stream.</source>
         <translation>No se puede saltar: el servidor no permite saltar en esta transmisión.</translation>
     </message>
+    <message>
+        <source>Passwords already in the settings file stay there.</source>
+        <translation>Las contraseñas que ya están en el archivo de configuración se quedan allí.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system (such as a keyring with the Secret Service), so Tarkel Player cannot keep passwords there.</source>
+        <translation>No hay ningún almacén de credenciales en ejecución en este sistema (como un llavero con el Secret Service), por lo que Tarkel Player no puede guardar contraseñas allí.</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Las contraseñas guardadas allí antes no se pueden leer, y una contraseña introducida ahora solo se conserva hasta que se cierre Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read passwords:</source>
+        <translation>El almacén de credenciales del sistema no pudo leer las contraseñas:</translation>
+    </message>
+    <message>
+        <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
+        <translation>Las cuentas sin contraseña aparecen marcadas en Administrar listas; abrir una allí vuelve a consultar el almacén.</translation>
+    </message>
+    <message>
+        <source>A password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Una contraseña introducida ahora solo se conserva hasta que se cierre Tarkel Player.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2724,6 +2748,10 @@ Haga clic derecho para cambiarla</translation>
         <source>TV guide not updated</source>
         <translation>Guía de TV sin actualizar</translation>
     </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>Guía de TV</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3245,6 +3273,10 @@ Haga clic derecho para cambiarla</translation>
     <message>
         <source>Display a watermark overlay on the video</source>
         <translation>Mostrar una marca de agua sobre el vídeo</translation>
+    </message>
+    <message>
+        <source>Saved password not available yet</source>
+        <translation>Contraseña guardada aún no disponible</translation>
     </message>
 </context>
 <context>

@@ -2137,6 +2137,30 @@ Quittez la multi-vue pour enregistrer.</translation>
         <source>Cannot seek: the server does not allow seeking in this stream.</source>
         <translation>Déplacement impossible : le serveur ne permet pas de se déplacer dans ce flux.</translation>
     </message>
+    <message>
+        <source>Passwords already in the settings file stay there.</source>
+        <translation>Les mots de passe déjà présents dans le fichier de paramètres y restent.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system (such as a keyring with the Secret Service), so Tarkel Player cannot keep passwords there.</source>
+        <translation>Aucun gestionnaire d&apos;identifiants ne fonctionne sur ce système (par exemple un trousseau avec le Secret Service) ; Tarkel Player ne peut donc pas y conserver de mots de passe.</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Les mots de passe enregistrés là auparavant ne peuvent pas être lus, et un mot de passe saisi maintenant n&apos;est conservé que jusqu&apos;à la fermeture de Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read passwords:</source>
+        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas pu lire les mots de passe :</translation>
+    </message>
+    <message>
+        <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
+        <translation>Les comptes dont le mot de passe manque sont signalés dans Gérer les playlists ; en ouvrir un là-bas interroge de nouveau le gestionnaire.</translation>
+    </message>
+    <message>
+        <source>A password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Un mot de passe saisi maintenant n&apos;est conservé que jusqu&apos;à la fermeture de Tarkel Player.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2724,6 +2748,10 @@ Clic droit pour changer</translation>
         <source>TV guide not updated</source>
         <translation>Guide TV non mis à jour</translation>
     </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>Guide TV</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3245,6 +3273,10 @@ Clic droit pour changer</translation>
     <message>
         <source>Display a watermark overlay on the video</source>
         <translation>Afficher un filigrane sur la vidéo</translation>
+    </message>
+    <message>
+        <source>Saved password not available yet</source>
+        <translation>Mot de passe enregistré pas encore disponible</translation>
     </message>
 </context>
 <context>

@@ -2137,6 +2137,30 @@ Esci dalla multivista per registrare.</translation>
         <source>Cannot seek: the server does not allow seeking in this stream.</source>
         <translation>Impossibile spostarsi: il server non consente di spostarsi in questo flusso.</translation>
     </message>
+    <message>
+        <source>Passwords already in the settings file stay there.</source>
+        <translation>Le password già presenti nel file delle impostazioni restano lì.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system (such as a keyring with the Secret Service), so Tarkel Player cannot keep passwords there.</source>
+        <translation>Su questo sistema non è in esecuzione alcun archivio delle credenziali (ad esempio un portachiavi con il Secret Service), quindi Tarkel Player non può conservarvi le password.</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Le password salvate lì in precedenza non possono essere lette e una password inserita ora viene conservata solo fino alla chiusura di Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read passwords:</source>
+        <translation>L&apos;archivio delle credenziali del sistema non è riuscito a leggere le password:</translation>
+    </message>
+    <message>
+        <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
+        <translation>Gli account senza password sono contrassegnati in Gestisci playlist; aprirne uno lì interroga di nuovo l&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>A password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Una password inserita ora viene conservata solo fino alla chiusura di Tarkel Player.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2724,6 +2748,10 @@ Clic destro per cambiarlo</translation>
         <source>TV guide not updated</source>
         <translation>Guida TV non aggiornata</translation>
     </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>Guida TV</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3245,6 +3273,10 @@ Clic destro per cambiarlo</translation>
     <message>
         <source>Display a watermark overlay on the video</source>
         <translation>Mostra una filigrana sopra il video</translation>
+    </message>
+    <message>
+        <source>Saved password not available yet</source>
+        <translation>Password salvata non ancora disponibile</translation>
     </message>
 </context>
 <context>

@@ -2137,6 +2137,30 @@ Sluit multiweergave af om op te nemen.</translation>
         <source>Cannot seek: the server does not allow seeking in this stream.</source>
         <translation>Spoelen niet mogelijk: de server staat spoelen in deze stream niet toe.</translation>
     </message>
+    <message>
+        <source>Passwords already in the settings file stay there.</source>
+        <translation>Wachtwoorden die al in het instellingenbestand staan, blijven daar.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system (such as a keyring with the Secret Service), so Tarkel Player cannot keep passwords there.</source>
+        <translation>Op dit systeem draait geen wachtwoordopslag (zoals een sleutelbos met de Secret Service), dus Tarkel Player kan daar geen wachtwoorden bewaren.</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Wachtwoorden die daar eerder zijn opgeslagen, kunnen niet worden gelezen, en een nu ingevoerd wachtwoord wordt alleen bewaard tot Tarkel Player sluit.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read passwords:</source>
+        <translation>De wachtwoordopslag van het systeem kon geen wachtwoorden lezen:</translation>
+    </message>
+    <message>
+        <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
+        <translation>Accounts zonder wachtwoord zijn gemarkeerd in Afspeellijsten beheren; als u er daar een opent, wordt de opslag opnieuw gevraagd.</translation>
+    </message>
+    <message>
+        <source>A password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Een nu ingevoerd wachtwoord wordt alleen bewaard tot Tarkel Player sluit.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2724,6 +2748,10 @@ Klik met rechts om te wijzigen</translation>
         <source>TV guide not updated</source>
         <translation>TV-gids niet bijgewerkt</translation>
     </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>TV-gids</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3245,6 +3273,10 @@ Klik met rechts om te wijzigen</translation>
     <message>
         <source>Display a watermark overlay on the video</source>
         <translation>Een watermerk over de video tonen</translation>
+    </message>
+    <message>
+        <source>Saved password not available yet</source>
+        <translation>Opgeslagen wachtwoord nog niet beschikbaar</translation>
     </message>
 </context>
 <context>

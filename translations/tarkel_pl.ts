@@ -2137,6 +2137,30 @@ Zamknij wielowidok, aby nagrywać.</translation>
         <source>Cannot seek: the server does not allow seeking in this stream.</source>
         <translation>Nie można przewinąć: serwer nie pozwala na przewijanie tego strumienia.</translation>
     </message>
+    <message>
+        <source>Passwords already in the settings file stay there.</source>
+        <translation>Hasła zapisane już w pliku ustawień pozostają w nim.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system (such as a keyring with the Secret Service), so Tarkel Player cannot keep passwords there.</source>
+        <translation>W tym systemie nie działa żaden magazyn poświadczeń (np. pęk kluczy z usługą Secret Service), więc Tarkel Player nie może w nim przechowywać haseł.</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Nie można odczytać haseł zapisanych tam wcześniej, a hasło wpisane teraz zostanie zachowane tylko do zamknięcia Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read passwords:</source>
+        <translation>Systemowy magazyn poświadczeń nie mógł odczytać haseł:</translation>
+    </message>
+    <message>
+        <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
+        <translation>Konta bez hasła są oznaczone w oknie Zarządzaj playlistami; otwarcie jednego z nich ponownie pyta magazyn.</translation>
+    </message>
+    <message>
+        <source>A password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Hasło wpisane teraz zostanie zachowane tylko do zamknięcia Tarkel Player.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2724,6 +2748,10 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
         <source>TV guide not updated</source>
         <translation>Przewodnik TV nie został zaktualizowany</translation>
     </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>Przewodnik TV</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3245,6 +3273,10 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     <message>
         <source>Display a watermark overlay on the video</source>
         <translation>Wyświetlaj znak wodny na wideo</translation>
+    </message>
+    <message>
+        <source>Saved password not available yet</source>
+        <translation>Zapisane hasło jeszcze niedostępne</translation>
     </message>
 </context>
 <context>

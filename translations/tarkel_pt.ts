@@ -2137,6 +2137,30 @@ Saia da vista múltipla para gravar.</translation>
         <source>Cannot seek: the server does not allow seeking in this stream.</source>
         <translation>Não é possível saltar: o servidor não permite saltar nesta transmissão.</translation>
     </message>
+    <message>
+        <source>Passwords already in the settings file stay there.</source>
+        <translation>As senhas que já estão no arquivo de configurações permanecem lá.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system (such as a keyring with the Secret Service), so Tarkel Player cannot keep passwords there.</source>
+        <translation>Nenhum armazenamento de credenciais está em execução neste sistema (como um chaveiro com o Secret Service), por isso o Tarkel Player não pode guardar senhas lá.</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>As senhas guardadas lá anteriormente não podem ser lidas, e uma senha inserida agora só é mantida até o Tarkel Player ser fechado.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read passwords:</source>
+        <translation>O armazenamento de credenciais do sistema não conseguiu ler as senhas:</translation>
+    </message>
+    <message>
+        <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
+        <translation>As contas sem senha estão marcadas em Gerenciar playlists; abrir uma delas ali consulta o armazenamento novamente.</translation>
+    </message>
+    <message>
+        <source>A password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Uma senha inserida agora só é mantida até o Tarkel Player ser fechado.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2724,6 +2748,10 @@ Clique com o botão direito para mudar</translation>
         <source>TV guide not updated</source>
         <translation>Guia TV não atualizado</translation>
     </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>Guia TV</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3245,6 +3273,10 @@ Clique com o botão direito para mudar</translation>
     <message>
         <source>Display a watermark overlay on the video</source>
         <translation>Mostrar uma marca de água sobre o vídeo</translation>
+    </message>
+    <message>
+        <source>Saved password not available yet</source>
+        <translation>Senha guardada ainda não disponível</translation>
     </message>
 </context>
 <context>

@@ -2137,6 +2137,30 @@ Exit Multi-View to record.</source>
         <source>Cannot seek: the server does not allow seeking in this stream.</source>
         <translation>Перемотка невозможна: сервер не поддерживает перемотку в этом потоке.</translation>
     </message>
+    <message>
+        <source>Passwords already in the settings file stay there.</source>
+        <translation>Пароли, которые уже есть в файле настроек, остаются там.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system (such as a keyring with the Secret Service), so Tarkel Player cannot keep passwords there.</source>
+        <translation>В этой системе не запущено хранилище учётных данных (например, связка ключей со службой Secret Service), поэтому Tarkel Player не может хранить там пароли.</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Пароли, сохранённые там ранее, прочитать нельзя, а введённый сейчас пароль хранится только до закрытия Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read passwords:</source>
+        <translation>Системное хранилище учётных данных не смогло прочитать пароли:</translation>
+    </message>
+    <message>
+        <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
+        <translation>Учётные записи без пароля отмечены в окне «Управление плейлистами»; если открыть одну из них там, хранилище будет опрошено снова.</translation>
+    </message>
+    <message>
+        <source>A password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Введённый сейчас пароль хранится только до закрытия Tarkel Player.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2724,6 +2748,10 @@ Right-click to change</source>
         <source>TV guide not updated</source>
         <translation>Телегид не обновлён</translation>
     </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>Телегид</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3245,6 +3273,10 @@ Right-click to change</source>
     <message>
         <source>Display a watermark overlay on the video</source>
         <translation>Показывать водяной знак поверх видео</translation>
+    </message>
+    <message>
+        <source>Saved password not available yet</source>
+        <translation>Сохранённый пароль пока недоступен</translation>
     </message>
 </context>
 <context>

@@ -2137,6 +2137,30 @@ Kayıt için çoklu görünümden çıkın.</translation>
         <source>Cannot seek: the server does not allow seeking in this stream.</source>
         <translation>Sarılamıyor: sunucu bu yayında sarmaya izin vermiyor.</translation>
     </message>
+    <message>
+        <source>Passwords already in the settings file stay there.</source>
+        <translation>Ayarlar dosyasında zaten bulunan parolalar orada kalır.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system (such as a keyring with the Secret Service), so Tarkel Player cannot keep passwords there.</source>
+        <translation>Bu sistemde çalışan bir kimlik bilgisi deposu yok (örneğin Secret Service içeren bir anahtarlık), bu yüzden Tarkel Player parolaları orada saklayamaz.</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Daha önce orada kaydedilen parolalar okunamaz ve şimdi girilen bir parola yalnızca Tarkel Player kapanana kadar tutulur.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read passwords:</source>
+        <translation>Sistemin kimlik bilgisi deposu parolaları okuyamadı:</translation>
+    </message>
+    <message>
+        <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
+        <translation>Parolası eksik hesaplar Çalma Listelerini Yönet içinde işaretlidir; oradan birini açmak depoyu yeniden sorgular.</translation>
+    </message>
+    <message>
+        <source>A password entered now is kept only until Tarkel Player closes.</source>
+        <translation>Şimdi girilen bir parola yalnızca Tarkel Player kapanana kadar tutulur.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2724,6 +2748,10 @@ Değiştirmek için sağ tıklayın</translation>
         <source>TV guide not updated</source>
         <translation>TV rehberi güncellenmedi</translation>
     </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>TV Rehberi</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3245,6 +3273,10 @@ Değiştirmek için sağ tıklayın</translation>
     <message>
         <source>Display a watermark overlay on the video</source>
         <translation>Videonun üzerinde bir filigran göster</translation>
+    </message>
+    <message>
+        <source>Saved password not available yet</source>
+        <translation>Kayıtlı parola henüz kullanılamıyor</translation>
     </message>
 </context>
 <context>

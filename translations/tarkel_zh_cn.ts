@@ -2137,6 +2137,30 @@ Exit Multi-View to record.</source>
         <source>Cannot seek: the server does not allow seeking in this stream.</source>
         <translation>无法跳转：服务器不允许在此流中跳转。</translation>
     </message>
+    <message>
+        <source>Passwords already in the settings file stay there.</source>
+        <translation>设置文件中已有的密码保留在那里。</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system (such as a keyring with the Secret Service), so Tarkel Player cannot keep passwords there.</source>
+        <translation>此系统上没有运行凭据存储（例如带有 Secret Service 的密钥环），因此 Tarkel Player 无法在其中保存密码。</translation>
+    </message>
+    <message>
+        <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
+        <translation>之前保存在那里的密码无法读取，现在输入的密码只保留到 Tarkel Player 关闭为止。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read passwords:</source>
+        <translation>系统的凭据存储无法读取密码：</translation>
+    </message>
+    <message>
+        <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
+        <translation>缺少密码的账户在“管理播放列表”中有标记；在那里打开其中一个会再次询问存储。</translation>
+    </message>
+    <message>
+        <source>A password entered now is kept only until Tarkel Player closes.</source>
+        <translation>现在输入的密码只保留到 Tarkel Player 关闭为止。</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2724,6 +2748,10 @@ Right-click to change</source>
         <source>TV guide not updated</source>
         <translation>电视指南未更新</translation>
     </message>
+    <message>
+        <source>TV Guide</source>
+        <translation>电视指南</translation>
+    </message>
 </context>
 <context>
     <name>network</name>
@@ -3245,6 +3273,10 @@ Right-click to change</source>
     <message>
         <source>Display a watermark overlay on the video</source>
         <translation>在视频上显示水印</translation>
+    </message>
+    <message>
+        <source>Saved password not available yet</source>
+        <translation>已保存的密码暂不可用</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,14 @@ Json stored_account(const Json &doc, const QString &name)
     return Json();
 }
 
+// A saved account listed as needing its password: the credential store did
+// not give it back.
+bool password_missing(const Json &doc, const QString &name)
+{
+    return !xtream::find_xtream_account(doc, name).is_object()
+        && stored_account(doc, name).is_object();
+}
+
 QPushButton *button(const QString &text, const char *object_name)
 {
     auto *b = new QPushButton(text);
@@ -203,6 +211,9 @@ PlaylistManagerDialog::PlaylistManagerDialog(
         load_playlists();
         load_xtream_accounts();
     });
+    // Passwords the credential store gives back later take the marks away.
+    connect(&store_, &settings::ConfigStore::secretsAnswered, this,
+        &PlaylistManagerDialog::load_xtream_accounts);
     fit_window(this);
 }
 
@@ -277,10 +288,8 @@ void PlaylistManagerDialog::load_selected_xtream(QListWidgetItem *item)
         return;
     const Json account = xtream::find_xtream_account(store_.config(), account_row_name(item));
     if (!account.is_object()) {
-        if (stored_account(store_.config(), account_row_name(item)).is_object())
-            Prompts::current().warning(this, tr("Xtream API"),
-                tr("The password of this account is not available. Use Edit to enter it "
-                   "again."));
+        if (password_missing(store_.config(), account_row_name(item)))
+            tell_password_missing(tr("Xtream API"));
         return;
     }
     hooks_.open_account(settings::get_text(account, "name"),
@@ -634,7 +643,20 @@ void PlaylistManagerDialog::update_xtream_epg()
         = selected_or_warn(this, xtream_list, tr("Please select an account to update."));
     if (!current)
         return;
+    if (password_missing(store_.config(), account_row_name(current))) {
+        tell_password_missing(tr("TV Guide"));
+        return;
+    }
     hooks_.update_account_guide(account_row_name(current));
+}
+
+void PlaylistManagerDialog::tell_password_missing(const QString &title)
+{
+    // The store may answer now (a keyring unlocked since): the list loses
+    // the mark when it does.
+    store_.ask_secrets_again();
+    Prompts::current().warning(this, title,
+        tr("The password of this account is not available. Use Edit to enter it again."));
 }
 
 void PlaylistManagerDialog::remove_xtream_account()
@@ -667,6 +689,10 @@ void PlaylistManagerDialog::show_xtream_info()
     const Json account = stored_account(store_.config(), account_row_name(current));
     if (!account.is_object()) {
         Prompts::current().warning(this, tr("Not Found"), tr("Account not found."));
+        return;
+    }
+    if (password_missing(store_.config(), account_row_name(current))) {
+        tell_password_missing(tr("Xtream API"));
         return;
     }
     const QString server = xtream::normalize_xtream_server(settings::get_text(account, "server"));

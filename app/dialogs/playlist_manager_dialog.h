@@ -155,6 +155,9 @@ private:
     // `name` and, when given, every record named `old_name`.
     void store_account(const settings::Json &record, const QString &old_name = QString());
     void cancel_info_request();
+    // A box saying the account's password is missing; the credential store
+    // is asked again.
+    void tell_password_missing(const QString &title);
 
     settings::ConfigStore &store_;
     Hooks hooks_;

@@ -369,6 +369,10 @@ QWidget *PreferencesDialog::_build_network_page(const PrefsInitial &initial)
     proxy_password_input->setPlaceholderText(tr("Optional"));
     proxy_password_input->setEchoMode(QLineEdit::Password);
     _show_proxy_record(proxy);
+    // An empty field would read as "no password"; the saved one stays as it
+    // is unless a new one is typed.
+    if (initial.proxy_password_unknown)
+        proxy_password_input->setPlaceholderText(tr("Saved password not available yet"));
 
     auto *test_row = new QHBoxLayout;
     proxy_test_btn = new QPushButton(tr("Test Connection"));
@@ -447,6 +451,7 @@ void PreferencesDialog::_on_saved_proxy_selected(int)
     const Json *cfg = settings::find_value(lib, settings::to_std(name));
     if (!cfg || !cfg->is_object())
         return;
+    proxy_password_input->setPlaceholderText(tr("Optional"));
     _show_proxy_record(*cfg);
 }
 

@@ -58,6 +58,8 @@ struct PrefsInitial : PrefsFields
     QList<std::pair<QString, QString>> languages;
     QString running_language;
     Json proxy = Json::object(); // the stored global proxy
+    // Its password has not come from the credential store (yet).
+    bool proxy_password_unknown = false;
     bool pin_set = false;
     QStringList protected_categories;
 };

@@ -116,6 +116,8 @@ void PrefsController::show_preferences()
     initial.watermark_enabled = hooks_.watermark_enabled();
     initial.show_record_indicator = hooks_.record_indicator_shown();
     initial.proxy = network_.proxy_settings();
+    initial.proxy_password_unknown
+        = settings::proxy_password_unknown(initial.proxy, *store_.credentials());
     initial.pin_set = !settings::get_text(config(), keys::PARENTAL_PIN).isEmpty();
     initial.protected_categories = hooks_.protected_categories();
 

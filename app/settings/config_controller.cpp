@@ -74,17 +74,43 @@ void ConfigController::show_save_failed(const QString &path, const QString &erro
                 "MainWindow", "Favorites/recents may not persist until this is fixed."));
 }
 
-void ConfigController::credential_store_failed(const QString &reason)
+void ConfigController::credential_store_failed(
+    CachedCredentialStore::Failure failure, const QString &reason)
 {
-    Prompts::current().warning(window_,
-        QCoreApplication::translate("MainWindow", "Passwords Not Stored"),
-        QCoreApplication::translate(
-            "MainWindow", "The system's credential store could not store passwords:")
-            + QStringLiteral("\n") + reason + QStringLiteral("\n\n")
+    const QString in_file = store_->file_holds_passwords()
+        ? QCoreApplication::translate(
+              "MainWindow", "Passwords already in the settings file stay there.")
+            + QLatin1Char(' ')
+        : QString();
+    QString text;
+    switch (failure) {
+    case CachedCredentialStore::NoStore:
+        text = QCoreApplication::translate("MainWindow",
+                   "No credential store is running on this system (such as a keyring with the "
+                   "Secret Service), so Tarkel Player cannot keep passwords there.")
+            + QStringLiteral("\n\n") + in_file
             + QCoreApplication::translate("MainWindow",
-                "Passwords already in the settings file stay "
-                "there. A password entered "
-                "now is kept only until Tarkel Player closes."));
+                "Passwords saved there earlier cannot be read, and a password entered now is "
+                "kept only until Tarkel Player closes.");
+        break;
+    case CachedCredentialStore::ReadFailed:
+        text = QCoreApplication::translate(
+                   "MainWindow", "The system's credential store could not read passwords:")
+            + QLatin1Char('\n') + reason + QStringLiteral("\n\n")
+            + QCoreApplication::translate("MainWindow",
+                "Accounts whose password is missing are marked in Manage Playlists; opening "
+                "one there asks the store again.");
+        break;
+    case CachedCredentialStore::WriteFailed:
+        text = QCoreApplication::translate(
+                   "MainWindow", "The system's credential store could not store passwords:")
+            + QLatin1Char('\n') + reason + QStringLiteral("\n\n") + in_file
+            + QCoreApplication::translate(
+                "MainWindow", "A password entered now is kept only until Tarkel Player closes.");
+        break;
+    }
+    Prompts::current().warning(
+        window_, QCoreApplication::translate("MainWindow", "Passwords Not Stored"), text);
 }
 
 } // namespace settings

@@ -5,6 +5,8 @@
 // found at start, a failed save, a credential store that failed) told to the
 // user above the window, and what it reports handed on through the hooks.
 
+#include "credential_store.h"
+
 #include <QObject>
 #include <QString>
 
@@ -39,9 +41,11 @@ public:
     void show_recovery();
     void show_save_failed(const QString &path, const QString &error);
     // The store is asked off the interface thread; its first failure of the
-    // run (none there, no answer within the bound, a refused password) is
-    // told to the user once.
-    void credential_store_failed(const QString &reason);
+    // run (none there, a password it could not read or refused to take) is
+    // told to the user once, in plain words; the store's own text is shown
+    // only where it says more than that there is no store.
+    void credential_store_failed(
+        settings::CachedCredentialStore::Failure failure, const QString &reason);
 
 private:
     QWidget *window_;

@@ -43,15 +43,15 @@ QString account_name(const Json &acc)
     return account_secret_name(server, user, field_text(acc, "name"));
 }
 
-// Where earlier versions filed an account's password: under its server and
-// user name only. "" when that is the record's own name already.
-QString legacy_account_name(const Json &acc)
+// Where earlier versions filed an account's password, read while its own
+// entry is missing.
+QStringList older_account_names(const Json &acc)
 {
     const QString server = field_text(acc, "server");
     const QString user = field_text(acc, "username");
-    if ((server.isEmpty() && user.isEmpty()) || field_text(acc, "name").isEmpty())
+    if (server.isEmpty() && user.isEmpty())
         return {};
-    return account_secret_name(server, user);
+    return older_account_secret_names(server, user, field_text(acc, "name"));
 }
 
 bool is_proxy_key(const std::string &top)
@@ -223,13 +223,20 @@ SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store)
         if (name.isEmpty())
             return;
         std::optional<QString> secret = store.secret(name);
-        // A password filed by an earlier version is read where it was put;
-        // the next save files it under the account's own name.
+        // A password filed by an earlier version is read where it was put,
+        // one place after the other; the next save files it under the
+        // account's own name.
         if (!secret && !is_proxy_key(top) && store.known_absent(name))
-            if (const QString legacy = legacy_account_name(record); !legacy.isEmpty())
-                secret = store.secret(legacy);
-        if (secret && !secret->isEmpty())
+            for (const QString &older : older_account_names(record)) {
+                secret = store.secret(older);
+                if (secret || !store.known_absent(older))
+                    break;
+            }
+        if (secret && !secret->isEmpty()) {
             *pw = to_std(*secret);
+            if (!store.holds(name, *secret))
+                in_clear.moved_keys.insert(top);
+        }
     });
     // The accounts have their passwords now, as far as known: each address
     // takes its account's.
@@ -321,6 +328,66 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
             url = to_std(masked->url);
     });
     return out;
+}
+
+namespace {
+
+// Each record's own entry, and each address's under its server and user name;
+// with `store`, also the older entries of a record whose own entry the store
+// does not hold yet.
+QSet<QString> names_of(const Json &doc, const CachedCredentialStore *store)
+{
+    QSet<QString> names;
+    Json &walked = const_cast<Json &>(doc); // the visitors change nothing here
+    for_each_secret_record(walked, [&](const std::string &top, Json &record, const QString &name) {
+        if (name.isEmpty())
+            return;
+        names.insert(name);
+        if (store && !is_proxy_key(top) && !(store->known(name) && !store->known_absent(name)))
+            for (const QString &older : older_account_names(record))
+                names.insert(older);
+    });
+    for_each_stream_url(walked, [&](const std::string &, Json &url, const QString &) {
+        if (const auto secret = address_secret(url))
+            names.insert(secret->name);
+    });
+    return names;
+}
+
+} // namespace
+
+QSet<QString> secret_names(const Json &doc)
+{
+    return names_of(doc, nullptr);
+}
+
+QSet<QString> secret_names_in_use(const Json &doc, const CachedCredentialStore &store)
+{
+    return names_of(doc, &store);
+}
+
+bool proxy_password_unknown(const Json &proxy, const CachedCredentialStore &store)
+{
+    const QString name = proxy_name(proxy);
+    const Json *pw = proxy.is_object() ? find_value(proxy, PASSWORD) : nullptr;
+    const bool empty = !pw || !pw->is_string() || pw->get_ref<const std::string &>().empty();
+    return !name.isEmpty() && !field_text(proxy, "username").isEmpty() && empty
+        && !store.known(name);
+}
+
+bool holds_passwords(const Json &doc)
+{
+    bool found = false;
+    Json &walked = const_cast<Json &>(doc); // the visitors change nothing here
+    for_each_secret_record(walked, [&](const std::string &, Json &record, const QString &) {
+        const Json *pw = member(record, PASSWORD);
+        found = found || (pw && pw->is_string() && !pw->get_ref<const std::string &>().empty());
+    });
+    for_each_stream_url(walked, [&](const std::string &, Json &url, const QString &) {
+        const auto secret = address_secret(url);
+        found = found || (secret && !is_masked(secret->parts));
+    });
+    return found;
 }
 
 bool blank_confirmed_secrets(Json &doc, const CachedCredentialStore &store)

@@ -50,6 +50,9 @@ struct SecretsInClear
     QHash<QString, QString> passwords;
     // "<top-level key>\n<address>" of each address with its password.
     QSet<QString> addresses;
+    // The top-level keys with a password read from where an earlier version
+    // filed it: the next save files it under the account's own entry.
+    std::set<std::string> moved_keys;
 };
 
 // Fills every empty password field and every masked address with what the
@@ -76,6 +79,19 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
 // of an earlier file (the backup) keeps once the store has the passwords.
 // Returns whether anything changed.
 bool blank_confirmed_secrets(Json &doc, const CachedCredentialStore &store);
+
+// The credential store entries the document's records and addresses are
+// filed under.
+QSet<QString> secret_names(const Json &doc);
+// The same, with the older entries still read for a record whose own entry
+// the store does not hold yet: an entry outside these is no longer needed.
+QSet<QString> secret_names_in_use(const Json &doc, const CachedCredentialStore &store);
+// Whether the password of this proxy record is still to come from the
+// store: the record names a user, holds no password, and the store has not
+// answered whether it holds one.
+bool proxy_password_unknown(const Json &proxy, const CachedCredentialStore &store);
+// Whether the document holds a password in clear.
+bool holds_passwords(const Json &doc);
 
 // The document with every password field emptied, every address masked and
 // the store untouched.

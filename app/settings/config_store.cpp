@@ -383,6 +383,8 @@ void ConfigStore::load()
     config_ = load_config(&state, &in_clear);
     if (state == FileState::Unreadable || state == FileState::NotObject)
         config_ = recover_damaged_file(&in_clear);
+    file_secret_names_ = secret_names(config_);
+    file_holds_passwords_ = !in_clear.keys.empty();
     // Passwords found in clear move to the credential store with the next
     // save; read from the file as it stands, those keys are no change of
     // this copy's own.
@@ -608,14 +610,52 @@ void ConfigStore::on_credentials_answered()
         && fill_clock_.elapsed() < SECRETS_FILL_INTERVAL_MS)
         return;
     fill_clock_.start();
-    // Passwords the store gave back fill the fields still empty in memory
-    // and the addresses still masked there.
-    fill_secrets(config_, *credentials_);
+    take_secrets();
     // Keys left changed by a save hold passwords the store had not taken
     // yet; once it has, the next save takes them out of the file.
     if (!dirty_keys_.empty())
         schedule_save();
+    remove_unused_secrets();
     emit secretsAnswered();
+}
+
+void ConfigStore::take_secrets()
+{
+    // Passwords the store gave back fill the fields still empty in memory
+    // and the addresses still masked there.
+    const SecretsInClear found = fill_secrets(config_, *credentials_);
+    for (const std::string &key : found.moved_keys)
+        mark_dirty(key);
+}
+
+void ConfigStore::ask_secrets_again()
+{
+    credentials_->ask_again();
+    take_secrets();
+    if (!dirty_keys_.empty())
+        schedule_save();
+}
+
+void ConfigStore::note_file_written(const SaveOutcome &out)
+{
+    file_secret_names_ = out.secret_names;
+    file_holds_passwords_ = out.holds_passwords;
+}
+
+void ConfigStore::remove_unused_secrets()
+{
+    // A changed key may hold a password the store has not confirmed yet (an
+    // account renamed, a server retyped): the entry it replaces stays until
+    // then.
+    if (credentials_->unavailable() || !dirty_keys_.empty())
+        return;
+    const QStringList held = credentials_->held_names();
+    if (held.isEmpty())
+        return;
+    const QSet<QString> in_use = secret_names_in_use(config_, *credentials_);
+    for (const QString &name : held)
+        if (!in_use.contains(name) && !file_secret_names_.contains(name))
+            credentials_->remove(name);
 }
 
 void ConfigStore::after_secrets(QObject *context, std::function<void()> fn, int max_wait_ms)
@@ -769,6 +809,8 @@ bool ConfigStore::save(bool full_replace)
     // box runs its event loop must find the mutex free.
     if (show_warning)
         emit saveFailedWarning(config_path_, out.failure);
+    if (out.written)
+        remove_unused_secrets();
     // The change notice of this save is known as this copy's own: whatever
     // it took in from another copy is announced here.
     if (took_others)
@@ -779,6 +821,7 @@ bool ConfigStore::save(bool full_replace)
 bool ConfigStore::take_over(SaveOutcome &out, const std::set<std::string> &changed_since)
 {
     const bool took_others = !out.base_digest.isEmpty() && out.base_digest != known_file_digest_;
+    note_file_written(out);
     known_file_digest_ = out.digest;
     known_in_clear_ = std::move(out.in_clear);
     Json doc = std::move(out.merged);
@@ -845,7 +888,8 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
         // What the credential store answered meanwhile filled the document
         // that was just replaced.
         if (secrets_answered_during_save_)
-            fill_secrets(config_, *credentials_);
+            take_secrets();
+        remove_unused_secrets();
     }
     const bool changed_meanwhile = !changed_during_save_.empty();
     changed_during_save_.clear();
@@ -933,7 +977,10 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             tmp_path = temp_path();
             unsaved_secrets.clear();
             const bool crlf = platform::_platform(options_.os_name) == QLatin1String("win32");
-            text = dump_json(strip_secrets(merged, *credentials_, in_file, unsaved_secrets), crlf);
+            const Json stripped = strip_secrets(merged, *credentials_, in_file, unsaved_secrets);
+            text = dump_json(stripped, crlf);
+            out.secret_names = secret_names(stripped);
+            out.holds_passwords = holds_passwords(stripped);
 
             write_new_file(tmp_path, text);
 
@@ -1049,6 +1096,8 @@ void ConfigStore::reload_from_disk()
         if (!doc.is_object() || doc.empty())
             return;
         known_file_digest_ = digest;
+        file_secret_names_ = secret_names(doc);
+        file_holds_passwords_ = !found.keys.empty();
         known_in_clear_ = std::move(found);
         for (const std::string &key : dirty_keys_) {
             if (secrets_only_keys_.count(key)) {

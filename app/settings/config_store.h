@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QThread>
 
@@ -197,6 +198,12 @@ public:
     // Runs `fn` on `context`'s thread once the store has answered what it was
     // asked so far, or after `max_wait_ms` at the latest.
     void after_secrets(QObject *context, std::function<void()> fn, int max_wait_ms);
+    // The user acts on what a password the store did not give back left
+    // missing: the store is asked again for every password still unknown.
+    void ask_secrets_again();
+    // Whether the settings file holds a password in clear, as this copy last
+    // read or wrote it.
+    bool file_holds_passwords() const { return file_holds_passwords_; }
     // For the close: gives the store up to `max_wait_ms` to take the
     // passwords the last save handed to it, and saves again so the file no
     // longer holds those it took. Waits nothing when no password is pending
@@ -245,7 +252,8 @@ signals:
     // The first failure of the credential store in this run (no store, no
     // answer in time, a refused password): passwords typed now are kept only
     // until the program closes.
-    void credentialStoreFailed(const QString &reason);
+    void credentialStoreFailed(
+        settings::CachedCredentialStore::Failure failure, const QString &reason);
 
 private:
     struct SaveOutcome
@@ -257,6 +265,8 @@ private:
         Json merged; // the document as written, passwords kept
         std::set<std::string> unsaved_secrets;
         SecretsInClear in_clear; // what the written file holds in clear
+        QSet<QString> secret_names; // the store entries the written file needs
+        bool holds_passwords = false; // the written file holds some in clear
         QString failure;
     };
     struct BackgroundSave;
@@ -278,6 +288,16 @@ private:
     void save_in_background();
     void finish_background_save(const std::shared_ptr<BackgroundSave> &job);
     void on_credentials_answered();
+    // Fills what the store gave back into the document; a password read
+    // from where an earlier version filed it makes its key changed, so the
+    // next save files it under its own entry.
+    void take_secrets();
+    // Takes over what a written save leaves in the file.
+    void note_file_written(const SaveOutcome &out);
+    // Removes the entries neither the document nor the file needs any more
+    // (an account removed, a server or host changed, a password moved from
+    // where an earlier version filed it).
+    void remove_unused_secrets();
     class SaveLock;
     // Takes the lock shared by every copy, waiting at most lock_wait_ms;
     // logs when it cannot.
@@ -330,6 +350,8 @@ private:
     // The passwords that file holds in clear.
     SecretsInClear known_in_clear_;
     std::atomic<int> file_parses_{0};
+    QSet<QString> file_secret_names_;
+    bool file_holds_passwords_ = false;
 };
 
 } // namespace settings

@@ -1,6 +1,8 @@
 #include "credential_store.h"
 
+#include "config_stream_urls.h"
 #include "debug.h"
+#include "text_rules.h"
 
 #include <QSet>
 
@@ -12,10 +14,31 @@
 
 namespace settings {
 
-QString account_secret_name(const QString &server, const QString &username, const QString &name)
+namespace {
+
+QString account_entry(const QString &server, const QString &username, const QString &name)
 {
     const QString base = QStringLiteral("xtream|%1|%2").arg(server, username);
     return name.isEmpty() ? base : base + QLatin1Char('|') + name;
+}
+
+} // namespace
+
+QString account_secret_name(const QString &server, const QString &username, const QString &name)
+{
+    return account_entry(normalized_server(server), username, name);
+}
+
+QStringList older_account_secret_names(
+    const QString &server, const QString &username, const QString &name)
+{
+    const QString own = account_secret_name(server, username, name);
+    QStringList out;
+    for (const QString &older :
+        { account_entry(server, username, name), account_entry(server, username, QString()) })
+        if (older != own && !out.contains(older))
+            out << older;
+    return out;
 }
 
 QString proxy_secret_name(const QString &host, const QString &port, const QString &username)
@@ -43,6 +66,12 @@ std::shared_ptr<CredentialStore> installed_credential_store()
 
 // ---- MemoryCredentialStore ----
 
+namespace {
+// What the Secret Service's absence looks like to a caller of the real store.
+const QString NO_SECRET_SERVICE
+    = QStringLiteral("The name org.freedesktop.secrets was not provided by any .service files");
+} // namespace
+
 void MemoryCredentialStore::wait_while_silent(QMutexLocker<QMutex> &lock)
 {
     while (silent_)
@@ -55,25 +84,40 @@ CredentialStore::Result MemoryCredentialStore::read_secret(const QString &name)
     ++reads_;
     wait_while_silent(lock);
     if (unavailable_)
-        return { Status::Unavailable, {}, QStringLiteral("no credential store") };
+        return { Status::Unavailable, {}, NO_SECRET_SERVICE };
+    if (fail_reads_)
+        return { Status::Failed, {}, QStringLiteral("the keyring is locked") };
     auto it = entries_.constFind(name);
     if (it == entries_.cend())
         return { Status::NotFound, {}, QStringLiteral("entry not found") };
     return { Status::Ok, *it, {} };
 }
 
-CredentialStore::Result MemoryCredentialStore::write_secret(
-    const QString &name, const QString &secret)
+CredentialStore::Result MemoryCredentialStore::change(const QString &name, const QString *secret)
 {
     QMutexLocker lock(&mutex_);
     ++writes_;
     wait_while_silent(lock);
     if (unavailable_)
-        return { Status::Unavailable, {}, QStringLiteral("no credential store") };
+        return { Status::Unavailable, {}, NO_SECRET_SERVICE };
     if (fail_writes_)
         return { Status::Failed, {}, QStringLiteral("write refused") };
-    entries_.insert(name, secret);
+    if (secret)
+        entries_.insert(name, *secret);
+    else if (!entries_.remove(name))
+        return { Status::NotFound, {}, QStringLiteral("entry not found") };
     return {};
+}
+
+CredentialStore::Result MemoryCredentialStore::write_secret(
+    const QString &name, const QString &secret)
+{
+    return change(name, &secret);
+}
+
+CredentialStore::Result MemoryCredentialStore::delete_secret(const QString &name)
+{
+    return change(name, nullptr);
 }
 
 void MemoryCredentialStore::set_unavailable(bool on)
@@ -88,6 +132,12 @@ void MemoryCredentialStore::set_silent(bool on)
     silent_ = on;
     if (!on)
         unsilenced_.wakeAll();
+}
+
+void MemoryCredentialStore::set_fail_reads(bool on)
+{
+    QMutexLocker lock(&mutex_);
+    fail_reads_ = on;
 }
 
 void MemoryCredentialStore::set_fail_writes(bool on)
@@ -111,6 +161,14 @@ int MemoryCredentialStore::entry_count() const
     return int(entries_.size());
 }
 
+QStringList MemoryCredentialStore::entry_names() const
+{
+    QMutexLocker lock(&mutex_);
+    QStringList names = entries_.keys();
+    names.sort();
+    return names;
+}
+
 int MemoryCredentialStore::reads() const
 {
     QMutexLocker lock(&mutex_);
@@ -125,18 +183,29 @@ int MemoryCredentialStore::writes() const
 
 // ---- CachedCredentialStore ----
 
+struct CachedCredentialStore::Call
+{
+    enum Kind { Read, Write, Delete };
+    Kind kind = Read;
+    QString name;
+    QString secret; // of a write
+    // ask_again() calls before this call was asked: a read that fails after
+    // a later one is asked again instead of given up.
+    int asked_at = 0;
+
+    bool same(const Call &other) const
+    {
+        return kind == other.kind && name == other.name && secret == other.secret;
+    }
+};
+
 // Shared with the thread that talks to the store, which may outlive the
 // object: a call that never returns keeps its thread, and only that thread,
 // waiting until the process ends.
 struct CachedCredentialStore::State
 {
     using Result = CredentialStore::Result;
-
-    struct Call
-    {
-        QString name;
-        std::optional<QString> secret; // a write; none: a read
-    };
+    using S = CredentialStore::Status;
 
     std::shared_ptr<CredentialStore> backend;
     std::chrono::milliseconds timeout;
@@ -159,15 +228,22 @@ struct CachedCredentialStore::State
     // grow with the square of their number.
     QHash<QString, Call *> queued;
     std::optional<Call> in_flight;
-    bool unavailable = false;
-    bool unavailable_logged = false;
+    // The store answered that there is none.
+    bool no_store = false;
+    // A call was not answered in time (or answered late with a failure):
+    // nothing is asked until it answers, or until ask_again().
+    bool paused = false;
+    bool no_store_logged = false;
+    bool pause_logged = false;
     bool failure_reported = false;
-    QSet<QString> logged_failures; // "read", "write"
+    int ask_again_count = 0;
+    QSet<int> logged_failures;
     // answered() signals posted to the owner's thread and not delivered yet:
     // until then what the store said has not reached the settings.
     int undelivered = 0;
 
-    bool idle() const { return unavailable || (queue.empty() && !in_flight); }
+    bool unavailable() const { return no_store || paused; }
+    bool idle() const { return unavailable() || (queue.empty() && !in_flight); }
 
     // Called with the mutex held. A deque keeps the other calls in place
     // when one is added at its end or taken from its front.
@@ -203,82 +279,126 @@ struct CachedCredentialStore::State
             Qt::QueuedConnection);
     }
 
-    // Called with the mutex held. One log line per kind of failure, one
-    // report in all.
-    void report(const QString &log_line, const QString &reason)
+    // Called with the mutex held. One report in all.
+    void report(Failure failure, const QString &reason)
     {
-        platform::debug_print(log_line);
         if (failure_reported)
             return;
         failure_reported = true;
         if (owner)
             QMetaObject::invokeMethod(
-                owner, [o = owner, reason] { emit o->storeFailed(reason); }, Qt::QueuedConnection);
+                owner, [o = owner, failure, reason] { emit o->storeFailed(failure, reason); },
+                Qt::QueuedConnection);
     }
 
-    // Called with the mutex held.
-    void go_unavailable(const QString &reason)
+    // Called with the mutex held. The store's own words go to the log only.
+    void go_no_store(const QString &reason)
     {
-        if (unavailable)
+        if (no_store)
             return;
-        unavailable = true;
+        no_store = true;
         clear_queue();
-        if (unavailable_logged)
-            return;
-        unavailable_logged = true;
-        report("[Config] Credential store unavailable (" + reason
+        if (!no_store_logged) {
+            no_store_logged = true;
+            platform::debug_print("[Config] Credential store unavailable (" + reason
                 + "); passwords stay in memory, and in the settings file where it already "
-                  "holds them",
-            reason);
+                  "holds them");
+        }
+        report(NoStore, reason);
     }
 
-    // Called with the mutex held. A call given up for its time-out answered
-    // after all (a keyring unlocked by the user, a slow bus): what it said
-    // counts, and the store is asked again from now on.
-    void note_late(const Call &call, const Result &r)
+    // Called with the mutex held. One log line per kind of failure.
+    void fail(Failure failure, const QString &what, const QString &error)
     {
-        // Only an answer shows the store works; a late failure changes nothing.
-        using S = CredentialStore::Status;
-        if (!(r.status == S::Ok || (!call.secret && r.status == S::NotFound)))
-            return;
-        unavailable = false;
-        note(call, r);
-        platform::debug_print(
-            QStringLiteral("[Config] Credential store answered late; using it again"));
-        post_answered();
-        changed.notify_all();
+        if (!logged_failures.contains(failure)) {
+            logged_failures.insert(failure);
+            platform::debug_print(QStringLiteral("[Config] Credential store %1 failed (").arg(what)
+                + error
+                + "); passwords it did not take stay in memory, and in the settings file "
+                  "where it already holds them");
+        }
+        report(failure, error);
     }
 
     // Called with the mutex held.
     void note(const Call &call, const Result &r)
     {
-        using S = CredentialStore::Status;
         if (r.status == S::Unavailable) {
-            go_unavailable(r.error);
+            go_no_store(r.error);
             return;
         }
-        if (!call.secret) {
-            if (r.status == S::Ok)
+        switch (call.kind) {
+        case Call::Read:
+            if (r.status == S::Ok) {
                 known.insert(call.name, r.secret);
-            else if (r.status == S::NotFound)
+            } else if (r.status == S::NotFound) {
                 known.insert(call.name, std::nullopt);
-            else
+            } else if (call.asked_at != ask_again_count && !unavailable()) {
+                // Asked again meanwhile (a keyring unlocked since): once more.
+                Call again = call;
+                again.asked_at = ask_again_count;
+                if (!queued.contains(again.name)) {
+                    queue.push_back(again);
+                    queued.insert(again.name, &queue.back());
+                }
+            } else {
                 unreadable.insert(call.name);
-        } else if (r.status == S::Ok) {
-            known.insert(call.name, *call.secret);
-            refused.remove(call.name);
-        } else {
-            refused.insert(call.name, *call.secret);
+                fail(ReadFailed, QStringLiteral("read"), r.error);
+            }
+            break;
+        case Call::Write:
+            if (r.status == S::Ok) {
+                known.insert(call.name, call.secret);
+                refused.remove(call.name);
+            } else {
+                refused.insert(call.name, call.secret);
+                fail(WriteFailed, QStringLiteral("write"), r.error);
+            }
+            break;
+        case Call::Delete:
+            if (r.status == S::Ok || r.status == S::NotFound)
+                known.insert(call.name, std::nullopt);
+            else if (!logged_failures.contains(-1)) {
+                logged_failures.insert(-1);
+                platform::debug_print(
+                    "[Config] Credential store could not remove an entry (" + r.error + ")");
+            }
+            break;
         }
-        const bool failed = call.secret ? r.status != S::Ok : r.status == S::Failed;
-        const QString what = call.secret ? QStringLiteral("write") : QStringLiteral("read");
-        if (failed && !logged_failures.contains(what)) {
-            logged_failures.insert(what);
-            report(QStringLiteral("[Config] Credential store %1 failed (").arg(what) + r.error
-                    + "); passwords it did not take stay in memory, and in the settings file "
-                      "where it already holds them",
-                r.error);
+    }
+
+    // Called with the mutex held. A call given up for its time-out answered
+    // after all (a keyring the user unlocked or created, a slow bus): what it
+    // said counts. A success means the store is asked again for what is still
+    // unknown; after a failure (a prompt the user dismissed) it waits to be
+    // asked again by the user.
+    void note_late(const Call &call, const Result &r)
+    {
+        note(call, r);
+        pause_logged = false;
+        if (r.status == S::Ok || r.status == S::NotFound) {
+            paused = false;
+            unreadable.clear();
+            platform::debug_print(
+                QStringLiteral("[Config] Credential store answered late; using it again"));
+        } else if (no_store) {
+            paused = false;
         }
+        post_answered();
+        changed.notify_all();
+    }
+
+    static Result run(CredentialStore &backend, const Call &call)
+    {
+        switch (call.kind) {
+        case Call::Write:
+            return backend.write_secret(call.name, call.secret);
+        case Call::Delete:
+            return backend.delete_secret(call.name);
+        case Call::Read:
+            break;
+        }
+        return backend.read_secret(call.name);
     }
 
     static void dispatch(std::shared_ptr<State> st)
@@ -300,8 +420,7 @@ struct CachedCredentialStore::State
             };
             auto answer = std::make_shared<Answer>();
             std::thread([st, answer, call] {
-                const Result r = call.secret ? st->backend->write_secret(call.name, *call.secret)
-                                             : st->backend->read_secret(call.name);
+                const Result r = run(*st->backend, call);
                 std::lock_guard<std::mutex> g(st->mutex);
                 answer->result = r;
                 answer->done = true;
@@ -315,14 +434,22 @@ struct CachedCredentialStore::State
             if (in_time) {
                 st->note(call, answer->result);
             } else {
+                // Not a failure: a keyring may be waiting for its user.
                 answer->given_up = true;
-                st->go_unavailable(
-                    QStringLiteral("no answer within %1 ms").arg(qint64(st->timeout.count())));
+                st->paused = true;
+                st->clear_queue();
+                if (!st->pause_logged) {
+                    st->pause_logged = true;
+                    platform::debug_print(
+                        QStringLiteral("[Config] Credential store has not answered within %1 "
+                                       "ms; passwords stay in memory until it does")
+                            .arg(qint64(st->timeout.count())));
+                }
             }
             st->post_answered();
             st->changed.notify_all();
-            if (st->unavailable) {
-                // A late answer starts a new dispatcher with the next call.
+            if (st->unavailable()) {
+                // The next call asked starts a new dispatcher.
                 st->dispatcher_started = false;
                 return;
             }
@@ -339,7 +466,8 @@ CachedCredentialStore::CachedCredentialStore(
     state_->timeout = std::chrono::milliseconds(timeout_ms);
     state_->owner = this;
     // Without a store nothing is ever asked; that is no failure to report.
-    state_->unavailable = !state_->backend;
+    state_->no_store = !state_->backend;
+    state_->no_store_logged = state_->no_store;
 }
 
 CachedCredentialStore::~CachedCredentialStore()
@@ -351,18 +479,20 @@ CachedCredentialStore::~CachedCredentialStore()
     state_->changed.notify_all();
 }
 
-void CachedCredentialStore::enqueue(const QString &name, const std::optional<QString> &secret)
+void CachedCredentialStore::enqueue(Call call)
 {
-    // Called with the mutex held. A newer write of a name replaces one still
-    // waiting; a read waits behind nothing it would duplicate.
+    // Called with the mutex held. A newer write or removal of a name
+    // replaces the call still waiting; a read waits behind nothing it would
+    // duplicate.
     State &st = *state_;
-    if (State::Call *waiting = st.queued.value(name)) {
-        if (secret)
-            waiting->secret = secret;
+    call.asked_at = st.ask_again_count;
+    if (Call *waiting = st.queued.value(call.name)) {
+        if (call.kind != Call::Read)
+            *waiting = std::move(call);
         return;
     }
-    st.queue.push_back({ name, secret });
-    st.queued.insert(name, &st.queue.back());
+    st.queue.push_back(std::move(call));
+    st.queued.insert(st.queue.back().name, &st.queue.back());
     if (!st.dispatcher_started) {
         st.dispatcher_started = true;
         std::thread(&State::dispatch, state_).detach();
@@ -378,8 +508,8 @@ std::optional<QString> CachedCredentialStore::secret(const QString &name)
     if (it != st.known.cend())
         return *it;
     const bool asked = st.in_flight && st.in_flight->name == name;
-    if (!st.unavailable && !asked && !st.unreadable.contains(name))
-        enqueue(name, std::nullopt);
+    if (!st.unavailable() && !asked && !st.unreadable.contains(name))
+        enqueue({ Call::Read, name, {} });
     return std::nullopt;
 }
 
@@ -397,11 +527,17 @@ bool CachedCredentialStore::known_absent(const QString &name) const
     return it != state_->known.cend() && !*it;
 }
 
+bool CachedCredentialStore::known(const QString &name) const
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->known.contains(name);
+}
+
 void CachedCredentialStore::store(const QString &name, const QString &secret)
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
     State &st = *state_;
-    if (st.unavailable)
+    if (st.unavailable())
         return;
     auto it = st.known.constFind(name);
     if (it != st.known.cend() && *it && **it == secret)
@@ -409,9 +545,48 @@ void CachedCredentialStore::store(const QString &name, const QString &secret)
     auto refused = st.refused.constFind(name);
     if (refused != st.refused.cend() && *refused == secret)
         return;
-    if (st.in_flight && st.in_flight->name == name && st.in_flight->secret == secret)
+    const Call call { Call::Write, name, secret };
+    if (st.in_flight && st.in_flight->same(call))
         return;
-    enqueue(name, secret);
+    enqueue(call);
+}
+
+void CachedCredentialStore::remove(const QString &name)
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    State &st = *state_;
+    if (st.unavailable())
+        return;
+    auto it = st.known.constFind(name);
+    if (it != st.known.cend() && !*it)
+        return;
+    const Call call { Call::Delete, name, {} };
+    if (st.in_flight && st.in_flight->same(call))
+        return;
+    enqueue(call);
+}
+
+QStringList CachedCredentialStore::held_names() const
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    QStringList names;
+    for (auto it = state_->known.cbegin(); it != state_->known.cend(); ++it)
+        if (*it)
+            names << it.key();
+    return names;
+}
+
+void CachedCredentialStore::ask_again()
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    State &st = *state_;
+    if (!st.backend)
+        return;
+    st.unreadable.clear();
+    st.refused.clear();
+    st.paused = false;
+    st.no_store = false;
+    ++st.ask_again_count;
 }
 
 bool CachedCredentialStore::wait_idle(int ms)
@@ -430,7 +605,7 @@ bool CachedCredentialStore::busy() const
 bool CachedCredentialStore::unavailable() const
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
-    return state_->unavailable;
+    return state_->unavailable();
 }
 
 } // namespace settings

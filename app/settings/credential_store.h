@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QWaitCondition>
 
 #include <memory>
@@ -36,15 +37,24 @@ public:
     virtual ~CredentialStore() = default;
     virtual Result read_secret(const QString &name) = 0;
     virtual Result write_secret(const QString &name, const QString &secret) = 0;
+    // Removing an entry that is not there is no failure (NotFound).
+    virtual Result delete_secret(const QString &name) = 0;
 };
 
 // Entry names: an account's password under its server, user name and name
 // (two accounts of one server and user name keep their own passwords), a
-// proxy's under its host, port and user name. Without a name, the form
-// earlier versions used for every account and for stream addresses, which
-// is read where the named entry is missing.
+// proxy's under its host, port and user name. The server counts in the form
+// the program opens it with (no surrounding blanks or trailing "/", "http://"
+// when no scheme was typed), so every spelling of one server finds one entry.
+// Without a name, the form earlier versions used for every account and for
+// stream addresses, which is read where the named entry is missing.
 QString account_secret_name(
     const QString &server, const QString &username, const QString &name = QString());
+// Where earlier versions filed an account's password: under the server as
+// typed, with the account's name and then without it; the names equal to
+// the account's own entry left out.
+QStringList older_account_secret_names(
+    const QString &server, const QString &username, const QString &name);
 QString proxy_secret_name(const QString &host, const QString &port, const QString &username);
 
 // The store the main window's settings use in place of the system's one
@@ -59,36 +69,44 @@ class MemoryCredentialStore : public CredentialStore
 public:
     Result read_secret(const QString &name) override;
     Result write_secret(const QString &name, const QString &secret) override;
+    Result delete_secret(const QString &name) override;
 
     // What a caller of the real store would see in a failure.
     void set_unavailable(bool on);
     void set_fail_writes(bool on);
+    // Reads answered with a failure (a keyring left locked).
+    void set_fail_reads(bool on);
     // A store that takes calls and does not answer them (a keyring waiting
     // for a prompt nobody sees) until this is turned off again.
     void set_silent(bool on);
 
     std::optional<QString> entry(const QString &name) const;
     int entry_count() const;
+    QStringList entry_names() const;
     int reads() const;
     int writes() const;
     int calls() const { return reads() + writes(); }
 
 private:
     void wait_while_silent(QMutexLocker<QMutex> &lock);
+    // A write, or a removal without a secret.
+    Result change(const QString &name, const QString *secret);
 
     mutable QMutex mutex_;
     QWaitCondition unsilenced_;
     QHash<QString, QString> entries_;
     bool unavailable_ = false;
     bool fail_writes_ = false;
+    bool fail_reads_ = false;
     bool silent_ = false;
     int reads_ = 0;
     int writes_ = 0;
 };
 
-// The longest a store call may take before the store counts as unavailable
-// (until that call answers after all): a keyring that asks for a password on
-// a screen nobody looks at may never answer.
+// The longest the program waits for one store call. A keyring may be asking
+// its user for a password (to unlock it, or to create it on first use): the
+// program stops waiting then, but the call goes on, and what it answers
+// later is used.
 inline constexpr int CREDENTIAL_STORE_TIMEOUT_MS = 2000;
 
 // The settings' view of the credential store. Nothing here waits for the
@@ -98,16 +116,25 @@ inline constexpr int CREDENTIAL_STORE_TIMEOUT_MS = 2000;
 // is asked only for what it has not been told yet: a save where no secret
 // changed asks it nothing.
 //
-// A call that has not been answered within the time-out, or an answer that
-// there is no store, makes the store unavailable: nothing more is asked. A
-// call given up that answers after all counts (answered() follows) and makes
-// the store available again. A refused write is not asked again for the same
-// password. Failures are logged once and reported once through storeFailed().
+// A call not answered within the time-out is left to answer when it can, and
+// nothing more is asked meanwhile (unavailable() holds). That is no failure:
+// a keyring waiting for its user answers when the user is done, and then the
+// store is asked again for everything still unknown. Failures are the
+// answers: no store at all, a read or a write refused. They are logged once
+// and reported once through storeFailed(); a read that failed is not asked
+// again unless ask_again() says so (the user acts on what it left missing).
 class CachedCredentialStore : public QObject
 {
     Q_OBJECT
 
 public:
+    enum Failure {
+        NoStore, // no credential store on this system
+        ReadFailed,
+        WriteFailed,
+    };
+    Q_ENUM(Failure)
+
     explicit CachedCredentialStore(std::shared_ptr<CredentialStore> backend,
         int timeout_ms = CREDENTIAL_STORE_TIMEOUT_MS, QObject *parent = nullptr);
     ~CachedCredentialStore() override;
@@ -119,9 +146,19 @@ public:
     bool holds(const QString &name, const QString &secret) const;
     // Whether the store answered that it holds no entry of that name.
     bool known_absent(const QString &name) const;
+    // Whether the store answered anything about that name.
+    bool known(const QString &name) const;
     // Hands the secret to the store in the background, unless it holds it
     // already, refused it before or cannot be reached.
     void store(const QString &name, const QString &secret);
+    // Removes the entry in the background, unless the store is known not to
+    // hold it or cannot be reached.
+    void remove(const QString &name);
+    // The names the store is known to hold an entry under.
+    QStringList held_names() const;
+    // Forgets the reads that failed and a store that did not answer, so the
+    // next question asks it again.
+    void ask_again();
 
     // Waits at most `ms` for every call asked so far; true when none is left.
     // Never longer than the time-out of the call in progress.
@@ -129,18 +166,20 @@ public:
     // A call is waiting or running, or its answer has not been delivered
     // on this object's thread yet.
     bool busy() const;
+    // Nothing is asked of the store now: there is none, or it has not
+    // answered a call in time yet.
     bool unavailable() const;
 
 signals:
     // A call was answered (or given up); the store may know more now.
     void answered();
-    // The first failure of the run: no store, no answer in time, or a write
-    // refused. `reason` names what failed.
-    void storeFailed(const QString &reason);
+    // The first failure of the run; `reason` is the store's own text.
+    void storeFailed(settings::CachedCredentialStore::Failure failure, const QString &reason);
 
 private:
     struct State;
-    void enqueue(const QString &name, const std::optional<QString> &secret);
+    struct Call;
+    void enqueue(Call call);
 
     std::shared_ptr<State> state_;
 };

@@ -73,8 +73,8 @@ bool keychain_error_means_no_store(const QString &error)
     return false;
 }
 
-KeychainCredentialStore::KeychainCredentialStore(const QString &service, int timeout_ms)
-    : service_(service), timeout_ms_(timeout_ms)
+KeychainCredentialStore::KeychainCredentialStore(const QString &service)
+    : service_(service)
 {
 }
 
@@ -82,42 +82,47 @@ KeychainCredentialStore::~KeychainCredentialStore() = default;
 
 CredentialStore::Result KeychainCredentialStore::read_secret(const QString &name)
 {
-    return run(name, nullptr);
+    return run(Kind::Read, name);
 }
 
 CredentialStore::Result KeychainCredentialStore::write_secret(const QString &name, const QString &secret)
 {
-    return run(name, &secret);
+    return run(Kind::Write, name, secret);
 }
 
-CredentialStore::Result KeychainCredentialStore::run(const QString &name, const QString *secret)
+CredentialStore::Result KeychainCredentialStore::delete_secret(const QString &name)
+{
+    return run(Kind::Delete, name);
+}
+
+CredentialStore::Result KeychainCredentialStore::run(
+    Kind kind, const QString &name, const QString &secret)
 {
     auto pending = std::make_shared<Pending>();
     const QString service = service_;
-    const bool write = secret != nullptr;
-    const QString data = write ? *secret : QString();
-    QMetaObject::invokeMethod(job_context(), [pending, service, name, write, data] {
+    QMetaObject::invokeMethod(job_context(), [pending, service, name, kind, secret] {
         QKeychain::Job *job;
-        if (write) {
+        if (kind == Kind::Write) {
             auto *w = new QKeychain::WritePasswordJob(service);
-            w->setTextData(data);
+            w->setTextData(secret);
             job = w;
+        } else if (kind == Kind::Delete) {
+            job = new QKeychain::DeletePasswordJob(service);
         } else {
             job = new QKeychain::ReadPasswordJob(service);
         }
         job->setAutoDelete(true);
         job->setInsecureFallback(false);
         job->setKey(name);
-        QObject::connect(job, &QKeychain::Job::finished, job, [pending, write](QKeychain::Job *j) {
+        QObject::connect(job, &QKeychain::Job::finished, job, [pending, kind](QKeychain::Job *j) {
             pending->result = result_of(j);
-            if (!write && pending->result.ok())
+            if (kind == Kind::Read && pending->result.ok())
                 pending->result.secret = static_cast<QKeychain::ReadPasswordJob *>(j)->textData();
             pending->done.release();
         });
         job->start();
     });
-    if (!pending->done.tryAcquire(1, timeout_ms_))
-        return {Status::Failed, {}, QStringLiteral("credential store did not answer in time")};
+    pending->done.acquire();
     return pending->result;
 }
 

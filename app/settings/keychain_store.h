@@ -17,23 +17,24 @@ namespace settings {
 // all (no session bus, no Secret Service) rather than a failed call.
 bool keychain_error_means_no_store(const QString &error);
 
+// Each call waits for the store's answer however long it takes (a keyring
+// may be asking its user to unlock or create it): the settings' cache stops
+// waiting after its own time-out and takes the answer when it comes.
 class KeychainCredentialStore : public CredentialStore
 {
 public:
-    // The longest wait for one answer; a locked keyring may ask the user.
-    static constexpr int DEFAULT_TIMEOUT_MS = 10000;
-
-    explicit KeychainCredentialStore(const QString &service, int timeout_ms = DEFAULT_TIMEOUT_MS);
+    explicit KeychainCredentialStore(const QString &service);
     ~KeychainCredentialStore() override;
 
     Result read_secret(const QString &name) override;
     Result write_secret(const QString &name, const QString &secret) override;
+    Result delete_secret(const QString &name) override;
 
 private:
-    Result run(const QString &name, const QString *secret);
+    enum class Kind { Read, Write, Delete };
+    Result run(Kind kind, const QString &name, const QString &secret = QString());
 
     QString service_;
-    int timeout_ms_;
 };
 
 } // namespace settings

@@ -224,11 +224,13 @@ void SourcesController::run_startup_action()
     case StartupStep::LoadXtream:
         // A password the credential store did not give back is asked for in
         // Manage Playlists, where the account is marked; a box at every start
-        // would not bring it back.
+        // would not bring it back. A store that answers later (a keyring the
+        // user unlocks) still opens it.
         if (settings::get_text(step.account, "password").isEmpty()) {
             platform::debug_print(
                 QStringLiteral("[STARTUP] The password of the last Xtream account is not "
-                               "available; the account is not opened"));
+                               "available yet; the account opens when it comes"));
+            open_account_when_password_comes();
             break;
         }
         hooks_.open_account(settings::get_text(step.account, "name"),
@@ -242,6 +244,29 @@ void SourcesController::run_startup_action()
     case StartupStep::Nothing:
         break;
     }
+}
+
+void SourcesController::open_account_when_password_comes()
+{
+    if (account_wait_)
+        return;
+    account_wait_ = connect(&store_, &settings::ConfigStore::secretsAnswered, this, [this] {
+        // The user opened something meanwhile: that stays.
+        if (!current.source.isEmpty() || (hooks_.account_name && hooks_.account_name())) {
+            disconnect(account_wait_);
+            return;
+        }
+        const StartupStep step = decide_startup_step(
+            normalise_startup_action(current.startup_action), store_.config());
+        if (step.kind != StartupStep::LoadXtream) {
+            disconnect(account_wait_);
+            return;
+        }
+        if (settings::get_text(step.account, "password").isEmpty())
+            return;
+        disconnect(account_wait_);
+        run_startup_action();
+    });
 }
 
 } // namespace sources

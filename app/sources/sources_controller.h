@@ -125,6 +125,11 @@ public:
     void run_startup_action();
 
 private:
+    // The last account is opened once the credential store gives its
+    // password back, unless the user opened something else first.
+    void open_account_when_password_comes();
+
+    QMetaObject::Connection account_wait_;
     QWidget *window_;
     settings::ConfigStore &store_;
     Hooks hooks_;

@@ -132,6 +132,7 @@ QString page_gist(const QByteArray &body)
 
 QString normalize_xtream_server(const QString &server)
 {
+    // The credential store files passwords under the same form.
     return settings::normalized_server(server);
 }
 

@@ -1,19 +1,39 @@
 // The window with a real Secret Service (run_with_keyring.sh): one that asks
 // for a new keyring password nobody types never holds the window, its close
-// waits at most the bound, the user is told once and the password in clear
-// stays in the settings file; an unlocked one takes the password and the file
-// gets "".
+// waits at most the bound, nothing is told while it waits and the password in
+// clear stays in the settings file; without any Secret Service the user is
+// told so in plain words; an unlocked one takes the password and the file
+// gets "", keeps one entry per account through adds, edits and removals, and
+// is used when it answers only after the start-up wait.
 
+#include "app_constants.h"
 #include "config_store.h"
+#include "config_values.h"
 #include "file_contents.h"
+#include "http_client.h"
+#include "keychain_store.h"
 #include "main_window.h"
+#include "network_model.h"
+#include "playlist_manager_dialog.h"
 #include "prompts.h"
 #include "temp_home.h"
+#include "when_modal.h"
+#include "xtream_accounts.h"
+#include "xtream_controller.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <csignal>
+
+using dialogs::PlaylistManagerDialog;
 
 namespace {
 
@@ -30,6 +50,11 @@ class RecordingPrompts : public Prompts
 {
 public:
     QStringList seen;
+    QMessageBox::StandardButton question(QWidget *, const QString &, const QString &,
+        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        return QMessageBox::Yes;
+    }
     void warning(QWidget *, const QString &title, const QString &text) override
     {
         seen << title + "|" + text;
@@ -39,6 +64,65 @@ public:
 settings::Json read_settings(const QString &path)
 {
     return settings::parse_json(read_file_bytes(path));
+}
+
+// The names of the program's entries in the keyring, as the Secret Service
+// lists them.
+QStringList keyring_entries()
+{
+    QProcess p;
+    p.start(QStringLiteral("secret-tool"),
+        { QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("server"),
+            QString::fromUtf8(PLAYER_NAME) });
+    if (!p.waitForFinished(LIMIT_MS))
+        return { QStringLiteral("secret-tool did not answer") };
+    QStringList names;
+    const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    for (const QString &line : out.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("attribute.user = ")))
+            names << line.mid(17).trimmed();
+    names.sort();
+    return names;
+}
+
+void click_ok(QDialog *d)
+{
+    d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+}
+
+void select(QListWidget *list, const QString &text)
+{
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    list->setCurrentItem(found.first());
+}
+
+// Fills the account form that `button` opens and presses OK.
+void fill_account(QPushButton *button, const QString &name, const QString &server,
+    const QString &password = QString())
+{
+    when_modal("Xtream API Account", [=](QDialog *form) {
+        form->findChild<QLineEdit *>("xtream_name_input")->setText(name);
+        form->findChild<QLineEdit *>("xtream_user_input")->setText("u");
+        if (!password.isEmpty())
+            form->findChild<QLineEdit *>("xtream_pass_input")->setText(password);
+        form->findChild<QLineEdit *>("xtream_server_input")->setText(server);
+        click_ok(form);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void open_manager(MainWindow &w, std::function<void(PlaylistManagerDialog *)> fn)
+{
+    bool seen = false;
+    when_modal("Manage Playlists", [&](QDialog *d) {
+        seen = true;
+        fn(qobject_cast<PlaylistManagerDialog *>(d));
+    });
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(seen);
 }
 
 } // namespace
@@ -84,7 +168,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!window._config_store->credentials()->busy(), LIMIT_MS);
             QVERIFY(window._config_store->credentials()->unavailable() == (mode() != "unlocked"));
             // The notice comes through the event loop; the close must not outrun it.
-            if (mode() != "unlocked")
+            if (mode() == "none")
                 QTRY_COMPARE(prompts.seen.size(), 1);
 
             // A close that waited for the silent store without its bound would not return.
@@ -97,13 +181,166 @@ private slots:
         QVERIFY2(doc["keyringTestMarker"] == settings::Json(40), doc.dump().c_str());
         if (mode() == "unlocked") {
             QCOMPARE(doc["xtreamAccounts"][0]["password"], settings::Json(""));
-            QVERIFY(prompts.seen.isEmpty());
         } else {
             QCOMPARE(doc["xtreamAccounts"][0]["password"], settings::Json("open sesame"));
+        }
+        if (mode() == "none") {
+            // In plain words; the bus's own text is for the debug log.
             QCOMPARE(prompts.seen.size(), 1);
-            QVERIFY(prompts.seen.first().startsWith("Passwords Not Stored|"));
+            const QString box = prompts.seen.first();
+            QVERIFY2(box.startsWith("Passwords Not Stored|No credential store is running"),
+                qPrintable(box));
+            QVERIFY2(box.contains("Passwords already in the settings file stay there."),
+                qPrintable(box));
+            QVERIFY2(!box.contains("freedesktop") && !box.contains("D-Bus"), qPrintable(box));
+        } else if (mode() == "prompt") {
+            // A keyring waiting for its user is no failure: no box covers its
+            // prompt. Only an answer is told: a prompter that cannot start
+            // makes the keyring refuse the password.
+            QVERIFY2(prompts.seen.isEmpty()
+                    || (prompts.seen.size() == 1
+                        && prompts.seen.first().contains("could not store passwords:")),
+                qPrintable(prompts.seen.join('#')));
+        } else {
+            QVERIFY2(prompts.seen.isEmpty(), qPrintable(prompts.seen.join('#')));
         }
         QCOMPARE(doc["proxySettings"]["password"], settings::Json(""));
+    }
+
+    // A new account reaches the settings file with the save delay, without its
+    // password; the next window lists it, marked where the keyring does not
+    // hold its password.
+    void new_account_reaches_the_file()
+    {
+        TempHome home;
+        QVERIFY(home.isValid());
+        QVERIFY(home.write_settings("{\"startupAction\": \"none\"}"));
+        const QString path = QDir(home.configDir()).filePath("config.json");
+        RecordingPrompts prompts;
+        Prompts::install(&prompts);
+        auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
+        {
+            MainWindow window;
+            window.show();
+            open_manager(window, [&](PlaylistManagerDialog *d) {
+                fill_account(d->add_xtream_button, "Home", "127.0.0.1:9", "s3cret");
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(
+                read_settings(path).value("xtreamAccounts", settings::Json()).size() == 1,
+                LIMIT_MS);
+            QVERIFY(!read_file_bytes(path).contains("s3cret"));
+            if (mode() == "none")
+                QTRY_COMPARE(prompts.seen.size(), 1);
+            window.close();
+        }
+        QCoreApplication::processEvents();
+        // A prompter that cannot start makes the waiting keyring refuse: told once.
+        QCOMPARE(prompts.seen.size(),
+            mode() == "none" || (mode() == "prompt" && !prompts.seen.isEmpty()) ? 1 : 0);
+        MainWindow again;
+        again.show();
+        if (mode() == "unlocked")
+            QTRY_VERIFY_WITH_TIMEOUT(
+                again._xtream_controller->saved_accounts().size() == 1, LIMIT_MS);
+        QStringList listed;
+        open_manager(again, [&](PlaylistManagerDialog *d) {
+            for (int i = 0; i < d->xtream_list->count(); ++i)
+                listed << d->xtream_list->item(i)->text();
+        });
+        QCOMPARE(listed, QStringList { mode() == "unlocked" ? "Home" : "Home (password needed)" });
+        again.close();
+    }
+
+    // Accounts added, edited with the server typed another way and removed
+    // through Manage Playlists: one entry per account in the keyring, none
+    // for a removed one, and every password found again by the next window.
+    void accounts_keep_one_entry_each()
+    {
+        if (mode() != "unlocked")
+            QSKIP("needs an unlocked keyring");
+        TempHome home;
+        QVERIFY(home.isValid());
+        QVERIFY(home.write_settings("{\"startupAction\": \"none\"}"));
+        RecordingPrompts prompts;
+        Prompts::install(&prompts);
+        auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
+        // A port of its own: the keyring also holds the other tests' entries.
+        const QString server = QStringLiteral("127.0.0.1:18972");
+        const auto entries = [&] { return keyring_entries().filter(server); };
+        const auto entry = [&](const char *name) {
+            return settings::account_secret_name("http://" + server, "u", name);
+        };
+        {
+            MainWindow window;
+            window.show();
+            open_manager(window, [&](PlaylistManagerDialog *d) {
+                fill_account(d->add_xtream_button, "A", server + "/", "pa");
+                fill_account(d->add_xtream_button, "B", "http://" + server, "pb");
+                fill_account(d->add_xtream_button, "C", server, "pc");
+                select(d->xtream_list, "A");
+                fill_account(d->edit_xtream_button, "A", "http://" + server);
+                select(d->xtream_list, "C");
+                QTest::mouseClick(d->remove_xtream_button, Qt::LeftButton);
+            });
+            QTRY_COMPARE_WITH_TIMEOUT(entries(), QStringList({ entry("A"), entry("B") }), LIMIT_MS);
+            window.close();
+        }
+        MainWindow again;
+        again.show();
+        QTRY_VERIFY_WITH_TIMEOUT(again._xtream_controller->saved_accounts().size() == 2, LIMIT_MS);
+        const settings::Json accounts = again._xtream_controller->saved_accounts();
+        QCOMPARE(accounts[0]["password"], settings::Json("pb"));
+        QCOMPARE(accounts[1]["password"], settings::Json("pa"));
+        QCOMPARE(entries(), QStringList({ entry("A"), entry("B") }));
+        QVERIFY(prompts.seen.isEmpty());
+    }
+
+    // The keyring stops answering (paused) before the window starts and
+    // resumes after the start-up wait: nothing is told, and what it brings is
+    // used: the accounts lose their mark, the proxy carries its password.
+    void keyring_answering_late_is_used()
+    {
+        if (mode() != "unlocked")
+            QSKIP("needs an unlocked keyring");
+        const qint64 pid = qEnvironmentVariableIntValue("TARKEL_KEYRING_PID");
+        QVERIFY(pid > 0);
+        TempHome home;
+        QVERIFY(home.isValid());
+        QVERIFY(home.write_settings(
+            "{\"startupAction\": \"none\", \"xtreamAccounts\": [{\"name\": \"Home\", "
+            "\"server\": \"127.0.0.1:9/\", \"username\": \"alice\", \"password\": \"\"}], "
+            "\"proxySettings\": {\"enabled\": true, \"type\": \"http\", \"host\": "
+            "\"127.0.0.1\", \"port\": 3128, \"username\": \"bob\", \"password\": \"\"}}"));
+        settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
+        QVERIFY(keyring
+                    .write_secret(settings::account_secret_name("127.0.0.1:9/", "alice", "Home"),
+                        "open sesame")
+                    .ok());
+        QVERIFY(
+            keyring
+                .write_secret(settings::proxy_secret_name("127.0.0.1", "3128", "bob"), "b0b pass")
+                .ok());
+        RecordingPrompts prompts;
+        Prompts::install(&prompts);
+        auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
+
+        QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+        auto resume = qScopeGuard([pid] { ::kill(pid_t(pid), SIGCONT); });
+        MainWindow window;
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(window._config_store->credentials()->unavailable(), LIMIT_MS);
+        QCOMPARE(xtream::accounts_needing_password(window._config_store->config()).size(), 1u);
+        QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            xtream::accounts_needing_password(window._config_store->config()).empty(), LIMIT_MS);
+        QCOMPARE(window._xtream_controller->saved_accounts()[0]["password"],
+            settings::Json("open sesame"));
+        const QString proxy_url = QStringLiteral("http://bob:b0b pass@127.0.0.1:3128");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            net::default_proxies(), std::optional(network::proxy_map(proxy_url)), LIMIT_MS);
+        QVERIFY2(prompts.seen.isEmpty(), qPrintable(prompts.seen.join('#')));
+        window.close();
+        net::set_default_proxies(std::nullopt);
     }
 };
 

@@ -137,7 +137,8 @@ void TestMainWindow::closing_takes_an_open_box_with_it()
         box_went = !guard || !guard->isVisible();
     });
     QTimer::singleShot(0, &w, [&] {
-        w._config->credential_store_failed(QStringLiteral("locked"));
+        w._config->credential_store_failed(
+            settings::CachedCredentialStore::ReadFailed, QStringLiteral("locked"));
         returned = true;
     });
     QTRY_VERIFY_WITH_TIMEOUT(returned, 20000);

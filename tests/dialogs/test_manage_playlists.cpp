@@ -634,6 +634,78 @@ private slots:
         QCOMPARE(w._xtream_controller->saved_accounts().size(), 0u);
     }
 
+    // A new account reaches the settings file with the save delay, not at
+    // exit; without a credential store it is there without its password, the
+    // user is told once, and the next window lists it as needing it.
+    void new_account_is_saved_at_once_data()
+    {
+        QTest::addColumn<bool>("store");
+        QTest::newRow("credential store") << true;
+        QTest::newRow("no credential store") << false;
+    }
+    void new_account_is_saved_at_once()
+    {
+        QFETCH(bool, store);
+        creds_->set_unavailable(!store);
+        const QString path = QDir(home_->configDir()).filePath("config.json");
+        const auto saved_account = [&] {
+            const Json doc = Json::parse(read_file_bytes(path).toStdString(), nullptr, false);
+            const Json list = doc.is_object() ? doc.value("xtreamAccounts", Json()) : Json();
+            return list.is_array() && list.size() == 1 && list[0].is_object() ? list[0]
+                                                                              : Json::object();
+        };
+        {
+            MainWindow w;
+            w.show();
+            when_modal("Manage Playlists", [&](QDialog *dialog) {
+                auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+                when_modal("Xtream API Account", [&](QDialog *form) {
+                    child<QLineEdit>(form, "xtream_name_input")->setText("Home");
+                    child<QLineEdit>(form, "xtream_user_input")->setText("joe");
+                    child<QLineEdit>(form, "xtream_pass_input")->setText("s3cret");
+                    child<QLineEdit>(form, "xtream_server_input")->setText(fake_->server_url());
+                    click_ok(form);
+                });
+                QTest::mouseClick(d->add_xtream_button, Qt::LeftButton);
+                QCOMPARE(rows(d->xtream_list), QStringList { "Home" });
+            });
+            open_by_keys(w);
+            QTRY_COMPARE_WITH_TIMEOUT(saved_account().value("name", Json()), Json("Home"), 15000);
+            QCOMPARE(saved_account()["username"], Json("joe"));
+            QVERIFY(!read_file_bytes(path).contains("s3cret"));
+            if (store) {
+                QTRY_VERIFY(creds_->entry_count() == 1);
+                QVERIFY(prompts_.boxes.isEmpty());
+            } else {
+                QTRY_COMPARE(prompts_.boxes.size(), 1);
+                // In plain words, the system's own text left to the debug log;
+                // the file holds no password to speak of.
+                const QString box = prompts_.boxes[0];
+                QVERIFY2(box.startsWith("warning|Passwords Not Stored|No credential store is "
+                                        "running"),
+                    qPrintable(box));
+                QVERIFY2(!box.contains("freedesktop") && !box.contains("settings file"),
+                    qPrintable(box));
+            }
+            // Later saves tell nothing more.
+            w._config_store->update_value("volume", 30, true);
+            QCOMPARE(prompts_.boxes.size(), store ? 0 : 1);
+        }
+        MainWindow again;
+        again.show();
+        // The store answers off the interface thread.
+        if (store)
+            QTRY_VERIFY(again._xtream_controller->saved_accounts().size() == 1);
+        QStringList listed;
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            QTRY_VERIFY(d->xtream_list->count() == 1);
+            listed = rows(d->xtream_list);
+        });
+        open_by_keys(again);
+        QCOMPARE(listed, QStringList { store ? "Home" : "Home (password needed)" });
+    }
+
     // A credential store that does not answer in time: the saved account
     // stays listed, marked, the start-up replay shows no box, and Edit takes
     // the password again.
@@ -750,6 +822,103 @@ private slots:
         QCOMPARE(one._config_store->get_list("xtreamAccounts").size(), 2u);
         // Nothing was newly written in clear.
         QCOMPARE(read_file_bytes(config_path).count("s3cret"), 1);
+    }
+
+    // A credential store that answers only after the start-up wait (a keyring
+    // the user unlocks late): nothing is told while it waits; once it answers,
+    // the marks go from the open list and the last account opens, unless the
+    // user opened something else meanwhile.
+    void late_store_answer_is_used_data()
+    {
+        QTest::addColumn<bool>("opened_meanwhile");
+        QTest::newRow("nothing opened meanwhile") << false;
+        QTest::newRow("a playlist opened meanwhile") << true;
+    }
+    void late_store_answer_is_used()
+    {
+        QFETCH(bool, opened_meanwhile);
+        const QString srv = fake_->server_url();
+        const Json home { { "name", "Home" }, { "username", "joe" }, { "password", "" },
+            { "server", srv.toStdString() } };
+        write_settings(Json { { "xtreamAccounts", Json::array({ home }) },
+            { "lastPlaylistType", "xtream" }, { "lastXtreamAccount", home } });
+        QVERIFY(
+            creds_->write_secret(settings::account_secret_name(srv, "joe", "Home"), "s3cret").ok());
+        creds_->set_silent(true);
+        auto unsilence = qScopeGuard([this] { creds_->set_silent(false); });
+        MainWindow w;
+        w.show();
+        QTRY_VERIFY_WITH_TIMEOUT(w._config_store->credentials()->unavailable(), 20000);
+        // What the start-up replay runs once its wait is over.
+        w._sources->run_startup_action();
+        QVERIFY(!w._channel_list->state().xtream_mode);
+        if (opened_meanwhile) {
+            w._sources->load_playlist_from_url(server_->url("/list.m3u"), QStringLiteral("List"));
+            QTRY_COMPARE(w._channel_list->playlist().channels.size(), 2);
+        }
+        QStringList before, after;
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            before = rows(d->xtream_list);
+            creds_->set_silent(false);
+            QTRY_COMPARE_WITH_TIMEOUT(rows(d->xtream_list), QStringList { "Home" }, 20000);
+            after = rows(d->xtream_list);
+        });
+        open_by_keys(w);
+        QCOMPARE(before, QStringList { "Home (password needed)" });
+        QCOMPARE(after, QStringList { "Home" });
+        if (opened_meanwhile) {
+            QCoreApplication::processEvents();
+            QVERIFY(!w._channel_list->state().xtream_mode);
+            QCOMPARE(w._sources->current.key, QStringLiteral("List"));
+        } else {
+            QTRY_VERIFY(w._channel_list->state().xtream_mode);
+            QCOMPARE(w._sources->header()->_playlist_full_name, QStringLiteral("Home"));
+        }
+        for (const QString &box : prompts_.boxes)
+            QVERIFY2(!box.contains("Passwords Not Stored"), qPrintable(box));
+    }
+
+    // A store that refuses to read (a keyring left locked): the user is told
+    // it could not read the passwords; Info and Update TV Guide on the marked
+    // account say what is missing, and acting on it asks the store again.
+    void acting_on_a_marked_account_asks_the_store_again()
+    {
+        const QString srv = fake_->server_url();
+        write_settings(Json { { "xtreamAccounts",
+            Json::array({ { { "name", "Home" }, { "username", "joe" }, { "password", "" },
+                { "server", srv.toStdString() } } }) } });
+        QVERIFY(
+            creds_->write_secret(settings::account_secret_name(srv, "joe", "Home"), "s3cret").ok());
+        creds_->set_fail_reads(true);
+        MainWindow w;
+        w.show();
+        QTRY_COMPARE(prompts_.boxes.size(), 1);
+        QVERIFY2(prompts_.boxes[0].startsWith(
+                     "warning|Passwords Not Stored|The system's credential store could not read "
+                     "passwords:"),
+            qPrintable(prompts_.boxes[0]));
+        const QString missing = QStringLiteral(
+            "The password of this account is not available. Use Edit to enter it again.");
+        QStringList told, after;
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            select(d->xtream_list, "Home (password needed)");
+            prompts_.boxes.clear();
+            QTest::mouseClick(d->info_xtream_button, Qt::LeftButton);
+            QTest::mouseClick(d->update_xtream_epg_button, Qt::LeftButton);
+            told = prompts_.boxes;
+            // The keyring is unlocked now; the next act on the account finds it.
+            creds_->set_fail_reads(false);
+            QTest::mouseClick(d->info_xtream_button, Qt::LeftButton);
+            QTRY_COMPARE(rows(d->xtream_list), QStringList { "Home" });
+            after = rows(d->xtream_list);
+        });
+        open_by_keys(w);
+        QCOMPARE(
+            told, QStringList({ "warning|Xtream API|" + missing, "warning|TV Guide|" + missing }));
+        QCOMPARE(after, QStringList { "Home" });
+        QCOMPARE(w._xtream_controller->saved_accounts()[0]["password"], "s3cret");
     }
 
     void update_tv_guide_follows_the_engine()

@@ -210,6 +210,7 @@ private slots:
     void proxy_test_runs_off_the_interface();
     void proxy_test_tunnels_to_an_https_echo();
     void global_proxy_applies_at_run_time();
+    void unknown_proxy_password_is_not_shown_as_empty();
     void https_stream_tunnels_through_the_global_proxy();
     void cleanup_rows();
 };
@@ -728,6 +729,40 @@ void TestPreferencesWindow::global_proxy_applies_at_run_time()
     w._sources->reload_current_playlist();
     QTRY_COMPARE(server.hits("/list.m3u"), 1);
     QCOMPARE(proxy.hits("/list.m3u"), 1);
+}
+
+// While the credential store has not given the proxy password back, the
+// Network page says so instead of showing an empty field as the saved
+// password; an OK meanwhile loses nothing, and once the store answers the
+// page shows the password as usual.
+void TestPreferencesWindow::unknown_proxy_password_is_not_shown_as_empty()
+{
+    write_settings(Json { { "proxySettings",
+        { { "enabled", true }, { "type", "http" }, { "host", "127.0.0.1" }, { "port", 3128 },
+            { "username", "ann" }, { "password", "" } } } });
+    QVERIFY(
+        creds_->write_secret(settings::proxy_secret_name("127.0.0.1", "3128", "ann"), "p@ss").ok());
+    creds_->set_silent(true);
+    auto unsilence = qScopeGuard([this] { creds_->set_silent(false); });
+    MainWindow w;
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(w._config_store->credentials()->unavailable(), 20000);
+    QString hint;
+    open_preferences(w, [&](PreferencesDialog *d) {
+        QCOMPARE(d->proxy_password_input->text(), QString());
+        hint = d->proxy_password_input->placeholderText();
+        click(d, QDialogButtonBox::Ok);
+    });
+    QCOMPARE(hint, QStringLiteral("Saved password not available yet"));
+    creds_->set_silent(false);
+    QTRY_COMPARE(settings::get_text(w._config_store->config()["proxySettings"], "password"),
+        QStringLiteral("p@ss"));
+    open_preferences(w, [&](PreferencesDialog *d) {
+        QCOMPARE(d->proxy_password_input->text(), QStringLiteral("p@ss"));
+        hint = d->proxy_password_input->placeholderText();
+        click(d, QDialogButtonBox::Cancel);
+    });
+    QCOMPARE(hint, QStringLiteral("Optional"));
 }
 
 void TestPreferencesWindow::https_stream_tunnels_through_the_global_proxy()

@@ -227,7 +227,7 @@ private slots:
         QTRY_COMPARE(failures.count(), 1);
         const QByteArray log = out.take();
         QCOMPARE(log.count(log_line.toUtf8()), 1);
-        QVERIFY(!log.contains("secret"));
+        QVERIFY(!log.contains("old secret") && !log.contains("typed secret"));
         QVERIFY(!log.contains("another"));
         QCOMPARE(failures.count(), 1);
         QVERIFY(creds_->entry_count() == 0);
@@ -289,7 +289,9 @@ private slots:
 
     // A store that never answers (a keyring asking for a password on a screen
     // nobody looks at): loading does not wait for it, the save at close waits
-    // at most the time-out, and after that the store is not asked again.
+    // at most the time-out, and after that the store is not asked again until
+    // it answers. A store waiting for its user has not failed: nothing is
+    // reported.
     void silent_store_costs_one_time_out_and_loses_nothing()
     {
         creds_->set_silent(true);
@@ -322,10 +324,10 @@ private slots:
         QCOMPARE(creds_->calls(), calls);
         QCOMPARE(file_doc(path())["volume"], Json(7));
 
-        QTRY_COMPARE(failures.count(), 1);
-        QVERIFY(failures.first().first().toString().contains("no answer within 1000 ms"));
+        QCoreApplication::processEvents();
+        QCOMPARE(failures.count(), 0);
         const QByteArray log = out.take();
-        QCOMPARE(log.count("Credential store unavailable ("), 1);
+        QCOMPARE(log.count("Credential store has not answered within 1000 ms"), 1);
         QVERIFY(!log.contains("clear secret"));
     }
 
@@ -365,6 +367,69 @@ private slots:
         old->update_value("volume", 6, true);
         QTRY_COMPARE(creds_->entry(ACCOUNT_ENTRY), std::optional<QString>("legacy"));
         QCOMPARE(file_doc(path())["xtreamAccounts"][0]["password"], Json(""));
+    }
+
+    // One entry per account, whatever spelling of the server it was saved
+    // with: an entry an older version wrote under the server as typed is
+    // read, moved to the account's own entry and deleted once that one is
+    // confirmed; retyping the server keeps the entry; the entries of a
+    // removed account and of a proxy moved to another host go once the file
+    // no longer needs them.
+    void one_entry_per_account()
+    {
+        const auto acc = [](const char *name, const char *server, const char *password) {
+            return Json { { "name", name }, { "server", server }, { "username", "u" },
+                { "password", password } };
+        };
+        const auto proxy = [](const char *host) {
+            return Json { { "host", host }, { "port", 3128 }, { "username", "pu" },
+                { "password", "pw-proxy" } };
+        };
+        const QString older = QStringLiteral("xtream|127.0.0.1:18972/|u|Old");
+        QVERIFY(creds_->write_secret(older, "pw-old").ok());
+        write_all(path(),
+            QByteArray::fromStdString(
+                Json { { "xtreamAccounts", Json::array({ acc("Old", "127.0.0.1:18972/", "") }) } }
+                    .dump()));
+        auto s = make_store();
+        QTRY_COMPARE(s->config()["xtreamAccounts"][0]["password"], Json("pw-old"));
+        s->flush_for_exit(TIMEOUT_MS);
+        const QString old_entry
+            = settings::account_secret_name("http://127.0.0.1:18972", "u", "Old");
+        QTRY_COMPARE(creds_->entry(old_entry), std::optional<QString>("pw-old"));
+        QTRY_VERIFY(!creds_->entry(older));
+
+        // Added with the server typed one way, edited with it typed another.
+        Json accounts = s->get_list("xtreamAccounts");
+        accounts.push_back(acc("Home", "127.0.0.1:18972/", "pw-home"));
+        s->update_value("xtreamAccounts", accounts);
+        s->update_value("proxySettings", proxy("px"), true);
+        accounts[1]["server"] = "http://127.0.0.1:18972";
+        s->update_value("xtreamAccounts", accounts, true);
+        const QString home_entry
+            = settings::account_secret_name("http://127.0.0.1:18972", "u", "Home");
+        QTRY_COMPARE(creds_->entry(home_entry), std::optional<QString>("pw-home"));
+        QCOMPARE(home_entry, settings::account_secret_name(" 127.0.0.1:18972// ", "u", "Home"));
+
+        // Old removed, the proxy moved to another host.
+        accounts.erase(accounts.begin());
+        s->update_value("xtreamAccounts", accounts);
+        s->update_value("proxySettings", proxy("py"), true);
+        const QString proxy_entry = settings::proxy_secret_name("py", "3128", "pu");
+        QTRY_COMPARE(creds_->entry(proxy_entry), std::optional<QString>("pw-proxy"));
+        // What it replaces goes once the save after the store's answer is written.
+        QVERIFY(creds_->entry(settings::proxy_secret_name("px", "3128", "pu")));
+        s->flush_for_exit(TIMEOUT_MS);
+        QTRY_VERIFY(!creds_->entry(old_entry));
+        QTRY_VERIFY(!creds_->entry(settings::proxy_secret_name("px", "3128", "pu")));
+        QTRY_COMPARE(creds_->entry_count(), 2);
+        s.reset();
+
+        // Read back under the other spelling.
+        auto again = make_store();
+        QTRY_COMPARE(again->config()["xtreamAccounts"][0]["password"], Json("pw-home"));
+        QTRY_COMPARE(again->config()["proxySettings"]["password"], Json("pw-proxy"));
+        QCOMPARE(creds_->entry_count(), 2);
     }
 
     // No store, or one that answers only after its time-out: a password given

@@ -126,13 +126,18 @@ private slots:
         again.flush_for_exit(settings::CREDENTIAL_STORE_TIMEOUT_MS);
         QVERIFY(!read_file_bytes(path).contains("sesame"));
         QCOMPARE(again.config()["xtreamAccounts"][0]["password"], Json("new sesame"));
-        QTRY_COMPARE(failures.count(), 1);
+        // The bus may start a new keyring that waits to be unlocked: a store
+        // waiting for its user is given up for now, not failed; one that
+        // answers with a failure is told once.
+        QTRY_VERIFY(failures.count() == 1 || again.credentials()->unavailable());
+        QVERIFY(failures.count() <= 1);
     }
 
     // A keyring that waits for a password nobody types, and a bus without a
     // keyring: loading does not wait, the save at close waits at most the
-    // bound, the password in clear stays in the file and the user is told
-    // once.
+    // bound and the password in clear stays in the file. Without a keyring
+    // the user is told once; one that waits for its user has not failed, and
+    // nothing is told while it waits.
     void unanswered_or_missing_keyring_loses_nothing()
     {
         if (mode() == "unlocked")
@@ -152,16 +157,25 @@ private slots:
         s.flush_for_exit(settings::CREDENTIAL_STORE_TIMEOUT_MS);
         QCOMPARE(settings::parse_json(read_file_bytes(path))["xtreamAccounts"][0]["password"],
             Json("open sesame"));
-        QTRY_COMPARE(failures.count(), 1);
-        QVERIFY(s.credentials()->unavailable() || mode() == "none");
-        std::printf("keyring mode %s: %s\n", qPrintable(mode()),
-            qPrintable(failures.first().first().toString()));
+        if (mode() == "none") {
+            QTRY_COMPARE(failures.count(), 1);
+            std::printf("keyring mode %s: %s\n", qPrintable(mode()),
+                qPrintable(failures.first().last().toString()));
+        }
+        // The keyring's prompt waits for its user, and the store is given up
+        // for now; where the prompter itself cannot start, the keyring
+        // answers with a failure, which is told once.
+        QCoreApplication::processEvents();
+        QVERIFY(s.credentials()->unavailable() || mode() == "none" || failures.count() == 1);
 
         // Later saves do not ask (nor wait for) the store again.
+        QTRY_VERIFY(!s.credentials()->busy());
         s.update_value("volume", 3, true);
         QVERIFY(!s.credentials()->unavailable() || !s.credentials()->busy());
         s.flush_for_exit(settings::CREDENTIAL_STORE_TIMEOUT_MS);
-        QCOMPARE(failures.count(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(failures.count() <= 1);
+        QVERIFY(failures.count() == 1 || mode() != "none");
     }
 };
 
