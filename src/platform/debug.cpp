@@ -4,6 +4,7 @@
 
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -58,12 +60,23 @@ const std::vector<RedactRule> &redact_patterns()
     return rules;
 }
 
-// One expression for all held secrets, longest first so that a secret
-// inside a longer one does not leave the rest of the longer one in clear.
+// The held secrets, as expressions tried in turn, longest secrets first so
+// that a secret inside a longer one does not leave the rest of the longer
+// one in clear. One expression of them all would be too large to compile
+// once thousands are held, and would then mask none; each expression holds
+// secrets of one length, up to a bound, so a new secret compiles one again.
+struct HeldGroup
+{
+    qsizetype length = 0; // of each of its secrets
+    QStringList patterns;
+    qsizetype pattern_chars = 0;
+    QRegularExpression re;
+};
+
 struct HeldSecrets
 {
-    QStringList secrets;
-    QRegularExpression re;
+    QSet<QString> secrets;
+    std::vector<HeldGroup> groups; // longest secrets first
 };
 
 std::atomic<std::shared_ptr<const HeldSecrets>> &held_secrets()
@@ -104,6 +117,21 @@ QString secret_pattern(const QString &secret)
     return out;
 }
 
+// Held secrets as one expression: each only as a whole word, since a short
+// password would otherwise eat every word it is a part of. What precedes
+// may be an escape ("%2F" before an escaped address's segment).
+QRegularExpression whole_word(const QStringList &alternatives)
+{
+    QRegularExpression re(QStringLiteral("(?:(?<![A-Za-z0-9])|(?<=%[0-9A-Fa-f]{2}))(?:")
+        + alternatives.join(QLatin1Char('|')) + QStringLiteral(")(?![A-Za-z0-9])"));
+    re.optimize();
+    return re;
+}
+
+// The length of the patterns one expression holds, well inside what the
+// engine compiles.
+constexpr qsizetype HELD_PATTERN_CHARS = 8000;
+
 } // namespace
 
 void hold_secret(const QString &secret)
@@ -115,22 +143,38 @@ void hold_secret(const QString &secret)
     const std::shared_ptr<const HeldSecrets> now = held_secrets().load();
     if (now && now->secrets.contains(secret))
         return;
-    auto next = std::make_shared<HeldSecrets>();
-    if (now)
-        next->secrets = now->secrets;
-    next->secrets.append(secret);
-    std::stable_sort(next->secrets.begin(), next->secrets.end(),
-        [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    QStringList alternatives;
-    alternatives.reserve(next->secrets.size());
-    for (const QString &s : std::as_const(next->secrets))
-        alternatives.append(secret_pattern(s));
-    // Only as a whole word: a short password would otherwise eat every word
-    // it is a part of. What precedes may be an escape ("%2F" before an
-    // escaped address's segment).
-    next->re = QRegularExpression(QStringLiteral("(?:(?<![A-Za-z0-9])|(?<=%[0-9A-Fa-f]{2}))(?:")
-        + alternatives.join(QLatin1Char('|')) + QStringLiteral(")(?![A-Za-z0-9])"));
-    next->re.optimize();
+    auto next = now ? std::make_shared<HeldSecrets>(*now) : std::make_shared<HeldSecrets>();
+    next->secrets.insert(secret);
+    const QString pattern = secret_pattern(secret);
+    auto &groups = next->groups;
+    // After the groups of longer and equal secrets.
+    auto at = std::find_if(groups.begin(), groups.end(),
+        [&](const HeldGroup &g) { return g.length < secret.size(); });
+    if (at != groups.begin()) {
+        HeldGroup &last = *std::prev(at);
+        if (last.length == secret.size()
+            && last.pattern_chars + pattern.size() <= HELD_PATTERN_CHARS) {
+            QStringList patterns = last.patterns;
+            patterns.append(pattern);
+            QRegularExpression re = whole_word(patterns);
+            if (re.isValid()) {
+                last.patterns = std::move(patterns);
+                last.pattern_chars += pattern.size();
+                last.re = std::move(re);
+                held_secrets().store(std::move(next));
+                return;
+            }
+        }
+    }
+    HeldGroup group;
+    group.length = secret.size();
+    group.patterns = QStringList { pattern };
+    group.pattern_chars = pattern.size();
+    group.re = whole_word(group.patterns);
+    // A secret too long to compile (thousands of characters) is left to the
+    // address rules.
+    if (group.re.isValid())
+        groups.insert(at, std::move(group));
     held_secrets().store(std::move(next));
 }
 
@@ -170,7 +214,8 @@ QString redact_for_log(const QString &text)
     if (!held)
         return redact(text);
     QString out = without_lone_surrogates(text);
-    out.replace(held->re, QStringLiteral("***"));
+    for (const HeldGroup &group : held->groups)
+        out.replace(group.re, QStringLiteral("***"));
     return redact(out);
 }
 

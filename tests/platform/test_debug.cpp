@@ -29,6 +29,7 @@ private slots:
     // Last: what it holds stays held for the rest of the process.
     void held_secrets_in_any_form_data();
     void held_secrets_in_any_form();
+    void many_held_secrets_are_each_masked();
 };
 
 void TestDebug::switch_values_data()
@@ -266,6 +267,26 @@ void TestDebug::held_secrets_in_any_form()
     QCOMPARE(QString::fromUtf8(out.take()), "[DEBUG] " + shown + "\n");
     // A shortened line is masked before it is cut.
     QCOMPARE(platform::redact_head(line, 1000), shown);
+}
+
+// The passwords of a thousand accounts: each is still masked, the ones
+// held before them too.
+void TestDebug::many_held_secrets_are_each_masked()
+{
+    constexpr int N = 1000;
+    for (int i = 0; i < N; ++i)
+        platform::hold_secret(QStringLiteral("pw-%1 &x").arg(i));
+    platform::hold_secret(QStringLiteral("p@ss w&rd"));
+    DEBUG = true;
+    for (const int i : { 0, N / 2, N - 1 }) {
+        const QString pw = QStringLiteral("pw-%1 &x").arg(i);
+        const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(pw));
+        StdoutCapture out;
+        debug_print("[M3U] http://h/u/" + pw + "/1.ts and http://h/u/" + encoded
+            + "/2.ts by p%40ss%20w%26rd");
+        QCOMPARE(QString::fromUtf8(out.take()),
+            QStringLiteral("[DEBUG] [M3U] http://h/u/***/1.ts and http://h/u/***/2.ts by ***\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDebug)
