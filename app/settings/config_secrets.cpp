@@ -169,6 +169,21 @@ std::optional<MaskedAddress> account_address(
         account_name(*acc), get_text(*acc, "password") };
 }
 
+// An address of an account no saved record matches any more (removed, or
+// its server or user name edited), masked: its entry names the account, or
+// it carries a password held for an account or proxy in this run. Any other
+// address is a playlist's own and plays as it stands.
+std::optional<QString> gone_account_address(const QString &url, const QString &account)
+{
+    const auto parts = split_stream_url(url);
+    if (!parts || is_masked(*parts))
+        return std::nullopt;
+    if (account.isEmpty()
+        && !platform::is_held_secret(decode_stream_path_segment(parts->password_segment)))
+        return std::nullopt;
+    return parts->with_password_segment(QLatin1String(STREAM_PASSWORD_MARK));
+}
+
 // Where a secret stands in the document: its top-level key and its address,
 // or its record's store name.
 QString place(const std::string &top, const QString &what)
@@ -312,14 +327,19 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
     });
     // An address of a saved account's server and user name takes its
     // password from that account's record, which the walk above has filed;
-    // any other address (a playlist's channel) is kept as it stands. Until
-    // the store holds the account's password, an address the file held in
-    // clear stays so.
+    // one of an account gone is masked too, unless the file held it so and
+    // it names no account (a playlist's channel); any other address is kept
+    // as it stands. Until the store holds the account's password, an address
+    // the file held in clear stays so.
     for_each_stream_url(out, [&](const std::string &top, Json &url, const QString &account) {
         const QString text = to_qstring(url.get_ref<const std::string &>());
         const std::optional<MaskedAddress> masked = account_address(doc, text, account);
-        if (!masked)
+        if (!masked) {
+            const std::optional<QString> gone = gone_account_address(text, account);
+            if (gone && (!account.isEmpty() || !in_file.addresses.contains(place(top, text))))
+                url = to_std(*gone);
             return;
+        }
         const bool held
             = !masked->password.isEmpty() && store.holds(masked->store_name, masked->password);
         if (!held)
@@ -426,9 +446,11 @@ Json without_secrets(const Json &doc)
             *pw = "";
     });
     for_each_stream_url(out, [&](const std::string &, Json &url, const QString &account) {
-        if (const auto masked
-            = account_address(doc, to_qstring(url.get_ref<const std::string &>()), account))
+        const QString text = to_qstring(url.get_ref<const std::string &>());
+        if (const auto masked = account_address(doc, text, account))
             url = to_std(masked->url);
+        else if (const auto gone = gone_account_address(text, account))
+            url = to_std(*gone);
     });
     return out;
 }
@@ -444,15 +466,19 @@ void carry_passwords(Json &to, const Json &from)
         if (!name.isEmpty() && pw && pw->is_string() && !pw->get_ref<const std::string &>().empty())
             by_place.insert(at, to_qstring(pw->get_ref<const std::string &>()));
     });
-    // Addresses by their masked form.
+    // Addresses by their masked form and the account their entry names: two
+    // accounts of one server and user name keep their own passwords.
+    const auto address_place = [](const std::string &top, const AddressSecret &secret,
+                                   const QString &account) {
+        return place(top,
+            account + QLatin1Char('\n')
+                + secret.parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK)));
+    };
     QHash<QString, std::string> by_masked;
-    for_each_stream_url(source, [&](const std::string &top, Json &url, const QString &) {
+    for_each_stream_url(source, [&](const std::string &top, Json &url, const QString &account) {
         const auto secret = address_secret(url);
         if (secret && !is_masked(secret->parts))
-            by_masked.insert(
-                place(
-                    top, secret->parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK))),
-                url.get<std::string>());
+            by_masked.insert(address_place(top, *secret, account), url.get<std::string>());
     });
     RecordPlaces places;
     for_each_secret_record(to, [&](const std::string &top, Json &record, const QString &name) {
@@ -462,12 +488,11 @@ void carry_passwords(Json &to, const Json &from)
         if (pw && pw->is_string() && it != by_place.cend())
             *pw = to_std(*it);
     });
-    for_each_stream_url(to, [&](const std::string &top, Json &url, const QString &) {
+    for_each_stream_url(to, [&](const std::string &top, Json &url, const QString &account) {
         const auto secret = address_secret(url);
         if (!secret)
             return;
-        const auto it = by_masked.constFind(
-            place(top, secret->parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK))));
+        const auto it = by_masked.constFind(address_place(top, *secret, account));
         if (it != by_masked.cend())
             url = *it;
     });

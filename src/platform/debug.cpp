@@ -178,6 +178,12 @@ void hold_secret(const QString &secret)
     held_secrets().store(std::move(next));
 }
 
+bool is_held_secret(const QString &secret)
+{
+    const std::shared_ptr<const HeldSecrets> held = held_secrets().load();
+    return held && held->secrets.contains(secret);
+}
+
 namespace {
 
 // The expressions match nothing in a text that is not valid UTF-16, so a

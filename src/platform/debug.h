@@ -30,6 +30,8 @@ QString redact(const QString &text);
 // blank also as "+"). Held for the rest of the run; "" is ignored.
 // Thread-safe.
 void hold_secret(const QString &secret);
+// Whether that exact secret is held.
+bool is_held_secret(const QString &secret);
 // The text with every held secret masked, then redacted: what a diagnostic
 // line shows of one value.
 QString redact_for_log(const QString &text);

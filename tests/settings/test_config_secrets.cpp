@@ -490,6 +490,63 @@ private slots:
         }
     }
 
+    // An account removed, or its server or user name edited: the addresses
+    // its password was put back into still leave for the file masked,
+    // whether their entry names the account or not. A playlist's address the
+    // file held with its password stays as it stands.
+    void addresses_of_a_gone_account_stay_masked_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("removed") << "removed";
+        QTest::newRow("server edited") << "server";
+        QTest::newRow("user edited") << "user";
+    }
+    void addresses_of_a_gone_account_stay_masked()
+    {
+        QFETCH(QString, change);
+        const std::string head = "http://s:8080/live/u/";
+        const std::string mark = head + settings::STREAM_PASSWORD_MARK;
+        const std::string playlist = "http://m3u.example/live/pu/List pw/9.ts";
+        const Json masked = Json::array({ mark + "/1.ts",
+            Json { { "url", mark + "/2.ts" }, { "name", "Two" }, { "account", "n" } }, playlist });
+        const Json last { { "url", mark + "/3.ts" }, { "account", "n" } };
+        write_all(path(),
+            settings::dump_json({ { "xtreamAccounts", Json::array({ account("") }) },
+                { "favorites", masked }, { "lastChannel", last } }));
+        QVERIFY(creds_->write_secret(ACCOUNT_ENTRY, "Gone pw").ok());
+        auto s = make_store();
+        QTRY_COMPARE(s->config()["favorites"][0], Json(head + "Gone pw/1.ts"));
+        QCOMPARE(s->config()["lastChannel"]["url"], Json(head + "Gone pw/3.ts"));
+
+        Json edited = account("Gone pw");
+        if (change == "server")
+            edited["server"] = "http://t:8080";
+        else
+            edited["username"] = "v";
+        const Json accounts = change == "removed" ? Json::array() : Json::array({ edited });
+        s->update_value("xtreamAccounts", accounts, true);
+        s->flush_for_exit(TIMEOUT_MS);
+        const Json file = file_doc(path());
+        QVERIFY2(!read_all(path()).contains("Gone pw"), read_all(path()).constData());
+        QCOMPARE(file["favorites"], masked);
+        QCOMPARE(file["lastChannel"], last);
+    }
+
+    // Two accounts of one server and user name, each with an address of the
+    // same stream: a value another copy wrote keeps each its own password.
+    void carried_passwords_keep_their_account()
+    {
+        const std::string head = "http://s:8080/live/u/";
+        const auto entry = [&](const char *account, const std::string &password) {
+            return Json { { "url", head + password + "/1.ts" }, { "account", account } };
+        };
+        const std::string mark = settings::STREAM_PASSWORD_MARK;
+        Json to { { "favorites", Json::array({ entry("A", mark), entry("B", mark) }) } };
+        const Json from { { "favorites", Json::array({ entry("A", "pwA"), entry("B", "pwB") }) } };
+        settings::carry_passwords(to, from);
+        QCOMPARE(to, from);
+    }
+
     // What waits for the store waits at most its bound, and runs once.
     void after_secrets_runs_once_when_answered_or_at_the_bound()
     {
