@@ -165,8 +165,7 @@ private slots:
         // The keyring's prompt waits for its user, and the store is given up
         // for now; where the prompter itself cannot start, the keyring
         // answers with a failure, which is told once.
-        QCoreApplication::processEvents();
-        QVERIFY(s.credentials()->unavailable() || mode() == "none" || failures.count() == 1);
+        QTRY_VERIFY(s.credentials()->unavailable() || mode() == "none" || failures.count() == 1);
 
         // Later saves do not ask (nor wait for) the store again.
         QTRY_VERIFY(!s.credentials()->busy());
