@@ -128,13 +128,14 @@ private:
     QString path_;
 };
 
-// The settings folder itself, locked for the length of a save once the lock
-// file is held. The lock file alone can be held by two copies at once: between
-// Qt creating the file and locking it, another copy can remove it as stale
-// (seen empty, or gone for a moment as its last owner let it go), both then
-// merge onto the same file and the later move drops the other's keys. The
-// folder's lock is waited for only in that case, so it costs nothing
-// otherwise; the system drops it when its copy ends, so it never goes stale.
+// The settings folder itself, locked for the length of every save. The lock
+// file alone can be held by two copies at once: between Qt creating the file
+// and locking it, another copy can remove it as stale (seen empty, or gone
+// for a moment as its last owner let it go), both then merge onto the same
+// file and the later move drops the other's keys. A save that did not get the
+// lock file in time writes anyway, and would do the same. The folder's lock
+// is free but in those cases, so it costs nothing otherwise; the system drops
+// it when its copy ends, so it never goes stale.
 class FolderLock
 {
 public:
@@ -173,7 +174,7 @@ public:
             const qint64 left = wait_ms - clock.elapsed();
             if (left <= 0)
                 return false;
-            QThread::msleep(ulong(std::min<qint64>(left, CONFIG_LOCK_POLL_MS)));
+            QThread::msleep(ulong(std::min<qint64>(left, CONFIG_FOLDER_LOCK_POLL_MS)));
         }
 #else
         Q_UNUSED(wait_ms);
@@ -481,24 +482,22 @@ public:
 
 std::unique_ptr<ConfigStore::SaveLock> ConfigStore::take_lock()
 {
-    QElapsedTimer clock;
-    clock.start();
     auto lock = std::make_unique<SaveLock>(options_.config_dir, lock_path());
     lock->file.setStaleLockTime(CONFIG_LOCK_STALE_MS);
     if (LockPoller(lock->file, lock_path()).take(options_.lock_wait_ms)) {
         // Like every other file of the folder, for its owner only.
         QFile::setPermissions(lock_path(), OWNER_ONLY);
-        if (lock->folder.take(std::max<qint64>(0, options_.lock_wait_ms - clock.elapsed())))
-            return lock;
-        lock->unlock();
+    } else if (lock->file.error() == QLockFile::LockFailedError) {
         platform::debug_print("[Config] Could not acquire lock in time; merging anyway");
-        return nullptr;
-    }
-    if (lock->file.error() == QLockFile::LockFailedError)
-        platform::debug_print("[Config] Could not acquire lock in time; merging anyway");
-    else
+    } else {
         platform::debug_print("[Config] Lock unavailable (" + lock_error_text(lock->file.error())
             + "); merging anyway");
+    }
+    // Without the lock file too: the copy holding it may be writing.
+    if (lock->folder.take(CONFIG_FOLDER_LOCK_WAIT_MS))
+        return lock;
+    lock->unlock();
+    platform::debug_print("[Config] Settings folder still locked by another copy; merging anyway");
     return nullptr;
 }
 

@@ -49,6 +49,12 @@ inline constexpr int CONFIG_LOCK_WAIT_MS = 3000;
 // How often a save looks at the lock file while another copy holds it: often
 // enough that copies saving back to back take turns instead of timing out.
 inline constexpr int CONFIG_LOCK_POLL_MS = 15;
+// How long a save waits for the folder's lock, held only by a live copy in
+// the middle of its save: also when the lock file was not had in time, since
+// a save that wrote without any lock would drop the keys of the save it
+// overlaps.
+inline constexpr int CONFIG_FOLDER_LOCK_WAIT_MS = 30000;
+inline constexpr int CONFIG_FOLDER_LOCK_POLL_MS = 2;
 // A save merges again, at most this often, when another copy replaced the
 // file while it merged.
 inline constexpr int CONFIG_MERGE_ATTEMPTS = 5;
@@ -299,8 +305,8 @@ private:
     // where an earlier version filed it).
     void remove_unused_secrets();
     class SaveLock;
-    // Takes the lock shared by every copy, waiting at most lock_wait_ms;
-    // logs when it cannot.
+    // Takes the lock shared by every copy, waiting at most lock_wait_ms for
+    // the lock file (logged when it cannot), then for the folder's lock.
     std::unique_ptr<SaveLock> take_lock();
     void remove_stale_temp_files() const;
     Json recover_damaged_file(SecretsInClear *in_clear);

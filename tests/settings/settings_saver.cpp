@@ -1,8 +1,8 @@
 // A running copy of the program as far as the settings file goes: it saves
 // one new key after another, each at once, the way copies do when settings
 // change quickly.
-//   settings_saver <settings dir> <key prefix> <saves> [ballast bytes]
-// The ballast (the key "ballast", written first unless already there) makes
+//   settings_saver <settings dir> <key prefix> <saves> [ballast bytes [lock wait ms]]
+// A short lock wait makes copies give up on the lock and write anyway. The ballast (the key "ballast", written first unless already there) makes
 // every save move that many bytes, so a kill is likely to land inside a
 // write. Prints "ready" once loaded and "saved <n>" (keys written) at the end.
 
@@ -22,6 +22,8 @@ int main(int argc, char **argv)
         return 2;
     settings::ConfigStore::Options options;
     options.config_dir = QString::fromLocal8Bit(argv[1]);
+    if (argc > 5)
+        options.lock_wait_ms = std::stoi(argv[5]);
     const std::string prefix = argv[2];
     const int saves = std::stoi(argv[3]);
     const std::size_t ballast = argc > 4 ? std::stoul(argv[4]) : 0;

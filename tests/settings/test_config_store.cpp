@@ -508,9 +508,18 @@ private slots:
     // Copies that save back to back take turns on the lock: none of them
     // takes it while another holds it, whatever the moment each one comes.
     // Eight copies contend often enough that a lock taken by two at once
-    // shows within a few rounds.
+    // shows within a few rounds. Copies that wait the lock out write anyway:
+    // they must still not write over a save in progress.
+    void copies_saving_back_to_back_lose_no_key_data()
+    {
+        QTest::addColumn<QString>("lock_wait_ms");
+        QTest::newRow("lock taken in turn") << QString::number(settings::CONFIG_LOCK_WAIT_MS);
+        QTest::newRow("lock wait running out") << QStringLiteral("10");
+    }
+
     void copies_saving_back_to_back_lose_no_key()
     {
+        QFETCH(QString, lock_wait_ms);
         constexpr int COPIES = 8;
         for (int round = 0; round < 3; ++round) {
             const QString dir = QDir(dir_).filePath(QString::number(round));
@@ -518,7 +527,8 @@ private slots:
             std::vector<std::unique_ptr<QProcess>> copies;
             for (int c = 0; c < COPIES; ++c) {
                 copies.push_back(std::make_unique<QProcess>());
-                copies.back()->start(SETTINGS_SAVER, { dir, QString(QChar('a' + c)), "100" });
+                copies.back()->start(
+                    SETTINGS_SAVER, { dir, QString(QChar('a' + c)), "100", "0", lock_wait_ms });
             }
             for (auto &p : copies) {
                 QVERIFY(p->waitForFinished(120000));
