@@ -5,6 +5,7 @@
 #include "debug.h"
 #include "http_client.h"
 #include "json_variant.h"
+#include "playlist_fetch_thread.h"
 #include "text_codec.h"
 
 #include <QFile>
@@ -95,7 +96,7 @@ void ChannelPickerLoadThread::run()
             const QByteArray raw = file.readAll();
             if (_cancelled)
                 return;
-            const ChannelList channels = parse_m3u(
+            const ChannelList channels = parse_playlist_capped(
                 net::clean_utf8(std::string_view(raw.constData(), size_t(raw.size())),
                     net::Utf8Errors::Ignore));
             emit_unless_cancelled([&] { emit finished_loading(channels); });
@@ -110,7 +111,7 @@ void ChannelPickerLoadThread::run()
             const net::HttpResponse r = net::http_get(req);
             if (_cancelled)
                 return;
-            const ChannelList channels = parse_m3u(net::decode_text(
+            const ChannelList channels = parse_playlist_capped(net::decode_text(
                 std::string_view(r.body.constData(), size_t(r.body.size())), r.text_encoding()));
             emit_unless_cancelled([&] { emit finished_loading(channels); });
         } else if (load_type == QLatin1String("xtream_categories")) {

@@ -460,12 +460,12 @@ std::string PlaylistFetchThread::_read_text(const QString &path)
     return text;
 }
 
-ChannelList PlaylistFetchThread::_parse(const ChannelTextPtr &text)
+ChannelList parse_playlist_capped(
+    const ChannelTextPtr &text, qint64 max_channels, const std::function<bool()> &between)
 {
+    constexpr qint64 PARSE_SLICE = PlaylistFetchThread::PARSE_SLICE;
     const std::string_view data = text->utf8;
     ChannelList out;
-    // Checked after each slice, so at most one slice of channels lies beyond
-    // the cap.
     const auto check_count = [&] {
         if (out.size() > max_channels)
             throw std::runtime_error(playlist_too_many_channels_text(max_channels).toStdString());
@@ -490,9 +490,18 @@ ChannelList PlaylistFetchThread::_parse(const ChannelTextPtr &text)
         parse_m3u_piece(text, pos, end, out);
         check_count();
         pos = end;
-        if (_cancelled)
+        if (between && !between())
             break;
-        std::this_thread::sleep_for(SLICE_PAUSE);
     }
     return out;
+}
+
+ChannelList PlaylistFetchThread::_parse(const ChannelTextPtr &text)
+{
+    return parse_playlist_capped(text, max_channels, [this] {
+        if (_cancelled)
+            return false;
+        std::this_thread::sleep_for(SLICE_PAUSE);
+        return true;
+    });
 }

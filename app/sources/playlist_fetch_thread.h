@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -41,6 +42,16 @@ QString playlist_cache_key(const QString &url);
 QString playlist_too_large_text(qint64 max_bytes);
 // The failure text of a playlist over the channel cap.
 QString playlist_too_many_channels_text(qint64 max_channels);
+// The channels of `text`, refused past `max_channels` with the text above.
+// Large texts are parsed a slice at a time, the count checked after each, so
+// at most one slice of channels lies beyond the cap; `between`, when given,
+// runs after each slice and ends the parse early by returning false.
+ChannelList parse_playlist_capped(const ChannelTextPtr &text,
+    qint64 max_channels = M3U_PLAYLIST_MAX_CHANNELS, const std::function<bool()> &between = {});
+inline ChannelList parse_playlist_capped(std::string &&utf8)
+{
+    return parse_playlist_capped(make_channel_text(std::move(utf8)));
+}
 // Whether a downloaded text is a playlist (and not a web page, an XML or a
 // JSON document).
 bool looks_like_playlist(std::string_view text, const ChannelList &channels);

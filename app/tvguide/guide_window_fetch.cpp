@@ -29,7 +29,7 @@ ChannelList fetch_playlist(const QString &url, const std::atomic<bool> &cancelle
             throw std::runtime_error(playlist_too_large_text(max_bytes).toStdString());
         throw;
     }
-    return parse_m3u(net::decode_text(
+    return parse_playlist_capped(net::decode_text(
         std::string_view(r.body.constData(), size_t(r.body.size())), r.declared_charset()));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/constants.h"
 #include "platform/debug.h"
 #include "platform/fsutil.h"
+#include "playlist_fetch_thread.h"
 #include "prompts.h"
 #include "screen_fit.h"
 #include "text_codec.h"
@@ -118,7 +119,7 @@ ChannelList read_playlist_file(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(file.errorString().toStdString());
     const QByteArray bytes = file.readAll();
-    return parse_m3u(net::clean_utf8(
+    return parse_playlist_capped(net::clean_utf8(
         std::string_view(bytes.constData(), size_t(bytes.size())), net::Utf8Errors::Ignore));
 }
 

@@ -3,8 +3,10 @@
 // names the cap, at the real caps for Xtream answers and playlists, and with
 // a smaller cap put in for the guide (its real cap takes a gigabyte of XML).
 
+#include "channel_picker_loader.h"
 #include "epg_index_thread.h"
 #include "guide_gen.h"
+#include "guide_window_fetch.h"
 #include "loopback_server.h"
 #include "playlist_fetch_thread.h"
 #include "xtream_catalog.h"
@@ -56,6 +58,34 @@ QString xtream_answer(const QByteArray &body, const QString &action,
     }
 }
 
+QString text_of(const QString &text)
+{
+    return text;
+}
+QString text_of(const QVariant &v)
+{
+    return v.toString();
+}
+
+// Runs `worker` to its end: the text of its `error` signal, or "" when it
+// gave its result through `done`.
+template <typename Worker, typename Error, typename Done>
+QString run_to_end(Worker &worker, void (Worker::*error)(const Error &), Done done)
+{
+    QString failure;
+    bool loaded = false;
+    QObject::connect(
+        &worker, error, &worker, [&](const Error &e) { failure = text_of(e); },
+        Qt::DirectConnection);
+    QObject::connect(&worker, done, &worker, [&] { loaded = true; }, Qt::DirectConnection);
+    worker.start();
+    if (!QTest::qWaitFor([&] { return worker.isFinished(); }, 120000))
+        return QStringLiteral("still running");
+    if (!loaded && failure.isEmpty())
+        return QStringLiteral("no report");
+    return failure;
+}
+
 // A playlist download of `body` (gzip on the wire); the failure text or "".
 QString playlist_download(const QByteArray &body, qint64 max_channels)
 {
@@ -66,20 +96,30 @@ QString playlist_download(const QByteArray &body, qint64 max_channels)
         dir.filePath("playlist_cache/list.m3u"));
     if (max_channels > 0)
         worker.max_channels = max_channels;
-    QString failure;
-    bool loaded = false;
-    QObject::connect(
-        &worker, &PlaylistFetchThread::error, &worker,
-        [&](const QVariant &v) { failure = v.toString(); }, Qt::DirectConnection);
-    QObject::connect(
-        &worker, &PlaylistFetchThread::resultReady, &worker, [&] { loaded = true; },
-        Qt::DirectConnection);
-    worker.start();
-    if (!QTest::qWaitFor([&] { return worker.isFinished(); }, 120000))
-        return QStringLiteral("still running");
-    if (!loaded && failure.isEmpty())
-        return QStringLiteral("no report");
-    return failure;
+    return run_to_end(worker, &PlaylistFetchThread::error, &PlaylistFetchThread::resultReady);
+}
+
+// The multi-view channel picker's download of `body` (gzip on the wire); the
+// failure text or "".
+QString picker_download(const QByteArray &body)
+{
+    server().route("/picker.m3u", { .body = body, .gzip = true });
+    ChannelPickerLoadThread worker(QStringLiteral("m3u_url"), server().url("/picker.m3u"));
+    return run_to_end(
+        worker, &ChannelPickerLoadThread::error_occurred, &ChannelPickerLoadThread::finished_loading);
+}
+
+// The TV guide window's download of `body`; the failure text or "".
+QString guide_window_download(const QByteArray &body)
+{
+    server().route("/guide-window.m3u", { .body = body, .gzip = true });
+    const std::atomic<bool> cancelled { false };
+    try {
+        tvguide::fetch_playlist(server().url("/guide-window.m3u"), cancelled);
+        return QString();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
 }
 
 // The guide read whole or in two parts with a cap of `max_programmes`.
@@ -156,6 +196,15 @@ private slots:
             return playlist_download(
                 repeated("#EXTM3U\n", "#EXTINF:,\nhttp:\n", "", M3U_PLAYLIST_MAX_CHANNELS + 1, ""),
                 0);
+        }) << QString("The playlist holds more than %1 channels").arg(M3U_PLAYLIST_MAX_CHANNELS);
+        // The windows that read a playlist of their own.
+        QTest::newRow("playlist in the multi-view channel picker") << Load([] {
+            return picker_download(
+                repeated("#EXTM3U\n", "#EXTINF:,\nhttp:\n", "", M3U_PLAYLIST_MAX_CHANNELS + 1, ""));
+        }) << QString("The playlist holds more than %1 channels").arg(M3U_PLAYLIST_MAX_CHANNELS);
+        QTest::newRow("playlist in the TV guide window") << Load([] {
+            return guide_window_download(
+                repeated("#EXTM3U\n", "#EXTINF:,\nhttp:\n", "", M3U_PLAYLIST_MAX_CHANNELS + 1, ""));
         }) << QString("The playlist holds more than %1 channels").arg(M3U_PLAYLIST_MAX_CHANNELS);
         QTest::newRow("playlist at the cap") << Load([] {
             return playlist_download(repeated("#EXTM3U\n", "#EXTINF:,\nhttp:\n", "", 3, ""), 3);
