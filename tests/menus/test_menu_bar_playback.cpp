@@ -16,6 +16,7 @@
 #include "menu_bar.h"
 #include "menu_clicks.h"
 #include "mpv_widget.h"
+#include "player_props.h"
 #include "prompts.h"
 #include "temp_home.h"
 #include "window_fixture.h"
@@ -87,11 +88,7 @@ class TestMenuBarPlayback : public QObject, WindowFixture
     MpvPlayer *player() const { return window->videoWidget->player.get(); }
     QVariant prop(const char *name) const
     {
-        try {
-            return player()->get_property(QString::fromLatin1(name));
-        } catch (...) {
-            return QVariant();
-        }
+        return playerprops::prop(window->videoWidget, QString::fromLatin1(name));
     }
 
     void add_row(const QString &name, const QString &url)

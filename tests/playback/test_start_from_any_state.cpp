@@ -17,6 +17,7 @@
 #include "mpv_widget.h"
 #include "open_stream_dialog.h"
 #include "platform/runtime.h"
+#include "player_props.h"
 #include "recording_prompts.h"
 #include "when_modal.h"
 #include "window_fixture.h"
@@ -33,20 +34,8 @@
 namespace {
 constexpr int WAIT_MS = 20000;
 
-QVariant prop(MPVWidget *w, const char *name)
-{
-    try {
-        return w->player->get_property(QString::fromLatin1(name));
-    } catch (...) {
-        return QVariant();
-    }
-}
-
-double time_pos(MPVWidget *w)
-{
-    const QVariant v = prop(w, "time-pos");
-    return v.isValid() ? v.toDouble() : -1.0;
-}
+using playerprops::prop;
+using playerprops::time_pos;
 } // namespace
 
 class TestStartFromAnyState : public QObject, WindowFixture

@@ -17,6 +17,7 @@
 #include "mpv_widget.h"
 #include "platform/runtime.h"
 #include "playback_controller.h"
+#include "player_props.h"
 #include "recording_prompts.h"
 #include "window_fixture.h"
 
@@ -59,19 +60,8 @@ class TestFilterCatalogue : public QObject, WindowFixture
 
     MPVWidget *video() const { return window->videoWidget; }
 
-    QVariant prop(const QString &name) const
-    {
-        try {
-            return video()->player->get_property(name);
-        } catch (...) {
-            return QVariant();
-        }
-    }
-    double time_pos() const
-    {
-        const QVariant v = prop("time-pos");
-        return v.isValid() ? v.toDouble() : -1.0;
-    }
+    QVariant prop(const QString &name) const { return playerprops::prop(video(), name); }
+    double time_pos() const { return playerprops::time_pos(video()); }
     // Sound and picture reach their outputs.
     bool has_sound() const { return !prop("audio-params/format").toString().isEmpty(); }
     bool has_picture() const { return prop("video-out-params/w").toInt() > 0; }
