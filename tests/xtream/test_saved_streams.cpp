@@ -235,6 +235,8 @@ void TestSavedStreams::each_entry_plays_with_its_own_account()
             QStringLiteral("Channel 1"),
             QVariantMap { { "kind", "live" }, { "meta", QVariantMap { { "stream_id", 1 } } } });
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
+        w._lists->add_to_favorites(
+            fake.server_url() + "/live/joe/pwA/1.ts", QStringLiteral("Channel 1"));
         w._xtream_controller->load_account("B", "joe", "pwB", fake.server_url());
         w._detail->show_movie("77", "Clip", QVariantMap());
         QTRY_VERIFY_WITH_TIMEOUT(w._channel_list->state().showing_detail, WAIT_MS);
@@ -247,12 +249,24 @@ void TestSavedStreams::each_entry_plays_with_its_own_account()
     }
     const QString file = file_text(home.configDir());
     QVERIFY(!file.contains("pwA") && !file.contains("pwB"));
+    // Every entry of A's address names A: by server and user name alone, B's
+    // password would stand in.
+    const Json saved = Json::parse(file.toStdString());
+    QCOMPARE(settings::get_text(saved["lastChannel"], "account"), QStringLiteral("A"));
+    QCOMPARE(settings::get_text(saved["recentChannels"][0], "account"), QStringLiteral("A"));
+    QCOMPARE(settings::get_text(saved["favorites"][0], "account"), QStringLiteral("A"));
 
     MainWindow w;
     QVERIFY(show_player_window(w));
     QTRY_COMPARE_WITH_TIMEOUT(
         settings::get_text(w.config()["xtreamAccounts"][0], "password"), QString("pwB"), WAIT_MS);
     QCOMPARE(password_of(fake, "live", "1.ts", [&] { w._sources->run_startup_action(); }),
+        QStringLiteral("pwA"));
+    QCOMPARE(password_of(fake, "live", "1.ts",
+                 [&] {
+                     w._lists->show_favorites();
+                     click_row(w, 0);
+                 }),
         QStringLiteral("pwA"));
 
     // With A open, B's film opens under B's login.
