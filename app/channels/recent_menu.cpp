@@ -63,9 +63,7 @@ void RecentMenu::add_recent_channel(const QString &name, const QString &url,
         lists_.recent_channels[0]["category"] = settings::to_std(category);
     // The file keeps the address without the password: the entry names the
     // account that gives it back.
-    if (const QString account = settings::stream_url_account(store_.config(), url);
-        !account.isEmpty())
-        lists_.recent_channels[0]["account"] = settings::to_std(account);
+    settings::record_stream_account(lists_.recent_channels[0], store_.config(), url);
     save_recent_channels();
     update_recent_menu();
 }
@@ -81,9 +79,7 @@ void RecentMenu::record_last_channel(const QString &name, const QString &url)
     const QString category = gate_.category_of(url);
     if (!category.isEmpty())
         (*record)["category"] = settings::to_std(category);
-    if (const QString account = settings::stream_url_account(store_.config(), url);
-        !account.isEmpty())
-        (*record)["account"] = settings::to_std(account);
+    settings::record_stream_account(*record, store_.config(), url);
     store_.update_value("lastChannel", *record);
 }
 

@@ -8,6 +8,7 @@
 #include "config_values.h"
 #include "json_variant.h"
 #include "platform/debug.h"
+#include "playable_stream.h"
 #include "prompts.h"
 #include "text_rules.h"
 #include "xtream_accounts.h"
@@ -91,9 +92,7 @@ void UserListsController::add_to_favorites(const QString &url, const std::option
         hooks_.find_channel ? hooks_.find_channel(url) : std::nullopt);
     // The file keeps the address without the password: the entry names the
     // account that gives it back.
-    if (const QString account = settings::stream_url_account(store_.config(), url);
-        !account.isEmpty())
-        entry["account"] = settings::to_std(account);
+    settings::record_stream_account(entry, store_.config(), url);
     const QString resolved = settings::get_text(entry, "name");
     debug_print(QStringLiteral("resolved favorite name=") + textrules::quoted(resolved)
         + QStringLiteral(" category=") + textrules::quoted(settings::get_text(entry, "category"))
@@ -230,12 +229,9 @@ bool UserListsController::ensure_xtream_account_for_entry(const Json &entry)
     // The credential store did not give the password back (locked, slow or
     // absent): say what is missing and where to give it.
     if (password.isEmpty() && !server.isEmpty() && !username.isEmpty()) {
-        Prompts::current().warning(window_,
+        settings::tell_password_missing(window_,
             QCoreApplication::translate("MainWindow", "Watch Later"),
-            QCoreApplication::translate("MainWindow",
-                "The password of the account '%1' is not available. Enter it again "
-                "with Edit in Manage Playlists.")
-                .arg(name.isEmpty() ? server : name));
+            name.isEmpty() ? server : name);
         return false;
     }
     // The open account is the entry's own when it logs in the same way: two

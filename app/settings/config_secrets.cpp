@@ -141,11 +141,6 @@ std::optional<AddressSecret> address_secret(const Json &url)
     return AddressSecret { std::move(*parts), name };
 }
 
-bool is_masked(const StreamUrlParts &parts)
-{
-    return parts.password_segment == QLatin1String(STREAM_PASSWORD_MARK);
-}
-
 // An address of a saved account's server and user name, masked, with the
 // store name of the account that gives the password back and that password
 // (an address that still carries an older password gets the current one).
@@ -160,13 +155,12 @@ std::optional<MaskedAddress> account_address(
     const Json &doc, const QString &url, const QString &account)
 {
     const auto parts = split_stream_url(url);
-    if (!parts || is_masked(*parts))
+    if (!parts || parts->is_masked())
         return std::nullopt;
     const Json *acc = stream_account(doc, parts->server, parts->username, account);
     if (!acc)
         return std::nullopt;
-    return MaskedAddress { parts->with_password_segment(QLatin1String(STREAM_PASSWORD_MARK)),
-        account_name(*acc), get_text(*acc, "password") };
+    return MaskedAddress { parts->masked_url(), account_name(*acc), get_text(*acc, "password") };
 }
 
 // An address of an account no saved record matches any more (removed, or
@@ -176,12 +170,12 @@ std::optional<MaskedAddress> account_address(
 std::optional<QString> gone_account_address(const QString &url, const QString &account)
 {
     const auto parts = split_stream_url(url);
-    if (!parts || is_masked(*parts))
+    if (!parts || parts->is_masked())
         return std::nullopt;
     if (account.isEmpty()
         && !platform::is_held_secret(decode_stream_path_segment(parts->password_segment)))
         return std::nullopt;
-    return parts->with_password_segment(QLatin1String(STREAM_PASSWORD_MARK));
+    return parts->masked_url();
 }
 
 // Where a secret stands in the document: its top-level key and its address,
@@ -260,7 +254,7 @@ SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store)
         if (!secret)
             return;
         const QString text = to_qstring(url.get_ref<const std::string &>());
-        if (!is_masked(secret->parts)) {
+        if (!secret->parts.is_masked()) {
             in_clear.keys.insert(top);
             in_clear.addresses.insert(place(top, text));
             return;
@@ -405,7 +399,7 @@ bool holds_passwords(const Json &doc)
     });
     for_each_stream_url(walked, [&](const std::string &, Json &url, const QString &) {
         const auto secret = address_secret(url);
-        found = found || (secret && !is_masked(secret->parts));
+        found = found || (secret && !secret->parts.is_masked());
     });
     return found;
 }
@@ -424,14 +418,14 @@ bool blank_confirmed_secrets(Json &doc, const CachedCredentialStore &store)
     });
     for_each_stream_url(doc, [&](const std::string &, Json &url, const QString &account) {
         const auto secret = address_secret(url);
-        if (!secret || is_masked(secret->parts))
+        if (!secret || secret->parts.is_masked())
             return;
         const Json *acc
             = stream_account(doc, secret->parts.server, secret->parts.username, account);
         if (acc
             && store.holds(
                 account_name(*acc), decode_stream_path_segment(secret->parts.password_segment))) {
-            url = to_std(secret->parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK)));
+            url = to_std(secret->parts.masked_url());
             changed = true;
         }
     });
@@ -468,16 +462,14 @@ void carry_passwords(Json &to, const Json &from)
     });
     // Addresses by their masked form and the account their entry names: two
     // accounts of one server and user name keep their own passwords.
-    const auto address_place = [](const std::string &top, const AddressSecret &secret,
-                                   const QString &account) {
-        return place(top,
-            account + QLatin1Char('\n')
-                + secret.parts.with_password_segment(QLatin1String(STREAM_PASSWORD_MARK)));
-    };
+    const auto address_place
+        = [](const std::string &top, const AddressSecret &secret, const QString &account) {
+              return place(top, account + QLatin1Char('\n') + secret.parts.masked_url());
+          };
     QHash<QString, std::string> by_masked;
     for_each_stream_url(source, [&](const std::string &top, Json &url, const QString &account) {
         const auto secret = address_secret(url);
-        if (secret && !is_masked(secret->parts))
+        if (secret && !secret->parts.is_masked())
             by_masked.insert(address_place(top, *secret, account), url.get<std::string>());
     });
     RecordPlaces places;

@@ -42,6 +42,16 @@ QString StreamUrlParts::with_password_segment(const QString &segment) const
         + QLatin1Char('/') + segment + QLatin1Char('/') + rest;
 }
 
+bool StreamUrlParts::is_masked() const
+{
+    return password_segment == QLatin1String(STREAM_PASSWORD_MARK);
+}
+
+QString StreamUrlParts::masked_url() const
+{
+    return with_password_segment(QLatin1String(STREAM_PASSWORD_MARK));
+}
+
 std::optional<StreamUrlParts> split_stream_url(const QString &url)
 {
     const qsizetype scheme_end = url.indexOf(QLatin1String("://"));
@@ -93,7 +103,7 @@ QString normalized_server(const QString &server)
 bool is_masked_stream_url(const QString &url)
 {
     const auto parts = split_stream_url(url);
-    return parts && parts->password_segment == QLatin1String(STREAM_PASSWORD_MARK);
+    return parts && parts->is_masked();
 }
 
 namespace {
@@ -172,7 +182,7 @@ const Json *stream_account(const Json &doc, const QString &server_text, const QS
 PlayableStream playable_stream_url(const Json &doc, const QString &url, const QString &account_name)
 {
     const auto parts = split_stream_url(url);
-    if (!parts || parts->password_segment != QLatin1String(STREAM_PASSWORD_MARK))
+    if (!parts || !parts->is_masked())
         return { url };
     const QString &name = account_name;
     PlayableStream out;
@@ -194,7 +204,7 @@ PlayableStream playable_stream_url(const Json &doc, const QString &url, const QS
 QString stream_url_account(const Json &doc, const QString &url)
 {
     const auto parts = split_stream_url(url);
-    if (!parts || parts->password_segment == QLatin1String(STREAM_PASSWORD_MARK))
+    if (!parts || parts->is_masked())
         return QString();
     const QString server = normalized_server(parts->server);
     const QString password = decode_stream_path_segment(parts->password_segment);
@@ -202,6 +212,12 @@ QString stream_url_account(const Json &doc, const QString &url)
         if (has_login(*acc, server, parts->username) && get_text(*acc, "password") == password)
             return get_text(*acc, "name");
     return QString();
+}
+
+void record_stream_account(Json &entry, const Json &doc, const QString &url)
+{
+    if (const QString account = stream_url_account(doc, url); !account.isEmpty())
+        entry["account"] = to_std(account);
 }
 
 bool same_stream_url(const QString &a, const QString &b)
@@ -212,9 +228,7 @@ bool same_stream_url(const QString &a, const QString &b)
     const auto pb = split_stream_url(b);
     if (!pa || !pb)
         return false;
-    const QString mark = QLatin1String(STREAM_PASSWORD_MARK);
-    return (pa->password_segment == mark || pb->password_segment == mark)
-        && pa->with_password_segment(mark) == pb->with_password_segment(mark);
+    return (pa->is_masked() || pb->is_masked()) && pa->masked_url() == pb->masked_url();
 }
 
 } // namespace settings

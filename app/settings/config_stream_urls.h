@@ -36,6 +36,10 @@ struct StreamUrlParts
     QString rest; // the file name and whatever follows it
     // The address with another password segment.
     QString with_password_segment(const QString &segment) const;
+    // The password segment is the mark: the password has to be put back.
+    bool is_masked() const;
+    // The address as the settings file keeps it: the mark for the password.
+    QString masked_url() const;
 };
 
 // The parts of an address of that form (with a scheme), or none.
@@ -78,6 +82,8 @@ QString recorded_account(const Json &doc, const QString &url);
 // The name of the saved account whose credentials the address carries ("" for
 // an address of no saved account): what an entry records as its "account".
 QString stream_url_account(const Json &doc, const QString &url);
+// Sets the entry's "account" to stream_url_account's, when there is one.
+void record_stream_account(Json &entry, const Json &doc, const QString &url);
 
 // The same stream: equal, or one is the other with its password masked.
 bool same_stream_url(const QString &a, const QString &b);

@@ -17,12 +17,18 @@ std::optional<QString> playable_or_told(
                                                             : account_name);
     if (playable.ok())
         return playable.url;
-    Prompts::current().warning(parent, QCoreApplication::translate("MainWindow", "Xtream API"),
+    tell_password_missing(
+        parent, QCoreApplication::translate("MainWindow", "Xtream API"), playable.missing_account);
+    return std::nullopt;
+}
+
+void tell_password_missing(QWidget *parent, const QString &title, const QString &account)
+{
+    Prompts::current().warning(parent, title,
         QCoreApplication::translate("MainWindow",
             "The password of the account '%1' is not available. Enter it again "
             "with Edit in Manage Playlists.")
-            .arg(playable.missing_account));
-    return std::nullopt;
+            .arg(account));
 }
 
 } // namespace settings

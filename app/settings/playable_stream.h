@@ -20,4 +20,8 @@ namespace settings {
 std::optional<QString> playable_or_told(
     QWidget *parent, const Json &doc, const QString &url, const QString &account_name = QString());
 
+// Tells the user, over `parent` in a box titled `title`, that the password of
+// `account` is not available and where to give it again.
+void tell_password_missing(QWidget *parent, const QString &title, const QString &account);
+
 } // namespace settings

@@ -15,6 +15,7 @@
 #include "sources_controller.h"
 #include "temp_home.h"
 
+#include "channel_rows.h"
 #include "clips.h"
 #include "config_json.h"
 #include "credential_store.h"
@@ -143,9 +144,7 @@ void mouse_click_row(MainWindow &w, const QString &text)
 {
     QListWidgetItem *item = row_named(w, text);
     QVERIFY2(item, qPrintable(text));
-    w.sidebar->scrollToItem(item);
-    QTest::mouseClick(
-        w.sidebar->viewport(), Qt::LeftButton, {}, w.sidebar->visualItemRect(item).center());
+    click_item(w.sidebar, item);
 }
 
 void click(MainWindow &w, const QString &text)

@@ -16,8 +16,10 @@
 #include "menu_bar.h"
 #include "menu_clicks.h"
 #include "mpv_widget.h"
+#include "player_props.h"
 #include "prompts.h"
 #include "temp_home.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -76,31 +78,22 @@ QStringList texts(const QMenu *menu)
 
 } // namespace
 
-class TestMenuBarPlayback : public QObject
+class TestMenuBarPlayback : public QObject, WindowFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<TempHome> home;
-    std::unique_ptr<LoopbackServer> server;
-    std::unique_ptr<MainWindow> window;
     QuietPrompts prompts;
     QString rec_dir;
 
     MpvPlayer *player() const { return window->videoWidget->player.get(); }
     QVariant prop(const char *name) const
     {
-        try {
-            return player()->get_property(QString::fromLatin1(name));
-        } catch (...) {
-            return QVariant();
-        }
+        return playerprops::prop(window->videoWidget, QString::fromLatin1(name));
     }
 
     void add_row(const QString &name, const QString &url)
     {
-        auto *item = new QListWidgetItem(name, window->sidebar);
-        item->setData(Qt::UserRole, url);
-        item->setData(Qt::UserRole + 1, name);
+        add_channel(window->sidebar, name, url);
         window->_channel_list->playlist().channels << Channel(name, url, std::nullopt);
     }
 
@@ -134,27 +127,15 @@ private slots:
         // A film from a server that ignores ranges: seekable only in what has come.
         QVERIFY(
             server->serve_live("/no-ranges.ts", ts, "video/MP2T", int(QFileInfo(ts).size() / 6)));
-        Prompts::install(&prompts);
 
-        window = std::make_unique<MainWindow>();
-        window->resize(1000, 640);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QVERIFY(player());
-        player()->set_property("ao", "null");
+        QVERIFY(open_window(prompts));
         window->_channel_list->state().showing_categories = false; // a channel view
         window->sidebar->clear();
         add_row("Live", server->url("/live.ts"));
         add_row("Film", server->url("/film.mp4"));
     }
 
-    void cleanupTestCase()
-    {
-        if (window)
-            window->videoWidget->cleanup();
-        window.reset();
-        Prompts::install(nullptr);
-    }
+    void cleanupTestCase() { close_window(); }
 
     void recording_menu_follows_playback_and_records()
     {

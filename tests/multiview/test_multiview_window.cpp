@@ -37,6 +37,7 @@
 #include "small_widgets.h"
 #include "sources_controller.h"
 #include "temp_home.h"
+#include "window_fixture.h"
 #include "channel_picker_dialog.h"
 #include "channels/parental_pin.h"
 #include "playback/deinterlace.h"
@@ -192,11 +193,7 @@ class TestMultiViewWindow : public QObject
     void open_window()
     {
         window = std::make_unique<MainWindow>();
-        window->resize(1000, 640);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QVERIFY(window->videoWidget->player);
-        window->videoWidget->player->set_property("ao", "null");
+        QVERIFY(show_player_window(*window));
         window->_multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
     }
     QString url(const char *path) const { return server->url(QString::fromLatin1(path)); }

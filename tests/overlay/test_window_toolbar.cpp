@@ -17,6 +17,7 @@
 #include "menu_bar.h"
 #include "mpv_widget.h"
 #include "overlay_controller.h"
+#include "player_props.h"
 #include "temp_home.h"
 #include "floating_toolbar.h"
 #include "theme_controller.h"
@@ -45,14 +46,7 @@
 namespace {
 constexpr int WAIT_MS = 20000;
 
-QVariant prop(MPVWidget *w, const char *name)
-{
-    try {
-        return w->player->get_property(name);
-    } catch (...) {
-        return {};
-    }
-}
+using playerprops::prop;
 
 // What the screen shows at a global point.
 QColor screen_pixel(const QPoint &global)

@@ -13,15 +13,14 @@
 #include "pip_controller.h"
 #include "playback_controller.h"
 
-#include "channel_rows.h"
 #include "clips.h"
-#include "loopback_server.h"
 #include "mpv_widget.h"
 #include "open_stream_dialog.h"
 #include "platform/runtime.h"
+#include "player_props.h"
 #include "recording_prompts.h"
-#include "temp_home.h"
 #include "when_modal.h"
+#include "window_fixture.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -35,42 +34,21 @@
 namespace {
 constexpr int WAIT_MS = 20000;
 
-QVariant prop(MPVWidget *w, const char *name)
-{
-    try {
-        return w->player->get_property(QString::fromLatin1(name));
-    } catch (...) {
-        return QVariant();
-    }
-}
-
-double time_pos(MPVWidget *w)
-{
-    const QVariant v = prop(w, "time-pos");
-    return v.isValid() ? v.toDouble() : -1.0;
-}
+using playerprops::prop;
+using playerprops::time_pos;
 } // namespace
 
-class TestStartFromAnyState : public QObject
+class TestStartFromAnyState : public QObject, WindowFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<TempHome> home;
-    std::unique_ptr<LoopbackServer> server;
-    std::unique_ptr<MainWindow> window;
     RecordingPrompts prompts;
 
     enum Row { ALPHA, BETA, SHORT_FILM, LIVE_THAT_CLOSES, DEAD };
 
     MPVWidget *video() const { return window->videoWidget; }
 
-    void click_row(int row)
-    {
-        QListWidgetItem *item = window->sidebar->item(row);
-        window->sidebar->scrollToItem(item);
-        QTest::mouseClick(window->sidebar->viewport(), Qt::LeftButton, {},
-            window->sidebar->visualItemRect(item).center());
-    }
+    void click_row(int row) { click_item(window->sidebar, window->sidebar->item(row)); }
 
     // Clicks a row and waits until its stream is confirmed.
     void click_and_wait(int row)
@@ -181,30 +159,16 @@ private slots:
         QVERIFY(whole.open(QIODevice::ReadOnly));
         server->route("/whole.mp4", { .body = whole.readAll(), .content_type = "video/mp4" });
         server->serve_file("/tracks.mkv", mkv, "video/x-matroska");
-        Prompts::install(&prompts);
 
-        window = std::make_unique<MainWindow>();
-        window->resize(1000, 640);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QVERIFY(video()->player);
-        video()->player->set_property("ao", "null");
-        window->_channel_list->state().showing_categories = false; // a channel view
-        window->sidebar->clear();
-        add_channel(window->sidebar, "Alpha", server->url("/alpha.ts"));
-        add_channel(window->sidebar, "Beta", server->url("/beta.ts"));
-        add_channel(window->sidebar, "Short Film", server->url("/film.ts"));
-        add_channel(window->sidebar, "Live - Closing", server->url("/live.ts"));
-        add_channel(window->sidebar, "Dead", server->url("/missing.ts"));
+        QVERIFY(open_window(prompts));
+        show_channel_rows(*window,
+            { { "Alpha", server->url("/alpha.ts") }, { "Beta", server->url("/beta.ts") },
+                { "Short Film", server->url("/film.ts") },
+                { "Live - Closing", server->url("/live.ts") },
+                { "Dead", server->url("/missing.ts") } });
     }
 
-    void cleanupTestCase()
-    {
-        if (window)
-            window->videoWidget->cleanup();
-        window.reset();
-        Prompts::install(nullptr);
-    }
+    void cleanupTestCase() { close_window(); }
 
     void next_start_plays_data()
     {

@@ -16,7 +16,6 @@
 #include "playback_controller.h"
 #include "player_controls.h"
 
-#include "channel_rows.h"
 #include "clips.h"
 #include "config_json.h"
 #include "loopback_server.h"
@@ -31,6 +30,7 @@
 #include "small_widgets.h"
 #include "temp_home.h"
 #include "when_modal.h"
+#include "window_fixture.h"
 #include "platform/runtime.h"
 #include "floating_toolbar.h"
 #include "fullscreen_keys.h"
@@ -82,13 +82,10 @@ double time_pos(MPVWidget *w)
 }
 } // namespace
 
-class TestWindowPlayback : public QObject
+class TestWindowPlayback : public QObject, WindowFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<TempHome> home;
-    std::unique_ptr<LoopbackServer> server;
-    std::unique_ptr<MainWindow> window;
     AnsweringPrompts prompts;
     QString rec_dir, shot_dir, clip_ts, clip_mp4, clip_interlaced;
 
@@ -104,10 +101,7 @@ class TestWindowPlayback : public QObject
     bool click_and_wait(int row)
     {
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
-        QListWidgetItem *item = window->sidebar->item(row);
-        window->sidebar->scrollToItem(item);
-        const QRect rect = window->sidebar->visualItemRect(item);
-        QTest::mouseClick(window->sidebar->viewport(), Qt::LeftButton, {}, rect.center());
+        click_item(window->sidebar, window->sidebar->item(row));
         return started.wait(WAIT_MS) || started.count() > 0;
     }
 
@@ -135,28 +129,14 @@ private slots:
         // Long enough that a pause reached late on a busy machine still
         // leaves seconds to play after it.
         server->serve_file("/film.ts", testclips::ts_clip(40), "video/MP2T");
-        Prompts::install(&prompts);
 
-        window = std::make_unique<MainWindow>();
-        window->resize(1000, 640);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QVERIFY(window->videoWidget->player);
-        window->videoWidget->player->set_property("ao", "null");
-        window->_channel_list->state().showing_categories = false; // a channel view
-        window->sidebar->clear();
-        add_channel(window->sidebar, "Alpha", server->url("/a.ts"));
-        add_channel(window->sidebar, "News: 24/7", server->url("/b.ts"));
-        add_channel(window->sidebar, "Dead", server->url("/missing.ts"));
+        QVERIFY(open_window(prompts));
+        show_channel_rows(*window,
+            { { "Alpha", server->url("/a.ts") }, { "News: 24/7", server->url("/b.ts") },
+                { "Dead", server->url("/missing.ts") } });
     }
 
-    void cleanupTestCase()
-    {
-        if (window)
-            window->videoWidget->cleanup();
-        window.reset();
-        Prompts::install(nullptr);
-    }
+    void cleanupTestCase() { close_window(); }
 
     void opens_with_the_idle_clip()
     {
@@ -271,9 +251,8 @@ private slots:
         QVERIFY(click_and_wait(0));
         QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
         QSignalSpy ended(window->videoWidget, &MPVWidget::playbackEnded);
-        const QRect rect = window->sidebar->visualItemRect(window->sidebar->item(1));
         const quint64 before = MpvPlayer::sync_calls_on_this_thread();
-        QTest::mouseClick(window->sidebar->viewport(), Qt::LeftButton, {}, rect.center());
+        click_item(window->sidebar, window->sidebar->item(1));
         QCOMPARE(MpvPlayer::sync_calls_on_this_thread() - before, quint64(1));
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
         QCOMPARE(window->_channel_list->state().current_channel_index, 1);

@@ -11,17 +11,15 @@
 #include "player_menu_rules.h"
 #include "tracks_menu.h"
 
-#include "channel_rows.h"
-#include "channels/channel_list_controller.h"
 #include "clips.h"
 #include "floating_toolbar.h"
-#include "loopback_server.h"
 #include "menu_clicks.h"
 #include "mpv_widget.h"
 #include "platform/runtime.h"
 #include "playback_controller.h"
+#include "player_props.h"
 #include "recording_prompts.h"
-#include "temp_home.h"
+#include "window_fixture.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -53,31 +51,17 @@ QList<Entry> catalogue()
 }
 } // namespace
 
-class TestFilterCatalogue : public QObject
+class TestFilterCatalogue : public QObject, WindowFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<TempHome> home;
-    std::unique_ptr<LoopbackServer> server;
-    std::unique_ptr<MainWindow> window;
     RecordingPrompts prompts;
     int next_row = 0;
 
     MPVWidget *video() const { return window->videoWidget; }
 
-    QVariant prop(const QString &name) const
-    {
-        try {
-            return video()->player->get_property(name);
-        } catch (...) {
-            return QVariant();
-        }
-    }
-    double time_pos() const
-    {
-        const QVariant v = prop("time-pos");
-        return v.isValid() ? v.toDouble() : -1.0;
-    }
+    QVariant prop(const QString &name) const { return playerprops::prop(video(), name); }
+    double time_pos() const { return playerprops::time_pos(video()); }
     // Sound and picture reach their outputs.
     bool has_sound() const { return !prop("audio-params/format").toString().isEmpty(); }
     bool has_picture() const { return prop("video-out-params/w").toInt() > 0; }
@@ -87,9 +71,7 @@ class TestFilterCatalogue : public QObject
     {
         next_row = 1 - next_row;
         QListWidgetItem *item = window->sidebar->item(next_row);
-        window->sidebar->scrollToItem(item);
-        QTest::mouseClick(window->sidebar->viewport(), Qt::LeftButton, {},
-            window->sidebar->visualItemRect(item).center());
+        click_item(window->sidebar, item);
         return item->data(Qt::UserRole).toString();
     }
     // True once `url` plays on past its first second with sound and picture.
@@ -152,26 +134,13 @@ private slots:
         server = std::make_unique<LoopbackServer>();
         server->serve_file("/a.ts", clip, "video/MP2T");
         server->serve_file("/b.ts", clip, "video/MP2T");
-        Prompts::install(&prompts);
-        window = std::make_unique<MainWindow>();
-        window->resize(1000, 640);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        video()->player->set_property("ao", "null");
-        window->_channel_list->state().showing_categories = false;
-        window->sidebar->clear();
-        add_channel(window->sidebar, "Alpha", server->url("/a.ts"));
-        add_channel(window->sidebar, "Beta", server->url("/b.ts"));
+        QVERIFY(open_window(prompts));
+        show_channel_rows(
+            *window, { { "Alpha", server->url("/a.ts") }, { "Beta", server->url("/b.ts") } });
         QVERIFY(next_channel_plays());
     }
 
-    void cleanupTestCase()
-    {
-        if (window)
-            window->videoWidget->cleanup();
-        window.reset();
-        Prompts::install(nullptr);
-    }
+    void cleanupTestCase() { close_window(); }
 
     void entry_runs_and_comes_off_data()
     {

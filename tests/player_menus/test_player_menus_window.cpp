@@ -22,6 +22,7 @@
 #include "temp_home.h"
 #include "tracks_menu.h"
 #include "video_menu.h"
+#include "window_fixture.h"
 #include "floating_toolbar.h"
 
 #include <QAction>
@@ -72,13 +73,10 @@ QMenu *sub(const QMenu *menu, const QString &text)
 
 } // namespace
 
-class TestPlayerMenusWindow : public QObject
+class TestPlayerMenusWindow : public QObject, WindowFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<TempHome> home;
-    std::unique_ptr<LoopbackServer> server;
-    std::unique_ptr<MainWindow> window;
     RecordingPrompts prompts;
     QString tracks_url;
     QString hostile_url;
@@ -150,22 +148,10 @@ private slots:
         QVERIFY(!plain.isEmpty());
         server->serve_file("/plain.mp4", plain, "video/mp4");
         plain_url = server->url("/plain.mp4");
-        Prompts::install(&prompts);
-        window = std::make_unique<MainWindow>();
-        window->resize(1000, 640);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QVERIFY(player());
-        player()->set_property("ao", "null");
+        QVERIFY(open_window(prompts));
     }
 
-    void cleanupTestCase()
-    {
-        if (window)
-            window->videoWidget->cleanup();
-        window.reset();
-        Prompts::install(nullptr);
-    }
+    void cleanupTestCase() { close_window(); }
 
     void no_menu_over_the_idle_clip()
     {

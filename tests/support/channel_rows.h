@@ -1,10 +1,12 @@
 #pragma once
 
 // A channel row as the channel list makes it: the address in UserRole, the
-// channel's name in UserRole + 1.
+// channel's name in UserRole + 1; and a click on a row as the pointer makes
+// it.
 
 #include <QListWidget>
 #include <QString>
+#include <QTest>
 
 inline QListWidgetItem *add_channel(QListWidget *list, const QString &name, const QString &url)
 {
@@ -12,4 +14,11 @@ inline QListWidgetItem *add_channel(QListWidget *list, const QString &name, cons
     item->setData(Qt::UserRole, url);
     item->setData(Qt::UserRole + 1, name);
     return item;
+}
+
+// Scrolls the row into view and clicks its middle.
+inline void click_item(QListWidget *list, QListWidgetItem *item)
+{
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }

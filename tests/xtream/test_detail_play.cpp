@@ -13,6 +13,7 @@
 #include "loopback_server.h"
 #include "overlay_controller.h"
 #include "temp_home.h"
+#include "window_fixture.h"
 #include "xtream_fixtures.h"
 
 #include "config_values.h"
@@ -82,11 +83,7 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     });
 
     MainWindow w;
-    w.resize(1000, 640);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.videoWidget->player);
-    w.videoWidget->player->set_property("ao", "null");
+    QVERIFY(show_player_window(w));
     w.videoWidget->position_emit_interval = 0.25;
     w._xtream_controller->load_account("Acc", "joe", "s3cret", fake.server_url());
 

@@ -18,6 +18,7 @@
 #include "menu_clicks.h"
 #include "sources_controller.h"
 #include "temp_home.h"
+#include "window_fixture.h"
 #include "xtream_fixtures.h"
 
 #include "config_store.h"
@@ -43,21 +44,11 @@ namespace {
 
 constexpr int WAIT_MS = 20000;
 
-void prepare(MainWindow &w)
-{
-    w.resize(1000, 640);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.videoWidget->player);
-    w.videoWidget->player->set_property("ao", "null");
-}
-
 void click_row(MainWindow &w, int row)
 {
     QListWidgetItem *item = w.sidebar->item(row);
     QVERIFY(item);
-    QTest::mouseClick(
-        w.sidebar->viewport(), Qt::LeftButton, {}, w.sidebar->visualItemRect(item).center());
+    click_item(w.sidebar, item);
 }
 
 // The password of the next request of a stream file, once it arrives.
@@ -160,7 +151,7 @@ void TestSavedStreams::saved_entries_play_after_restart()
 
     {
         MainWindow w;
-        prepare(w);
+        QVERIFY(show_player_window(w));
         w._xtream_controller->load_account("Acc", "joe", password, fake.server_url());
         QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
         w._playback->play_channel(url, QStringLiteral("Channel 1"),
@@ -182,7 +173,7 @@ void TestSavedStreams::saved_entries_play_after_restart()
     // As after a restart: the lists come from the file, the password from
     // the store, which answers after the window has read them.
     MainWindow w;
-    prepare(w);
+    QVERIFY(show_player_window(w));
     QTRY_COMPARE_WITH_TIMEOUT(
         settings::get_text(w.config()["xtreamAccounts"][0], "password"), password, WAIT_MS);
 
@@ -237,13 +228,15 @@ void TestSavedStreams::each_entry_plays_with_its_own_account()
 
     {
         MainWindow w;
-        prepare(w);
+        QVERIFY(show_player_window(w));
         w._xtream_controller->load_account("A", "joe", "pwA", fake.server_url());
         QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
         w._playback->play_channel(fake.server_url() + "/live/joe/pwA/1.ts",
             QStringLiteral("Channel 1"),
             QVariantMap { { "kind", "live" }, { "meta", QVariantMap { { "stream_id", 1 } } } });
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
+        w._lists->add_to_favorites(
+            fake.server_url() + "/live/joe/pwA/1.ts", QStringLiteral("Channel 1"));
         w._xtream_controller->load_account("B", "joe", "pwB", fake.server_url());
         w._detail->show_movie("77", "Clip", QVariantMap());
         QTRY_VERIFY_WITH_TIMEOUT(w._channel_list->state().showing_detail, WAIT_MS);
@@ -256,12 +249,24 @@ void TestSavedStreams::each_entry_plays_with_its_own_account()
     }
     const QString file = file_text(home.configDir());
     QVERIFY(!file.contains("pwA") && !file.contains("pwB"));
+    // Every entry of A's address names A: by server and user name alone, B's
+    // password would stand in.
+    const Json saved = Json::parse(file.toStdString());
+    QCOMPARE(settings::get_text(saved["lastChannel"], "account"), QStringLiteral("A"));
+    QCOMPARE(settings::get_text(saved["recentChannels"][0], "account"), QStringLiteral("A"));
+    QCOMPARE(settings::get_text(saved["favorites"][0], "account"), QStringLiteral("A"));
 
     MainWindow w;
-    prepare(w);
+    QVERIFY(show_player_window(w));
     QTRY_COMPARE_WITH_TIMEOUT(
         settings::get_text(w.config()["xtreamAccounts"][0], "password"), QString("pwB"), WAIT_MS);
     QCOMPARE(password_of(fake, "live", "1.ts", [&] { w._sources->run_startup_action(); }),
+        QStringLiteral("pwA"));
+    QCOMPARE(password_of(fake, "live", "1.ts",
+                 [&] {
+                     w._lists->show_favorites();
+                     click_row(w, 0);
+                 }),
         QStringLiteral("pwA"));
 
     // With A open, B's film opens under B's login.
@@ -304,7 +309,7 @@ void TestSavedStreams::without_a_store()
                     { "url", m3u } } }) } }.dump())));
 
     MainWindow w;
-    prepare(w);
+    QVERIFY(show_player_window(w));
     QCOMPARE(password_of(fake, "live", "202.ts", [&] { w._sources->run_startup_action(); }),
         QStringLiteral("alpw"));
     QCOMPARE(recent_urls(w), QStringList { QString::fromStdString(s + "/live/alice/alpw/202.ts") });

@@ -14,6 +14,7 @@
 #include "sources_controller.h"
 #include "stdout_capture.h"
 #include "temp_home.h"
+#include "window_fixture.h"
 #include "xtream_fixtures.h"
 
 #include "credential_store.h"
@@ -77,24 +78,17 @@ void TestXtreamPlay::click_plays_with_the_accounts_user_agent()
     StdoutCapture log;
     {
         MainWindow w;
-        w.resize(1000, 640);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.videoWidget->player);
-        w.videoWidget->player->set_property("ao", "null");
+        QVERIFY(show_player_window(w));
 
         w._sources->run_startup_action();
         QCOMPARE(w.sidebar->item(3)->text(), QStringLiteral("LIVE TV"));
-        QTest::mouseClick(w.sidebar->viewport(), Qt::LeftButton, {},
-            w.sidebar->visualItemRect(w.sidebar->item(3)).center());
+        click_item(w.sidebar, w.sidebar->item(3));
         QTRY_COMPARE(w._channel_list->state().xtream_level, QStringLiteral("category_list"));
-        QTest::mouseClick(w.sidebar->viewport(), Qt::LeftButton, {},
-            w.sidebar->visualItemRect(w.sidebar->item(0)).center());
+        click_item(w.sidebar, w.sidebar->item(0));
         QTRY_COMPARE(w.sidebar->count(), 3);
 
         QSignalSpy started(w.videoWidget, &MPVWidget::playbackStarted);
-        QTest::mouseClick(w.sidebar->viewport(), Qt::LeftButton, {},
-            w.sidebar->visualItemRect(w.sidebar->item(0)).center());
+        click_item(w.sidebar, w.sidebar->item(0));
         QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
         QVERIFY(!w._playback->offline_playback_active());
         QCOMPARE(w._channel_list->state().current_channel_index, 0);
