@@ -1,6 +1,7 @@
 #include "playback_controller.h"
 
 #include "config_store.h"
+#include "config_stream_urls.h"
 #include "config_values.h"
 #include "debug.h"
 #include "deinterlace.h"
@@ -347,8 +348,9 @@ void PlaybackController::play_single_source(const QString &stored_source, const 
     }
     std::optional<QString> key = resume_key && !resume_key->isEmpty() ? resume_key : std::nullopt;
     static const QStringList on_demand { "movie", "series", "episode", "vod" };
+    // The key is kept in the settings file: an account's password stays out.
     if (!key && !source.isEmpty() && !is_local && type && on_demand.contains(*type))
-        key = source;
+        key = settings::stored_stream_url(store_.config(), source);
     // Asked before the stream starts; the answer is sought once it plays.
     const double start_at = key ? hooks_.prompt_resume(*key) : 0.0;
     now.resume_key = key;

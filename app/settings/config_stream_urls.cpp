@@ -220,6 +220,13 @@ void record_stream_account(Json &entry, const Json &doc, const QString &url)
         entry["account"] = to_std(account);
 }
 
+QString stored_stream_url(const Json &doc, const QString &url)
+{
+    if (stream_url_account(doc, url).isEmpty())
+        return url;
+    return split_stream_url(url)->masked_url();
+}
+
 bool same_stream_url(const QString &a, const QString &b)
 {
     if (a == b)

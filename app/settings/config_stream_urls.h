@@ -85,6 +85,10 @@ QString stream_url_account(const Json &doc, const QString &url);
 // Sets the entry's "account" to stream_url_account's, when there is one.
 void record_stream_account(Json &entry, const Json &doc, const QString &url);
 
+// The address as the settings file keeps it: masked when it carries a saved
+// account's credentials, else as it is.
+QString stored_stream_url(const Json &doc, const QString &url);
+
 // The same stream: equal, or one is the other with its password masked.
 bool same_stream_url(const QString &a, const QString &b);
 

@@ -124,6 +124,7 @@ private slots:
         server = std::make_unique<LoopbackServer>();
         server->serve_file("/a.ts", clip_ts, "video/MP2T");
         server->serve_file("/b.ts", clip_ts, "video/MP2T");
+        server->serve_file("/movie/u/secret/7.ts", clip_ts, "video/MP2T");
         server->serve_file("/i.ts", clip_interlaced, "video/MP2T");
         server->serve_file("/short.ts", testclips::ts_clip(2), "video/MP2T");
         // Long enough that a pause reached late on a busy machine still
@@ -206,8 +207,9 @@ private slots:
             QStringLiteral("News: 24/7"));
         QCOMPARE(window->_channel_list->state().user_lists.recent_channels.size(), size_t(2));
 
-        // A film without a key is remembered under its address as the key;
-        // an Xtream item's kind becomes the entry type.
+        // A film without a key is remembered under its address as the key,
+        // with the password of a stream address masked: the key is kept in
+        // the settings file. An Xtream item's kind becomes the entry type.
         window->_playback->play_single_source(
             server->url("/b.ts"), "Film", std::nullopt, std::nullopt, QStringLiteral("movie"));
         QVERIFY(started.wait(WAIT_MS));
@@ -216,6 +218,17 @@ private slots:
         QCOMPARE(
             QString::fromStdString(film["resume_key"].get<std::string>()), server->url("/b.ts"));
         QCOMPARE(film["type"], settings::Json("movie"));
+        window->config()["xtreamAccounts"] = settings::Json::array({ { { "name", "Panel" },
+            { "server", server->url("/").chopped(1).toStdString() }, { "username", "u" },
+            { "password", "secret" } } });
+        window->_playback->play_single_source(server->url("/movie/u/secret/7.ts"), "Panel film",
+            std::nullopt, std::nullopt, QStringLiteral("movie"));
+        QVERIFY(started.wait(WAIT_MS));
+        QCOMPARE(window->_playback->now.resume_key.value_or(QString()),
+            server->url("/movie/u/***/7.ts"));
+        QCOMPARE(QString::fromStdString(
+                     window->config()["recentChannels"][0]["resume_key"].get<std::string>()),
+            server->url("/movie/u/***/7.ts"));
         window->_channel_list->state().current_channel_index = 0;
         window->_playback->play_channel(server->url("/a.ts"), QStringLiteral("Alpha"),
             QVariantMap { { QStringLiteral("kind"), QStringLiteral("live") } });
@@ -224,7 +237,8 @@ private slots:
         const auto live = window->config()["recentChannels"][0];
         QCOMPARE(live["type"], settings::Json("live"));
         QVERIFY(!live.contains("resume_key"));
-        QCOMPARE(window->config()["recentChannels"].size(), size_t(2));
+        QCOMPARE(window->config()["recentChannels"].size(), size_t(3));
+        window->config().erase("xtreamAccounts");
     }
 
     void next_and_previous_follow_the_rows()
