@@ -14,9 +14,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 using settings::ConfigStore;
@@ -60,6 +63,9 @@ Json document_with_favorites(long n, bool bare, bool own_users)
 // an older version; the save moves them to the credential store.
 void run(long n, bool bare, bool clear, bool own_users)
 {
+    // The peak of this run alone: what an earlier, larger one held is given back first.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
     QTemporaryDir dir;
     auto creds = std::make_shared<settings::MemoryCredentialStore>();
     ConfigStore::Options o;
