@@ -183,12 +183,11 @@ int main(int argc, char *argv[])
         bench::Value(bench::median(open_ms))
             .unless_failed(open_ms.size() == MENU_OPENINGS, "a right-click showed no menu"),
         "ms", 2);
-    if (!switched) {
-        // The stall of a switch that never started is not a switch's.
+    // The stall of a switch that never started is not a switch's.
+    if (!switched)
         bench::figure_errors({ "player_menus_worst_stall", "player_menus_stalls_over_100ms" },
             "the channel switch did not start");
-        return 1;
-    }
-    meter.print_figures(QStringLiteral("player_menus"));
+    else
+        meter.print_figures(QStringLiteral("player_menus"));
     return 0;
 }

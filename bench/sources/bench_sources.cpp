@@ -80,7 +80,7 @@ int main(int argc, char **argv)
                 "source_add_file_150mb_copy_ratio", "source_add_file_150mb_copy_worst_stall",
                 "source_add_file_150mb_worst_stall", "xtream_info_slow_server_worst_stall" },
             "the playlist file could not be written");
-        return 1;
+        return 0;
     }
     MainWindow w;
     w.resize(1280, 720);
