@@ -121,8 +121,8 @@ QByteArray playlist(const LoopbackServer &server, bool logos)
 
 struct Figures
 {
-    double first_rows_ms = -1;
-    qint64 worst_stall_ms = -1;
+    bench::Value first_rows_ms = bench::Value::failed("not measured");
+    bench::Value worst_stall_ms = bench::Value::failed("not measured");
 };
 
 Figures open_big_category(TracingApplication &app, MainWindow &window, bool trace)
@@ -150,8 +150,11 @@ Figures open_big_category(TracingApplication &app, MainWindow &window, bool trac
     app.tracing = false;
     window.sidebar->viewport()->removeEventFilter(&watch);
     Figures f;
-    f.first_rows_ms = double(watch.first_rows_ns) / 1e6;
-    f.worst_stall_ms = stalls.worst_ms();
+    f.first_rows_ms = watch.first_rows_ns >= 0 ? bench::Value(double(watch.first_rows_ns) / 1e6)
+                                               : bench::Value::failed("no rows were painted");
+    f.worst_stall_ms
+        = bench::Value(double(stalls.worst_ms()))
+              .unless_failed(window.sidebar->count() >= BIG_CATEGORY, "the category did not fill");
     if (trace) {
         std::printf("event-loop trace (events over 10 ms, ms since the click):\n");
         for (const auto &s : app.slow)
@@ -185,8 +188,8 @@ Figures run(TracingApplication &app, bool logos, bool trace)
     window.resize(1280, 720);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "the window was never shown\n");
-        std::exit(1);
+        const bench::Value none = bench::Value::failed("the window was never shown");
+        return { none, none };
     }
     window._sources->load_playlist_from_url(server.url("/list.m3u"));
     QElapsedTimer wait;
@@ -194,19 +197,23 @@ Figures run(TracingApplication &app, bool logos, bool trace)
     while (window._channel_list->playlist().categories.size() < CATEGORIES
         && wait.elapsed() < FILL_WAIT_MS)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (window._channel_list->playlist().categories.size() < CATEGORIES) {
+        window.close();
+        const bench::Value none = bench::Value::failed("the playlist did not load");
+        return { none, none };
+    }
     QTest::qWait(500);
 
-    std::vector<double> first;
-    qint64 worst = 0;
+    bench::Rounds first, worst;
     for (int round = 0; round < ROUNDS; ++round) {
         window._channel_list->show_categories();
         QTest::qWait(200);
         const Figures f = open_big_category(app, window, trace && round == 0);
-        first.push_back(f.first_rows_ms);
-        worst = std::max(worst, f.worst_stall_ms);
+        first.add(f.first_rows_ms);
+        worst.add(f.worst_stall_ms);
     }
     window.close();
-    return { bench::median(first), worst };
+    return { first.median(), worst.max() };
 }
 
 } // namespace
@@ -219,8 +226,8 @@ int main(int argc, char *argv[])
     const bool trace = qEnvironmentVariable("TARKEL_TRACE") == QLatin1String("1");
     const Figures with_logos = run(app, true, trace);
     const Figures without = run(app, false, false);
-    std::printf("FIGURE category_50k_logos_first_rows_ms %.1f ms\n", with_logos.first_rows_ms);
-    std::printf("FIGURE category_50k_logos_worst_stall_ms %lld ms\n", with_logos.worst_stall_ms);
-    std::printf("FIGURE category_50k_plain_first_rows_ms %.1f ms\n", without.first_rows_ms);
+    bench::figure("category_50k_logos_first_rows_ms", with_logos.first_rows_ms, "ms", 1);
+    bench::figure("category_50k_logos_worst_stall_ms", with_logos.worst_stall_ms, "ms", 0);
+    bench::figure("category_50k_plain_first_rows_ms", without.first_rows_ms, "ms", 1);
     return 0;
 }

@@ -4,6 +4,7 @@
 // stall while the fill runs), one search over everything, sorting every name
 // in natural order, and the playlist's orders that its worker computes.
 
+#include "bench_common.h"
 #include "channels/channel_search.h"
 #include "channels/search_pipeline.h"
 #include "channels/sidebar_fill.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr int TOTAL_CHANNELS = 100000;
 constexpr int CATEGORIES = 300;
 constexpr int BIG_CATEGORY = 50000;
+constexpr int FILL_WAIT_MS = 120000;
 
 struct Playlist
 {
@@ -84,9 +86,9 @@ public:
 
 struct OpenFigures
 {
-    double first_rows_ms = 0;
-    qint64 worst_stall_ms = 0;
-    double total_ms = 0;
+    bench::Value first_rows_ms = 0;
+    bench::Value worst_stall_ms = 0;
+    bench::Value total_ms = 0;
 };
 
 // One view open as the window does it: clear, take the channels in their
@@ -113,21 +115,21 @@ OpenFigures open_list(
         std::fprintf(stderr, "%s %s: clear %.1f take %.1f first slice %.1f ms\n",
             qPrintable(category), qPrintable(order), double(cleared) / 1e6,
             double(taken - cleared) / 1e6, double(clock.nsecsElapsed() - taken) / 1e6);
-    while (watch.first_paint_ns < 0 || fill.running())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const bool filled = bench::wait_until(
+        [&] { return watch.first_paint_ns >= 0 && !fill.running(); }, FILL_WAIT_MS);
     OpenFigures f;
     f.total_ms = double(clock.nsecsElapsed()) / 1e6;
     f.first_rows_ms = double(watch.first_paint_ns) / 1e6;
     meter.stop();
-    f.worst_stall_ms = meter.worst_ms();
+    f.worst_stall_ms = double(meter.worst_ms());
     list.viewport()->removeEventFilter(&watch);
+    const int expected = category.isEmpty() ? TOTAL_CHANNELS : BIG_CATEGORY;
+    const char *why = !filled      ? "the fill did not end"
+        : list.count() != expected ? "the list holds another number of rows"
+                                   : nullptr;
+    if (why)
+        f = { bench::Value::failed(why), bench::Value::failed(why), bench::Value::failed(why) };
     return f;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // The work after the debounce: match everything, build the rows and add the
@@ -198,6 +200,7 @@ int main(int argc, char **argv)
     const OpenFigures cat_desc = open_list(list, fill, big, QStringLiteral("natural_desc"));
 
     std::vector<double> search_ms, sort_ms, orders_ms;
+    bool search_found = false;
     {
         QListWidget out;
         SearchPipeline pipeline(&out);
@@ -207,6 +210,7 @@ int main(int argc, char **argv)
             run_search(out, pipeline, QStringLiteral("sport 12"));
             search_ms.push_back(double(t.nsecsElapsed()) / 1e6);
         }
+        search_found = out.count() > 0;
         QStringList names;
         for (const Channel &c : p.channels)
             names << c.name().value_or(QString());
@@ -229,24 +233,26 @@ int main(int argc, char **argv)
         }
     }
 
-    std::printf("FIGURE channel_list_flat_100k_first_rows %.1f ms\n", flat.first_rows_ms);
-    std::printf(
-        "FIGURE channel_list_flat_100k_worst_stall %lld ms\n", (long long)flat.worst_stall_ms);
-    std::printf("FIGURE channel_list_flat_100k_fill_total %.0f ms\n", flat.total_ms);
-    std::printf("FIGURE channel_list_category_50k_first_rows %.1f ms\n", cat.first_rows_ms);
-    std::printf(
-        "FIGURE channel_list_category_50k_worst_stall %lld ms\n", (long long)cat.worst_stall_ms);
-    std::printf("FIGURE channel_list_category_50k_fill_total %.0f ms\n", cat.total_ms);
-    std::printf(
-        "FIGURE channel_list_category_50k_natural_first_rows %.1f ms\n", cat_sorted.first_rows_ms);
-    std::printf("FIGURE channel_list_category_50k_natural_worst_stall %lld ms\n",
-        (long long)cat_sorted.worst_stall_ms);
-    std::printf("FIGURE channel_list_category_50k_natural_desc_first_rows %.1f ms\n",
-        cat_desc.first_rows_ms);
-    std::printf("FIGURE channel_list_category_50k_natural_desc_worst_stall %lld ms\n",
-        (long long)cat_desc.worst_stall_ms);
-    std::printf("FIGURE channel_search_100k %.1f ms\n", median(search_ms));
-    std::printf("FIGURE channel_natural_sort_100k %.1f ms\n", median(sort_ms));
-    std::printf("FIGURE playlist_orders_100k %.1f ms\n", median(orders_ms));
+    bench::figure("channel_list_flat_100k_first_rows", flat.first_rows_ms, "ms", 1);
+    bench::figure("channel_list_flat_100k_worst_stall", flat.worst_stall_ms, "ms", 0);
+    bench::figure("channel_list_flat_100k_fill_total", flat.total_ms, "ms", 0);
+    bench::figure("channel_list_category_50k_first_rows", cat.first_rows_ms, "ms", 1);
+    bench::figure("channel_list_category_50k_worst_stall", cat.worst_stall_ms, "ms", 0);
+    bench::figure("channel_list_category_50k_fill_total", cat.total_ms, "ms", 0);
+    bench::figure(
+        "channel_list_category_50k_natural_first_rows", cat_sorted.first_rows_ms, "ms", 1);
+    bench::figure(
+        "channel_list_category_50k_natural_worst_stall", cat_sorted.worst_stall_ms, "ms", 0);
+    bench::figure(
+        "channel_list_category_50k_natural_desc_first_rows", cat_desc.first_rows_ms, "ms", 1);
+    bench::figure(
+        "channel_list_category_50k_natural_desc_worst_stall", cat_desc.worst_stall_ms, "ms", 0);
+    // A search that finds nothing takes no rows: not the time of this one.
+    bench::figure("channel_search_100k",
+        bench::Value(bench::median(search_ms))
+            .unless_failed(search_found, "the search found nothing"),
+        "ms", 1);
+    bench::figure("channel_natural_sort_100k", bench::median(sort_ms), "ms", 1);
+    bench::figure("playlist_orders_100k", bench::median(orders_ms), "ms", 1);
     return 0;
 }

@@ -34,16 +34,20 @@ QListWidgetItem *favorites_row(const MainWindow &w)
     return nullptr;
 }
 
-double click_to_rows(MainWindow &w)
+bench::Value click_to_rows(MainWindow &w)
 {
     w._channel_list->show_categories();
     QListWidgetItem *row = favorites_row(w);
+    if (!row)
+        return bench::Value::failed("no Favorite Streams row");
     QElapsedTimer t;
     t.start();
     emit w.sidebar->itemClicked(row);
     const double ms = double(t.nsecsElapsed()) / 1e6;
-    if (w.sidebar->count() != FAVORITES)
+    if (w.sidebar->count() != FAVORITES) {
         std::fprintf(stderr, "favourites view shows %d rows\n", w.sidebar->count());
+        return bench::Value::failed("the view shows another number of rows");
+    }
     return ms;
 }
 
@@ -72,23 +76,26 @@ int main(int argc, char *argv[])
     w._channel_list->state().user_lists.favorites = favs;
     // No playlist loaded channel has a logo: every favourite is looked up.
 
-    const double first = click_to_rows(w);
-    std::vector<double> ms;
+    const bench::Value first = click_to_rows(w);
+    bench::Rounds ms;
     for (int i = 0; i < ROUNDS; ++i)
-        ms.push_back(click_to_rows(w));
+        ms.add(click_to_rows(w));
 
     const QString hashed = channels::hash_pin(QStringLiteral("1234"));
-    std::vector<double> verify;
+    bench::Rounds verify;
     for (int i = 0; i < 11; ++i) {
         QElapsedTimer t;
         t.start();
-        if (!channels::pin_matches(hashed, QStringLiteral("1234")))
-            std::fprintf(stderr, "PIN check failed\n");
-        verify.push_back(double(t.nsecsElapsed()) / 1e6);
+        const bool matched = channels::pin_matches(hashed, QStringLiteral("1234"));
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        if (matched)
+            verify.add(ms);
+        else
+            verify.fail("the PIN did not match its hash");
     }
 
-    std::printf("FIGURE favorites_view_400_over_100k_ms %.1f ms\n", bench::median(ms));
-    std::printf("FIGURE favorites_view_400_over_100k_first_ms %.1f ms\n", first);
-    std::printf("FIGURE parental_pin_verify_ms %.0f ms\n", bench::median(verify));
+    bench::figure("favorites_view_400_over_100k_ms", ms.median(), "ms", 1);
+    bench::figure("favorites_view_400_over_100k_first_ms", first, "ms", 1);
+    bench::figure("parental_pin_verify_ms", verify.median(), "ms", 0);
     return 0;
 }

@@ -181,21 +181,11 @@ int child_cache(const QString &xml)
     return 0;
 }
 
-std::map<std::string, double> run_child(const QString &mode, const QString &xml)
+using Results = std::optional<std::map<std::string, double>>;
+
+Results run_child(const QString &mode, const QString &xml)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), { mode, xml });
-    child.waitForFinished(-1);
-    std::map<std::string, double> out;
-    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() == 3 && parts[0] == "RESULT")
-            out[parts[1].toStdString()] = parts[2].toDouble();
-    }
-    if (child.exitCode() != 0)
-        std::fprintf(stderr, "child %s failed\n", qPrintable(mode));
-    return out;
+    return bench::run_child(QCoreApplication::applicationFilePath(), { mode, xml });
 }
 
 } // namespace
@@ -213,50 +203,74 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString xml200 = dir.filePath(QStringLiteral("guide200.xml"));
     guidegen::GuideStats stats;
-    guidegen::write_guide(xml200, spec_200mb(), &stats);
+    if (!guidegen::write_guide(xml200, spec_200mb(), &stats)) {
+        bench::figure_errors({ "guide_index_200mb_throughput", "guide_index_peak_rss_ratio",
+                                 "guide_index_worst_stall", "guide_index_cache_load_ms",
+                                 "guide_index_cache_load_rss_mb", "guide_lookup_100_rows_ms",
+                                 "guide_index_1gb_peak_rss_mb" },
+            "the guide could not be written");
+        return 1;
+    }
     const double size200 = double(stats.bytes) / 1e6;
     std::printf(
         "guide 200: %.1f MB, %lld programmes\n", size200, static_cast<long long>(stats.programmes));
 
     // The worker writes the index cache file each time; the median of three runs.
-    std::vector<double> ms, ratio, stall;
+    bench::Rounds ms, ratio, stall;
     for (int run = 0; run < 3; ++run) {
-        auto r = run_child(QStringLiteral("--child-index"), xml200);
-        if (r.empty())
-            return 1;
-        ms.push_back(r["ms"]);
-        ratio.push_back((r["peak_mb"] - r["base_mb"]) / (r["held_mb"] - r["base_mb"]));
-        stall.push_back(r["stall_ms"]);
+        const Results r = run_child(QStringLiteral("--child-index"), xml200);
+        if (!r) {
+            for (bench::Rounds *rounds : { &ms, &ratio, &stall })
+                rounds->fail("an indexing run failed");
+            continue;
+        }
+        const double base = r->at("base_mb");
+        ms.add(r->at("ms"));
+        ratio.add((r->at("peak_mb") - base) / (r->at("held_mb") - base));
+        stall.add(r->at("stall_ms"));
         std::printf("run %d: %.0f ms, base %.0f MB, peak %.0f MB, holding the index %.0f MB "
                     "(index estimate %.0f MB, %.0f keys)\n",
-            run, r["ms"], r["base_mb"], r["peak_mb"], r["held_mb"], r["index_mb"], r["keys"]);
+            run, r->at("ms"), base, r->at("peak_mb"), r->at("held_mb"), r->at("index_mb"),
+            r->at("keys"));
     }
-    auto phases = run_child(QStringLiteral("--child-phases"), xml200);
-    std::printf("phases: reading and building %.0f ms with %d threads, writing the index cache "
-                "file %.0f ms\n",
-        phases["read_ms"], guide::default_read_threads(), phases["write_ms"]);
+    const Results phases = run_child(QStringLiteral("--child-phases"), xml200);
+    if (phases)
+        std::printf("phases: reading and building %.0f ms with %d threads, writing the index "
+                    "cache file %.0f ms\n",
+            phases->at("read_ms"), guide::default_read_threads(), phases->at("write_ms"));
     std::printf("index cache file: %.1f MB\n",
         double(QFileInfo(guide::index_cache_path(xml200)).size()) / 1e6);
-    auto cache = run_child(QStringLiteral("--child-cache"), xml200);
-    std::printf("cache load: peak %.0f MB above base; %.0f of 100 rows have a programme now\n",
-        cache["peak_mb"], cache["lookup_found"]);
+    const Results cache = run_child(QStringLiteral("--child-cache"), xml200);
+    if (cache)
+        std::printf("cache load: peak %.0f MB above base; %.0f of 100 rows have a programme now\n",
+            cache->at("peak_mb"), cache->at("lookup_found"));
 
-    bench::figure("guide_index_200mb_throughput", size200 / (bench::median(ms) / 1000.0), "MB/s");
-    bench::figure("guide_index_peak_rss_ratio", bench::median(ratio), "x");
-    bench::figure("guide_index_worst_stall", *std::max_element(stall.begin(), stall.end()), "ms");
-    bench::figure("guide_index_cache_load_ms", cache["ms"], "ms");
-    bench::figure("guide_index_cache_load_rss_mb", cache["added_mb"], "MB");
-    bench::figure("guide_lookup_100_rows_ms", cache["lookup_ms"], "ms");
+    bench::figure(
+        "guide_index_200mb_throughput", bench::Value(size200 * 1000.0) / ms.median(), "MB/s");
+    bench::figure("guide_index_peak_rss_ratio", ratio.median(), "x");
+    bench::figure("guide_index_worst_stall", stall.max(), "ms");
+    bench::figure("guide_index_cache_load_ms", bench::result_of(cache, "ms"), "ms");
+    bench::figure("guide_index_cache_load_rss_mb", bench::result_of(cache, "added_mb"), "MB");
+    // Lookups that find nothing take another path than those of a guide's rows.
+    bench::figure("guide_lookup_100_rows_ms",
+        bench::result_of(cache, "lookup_ms")
+            .unless_failed(
+                *bench::result_of(cache, "lookup_found") > 0, "no lookup found a programme"),
+        "ms");
 
     QFile::remove(xml200);
     QFile::remove(guide::index_cache_path(xml200));
     const QString xml1g = dir.filePath(QStringLiteral("guide1g.xml"));
-    guidegen::write_guide(xml1g, spec_1gb(), &stats);
+    if (!guidegen::write_guide(xml1g, spec_1gb(), &stats)) {
+        bench::figure_error("guide_index_1gb_peak_rss_mb", "the guide could not be written");
+        return 1;
+    }
     std::printf("guide 1G: %.1f MB, %lld programmes\n", double(stats.bytes) / 1e6,
         static_cast<long long>(stats.programmes));
-    auto big = run_child(QStringLiteral("--child-index"), xml1g);
-    std::printf("1G: %.0f ms, base %.0f MB, holding the index %.0f MB\n", big["ms"], big["base_mb"],
-        big["held_mb"]);
-    bench::figure("guide_index_1gb_peak_rss_mb", big["peak_mb"], "MB");
+    const Results big = run_child(QStringLiteral("--child-index"), xml1g);
+    if (big)
+        std::printf("1G: %.0f ms, base %.0f MB, holding the index %.0f MB\n", big->at("ms"),
+            big->at("base_mb"), big->at("held_mb"));
+    bench::figure("guide_index_1gb_peak_rss_mb", bench::result_of(big, "peak_mb"), "MB");
     return 0;
 }

@@ -45,15 +45,6 @@ QByteArray playlist()
     return out;
 }
 
-bool wait_for(const std::function<bool()> &done)
-{
-    QElapsedTimer wait;
-    wait.start();
-    while (!done() && wait.elapsed() < WAIT_MS)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 int cards_in(MainWindow &w, int first, int last)
 {
     int n = 0;
@@ -62,13 +53,13 @@ int cards_in(MainWindow &w, int first, int last)
     return n;
 }
 
-double panel_fill_2000()
+bench::Value panel_fill_2000()
 {
     QWidget host;
     host.resize(1000, 700);
     host.show();
     if (!QTest::qWaitForWindowExposed(&host))
-        return -1;
+        return bench::Value::failed("the panel's window was never shown");
     guide::GuidePanel panel(&host);
     panel.apply_theme(guide_theme_colors("dark"));
     auto arena = std::make_shared<guide::TextArena>();
@@ -82,7 +73,7 @@ double panel_fill_2000()
             arena->add(desc) });
     }
     const guide::ProgrammeList list(std::move(entries), arena);
-    std::vector<double> times;
+    bench::Rounds times;
     for (int round = 0; round < ROUNDS; ++round) {
         panel.hide();
         QCoreApplication::processEvents();
@@ -97,9 +88,9 @@ double panel_fill_2000()
         panel.raise();
         panel.scroll_to_current();
         QCoreApplication::processEvents();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
+        times.add(double(t.nsecsElapsed()) / 1e6);
     }
-    return bench::median(times);
+    return times.median();
 }
 
 } // namespace
@@ -137,20 +128,29 @@ int main(int argc, char *argv[])
     MainWindow w;
     w.resize(1280, 900);
     w.show();
+    const char *unready = nullptr;
     if (!QTest::qWaitForWindowExposed(&w))
-        std::fprintf(stderr, "window not exposed\n");
+        unready = "the window was never shown";
     w._sources->load_playlist_from_url(url, QStringLiteral("All"));
-    if (!wait_for([&] { return w._guide->_epg_indices.contains("playlist::All"); })) {
-        std::fprintf(stderr, "guide index not ready\n");
+    if (!unready
+        && !bench::wait_until(
+            [&] { return w._guide->_epg_indices.contains("playlist::All"); }, WAIT_MS))
+        unready = "the guide index was not ready";
+    w._channel_list->show_channels_for(QStringLiteral("All"));
+    if (!unready && !bench::wait_until([&] { return w.sidebar->count() == CHANNELS; }, WAIT_MS))
+        unready = "the list did not fill";
+    if (unready) {
+        bench::figure_errors({ "guide_cards_refresh_100_rows", "guide_cards_create_100_rows",
+                                 "guide_cards_scroll_100k_worst_stall" },
+            unready);
+        bench::figure("guide_panel_fill_2000", panel_fill_2000(), "ms");
         return 1;
     }
-    w._channel_list->show_channels_for(QStringLiteral("All"));
-    wait_for([&] { return w.sidebar->count() == CHANNELS; });
     QTest::qWait(500);
 
     // Making 100 cards, on rows far apart so each round starts without any.
-    std::vector<double> create;
-    std::vector<double> refresh;
+    bench::Rounds create;
+    bench::Rounds refresh;
     for (int round = 0; round < ROUNDS; ++round) {
         const int first = 5000 + round * 10000;
         w.sidebar->scrollToItem(w.sidebar->item(first), QAbstractItemView::PositionAtTop);
@@ -161,15 +161,18 @@ int main(int argc, char *argv[])
         w.sidebar->setUpdatesEnabled(false);
         w._guide_display->refresh_visible_rows(first, first + 99, 0);
         w.sidebar->setUpdatesEnabled(true);
-        create.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (cards_in(w, first, first + 99) != 100)
+        create.add(double(t.nsecsElapsed()) / 1e6);
+        if (cards_in(w, first, first + 99) != 100) {
             std::fprintf(stderr, "round %d: %d cards\n", round, cards_in(w, first, first + 99));
+            create.fail("the rows did not all get a card");
+            refresh.fail("the rows did not all get a card");
+        }
         QCoreApplication::processEvents();
         t.restart();
         w.sidebar->setUpdatesEnabled(false);
         w._guide_display->refresh_visible_rows(first, first + 99, 0);
         w.sidebar->setUpdatesEnabled(true);
-        refresh.push_back(double(t.nsecsElapsed()) / 1e6);
+        refresh.add(double(t.nsecsElapsed()) / 1e6);
         QCoreApplication::processEvents();
     }
 
@@ -185,18 +188,22 @@ int main(int argc, char *argv[])
         QTest::qWait(guide::EPG_SCROLL_DEBOUNCE_MS + 30);
     }
     stalls.stop();
-    if (w.sidebar->row(w.sidebar->itemAt(QPoint(4, 4))) < CHANNELS - 100)
+    const bool at_end = w.sidebar->row(w.sidebar->itemAt(QPoint(4, 4))) >= CHANNELS - 100;
+    if (!at_end)
         std::fprintf(stderr, "the list did not stay at its end\n");
     const auto [first, last] = w._guide_display->visible_row_range();
     std::fprintf(stderr, "scrolled in %lld ms; last rows %d-%d with %d cards\n",
         scroll_clock.elapsed(), first, last, cards_in(w, first, last));
 
-    const double fill = panel_fill_2000();
+    const bench::Value fill = panel_fill_2000();
     w.close();
 
-    bench::figure("guide_cards_refresh_100_rows", bench::median(refresh), "ms");
-    bench::figure("guide_cards_create_100_rows", bench::median(create), "ms");
-    bench::figure("guide_cards_scroll_100k_worst_stall", double(stalls.worst_ms()), "ms");
+    bench::figure("guide_cards_refresh_100_rows", refresh.median(), "ms");
+    bench::figure("guide_cards_create_100_rows", create.median(), "ms");
+    bench::figure("guide_cards_scroll_100k_worst_stall",
+        bench::Value(double(stalls.worst_ms()))
+            .unless_failed(at_end, "the list did not stay at its end"),
+        "ms");
     bench::figure("guide_panel_fill_2000", fill, "ms");
     return 0;
 }

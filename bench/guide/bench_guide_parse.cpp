@@ -174,27 +174,11 @@ int child_cancel(const QString &xml)
     return 0;
 }
 
-std::map<std::string, double> parse_results(const QByteArray &out)
-{
-    std::map<std::string, double> values;
-    for (const QByteArray &line : out.split('\n')) {
-        const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() == 3 && parts[0] == "RESULT")
-            values[parts[1].toStdString()] = parts[2].toDouble();
-    }
-    return values;
-}
+using Results = std::optional<std::map<std::string, double>>;
 
-std::map<std::string, double> run_child(
-    const QString &program, const QString &mode, const QString &xml)
+Results run_child(const QString &program, const QString &mode, const QString &xml)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(program, { mode, xml });
-    child.waitForFinished(-1);
-    if (child.exitCode() != 0)
-        std::fprintf(stderr, "child %s %s failed\n", qPrintable(program), qPrintable(mode));
-    return parse_results(child.readAllStandardOutput());
+    return bench::run_child(program, { mode, xml });
 }
 
 // CPU milliseconds of `xmllint --stream --noout file`, or -1.
@@ -257,15 +241,19 @@ bool write_deep(const QString &path, int levels, int comment_mb = 0)
     return f.error() == QFile::NoError;
 }
 
-double median_of(const std::vector<std::map<std::string, double>> &runs, const char *key)
+// The median of one result over the rounds; a round whose child failed fails it.
+bench::Value median_of(const std::vector<Results> &runs, const char *key)
 {
-    std::vector<double> v;
-    for (const auto &r : runs) {
-        const auto it = r.find(key);
-        if (it != r.end())
-            v.push_back(it->second);
-    }
-    return bench::median(v);
+    bench::Rounds rounds;
+    for (const Results &r : runs)
+        rounds.add(bench::result_of(r, key));
+    return rounds.median();
+}
+
+// Bytes the index holds per programme in one round.
+bench::Value per_programme(const Results &r)
+{
+    return bench::result_of(r, "held_bytes") / bench::result_of(r, "programmes");
 }
 
 } // namespace
@@ -293,99 +281,120 @@ int main(int argc, char **argv)
     const QString xml200 = dir.filePath(QStringLiteral("guide200.xml"));
     guidegen::GuideStats stats;
     // 1,008,000 programmes.
-    if (!guidegen::write_guide(xml200, week_of(2000, 72), &stats))
+    if (!guidegen::write_guide(xml200, week_of(2000, 72), &stats)) {
+        bench::figure_errors({ "guide_index_cpu_ms_per_mb", "guide_xmllint_stream_cpu_ms_per_mb",
+                                 "guide_index_cpu_ratio_xmllint", "guide_index_bytes_per_programme",
+                                 "guide_deep_100k_cpu_ms", "guide_deep_400k_cpu_ms",
+                                 "guide_deep_cancel_ms", "guide_20k_peak_rss_mb" },
+            "the guide could not be written");
         return 1;
+    }
     const double size_mb = double(stats.bytes) / (1024.0 * 1024.0);
     std::printf("guide: %.1f MB, %lld programmes\n", size_mb,
         static_cast<long long>(stats.programmes));
-    std::vector<std::map<std::string, double>> ours, base;
-    std::vector<double> lint;
+    std::vector<Results> ours, base;
+    bench::Rounds lint;
     bool asked_ok = false;
     const int asked = qEnvironmentVariableIntValue("BENCH_ROUNDS", &asked_ok);
     const int rounds = asked_ok && asked > 0 ? asked : 3;
+    // Ratios are the median of each round's own: a load that drifts between
+    // rounds weighs on both sides of a round alike.
+    bench::Rounds to_lint, speedup, held_per_programme;
     for (int round = 0; round < rounds; ++round) {
         if (!baseline.isEmpty()) {
             base.push_back(run_child(baseline, QStringLiteral("--child-cpu"), xml200));
-            std::printf("round %d baseline: %.0f ms CPU\n", round, base.back()["cpu_ms"]);
+            std::printf("round %d baseline: %.0f ms CPU\n", round,
+                *bench::result_of(base.back(), "cpu_ms"));
         }
         ours.push_back(run_child(self, QStringLiteral("--child-cpu"), xml200));
-        lint.push_back(xmllint_cpu_ms(xml200));
+        const double lint_ms = xmllint_cpu_ms(xml200);
+        const bench::Value lint_cpu
+            = lint_ms >= 0 ? bench::Value(lint_ms) : bench::Value::failed("xmllint failed");
+        lint.add(lint_cpu);
+        const bench::Value cpu = bench::result_of(ours.back(), "cpu_ms");
+        to_lint.add(cpu / lint_cpu);
+        if (!baseline.isEmpty())
+            speedup.add(bench::result_of(base.back(), "cpu_ms") / cpu);
+        held_per_programme.add(per_programme(ours.back()));
         std::printf("round %d: %.0f ms CPU, xmllint %.0f ms CPU; index holds %.1f bytes per "
                     "programme (estimate %.1f)\n",
-            round, ours.back()["cpu_ms"], lint.back(),
-            ours.back()["held_bytes"] / ours.back()["programmes"],
-            ours.back()["index_bytes"] / ours.back()["programmes"]);
+            round, *cpu, lint_ms, *per_programme(ours.back()),
+            *(bench::result_of(ours.back(), "index_bytes")
+                / bench::result_of(ours.back(), "programmes")));
     }
-    const double ours_per_mb = median_of(ours, "cpu_ms") / size_mb;
-    const double lint_per_mb = bench::median(lint) / size_mb;
-    bench::figure("guide_index_cpu_ms_per_mb", ours_per_mb, "ms/MB");
-    bench::figure("guide_xmllint_stream_cpu_ms_per_mb", lint_per_mb, "ms/MB");
-    // Ratios are the median of each round's own: a load that drifts between
-    // rounds weighs on both sides of a round alike.
-    std::vector<double> to_lint, speedup;
-    for (size_t i = 0; i < ours.size(); ++i) {
-        to_lint.push_back(ours[i]["cpu_ms"] / lint[i]);
-        if (i < base.size())
-            speedup.push_back(base[i]["cpu_ms"] / ours[i]["cpu_ms"]);
-    }
-    bench::figure("guide_index_cpu_ratio_xmllint", bench::median(to_lint), "x");
+    bench::figure("guide_index_cpu_ms_per_mb", median_of(ours, "cpu_ms") / size_mb, "ms/MB");
+    bench::figure("guide_xmllint_stream_cpu_ms_per_mb", lint.median() / size_mb, "ms/MB");
+    bench::figure("guide_index_cpu_ratio_xmllint", to_lint.median(), "x");
     if (!base.empty()) {
-        const double base_per_mb = median_of(base, "cpu_ms") / size_mb;
-        bench::figure("guide_index_cpu_ms_per_mb_baseline", base_per_mb, "ms/MB");
-        bench::figure("guide_index_speedup_vs_baseline", bench::median(speedup), "x");
-        std::vector<double> per;
-        for (const auto &r : base)
-            per.push_back(r.at("held_bytes") / r.at("programmes"));
-        std::printf("baseline index holds %.1f bytes per programme\n", bench::median(per));
+        bench::figure(
+            "guide_index_cpu_ms_per_mb_baseline", median_of(base, "cpu_ms") / size_mb, "ms/MB");
+        bench::figure("guide_index_speedup_vs_baseline", speedup.median(), "x");
+        bench::Rounds per;
+        for (const Results &r : base)
+            per.add(per_programme(r));
+        std::printf("baseline index holds %.1f bytes per programme\n", *per.median());
     }
-    std::vector<double> per_programme;
-    for (const auto &r : ours)
-        per_programme.push_back(r.at("held_bytes") / r.at("programmes"));
-    bench::figure("guide_index_bytes_per_programme", bench::median(per_programme), "bytes");
+    bench::figure("guide_index_bytes_per_programme", held_per_programme.median(), "bytes");
     QFile::remove(xml200);
 
-    // --- deep nesting.
+    // --- deep nesting: indexed or refused, both are a reading to the end.
     for (const int levels : { 100000, 400000 }) {
         const QString deep = dir.filePath(QStringLiteral("deep%1.xml").arg(levels));
-        write_deep(deep, levels);
-        auto r = run_child(self, QStringLiteral("--child-deep"), deep);
-        std::printf("%d levels: %.0f ms CPU, %s\n", levels, r["cpu_ms"],
-            r["refused"] > 0 ? "refused" : "indexed");
-        if (!baseline.isEmpty() && levels == 100000) {
-            auto b = run_child(baseline, QStringLiteral("--child-deep"), deep);
-            std::printf("%d levels, baseline: %.0f ms CPU\n", levels, b["cpu_ms"]);
+        const char *name = levels == 100000 ? "guide_deep_100k_cpu_ms" : "guide_deep_400k_cpu_ms";
+        if (!write_deep(deep, levels)) {
+            bench::figure_error(name, "the guide could not be written");
+            continue;
         }
-        bench::figure(levels == 100000 ? "guide_deep_100k_cpu_ms" : "guide_deep_400k_cpu_ms",
-            r["cpu_ms"], "ms");
+        const Results r = run_child(self, QStringLiteral("--child-deep"), deep);
+        std::printf("%d levels: %.0f ms CPU, %s\n", levels, *bench::result_of(r, "cpu_ms"),
+            *bench::result_of(r, "refused") > 0 ? "refused" : "indexed");
+        if (!baseline.isEmpty() && levels == 100000) {
+            const Results b = run_child(baseline, QStringLiteral("--child-deep"), deep);
+            std::printf(
+                "%d levels, baseline: %.0f ms CPU\n", levels, *bench::result_of(b, "cpu_ms"));
+        }
+        bench::figure(name, bench::result_of(r, "cpu_ms"), "ms");
         QFile::remove(deep);
     }
     const QString padded = dir.filePath(QStringLiteral("deep_padded.xml"));
-    write_deep(padded, 100000, 400);
-    auto cancel = run_child(self, QStringLiteral("--child-cancel"), padded);
-    std::printf("cancel while deep: %.1f ms (running at cancel: %s, signals %g)\n",
-        cancel["cancel_ms"], cancel["was_running"] > 0 ? "yes" : "no", cancel["signals"]);
-    if (!baseline.isEmpty()) {
-        auto b = run_child(baseline, QStringLiteral("--child-cancel"), padded);
-        std::printf("cancel while deep, baseline: %.1f ms\n", b["cancel_ms"]);
+    if (write_deep(padded, 100000, 400)) {
+        const Results cancel = run_child(self, QStringLiteral("--child-cancel"), padded);
+        const bool was_running = *bench::result_of(cancel, "was_running") > 0;
+        std::printf("cancel while deep: %.1f ms (running at cancel: %s, signals %g)\n",
+            *bench::result_of(cancel, "cancel_ms"), was_running ? "yes" : "no",
+            *bench::result_of(cancel, "signals"));
+        if (!baseline.isEmpty()) {
+            const Results b = run_child(baseline, QStringLiteral("--child-cancel"), padded);
+            std::printf(
+                "cancel while deep, baseline: %.1f ms\n", *bench::result_of(b, "cancel_ms"));
+        }
+        // A worker that had ended before the cancel came tells nothing of a cancel.
+        bench::figure("guide_deep_cancel_ms",
+            bench::result_of(cancel, "cancel_ms")
+                .unless_failed(was_running, "the worker had ended before the cancel"),
+            "ms");
+    } else {
+        bench::figure_error("guide_deep_cancel_ms", "the guide could not be written");
     }
-    bench::figure("guide_deep_cancel_ms", cancel["cancel_ms"], "ms");
     QFile::remove(padded);
 
     // --- a 20,000-channel week through the worker, in a process of its own.
     const QString week = dir.filePath(QStringLiteral("week20k.xml"));
     // 3,360,000 programmes.
-    if (!guidegen::write_guide(week, week_of(20000, 24), &stats))
+    if (!guidegen::write_guide(week, week_of(20000, 24), &stats)) {
+        bench::figure_error("guide_20k_peak_rss_mb", "the guide could not be written");
         return 1;
+    }
     std::printf("20k week: %.1f MB, %lld programmes\n", double(stats.bytes) / (1024.0 * 1024.0),
         static_cast<long long>(stats.programmes));
     if (!baseline.isEmpty()) {
-        auto b = run_child(baseline, QStringLiteral("--child-worker"), week);
-        std::printf("20k week, baseline: peak %.0f MB, %.0f ms CPU\n", b["maxrss_mb"], b["cpu_ms"]);
+        const Results b = run_child(baseline, QStringLiteral("--child-worker"), week);
+        std::printf("20k week, baseline: peak %.0f MB, %.0f ms CPU\n",
+            *bench::result_of(b, "maxrss_mb"), *bench::result_of(b, "cpu_ms"));
     }
-    auto peak = run_child(self, QStringLiteral("--child-worker"), week);
-    std::printf("20k week: %.0f ms CPU\n", peak["cpu_ms"]);
-    bench::figure("guide_20k_peak_rss_mb", peak["maxrss_mb"], "MB");
-    QFile::remove(week);
-    QFile::remove(guide::index_cache_path(week));
+    // The child ends with a status other than 0 when the worker did not index.
+    const Results peak = run_child(self, QStringLiteral("--child-worker"), week);
+    std::printf("20k week: %.0f ms CPU\n", *bench::result_of(peak, "cpu_ms"));
+    bench::figure("guide_20k_peak_rss_mb", bench::result_of(peak, "maxrss_mb"), "MB");
     return 0;
 }

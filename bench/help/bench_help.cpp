@@ -55,21 +55,28 @@ const Feed &feed()
     return f;
 }
 
-double g_verify_us = 0;
+bench::Value g_verify_us = bench::Value::failed("the verify benchmark did not run");
 
 void BM_VerifyManifest16k(benchmark::State &state)
 {
     const Feed &f = feed();
     const manifest_verify::ManifestVerifier verifier(f.key.table());
-    std::vector<double> runs;
+    bench::Rounds runs;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        auto claims = verifier.verify_manifest(f.block, "appcast");
-        runs.push_back(double(t.nsecsElapsed()) / 1e3);
-        benchmark::DoNotOptimize(claims);
+        try {
+            auto claims = verifier.verify_manifest(f.block, "appcast");
+            runs.add(double(t.nsecsElapsed()) / 1e3);
+            benchmark::DoNotOptimize(claims);
+        } catch (const std::exception &e) {
+            // A refused feed stops before the work this measures.
+            runs.fail("the feed was refused");
+            state.SkipWithError(e.what());
+            break;
+        }
     }
-    g_verify_us = bench::median(runs);
+    g_verify_us = runs.median();
 }
 BENCHMARK(BM_VerifyManifest16k)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
@@ -112,7 +119,7 @@ int main(int argc, char **argv)
     help::UpdateCheckSeam seam;
     seam.policy = [] { return dist::UpdatePolicy {}; }; // no feed
     help::install_update_check_seam(seam);
-    std::vector<double> open_ms;
+    bench::Rounds open_ms;
     {
         MainWindow window;
         window.resize(1280, 720);
@@ -122,21 +129,24 @@ int main(int argc, char **argv)
         for (int i = 0; i < GUIDE_OPENINGS; ++i) {
             // F1 reaches the window only while it is the active one.
             window.activateWindow();
-            if (!QTest::qWaitForWindowActive(&window))
-                return 1;
+            if (!QTest::qWaitForWindowActive(&window)) {
+                open_ms.fail("the window did not become active");
+                break;
+            }
             watch.painted_ms = -1;
             watch.clock.start();
             QTest::keyClick(&window, Qt::Key_F1);
             if (watch.painted_ms < 0) {
                 std::fprintf(stderr, "F1 showed no guide\n");
-                return 1;
+                open_ms.fail("F1 showed no guide");
+                break;
             }
-            open_ms.push_back(watch.painted_ms);
+            open_ms.add(watch.painted_ms);
         }
         app.removeEventFilter(&watch);
     }
 
-    std::printf("FIGURE manifest_verify_16k_us %.0f us\n", g_verify_us);
-    std::printf("FIGURE help_dialog_open_ms %.1f ms\n", bench::median(open_ms));
-    return 0;
+    bench::figure("manifest_verify_16k_us", g_verify_us, "us", 0);
+    bench::figure("help_dialog_open_ms", open_ms.median(), "ms", 1);
+    return open_ms.ok() ? 0 : 1;
 }

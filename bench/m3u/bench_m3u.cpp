@@ -18,6 +18,7 @@
 //   m3u_fetch_4mib_cap_lifted_after_300ms   ms of the same under 256 KiB/s, the cap
 //                                           lifted after 300 ms
 
+#include "bench_common.h"
 #include "loopback_server.h"
 #include "m3u_parser.h"
 #include "playlist_fetch_thread.h"
@@ -49,6 +50,7 @@ struct Fixture
 };
 Fixture *fx = nullptr;
 std::map<std::string, double> best_ms; // figure name -> best time of one run
+std::map<std::string, std::string> failed_runs; // figure name -> why a run of it failed
 
 std::string generate(int channels)
 {
@@ -84,6 +86,23 @@ void record(const std::string &name, double ms)
         best_ms[name] = ms;
 }
 
+// A run that gave a wrong result: the best of the others is no figure.
+void record_failure(benchmark::State &state, const std::string &name, const char *why)
+{
+    failed_runs.emplace(name, why);
+    state.SkipWithError(why);
+}
+
+// The best time of the runs of `name`; a failure when one failed or none ran.
+bench::Value best(const std::string &name)
+{
+    if (const auto f = failed_runs.find(name); f != failed_runs.end())
+        return bench::Value::failed(f->second);
+    if (const auto b = best_ms.find(name); b != best_ms.end())
+        return b->second;
+    return bench::Value::failed("the benchmark did not run");
+}
+
 // Runs one worker to its result on this thread's event loop; returns channels.
 qsizetype run_fetch(
     const QString &url, const std::optional<QString> &local, const std::optional<QString> &cache)
@@ -107,15 +126,19 @@ qsizetype run_fetch(
 }
 
 // A download under a rate cap, until the worker ends; the cap is lifted
-// after `lift_after_ms` unless that is negative.
-double rate_limited_ms(const QString &url, const QString &cache, qint64 cap, int lift_after_ms)
+// after `lift_after_ms` unless that is negative. A failure when the download
+// failed.
+bench::Value rate_limited_ms(
+    const QString &url, const QString &cache, qint64 cap, int lift_after_ms)
 {
     PlaylistFetchThread w(url, QStringLiteral("bench"), PlaylistFetchThread::DEFAULT_TIMEOUT(),
         std::nullopt, std::nullopt, std::nullopt, cache);
     w.rate_limit_bps = cap;
     QEventLoop loop;
     QObject::connect(&w, &QThread::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&w, &PlaylistFetchThread::error, &loop, [](const QVariant &v) {
+    bool failed = false;
+    QObject::connect(&w, &PlaylistFetchThread::error, &loop, [&failed](const QVariant &v) {
+        failed = true;
         std::fprintf(stderr, "capped fetch failed: %s\n", qPrintable(v.toString()));
     });
     if (lift_after_ms >= 0)
@@ -124,7 +147,8 @@ double rate_limited_ms(const QString &url, const QString &cache, qint64 cap, int
     w.start();
     loop.exec();
     w.wait();
-    return elapsed_ms(start);
+    const double ms = elapsed_ms(start);
+    return failed ? bench::Value::failed("the capped download failed") : bench::Value(ms);
 }
 
 void BM_parse(benchmark::State &state)
@@ -138,9 +162,11 @@ void BM_parse(benchmark::State &state)
         const auto t0 = std::chrono::steady_clock::now();
         ChannelList channels = parse_m3u(std::move(own));
         benchmark::DoNotOptimize(channels);
-        if (channels.size() != n)
-            state.SkipWithError("wrong channel count");
         const double ms = elapsed_ms(t0);
+        if (channels.size() != n) {
+            record_failure(state, "parse_" + std::to_string(n), "wrong channel count");
+            break;
+        }
         // The list is freed outside the measured part, as the caller keeps it.
         record("parse_" + std::to_string(n), ms);
     }
@@ -152,8 +178,10 @@ void BM_fetch_local(benchmark::State &state)
     const int n = int(state.range(0));
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        if (run_fetch(QStringLiteral("local"), fx->files.at(n), std::nullopt) != n)
-            state.SkipWithError("wrong channel count");
+        if (run_fetch(QStringLiteral("local"), fx->files.at(n), std::nullopt) != n) {
+            record_failure(state, "local_" + std::to_string(n), "wrong channel count");
+            break;
+        }
         record("local_" + std::to_string(n), elapsed_ms(t0));
     }
 }
@@ -165,8 +193,10 @@ void BM_fetch_http(benchmark::State &state)
     const QString cache = fx->dir.filePath(QStringLiteral("playlist_cache/%1.m3u").arg(n));
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        if (run_fetch(url, std::nullopt, cache) != n)
-            state.SkipWithError("wrong channel count");
+        if (run_fetch(url, std::nullopt, cache) != n) {
+            record_failure(state, "http_" + std::to_string(n), "wrong channel count");
+            break;
+        }
         record("http_" + std::to_string(n), elapsed_ms(t0));
     }
 }
@@ -218,11 +248,6 @@ int child_parse_main(const QString &path)
     return channels.isEmpty() ? 1 : 0;
 }
 
-void figure(const char *name, double value, const char *unit)
-{
-    std::printf("FIGURE %s %.*f %s\n", name, value < 10 ? 2 : 0, value, unit);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -260,27 +285,22 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
+    using bench::figure;
     const double mb100 = double(fixture.texts[100000].size()) / 1e6;
     const double mb500 = double(fixture.texts[500000].size()) / 1e6;
-    if (best_ms.count("parse_100000") && best_ms.count("parse_500000")) {
-        figure("m3u_parse_100k_throughput", mb100 / (best_ms["parse_100000"] / 1000.0), "MB/s");
-        figure("m3u_parse_500k_throughput", mb500 / (best_ms["parse_500000"] / 1000.0), "MB/s");
-        figure("m3u_parse_linearity",
-            (best_ms["parse_500000"] / mb500) / (best_ms["parse_100000"] / mb100), "x");
-    }
+    const bench::Value parse100 = best("parse_100000"), parse500 = best("parse_500000");
+    figure("m3u_parse_100k_throughput", bench::Value(mb100 * 1000.0) / parse100, "MB/s");
+    figure("m3u_parse_500k_throughput", bench::Value(mb500 * 1000.0) / parse500, "MB/s");
+    figure("m3u_parse_linearity", (parse500 / mb500) / (parse100 / mb100), "x");
     for (const char *kind : { "local", "http" }) {
         for (int n : { 100000, 500000 }) {
             const std::string key = std::string(kind) + "_" + std::to_string(n);
-            if (best_ms.count(key)) {
-                const std::string name
-                    = "m3u_fetch_" + std::string(kind) + (n == 100000 ? "_100k" : "_500k");
-                figure(name.c_str(), best_ms[key], "ms");
-            }
+            const std::string name
+                = "m3u_fetch_" + std::string(kind) + (n == 100000 ? "_100k" : "_500k");
+            figure(name.c_str(), best(key), "ms");
         }
     }
-    if (best_ms.count("local_100000") && best_ms.count("http_100000"))
-        figure(
-            "m3u_fetch_http_vs_local_100k", best_ms["http_100000"] / best_ms["local_100000"], "x");
+    figure("m3u_fetch_http_vs_local_100k", best("http_100000") / best("local_100000"), "x");
 
     {
         // 4 MiB under a cap of 2 MiB/s: the first chunk passes at once, so the
@@ -291,43 +311,57 @@ int main(int argc, char **argv)
             { .body = QByteArray(text.data(), qsizetype(std::min<size_t>(text.size(), 4 << 20))) });
         const QString url = fixture.server->url(QStringLiteral("/4mib.m3u"));
         const QString cache = fixture.dir.filePath(QStringLiteral("4mib-cache.m3u"));
-        const double capped = rate_limited_ms(url, cache, 2 << 20, -1);
+        const bench::Value capped = rate_limited_ms(url, cache, 2 << 20, -1);
         figure("m3u_fetch_4mib_capped_2mibps", capped, "ms");
         figure("m3u_fetch_4mib_capped_2mibps_vs_cap", capped / 1875.0, "x");
         figure("m3u_fetch_4mib_cap_lifted_after_300ms", rate_limited_ms(url, cache, 256 << 10, 300), "ms");
     }
     {
-        // The best of a few fresh processes: each is the first parse of its process.
-        double best = 0;
+        // The best of a few fresh processes: each is the first parse of its
+        // process; one that failed or parsed a wrong count fails the figure.
+        double most = 0;
+        const char *failed = nullptr;
         for (int i = 0; i < 5; ++i) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(),
                 { QStringLiteral("--child-parse"), fixture.files[100000] });
-            child.waitForFinished(120000);
+            const bool ended = child.waitForFinished(120000);
             const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
-            if (parts.size() == 4 && parts[0] == "CHILD" && parts[3].toDouble() > 0)
-                best = std::max(best, parts[2].toDouble() / (parts[3].toDouble() / 1000.0));
+            if (!ended || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0
+                || parts.size() != 4 || parts[0] != "CHILD" || parts[1].toLongLong() != 100000
+                || parts[3].toDouble() <= 0) {
+                failed = "a fresh process did not parse the playlist";
+                continue;
+            }
+            most = std::max(most, parts[2].toDouble() / (parts[3].toDouble() / 1000.0));
         }
-        if (best > 0)
-            figure("m3u_parse_100k_cold_throughput", best, "MB/s");
+        figure("m3u_parse_100k_cold_throughput",
+            failed ? bench::Value::failed(failed) : bench::Value(most), "MB/s");
     }
     for (int n : { 100000, 500000 }) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
             { QStringLiteral("--child-local"), fixture.files[n] });
-        child.waitForFinished(120000);
+        const bool ended = child.waitForFinished(120000);
         const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
-        if (parts.size() == 5 && parts[0] == "CHILD") {
-            const double base_mb = parts[1].toDouble() / 1024.0;
-            const double peak_mb = parts[2].toDouble() / 1024.0;
-            const double file_mb = double(fixture.texts[n].size()) / (1024.0 * 1024.0);
-            const std::string tag = n == 100000 ? "100k" : "500k";
-            figure(("m3u_fetch_local_" + tag + "_peak_rss").c_str(), peak_mb, "MiB");
-            figure(("m3u_fetch_local_" + tag + "_peak_rss_ratio").c_str(), peak_mb / file_mb, "x");
-            figure(("m3u_fetch_local_" + tag + "_process_base_rss").c_str(), base_mb, "MiB");
-            figure(
-                ("m3u_fetch_local_" + tag + "_fresh_process").c_str(), parts[4].toDouble(), "ms");
+        const std::string tag = n == 100000 ? "100k" : "500k";
+        const std::string names[] = { "m3u_fetch_local_" + tag + "_peak_rss",
+            "m3u_fetch_local_" + tag + "_peak_rss_ratio",
+            "m3u_fetch_local_" + tag + "_process_base_rss",
+            "m3u_fetch_local_" + tag + "_fresh_process" };
+        if (!ended || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0
+            || parts.size() != 5 || parts[0] != "CHILD" || parts[3].toLongLong() != n) {
+            for (const std::string &name : names)
+                bench::figure_error(name.c_str(), "the fresh process did not load the playlist");
+            continue;
         }
+        const double base_mb = parts[1].toDouble() / 1024.0;
+        const double peak_mb = parts[2].toDouble() / 1024.0;
+        const double file_mb = double(fixture.texts[n].size()) / (1024.0 * 1024.0);
+        figure(names[0].c_str(), peak_mb, "MiB");
+        figure(names[1].c_str(), peak_mb / file_mb, "x");
+        figure(names[2].c_str(), base_mb, "MiB");
+        figure(names[3].c_str(), parts[4].toDouble(), "ms");
     }
     return 0;
 }

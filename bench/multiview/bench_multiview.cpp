@@ -38,6 +38,17 @@ namespace {
 
 constexpr int WAIT_MS = 60000;
 
+// A run that ends before its figures: each says why.
+int end_early(const char *why)
+{
+    bench::figure_errors(
+        { "multiview_one_cell_first_frame_ms", "multiview_3x3_all_frames_ms", "multiview_3x3_ratio",
+            "multiview_start_worst_stall_ms", "multiview_layout_switch_frames_ms",
+            "multiview_rss_per_cell_mb", "multiview_exit_worst_stall_ms" },
+        why);
+    return 1;
+}
+
 bool all_playing(MainWindow &w, int count)
 {
     MultiViewWidget *grid = w._multiview->grid_view;
@@ -49,10 +60,10 @@ bool all_playing(MainWindow &w, int count)
     return true;
 }
 
-double wait_all_playing(MainWindow &w, int count, const QElapsedTimer &since)
+bench::Value wait_all_playing(MainWindow &w, int count, const QElapsedTimer &since)
 {
     if (!QTest::qWaitFor([&] { return all_playing(w, count); }, WAIT_MS))
-        return -1;
+        return bench::Value::failed("a cell did not play");
     return double(since.nsecsElapsed()) / 1e6;
 }
 
@@ -67,7 +78,7 @@ int main(int argc, char *argv[])
     const QString ts = testclips::ts_clip(30);
     if (ts.isEmpty()) {
         std::fprintf(stderr, "ffmpeg could not make the clips\n");
-        return 1;
+        return end_early("ffmpeg could not make the clips");
     }
     LoopbackServer server;
     QList<MultiViewStream> nine;
@@ -81,7 +92,7 @@ int main(int argc, char *argv[])
     window.resize(1280, 720);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
+        return end_early("the window was never shown");
     window.videoWidget->player->set_property("ao", "null");
     window._multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
     QTest::qWait(500);
@@ -92,7 +103,7 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     clock.start();
     window._multiview->restore_state({ "1x2_horizontal", { nine[0] }, 0 });
-    const double one = wait_all_playing(window, 1, clock);
+    const bench::Value one = wait_all_playing(window, 1, clock);
     window._multiview->leave(false, false);
     QTest::qWait(500);
 
@@ -103,13 +114,15 @@ int main(int argc, char *argv[])
     const qint64 restore_call_ms = clock.elapsed();
     if (!QTest::qWaitFor([&] { return !window._multiview->grid_view->players_pending(); }, WAIT_MS)) {
         std::fprintf(stderr, "the grid's players were not all made\n");
-        return 1;
+        return end_early("the grid's players were not all made");
     }
     std::printf("restoring the 3x3 grid returned after %lld ms; its players were all made after "
                 "%lld ms, the worst stall until then %.0f ms\n",
         restore_call_ms, clock.elapsed(), watchdog.worst());
-    const double all = wait_all_playing(window, 9, clock);
-    const double start_stall = watchdog.stop();
+    const bench::Value all = wait_all_playing(window, 9, clock);
+    // Until the last cell played, or until the wait gave up.
+    const bench::Value start_stall
+        = bench::Value(watchdog.stop()).unless_failed(all.ok(), all.why().c_str());
     QTest::qWait(1000);
 
     // Maximise, restore and fullscreen keep the streams running.
@@ -133,9 +146,12 @@ int main(int argc, char *argv[])
     // Layout switch.
     clock.restart();
     window._multiview->switch_layout("4x3");
-    const double switched = wait_all_playing(window, 9, clock);
+    const bench::Value switched = wait_all_playing(window, 9, clock);
     QTest::qWait(1000);
     const long rss_grid = bench::status_kib("VmRSS");
+    // The memory of a grid whose streams play.
+    const bench::Value rss_per_cell = bench::Value((rss_grid - rss_before) / 1024.0 / 12.0)
+                                          .unless_failed(switched.ok(), "a cell did not play");
 
     // Leaving: the longest stall while the cells end over the next turns.
     QPointer<MultiViewWidget> leaving = window._multiview->grid_view;
@@ -143,24 +159,24 @@ int main(int argc, char *argv[])
     clock.restart();
     window._multiview->leave(false, false);
     const double exit_call_ms = double(clock.nsecsElapsed()) / 1e6;
-    if (!QTest::qWaitFor([&] { return leaving.isNull(); }, WAIT_MS)) {
+    const bool gone = QTest::qWaitFor([&] { return leaving.isNull(); }, WAIT_MS);
+    if (!gone)
         std::fprintf(stderr, "the grid was never gone\n");
-        return 1;
-    }
     const double ended_ms = double(clock.nsecsElapsed()) / 1e6;
-    const double exit_ms = watchdog.stop();
+    const bench::Value exit_ms
+        = bench::Value(watchdog.stop()).unless_failed(gone, "the grid was never gone");
     std::printf("leaving returned after %.0f ms; the grid was gone after %.0f ms\n", exit_call_ms,
         ended_ms);
     QTest::qWait(300);
 
     bench::figure("multiview_one_cell_first_frame_ms", one, "ms");
     bench::figure("multiview_3x3_all_frames_ms", all, "ms");
-    bench::figure("multiview_3x3_ratio", one > 0 ? all / one : -1, "x");
+    bench::figure("multiview_3x3_ratio", all / one, "x");
     bench::figure("multiview_start_worst_stall_ms", start_stall, "ms");
     bench::figure("multiview_layout_switch_frames_ms", switched, "ms");
-    bench::figure("multiview_rss_per_cell_mb", (rss_grid - rss_before) / 1024.0 / 12.0, "MB");
+    bench::figure("multiview_rss_per_cell_mb", rss_per_cell, "MB");
     bench::figure("multiview_exit_worst_stall_ms", exit_ms, "ms");
     std::printf("maximise/restore/fullscreen kept the streams: %s\n", kept ? "yes" : "no");
     window.videoWidget->cleanup();
-    return kept ? 0 : 1;
+    return kept && gone ? 0 : 1;
 }

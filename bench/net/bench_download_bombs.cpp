@@ -102,8 +102,10 @@ QString guide_load(const QTemporaryDir &dir, int days, const std::function<void(
     loading();
     try {
         const auto built = guide::build_guide_index(path, 0, cancelled);
+        if (!built)
+            return QStringLiteral("no index");
         return QStringLiteral("indexed: %1 keys, %2 programmes (%3 MB of XML)")
-            .arg(built ? qint64(built->index->size()) : 0)
+            .arg(qint64(built->index->size()))
             .arg(stats.programmes)
             .arg(stats.bytes / (1024 * 1024));
     } catch (const std::exception &e) {
@@ -211,6 +213,22 @@ int run_case(const QString &name)
     return 0;
 }
 
+// Why a case's figures measure no load, or none when they do.
+const char *unmeasured(const QProcess &child, double peak, const QByteArray &outcome, bool bomb)
+{
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || peak < 0)
+        return "the child failed";
+    if (outcome == "no report" || outcome == "no index" || outcome == "guide not written")
+        return "the load did not run to its end";
+    if (outcome.startsWith("loaded") || outcome.startsWith("indexed"))
+        return nullptr;
+    // A bomb may end refused for its size; any other end (a connection
+    // refused, say) came before the input was taken in.
+    if (bomb && (outcome.contains("more than") || outcome.contains("larger than")))
+        return nullptr;
+    return "the load failed";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -235,9 +253,13 @@ int main(int argc, char **argv)
             }
         }
         std::printf("%s: %s\n", qPrintable(name), outcome.constData());
-        bench::figure(qPrintable(name + "_peak_mb"), peak / MB, "MB");
-        if (name.endsWith("_bomb"))
-            bench::figure(qPrintable(name + "_s"), seconds, "s");
+        const bool bomb = name.endsWith("_bomb");
+        const char *why = unmeasured(child, peak, outcome, bomb);
+        bench::figure(qPrintable(name + "_peak_mb"),
+            why ? bench::Value::failed(why) : bench::Value(peak / MB), "MB");
+        if (bomb)
+            bench::figure(qPrintable(name + "_s"),
+                why ? bench::Value::failed(why) : bench::Value(seconds), "s");
     }
     return 0;
 }

@@ -71,6 +71,20 @@ double frame_drops(MPVWidget *w)
     return total;
 }
 
+// A run that ends before its figures: each says why.
+int end_early(const char *why)
+{
+    bench::figure_errors(
+        { "overlay_buffer_poll_p99", "overlay_hover_poll_p99", "overlay_layout_median",
+            "overlay_filter_move_p99", "overlay_poll_mpv_calls", "overlay_drag_worst_stall",
+            "overlay_drag_settle_ms", "toolbar_toggle_extra_dropped_frames",
+            "toolbar_toggle_worst_stall", "toolbar_toggle_worst_frame_gap",
+            "toolbar_toggle_baseline_worst_frame_gap", "toolbar_toggle_baseline_worst_stall",
+            "key_first_turn_share", "key_handling_p99" },
+        why);
+    return 1;
+}
+
 bool wait_playing(MainWindow &window, const QString &url)
 {
     QSignalSpy started(window.videoWidget, &MPVWidget::playbackStarted);
@@ -91,7 +105,7 @@ int main(int argc, char *argv[])
     const QString ts = testclips::ts_clip(30);
     if (clip.isEmpty() || ts.isEmpty()) {
         std::fprintf(stderr, "ffmpeg could not make the clips\n");
-        return 1;
+        return end_early("ffmpeg could not make the clips");
     }
     LoopbackServer server;
     server.serve_file("/film.mp4", clip, "video/mp4");
@@ -101,10 +115,10 @@ int main(int argc, char *argv[])
     window.resize(1280, 720);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
+        return end_early("the window was never shown");
     window.videoWidget->player->set_property("ao", "null");
     if (!wait_playing(window, server.url("/film.mp4")))
-        return 1;
+        return end_early("the film did not play");
     QTest::qWait(1500);
     QWidget *container = window.video_container;
     const QPoint band
@@ -214,44 +228,48 @@ int main(int argc, char *argv[])
     }
 
     // Toolbar show/hide against a run without, on the 25 fps stream.
-    auto toolbar_run = [&](bool toggle, double &drops, double &stall, double &frame_gap) {
-        if (!wait_playing(window, server.url("/live.ts")))
-            return false;
-        QCursor::setPos(above);
-        QTest::qWait(1500);
-        GLVideoSurface *surface = window.videoWidget->findChild<GLVideoSurface *>();
-        QElapsedTimer clock;
-        qint64 last = -1;
-        frame_gap = 0;
-        QMetaObject::Connection swapped;
-        if (surface)
-            swapped = QObject::connect(surface, &QOpenGLWidget::frameSwapped, [&] {
-                const qint64 now = clock.nsecsElapsed();
-                if (last >= 0)
-                    frame_gap = std::max(frame_gap, double(now - last) / 1e6);
-                last = now;
-            });
-        bench::TickWatchdog dog;
-        const double before = frame_drops(window.videoWidget);
-        clock.start();
-        dog.start();
-        for (int i = 0; i < 200; ++i) {
-            if (toggle)
-                window.floatingToolbar->setVisible(i % 2 == 0);
-            QTest::qWait(100);
-        }
-        dog.stop();
-        QObject::disconnect(swapped);
-        window.floatingToolbar->hide();
-        drops = frame_drops(window.videoWidget) - before;
-        stall = std::max(0.0, dog.worst() - 16.0);
-        return true;
-    };
+    auto toolbar_run
+        = [&](bool toggle, double &drops, double &stall, double &frame_gap, int &frames) {
+              if (!wait_playing(window, server.url("/live.ts")))
+                  return false;
+              QCursor::setPos(above);
+              QTest::qWait(1500);
+              GLVideoSurface *surface = window.videoWidget->findChild<GLVideoSurface *>();
+              QElapsedTimer clock;
+              qint64 last = -1;
+              frame_gap = 0;
+              frames = 0;
+              QMetaObject::Connection swapped;
+              if (surface)
+                  swapped = QObject::connect(surface, &QOpenGLWidget::frameSwapped, [&] {
+                      ++frames;
+                      const qint64 now = clock.nsecsElapsed();
+                      if (last >= 0)
+                          frame_gap = std::max(frame_gap, double(now - last) / 1e6);
+                      last = now;
+                  });
+              bench::TickWatchdog dog;
+              const double before = frame_drops(window.videoWidget);
+              clock.start();
+              dog.start();
+              for (int i = 0; i < 200; ++i) {
+                  if (toggle)
+                      window.floatingToolbar->setVisible(i % 2 == 0);
+                  QTest::qWait(100);
+              }
+              dog.stop();
+              QObject::disconnect(swapped);
+              window.floatingToolbar->hide();
+              drops = frame_drops(window.videoWidget) - before;
+              stall = std::max(0.0, dog.worst() - 16.0);
+              return true;
+          };
     double base_drops = 0, base_stall = 0, base_gap = 0, drops = 0, stall = 0, gap = 0;
+    int base_frames = 0, frames = 0;
     window._overlay_ctl->hover_poll_timer()->stop(); // the pointer stays put; the cycles decide
-    if (!toolbar_run(false, base_drops, base_stall, base_gap)
-        || !toolbar_run(true, drops, stall, gap))
-        return 1;
+    if (!toolbar_run(false, base_drops, base_stall, base_gap, base_frames)
+        || !toolbar_run(true, drops, stall, gap, frames))
+        return end_early("the live stream did not play");
     window._overlay_ctl->hover_poll_timer()->start();
 
     // 1,000 key presses while playing: rows of the table (volume 0 and 9) and
@@ -283,19 +301,27 @@ int main(int argc, char *argv[])
     }
     window.videoWidget->cleanup();
 
-    std::printf("FIGURE overlay_buffer_poll_p99 %.3f ms\n", percentile(buffer_ms, 99));
-    std::printf("FIGURE overlay_hover_poll_p99 %.3f ms\n", percentile(hover_ms, 99));
-    std::printf("FIGURE overlay_layout_median %.3f ms\n", median(layout_ms));
-    std::printf("FIGURE overlay_filter_move_p99 %.3f ms\n", percentile(move_ms, 99));
-    std::printf("FIGURE overlay_poll_mpv_calls %llu calls\n", (unsigned long long)poll_calls);
-    std::printf("FIGURE overlay_drag_worst_stall %.1f ms\n", drag_worst);
-    std::printf("FIGURE overlay_drag_settle_ms %.1f ms\n", settle_ms);
-    std::printf("FIGURE toolbar_toggle_extra_dropped_frames %.0f frames\n", drops - base_drops);
-    std::printf("FIGURE toolbar_toggle_worst_stall %.1f ms\n", stall);
-    std::printf("FIGURE toolbar_toggle_worst_frame_gap %.1f ms\n", gap);
-    std::printf("FIGURE toolbar_toggle_baseline_worst_frame_gap %.1f ms\n", base_gap);
-    std::printf("FIGURE toolbar_toggle_baseline_worst_stall %.1f ms\n", base_stall);
-    std::printf("FIGURE key_first_turn_share %.1f %%\n", 100.0 * first_turn / std::max(1, presses));
-    std::printf("FIGURE key_handling_p99 %.3f ms\n", percentile(key_ms, 99));
+    using bench::figure;
+    figure("overlay_buffer_poll_p99", percentile(buffer_ms, 99), "ms", 3);
+    figure("overlay_hover_poll_p99", percentile(hover_ms, 99), "ms", 3);
+    figure("overlay_layout_median", median(layout_ms), "ms", 3);
+    figure("overlay_filter_move_p99", percentile(move_ms, 99), "ms", 3);
+    figure("overlay_poll_mpv_calls", double(poll_calls), "calls", 0);
+    figure("overlay_drag_worst_stall", drag_worst, "ms", 1);
+    figure("overlay_drag_settle_ms",
+        settle_ms >= 0 ? bench::Value(settle_ms)
+                       : bench::Value::failed("the player never showed the target"),
+        "ms", 1);
+    figure("toolbar_toggle_extra_dropped_frames", drops - base_drops, "frames", 0);
+    figure("toolbar_toggle_worst_stall", stall, "ms", 1);
+    // Gaps between frames need frames: fewer than two swapped, there was no gap to take.
+    figure("toolbar_toggle_worst_frame_gap",
+        bench::Value(gap).unless_failed(frames >= 2, "the surface swapped no frames"), "ms", 1);
+    figure("toolbar_toggle_baseline_worst_frame_gap",
+        bench::Value(base_gap).unless_failed(base_frames >= 2, "the surface swapped no frames"),
+        "ms", 1);
+    figure("toolbar_toggle_baseline_worst_stall", base_stall, "ms", 1);
+    figure("key_first_turn_share", 100.0 * first_turn / std::max(1, presses), "%", 1);
+    figure("key_handling_p99", percentile(key_ms, 99), "ms", 3);
     return 0;
 }

@@ -136,9 +136,20 @@ void mark(const char *what)
 
 struct DragResult
 {
-    double worst_stall = 0; // the longest pass of the event loop during the drag
-    double sizes_per_s = 0; // new window sizes a second: how closely it follows
+    bench::Value worst_stall = 0; // the longest pass of the event loop during the drag
+    bench::Value sizes_per_s = 0; // new window sizes a second: how closely it follows
 };
+
+// A run that ends before its figures: each says why.
+int end_early(const char *why)
+{
+    bench::figure_errors(
+        { "pip_enter_frame_gap_max_ms", "pip_exit_frame_gap_max_ms", "pip_steady_frame_gap_max_ms",
+            "pip_cycles_extra_start_files", "pip_resize_worst_stall_ms", "pip_resize_sizes_per_s",
+            "pip_resize_bare_gl_worst_stall_ms", "watermark_hit_test_per_move_us" },
+        why);
+    return 1;
+}
 
 // An edge drag at 120 moves a second on `target`, hosted in `pip`.
 DragResult edge_drag(PiPWindow &pip, QWidget *target)
@@ -177,6 +188,11 @@ DragResult edge_drag(PiPWindow &pip, QWidget *target)
     }
     send(QEvent::MouseButtonRelease, start, Qt::NoButton);
     pip.removeEventFilter(&resizes);
+    // A drag that gave the window no new size measured no resizing.
+    if (resizes.count == 0) {
+        const bench::Value none = bench::Value::failed("the window took no new size");
+        return { none, none };
+    }
     return { bench::percentile(stalls, 100), resizes.count / 2.0 };
 }
 
@@ -193,7 +209,7 @@ int main(int argc, char *argv[])
     LoopbackServer server;
     const QString clip = testclips::sized_ts_clip(1280, 720, 60);
     if (clip.isEmpty())
-        return 1;
+        return end_early("ffmpeg could not make the clip");
     server.serve_file("/live.ts", clip, "video/MP2T");
 
     QWidget main;
@@ -204,7 +220,7 @@ int main(int argc, char *argv[])
     main.resize(960, 540);
     main.show();
     if (!QTest::qWaitForWindowExposed(&main))
-        return 1;
+        return end_early("the window was never shown");
     video->player->set_property("ao", "null");
     std::atomic<int> start_files { 0 };
     video->player->register_event_callback(
@@ -212,7 +228,7 @@ int main(int argc, char *argv[])
     QSignalSpy started(video, &MPVWidget::playbackStarted);
     video->play(server.url("/live.ts"));
     if (!started.wait(30000))
-        return 1;
+        return end_early("the stream did not play");
     spin(1500);
 
     // The same steps as the main window's entering and leaving.
@@ -221,6 +237,8 @@ int main(int argc, char *argv[])
     gaps.attach(video->_gl_surface);
     PiPWindow pip(&main);
     double enter_worst = 0, exit_worst = 0;
+    // Every move is followed by its ten frames, or its gap is not taken.
+    bool enter_framed = true, exit_framed = true;
     for (int cycle = 0; cycle < 10; ++cycle) {
         mark("enter");
         gaps.start(FRAMES_AFTER_MOVE);
@@ -230,6 +248,7 @@ int main(int argc, char *argv[])
         pip.show();
         pip.raise();
         spin(1200);
+        enter_framed = enter_framed && gaps.counted == 0;
         enter_worst = std::max(enter_worst, gaps.worst);
         mark("exit");
         gaps.start(FRAMES_AFTER_MOVE);
@@ -238,11 +257,17 @@ int main(int argc, char *argv[])
         pip.hide();
         video->show();
         spin(1200);
+        exit_framed = exit_framed && gaps.counted == 0;
         exit_worst = std::max(exit_worst, gaps.worst);
     }
-    bench::figure("pip_enter_frame_gap_max_ms", enter_worst, "ms");
-    bench::figure("pip_exit_frame_gap_max_ms", exit_worst, "ms");
-    bench::figure("pip_steady_frame_gap_max_ms", gaps.steady, "ms");
+    const char *too_few = "fewer than ten frames followed a move";
+    bench::figure("pip_enter_frame_gap_max_ms",
+        bench::Value(enter_worst).unless_failed(enter_framed, too_few), "ms");
+    bench::figure("pip_exit_frame_gap_max_ms",
+        bench::Value(exit_worst).unless_failed(exit_framed, too_few), "ms");
+    bench::figure("pip_steady_frame_gap_max_ms",
+        bench::Value(gaps.steady).unless_failed(gaps.steady > 0, "no frame of steady playback"),
+        "ms");
     bench::figure("pip_cycles_extra_start_files", start_files.load() - 1, "loads");
 
     // An edge drag on the playing picture in the small window, then the same
@@ -286,6 +311,9 @@ int main(int argc, char *argv[])
     int hits = 0;
     for (int i = 0; i < moves; ++i)
         hits += overlay.hit_test(QPoint(i % 1920, (i / 1920) % 1080)) ? 1 : 0;
-    bench::figure("watermark_hit_test_per_move_us", double(hit.nsecsElapsed()) / 1e3 / moves, "us");
+    const double per_move_us = double(hit.nsecsElapsed()) / 1e3 / moves;
+    // No move over the mark: the test never got past its first check.
+    bench::figure("watermark_hit_test_per_move_us",
+        bench::Value(per_move_us).unless_failed(hits > 0, "no move was over the watermark"), "us");
     return hits >= 0 ? 0 : 1;
 }

@@ -41,8 +41,6 @@
 
 namespace {
 
-using bench::median;
-
 constexpr int SWITCHES = 20;
 constexpr int WARMUP = 2;
 constexpr int WAIT_MS = 20000;
@@ -177,6 +175,14 @@ int main(int argc, char *argv[])
     const QString clip = testclips::ts_clip(8);
     if (clip.isEmpty()) {
         std::fprintf(stderr, "ffmpeg could not make the clip\n");
+        bench::figure_errors(
+            { "channel_switch_click_to_started_median", "channel_switch_direct_loadfile_median",
+                "channel_switch_ratio", "channel_switch_render_floor_median",
+                "channel_switch_ratio_render_floor", "channel_switch_player_widget_alone_median",
+                "channel_switch_window_over_widget_ratio",
+                "channel_switch_no_deinterlace_click_to_started_median",
+                "channel_switch_no_deinterlace_ratio" },
+            "ffmpeg could not make the clip");
         return 1;
     }
     LoopbackServer server;
@@ -189,12 +195,14 @@ int main(int argc, char *argv[])
     // filter into the new stream's chain, which the two other players lack.
     platform::OptionSet window_options;
     QSize video_size;
-    auto window_switches = [&](bool deinterlace, std::vector<double> &out) -> bool {
+    auto window_switches = [&](bool deinterlace, bench::Rounds &out) -> bool {
         MainWindow window;
         window.resize(1000, 640);
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            out.fail("the window was never shown");
             return false;
+        }
         window.videoWidget->player->set_property("ao", "null");
         if (!deinterlace)
             window._config_store->update_value("deinterlaceEnabled", false);
@@ -215,10 +223,11 @@ int main(int argc, char *argv[])
             const double ms = clock.wait();
             if (ms < 0) {
                 std::fprintf(stderr, "window switch %d did not start\n", i);
+                out.fail("a switch did not start");
                 return false;
             }
             if (i >= WARMUP)
-                out.push_back(ms);
+                out.add(ms);
             QTest::qWait(300); // let the picture run a moment, as a viewer would
         }
         if (deinterlace) {
@@ -233,22 +242,23 @@ int main(int argc, char *argv[])
         window.videoWidget->cleanup();
         return true;
     };
-    std::vector<double> window_ms;
-    std::vector<double> window_no_deint_ms;
-    if (!window_switches(true, window_ms) || !window_switches(false, window_no_deint_ms))
-        return 1;
+    bench::Rounds window_ms;
+    bench::Rounds window_no_deint_ms;
+    // The floors copy the window player's options: without them they are no floor of it.
+    const bool copied = window_switches(true, window_ms);
+    window_switches(false, window_no_deint_ms);
 
     // The player widget alone in a plain window of the same size: what the
     // render surface and the start protocol cost without the main window.
-    std::vector<double> widget_ms;
-    {
+    bench::Rounds widget_ms;
+    [&] {
         QWidget plain;
         auto *video = new MPVWidget(&plain);
         video->setGeometry(0, 0, 760, 600);
         plain.resize(1000, 640);
         plain.show();
         if (!QTest::qWaitForWindowExposed(&plain))
-            return 1;
+            return widget_ms.fail("the window was never shown");
         video->player->set_property("ao", "null");
         for (int i = 0; i < WARMUP + SWITCHES; ++i) {
             QElapsedTimer t;
@@ -256,76 +266,82 @@ int main(int argc, char *argv[])
             t.start();
             video->play(urls[i % 2]);
             const double ms = clock.wait();
-            if (ms < 0)
-                return 1;
+            if (ms < 0) {
+                video->cleanup();
+                return widget_ms.fail("a switch did not start");
+            }
             if (i >= WARMUP)
-                widget_ms.push_back(ms);
+                widget_ms.add(ms);
             QTest::qWait(300);
         }
         video->cleanup();
-    }
+    }();
 
     // The render floor: the same player options, drawing as ours does, with
     // nothing else on screen.
-    std::vector<double> render_floor_ms;
-    {
-        platform::OptionSet options = window_options;
-        options.set("vo", "libmpv");
-        options.set("ao", "null");
-        auto player = MpvPlayer::create(options);
-        std::atomic<int> phase { 0 };
-        QElapsedTimer t;
-        double started_ms = -1;
-        // Waited for in an event loop, so frames are drawn and reported while
-        // it waits (QTest::qWaitFor would sleep between its turns).
-        QEventLoop loop;
-        QTimer give_up;
-        give_up.setSingleShot(true);
-        QObject::connect(&give_up, &QTimer::timeout, &loop, &QEventLoop::quit);
-        player->register_event_callback(MPV_EVENT_PLAYBACK_RESTART, [&](const MpvEvent &) {
-            if (phase.load() == 1)
-                phase = 2;
-        });
-        player->observe_property("time-pos", [&](const QString &, const QVariant &v) {
-            if (phase.load() == 2 && v.isValid() && !v.isNull() && v.toDouble() > 0) {
-                phase = 3;
-                // Handed to the interface thread, as the widget hands its confirmation.
-                QMetaObject::invokeMethod(
-                    &loop,
-                    [&] {
-                        started_ms = double(t.nsecsElapsed()) / 1e6;
-                        loop.quit();
-                    },
-                    Qt::QueuedConnection);
+    bench::Rounds render_floor_ms;
+    if (!copied)
+        render_floor_ms.fail("the window's options were not read");
+    else
+        [&] {
+            platform::OptionSet options = window_options;
+            options.set("vo", "libmpv");
+            options.set("ao", "null");
+            auto player = MpvPlayer::create(options);
+            std::atomic<int> phase { 0 };
+            QElapsedTimer t;
+            double started_ms = -1;
+            // Waited for in an event loop, so frames are drawn and reported while
+            // it waits (QTest::qWaitFor would sleep between its turns).
+            QEventLoop loop;
+            QTimer give_up;
+            give_up.setSingleShot(true);
+            QObject::connect(&give_up, &QTimer::timeout, &loop, &QEventLoop::quit);
+            player->register_event_callback(MPV_EVENT_PLAYBACK_RESTART, [&](const MpvEvent &) {
+                if (phase.load() == 1)
+                    phase = 2;
+            });
+            player->observe_property("time-pos", [&](const QString &, const QVariant &v) {
+                if (phase.load() == 2 && v.isValid() && !v.isNull() && v.toDouble() > 0) {
+                    phase = 3;
+                    // Handed to the interface thread, as the widget hands its confirmation.
+                    QMetaObject::invokeMethod(
+                        &loop,
+                        [&] {
+                            started_ms = double(t.nsecsElapsed()) / 1e6;
+                            loop.quit();
+                        },
+                        Qt::QueuedConnection);
+                }
+            });
+            FloorSurface surface(player.get());
+            surface.resize(video_size.isValid() ? video_size : QSize(760, 600));
+            surface.show();
+            if (!QTest::qWaitForWindowExposed(&surface))
+                return render_floor_ms.fail("the window was never shown");
+            for (int i = 0; i < WARMUP + SWITCHES; ++i) {
+                started_ms = -1;
+                phase = 1;
+                t.start();
+                player->command({ "loadfile", urls[i % 2], "replace" });
+                give_up.start(WAIT_MS);
+                loop.exec();
+                give_up.stop();
+                if (started_ms < 0) {
+                    std::fprintf(stderr, "render floor switch %d did not start\n", i);
+                    render_floor_ms.fail("a switch did not start");
+                    break;
+                }
+                if (i >= WARMUP)
+                    render_floor_ms.add(started_ms);
+                QTest::qWait(300);
             }
-        });
-        FloorSurface surface(player.get());
-        surface.resize(video_size.isValid() ? video_size : QSize(760, 600));
-        surface.show();
-        if (!QTest::qWaitForWindowExposed(&surface))
-            return 1;
-        for (int i = 0; i < WARMUP + SWITCHES; ++i) {
-            started_ms = -1;
-            phase = 1;
-            t.start();
-            player->command({ "loadfile", urls[i % 2], "replace" });
-            give_up.start(WAIT_MS);
-            loop.exec();
-            give_up.stop();
-            if (started_ms < 0) {
-                std::fprintf(stderr, "render floor switch %d did not start\n", i);
-                return 1;
-            }
-            if (i >= WARMUP)
-                render_floor_ms.push_back(started_ms);
-            QTest::qWait(300);
-        }
-        player->command({ "stop" });
-        surface.hide();
-    }
+            player->command({ "stop" });
+            surface.hide();
+        }();
 
     // The floor that draws nothing.
-    std::vector<double> raw_ms;
+    bench::Rounds raw_ms;
     {
         platform::OptionSet options;
         options.set("vo", "null");
@@ -346,28 +362,32 @@ int main(int argc, char *argv[])
             const double ms = raw_switch(*player, phase, urls[i % 2]);
             if (ms < 0) {
                 std::fprintf(stderr, "direct switch %d did not start\n", i);
-                return 1;
+                raw_ms.fail("a switch did not start");
+                break;
             }
             if (i >= WARMUP)
-                raw_ms.push_back(ms);
+                raw_ms.add(ms);
             usleep(300 * 1000);
         }
         player->terminate();
     }
 
-    const double a = median(window_ms);
-    const double b = median(raw_ms);
-    std::printf("FIGURE channel_switch_click_to_started_median %.1f ms\n", a);
-    std::printf("FIGURE channel_switch_direct_loadfile_median %.1f ms\n", b);
-    std::printf("FIGURE channel_switch_ratio %.2f x\n", a / b);
-    const double r = median(render_floor_ms);
-    std::printf("FIGURE channel_switch_render_floor_median %.1f ms\n", r);
-    std::printf("FIGURE channel_switch_ratio_render_floor %.2f x\n", a / r);
-    std::printf("FIGURE channel_switch_player_widget_alone_median %.1f ms\n", median(widget_ms));
-    std::printf("FIGURE channel_switch_window_over_widget_ratio %.2f x\n", a / median(widget_ms));
+    using bench::figure;
+    const bench::Value a = window_ms.median();
+    const bench::Value b = raw_ms.median();
+    figure("channel_switch_click_to_started_median", a, "ms", 1);
+    figure("channel_switch_direct_loadfile_median", b, "ms", 1);
+    figure("channel_switch_ratio", a / b, "x", 2);
+    const bench::Value r = render_floor_ms.median();
+    figure("channel_switch_render_floor_median", r, "ms", 1);
+    figure("channel_switch_ratio_render_floor", a / r, "x", 2);
+    figure("channel_switch_player_widget_alone_median", widget_ms.median(), "ms", 1);
+    figure("channel_switch_window_over_widget_ratio", a / widget_ms.median(), "x", 2);
     // Diagnostic only: the headline figures above keep the default settings.
-    const double c = median(window_no_deint_ms);
-    std::printf("FIGURE channel_switch_no_deinterlace_click_to_started_median %.1f ms\n", c);
-    std::printf("FIGURE channel_switch_no_deinterlace_ratio %.2f x\n", c / b);
-    return 0;
+    const bench::Value c = window_no_deint_ms.median();
+    figure("channel_switch_no_deinterlace_click_to_started_median", c, "ms", 1);
+    figure("channel_switch_no_deinterlace_ratio", c / b, "x", 2);
+    const bool all_ran = window_ms.ok() && window_no_deint_ms.ok() && widget_ms.ok()
+        && render_floor_ms.ok() && raw_ms.ok();
+    return all_ran ? 0 : 1;
 }

@@ -343,27 +343,44 @@ QString make_clip(const QString &dir, bool interlaced)
     return ffmpeg(args) ? path : QString();
 }
 
-double ratio(double a, double b)
+// A run's processor share; a failure when the run did not measure it.
+bench::Value cpu_of(const Run &run, const char *who)
 {
-    return a > 0 && b > 0 ? a / b : -1;
+    return run.cpu_pct >= 0 ? bench::Value(run.cpu_pct)
+                            : bench::Value::failed(std::string(who) + " did not run its phase");
+}
+
+// A stall a talking run reported; a failure when it reported none.
+bench::Value stall_of(const Run &run, const char *who)
+{
+    return run.stall_ms >= 0 ? bench::Value(double(run.stall_ms))
+                             : bench::Value::failed(std::string(who) + " reported no stall");
 }
 
 // Per-kind results of every round.
 struct Series
 {
-    std::vector<double> ours, mpv, floor, ours_ratio, floor_ratio, gui;
-    qint64 worst_stall = -1, floor_worst_stall = -1;
+    bench::Rounds ours, mpv, floor, ours_ratio, floor_ratio, gui, worst_stall, floor_worst_stall;
 
     void add(const Run &o, const Run &m, const Run &f)
     {
-        ours.push_back(o.cpu_pct);
-        mpv.push_back(m.cpu_pct);
-        floor.push_back(f.cpu_pct);
-        ours_ratio.push_back(ratio(o.cpu_pct, m.cpu_pct));
-        floor_ratio.push_back(ratio(f.cpu_pct, m.cpu_pct));
-        gui.push_back(o.gui_pct);
-        worst_stall = std::max(worst_stall, o.stall_ms);
-        floor_worst_stall = std::max(floor_worst_stall, f.stall_ms);
+        const bench::Value ours_cpu = cpu_of(o, "our window"), mpv_cpu = cpu_of(m, "mpv"),
+                           floor_cpu = cpu_of(f, "the floor");
+        ours.add(ours_cpu);
+        mpv.add(mpv_cpu);
+        floor.add(floor_cpu);
+        ours_ratio.add(ours_cpu / mpv_cpu);
+        floor_ratio.add(floor_cpu / mpv_cpu);
+        gui.add(o.gui_pct >= 0 ? bench::Value(o.gui_pct) : ours_cpu);
+        worst_stall.add(stall_of(o, "our window"));
+        floor_worst_stall.add(stall_of(f, "the floor"));
+    }
+    // A round whose window did not play: nothing of it is measured.
+    void fail(const char *why)
+    {
+        for (bench::Rounds *r : { &ours, &mpv, &floor, &ours_ratio, &floor_ratio, &gui,
+                 &worst_stall, &floor_worst_stall })
+            r->fail(why);
     }
 };
 
@@ -395,6 +412,18 @@ int main(int argc, char *argv[])
     const QString idle_clip = platform::get_resource_path(QStringLiteral("base.mp4"));
     if (progressive.isEmpty() || interlaced.isEmpty()) {
         std::fprintf(stderr, "ffmpeg could not make the clips\n");
+        bench::figure_errors(
+            { "cpu_idle_pct", "cpu_mpv_idle_clip_pct", "cpu_floor_idle_clip_pct", "cpu_playing_pct",
+                "cpu_mpv_playing_pct", "cpu_floor_playing_pct", "cpu_playing_interlaced_pct",
+                "cpu_mpv_playing_interlaced_pct", "cpu_floor_playing_interlaced_pct",
+                "cpu_idle_ratio_mpv_idle_clip", "cpu_floor_idle_ratio_mpv_idle_clip",
+                "cpu_idle_ratio_to_floor", "cpu_playing_ratio_mpv", "cpu_floor_playing_ratio_mpv",
+                "cpu_playing_ratio_to_floor", "cpu_playing_interlaced_ratio_mpv",
+                "cpu_floor_playing_interlaced_ratio_mpv", "cpu_playing_interlaced_ratio_to_floor",
+                "cpu_playing_gui_thread_pct", "cpu_playing_interlaced_gui_thread_pct",
+                "cpu_minimised_playing_pct", "playback_worst_stall_ms",
+                "cpu_floor_worst_stall_ms" },
+            "ffmpeg could not make the clips");
         return 1;
     }
     const QString self = QCoreApplication::applicationFilePath();
@@ -407,15 +436,18 @@ int main(int argc, char *argv[])
 
     load_line("at start");
     std::map<std::string, Series> series;
-    std::vector<double> minimised;
+    bench::Rounds minimised;
     for (int round = 0; round < rounds; ++round) {
         const std::pair<const char *, QString> kinds[] = { { "idle", idle_clip },
             { "progressive", progressive }, { "interlaced", interlaced } };
         for (const auto &[kind, clip] : kinds) {
             const bool idle = std::string(kind) == "idle";
             const Run o = ours(idle ? "idle" : "play", idle ? QString() : clip);
-            if (o.cpu_pct < 0 || o.video.w <= 0)
-                return 1;
+            if (o.cpu_pct < 0 || o.video.w <= 0) {
+                // The others take their sizes from ours: no round of this kind.
+                series[kind].fail("our window did not play");
+                continue;
+            }
             const Run m = measure_mpv(clip, o, ms);
             const Run f = measure_floor(clip, o, ms);
             std::printf("round %d %-11s ours %5.1f %% (interface thread %5.1f %%, worst stall %lld "
@@ -429,43 +461,50 @@ int main(int argc, char *argv[])
             std::fflush(stdout);
             series[kind].add(o, m, f);
         }
-        minimised.push_back(ours("minimised", progressive).cpu_pct);
-        std::printf("round %d minimised ours %5.1f %%\n", round, minimised.back());
+        const Run m = ours("minimised", progressive);
+        minimised.add(cpu_of(m, "our minimised window"));
+        std::printf("round %d minimised ours %5.1f %%\n", round, m.cpu_pct);
         load_line("after the round");
     }
 
-    using bench::median;
     const Series &idle = series["idle"], &prog = series["progressive"],
                  &inter = series["interlaced"];
-    bench::figure("cpu_idle_pct", median(idle.ours), "%");
-    bench::figure("cpu_mpv_idle_clip_pct", median(idle.mpv), "%");
-    bench::figure("cpu_floor_idle_clip_pct", median(idle.floor), "%");
-    bench::figure("cpu_playing_pct", median(prog.ours), "%");
-    bench::figure("cpu_mpv_playing_pct", median(prog.mpv), "%");
-    bench::figure("cpu_floor_playing_pct", median(prog.floor), "%");
-    bench::figure("cpu_playing_interlaced_pct", median(inter.ours), "%");
-    bench::figure("cpu_mpv_playing_interlaced_pct", median(inter.mpv), "%");
-    bench::figure("cpu_floor_playing_interlaced_pct", median(inter.floor), "%");
+    bench::figure("cpu_idle_pct", idle.ours.median(), "%");
+    bench::figure("cpu_mpv_idle_clip_pct", idle.mpv.median(), "%");
+    bench::figure("cpu_floor_idle_clip_pct", idle.floor.median(), "%");
+    bench::figure("cpu_playing_pct", prog.ours.median(), "%");
+    bench::figure("cpu_mpv_playing_pct", prog.mpv.median(), "%");
+    bench::figure("cpu_floor_playing_pct", prog.floor.median(), "%");
+    bench::figure("cpu_playing_interlaced_pct", inter.ours.median(), "%");
+    bench::figure("cpu_mpv_playing_interlaced_pct", inter.mpv.median(), "%");
+    bench::figure("cpu_floor_playing_interlaced_pct", inter.floor.median(), "%");
 
-    const double idle_ratio = median(idle.ours_ratio), idle_floor = median(idle.floor_ratio);
-    const double play_ratio = median(prog.ours_ratio), play_floor = median(prog.floor_ratio);
-    const double int_ratio = median(inter.ours_ratio), int_floor = median(inter.floor_ratio);
+    const bench::Value idle_ratio = idle.ours_ratio.median(),
+                       idle_floor = idle.floor_ratio.median();
+    const bench::Value play_ratio = prog.ours_ratio.median(),
+                       play_floor = prog.floor_ratio.median();
+    const bench::Value int_ratio = inter.ours_ratio.median(),
+                       int_floor = inter.floor_ratio.median();
     bench::figure("cpu_idle_ratio_mpv_idle_clip", idle_ratio, "x");
     bench::figure("cpu_floor_idle_ratio_mpv_idle_clip", idle_floor, "x");
-    bench::figure("cpu_idle_ratio_to_floor", ratio(idle_ratio, idle_floor), "x");
+    bench::figure("cpu_idle_ratio_to_floor", idle_ratio / idle_floor, "x");
     bench::figure("cpu_playing_ratio_mpv", play_ratio, "x");
     bench::figure("cpu_floor_playing_ratio_mpv", play_floor, "x");
-    bench::figure("cpu_playing_ratio_to_floor", ratio(play_ratio, play_floor), "x");
+    bench::figure("cpu_playing_ratio_to_floor", play_ratio / play_floor, "x");
     bench::figure("cpu_playing_interlaced_ratio_mpv", int_ratio, "x");
     bench::figure("cpu_floor_playing_interlaced_ratio_mpv", int_floor, "x");
-    bench::figure("cpu_playing_interlaced_ratio_to_floor", ratio(int_ratio, int_floor), "x");
-    bench::figure("cpu_playing_gui_thread_pct", median(prog.gui), "%");
-    bench::figure("cpu_playing_interlaced_gui_thread_pct", median(inter.gui), "%");
-    bench::figure("cpu_minimised_playing_pct", median(minimised), "%");
-    bench::figure(
-        "playback_worst_stall_ms", double(std::max(prog.worst_stall, inter.worst_stall)), "ms");
+    bench::figure("cpu_playing_interlaced_ratio_to_floor", int_ratio / int_floor, "x");
+    bench::figure("cpu_playing_gui_thread_pct", prog.gui.median(), "%");
+    bench::figure("cpu_playing_interlaced_gui_thread_pct", inter.gui.median(), "%");
+    bench::figure("cpu_minimised_playing_pct", minimised.median(), "%");
+    // The worst of both playing kinds; one failed fails it.
+    const auto worst_of = [](const bench::Rounds &a, const bench::Rounds &b) {
+        const bench::Value x = a.max(), y = b.max();
+        return !x.ok() ? x : !y.ok() ? y : bench::Value(std::max(*x, *y));
+    };
+    bench::figure("playback_worst_stall_ms", worst_of(prog.worst_stall, inter.worst_stall), "ms");
     bench::figure("cpu_floor_worst_stall_ms",
-        double(std::max(prog.floor_worst_stall, inter.floor_worst_stall)), "ms");
+        worst_of(prog.floor_worst_stall, inter.floor_worst_stall), "ms");
     load_line("at the end");
     return 0;
 }

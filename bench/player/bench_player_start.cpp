@@ -35,8 +35,6 @@
 
 namespace {
 
-using bench::median;
-
 constexpr int ROUNDS = 20;
 constexpr int WARMUP = 2;
 
@@ -127,6 +125,17 @@ double cold_process_ms(const QString &url)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// A run that ends before its figures: each says why.
+int end_early(const char *why)
+{
+    bench::figure_errors(
+        { "player_start_latency_median", "mpv_command_start_latency_median",
+            "player_start_latency_ratio", "mpv_command_hwdec_auto_start_latency_median",
+            "player_start_latency_ratio_same_hwdec", "mpv_command_cold_first_frame_median" },
+        why);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -138,7 +147,7 @@ int main(int argc, char *argv[])
     const QString clip = testclips::ts_clip(4);
     if (clip.isEmpty()) {
         std::fprintf(stderr, "ffmpeg could not make the clip\n");
-        return 1;
+        return end_early("ffmpeg could not make the clip");
     }
     LoopbackServer server;
     server.serve_file("/clip.ts", clip, "video/MP2T");
@@ -161,7 +170,7 @@ int main(int argc, char *argv[])
     if (!mpv.start(dir.filePath("mpv.sock"))
         || !mpv_hwdec.start(dir.filePath("mpv-hwdec.sock"), { QStringLiteral("--hwdec=auto") })) {
         std::fprintf(stderr, "the mpv command did not start (is the mpv package installed?)\n");
-        return 1;
+        return end_early("the mpv command did not start");
     }
 
     std::vector<double> ours, theirs, theirs_hwdec;
@@ -176,7 +185,7 @@ int main(int argc, char *argv[])
         const double other_hwdec = mpv_hwdec.load(url);
         if (!ok || other < 0 || other_hwdec < 0) {
             std::fprintf(stderr, "a start failed in round %d\n", i);
-            return 1;
+            return end_early("a start failed");
         }
         if (i >= WARMUP) {
             ours.push_back(ms);
@@ -188,17 +197,23 @@ int main(int argc, char *argv[])
     mpv_hwdec.stop();
     video->cleanup();
 
-    std::vector<double> cold;
-    for (int i = 0; i < 5; ++i)
-        cold.push_back(cold_process_ms(url));
+    bench::Rounds cold;
+    for (int i = 0; i < 5; ++i) {
+        const double ms = cold_process_ms(url);
+        if (ms >= 0)
+            cold.add(ms);
+        else
+            cold.fail("a cold mpv process failed");
+    }
 
-    const double a = median(ours), b = median(theirs);
-    std::printf("FIGURE player_start_latency_median %.1f ms\n", a);
-    std::printf("FIGURE mpv_command_start_latency_median %.1f ms\n", b);
-    std::printf("FIGURE player_start_latency_ratio %.2f x\n", a / b);
-    const double c = median(theirs_hwdec);
-    std::printf("FIGURE mpv_command_hwdec_auto_start_latency_median %.1f ms\n", c);
-    std::printf("FIGURE player_start_latency_ratio_same_hwdec %.2f x\n", a / c);
-    std::printf("FIGURE mpv_command_cold_first_frame_median %.1f ms\n", median(cold));
+    using bench::figure;
+    const double a = bench::median(ours), b = bench::median(theirs);
+    figure("player_start_latency_median", a, "ms", 1);
+    figure("mpv_command_start_latency_median", b, "ms", 1);
+    figure("player_start_latency_ratio", a / b, "x", 2);
+    const double c = bench::median(theirs_hwdec);
+    figure("mpv_command_hwdec_auto_start_latency_median", c, "ms", 1);
+    figure("player_start_latency_ratio_same_hwdec", a / c, "x", 2);
+    figure("mpv_command_cold_first_frame_median", cold.median(), "ms", 1);
     return 0;
 }

@@ -58,6 +58,15 @@ QVariantMap many_tracks()
         { "video-bitrate", 4500000 }, { "path", "http://example.test/live/1.ts" } };
 }
 
+// A run that ends before its figures: each says why.
+int end_early(const char *why)
+{
+    bench::figure_errors({ "stream_info_refresh_p99", "video_menu_open_median",
+                             "player_menus_worst_stall", "player_menus_stalls_over_100ms" },
+        why);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -79,7 +88,7 @@ int main(int argc, char *argv[])
         });
         dialog.show();
         if (!QTest::qWaitForWindowExposed(&dialog))
-            return 1;
+            return end_early("the Stream Information window was never shown");
         for (int i = 0; i < REFRESHES; ++i) {
             QElapsedTimer t;
             t.start();
@@ -91,7 +100,7 @@ int main(int argc, char *argv[])
     const QString clip = testclips::mkv_tracks_clip(30);
     if (clip.isEmpty()) {
         std::fprintf(stderr, "ffmpeg could not make the clip\n");
-        return 1;
+        return end_early("ffmpeg could not make the clip");
     }
     LoopbackServer server;
     server.serve_file("/a.mkv", clip, "video/x-matroska");
@@ -101,7 +110,7 @@ int main(int argc, char *argv[])
     window.resize(1000, 640);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
+        return end_early("the window was never shown");
     window.videoWidget->player->set_property("ao", "null");
     const auto play = [&](const char *path) {
         QSignalSpy started(window.videoWidget, &MPVWidget::playbackStarted);
@@ -109,7 +118,7 @@ int main(int argc, char *argv[])
         return !started.isEmpty() || started.wait(WAIT_MS);
     };
     if (!play("/a.mkv"))
-        return 1;
+        return end_early("the first stream did not play");
 
     // Right-click to shown: the menu's Show event ends the count and closes it.
     std::vector<double> open_ms;
@@ -162,15 +171,23 @@ int main(int argc, char *argv[])
             dialog->refresh();
         QTest::qWait(20);
     }
-    if (started.isEmpty())
-        started.wait(WAIT_MS);
+    const bool switched = !started.isEmpty() || started.wait(WAIT_MS);
     QTest::qWait(1200); // a timed refresh of the report
     meter.stop();
     app.removeEventFilter(&watch);
     window.videoWidget->cleanup();
 
-    std::printf("FIGURE stream_info_refresh_p99 %.2f ms\n", bench::percentile(refresh_ms, 99));
-    std::printf("FIGURE video_menu_open_median %.2f ms\n", bench::median(open_ms));
-    meter.print_figures(QStringLiteral("player_menus"));
+    bench::figure("stream_info_refresh_p99", bench::percentile(refresh_ms, 99), "ms", 2);
+    // Each right-click must have shown its menu: a missing one is no opening.
+    bench::figure("video_menu_open_median",
+        bench::Value(bench::median(open_ms))
+            .unless_failed(open_ms.size() == MENU_OPENINGS, "a right-click showed no menu"),
+        "ms", 2);
+    // The stall of a switch that never started is not a switch's.
+    if (!switched)
+        bench::figure_errors({ "player_menus_worst_stall", "player_menus_stalls_over_100ms" },
+            "the channel switch did not start");
+    else
+        meter.print_figures(QStringLiteral("player_menus"));
     return 0;
 }

@@ -5,6 +5,7 @@
 // cache folder held at any moment.
 
 #include "app_constants.h"
+#include "bench_common.h"
 #include "loopback_server.h"
 #include "sources/playlist_fetch_thread.h"
 
@@ -84,7 +85,18 @@ int main(int argc, char **argv)
 
     std::printf("download ended with: %s\n", qPrintable(failure));
     std::printf("left in the cache folder: %lld bytes\n", folder_bytes(cache_dir));
-    std::printf("FIGURE playlist_download_bomb_peak_rss_mb %.1f MB\n", double(rss) / MB);
-    std::printf("FIGURE playlist_download_bomb_disk_mb %.1f MB\n", double(peak_disk) / MB);
+    // Only a download that ran to the cap measured the bomb: one refused
+    // for another reason (or none refused) never held what it would have.
+    const bool capped = failure == playlist_too_large_text(M3U_PLAYLIST_MAX_BYTES);
+    const char *why = capped ? nullptr
+        : failure.isEmpty()  ? "the download was not stopped at the cap"
+                             : "the download failed before the cap";
+    bench::figure("playlist_download_bomb_peak_rss_mb",
+        why            ? bench::Value::failed(why)
+            : rss >= 0 ? bench::Value(double(rss) / MB)
+                       : bench::Value::failed("no peak memory"),
+        "MB", 1);
+    bench::figure("playlist_download_bomb_disk_mb",
+        why ? bench::Value::failed(why) : bench::Value(double(peak_disk) / MB), "MB", 1);
     return 0;
 }

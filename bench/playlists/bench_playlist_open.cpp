@@ -4,6 +4,7 @@
 // the time from the open request to the first rows painted and the longest
 // interface-thread stall over the whole load, fill included.
 
+#include "bench_common.h"
 #include "channels/sidebar_fill.h"
 #include "platform/stall_watchdog.h"
 #include "sources/playlist_apply.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int CHANNELS = 100000;
 constexpr int RUNS = 5;
+constexpr int LOAD_WAIT_MS = 120000;
 
 QByteArray playlist_text()
 {
@@ -38,8 +40,8 @@ QByteArray playlist_text()
 
 struct Run
 {
-    double first_rows_ms = 0;
-    qint64 worst_stall_ms = 0;
+    bench::Value first_rows_ms = 0;
+    bench::Value worst_stall_ms = 0;
 };
 
 Run open_once(const QString &config_dir, const QString &url)
@@ -79,7 +81,10 @@ Run open_once(const QString &config_dir, const QString &url)
     loader.load_playlist_from_url(url, QStringLiteral("Big"));
     qint64 longest_turn = 0;
     QString longest_phase;
-    while (!loaded || fill.running() || !loader.workers.isEmpty()) {
+    QElapsedTimer wait;
+    wait.start();
+    while (
+        (!loaded || fill.running() || !loader.workers.isEmpty()) && wait.elapsed() < LOAD_WAIT_MS) {
         const QString phase = !loaded ? QStringLiteral("before result")
             : fill.running()          ? QStringLiteral("filling")
                                       : QStringLiteral("after fill");
@@ -94,9 +99,15 @@ Run open_once(const QString &config_dir, const QString &url)
         std::fprintf(stderr, "longest turn %lld ms (%s)\n", static_cast<long long>(longest_turn),
             qPrintable(longest_phase));
     meter.stop();
-    run.worst_stall_ms = meter.worst_ms();
-    if (list.count() != CHANNELS)
-        std::fprintf(stderr, "unexpected row count %d\n", list.count());
+    run.worst_stall_ms = double(meter.worst_ms());
+    const char *why = !loaded                         ? "the playlist did not load"
+        : fill.running() || !loader.workers.isEmpty() ? "the load did not end"
+        : list.count() != CHANNELS                    ? "the list holds another number of rows"
+                                                      : nullptr;
+    if (why) {
+        std::fprintf(stderr, "%s (%d rows)\n", why, list.count());
+        run = { bench::Value::failed(why), bench::Value::failed(why) };
+    }
     return run;
 }
 
@@ -110,21 +121,22 @@ int main(int argc, char **argv)
     sources::PlaylistCache cache(home.path());
     QDir().mkpath(cache._playlist_cache_dir());
     QFile f(*cache._playlist_cache_path(url));
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly)) {
+        bench::figure_errors(
+            { "playlist_open_cached_100k_first_rows", "playlist_open_cached_100k_worst_stall" },
+            "the cached copy could not be written");
         return 1;
+    }
     f.write(playlist_text());
     f.close();
 
-    std::vector<double> first;
-    qint64 worst = 0;
+    bench::Rounds first, worst;
     for (int i = 0; i < RUNS; ++i) {
         const Run r = open_once(home.path(), url);
-        first.push_back(r.first_rows_ms);
-        worst = std::max(worst, r.worst_stall_ms);
+        first.add(r.first_rows_ms);
+        worst.add(r.worst_stall_ms);
     }
-    std::sort(first.begin(), first.end());
-    std::printf("FIGURE playlist_open_cached_100k_first_rows %.0f ms\n", first[first.size() / 2]);
-    std::printf(
-        "FIGURE playlist_open_cached_100k_worst_stall %lld ms\n", static_cast<long long>(worst));
+    bench::figure("playlist_open_cached_100k_first_rows", first.median(), "ms", 0);
+    bench::figure("playlist_open_cached_100k_worst_stall", worst.max(), "ms", 0);
     return 0;
 }

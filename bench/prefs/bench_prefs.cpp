@@ -123,10 +123,15 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         platform::StallMeter meter;
         dialog.proxy_test_btn->click();
-        wait_until([&] { return dialog.proxy_test_btn->isEnabled(); }, 10000);
+        const bool ended = wait_until([&] { return dialog.proxy_test_btn->isEnabled(); }, 10000);
         meter.stop();
         std::fprintf(stderr, "proxy test: %s\n", qPrintable(dialog.proxy_test_result->text()));
-        bench::figure("proxy_test_worst_stall_ms", double(meter.worst_ms()), "ms");
+        // A test that never reached the proxy waited on no stalled answer.
+        const char *why = !ended     ? "the test did not end"
+            : proxy.hits("/ip") == 0 ? "the test never reached the proxy"
+                                     : nullptr;
+        bench::figure("proxy_test_worst_stall_ms",
+            why ? bench::Value::failed(why) : bench::Value(double(meter.worst_ms())), "ms");
     }
 
     // --- Cleanup over large caches
@@ -140,29 +145,37 @@ int main(int argc, char *argv[])
 
     // Until every size is shown; the folders are measured on a worker, so the
     // interface is held only while the dialog is built.
-    std::vector<double> open_ms;
+    bench::Rounds open_ms;
     std::vector<double> built_ms;
     for (int round = 0; round < OPEN_ROUNDS; ++round) {
         QElapsedTimer t;
         t.start();
         prefs::CleanupDialog dialog(rows_for(logos, guides, media));
         built_ms.push_back(double(t.nsecsElapsed()) / 1e6);
-        wait_until([&] { return !dialog.busy(); }, 60000);
-        open_ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        const bool shown = wait_until([&] { return !dialog.busy(); }, 60000);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        if (shown)
+            open_ms.add(ms);
+        else
+            open_ms.fail("the sizes were not all shown");
     }
     std::fprintf(stderr, "cleanup dialog built in %.1f ms\n", bench::median(built_ms));
-    bench::figure("cleanup_dialog_open_ms", bench::median(open_ms), "ms");
+    bench::figure("cleanup_dialog_open_ms", open_ms.median(), "ms");
 
     prefs::CleanupDialog dialog(rows_for(logos, guides, media));
     dialog.show();
-    wait_until([&] { return !dialog.busy(); }, 60000);
+    const bool measured = wait_until([&] { return !dialog.busy(); }, 60000);
     platform::StallMeter meter;
     QTimer::singleShot(0, &dialog, [&] { dialog.clean_all_button->click(); });
-    wait_until(
+    const bool cleaned = wait_until(
         [&] { return !dialog.busy() && dialog.size_labels[6]->text() == QStringLiteral("0 B"); },
         60000);
     meter.stop();
-    bench::figure("cleanup_all_worst_stall_ms", double(meter.worst_ms()), "ms");
+    const char *why = !measured ? "the sizes were not all shown"
+        : !cleaned              ? "the clean-up did not end"
+                                : nullptr;
+    bench::figure("cleanup_all_worst_stall_ms",
+        why ? bench::Value::failed(why) : bench::Value(double(meter.worst_ms())), "ms");
     Prompts::install(nullptr);
     return 0;
 }

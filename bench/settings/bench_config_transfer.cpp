@@ -66,22 +66,29 @@ int main(int argc, char *argv[])
 
     const QString file = home.filePath("big.json");
     const Json doc = big_document();
+    const char *names[] = { "settings_save_10mb_ms", "settings_import_10mb_ms",
+        "settings_export_10mb_ms", "settings_import_10mb_parse_ms",
+        "settings_import_10mb_replace_and_save_ms", "settings_import_10mb_apply_ms" };
     QFile out(file);
-    out.open(QIODevice::WriteOnly);
-    out.write(settings::dump_json(doc));
+    if (!out.open(QIODevice::WriteOnly) || out.write(settings::dump_json(doc)) < 0) {
+        for (const char *name : names)
+            bench::figure_error(name, "the document could not be written");
+        return 1;
+    }
     out.close();
     std::printf("document: %.1f MB\n", double(QFileInfo(file).size()) / 1e6);
 
     MainWindow w;
     w.show();
     std::vector<double> save_ms, import_ms, export_ms, parse_ms, replace_ms, apply_ms;
+    bool saved = true;
     prompts.open_answer = file;
     prompts.save_answer = home.filePath("export.json");
     for (int i = 0; i < ROUNDS; ++i) {
         w._lists->show_favorites();
         import_ms.push_back(ms_of([&] { w._transfer->import_config(); }));
         export_ms.push_back(ms_of([&] { w._transfer->export_config(); }));
-        save_ms.push_back(ms_of([&] { w._config_store->save(true); }));
+        save_ms.push_back(ms_of([&] { saved = w._config_store->save(true) && saved; }));
         // The import's three steps one by one.
         Json doc;
         parse_ms.push_back(ms_of([&] { doc = settings::read_import_file(file); }));
@@ -89,11 +96,15 @@ int main(int argc, char *argv[])
             ms_of([&] { settings::import_document(*w._config_store, std::move(doc)); }));
         apply_ms.push_back(ms_of([&] { w._apply_loaded_config(); }));
     }
+    // Each import and export tells of its success in a box.
     if (prompts.seen.filter("information|").size() != 2 * ROUNDS) {
         std::fprintf(stderr, "unexpected boxes: %s\n", qPrintable(prompts.seen.join('\n')));
+        for (const char *name : names)
+            bench::figure_error(name, "an import or export failed");
         return 1;
     }
-    bench::figure("settings_save_10mb_ms", bench::median(save_ms), "ms");
+    bench::figure("settings_save_10mb_ms",
+        bench::Value(bench::median(save_ms)).unless_failed(saved, "a save failed"), "ms");
     bench::figure("settings_import_10mb_ms", bench::median(import_ms), "ms");
     bench::figure("settings_export_10mb_ms", bench::median(export_ms), "ms");
     bench::figure("settings_import_10mb_parse_ms", bench::median(parse_ms), "ms");

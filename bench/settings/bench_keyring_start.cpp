@@ -47,12 +47,15 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsEmpty("TARKEL_KEYRING_UNAVAILABLE")) {
         std::fprintf(stderr, "no silent keyring here: %s\n",
             qPrintable(qEnvironmentVariable("TARKEL_KEYRING_UNAVAILABLE")));
+        bench::figure_errors({ "keyring_silent_start_to_responsive_ms", "keyring_silent_close_ms" },
+            "no silent keyring here");
         return 1;
     }
     bench::SilentPrompts prompts;
     Prompts::install(&prompts);
 
-    std::vector<double> responsive, closing;
+    bench::Rounds responsive;
+    std::vector<double> closing;
     for (int round = 0; round < ROUNDS; ++round) {
         TempHome home;
         home.write_settings("{\"startupAction\": \"none\", \"xtreamAccounts\": [{\"name\": "
@@ -71,7 +74,12 @@ int main(int argc, char *argv[])
             while (
                 window.searchEdit->text() != QLatin1String("n") && wait.elapsed() < ANSWER_WAIT_MS)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            responsive.push_back(double(clock.nsecsElapsed()) / 1e6);
+            const double ms = double(clock.nsecsElapsed()) / 1e6;
+            // Unanswered in time: the wait's bound, not the window's time.
+            if (window.searchEdit->text() == QLatin1String("n"))
+                responsive.add(ms);
+            else
+                responsive.fail("the key typed was never shown");
             QTest::qWait(500);
             QElapsedTimer close_clock;
             close_clock.start();
@@ -81,8 +89,7 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     }
     Prompts::install(nullptr);
-    std::printf(
-        "FIGURE keyring_silent_start_to_responsive_ms %.0f ms\n", bench::median(responsive));
-    std::printf("FIGURE keyring_silent_close_ms %.0f ms\n", bench::median(closing));
+    bench::figure("keyring_silent_start_to_responsive_ms", responsive.median(), "ms", 0);
+    bench::figure("keyring_silent_close_ms", bench::median(closing), "ms", 0);
     return 0;
 }

@@ -14,9 +14,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 using settings::ConfigStore;
@@ -60,26 +63,34 @@ Json document_with_favorites(long n, bool bare, bool own_users)
 // an older version; the save moves them to the credential store.
 void run(long n, bool bare, bool clear, bool own_users)
 {
+    // The peak of this run alone: what an earlier, larger one held is given back first.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
     QTemporaryDir dir;
     auto creds = std::make_shared<settings::MemoryCredentialStore>();
     ConfigStore::Options o;
     o.config_dir = dir.path();
     o.credentials = creds;
+    bool prepared = false;
     if (clear) {
         QFile f(QDir(dir.path()).filePath(QLatin1String(settings::CONFIG_FILE_NAME)));
-        f.open(QIODevice::WriteOnly);
-        f.write(settings::dump_json(document_with_favorites(n, bare, own_users)));
+        prepared = f.open(QIODevice::WriteOnly)
+            && f.write(settings::dump_json(document_with_favorites(n, bare, own_users))) >= 0;
     } else {
         // The first save files the passwords and masks the addresses.
         ConfigStore first(o);
         first.load();
         first.replace_config(document_with_favorites(n, bare, own_users));
-        first.save(true);
+        prepared = first.save(true);
     }
     ConfigStore store(o);
     auto t0 = std::chrono::steady_clock::now();
     store.load();
     const double load_ms = ms_since(t0);
+    // A load that did not take in the list did not load what it is timed for.
+    const auto favourites = store.config().find("favorites");
+    const bool loaded = favourites != store.config().end() && favourites->is_array()
+        && long(favourites->size()) == n;
     store.update_value("volume", 40.0);
     t0 = std::chrono::steady_clock::now();
     const bool written = store.save();
@@ -90,10 +101,19 @@ void run(long n, bool bare, bool clear, bool own_users)
     const std::string name = tag + (bare ? "_bare" : "") + (clear ? "_clear" : "") + (own_users ? "_users" : "")
         + "_favourites_ms";
     std::printf("%ld favourites, %.1f MB, written %d\n", n, mb, written ? 1 : 0);
-    bench::figure(("settings_load_" + name).c_str(), load_ms, "ms");
-    bench::figure(("settings_save_" + name).c_str(), save_ms, "ms");
-    bench::figure(("settings_peak_rss_" + tag + (bare ? "_bare" : "") + (clear ? "_clear" : "") + (own_users ? "_users" : "") + "_MB").c_str(),
-        double(bench::status_kib("VmHWM")) / 1024.0, "MB");
+    const char *why = !prepared ? "the settings file could not be written"
+        : !loaded               ? "the load did not take in the list"
+                                : nullptr;
+    const bench::Value load = why ? bench::Value::failed(why) : bench::Value(load_ms);
+    const bench::Value save = !load.ok() ? load
+        : written                        ? bench::Value(save_ms)
+                                         : bench::Value::failed("the save failed");
+    bench::figure(("settings_load_" + name).c_str(), load, "ms");
+    bench::figure(("settings_save_" + name).c_str(), save, "ms");
+    bench::figure(("settings_peak_rss_" + tag + (bare ? "_bare" : "") + (clear ? "_clear" : "")
+                      + (own_users ? "_users" : "") + "_MB")
+                      .c_str(),
+        save.ok() ? bench::Value(double(bench::status_kib("VmHWM")) / 1024.0) : save, "MB");
 }
 
 } // namespace

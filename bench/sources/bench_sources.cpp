@@ -54,14 +54,14 @@ QString write_big_playlist(const QString &path)
     return path;
 }
 
-double cp_ms(const QString &src, const QString &dst)
+bench::Value cp_ms(const QString &src, const QString &dst)
 {
     QElapsedTimer t;
     t.start();
-    QProcess::execute(QStringLiteral("cp"), { src, dst });
+    const int status = QProcess::execute(QStringLiteral("cp"), { src, dst });
     const double ms = double(t.nsecsElapsed()) / 1e6;
     QFile::remove(dst);
-    return ms;
+    return status == 0 ? bench::Value(ms) : bench::Value::failed("cp failed");
 }
 
 } // namespace
@@ -74,6 +74,14 @@ int main(int argc, char **argv)
     bench::SilentPrompts &prompts = quiet.prompts;
 
     const QString src = write_big_playlist(home.filePath("big.m3u"));
+    if (src.isEmpty()) {
+        bench::figure_errors(
+            { "source_add_file_150mb_copy", "source_add_file_150mb_cp",
+                "source_add_file_150mb_copy_ratio", "source_add_file_150mb_copy_worst_stall",
+                "source_add_file_150mb_worst_stall", "xtream_info_slow_server_worst_stall" },
+            "the playlist file could not be written");
+        return 0;
+    }
     MainWindow w;
     w.resize(1280, 720);
     w.show();
@@ -83,28 +91,32 @@ int main(int argc, char **argv)
     while (settle.elapsed() < 1500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 
-    std::vector<double> cp, copy;
-    qint64 copy_stall = 0;
+    bench::Rounds cp, copy, copy_stall;
     for (int i = 0; i < RUNS; ++i) {
-        cp.push_back(cp_ms(src, home.filePath("cp.m3u")));
+        cp.add(cp_ms(src, home.filePath("cp.m3u")));
         QElapsedTimer t;
         platform::StallMeter meter;
         t.start();
         const std::optional<QString> stored
             = w._source_dialogs->store_playlist_file(src, QStringLiteral("Big"));
-        copy.push_back(double(t.nsecsElapsed()) / 1e6);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
         meter.stop();
-        copy_stall = std::max(copy_stall, meter.worst_ms());
         std::fprintf(stderr, "copy round %d: worst stall %lld ms\n", i,
             static_cast<long long>(meter.worst_ms()));
-        if (!stored || QFileInfo(*stored).size() != QFileInfo(src).size())
+        if (!stored || QFileInfo(*stored).size() != QFileInfo(src).size()) {
             std::fprintf(stderr, "copy failed\n");
-        else if (i + 1 < RUNS)
+            copy.fail("the copy failed");
+            copy_stall.fail("the copy failed");
+            continue;
+        }
+        copy.add(ms);
+        copy_stall.add(double(meter.worst_ms()));
+        if (i + 1 < RUNS)
             QFile::remove(*stored);
     }
 
     // The whole add: the copy, then the loading until the channels are in.
-    qint64 add_stall = 0;
+    bench::Value add_stall = 0;
     {
         platform::StallMeter meter;
         const std::optional<QString> stored
@@ -117,7 +129,10 @@ int main(int argc, char **argv)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         meter.stop();
-        add_stall = meter.worst_ms();
+        add_stall = !stored ? bench::Value::failed("the copy failed")
+            : w._channel_list->playlist().channels.isEmpty()
+            ? bench::Value::failed("the channels never came in")
+            : bench::Value(double(meter.worst_ms()));
         std::fprintf(stderr, "channels: %lld\n",
             static_cast<long long>(w._channel_list->playlist().channels.size()));
     }
@@ -132,7 +147,7 @@ int main(int argc, char **argv)
             { "server", fake.server_url().toStdString() } } }));
     // Manage Playlists as the user opens it (it runs modally): the step runs
     // inside its loop, then closes it.
-    qint64 info_stall = 0;
+    bench::Value info_stall = bench::Value::failed("Manage Playlists did not open");
     QTimer::singleShot(0, &w, [&] {
         dialogs::PlaylistManagerDialog *dialog = w._source_dialogs->manager();
         if (!dialog)
@@ -140,25 +155,25 @@ int main(int argc, char **argv)
         dialog->xtream_list->setCurrentRow(0);
         prompts.boxes = 0;
         platform::StallMeter meter;
+        QElapsedTimer asked;
+        asked.start();
         dialog->info_xtream_button->click();
-        while (prompts.boxes == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const bool answered = bench::wait_until([&] { return prompts.boxes > 0; }, 60000);
         meter.stop();
-        info_stall = meter.worst_ms();
+        // The server answers after 2 s: a box before then tells of no answer.
+        info_stall = !answered       ? bench::Value::failed("no box came")
+            : asked.elapsed() < 2000 ? bench::Value::failed("the box came before the answer")
+                                     : bench::Value(double(meter.worst_ms()));
         dialog->reject();
     });
     w._source_dialogs->show_playlist_manager();
     w.videoWidget->cleanup();
 
-    std::printf("FIGURE source_add_file_150mb_copy %.0f ms\n", bench::median(copy));
-    std::printf("FIGURE source_add_file_150mb_cp %.0f ms\n", bench::median(cp));
-    std::printf("FIGURE source_add_file_150mb_copy_ratio %.2f x\n",
-        bench::median(copy) / bench::median(cp));
-    std::printf("FIGURE source_add_file_150mb_copy_worst_stall %lld ms\n",
-        static_cast<long long>(copy_stall));
-    std::printf(
-        "FIGURE source_add_file_150mb_worst_stall %lld ms\n", static_cast<long long>(add_stall));
-    std::printf(
-        "FIGURE xtream_info_slow_server_worst_stall %lld ms\n", static_cast<long long>(info_stall));
+    bench::figure("source_add_file_150mb_copy", copy.median(), "ms", 0);
+    bench::figure("source_add_file_150mb_cp", cp.median(), "ms", 0);
+    bench::figure("source_add_file_150mb_copy_ratio", copy.median() / cp.median(), "x", 2);
+    bench::figure("source_add_file_150mb_copy_worst_stall", copy_stall.max(), "ms", 0);
+    bench::figure("source_add_file_150mb_worst_stall", add_stall, "ms", 0);
+    bench::figure("xtream_info_slow_server_worst_stall", info_stall, "ms", 0);
     return 0;
 }

@@ -1,15 +1,25 @@
 #pragma once
 
 // Small pieces the benchmarks share: the median and percentiles of the timed
-// rounds, and the X display that the benchmarks drawing through OpenGL need.
+// rounds, the figure lines (a number, or why its step failed), the bounded
+// waits and child processes the figures come from, and the X display that the
+// benchmarks drawing through OpenGL need.
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -49,10 +59,12 @@ inline long status_kib(const char *field)
     return -1;
 }
 
-// One "FIGURE <name> <value> <unit>" line; two decimals below 10.
-inline void figure(const char *name, double value, const char *unit)
+// One "FIGURE <name> <value> <unit>" line; `decimals` digits after the point,
+// by default two below 10 and none above.
+inline void figure(const char *name, double value, const char *unit, int decimals = -1)
 {
-    std::printf("FIGURE %s %.*f %s\n", name, value < 10 ? 2 : 0, value, unit);
+    const int digits = decimals >= 0 ? decimals : value < 10 ? 2 : 0;
+    std::printf("FIGURE %s %.*f %s\n", name, digits, value, unit);
     std::fflush(stdout);
 }
 
@@ -62,6 +74,158 @@ inline void figure_error(const char *name, const char *why)
 {
     std::printf("FIGURE %s ERROR %s\n", name, why);
     std::fflush(stdout);
+}
+
+// What a figure is taken from: a number, or why the step that gives it
+// failed. Arithmetic keeps the first failure, so a figure computed from a
+// failed step fails too.
+class Value
+{
+public:
+    Value(double value)
+        : value_(value)
+    { }
+    static Value failed(std::string why)
+    {
+        Value v(0);
+        v.why_ = why.empty() ? std::string("failed") : std::move(why);
+        return v;
+    }
+    bool ok() const { return why_.empty(); }
+    double operator*() const { return value_; }
+    const std::string &why() const { return why_; }
+    // This value, or a failure for `why` when `good` is false.
+    Value unless_failed(bool good, const char *why) const
+    {
+        return ok() && !good ? failed(why) : *this;
+    }
+
+private:
+    double value_;
+    std::string why_;
+};
+
+inline Value operator/(const Value &a, const Value &b)
+{
+    if (!a.ok())
+        return a;
+    if (!b.ok())
+        return b;
+    return *b != 0 ? Value(*a / *b) : Value::failed("divided by zero");
+}
+
+inline Value operator-(const Value &a, const Value &b)
+{
+    return !a.ok() ? a : !b.ok() ? b : Value(*a - *b);
+}
+
+// The figure's number, or its error line.
+inline void figure(const char *name, const Value &value, const char *unit, int decimals = -1)
+{
+    if (value.ok())
+        figure(name, *value, unit, decimals);
+    else
+        figure_error(name, value.why().c_str());
+}
+
+// The error line of every figure in `names`, for a run that ended before it
+// took them.
+inline void figure_errors(std::initializer_list<const char *> names, const char *why)
+{
+    for (const char *name : names)
+        figure_error(name, why);
+}
+
+// The timed rounds of a step. A round that failed fails the figures taken
+// from them: the median of the rounds that did not fail is not the figure of
+// all of them.
+class Rounds
+{
+public:
+    void add(double value) { values_.push_back(value); }
+    // A failed round; the first reason is kept.
+    void fail(const std::string &why)
+    {
+        if (why_.empty())
+            why_ = why;
+    }
+    // add() of a number, fail() of a failed value.
+    void add(const Value &value)
+    {
+        if (value.ok())
+            add(*value);
+        else
+            fail(value.why());
+    }
+    bool ok() const { return why_.empty() && !values_.empty(); }
+    const std::vector<double> &values() const { return values_; }
+    Value median() const { return checked(bench::median(values_)); }
+    Value percentile(double p) const { return checked(bench::percentile(values_, p)); }
+    Value max() const { return percentile(100); }
+
+private:
+    Value checked(double v) const
+    {
+        if (!why_.empty())
+            return Value::failed(why_);
+        if (values_.empty())
+            return Value::failed("no round ran");
+        return v;
+    }
+    std::vector<double> values_;
+    std::string why_;
+};
+
+// Runs the event loop until `done` or `ms` have passed; whether it is done.
+inline bool wait_until(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+// Runs `program` with `args` to its end (at most `ms`) and reads the
+// "RESULT <name> <number>" lines it printed; none when it did not start, did
+// not end in time, crashed or exited with a status other than 0.
+inline std::optional<std::map<std::string, double>> run_child(
+    const QString &program, const QStringList &args, int ms = -1)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, args);
+    if (!child.waitForFinished(ms)) {
+        child.kill();
+        child.waitForFinished(5000);
+        std::fprintf(stderr, "child %s %s did not end\n", qPrintable(program),
+            qPrintable(args.join(QLatin1Char(' '))));
+        return std::nullopt;
+    }
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        std::fprintf(stderr, "child %s %s failed\n", qPrintable(program),
+            qPrintable(args.join(QLatin1Char(' '))));
+        return std::nullopt;
+    }
+    std::map<std::string, double> out;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split(' ');
+        if (parts.size() == 3 && parts[0] == "RESULT")
+            out[parts[1].toStdString()] = parts[2].toDouble();
+    }
+    return out;
+}
+
+// A child's result, or a failure when the child failed or did not report it.
+inline Value result_of(
+    const std::optional<std::map<std::string, double>> &results, const char *name)
+{
+    if (!results)
+        return Value::failed("the child process failed");
+    const auto it = results->find(name);
+    if (it == results->end())
+        return Value::failed(std::string("the child reported no ") + name);
+    return it->second;
 }
 
 // Puts the process on an X display with software GL. Without a display the

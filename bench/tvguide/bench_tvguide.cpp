@@ -26,7 +26,9 @@ namespace {
 constexpr int CHANNELS = 1500;
 constexpr int RUNS = 5;
 
-guide::BuiltIndex build(const QString &dir, int days, int per_day, const QString &name)
+// None when the guide could not be written or indexed.
+std::optional<guide::BuiltIndex> build(
+    const QString &dir, int days, int per_day, const QString &name)
 {
     guidegen::GuideSpec spec;
     spec.channels = CHANNELS;
@@ -34,9 +36,15 @@ guide::BuiltIndex build(const QString &dir, int days, int per_day, const QString
     spec.per_day = per_day;
     spec.first_day = QDate::currentDate().addDays(-1);
     const QString xml = dir + "/" + name;
-    guidegen::write_guide(xml, spec);
+    if (!guidegen::write_guide(xml, spec))
+        return std::nullopt;
     std::atomic<bool> cancelled { false };
-    return *guide::build_guide_index(xml, 0, cancelled);
+    try {
+        return guide::build_guide_index(xml, 0, cancelled);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "index failed: %s\n", e.what());
+        return std::nullopt;
+    }
 }
 
 QByteArray playlist()
@@ -63,12 +71,10 @@ public:
     }
 };
 
-void spin_until(const std::function<bool()> &done, int max_ms = 60000)
+// Runs the event loop for `ms`.
+void spin(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < max_ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    bench::wait_until([] { return false; }, ms);
 }
 
 } // namespace
@@ -83,7 +89,14 @@ int main(int argc, char **argv)
 
     QElapsedTimer t;
     t.start();
-    const guide::BuiltIndex week = build(dir.path(), 7, 24, "week.xml");
+    const std::optional<guide::BuiltIndex> week = build(dir.path(), 7, 24, "week.xml");
+    if (!week) {
+        bench::figure_errors(
+            { "tvguide_first_rows_ms", "tvguide_full_fill_ms", "tvguide_scroll_worst_stall_ms",
+                "tvguide_day_change_worst_stall_ms", "tvguide_search_250k_ms" },
+            "the week's guide could not be indexed");
+        return 1;
+    }
     std::fprintf(stderr, "week index: %lld ms\n", (long long)t.elapsed());
 
     GuideRig rig(QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm"));
@@ -96,24 +109,28 @@ int main(int argc, char **argv)
         w.source_combo->addItem("Playlist: Bench", key);
     }
     w._current_key = key;
-    rig.engine->_epg_indices.insert(key, week.index);
+    rig.engine->_epg_indices.insert(key, week->index);
     PaintCounter painted;
     w.timeline_table->viewport()->installEventFilter(&painted);
 
-    std::vector<double> first_rows, full_fill;
+    bench::Rounds first_rows, full_fill;
     for (int i = 0; i < RUNS; ++i) {
-        spin_until([] { return false; }, 50);
+        spin(50);
         painted.paints = 0;
         QElapsedTimer r;
         r.start();
         w._on_epg_data_updated(key);
-        spin_until([&] { return painted.paints > 0; });
-        first_rows.push_back(double(r.nsecsElapsed()) / 1e6);
-        spin_until([&] { return w._built_rows.size() == CHANNELS; });
-        full_fill.push_back(double(r.nsecsElapsed()) / 1e6);
+        if (bench::wait_until([&] { return painted.paints > 0; }, 60000))
+            first_rows.add(double(r.nsecsElapsed()) / 1e6);
+        else
+            first_rows.fail("the grid was never painted");
+        if (bench::wait_until([&] { return w._built_rows.size() == CHANNELS; }, 60000))
+            full_fill.add(double(r.nsecsElapsed()) / 1e6);
+        else
+            full_fill.fail("the grid did not fill");
     }
-    bench::figure("tvguide_first_rows_ms", bench::median(first_rows), "ms");
-    bench::figure("tvguide_full_fill_ms", bench::median(full_fill), "ms");
+    bench::figure("tvguide_first_rows_ms", first_rows.median(), "ms");
+    bench::figure("tvguide_full_fill_ms", full_fill.median(), "ms");
 
     // Scrolling down a fresh grid while the fill runs.
     std::vector<double> scroll;
@@ -124,7 +141,7 @@ int main(int argc, char **argv)
         QScrollBar *bar = w.timeline_table->verticalScrollBar();
         for (int step = 0; step < 60; ++step) {
             bar->setValue(bar->value() + 1100);
-            spin_until([] { return false; }, 16);
+            spin(16);
         }
         dog.stop();
         scroll.push_back(double(dog.worst_ms()));
@@ -138,11 +155,11 @@ int main(int argc, char **argv)
         dog.start();
         for (int d = 0; d < 3; ++d) {
             w.next_btn->click();
-            spin_until([] { return false; }, 100);
+            spin(100);
         }
         for (int d = 0; d < 3; ++d) {
             w.prev_btn->click();
-            spin_until([] { return false; }, 100);
+            spin(100);
         }
         dog.stop();
         days.push_back(double(dog.worst_ms()));
@@ -150,8 +167,12 @@ int main(int argc, char **argv)
     bench::figure("tvguide_day_change_worst_stall_ms", bench::median(days), "ms");
 
     // A full search pass without a match over a day of ~250,000 programmes.
-    const guide::BuiltIndex dense = build(dir.path(), 2, 168, "dense.xml");
-    rig.engine->_epg_indices.insert(key, dense.index);
+    const std::optional<guide::BuiltIndex> dense = build(dir.path(), 2, 168, "dense.xml");
+    if (!dense) {
+        bench::figure_error("tvguide_search_250k_ms", "the dense guide could not be indexed");
+        return 1;
+    }
+    rig.engine->_epg_indices.insert(key, dense->index);
     w._on_epg_data_updated(key);
     qsizetype programmes = 0;
     for (const auto &list : std::as_const(w._programs))
@@ -165,6 +186,10 @@ int main(int argc, char **argv)
         w._on_search();
         search.push_back(double(s.nsecsElapsed()) / 1e6);
     }
-    bench::figure("tvguide_search_250k_ms", bench::median(search), "ms");
+    // A day without programmes leaves nothing to search.
+    bench::figure("tvguide_search_250k_ms",
+        bench::Value(bench::median(search))
+            .unless_failed(programmes > 0, "the day holds no programme"),
+        "ms");
     return 0;
 }

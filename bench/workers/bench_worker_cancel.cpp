@@ -48,13 +48,6 @@ double ms_since(const QElapsedTimer &t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// A round whose set-up never came to the timed moment (-1) is left out.
-void keep(std::vector<double> &values, double ms)
-{
-    if (ms >= 0)
-        values.push_back(ms);
-}
-
 // Never ends by itself; a daemon's owner does not wait for it.
 class EndlessDaemon : public BackgroundWorker
 {
@@ -86,7 +79,7 @@ double window_close_ms()
     return ms;
 }
 
-double picker_escape_ms(FakeXtreamServer &xtream)
+bench::Value picker_escape_ms(FakeXtreamServer &xtream)
 {
     xtream.hold(QStringLiteral("get_live_categories"));
     const int before = xtream.hits(QStringLiteral("get_live_categories"));
@@ -103,7 +96,7 @@ double picker_escape_ms(FakeXtreamServer &xtream)
             [&] { return xtream.hits(QStringLiteral("get_live_categories")) > before; }, WAIT_MS)) {
         delete d;
         xtream.release(QStringLiteral("get_live_categories"));
-        return -1;
+        return bench::Value::failed("the picker's request never reached the server");
     }
     QElapsedTimer t;
     t.start();
@@ -114,7 +107,7 @@ double picker_escape_ms(FakeXtreamServer &xtream)
     return ms;
 }
 
-double guide_throttle_cancel_ms(LoopbackServer &server, const QString &dir)
+bench::Value guide_throttle_cancel_ms(LoopbackServer &server, const QString &dir)
 {
     const QString dest = dir + QStringLiteral("/epg_cache/0123456789abcdef.xml");
     QFile::remove(dest);
@@ -127,16 +120,17 @@ double guide_throttle_cancel_ms(LoopbackServer &server, const QString &dir)
     if (!QTest::qWaitFor([&] { return QFile(tmp).size() >= 262144; }, WAIT_MS)) {
         worker.cancel();
         worker.wait(WAIT_MS);
-        return -1;
+        return bench::Value::failed("the download never reached its rate limit");
     }
     QElapsedTimer t;
     t.start();
     worker.cancel();
-    worker.wait(WAIT_MS);
-    return ms_since(t);
+    const bool ended = worker.wait(WAIT_MS);
+    const double ms = ms_since(t);
+    return ended ? bench::Value(ms) : bench::Value::failed("the cancelled download did not end");
 }
 
-double xtream_cancel_ms(FakeXtreamServer &xtream)
+bench::Value xtream_cancel_ms(FakeXtreamServer &xtream)
 {
     xtream.hold(QStringLiteral("get_live_streams"), QStringLiteral("1"));
     const int before = xtream.hits(QStringLiteral("get_live_streams"), QStringLiteral("1"));
@@ -160,14 +154,16 @@ double xtream_cancel_ms(FakeXtreamServer &xtream)
     QElapsedTimer t;
     t.start();
     worker.cancel();
-    worker.wait(WAIT_MS);
+    const bool ended = worker.wait(WAIT_MS);
     const double ms = ms_since(t);
     xtream.release(QStringLiteral("get_live_streams"), QStringLiteral("1"));
-    return held ? ms : -1;
+    if (!held)
+        return bench::Value::failed("the request never reached the server");
+    return ended ? bench::Value(ms) : bench::Value::failed("the cancelled request did not end");
 }
 
 // The whole child process: start, (a daemon started), return from main, exit.
-double child_run_ms(bool with_daemon)
+bench::Value child_run_ms(bool with_daemon)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -177,8 +173,16 @@ double child_run_ms(bool with_daemon)
     QElapsedTimer t;
     t.start();
     child.start(QCoreApplication::applicationFilePath(), {});
-    child.waitForFinished(WAIT_MS);
-    return ms_since(t);
+    const bool ended = child.waitForFinished(WAIT_MS);
+    const double ms = ms_since(t);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished(WAIT_MS);
+        return bench::Value::failed("the process did not exit");
+    }
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return bench::Value::failed("the process failed");
+    return ms;
 }
 
 } // namespace
@@ -208,24 +212,25 @@ int main(int argc, char *argv[])
     FakeXtreamServer xtream(server);
     xtream.add_account(QStringLiteral("joe"), QStringLiteral("s3cret"));
 
-    std::vector<double> close_ms, escape_ms, throttle_ms, xtream_ms, daemon_ms, plain_ms;
+    // A round whose set-up never came to the timed moment fails its figures.
+    bench::Rounds close_ms, escape_ms, throttle_ms, xtream_ms, daemon_ms, plain_ms;
     for (int i = 0; i < ROUNDS; ++i) {
-        keep(close_ms, window_close_ms());
-        keep(escape_ms, picker_escape_ms(xtream));
-        keep(throttle_ms, guide_throttle_cancel_ms(server, home.filePath(QStringLiteral("g"))));
-        keep(xtream_ms, xtream_cancel_ms(xtream));
-        keep(daemon_ms, child_run_ms(true));
-        keep(plain_ms, child_run_ms(false));
+        close_ms.add(window_close_ms());
+        escape_ms.add(picker_escape_ms(xtream));
+        throttle_ms.add(guide_throttle_cancel_ms(server, home.filePath(QStringLiteral("g"))));
+        xtream_ms.add(xtream_cancel_ms(xtream));
+        daemon_ms.add(child_run_ms(true));
+        plain_ms.add(child_run_ms(false));
     }
-    bench::figure("window_close_with_stuck_worker_median_ms", bench::median(close_ms), "ms");
-    bench::figure("window_close_with_stuck_worker_max_ms", bench::percentile(close_ms, 100), "ms");
-    bench::figure("picker_escape_during_stall_median_ms", bench::median(escape_ms), "ms");
-    bench::figure("guide_throttle_cancel_median_ms", bench::median(throttle_ms), "ms");
-    bench::figure("guide_throttle_cancel_max_ms", bench::percentile(throttle_ms, 100), "ms");
-    bench::figure("xtream_worker_cancel_median_ms", bench::median(xtream_ms), "ms");
-    bench::figure("xtream_worker_cancel_max_ms", bench::percentile(xtream_ms, 100), "ms");
-    bench::figure("process_exit_with_daemon_worker_median_ms", bench::median(daemon_ms), "ms");
-    bench::figure("process_exit_without_daemon_median_ms", bench::median(plain_ms), "ms");
+    bench::figure("window_close_with_stuck_worker_median_ms", close_ms.median(), "ms");
+    bench::figure("window_close_with_stuck_worker_max_ms", close_ms.max(), "ms");
+    bench::figure("picker_escape_during_stall_median_ms", escape_ms.median(), "ms");
+    bench::figure("guide_throttle_cancel_median_ms", throttle_ms.median(), "ms");
+    bench::figure("guide_throttle_cancel_max_ms", throttle_ms.max(), "ms");
+    bench::figure("xtream_worker_cancel_median_ms", xtream_ms.median(), "ms");
+    bench::figure("xtream_worker_cancel_max_ms", xtream_ms.max(), "ms");
+    bench::figure("process_exit_with_daemon_worker_median_ms", daemon_ms.median(), "ms");
+    bench::figure("process_exit_without_daemon_median_ms", plain_ms.median(), "ms");
     Prompts::install(nullptr);
     settings::install_credential_store(nullptr);
     return 0;

@@ -33,6 +33,7 @@ namespace {
 
 constexpr int RUNS = 3;
 constexpr int BACKDROPS = 6;
+constexpr int SHOW_WAIT_MS = 120000;
 
 // A PNG of noise of about a megabyte (noise does not compress).
 QByteArray megabyte_png(quint32 seed)
@@ -99,8 +100,7 @@ int main(int argc, char **argv)
         w._show_video_page();
         QCoreApplication::processEvents();
     }
-    std::vector<double> shown;
-    qint64 worst = 0;
+    bench::Rounds shown, worst;
     for (int run = 0; run < RUNS; ++run) {
         w._show_video_page();
         QCoreApplication::processEvents();
@@ -110,22 +110,32 @@ int main(int argc, char **argv)
             w._detail->requests(), &xtream::RequestLine::answerArrived, [&] { watch.arm(); });
         platform::StallMeter meter;
         w._detail->show_series(QStringLiteral("1"), QStringLiteral("Bench series"), {});
-        while (watch.first_paint_ns < 0
-            || w.detailContainer->detailImagesLayout->count() < BACKDROPS)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const bool complete = bench::wait_until(
+            [&] {
+                return watch.first_paint_ns >= 0
+                    && w.detailContainer->detailImagesLayout->count() >= BACKDROPS;
+            },
+            SHOW_WAIT_MS);
         meter.stop();
         QObject::disconnect(arm);
         w.detailContainer->detailSummary->viewport()->removeEventFilter(&watch);
-        shown.push_back(double(watch.first_paint_ns) / 1e6);
-        worst = std::max(worst, meter.worst_ms());
         std::fprintf(stderr, "run %d: shown %.1f ms, worst stall %lld ms\n", run,
-            shown.back(), static_cast<long long>(meter.worst_ms()));
+            double(watch.first_paint_ns) / 1e6, static_cast<long long>(meter.worst_ms()));
+        if (!complete) {
+            const char *why = watch.first_paint_ns < 0 ? "the page was never shown"
+                                                       : "the backdrops did not all come";
+            shown.fail(why);
+            worst.fail(why);
+            break;
+        }
+        shown.add(double(watch.first_paint_ns) / 1e6);
+        worst.add(double(meter.worst_ms()));
     }
     if (quiet.prompts.boxes)
         std::fprintf(stderr, "unexpected boxes: %d\n", quiet.prompts.boxes);
     w.videoWidget->cleanup();
 
-    std::printf("FIGURE series_page_answer_to_shown %.1f ms\n", bench::median(shown));
-    std::printf("FIGURE series_page_worst_stall %lld ms\n", static_cast<long long>(worst));
+    bench::figure("series_page_answer_to_shown", shown.median(), "ms", 1);
+    bench::figure("series_page_worst_stall", worst.max(), "ms", 0);
     return 0;
 }

@@ -33,6 +33,7 @@ namespace {
 
 constexpr int STREAMS = 50000;
 constexpr int RUNS = 5;
+constexpr int WAIT_MS = 120000;
 
 bool drawing(MainWindow &w)
 {
@@ -41,8 +42,8 @@ bool drawing(MainWindow &w)
 
 struct Open
 {
-    double first_rows_ms = -1;
-    qint64 worst_stall_ms = -1;
+    bench::Value first_rows_ms;
+    bench::Value worst_stall_ms;
 };
 
 // A click on the category row, as the user does it, until the last row is in.
@@ -57,15 +58,23 @@ Open open_category(MainWindow &w)
         &xtream::XtreamBrowser::answerArrived, [&] { watch.arm(); });
     platform::StallMeter meter;
     emit w.sidebar->itemClicked(w.sidebar->item(0));
-    while (watch.first_paint_ns < 0
-        || w._channel_list->state().xtream_level != QLatin1String("items") || drawing(w))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const bool filled = bench::wait_until(
+        [&] {
+            return watch.first_paint_ns >= 0
+                && w._channel_list->state().xtream_level == QLatin1String("items") && !drawing(w);
+        },
+        WAIT_MS);
     meter.stop();
     QObject::disconnect(arm);
     w.sidebar->viewport()->removeEventFilter(&watch);
-    if (w.sidebar->count() != STREAMS)
-        std::fprintf(stderr, "unexpected row count %d\n", w.sidebar->count());
-    return { double(watch.first_paint_ns) / 1e6, meter.worst_ms() };
+    const char *why = !filled           ? "the category did not open"
+        : w.sidebar->count() != STREAMS ? "the list holds another number of rows"
+                                        : nullptr;
+    if (why) {
+        std::fprintf(stderr, "%s (%d rows)\n", why, w.sidebar->count());
+        return { bench::Value::failed(why), bench::Value::failed(why) };
+    }
+    return { double(watch.first_paint_ns) / 1e6, double(meter.worst_ms()) };
 }
 
 } // namespace
@@ -87,7 +96,7 @@ int main(int argc, char **argv)
     fake.set_answer("get_live_streams", "1", answer);
 
     // The worker's part, on a thread of its own as in the window.
-    std::vector<double> decode;
+    bench::Rounds decode;
     {
         xtream::AccountConnection c { fake.server_url(), "joe", "pw", "Bench", net::ProxyMap() };
         const xtream::XtreamRequest r
@@ -96,12 +105,22 @@ int main(int argc, char **argv)
             std::thread worker([&] {
                 QElapsedTimer t;
                 t.start();
-                const net::HttpResponse answer = xtream::fetch_answer(r);
-                const auto items = xtream::read_items_answer(
-                    answer.body, answer.url, "live", { c.server, c.username, c.password, "ts" });
-                decode.push_back(double(t.nsecsElapsed()) / 1e6);
-                if (items.size() != STREAMS)
-                    std::fprintf(stderr, "unexpected item count %lld\n", (long long)items.size());
+                try {
+                    const net::HttpResponse answer = xtream::fetch_answer(r);
+                    const auto items = xtream::read_items_answer(answer.body, answer.url, "live",
+                        { c.server, c.username, c.password, "ts" });
+                    const double ms = double(t.nsecsElapsed()) / 1e6;
+                    if (items.size() == STREAMS) {
+                        decode.add(ms);
+                    } else {
+                        std::fprintf(
+                            stderr, "unexpected item count %lld\n", (long long)items.size());
+                        decode.fail("the answer gave another number of items");
+                    }
+                } catch (const std::exception &e) {
+                    std::fprintf(stderr, "the request failed: %s\n", e.what());
+                    decode.fail("the request failed");
+                }
             });
             worker.join();
         }
@@ -112,8 +131,17 @@ int main(int argc, char **argv)
     w.show();
     w._xtream_controller->load_account("Bench", "joe", "pw", fake.server_url());
     w._xtream_controller->load_categories("live");
-    while (w._channel_list->state().xtream_level != QLatin1String("category_list"))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!bench::wait_until(
+            [&] { return w._channel_list->state().xtream_level == QLatin1String("category_list"); },
+            WAIT_MS)) {
+        bench::figure("xtream_items_50k_decode", decode.median(), "ms", 0);
+        bench::figure_errors({ "xtream_items_50k_first_rows", "xtream_items_50k_first_rows_natural",
+                                 "xtream_items_50k_worst_stall", "xtream_search_50k",
+                                 "xtream_window_repaint_floor_worst_stall" },
+            "the categories were never listed");
+        w.videoWidget->cleanup();
+        return 1;
+    }
 
     // For comparison: the same window doing nothing but repaint its list every
     // 10 ms for as long as a fill takes, on this machine at this moment.
@@ -131,43 +159,44 @@ int main(int argc, char **argv)
         repaint_floor = meter.worst_ms();
     }
 
-    std::vector<double> first_playlist, first_natural;
-    qint64 worst = 0;
+    bench::Rounds first_playlist, first_natural, worst;
     for (const char *order : { "playlist", "natural_asc" }) {
         w._channel_list->state().channel_sort_order = QString::fromLatin1(order);
         for (int i = 0; i < RUNS; ++i) {
             const Open o = open_category(w);
             (QLatin1String(order) == QLatin1String("playlist") ? first_playlist : first_natural)
-                .push_back(o.first_rows_ms);
-            worst = std::max(worst, o.worst_stall_ms);
+                .add(o.first_rows_ms);
+            worst.add(o.worst_stall_ms);
         }
     }
 
     // The search as the debounce runs it, with the whole category loaded.
     w._channel_list->state().channel_sort_order = QStringLiteral("playlist");
-    std::vector<double> search;
+    bench::Rounds search;
     for (int i = 0; i < RUNS; ++i) {
         for (const char *text : { "channel 4999", "" }) {
             QElapsedTimer t;
             t.start();
             w._xtream_controller->show_search_results(QString::fromLatin1(text));
-            if (*text)
-                search.push_back(double(t.nsecsElapsed()) / 1e6);
-            while (drawing(w))
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            // A search that finds nothing shows no rows: not the time of this one.
+            if (*text && w.sidebar->count() > 0)
+                search.add(ms);
+            else if (*text)
+                search.fail("the search found nothing");
+            if (!bench::wait_until([&] { return !drawing(w); }, WAIT_MS))
+                search.fail("the rows never stopped coming");
         }
     }
     if (quiet.prompts.boxes)
         std::fprintf(stderr, "unexpected boxes: %d\n", quiet.prompts.boxes);
     w.videoWidget->cleanup();
 
-    std::printf("FIGURE xtream_items_50k_decode %.0f ms\n", bench::median(decode));
-    std::printf("FIGURE xtream_items_50k_first_rows %.1f ms\n", bench::median(first_playlist));
-    std::printf(
-        "FIGURE xtream_items_50k_first_rows_natural %.1f ms\n", bench::median(first_natural));
-    std::printf("FIGURE xtream_items_50k_worst_stall %lld ms\n", static_cast<long long>(worst));
-    std::printf("FIGURE xtream_search_50k %.1f ms\n", bench::median(search));
-    std::printf("FIGURE xtream_window_repaint_floor_worst_stall %lld ms\n",
-        static_cast<long long>(repaint_floor));
+    bench::figure("xtream_items_50k_decode", decode.median(), "ms", 0);
+    bench::figure("xtream_items_50k_first_rows", first_playlist.median(), "ms", 1);
+    bench::figure("xtream_items_50k_first_rows_natural", first_natural.median(), "ms", 1);
+    bench::figure("xtream_items_50k_worst_stall", worst.max(), "ms", 0);
+    bench::figure("xtream_search_50k", search.median(), "ms", 1);
+    bench::figure("xtream_window_repaint_floor_worst_stall", double(repaint_floor), "ms", 0);
     return 0;
 }
