@@ -68,7 +68,7 @@ void on_terminate_signal(int)
 } // namespace
 #endif
 
-void close_on_terminate(std::function<void()> on_terminate)
+void catch_terminate_signals()
 {
 #if !defined(Q_OS_WIN)
     if (g_terminate_pipe[0] >= 0 || ::pipe(g_terminate_pipe) != 0)
@@ -77,6 +77,23 @@ void close_on_terminate(std::function<void()> on_terminate)
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
         ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
+    struct sigaction sa {};
+    sa.sa_handler = on_terminate_signal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
+#endif
+}
+
+void close_on_terminate(std::function<void()> on_terminate)
+{
+#if !defined(Q_OS_WIN)
+    catch_terminate_signals();
+    if (g_terminate_pipe[0] < 0)
+        return;
+    // What the pipe already holds makes the notifier fire as soon as the
+    // event loop runs.
     auto *notifier = new QSocketNotifier(
         g_terminate_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier,
@@ -86,12 +103,6 @@ void close_on_terminate(std::function<void()> on_terminate)
             }
             on_terminate();
         });
-    struct sigaction sa {};
-    sa.sa_handler = on_terminate_signal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &sa, nullptr);
-    ::sigaction(SIGINT, &sa, nullptr);
 #else
     (void)on_terminate;
 #endif
