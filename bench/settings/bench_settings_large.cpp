@@ -128,9 +128,9 @@ QByteArray file_of_size(qint64 bytes)
         doc["theme"] = "dark";
         doc["volume"] = 65.0;
         doc["muted"] = false;
-        doc["xtreamAccounts"] = Json::array({ { { "name", "Provider" },
-            { "server", "http://iptv.example.com:8080" }, { "username", "user" },
-            { "password", "" } } });
+        doc["xtreamAccounts"]
+            = Json::array({ { { "name", "Provider" }, { "server", "http://iptv.example.com:8080" },
+                { "username", "user" }, { "password", "" } } });
         Json favorites = Json::array();
         for (long i = 0; i < n; ++i) {
             const std::string id = std::to_string(i);
@@ -209,7 +209,8 @@ void store_peak(const char *tag, qint64 bytes)
     child.start(QCoreApplication::applicationFilePath(), { "--measure", dir.path() });
     child.waitForFinished(-1);
     const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
-    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || f.value(0) != "PEAK") {
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0
+        || f.value(0) != "PEAK") {
         bench::figure_error((name + "_peak_MB").c_str(), "the load or the save failed");
         bench::figure_error((name + "_peak_x_file").c_str(), "the load or the save failed");
         return;
@@ -288,7 +289,9 @@ bool program_run(bool settled, const QByteArray &text)
         bench::figure("settings_program_200mb_window_s", double(clock.elapsed()) / 1000.0, "s");
     if (settled) {
         // The start-up's save replaced the file, and what follows it ran.
-        while (inode_of(path) == first_inode || QFileInfo::exists(QDir(home.configDir()).filePath(QLatin1String(settings::CONFIG_LOCK_NAME)))) {
+        while (inode_of(path) == first_inode
+            || QFileInfo::exists(
+                QDir(home.configDir()).filePath(QLatin1String(settings::CONFIG_LOCK_NAME)))) {
             if (player.state() != QProcess::Running || clock.elapsed() > 300000) {
                 bench::figure_error(exit_name, "the start-up's save never came");
                 player.kill();
@@ -314,7 +317,8 @@ bool program_run(bool settled, const QByteArray &text)
     bench::figure(exit_name, exit_s, "s");
     if (settled) {
         bench::figure("settings_program_200mb_peak_MB", double(peak_kib) / 1024.0, "MB");
-        bench::figure("settings_program_200mb_peak_x_file", double(peak_kib) / 1024.0 / file_mb, "x");
+        bench::figure(
+            "settings_program_200mb_peak_x_file", double(peak_kib) / 1024.0 / file_mb, "x");
     }
     return true;
 }
