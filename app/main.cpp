@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 
 #include <cstdlib>
@@ -63,7 +64,24 @@ int run(int argc, char *argv[], const platform::libmpv::LoadResult &mpv)
     platform::prepare_process();
     startup::remove_proxy_variables();
 
+    // What a signal acts on; set once the event loop is about to run, so a
+    // signal noted while the window is being built (in a nested event loop)
+    // waits for the window to exist.
+    QPointer<MainWindow> running_window;
+    bool close_when_built = false;
+
     QApplication app(argc, argv);
+    // Before anything reads the settings or takes their lock: a signal that
+    // came since main() began is acted on here too. A second signal while
+    // closing finds the window closed and just quits.
+    startup::close_on_terminate([&running_window, &close_when_built] {
+        if (!running_window) {
+            close_when_built = true;
+            return;
+        }
+        running_window->close();
+        QApplication::quit();
+    });
     QApplication::setStyle(QStringLiteral("Fusion"));
     try {
         QApplication::setWindowIcon(QIcon(get_icon_path(QStringLiteral("app.png"))));
@@ -94,18 +112,22 @@ int run(int argc, char *argv[], const platform::libmpv::LoadResult &mpv)
         }
     });
 
-    // Always maximised on the primary screen; no geometry is restored.
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        window.setGeometry(screen->availableGeometry());
-    window.show();
-    window.setWindowState(Qt::WindowMaximized);
-    window._sources->schedule_startup_action();
-    // A second signal while closing finds the window closed and just quits.
-    startup::close_on_terminate([&window] {
+    if (!close_when_built) {
+        // Always maximised on the primary screen; no geometry is restored.
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            window.setGeometry(screen->availableGeometry());
+        window.show();
+        window.setWindowState(Qt::WindowMaximized);
+        window._sources->schedule_startup_action();
+    }
+    // Asked to end while starting (the window is not shown then): the close
+    // handler saves the settings and lets their lock go, and the exit code is
+    // a normal close's. Quitting before the event loop runs would do nothing.
+    if (close_when_built) {
         window.close();
-        QApplication::quit();
-    });
-
+        return 0;
+    }
+    running_window = &window;
     return app.exec();
 }
 
@@ -115,6 +137,7 @@ int main(int argc, char *argv[])
 {
     // Read once, before any thread starts.
     platform::init_debug();
+    startup::catch_terminate_signals();
 
     // On Windows and macOS a missing libmpv is reported in a box once the
     // language is known; elsewhere start-up stops here, before any window.

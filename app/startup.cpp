@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 
 #if !defined(Q_OS_WIN)
@@ -23,28 +25,51 @@ void remove_proxy_variables()
         qunsetenv(name);
 }
 
+namespace {
+
+// How the settings file at `path` reads and its "language" member, without
+// building the document: the window reads it whole soon after.
+settings::FileState read_language(const QString &path, std::optional<settings::Json> &language)
+{
+    if (!QFileInfo::exists(path))
+        return settings::FileState::Missing;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return settings::FileState::Unreadable;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return settings::FileState::Unreadable;
+    try {
+        settings::JsonMember member = settings::parse_json_member(bytes, "language");
+        if (!member.is_object)
+            return settings::FileState::NotObject;
+        language = std::move(member.value);
+        return settings::FileState::Ok;
+    } catch (const std::exception &) {
+        return settings::FileState::Unreadable;
+    }
+}
+
+} // namespace
+
 StartLanguage read_start_language(const QString &config_dir)
 {
     StartLanguage result { QStringLiteral("en") };
     const QString path = QDir(config_dir).filePath(QLatin1String(settings::CONFIG_FILE_NAME));
-    settings::FileRead read = settings::read_config_file(path);
+    std::optional<settings::Json> language;
+    settings::FileState state = read_language(path, language);
     // A damaged file is replaced by its backup when the window loads the
     // settings; the language comes from where the settings will.
-    if (read.state == settings::FileState::Unreadable
-        || read.state == settings::FileState::NotObject)
-        read = settings::read_config_file(settings::backup_path_of(path));
-    if (read.state != settings::FileState::Ok)
+    if (state == settings::FileState::Unreadable || state == settings::FileState::NotObject)
+        state = read_language(settings::backup_path_of(path), language);
+    if (state != settings::FileState::Ok || !language)
         return result;
-    const settings::Json &doc = read.doc;
-    const auto it = doc.find("language");
-    if (it == doc.end())
-        return result;
-    if (it->is_null())
+    if (language->is_null())
         result.code.reset();
-    else if (it->is_string())
-        result.code = QString::fromStdString(it->get<std::string>());
+    else if (language->is_string())
+        result.code = QString::fromStdString(language->get<std::string>());
     else
-        result.code = QString::fromStdString(it->dump());
+        result.code = QString::fromStdString(language->dump());
     return result;
 }
 
@@ -68,7 +93,7 @@ void on_terminate_signal(int)
 } // namespace
 #endif
 
-void close_on_terminate(std::function<void()> on_terminate)
+void catch_terminate_signals()
 {
 #if !defined(Q_OS_WIN)
     if (g_terminate_pipe[0] >= 0 || ::pipe(g_terminate_pipe) != 0)
@@ -77,6 +102,23 @@ void close_on_terminate(std::function<void()> on_terminate)
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
         ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
+    struct sigaction sa {};
+    sa.sa_handler = on_terminate_signal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
+#endif
+}
+
+void close_on_terminate(std::function<void()> on_terminate)
+{
+#if !defined(Q_OS_WIN)
+    catch_terminate_signals();
+    if (g_terminate_pipe[0] < 0)
+        return;
+    // What the pipe already holds makes the notifier fire as soon as the
+    // event loop runs.
     auto *notifier = new QSocketNotifier(
         g_terminate_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier,
@@ -86,12 +128,6 @@ void close_on_terminate(std::function<void()> on_terminate)
             }
             on_terminate();
         });
-    struct sigaction sa {};
-    sa.sa_handler = on_terminate_signal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &sa, nullptr);
-    ::sigaction(SIGINT, &sa, nullptr);
 #else
     (void)on_terminate;
 #endif

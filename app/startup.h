@@ -28,9 +28,15 @@ StartLanguage read_start_language(const QString &config_dir);
 // with the reason on standard error.
 bool mpv_failure_is_boxed(const QString &os_name);
 
-// Runs `on_terminate` on the interface thread when the process gets SIGTERM
-// or SIGINT, so the program ends through its own close handler and exit code
-// (a no-op where there are no such signals).
+// From now on SIGTERM and SIGINT are only noted, never end the process by
+// themselves: called first thing, so a signal that comes while the program
+// starts (and may hold the settings lock) waits for close_on_terminate (a
+// no-op where there are no such signals).
+void catch_terminate_signals();
+
+// Runs `on_terminate` on the interface thread for every SIGTERM or SIGINT,
+// those noted before this call included, so the program ends through its own
+// close handler and exit code. Needs the application object.
 void close_on_terminate(std::function<void()> on_terminate);
 
 } // namespace startup

@@ -133,15 +133,15 @@ Json UserListsController::stored_watch_later() const
 
 void UserListsController::take_stored_lists()
 {
-    const Json favorites = load_favorites();
+    Json favorites = load_favorites();
     if (favorites != lists_.favorites) {
-        lists_.favorites = favorites;
+        lists_.favorites = std::move(favorites);
         if (state_.showing_favorites)
             show_favorites();
     }
-    const Json watch_later = stored_watch_later();
+    Json watch_later = stored_watch_later();
     if (watch_later != lists_.watch_later) {
-        lists_.watch_later = watch_later;
+        lists_.watch_later = std::move(watch_later);
         if (state_.showing_watch_later)
             show_watch_later();
     }

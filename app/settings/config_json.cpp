@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace settings {
 
@@ -23,6 +24,23 @@ public:
         if (i_ != n_)
             fail("Extra data");
         return v;
+    }
+
+    // Checks the whole text as parse_document does, but keeps only the
+    // top-level member `key` of an object.
+    JsonMember parse_member(const std::string &key)
+    {
+        only_ = &key;
+        skip_ws();
+        JsonMember out;
+        out.is_object = i_ < n_ && s_[i_] == '{';
+        skipping_ = out.is_object ? 0 : 1;
+        parse_value();
+        skip_ws();
+        if (i_ != n_)
+            fail("Extra data");
+        out.value = std::move(member_);
+        return out;
     }
 
 private:
@@ -116,7 +134,18 @@ private:
                 fail("Expecting ':' delimiter");
             ++i_;
             skip_ws();
-            obj[key] = parse_value();
+            if (only_ && depth_ == 1) {
+                const bool wanted = key == *only_;
+                skipping_ += wanted ? 0 : 1;
+                Json v = parse_value();
+                skipping_ -= wanted ? 0 : 1;
+                if (wanted)
+                    member_ = std::move(v);
+            } else if (skipping_) {
+                parse_value();
+            } else {
+                obj[key] = parse_value();
+            }
             skip_ws();
             if (i_ < n_ && s_[i_] == ',') {
                 ++i_;
@@ -144,7 +173,10 @@ private:
         }
         for (;;) {
             skip_ws();
-            arr.push_back(parse_value());
+            if (skipping_)
+                parse_value();
+            else
+                arr.push_back(parse_value());
             skip_ws();
             if (i_ < n_ && s_[i_] == ',') {
                 ++i_;
@@ -355,10 +387,15 @@ private:
     size_t n_;
     size_t i_ = 0;
     int depth_ = 0;
+    // Inside a value that is checked but not kept.
+    int skipping_ = 0;
+    // parse_member: the top-level member kept, and its value.
+    const std::string *only_ = nullptr;
+    std::optional<Json> member_;
 };
 
 // Decodes one UTF-8 sequence at s[i]; returns the code point or -1.
-long decode_utf8(const std::string &s, size_t &i)
+long decode_utf8(std::string_view s, size_t &i)
 {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char c = byte(i);
@@ -513,19 +550,35 @@ void write_value(std::string &out, const Json &v, int depth, const char *nl)
 
 } // namespace
 
-Json parse_json(const QByteArray &utf8)
+namespace {
+
+void check_text(const QByteArray &utf8)
 {
     if (utf8.startsWith("\xEF\xBB\xBF"))
         throw JsonError("Unexpected UTF-8 BOM (decode using utf-8-sig): line 1 column 1 (char 0)");
-    // The whole text must be UTF-8, strings or not.
-    const std::string all = utf8.toStdString();
+    // The whole text must be UTF-8, strings or not; checked where it lies,
+    // a settings file can be hundreds of MB.
+    const std::string_view all(utf8.constData(), size_t(utf8.size()));
     size_t i = 0;
     while (i < all.size()) {
         const size_t at = i;
         if (decode_utf8(all, i) < 0)
             throw JsonError("'utf-8' codec can't decode byte at position " + std::to_string(at));
     }
+}
+
+} // namespace
+
+Json parse_json(const QByteArray &utf8)
+{
+    check_text(utf8);
     return Parser(utf8).parse_document();
+}
+
+JsonMember parse_json_member(const QByteArray &utf8, const std::string &key)
+{
+    check_text(utf8);
+    return Parser(utf8).parse_member(key);
 }
 
 QByteArray dump_json(const Json &doc, bool crlf)

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +29,16 @@ inline constexpr int JSON_MAX_DEPTH = 512;
 // Parses UTF-8 JSON text (no byte-order mark). Accepts NaN, Infinity and
 // -Infinity; duplicate keys keep the last value at the first key's place.
 Json parse_json(const QByteArray &utf8);
+
+// One top-level member of a text parse_json reads, without building the rest
+// of the document: the text is checked all the same, and throws as
+// parse_json does.
+struct JsonMember
+{
+    bool is_object = false; // the text is a JSON object
+    std::optional<Json> value; // the member's value; none when it has none
+};
+JsonMember parse_json_member(const QByteArray &utf8, const std::string &key);
 
 // The document as the settings file holds it. Lines end with LF, or with
 // CR LF when crlf is set. Throws JsonError for a text that is not UTF-8.

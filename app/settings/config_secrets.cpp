@@ -134,7 +134,13 @@ struct AddressSecret
 
 std::optional<AddressSecret> address_secret(const Json &url)
 {
-    auto parts = split_stream_url(to_qstring(url.get_ref<const std::string &>()));
+    // Each save walks every address of the document several times: one
+    // without a section segment is passed over before it is converted.
+    const std::string &text = url.get_ref<const std::string &>();
+    if (text.find("/live/") == std::string::npos && text.find("/movie/") == std::string::npos
+        && text.find("/series/") == std::string::npos)
+        return std::nullopt;
+    auto parts = split_stream_url(to_qstring(text));
     if (!parts)
         return std::nullopt;
     const QString name = account_secret_name(parts->server, parts->username);

@@ -794,11 +794,27 @@ bool ConfigStore::save(bool full_replace)
         // change the live document lacks: it is written over now, or
         // dropped unwritten when its worker comes after this save.
         std::lock_guard<std::mutex> guard(save_mutex_);
+        // A debounced save that has written (its result not delivered yet)
+        // is taken over first: its file is this copy's own and is not parsed
+        // again, and only what changed since its snapshot is left to write.
+        const bool background_written = background_ && thread() == QThread::currentThread()
+            && !background_->superseded && background_->live_saves == live_saves_
+            && background_->outcome.written;
+        if (background_written) {
+            took_others = take_over(background_->outcome, changed_during_save_);
+            changed_during_save_.clear();
+            if (std::exchange(secrets_answered_during_save_, false))
+                take_secrets();
+        }
         ++live_saves_;
-        out = save_locked(config_, dirty_keys_, secrets_only_keys_, full_replace,
-            known_file_digest_, known_in_clear_);
-        if (out.written)
-            took_others = take_over(out, {});
+        if (full_replace || !dirty_keys_.empty()) {
+            out = save_locked(config_, dirty_keys_, secrets_only_keys_, full_replace,
+                known_file_digest_, known_in_clear_);
+            if (out.written)
+                took_others = take_over(out, {}) || took_others;
+        } else {
+            out.written = background_written;
+        }
         // The flag goes first: a first failure on another thread uses up the
         // run's one warning without showing it.
         if (!out.written && !save_error_shown_.exchange(true))

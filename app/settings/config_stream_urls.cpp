@@ -4,7 +4,6 @@
 #include "config_values.h"
 #include "text_rules.h"
 
-#include <QStringList>
 
 #include <vector>
 
@@ -29,6 +28,8 @@ QString stream_path_segment(const QString &text)
 
 QString decode_stream_path_segment(const QString &segment)
 {
+    if (!segment.contains(QLatin1Char('%')))
+        return segment;
     QString out = segment;
     out.replace(QLatin1String("%2F"), QLatin1String("/"), Qt::CaseInsensitive);
     out.replace(QLatin1String("%3F"), QLatin1String("?"), Qt::CaseInsensitive);
@@ -54,37 +55,49 @@ QString StreamUrlParts::masked_url() const
 
 std::optional<StreamUrlParts> split_stream_url(const QString &url)
 {
+    // Every address of a settings file passes here on each save, most of
+    // them of no such form: the segments are found in place, and only an
+    // address of that form is copied.
     const qsizetype scheme_end = url.indexOf(QLatin1String("://"));
     if (scheme_end <= 0)
         return std::nullopt;
+    const qsizetype host_start = scheme_end + 3;
     // The path ends where a query or fragment begins; credentials never hold
     // a bare "?" or "#".
     qsizetype path_end = url.size();
-    for (const QChar c : { QLatin1Char('?'), QLatin1Char('#') }) {
-        const qsizetype at = url.indexOf(c, scheme_end + 3);
-        if (at >= 0 && at < path_end)
-            path_end = at;
+    for (qsizetype k = host_start; k < url.size(); ++k) {
+        if (url.at(k) == QLatin1Char('?') || url.at(k) == QLatin1Char('#')) {
+            path_end = k;
+            break;
+        }
     }
-    const QString path = url.left(path_end);
-    const QStringList segments = path.mid(scheme_end + 3).split(QLatin1Char('/'));
-    // host, section, user, password, file at the least.
-    if (segments.size() < 5)
-        return std::nullopt;
-    const qsizetype n = segments.size();
-    const QString &section = segments.at(n - 4);
+    // host, section, user, password, file at the least: the last four "/"
+    // of the path start the last four segments.
+    qsizetype slash[4];
+    qsizetype from = path_end;
+    for (int k = 3; k >= 0; --k) {
+        const qsizetype at = from > host_start ? url.lastIndexOf(QLatin1Char('/'), from - 1) : -1;
+        if (at < host_start)
+            return std::nullopt;
+        slash[k] = at;
+        from = at;
+    }
+    const auto segment = [&](int k) {
+        const qsizetype end = k < 3 ? slash[k + 1] : path_end;
+        return QStringView(url).mid(slash[k] + 1, end - slash[k] - 1);
+    };
+    const QStringView section = segment(0);
     if (section != QLatin1String("live") && section != QLatin1String("movie")
         && section != QLatin1String("series"))
         return std::nullopt;
-    if (segments.at(n - 3).isEmpty() || segments.at(n - 2).isEmpty()
-        || segments.at(n - 1).isEmpty())
+    if (segment(1).isEmpty() || segment(2).isEmpty() || segment(3).isEmpty())
         return std::nullopt;
     StreamUrlParts parts;
-    parts.server
-        = url.left(scheme_end + 3) + QStringList(segments.mid(0, n - 4)).join(QLatin1Char('/'));
-    parts.section = section;
-    parts.username = decode_stream_path_segment(segments.at(n - 3));
-    parts.password_segment = segments.at(n - 2);
-    parts.rest = segments.at(n - 1) + url.mid(path_end);
+    parts.server = url.left(slash[0]);
+    parts.section = section.toString();
+    parts.username = decode_stream_path_segment(segment(1).toString());
+    parts.password_segment = segment(2).toString();
+    parts.rest = url.mid(slash[3] + 1);
     return parts;
 }
 

@@ -2,17 +2,38 @@
 // accounts, as added from a provider's channel list): the time of loading it
 // and of one save after a small change, for each list length given on the
 // command line (default 100000 and 2000000 entries).
+//
+// Then, at a 20 MB and a 200 MB file as the program writes it, each in a
+// fresh child process: the peak memory of loading it and saving one change,
+// above the process before the load, and its multiple of the file's size.
+// At 200 MB the real program as well, on an X display (Xvfb when none is
+// set): the time until its window shows, SIGTERM to exit right then (the
+// start-up's own save still to come) and once that save is done, and its
+// peak memory against the file's size.
+//
+//   settings_<size>_peak_MB, settings_<size>_peak_x_file
+//   settings_program_200mb_window_s, settings_program_200mb_sigterm_at_window_s,
+//   settings_program_200mb_sigterm_settled_s, settings_program_200mb_peak_MB,
+//   settings_program_200mb_peak_x_file
 
 #include "bench_common.h"
 #include "config_json.h"
 #include "config_keys.h"
 #include "config_store.h"
+#include "temp_home.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <malloc.h>
+#include <signal.h>
+#include <sys/stat.h>
 
 #include <malloc.h>
 
@@ -116,15 +137,232 @@ void run(long n, bool bare, bool clear, bool own_users)
         save.ok() ? bench::Value(double(bench::status_kib("VmHWM")) / 1024.0) : save, "MB");
 }
 
+constexpr double MB = 1024.0 * 1024.0;
+
+// The file as the program writes it for an account whose password the
+// credential store keeps: favourites of its streams, masked.
+QByteArray file_of_size(qint64 bytes)
+{
+    const auto doc_of = [](long n) {
+        Json doc = Json::object();
+        doc["theme"] = "dark";
+        doc["volume"] = 65.0;
+        doc["muted"] = false;
+        doc["xtreamAccounts"]
+            = Json::array({ { { "name", "Provider" }, { "server", "http://iptv.example.com:8080" },
+                { "username", "user" }, { "password", "" } } });
+        Json favorites = Json::array();
+        for (long i = 0; i < n; ++i) {
+            const std::string id = std::to_string(i);
+            favorites.push_back(
+                { { "url", "http://iptv.example.com:8080/live/user/***/" + id + ".ts" },
+                    { "name", "Channel " + id }, { "category", "News" }, { "logo", "" },
+                    { "account", "Provider" } });
+        }
+        doc["favorites"] = std::move(favorites);
+        return settings::dump_json(doc);
+    };
+    const long sample = 10000;
+    const double per_entry = double(doc_of(sample).size()) / double(sample);
+    return doc_of(long(double(bytes) / per_entry));
+}
+
+void reset_peak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+long status_kib_of(qint64 pid, const char *field)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// In the child: loads the settings folder's file and saves one change;
+// prints "PEAK <KiB above the start> <load ms> <save ms>".
+int measure(const QString &dir)
+{
+    ConfigStore::Options o;
+    o.config_dir = dir;
+    o.credentials = std::make_shared<settings::MemoryCredentialStore>();
+    ConfigStore store(o);
+    malloc_trim(0);
+    reset_peak();
+    const long start_kib = bench::status_kib("VmRSS");
+    auto t0 = std::chrono::steady_clock::now();
+    store.load();
+    const double load_ms = ms_since(t0);
+    store.update_value("volume", 40.0);
+    t0 = std::chrono::steady_clock::now();
+    const bool written = store.save();
+    const double save_ms = ms_since(t0);
+    if (!written)
+        return 1;
+    std::printf("PEAK %ld %.0f %.0f\n", bench::status_kib("VmHWM") - start_kib, load_ms, save_ms);
+    return 0;
+}
+
+void store_peak(const char *tag, qint64 bytes)
+{
+    const std::string name = std::string("settings_") + tag;
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QLatin1String(settings::CONFIG_FILE_NAME));
+    {
+        QFile f(path);
+        const QByteArray text = file_of_size(bytes);
+        if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) {
+            bench::figure_error((name + "_peak_MB").c_str(), "the settings file was not written");
+            return;
+        }
+    }
+    malloc_trim(0);
+    const double file_mb = double(QFileInfo(path).size()) / MB;
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), { "--measure", dir.path() });
+    child.waitForFinished(-1);
+    const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0
+        || f.value(0) != "PEAK") {
+        bench::figure_error((name + "_peak_MB").c_str(), "the load or the save failed");
+        bench::figure_error((name + "_peak_x_file").c_str(), "the load or the save failed");
+        return;
+    }
+    const double peak_mb = f.value(1).toDouble() / 1024.0;
+    std::printf("%.1f MB file: load %s ms, save %s ms\n", file_mb, f.value(2).constData(),
+        f.value(3).constData());
+    bench::figure((name + "_peak_MB").c_str(), peak_mb, "MB");
+    bench::figure((name + "_peak_x_file").c_str(), peak_mb / file_mb, "x");
+}
+
+// The id of a mapped window of process `pid` titled "Tarkel Player", or "".
+QString program_window(qint64 pid)
+{
+    QProcess tree;
+    tree.start(QStringLiteral("xwininfo"), { "-root", "-tree" });
+    tree.waitForFinished(10000);
+    for (const QByteArray &line : tree.readAllStandardOutput().split('\n')) {
+        if (!line.contains("\"Tarkel Player\""))
+            continue;
+        const QString id = QString::fromLatin1(line.trimmed().split(' ').value(0));
+        QProcess prop;
+        prop.start(QStringLiteral("xprop"), { "-id", id, "_NET_WM_PID" });
+        prop.waitForFinished(10000);
+        if (prop.readAllStandardOutput().trimmed().endsWith(" " + QByteArray::number(pid)))
+            return id;
+    }
+    return QString();
+}
+
+quint64 inode_of(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
+}
+
+// Starts the program on the 200 MB file and ends it with SIGTERM, at once
+// when its window shows or once the start-up's save has replaced the file.
+// Returns false when a step failed (its figures say why).
+bool program_run(bool settled, const QByteArray &text)
+{
+    const char *exit_name = settled ? "settings_program_200mb_sigterm_settled_s"
+                                    : "settings_program_200mb_sigterm_at_window_s";
+    TempHome home;
+    if (!home.write_settings(text)) {
+        bench::figure_error(exit_name, "the settings file was not written");
+        return false;
+    }
+    const QString path = QDir(home.configDir()).filePath(QLatin1String(settings::CONFIG_FILE_NAME));
+    const double file_mb = double(QFileInfo(path).size()) / MB;
+    const quint64 first_inode = inode_of(path);
+    QProcess player;
+    player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
+    if (!player.waitForStarted()) {
+        bench::figure_error(exit_name, "the program did not start");
+        return false;
+    }
+    const qint64 pid = player.processId();
+    long peak_kib = 0;
+    const auto sample = [&] { peak_kib = std::max(peak_kib, status_kib_of(pid, "VmHWM")); };
+    while (program_window(pid).isEmpty()) {
+        if (player.state() != QProcess::Running || clock.elapsed() > 300000) {
+            bench::figure_error(exit_name, "the window never showed");
+            player.kill();
+            player.waitForFinished();
+            return false;
+        }
+        sample();
+        QThread::msleep(100);
+    }
+    if (!settled)
+        bench::figure("settings_program_200mb_window_s", double(clock.elapsed()) / 1000.0, "s");
+    if (settled) {
+        // The start-up's save replaced the file, and what follows it ran.
+        while (inode_of(path) == first_inode
+            || QFileInfo::exists(
+                QDir(home.configDir()).filePath(QLatin1String(settings::CONFIG_LOCK_NAME)))) {
+            if (player.state() != QProcess::Running || clock.elapsed() > 300000) {
+                bench::figure_error(exit_name, "the start-up's save never came");
+                player.kill();
+                player.waitForFinished();
+                return false;
+            }
+            sample();
+            QThread::msleep(100);
+        }
+        QThread::msleep(3000);
+    }
+    sample();
+    ::kill(pid_t(pid), SIGTERM);
+    QElapsedTimer exit_clock;
+    exit_clock.start();
+    while (!player.waitForFinished(50))
+        sample();
+    const double exit_s = double(exit_clock.elapsed()) / 1000.0;
+    if (player.exitStatus() != QProcess::NormalExit || player.exitCode() != 0) {
+        bench::figure_error(exit_name, "the program did not end normally");
+        return false;
+    }
+    bench::figure(exit_name, exit_s, "s");
+    if (settled) {
+        bench::figure("settings_program_200mb_peak_MB", double(peak_kib) / 1024.0, "MB");
+        bench::figure(
+            "settings_program_200mb_peak_x_file", double(peak_kib) / 1024.0 / file_mb, "x");
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--measure") {
+        QCoreApplication app(argc, argv);
+        return measure(QString::fromLocal8Bit(argv[2]));
+    }
+    // The real program needs an X display.
+    if (!bench::ensure_x_display(argc, argv)) {
+        bench::figure_error("settings_program_200mb_window_s", "no X display");
+        return 1;
+    }
     QCoreApplication app(argc, argv);
     // Arguments: list lengths, each optionally followed by "b" (bare
     // addresses), "c" (passwords in clear) and/or "u" (a user name of its own
     // for each, so each has its own password entry), as in "20000bc".
-    if (argc > 1) {
+    // "large": only the 20 MB and 200 MB steps.
+    const bool large_only = argc == 2 && std::string(argv[1]) == "large";
+    if (argc > 1 && !large_only) {
         for (int i = 1; i < argc; ++i) {
             const std::string a = argv[i];
             run(std::atol(a.c_str()), a.find('b') != std::string::npos, a.find('c') != std::string::npos,
@@ -132,9 +370,17 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    for (long n : { 100000L, 2000000L })
-        run(n, false, false, false);
-    run(2000000L, true, true, false);
-    run(100000L, true, false, true);
+    if (!large_only) {
+        for (long n : { 100000L, 2000000L })
+            run(n, false, false, false);
+        run(2000000L, true, true, false);
+        run(100000L, true, false, true);
+    }
+
+    store_peak("20mb", 20 * 1024 * 1024);
+    store_peak("200mb", 200 * 1024 * 1024);
+    const QByteArray text = file_of_size(200 * 1024 * 1024);
+    if (program_run(false, text))
+        program_run(true, text);
     return 0;
 }

@@ -1,6 +1,7 @@
 // The real program on the X display: it opens its window maximised on the
-// screen, closes through its close handler when the window manager asks, and
-// leaves its settings file behind.
+// screen, closes through its close handler when the window manager asks or a
+// signal comes, even before its window exists, and leaves its settings file
+// behind.
 
 #include "temp_home.h"
 
@@ -8,7 +9,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QThread>
 #include <QtTest>
 
 #include <xcb/xcb.h>
@@ -17,6 +22,8 @@
 #include <csignal>
 #include <cstring>
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -128,6 +135,36 @@ void connect_and_start(xcb_connection_t *&c, const xcb_screen_t *&screen, QProce
     QVERIFY(player.waitForStarted());
 }
 
+// A valid settings file of `n` favourites, written as the program writes it.
+QByteArray settings_with_favourites(int n)
+{
+    QByteArray text = "{\n  \"theme\": \"dark\",\n  \"favorites\": [";
+    for (int i = 0; i < n; ++i) {
+        const QByteArray id = QByteArray::number(i);
+        text += (i ? ",\n    {\n" : "\n    {\n");
+        text += "      \"url\": \"http://iptv.example.com/live/u/p/" + id + ".ts\",\n";
+        text += "      \"name\": \"Channel " + id + "\",\n";
+        text += "      \"category\": \"News\",\n      \"logo\": \"\"\n    }";
+    }
+    return text + "\n  ]\n}";
+}
+
+// Whether process `pid` has `path` open.
+bool has_open(qint64 pid, const QString &path)
+{
+    const QByteArray wanted = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString &fd :
+        fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t n
+            = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
+        if (n > 0 && QByteArray(target, int(n)) == wanted)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestPlayerBinary : public QObject
@@ -137,6 +174,7 @@ class TestPlayerBinary : public QObject
 private slots:
     void opens_maximised_and_closes_cleanly();
     void terminate_while_a_box_is_open();
+    void terminate_while_starting();
     void read_only_settings_folder();
 };
 
@@ -242,6 +280,49 @@ void TestPlayerBinary::terminate_while_a_box_is_open()
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QVERIFY(settings.readAll().contains("\"theme\": \"light\""));
     xcb_disconnect(c);
+}
+
+// SIGTERM while the program still reads its settings, before its window
+// exists: it ends through its close handler with its normal exit code, and
+// leaves its settings file whole and no lock or temporary file behind.
+void TestPlayerBinary::terminate_while_starting()
+{
+    TempHome home;
+    QVERIFY(home.isValid());
+    // Large enough that reading it takes a while.
+    constexpr int FAVOURITES = 70000;
+    QVERIFY(home.write_settings(settings_with_favourites(FAVOURITES)));
+    const QString path = QDir(home.configDir()).filePath("config.json");
+
+    QProcess player;
+    player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
+    QVERIFY(player.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    while (!has_open(player.processId(), path)) {
+        QVERIFY2(player.state() == QProcess::Running, player.readAllStandardError().constData());
+        QVERIFY2(clock.elapsed() < 60000, "the settings file was never read");
+        QThread::usleep(500);
+    }
+    QCOMPARE(::kill(pid_t(player.processId()), SIGTERM), 0);
+
+    QVERIFY(player.waitForFinished(90000));
+    const QByteArray err = player.readAllStandardError();
+    QVERIFY2(player.exitStatus() == QProcess::NormalExit, err.constData());
+    QVERIFY2(player.exitCode() == 0, err.constData());
+    QVERIFY2(!err.contains("terminate called"), err.constData());
+
+    QFile settings(path);
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(settings.readAll(), &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    QCOMPARE(doc.object().value("favorites").toArray().size(), FAVOURITES);
+    const QStringList left
+        = QDir(home.configDir())
+              .entryList({ "config.lock", "config.tmp.*" }, QDir::Files | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
 }
 
 // A settings folder that refuses every write (a read-only mount of its own,

@@ -40,6 +40,17 @@ void TestStartup::language_from_settings_file_data()
                             << false;
     QTest::newRow("not UTF-8") << QByteArray("{\"language\": \"\xff\"}") << true << "en" << true;
     QTest::newRow("nested without end") << QByteArray(100000, '[') << true << "en" << true;
+    // The rest of the file counts too, though only the language is kept.
+    QTest::newRow("damaged after the key")
+        << QByteArray("{\"language\": \"de\", \"favorites\": [1, }") << true << "en" << true;
+    const QByteArray deep = QByteArray(600, '[') + QByteArray(600, ']');
+    QTest::newRow("nested deeper after the key")
+        << (QByteArray("{\"language\": \"de\", \"x\": ") + deep + "}") << true << "en" << true;
+    QTest::newRow("repeated key: the last")
+        << QByteArray("{\"language\": \"de\", \"theme\": 1, \"language\": \"fr\"}") << true << "fr"
+        << false;
+    QTest::newRow("only at the top level")
+        << QByteArray("{\"favorites\": [{\"language\": \"de\"}]}") << true << "en" << false;
 }
 
 void TestStartup::language_from_settings_file()

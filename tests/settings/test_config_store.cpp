@@ -767,6 +767,49 @@ private slots:
         QVERIFY(!s->save_timer()->isActive());
     }
 
+    // The exit save that waited for a debounced save takes that save's file
+    // as this copy's own: it parses nothing, announces no change of another
+    // copy, and writes only what changed after the debounced save's snapshot.
+    void exit_save_after_a_background_save_parses_nothing_again_data()
+    {
+        QTest::addColumn<bool>("changed_meanwhile");
+        QTest::newRow("nothing changed since") << false;
+        QTest::newRow("a key changed since") << true;
+    }
+    void exit_save_after_a_background_save_parses_nothing_again()
+    {
+        QFETCH(bool, changed_meanwhile);
+        write_all(path(), "{\"keep\": 0}");
+        HeldReplace held;
+        auto s = make_store(50, held.fn());
+        auto open_at_end = qScopeGuard([&] { held.open(); });
+        QCOMPARE(s->file_parses(), 1);
+        QSignalSpy reloaded(s.get(), &ConfigStore::reloaded);
+        s->update_value("a", 1);
+        QTRY_COMPARE_WITH_TIMEOUT(held.entered.load(), 1, 30000);
+        if (changed_meanwhile)
+            s->update_value("b", 2);
+        std::unique_ptr<QThread> opener(QThread::create([&] {
+            QThread::msleep(100);
+            held.open();
+        }));
+        opener->start();
+        s->flush_now();
+        QVERIFY(opener->wait(5000));
+
+        QCOMPARE(s->file_parses(), 1);
+        QCOMPARE(held.entered.load(), changed_meanwhile ? 2 : 1);
+        const Json expected = changed_meanwhile ? Json { { "keep", 0 }, { "a", 1 }, { "b", 2 } }
+                                                : Json { { "keep", 0 }, { "a", 1 } };
+        QCOMPARE(file_doc(path()), expected);
+        QCOMPARE(s->config(), expected);
+        QVERIFY(s->dirty_keys().empty());
+        QTRY_VERIFY_WITH_TIMEOUT(!s->background_save_running(), 5000);
+        QCOMPARE(s->config(), expected);
+        QCOMPARE(reloaded.count(), 0);
+        QCOMPARE(s->file_parses(), 1);
+    }
+
     void failed_background_save_warns_on_the_interface_thread()
     {
         auto s = make_store(50, [](const QString &, const QString &) {
