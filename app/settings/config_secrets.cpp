@@ -290,10 +290,22 @@ void hold_passwords(Json &doc)
     });
 }
 
-Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsInClear &in_file,
-    std::set<std::string> &unsaved)
+void StrippedSecrets::restore()
 {
-    Json out = doc;
+    // Last change first: a place changed twice gets its first value back.
+    for (auto it = taken_.rbegin(); it != taken_.rend(); ++it)
+        std::swap(*it->first, it->second);
+    taken_.clear();
+}
+
+StrippedSecrets strip_secrets(Json &doc, CachedCredentialStore &store,
+    const SecretsInClear &in_file, std::set<std::string> &unsaved)
+{
+    // Changes are gathered first and made at the end: the address walk reads
+    // the accounts' passwords from the document as it stands.
+    StrippedSecrets out;
+    const auto change
+        = [&out](Json &place, Json value) { out.taken_.emplace_back(&place, std::move(value)); };
     // The password filed first in this pass under each name: the account
     // records come first, so a copy of an account never overwrites the
     // account's own password, and a copy goes out of the file together with
@@ -315,7 +327,7 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
         return false;
     };
     RecordPlaces places;
-    for_each_secret_record(out, [&](const std::string &top, Json &record, const QString &name) {
+    for_each_secret_record(doc, [&](const std::string &top, Json &record, const QString &name) {
         Json *pw = member(record, PASSWORD);
         if (!pw || !pw->is_string())
             return;
@@ -323,7 +335,8 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
         if (pw->get_ref<const std::string &>().empty())
             return;
         const QString secret = to_qstring(pw->get_ref<const std::string &>());
-        *pw = confirmed(top, name, secret) ? std::string() : to_std(in_file.passwords.value(at));
+        change(*pw,
+            confirmed(top, name, secret) ? std::string() : to_std(in_file.passwords.value(at)));
     });
     // An address of a saved account's server and user name takes its
     // password from that account's record, which the walk above has filed;
@@ -331,13 +344,13 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
     // it names no account (a playlist's channel); any other address is kept
     // as it stands. Until the store holds the account's password, an address
     // the file held in clear stays so.
-    for_each_stream_url(out, [&](const std::string &top, Json &url, const QString &account) {
+    for_each_stream_url(doc, [&](const std::string &top, Json &url, const QString &account) {
         const QString text = to_qstring(url.get_ref<const std::string &>());
         const std::optional<MaskedAddress> masked = account_address(doc, text, account);
         if (!masked) {
             const std::optional<QString> gone = gone_account_address(text, account);
             if (gone && (!account.isEmpty() || !in_file.addresses.contains(place(top, text))))
-                url = to_std(*gone);
+                change(url, to_std(*gone));
             return;
         }
         const bool held
@@ -345,8 +358,10 @@ Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsI
         if (!held)
             unsaved.insert(top);
         if (held || !in_file.addresses.contains(place(top, text)))
-            url = to_std(masked->url);
+            change(url, to_std(masked->url));
     });
+    for (auto &[place, value] : out.taken_)
+        std::swap(*place, value);
     return out;
 }
 

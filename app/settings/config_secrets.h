@@ -24,6 +24,8 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace settings {
 
@@ -64,15 +66,37 @@ SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store);
 // no diagnostic line shows (fill_secrets does it for what it read).
 void hold_passwords(Json &doc);
 
-// The document as the file gets it. A password is written as "" (an
-// address's password segment masked) once the store confirmed that it holds
-// it; until then it is handed to the store, and the file keeps what it held
-// in clear at that place (`in_file`), or gets it masked: nothing is newly
-// written in clear and nothing the file held is lost. `unsaved` receives the
-// top-level keys with a password the store has not confirmed (the password
-// stays in `doc`).
-Json strip_secrets(const Json &doc, CachedCredentialStore &store, const SecretsInClear &in_file,
-    std::set<std::string> &unsaved);
+// What strip_secrets took out of a document, put back when this goes (or by
+// restore()): the document is made the file's form in place and given back,
+// so a large one is not copied for each save.
+class StrippedSecrets
+{
+public:
+    StrippedSecrets() = default;
+    StrippedSecrets(StrippedSecrets &&other) noexcept
+        : taken_(std::exchange(other.taken_, {}))
+    { }
+    StrippedSecrets &operator=(StrippedSecrets &&) = delete;
+    ~StrippedSecrets() { restore(); }
+    void restore();
+
+private:
+    friend StrippedSecrets strip_secrets(
+        Json &, CachedCredentialStore &, const SecretsInClear &, std::set<std::string> &);
+    // Each changed value and what it held; the document's shape is unchanged,
+    // so the places stay valid.
+    std::vector<std::pair<Json *, Json>> taken_;
+};
+
+// Makes `doc` the document as the file gets it, until the result goes. A
+// password is written as "" (an address's password segment masked) once the
+// store confirmed that it holds it; until then it is handed to the store,
+// and the file keeps what it held in clear at that place (`in_file`), or
+// gets it masked: nothing is newly written in clear and nothing the file held
+// is lost. `unsaved` receives the top-level keys with a password the store
+// has not confirmed (the password comes back into `doc`).
+[[nodiscard]] StrippedSecrets strip_secrets(Json &doc, CachedCredentialStore &store,
+    const SecretsInClear &in_file, std::set<std::string> &unsaved);
 
 // The document with every password the store confirmed it holds emptied (an
 // address's password segment masked), the store only looked at: what a copy

@@ -878,8 +878,8 @@ void ConfigStore::save_in_background()
             job->superseded = true;
             return;
         }
-        job->outcome = save_locked(
-            job->doc, job->dirty, job->secrets_only, false, job->known, job->known_in_clear);
+        job->outcome = save_locked(job->doc, job->dirty, job->secrets_only, false, job->known,
+            job->known_in_clear, &job->doc);
         if (!job->outcome.written && !save_error_shown_.exchange(true))
             job->show_warning = true;
     }));
@@ -929,7 +929,7 @@ void ConfigStore::finish_background_save(const std::shared_ptr<BackgroundSave> &
 
 ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
     const std::set<std::string> &dirty, const std::set<std::string> &secrets_only,
-    bool full_replace, const QByteArray &known, const SecretsInClear &known_in_clear)
+    bool full_replace, const QByteArray &known, const SecretsInClear &known_in_clear, Json *spare)
 {
     SaveOutcome out;
     std::unique_ptr<SaveLock> lock;
@@ -942,6 +942,13 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
         lock = take_lock();
 
         Json merged;
+        bool doc_taken = false;
+        const auto whole_doc = [&]() -> Json {
+            if (!spare)
+                return doc;
+            doc_taken = true;
+            return std::move(*spare);
+        };
         QByteArray text;
         std::set<std::string> unsaved_secrets;
         SecretsInClear in_clear_now;
@@ -961,7 +968,7 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
                 = state == FileState::Unreadable || state == FileState::NotObject;
             out.base_digest.clear();
             if (full_replace || base_file.unchanged) {
-                merged = doc;
+                merged = whole_doc();
                 if (base_file.unchanged)
                     out.base_digest = known;
             } else if (base_unusable) {
@@ -970,7 +977,7 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
                 platform::debug_print(
                     "[Config] Settings file unusable; saving the document in memory "
                     "and keeping the damaged file aside");
-                merged = doc;
+                merged = whole_doc();
             } else {
                 merged = std::move(base);
                 for (const std::string &key : dirty) {
@@ -992,10 +999,13 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             tmp_path = temp_path();
             unsaved_secrets.clear();
             const bool crlf = platform::_platform(options_.os_name) == QLatin1String("win32");
-            const Json stripped = strip_secrets(merged, *credentials_, in_file, unsaved_secrets);
-            text = dump_json(stripped, crlf);
-            out.secret_names = secret_names(stripped);
-            out.holds_passwords = holds_passwords(stripped);
+            {
+                const StrippedSecrets stripped
+                    = strip_secrets(merged, *credentials_, in_file, unsaved_secrets);
+                text = dump_json(merged, crlf);
+                out.secret_names = secret_names(merged);
+                out.holds_passwords = holds_passwords(merged);
+            }
 
             write_new_file(tmp_path, text);
 
@@ -1029,6 +1039,9 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
                 && stamp_of(config_path_) != base_stamp) {
                 saving_ = false;
                 QFile::remove(tmp_path);
+                // The next merge reads the document's changed keys again.
+                if (std::exchange(doc_taken, false))
+                    *spare = std::move(merged);
                 continue;
             }
             platform::atomic_replace(tmp_path, config_path_, options_.os_name, options_.replace);

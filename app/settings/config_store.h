@@ -285,9 +285,11 @@ private:
     // they take the file's value, with this copy's passwords in it.
     // `known`: the digest of the file as this copy last read or wrote it, and
     // the passwords it held in clear; a file still the same is not parsed.
+    // `spare`: `doc` itself when the caller has no further use for it, so
+    // that a whole document written is taken over instead of copied.
     SaveOutcome save_locked(const Json &doc, const std::set<std::string> &dirty,
         const std::set<std::string> &secrets_only, bool full_replace, const QByteArray &known,
-        const SecretsInClear &known_in_clear);
+        const SecretsInClear &known_in_clear, Json *spare = nullptr);
     // Takes over a save's result; true when its merge took in another copy's
     // save.
     bool take_over(SaveOutcome &out, const std::set<std::string> &changed_since);
