@@ -58,13 +58,13 @@ void PlayerControls::save_volume(double volume)
     if (std::isnan(volume))
         return;
     last_volume_ = volume;
-    store_.update_value("volume", volume);
+    store_.update_changed_value("volume", volume);
     update_toolbar_volume(volume);
 }
 
 void PlayerControls::save_mute(bool muted)
 {
-    store_.update_value("muted", muted);
+    store_.update_changed_value("muted", muted);
     update_mute_button(muted);
 }
 
@@ -109,7 +109,7 @@ void PlayerControls::sync_toolbar_from_player()
     try {
         const bool muted = value_truth(p->get_property(QStringLiteral("mute")));
         update_mute_button(muted);
-        store_.update_value("muted", muted);
+        store_.update_changed_value("muted", muted);
     } catch (const std::exception &) { }
     try {
         const bool paused = value_truth(p->get_property(QStringLiteral("pause")));

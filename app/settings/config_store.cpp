@@ -747,6 +747,14 @@ void ConfigStore::update_value(const std::string &key, Json value, bool immediat
         schedule_save();
 }
 
+void ConfigStore::update_changed_value(const std::string &key, Json value)
+{
+    const auto it = config_.find(key);
+    if (it != config_.end() && *it == value)
+        return;
+    update_value(key, std::move(value));
+}
+
 void ConfigStore::schedule_save()
 {
     emit configSaveRequested();

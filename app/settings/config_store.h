@@ -183,6 +183,10 @@ public:
     // Stores the value, marks the key changed and saves: at once with
     // immediate, else debounced.
     void update_value(const std::string &key, Json value, bool immediate = false);
+    // The same, debounced, unless the document holds that value already: for
+    // what the program reports of its own state (the theme it applied, the
+    // player's volume at start), which rewrote the whole file for nothing.
+    void update_changed_value(const std::string &key, Json value);
     // Asks for a debounced save; safe from any thread. When its time comes
     // it runs on a worker; asked again while one runs, one more follows it.
     void schedule_save();

@@ -19,7 +19,7 @@ ui::ThemeController *MainWindow::_make_theme()
     auto *controller = new ui::ThemeController(this);
     ui::ThemeController::Hooks hooks;
     hooks.store = [this](const QString &theme) {
-        _config_store->update_value("theme", theme.toStdString());
+        _config_store->update_changed_value("theme", theme.toStdString());
     };
     hooks.restyle = [this](const ThemePalette &palette) {
         // The reload icon is drawn in the theme's text colour.

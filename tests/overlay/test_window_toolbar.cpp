@@ -96,6 +96,8 @@ class TestWindowToolbar : public QObject
         return window->video_container->mapToGlobal(QPoint(r.width() / 2, r.height() - 30));
     }
 
+    const QByteArray saved_settings = R"({"volume": 70.0, "muted": false, "theme": "light"})";
+
 private slots:
     void initTestCase()
     {
@@ -107,7 +109,7 @@ private slots:
         QDir().mkpath(home->configDir());
         QFile config(QDir(home->configDir()).filePath("config.json"));
         QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write(R"({"volume": 70.0})");
+        config.write(saved_settings);
         config.close();
 
         const QString film = testclips::mp4_clip(60);
@@ -162,6 +164,15 @@ private slots:
         QCOMPARE(window->floatingToolbar->volume_slider->value(), 70);
         QCOMPARE(window->floatingToolbar->volume_label->text(), QStringLiteral("70%"));
         QCOMPARE(prop(window->videoWidget, "volume").toDouble(), 70.0);
+        // Nor did start-up change what the file holds: a large file is not
+        // rewritten for the theme, volume and mute it already has.
+        QStringList changed;
+        for (const std::string &key : window->_config_store->dirty_keys())
+            changed << QString::fromStdString(key);
+        QCOMPARE(changed, QStringList());
+        QFile config(QDir(home->configDir()).filePath("config.json"));
+        QVERIFY(config.open(QIODevice::ReadOnly));
+        QCOMPARE(config.readAll(), saved_settings);
 
         // A second build changes nothing: same widget, one connection per button.
         QWidget *before = window->floatingToolbar;
