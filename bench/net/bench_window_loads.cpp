@@ -292,7 +292,8 @@ struct Case
 {
     const char *name;
     int bound_s;
-    std::function<void(LoopbackServer &, TempHome &, QTemporaryDir &)> prepare;
+    using Prepare = std::function<void(LoopbackServer &, TempHome &, QTemporaryDir &)>;
+    Prepare prepare;
     std::function<Outcome(Program &, TempHome &, LoopbackServer &)> load;
 };
 
@@ -347,12 +348,31 @@ Outcome guide_end(Program &p, int bound_ms)
 const QByteArray ONE_CHANNEL
     = "#EXTM3U\n#EXTINF:-1 tvg-id=\"ch1.example\",Channel 1\nhttp://127.0.0.1:9/1\n";
 
-void serve_guide(LoopbackServer &server, QTemporaryDir &dir, int days)
+// Serves a one-channel playlist and, through `serve`, its guide at
+// /guide.xml.gz; names the playlist in the settings as the one reopened at start.
+Case::Prepare guide_source(const std::function<void(LoopbackServer &, QTemporaryDir &)> &serve)
 {
-    const QString path = dir.filePath("guide.xml.gz");
-    guidegen::write_guide(path, bench::inputs::guide(days));
-    server.serve_file("/guide.xml.gz", path, "application/gzip");
-    server.route("/list.m3u", { .body = ONE_CHANNEL });
+    return [serve](LoopbackServer &server, TempHome &home, QTemporaryDir &dir) {
+        serve(server, dir);
+        server.route("/list.m3u", { .body = ONE_CHANNEL });
+        write_settings(
+            home, playlist_settings(server.url("/list.m3u"), server.url("/guide.xml.gz")));
+    };
+}
+
+// A guide written as a gzip file of 500 channels x `days` x 24 programmes.
+Case::Prepare guide_file(int days)
+{
+    return guide_source([days](LoopbackServer &server, QTemporaryDir &dir) {
+        const QString path = dir.filePath("guide.xml.gz");
+        guidegen::write_guide(path, bench::inputs::guide(days));
+        server.serve_file("/guide.xml.gz", path, "application/gzip");
+    });
+}
+
+Outcome indexed(Program &p, TempHome &, LoopbackServer &)
+{
+    return guide_end(p, 600000);
 }
 
 QJsonObject xtream_settings(const LoopbackServer &server)
@@ -413,6 +433,26 @@ Outcome xtream_end(Program &p, LoopbackServer &server, const QByteArray &action,
     return out;
 }
 
+// Serves a playlist and names it in the settings as the one reopened at start.
+Case::Prepare playlist_source(
+    const std::function<LoopbackServer::Response(const LoopbackServer &)> &make)
+{
+    return [make](LoopbackServer &server, TempHome &home, QTemporaryDir &) {
+        server.route("/list.m3u", make(server));
+        write_settings(home, playlist_settings(server.url("/list.m3u")));
+    };
+}
+
+LoopbackServer::Response playlist_200k(const LoopbackServer &server)
+{
+    return bench::inputs::playlist(200000, server.url("").toUtf8());
+}
+
+Outcome reopened(Program &p, TempHome &home, LoopbackServer &)
+{
+    return playlist_end(p, home, 300000);
+}
+
 const std::vector<Case> &cases()
 {
     static const std::vector<Case> table {
@@ -441,27 +481,13 @@ const std::vector<Case> &cases()
                 p.click(ROW_X, FIRST_ROW_Y); // its one category
                 return xtream_end(p, server, "get_vod_streams", 300000);
             } },
-        { "playlist_bomb", 300,
-            [](LoopbackServer &server, TempHome &home, QTemporaryDir &) {
-                server.route("/list.m3u", bench::inputs::playlist_bomb((1LL << 30) - 64));
-                write_settings(home, playlist_settings(server.url("/list.m3u")));
-            },
-            [](Program &p, TempHome &home, LoopbackServer &) {
-                return playlist_end(p, home, 300000);
-            } },
-        { "playlist_200k", 300,
-            [](LoopbackServer &server, TempHome &home, QTemporaryDir &) {
-                server.route("/list.m3u", bench::inputs::playlist(200000, server.url("").toUtf8()));
-                write_settings(home, playlist_settings(server.url("/list.m3u")));
-            },
-            [](Program &p, TempHome &home, LoopbackServer &) {
-                return playlist_end(p, home, 300000);
-            } },
-        { "playlist_200k_opened", 300,
-            [](LoopbackServer &server, TempHome &home, QTemporaryDir &) {
-                server.route("/list.m3u", bench::inputs::playlist(200000, server.url("").toUtf8()));
-                write_settings(home, playlist_settings(server.url("/list.m3u")));
-            },
+        // Just under the playlist's byte cap of 1 GiB.
+        { "playlist_bomb", 300, playlist_source([](const LoopbackServer &) {
+             return bench::inputs::playlist_bomb((1LL << 30) - 64);
+         }),
+            reopened },
+        { "playlist_200k", 300, playlist_source(playlist_200k), reopened },
+        { "playlist_200k_opened", 300, playlist_source(playlist_200k),
             [](Program &p, TempHome &home, LoopbackServer &) {
                 Outcome loaded = playlist_end(p, home, 300000);
                 if (!loaded.ended || !p.wait_idle(60000) || p.main_window().isEmpty())
@@ -471,30 +497,14 @@ const std::vector<Case> &cases()
                 loaded.how += QStringLiteral(", its category opened");
                 return loaded;
             } },
-        { "guide_bomb", 600,
-            [](LoopbackServer &server, TempHome &home, QTemporaryDir &dir) {
-                serve_guide(server, dir, 1000);
-                write_settings(
-                    home, playlist_settings(server.url("/list.m3u"), server.url("/guide.xml.gz")));
-            },
-            [](Program &p, TempHome &, LoopbackServer &) { return guide_end(p, 600000); } },
+        { "guide_bomb", 600, guide_file(1000), indexed },
         { "guide_dense_bomb", 600,
-            [](LoopbackServer &server, TempHome &home, QTemporaryDir &) {
-                // Under the guide's byte cap, so that its programmes are counted.
-                server.route(
-                    "/guide.xml", bench::inputs::dense_guide_bomb((1LL << 30) - (1 << 20)));
-                server.route("/list.m3u", { .body = ONE_CHANNEL });
-                write_settings(
-                    home, playlist_settings(server.url("/list.m3u"), server.url("/guide.xml")));
-            },
-            [](Program &p, TempHome &, LoopbackServer &) { return guide_end(p, 600000); } },
-        { "guide_3m", 600,
-            [](LoopbackServer &server, TempHome &home, QTemporaryDir &dir) {
-                serve_guide(server, dir, 250);
-                write_settings(
-                    home, playlist_settings(server.url("/list.m3u"), server.url("/guide.xml.gz")));
-            },
-            [](Program &p, TempHome &, LoopbackServer &) { return guide_end(p, 600000); } },
+            // Under the guide's byte cap, so that its programmes are counted.
+            guide_source([](LoopbackServer &server, QTemporaryDir &) {
+                server.route("/guide.xml.gz", bench::inputs::dense_guide_bomb((1LL << 30) - (1 << 20)));
+            }),
+            indexed },
+        { "guide_3m", 600, guide_file(250), indexed },
     };
     return table;
 }
