@@ -47,6 +47,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -194,7 +195,12 @@ public:
         if (main_window_.isEmpty())
             wait_for(
                 [&] {
-                    main_window_ = windows().value(0);
+                    // The main window shows first, so its id is the lowest.
+                    QStringList found = windows();
+                    std::sort(found.begin(), found.end(), [](const QString &a, const QString &b) {
+                        return a.toULongLong() < b.toULongLong();
+                    });
+                    main_window_ = found.value(0);
                     return !main_window_.isEmpty();
                 },
                 60000);
@@ -217,7 +223,14 @@ public:
     {
         if (!wait_for([&] { return boxes().contains(title); }, 30000))
             return false;
+        // The box takes the focus as it shows; a window manager that keeps the
+        // focus elsewhere gets the key sent to the box itself.
         run_tool("xdotool", { "key", "Return" });
+        if (wait_for([&] { return !boxes().contains(title); }, 5000))
+            return true;
+        for (const QString &w : windows())
+            if (w != main_window_ && run_tool("xdotool", { "getwindowname", w }).value(0) == title)
+                run_tool("xdotool", { "key", "--window", w, "Return" });
         return wait_for([&] { return !boxes().contains(title); }, 30000);
     }
 
@@ -501,7 +514,8 @@ const std::vector<Case> &cases()
         { "guide_dense_bomb", 600,
             // Under the guide's byte cap, so that its programmes are counted.
             guide_source([](LoopbackServer &server, QTemporaryDir &) {
-                server.route("/guide.xml.gz", bench::inputs::dense_guide_bomb((1LL << 30) - (1 << 20)));
+                server.route(
+                    "/guide.xml.gz", bench::inputs::dense_guide_bomb((1LL << 30) - (1 << 20)));
             }),
             indexed },
         { "guide_3m", 600, guide_file(250), indexed },
