@@ -15,6 +15,7 @@
 //   <case>_peak_mb, and <case>_s for the bombs
 
 #include "bench_common.h"
+#include "bench_inputs.h"
 #include "epg_index_thread.h"
 #include "guide_gen.h"
 #include "loopback_server.h"
@@ -90,13 +91,8 @@ QString playlist_load(
 QString guide_load(const QTemporaryDir &dir, int days, const std::function<void()> &loading)
 {
     const QString path = dir.filePath("guide.xml.gz");
-    guidegen::GuideSpec spec;
-    spec.channels = 500;
-    spec.days = days;
-    spec.per_day = 24;
-    spec.desc_chars = 20;
     guidegen::GuideStats stats;
-    if (!guidegen::write_guide(path, spec, &stats))
+    if (!guidegen::write_guide(path, bench::inputs::guide(days), &stats))
         return QStringLiteral("guide not written");
     const std::atomic<bool> cancelled { false };
     loading();
@@ -113,28 +109,12 @@ QString guide_load(const QTemporaryDir &dir, int days, const std::function<void(
     }
 }
 
-const QByteArray FILM
-    = R"j({"num":1,"name":"A Film Of Some Length (2020)","stream_type":"movie",)j"
-      R"j("stream_id":123456,"stream_icon":"http://img.example.com/p/123456.jpg",)j"
-      R"j("rating":"6.5","rating_5based":3.2,"added":"1600000000","is_adult":"0",)j"
-      R"j("category_id":"12","container_extension":"mkv","custom_sid":"",)j"
-      R"j("direct_source":""})j";
-const QByteArray CHANNEL = "#EXTINF:-1 tvg-id=\"channel123.example\" tvg-name=\"Channel 123 HD\" "
-                           "tvg-logo=\"http://logo.example.com/123.png\" group-title=\"Group 12\","
-                           "Channel 123 HD\nhttp://stream.example.com:8080/live/user/pass/123.ts\n";
-
 const std::map<QString, Case> &cases()
 {
     static const std::map<QString, Case> table {
         { "xtream_categories_bomb",
             [](LoopbackServer &server, const QTemporaryDir &, const std::function<void()> &go) {
-                server.route("/player_api.php",
-                    { .body = "{},",
-                        .content_type = "application/json",
-                        .gzip = true,
-                        .repeat_to = 250LL * 1000 * 1000,
-                        .head = "[",
-                        .tail = "{}]" });
+                server.route("/player_api.php", bench::inputs::categories_bomb());
                 return xtream_load(server, go, [](const net::HttpResponse &r) {
                     const xtream::Json answer = xtream::decode_answer(r);
                     xtream::check_refusal(answer);
@@ -143,13 +123,7 @@ const std::map<QString, Case> &cases()
             } },
         { "xtream_200k_films",
             [](LoopbackServer &server, const QTemporaryDir &, const std::function<void()> &go) {
-                server.route("/player_api.php",
-                    { .body = FILM + ",",
-                        .content_type = "application/json",
-                        .gzip = true,
-                        .repeat_to = 199999LL * (FILM.size() + 1),
-                        .head = "[",
-                        .tail = FILM + "]" });
+                server.route("/player_api.php", bench::inputs::films(200000));
                 const xtream::StreamAddressing addressing { QStringLiteral("http://x"), "u", "p",
                     "ts" };
                 return xtream_load(server, go, [&](const net::HttpResponse &r) {
@@ -162,20 +136,13 @@ const std::map<QString, Case> &cases()
             } },
         { "playlist_bomb",
             [](LoopbackServer &server, const QTemporaryDir &dir, const std::function<void()> &go) {
-                server.route("/list.m3u",
-                    { .body = "#EXTINF:,\nhttp:\n",
-                        .gzip = true,
-                        .repeat_to = M3U_PLAYLIST_MAX_BYTES - 64,
-                        .head = "#EXTM3U\n" });
+                server.route(
+                    "/list.m3u", bench::inputs::playlist_bomb(M3U_PLAYLIST_MAX_BYTES - 64));
                 return playlist_load(server, dir, go);
             } },
         { "playlist_200k",
             [](LoopbackServer &server, const QTemporaryDir &dir, const std::function<void()> &go) {
-                server.route("/list.m3u",
-                    { .body = CHANNEL,
-                        .gzip = true,
-                        .repeat_to = 200000LL * CHANNEL.size(),
-                        .head = "#EXTM3U\n" });
+                server.route("/list.m3u", bench::inputs::playlist(200000));
                 return playlist_load(server, dir, go);
             } },
         { "guide_bomb",

@@ -1,0 +1,603 @@
+// The same inputs as bench_download_bombs, loaded by the whole program: the
+// tarkel-player binary of the build runs on an X display with a fresh home
+// whose settings name the source, the input comes from a loopback server, and
+// the program's memory is sampled (VmRSS every 100 ms, VmHWM at the end) from
+// its start until the load has been refused or finished.
+//
+//   xtream categories bomb: LIVE TV clicked on the root of an account whose
+//                           categories answer inflates to 250 MB of [{},...]
+//   xtream 200k films:      MOVIES, then its one category of 200,000 films
+//   playlist bomb / 200k:   the last playlist reopened at start
+//   playlist 200k opened:   the same, then its one category of 200,000
+//                           channels opened
+//   guide bomb / 3m:        the guide of the last playlist (one channel)
+//                           fetched and indexed at start (12 million and
+//                           3 million programmes)
+//
+// How a load ends is read from the program itself: the playlist's status
+// fields in its settings file, its guide lines on standard output
+// (TARKEL_DEBUG=1), a message box next to the window, or, for rows made a
+// step at a time, the program going idle once it asked for the answer. Each
+// case then samples on until the program is idle, as what the window makes
+// of the outcome counts too.
+//
+// With BENCH_WINDOW_SHOTS=<folder>, a picture of the display as each case
+// ended is left there.
+//
+// Figures (MB above the idle window: the same program with no source, once
+// its window is shown and it went idle):
+//   window_idle_mb, window_<case>_peak_mb, window_<case>_s
+
+#include "bench_common.h"
+#include "bench_inputs.h"
+#include "loopback_server.h"
+#include "temp_home.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr double MB = 1024.0;
+// The program counts as idle once it used no more processor time than its
+// idle window (which plays its placeholder clip) plus this share of a core,
+// for QUIET_MS.
+constexpr int QUIET_MS = 3000;
+constexpr double QUIET_EXTRA_CORE = 0.15;
+
+long proc_status_kib(qint64 pid, const char *field)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Processor time the process used so far, in clock ticks.
+long long proc_cpu_ticks(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = f.readAll();
+    // Fields after the command name, which may hold blanks: utime is 14th, stime 15th.
+    const QList<QByteArray> rest = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return rest.value(11).toLongLong() + rest.value(12).toLongLong();
+}
+
+QStringList run_tool(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(10000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// One run of the program in a home of its own.
+class Program
+{
+public:
+    Program(const QString &binary, TempHome &home)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TARKEL_DEBUG", "1");
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("LIBGL_ALWAYS_SOFTWARE", "1");
+        env.insert("HOME", home.path());
+        // No session bus: the system's credential store is unavailable (the
+        // program says so in a box, which the Xtream cases close), and no
+        // keyring prompt waits on the display.
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        proc_.setProcessEnvironment(env);
+        proc_.setProcessChannelMode(QProcess::MergedChannels);
+        // Line-buffered, so each diagnostic line is read as it is written.
+        proc_.start(QStringLiteral("stdbuf"), { "-oL", binary });
+        proc_.waitForStarted(10000);
+        pid_ = proc_.processId();
+        clock_.start();
+    }
+    ~Program()
+    {
+        if (proc_.state() == QProcess::NotRunning)
+            return;
+        proc_.terminate();
+        if (!proc_.waitForFinished(20000)) {
+            proc_.kill();
+            proc_.waitForFinished(5000);
+        }
+    }
+
+    bool running() const { return proc_.state() == QProcess::Running; }
+    double seconds() const { return double(clock_.elapsed()) / 1000.0; }
+    long max_rss_kib() const { return max_rss_; }
+    long rss_kib() const { return proc_status_kib(pid_, "VmRSS"); }
+    long hwm_kib() const { return proc_status_kib(pid_, "VmHWM"); }
+    const QString &output() const { return output_; }
+
+    // Samples and reads until `done` holds or the bound passes; false then.
+    bool wait_for(const std::function<bool()> &done, int bound_ms)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (running()) {
+            poll();
+            if (done())
+                return true;
+            if (waited.elapsed() > bound_ms)
+                return false;
+        }
+        return false;
+    }
+
+    // Processor time a second of the idle window takes, in clock ticks.
+    static inline double idle_ticks_per_s = 0;
+
+    // Processor time per second over the next `ms`, in clock ticks.
+    double cpu_rate(int ms)
+    {
+        const long long before = proc_cpu_ticks(pid_);
+        QElapsedTimer t;
+        t.start();
+        wait_for([&] { return t.elapsed() >= ms; }, ms + 1000);
+        return double(proc_cpu_ticks(pid_) - before) * 1000.0
+            / double(std::max<qint64>(1, t.elapsed()));
+    }
+
+    // Until the program took no more processor time than the idle window for
+    // QUIET_MS, or `stop` holds.
+    bool wait_idle(
+        int bound_ms, const std::function<bool()> &stop = [] { return false; })
+    {
+        const double quiet = idle_ticks_per_s + QUIET_EXTRA_CORE * double(sysconf(_SC_CLK_TCK));
+        long long since_ticks = proc_cpu_ticks(pid_);
+        QElapsedTimer since;
+        since.start();
+        return wait_for(
+            [&] {
+                if (stop())
+                    return true;
+                if (since.elapsed() < QUIET_MS)
+                    return false;
+                const long long now = proc_cpu_ticks(pid_);
+                const bool idle
+                    = double(now - since_ticks) * 1000.0 / double(since.elapsed()) <= quiet;
+                since_ticks = now;
+                since.restart();
+                return idle;
+            },
+            bound_ms);
+    }
+
+    // The main window (the first to show), once it shows within 60 s; "" if not.
+    QString main_window()
+    {
+        if (main_window_.isEmpty())
+            wait_for(
+                [&] {
+                    // The main window shows first, so its id is the lowest.
+                    QStringList found = windows();
+                    std::sort(found.begin(), found.end(), [](const QString &a, const QString &b) {
+                        return a.toULongLong() < b.toULongLong();
+                    });
+                    main_window_ = found.value(0);
+                    return !main_window_.isEmpty();
+                },
+                60000);
+        return main_window_;
+    }
+
+    // The titles of the windows that stand beside the main window (message boxes).
+    QStringList boxes() const
+    {
+        QStringList titles;
+        for (const QString &w : windows())
+            if (w != main_window_)
+                titles << run_tool("xdotool", { "getwindowname", w }).value(0);
+        return titles;
+    }
+
+    // Closes the box of that title with its default button once it shows
+    // (within 30 s); false when it did not show or stayed.
+    bool dismiss(const QString &title)
+    {
+        if (!wait_for([&] { return boxes().contains(title); }, 30000))
+            return false;
+        // The box takes the focus as it shows; a window manager that keeps the
+        // focus elsewhere gets the key sent to the box itself.
+        run_tool("xdotool", { "key", "Return" });
+        if (wait_for([&] { return !boxes().contains(title); }, 5000))
+            return true;
+        for (const QString &w : windows())
+            if (w != main_window_ && run_tool("xdotool", { "getwindowname", w }).value(0) == title)
+                run_tool("xdotool", { "key", "--window", w, "Return" });
+        return wait_for([&] { return !boxes().contains(title); }, 30000);
+    }
+
+    // A left click at (x, y) inside the main window.
+    void click(int x, int y)
+    {
+        run_tool("xdotool",
+            { "mousemove", "--window", main_window(), QString::number(x), QString::number(y),
+                "click", "1" });
+    }
+
+private:
+    void poll()
+    {
+        proc_.waitForReadyRead(100);
+        output_ += QString::fromUtf8(proc_.readAll());
+        if (output_.size() > 4 * 1024 * 1024)
+            output_ = output_.right(1024 * 1024);
+        max_rss_ = std::max(max_rss_, rss_kib());
+    }
+
+    QProcess proc_;
+    qint64 pid_ = 0;
+    QElapsedTimer clock_;
+    long max_rss_ = 0;
+    QString output_;
+    QString main_window_;
+
+    QStringList windows() const
+    {
+        return run_tool("xdotool",
+            { "search", "--onlyvisible", "--pid", QString::number(pid_), "--name", "." });
+    }
+};
+
+// The settings file's value at `path` ("savedPlaylists/Bench/cache_channels").
+QJsonValue settings_value(const TempHome &home, const QString &path)
+{
+    QFile f(QDir(home.configDir()).filePath("config.json"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QJsonValue v = QJsonDocument::fromJson(f.readAll()).object();
+    for (const QString &key : path.split('/'))
+        v = v.toObject().value(key);
+    return v;
+}
+
+void write_settings(TempHome &home, const QJsonObject &doc)
+{
+    home.write_settings(QJsonDocument(doc).toJson(QJsonDocument::Compact));
+}
+
+// The settings of a saved playlist reopened at start, with its guide address.
+QJsonObject playlist_settings(const QString &url, const QString &guide_url = QString())
+{
+    QJsonObject entry { { "url", url } };
+    if (!guide_url.isEmpty())
+        entry.insert("epg_url", guide_url);
+    return { { "savedPlaylists", QJsonObject { { "Bench", entry } } },
+        { "lastPlaylistType", "playlist" }, { "lastPlaylistURL", url } };
+}
+
+struct Outcome
+{
+    bool ended = false;
+    QString how;
+};
+
+// A case: serves its input and writes its settings, then runs the program's
+// load on `program` and says how it ended.
+struct Case
+{
+    const char *name;
+    int bound_s;
+    using Prepare = std::function<void(LoopbackServer &, TempHome &, QTemporaryDir &)>;
+    Prepare prepare;
+    std::function<Outcome(Program &, TempHome &, LoopbackServer &)> load;
+};
+
+// The rows of the sidebar in a window of the default size on an empty
+// 1280x720 display: the middle of the first row, and the height of a row.
+constexpr int ROW_X = 40;
+constexpr int FIRST_ROW_Y = 162;
+constexpr int ROW_H = 29;
+// The rows of an account's root.
+constexpr int LIVE_TV_ROW = 3;
+constexpr int MOVIES_ROW = 4;
+// The one category of a playlist, under the three lists of the user's own.
+constexpr int GROUP_ROW = 3;
+
+Outcome playlist_end(Program &p, TempHome &home, int bound_ms)
+{
+    Outcome out;
+    out.ended = p.wait_for(
+        [&] {
+            const QJsonValue error = settings_value(home, "savedPlaylists/Bench/cache_last_error");
+            const QJsonValue count = settings_value(home, "savedPlaylists/Bench/cache_channels");
+            if (!error.toString().isEmpty())
+                out.how = error.toString();
+            else if (count.toInteger() > 0)
+                out.how = QStringLiteral("loaded %1 channels").arg(count.toInteger());
+            return !out.how.isEmpty();
+        },
+        bound_ms);
+    return out;
+}
+
+Outcome guide_end(Program &p, int bound_ms)
+{
+    Outcome out;
+    out.ended = p.wait_for(
+        [&] {
+            for (const char *mark :
+                { "[EPG] Index ready", "[EPG] Index error", "[EPG] Failed to fetch" }) {
+                const qsizetype at = p.output().indexOf(QLatin1String(mark));
+                if (at >= 0) {
+                    out.how = p.output().mid(at).section('\n', 0, 0).left(300);
+                    return true;
+                }
+            }
+            return false;
+        },
+        bound_ms);
+    return out;
+}
+
+// The playlist the guide cases open: one channel, which the guide names.
+const QByteArray ONE_CHANNEL
+    = "#EXTM3U\n#EXTINF:-1 tvg-id=\"ch1.example\",Channel 1\nhttp://127.0.0.1:9/1\n";
+
+// Serves a one-channel playlist and, through `serve`, its guide at
+// /guide.xml.gz; names the playlist in the settings as the one reopened at start.
+Case::Prepare guide_source(const std::function<void(LoopbackServer &, QTemporaryDir &)> &serve)
+{
+    return [serve](LoopbackServer &server, TempHome &home, QTemporaryDir &dir) {
+        serve(server, dir);
+        server.route("/list.m3u", { .body = ONE_CHANNEL });
+        write_settings(
+            home, playlist_settings(server.url("/list.m3u"), server.url("/guide.xml.gz")));
+    };
+}
+
+// A guide written as a gzip file of 500 channels x `days` x 24 programmes.
+Case::Prepare guide_file(int days)
+{
+    return guide_source([days](LoopbackServer &server, QTemporaryDir &dir) {
+        const QString path = dir.filePath("guide.xml.gz");
+        guidegen::write_guide(path, bench::inputs::guide(days));
+        server.serve_file("/guide.xml.gz", path, "application/gzip");
+    });
+}
+
+Outcome indexed(Program &p, TempHome &, LoopbackServer &)
+{
+    return guide_end(p, 600000);
+}
+
+QJsonObject xtream_settings(const LoopbackServer &server)
+{
+    const QJsonObject account { { "name", "Bench" }, { "username", "u" }, { "password", "p" },
+        { "server", server.url("/").chopped(1) } };
+    return { { "lastPlaylistType", "xtream" }, { "lastXtreamAccount", account },
+        { "xtreamAccounts", QJsonArray { account } } };
+}
+
+// Xtream answers by action: the test's input for `big`, one category otherwise.
+void serve_xtream(
+    LoopbackServer &server, const QByteArray &big, const LoopbackServer::Response &answer)
+{
+    server.route("/player_api.php", [big, answer](const LoopbackServer::Request &r) {
+        if (r.query.contains("action=" + big))
+            return answer;
+        if (r.query.contains("_categories"))
+            return LoopbackServer::Response { .body
+                = R"([{"category_id":"12","category_name":"Films","parent_id":0}])",
+                .content_type = "application/json" };
+        return LoopbackServer::Response { .body = "[]", .content_type = "application/json" };
+    });
+}
+
+// Opens the account's root (the box saying its password stays in memory
+// closed) and clicks a row of it.
+bool open_root_row(Program &p, int row)
+{
+    if (p.main_window().isEmpty() || !p.dismiss(QStringLiteral("Passwords Not Stored")))
+        return false;
+    p.click(ROW_X, FIRST_ROW_Y + row * ROW_H);
+    return true;
+}
+
+// Once the program asked for `action`: until a message box stands beside the
+// window, or the program went idle with the answer shown.
+Outcome xtream_end(Program &p, LoopbackServer &server, const QByteArray &action, int bound_ms)
+{
+    Outcome out;
+    QElapsedTimer waited;
+    waited.start();
+    const auto asked = [&] {
+        for (const LoopbackServer::Request &r : server.requests())
+            if (r.query.contains("action=" + action))
+                return true;
+        return false;
+    };
+    const auto boxed = [&] { return !p.boxes().isEmpty(); };
+    if (!p.wait_for(asked, 30000)) {
+        out.how = QStringLiteral("the program did not ask for ") + action;
+        return out;
+    }
+    out.ended = p.wait_idle(bound_ms - int(waited.elapsed()), boxed);
+    const QStringList boxes = p.boxes();
+    out.how = boxes.isEmpty() ? QStringLiteral("answer shown, program idle")
+                              : QStringLiteral("refused: box \"%1\"").arg(boxes.join(", "));
+    return out;
+}
+
+// Serves a playlist and names it in the settings as the one reopened at start.
+Case::Prepare playlist_source(
+    const std::function<LoopbackServer::Response(const LoopbackServer &)> &make)
+{
+    return [make](LoopbackServer &server, TempHome &home, QTemporaryDir &) {
+        server.route("/list.m3u", make(server));
+        write_settings(home, playlist_settings(server.url("/list.m3u")));
+    };
+}
+
+LoopbackServer::Response playlist_200k(const LoopbackServer &server)
+{
+    return bench::inputs::playlist(200000, server.url("").toUtf8());
+}
+
+Outcome reopened(Program &p, TempHome &home, LoopbackServer &)
+{
+    return playlist_end(p, home, 300000);
+}
+
+const std::vector<Case> &cases()
+{
+    static const std::vector<Case> table {
+        { "xtream_categories_bomb", 300,
+            [](LoopbackServer &server, TempHome &home, QTemporaryDir &) {
+                serve_xtream(server, "get_live_categories", bench::inputs::categories_bomb());
+                write_settings(home, xtream_settings(server));
+            },
+            [](Program &p, TempHome &, LoopbackServer &server) {
+                if (!open_root_row(p, LIVE_TV_ROW))
+                    return Outcome { false, "the account's root did not show" };
+                return xtream_end(p, server, "get_live_categories", 300000);
+            } },
+        { "xtream_200k_films", 300,
+            [](LoopbackServer &server, TempHome &home, QTemporaryDir &) {
+                serve_xtream(server, "get_vod_streams",
+                    bench::inputs::films(200000, server.url("").toUtf8()));
+                write_settings(home, xtream_settings(server));
+            },
+            [](Program &p, TempHome &, LoopbackServer &server) {
+                if (!open_root_row(p, MOVIES_ROW))
+                    return Outcome { false, "the account's root did not show" };
+                const Outcome categories = xtream_end(p, server, "get_vod_categories", 60000);
+                if (!categories.ended || !p.boxes().isEmpty())
+                    return categories;
+                p.click(ROW_X, FIRST_ROW_Y); // its one category
+                return xtream_end(p, server, "get_vod_streams", 300000);
+            } },
+        // Just under the playlist's byte cap of 1 GiB.
+        { "playlist_bomb", 300, playlist_source([](const LoopbackServer &) {
+             return bench::inputs::playlist_bomb((1LL << 30) - 64);
+         }),
+            reopened },
+        { "playlist_200k", 300, playlist_source(playlist_200k), reopened },
+        { "playlist_200k_opened", 300, playlist_source(playlist_200k),
+            [](Program &p, TempHome &home, LoopbackServer &) {
+                Outcome loaded = playlist_end(p, home, 300000);
+                if (!loaded.ended || !p.wait_idle(60000) || p.main_window().isEmpty())
+                    return Outcome { false, loaded.how };
+                p.click(ROW_X, FIRST_ROW_Y + GROUP_ROW * ROW_H);
+                loaded.ended = p.wait_idle(300000);
+                loaded.how += QStringLiteral(", its category opened");
+                return loaded;
+            } },
+        { "guide_bomb", 600, guide_file(1000), indexed },
+        { "guide_dense_bomb", 600,
+            // Under the guide's byte cap, so that its programmes are counted.
+            guide_source([](LoopbackServer &server, QTemporaryDir &) {
+                server.route(
+                    "/guide.xml.gz", bench::inputs::dense_guide_bomb((1LL << 30) - (1 << 20)));
+            }),
+            indexed },
+        { "guide_3m", 600, guide_file(250), indexed },
+    };
+    return table;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!bench::ensure_x_display(argc, argv))
+        return 1;
+    QCoreApplication app(argc, argv);
+    const QString binary
+        = QDir(QCoreApplication::applicationDirPath()).filePath("../bin/tarkel-player");
+    const QString filter = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (!QFileInfo(binary).isExecutable()) {
+        bench::figure_error("window_idle_mb", "no tarkel-player beside the benchmarks");
+        return 1;
+    }
+
+    long idle_kib = -1;
+    {
+        TempHome home;
+        Program p(binary, home);
+        // Settled once two spells of 2 s take the same processor time
+        // (within 5% of a core): start-up is over, the placeholder plays on.
+        const double tolerance = 0.05 * double(sysconf(_SC_CLK_TCK));
+        QElapsedTimer settling;
+        settling.start();
+        if (!p.main_window().isEmpty()) {
+            double before = p.cpu_rate(2000);
+            while (p.running() && settling.elapsed() < 60000) {
+                const double now = p.cpu_rate(2000);
+                if (std::abs(now - before) <= tolerance) {
+                    Program::idle_ticks_per_s = now;
+                    idle_kib = p.rss_kib();
+                    break;
+                }
+                before = now;
+            }
+        }
+    }
+    if (idle_kib < 0) {
+        bench::figure_error("window_idle_mb", "the window did not show and settle within 60 s");
+        return 1;
+    }
+    bench::figure("window_idle_mb", double(idle_kib) / MB, "MB");
+
+    for (const Case &c : cases()) {
+        if (!QString::fromUtf8(c.name).contains(QRegularExpression(filter)))
+            continue;
+        const QByteArray peak_name = QByteArray("window_") + c.name + "_peak_mb";
+        LoopbackServer server;
+        TempHome home;
+        QTemporaryDir dir;
+        c.prepare(server, home, dir);
+        Program p(binary, home);
+        const Outcome outcome = c.load(p, home, server);
+        const double seconds = p.seconds();
+        // What the window does with the outcome (rows made a step at a time)
+        // counts too.
+        if (outcome.ended)
+            p.wait_idle(60000);
+        if (!qEnvironmentVariableIsEmpty("BENCH_WINDOW_SHOTS"))
+            run_tool("import",
+                { "-window", "root",
+                    qEnvironmentVariable("BENCH_WINDOW_SHOTS") + "/" + c.name + ".png" });
+        const long peak = std::max(p.max_rss_kib(), p.hwm_kib());
+        std::printf("%s: %s\n", c.name, qPrintable(outcome.how));
+        if (!outcome.ended) {
+            const QString why = !p.running()
+                ? QStringLiteral("the program ended before the load did")
+                : QStringLiteral("load did not end within %1 s (peak so far %2 MB)")
+                      .arg(c.bound_s)
+                      .arg(double(peak - idle_kib) / MB, 0, 'f', 0);
+            bench::figure_error(peak_name.constData(), why.toUtf8().constData());
+            continue;
+        }
+        bench::figure(peak_name.constData(), double(peak - idle_kib) / MB, "MB");
+        bench::figure(("window_" + QByteArray(c.name) + "_s").constData(), seconds, "s");
+    }
+    return 0;
+}

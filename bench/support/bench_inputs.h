@@ -1,0 +1,104 @@
+#pragma once
+
+// The inputs the download benchmarks serve: small downloads that inflate into
+// millions of entries, beside the largest real-sized input of each kind.
+//
+//   xtream categories bomb: ~250 KB gzip inflating to 250 MB of [{},{},...]
+//   films:                  a category answer of films of real shape (~300 bytes each)
+//   playlist bomb:          ~2 MB gzip inflating to up to `bytes` of
+//                           "#EXTINF:,\nhttp:\n"
+//   playlist:               channels of real shape (~170 bytes each)
+//   guide:                  500 channels x `days` x 24 programmes, gzip
+//   dense guide bomb:       one channel's programme of 97 bytes repeated
+//                           to `bytes` (over ten million of them in 1 GiB),
+//                           served as gzip (~1 MB sent)
+
+#include "guide_gen.h"
+#include "loopback_server.h"
+
+#include <QByteArray>
+
+namespace bench::inputs {
+
+// The logo host of the real-sized inputs; a benchmark whose program fetches
+// logos points it at its own loopback server.
+inline const QByteArray EXAMPLE_IMAGES = "http://img.example.com";
+inline const QByteArray EXAMPLE_LOGOS = "http://logo.example.com";
+
+inline QByteArray film(const QByteArray &images = EXAMPLE_IMAGES)
+{
+    return R"j({"num":1,"name":"A Film Of Some Length (2020)","stream_type":"movie",)j"
+           R"j("stream_id":123456,"stream_icon":")j"
+        + images
+        + R"j(/p/123456.jpg",)j"
+          R"j("rating":"6.5","rating_5based":3.2,"added":"1600000000","is_adult":"0",)j"
+          R"j("category_id":"12","container_extension":"mkv","custom_sid":"",)j"
+          R"j("direct_source":""})j";
+}
+
+inline QByteArray channel(const QByteArray &images = EXAMPLE_LOGOS)
+{
+    return "#EXTINF:-1 tvg-id=\"channel123.example\" tvg-name=\"Channel 123 HD\" "
+           "tvg-logo=\""
+        + images
+        + "/123.png\" group-title=\"Group 12\","
+          "Channel 123 HD\nhttp://stream.example.com:8080/live/user/pass/123.ts\n";
+}
+
+inline LoopbackServer::Response categories_bomb()
+{
+    return { .body = "{},",
+        .content_type = "application/json",
+        .gzip = true,
+        .repeat_to = 250LL * 1000 * 1000,
+        .head = "[",
+        .tail = "{}]" };
+}
+
+inline LoopbackServer::Response films(qint64 count, const QByteArray &images = EXAMPLE_IMAGES)
+{
+    const QByteArray one = film(images);
+    return { .body = one + ",",
+        .content_type = "application/json",
+        .gzip = true,
+        .repeat_to = (count - 1) * (one.size() + 1),
+        .head = "[",
+        .tail = one + "]" };
+}
+
+inline LoopbackServer::Response playlist_bomb(qint64 bytes)
+{
+    return { .body = "#EXTINF:,\nhttp:\n", .gzip = true, .repeat_to = bytes, .head = "#EXTM3U\n" };
+}
+
+inline LoopbackServer::Response playlist(qint64 count, const QByteArray &images = EXAMPLE_LOGOS)
+{
+    const QByteArray one = channel(images);
+    return { .body = one, .gzip = true, .repeat_to = count * one.size(), .head = "#EXTM3U\n" };
+}
+
+// 500 x days x 24 programmes: 1000 days make the 12 million of the bomb,
+// 250 the 3 million of a large real guide.
+inline guidegen::GuideSpec guide(int days)
+{
+    guidegen::GuideSpec spec;
+    spec.channels = 500;
+    spec.days = days;
+    spec.per_day = 24;
+    spec.desc_chars = 20;
+    return spec;
+}
+
+inline LoopbackServer::Response dense_guide_bomb(qint64 bytes)
+{
+    return { .body = "<programme start=\"20300101000000\" stop=\"20300101010000\" "
+                     "channel=\"c\"><title>t</title></programme>\n",
+        .content_type = "application/xml",
+        .gzip = true,
+        .repeat_to = bytes,
+        .head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n<channel id=\"c\">"
+                "<display-name>Channel 1</display-name></channel>\n",
+        .tail = "</tv>\n" };
+}
+
+} // namespace bench::inputs
