@@ -268,7 +268,7 @@ quint64 inode_of(const QString &path)
 }
 
 // Starts the program on the 200 MB file and ends it with SIGTERM, at once
-// when its window shows or once the start-up's save has replaced the file.
+// when its window shows or once the start-up is over.
 // Returns false when a step failed (its figures say why).
 bool program_run(bool settled, const QByteArray &text)
 {
@@ -308,12 +308,17 @@ bool program_run(bool settled, const QByteArray &text)
     if (!settled)
         bench::figure("settings_program_200mb_window_s", double(clock.elapsed()) / 1000.0, "s");
     if (settled) {
-        // The start-up's save replaced the file, and what follows it ran.
-        while (inode_of(path) == first_inode
-            || QFileInfo::exists(
-                QDir(home.configDir()).filePath(QLatin1String(settings::CONFIG_LOCK_NAME)))) {
+        // The start-up's save, when it has something to write, replaced the
+        // file, and what follows it ran; a start-up that changed nothing
+        // writes nothing.
+        QElapsedTimer since_window;
+        since_window.start();
+        const QString lock
+            = QDir(home.configDir()).filePath(QLatin1String(settings::CONFIG_LOCK_NAME));
+        while ((inode_of(path) == first_inode && since_window.elapsed() < 20000)
+            || QFileInfo::exists(lock)) {
             if (player.state() != QProcess::Running || clock.elapsed() > 300000) {
-                bench::figure_error(exit_name, "the start-up's save never came");
+                bench::figure_error(exit_name, "the program ended or its save never ended");
                 player.kill();
                 player.waitForFinished();
                 return false;
