@@ -245,20 +245,24 @@ void TestMenuBar::checks_come_from_the_settings_and_write_nothing_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("stored_record");
     QTest::addColumn<QString>("stored_low_latency");
+    // What start-up stores: only what the file lacks or holds otherwise (the
+    // theme applied, the mute the floating toolbar's first sync reads from
+    // the player).
+    QTest::addColumn<QStringList>("stored_again");
 
     QTest::newRow("record all, buffered, dark")
         << QByteArray(R"({"recordEnabled": true, "lowLatencyRecording": false,
                           "theme": "dark"})")
         << "true"
-        << "false";
+        << "false" << QStringList { "muted" };
     QTest::newRow("wrong types and junk")
         << QByteArray(R"({"recordEnabled": "yes", "lowLatencyRecording": null,
                           "playlistHistory": [1, {"url": 5}, null, "http://h/x.m3u"],
                           "recentChannels": "junk", "theme": 7})")
         << "\"yes\""
-        << "null";
+        << "null" << QStringList { "muted", "theme" };
     QTest::newRow("absent") << QByteArray("{}") << ""
-                            << "";
+                            << "" << QStringList { "muted", "theme" };
 }
 
 void TestMenuBar::checks_come_from_the_settings_and_write_nothing()
@@ -266,6 +270,7 @@ void TestMenuBar::checks_come_from_the_settings_and_write_nothing()
     QFETCH(QByteArray, json);
     QFETCH(QString, stored_record);
     QFETCH(QString, stored_low_latency);
+    QFETCH(QStringList, stored_again);
     QVERIFY(home_->write_settings(json));
 
     MainWindow w;
@@ -274,10 +279,12 @@ void TestMenuBar::checks_come_from_the_settings_and_write_nothing()
     QCOMPARE(w._menu_bar->buffered_recording_action->isChecked(), !w._recorder->low_latency());
     QCOMPARE(w._menu_bar->dark_mode_action->isChecked(), w._theme->name == "dark");
     QCOMPARE(w._menu_bar->light_mode_action->isChecked(), w._theme->name == "light");
-    // Building the menus switched nothing: only the theme is stored again
-    // (and the mute the floating toolbar's first sync read from the player),
-    // the stored values stay as they were, and no stream was started.
-    QCOMPARE(dirty(w), std::set<std::string>({ "muted", "theme" }));
+    // Building the menus switched nothing: the stored values stay as they
+    // were, and no stream was started.
+    QStringList changed;
+    for (const std::string &key : dirty(w))
+        changed << QString::fromStdString(key);
+    QCOMPARE(changed, stored_again);
     const auto stored = [&](const char *key) {
         return w.config().contains(key) ? QString::fromStdString(w.config()[key].dump())
                                         : QString();
