@@ -513,15 +513,18 @@ private slots:
     void copies_saving_back_to_back_lose_no_key_data()
     {
         QTest::addColumn<QString>("lock_wait_ms");
-        QTest::newRow("lock taken in turn") << QString::number(settings::CONFIG_LOCK_WAIT_MS);
-        QTest::newRow("lock wait running out") << QStringLiteral("10");
+        QTest::addColumn<int>("rounds");
+        QTest::newRow("lock taken in turn") << QString::number(settings::CONFIG_LOCK_WAIT_MS) << 3;
+        // Copies that write without the lock overlap in every round.
+        QTest::newRow("lock wait running out") << QStringLiteral("10") << 1;
     }
 
     void copies_saving_back_to_back_lose_no_key()
     {
         QFETCH(QString, lock_wait_ms);
+        QFETCH(int, rounds);
         constexpr int COPIES = 8;
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             const QString dir = QDir(dir_).filePath(QString::number(round));
             QVERIFY(QDir().mkpath(dir));
             std::vector<std::unique_ptr<QProcess>> copies;

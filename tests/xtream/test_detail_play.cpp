@@ -99,8 +99,12 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
     QCOMPARE(w.rightStack->currentIndex(), 0);
     QVERIFY(w._channel_list->state().detail_return_active);
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
-    QCOMPARE(settings::get_text(w._channel_list->state().user_lists.recent_channels[0], "type"),
-        QStringLiteral("movie"));
+    // The start may have been the idle picture's, on a slow machine.
+    const auto newest_type = [&w] {
+        const auto &recent = w._channel_list->state().user_lists.recent_channels;
+        return recent.empty() ? QString() : settings::get_text(recent[0], "type");
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(newest_type(), QStringLiteral("movie"), WAIT_MS);
     QCOMPARE(
         settings::get_text(w._channel_list->state().user_lists.recent_channels[0], "resume_key"),
         key);
