@@ -249,6 +249,7 @@ SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store)
             }
         if (secret && !secret->isEmpty()) {
             *pw = to_std(*secret);
+            in_clear.filled_keys.insert(top);
             if (!store.holds(name, *secret))
                 in_clear.moved_keys.insert(top);
         }
@@ -268,6 +269,7 @@ SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store)
         const PlayableStream playable = playable_stream_url(doc, text, account);
         if (playable.ok()) {
             url = to_std(playable.url);
+            in_clear.filled_keys.insert(top);
             return;
         }
         // Earlier versions filed the password of an address under its
@@ -275,8 +277,10 @@ SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store)
         if (playable.account)
             return;
         const std::optional<QString> known = store.secret(secret->name);
-        if (known && !known->isEmpty())
+        if (known && !known->isEmpty()) {
             url = to_std(secret->parts.with_password_segment(stream_path_segment(*known)));
+            in_clear.filled_keys.insert(top);
+        }
     });
     hold_passwords(doc);
     return in_clear;

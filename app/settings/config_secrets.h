@@ -55,6 +55,8 @@ struct SecretsInClear
     // The top-level keys with a password read from where an earlier version
     // filed it: the next save files it under the account's own entry.
     std::set<std::string> moved_keys;
+    // The top-level keys fill_secrets put a password into.
+    std::set<std::string> filled_keys;
 };
 
 // Fills every empty password field and every masked address with what the

@@ -616,6 +616,7 @@ void ConfigStore::on_credentials_answered()
         schedule_save();
     remove_unused_secrets();
     emit secretsAnswered();
+    filled_keys_.clear();
 }
 
 void ConfigStore::take_secrets()
@@ -625,6 +626,7 @@ void ConfigStore::take_secrets()
     const SecretsInClear found = fill_secrets(config_, *credentials_);
     for (const std::string &key : found.moved_keys)
         mark_dirty(key);
+    filled_keys_.insert(found.filled_keys.begin(), found.filled_keys.end());
 }
 
 void ConfigStore::ask_secrets_again()

@@ -159,6 +159,9 @@ public:
     const Json &config() const { return config_; }
     // The keys this copy changed since its last successful save.
     const std::set<std::string> &dirty_keys() const { return dirty_keys_; }
+    // While secretsAnswered is emitted: the top-level keys the credential
+    // store's answers since the last emit put passwords into.
+    const std::set<std::string> &filled_keys() const { return filled_keys_; }
     // For writers that put a value into config() themselves.
     void mark_dirty(const std::string &key);
     // An import: the whole document is replaced, nothing is dirty, and a
@@ -258,6 +261,7 @@ signals:
     // The credential store answered and what it gave back is in the
     // document's password fields: whoever copied a password out (the global
     // proxy, a player's proxy) takes it again.
+    // filled_keys() names what the answers put passwords into.
     void secretsAnswered();
     // The first failure of the credential store in this run (no store, no
     // answer in time, a refused password): passwords typed now are kept only
@@ -351,6 +355,7 @@ private:
     bool save_again_ = false;
     bool reload_pending_ = false;
     bool secrets_answered_during_save_ = false;
+    std::set<std::string> filled_keys_;
     // Since the answers of the credential store last filled the document.
     QElapsedTimer fill_clock_;
     std::atomic<bool> save_error_shown_{false};

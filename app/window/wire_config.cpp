@@ -5,8 +5,9 @@
 
 #include "main_window.h"
 
-#include "config_controller.h"
 #include "app_folders.h"
+#include "config_controller.h"
+#include "config_keys.h"
 #include "config_store.h"
 #include "fsutil.h"
 #include "network_controller.h"
@@ -14,6 +15,7 @@
 #include "stored_text.h"
 #include "theme_controller.h"
 
+#include <algorithm>
 #include <thread>
 
 using settings::stored_text;
@@ -33,8 +35,17 @@ void MainWindow::_wire_config()
     hooks.secrets_answered = [this] {
         _network->on_secrets_answered();
         // Stored stream addresses have their accounts' passwords back in the
-        // document now: the lists the window plays from take them.
-        if (_lists && _recent)
+        // document now: the lists the window plays from take them. Lists
+        // the answers left as they were are not read again (a list of a
+        // million favourites takes seconds).
+        const std::set<std::string> &filled = _config_store->filled_keys();
+        const bool lists_filled
+            = std::any_of(filled.begin(), filled.end(), [](const std::string &key) {
+                  return key != settings::keys::XTREAM_ACCOUNTS
+                      && key != settings::keys::SAVED_PROXIES
+                      && key != settings::keys::LAST_XTREAM_ACCOUNT;
+              });
+        if (_lists && _recent && lists_filled)
             _take_stored_user_lists();
     };
     _config = new settings::ConfigController(this, config_dir, std::move(hooks), this);
