@@ -818,8 +818,11 @@ bool ConfigStore::save(bool full_replace)
         }
         ++live_saves_;
         if (full_replace || !dirty_keys_.empty()) {
+            // The live document itself goes through the save and comes back
+            // as its result (or unchanged on a failure): nothing on this
+            // thread reads it meanwhile, and a large one is not copied.
             out = save_locked(config_, dirty_keys_, secrets_only_keys_, full_replace,
-                known_file_digest_, known_in_clear_);
+                known_file_digest_, known_in_clear_, &config_);
             if (out.written)
                 took_others = take_over(out, {}) || took_others;
         } else {
@@ -944,6 +947,14 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
     SaveOutcome out;
     std::unique_ptr<SaveLock> lock;
     QString tmp_path;
+    Json merged;
+    bool doc_taken = false;
+    const auto whole_doc = [&]() -> Json {
+        if (!spare)
+            return doc;
+        doc_taken = true;
+        return std::move(*spare);
+    };
     try {
         if (!platform::make_private_dir(options_.config_dir))
             fail(QStringLiteral("Could not create folder"), options_.config_dir,
@@ -951,14 +962,6 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
 
         lock = take_lock();
 
-        Json merged;
-        bool doc_taken = false;
-        const auto whole_doc = [&]() -> Json {
-            if (!spare)
-                return doc;
-            doc_taken = true;
-            return std::move(*spare);
-        };
         QByteArray text;
         std::set<std::string> unsaved_secrets;
         SecretsInClear in_clear_now;
@@ -1059,16 +1062,19 @@ ConfigStore::SaveOutcome ConfigStore::save_locked(const Json &doc,
             break;
         }
 
-        out.merged = std::move(merged);
         out.digest = digest_of(text);
         // A password the credential store did not take is kept in memory and
         // its key stays changed, so the next save tries again.
         out.unsaved_secrets = std::move(unsaved_secrets);
         out.in_clear = std::move(in_clear_now);
+        out.merged = std::move(merged);
         out.written = true;
     } catch (const std::exception &e) {
         out.failure = QString::fromUtf8(e.what());
         platform::debug_print("Failed to save config: " + out.failure);
+        // Not written: the document goes back where it came from.
+        if (doc_taken)
+            *spare = std::move(merged);
     }
     saving_ = false;
     if (lock)

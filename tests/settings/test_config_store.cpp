@@ -580,6 +580,8 @@ private slots:
         QCOMPARE(read_all(path()), QByteArray("{\"a\": 1}"));
         QVERIFY(temp_files(dir_).isEmpty());
         QVERIFY(s->dirty_keys().count("b"));
+        // The document went through the save and came back whole.
+        QCOMPARE(s->config(), Json({ { "a", 1 }, { "b", 2 } }));
         QCOMPARE(warnings.count(), 1);
         QCOMPARE(warnings.at(0).at(0).toString(), path());
         QVERIFY(s->save_error_shown());
