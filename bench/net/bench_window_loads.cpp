@@ -61,18 +61,6 @@ constexpr double MB = 1024.0;
 constexpr int QUIET_MS = 3000;
 constexpr double QUIET_EXTRA_CORE = 0.15;
 
-long proc_status_kib(qint64 pid, const char *field)
-{
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 // Processor time the process used so far, in clock ticks.
 long long proc_cpu_ticks(qint64 pid)
 {
@@ -131,8 +119,8 @@ public:
     bool running() const { return proc_.state() == QProcess::Running; }
     double seconds() const { return double(clock_.elapsed()) / 1000.0; }
     long max_rss_kib() const { return max_rss_; }
-    long rss_kib() const { return proc_status_kib(pid_, "VmRSS"); }
-    long hwm_kib() const { return proc_status_kib(pid_, "VmHWM"); }
+    long rss_kib() const { return bench::status_kib(pid_, "VmRSS"); }
+    long hwm_kib() const { return bench::status_kib(pid_, "VmHWM"); }
     const QString &output() const { return output_; }
 
     // Samples and reads until `done` holds or the bound passes; false then.

@@ -174,18 +174,6 @@ void reset_peak()
         f.write("5");
 }
 
-long status_kib_of(qint64 pid, const char *field)
-{
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 // In the child: loads the settings folder's file and saves one change;
 // prints "PEAK <KiB above the start> <load ms> <save ms>".
 int measure(const QString &dir)
@@ -294,7 +282,7 @@ bool program_run(bool settled, const QByteArray &text)
     }
     const qint64 pid = player.processId();
     long peak_kib = 0;
-    const auto sample = [&] { peak_kib = std::max(peak_kib, status_kib_of(pid, "VmHWM")); };
+    const auto sample = [&] { peak_kib = std::max(peak_kib, bench::status_kib(pid, "VmHWM")); };
     while (program_window(pid).isEmpty()) {
         if (player.state() != QProcess::Running || clock.elapsed() > 300000) {
             bench::figure_error(exit_name, "the window never showed");

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QtGlobal>
@@ -47,16 +48,24 @@ inline double percentile(std::vector<double> v, double p)
     return v[std::min(v.size() - 1, rank > 0 ? rank - 1 : 0)];
 }
 
-// A field of /proc/self/status in KiB ("VmRSS", "VmHWM"); -1 when absent.
+// A field of /proc/<pid>/status in KiB ("VmRSS", "VmHWM"); -1 when it
+// cannot be read.
+inline long status_kib(qint64 pid, const char *field)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The same of this process.
 inline long status_kib(const char *field)
 {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(in, line))
-        if (line.rfind(prefix, 0) == 0)
-            return std::stol(line.substr(prefix.size()));
-    return -1;
+    return status_kib(qint64(::getpid()), field);
 }
 
 // One "FIGURE <name> <value> <unit>" line; `decimals` digits after the point,
