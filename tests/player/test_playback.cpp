@@ -124,7 +124,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pos.count() >= 1, 30000);
         QVERIFY(pos[0][0].toDouble() >= 0.0);
         QTRY_VERIFY_WITH_TIMEOUT(v->current_duration.load() > 3.0, 30000);
-        QVERIFY(eof.wait(10000));
+        // The end may have come while the duration was awaited.
+        QTRY_VERIFY_WITH_TIMEOUT(eof.count() > 0, 60000);
         QCOMPARE(started.count(), 1);
         QCOMPARE(failed.count(), 0);
     }
