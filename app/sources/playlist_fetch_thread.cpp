@@ -342,7 +342,9 @@ bool PlaylistFetchThread::_throttled_download(const QString &tmp_path)
     bool cancelled = false;
 
     auto on_response = [&](const net::HttpResponse &response) {
-        _charset = response.text_encoding();
+        // Where the body decides, _decode settles the character set.
+        _charset_from_body = response.charset_from_body();
+        _charset = _charset_from_body ? std::nullopt : response.text_encoding();
         if (_charset && _charset->isEmpty())
             _charset.reset();
         window.open(rate_limit_bps.load());
@@ -390,6 +392,14 @@ bool PlaylistFetchThread::_already_utf8() const
 std::string PlaylistFetchThread::_decode(std::string raw)
 {
     const std::string_view bytes(raw);
+    if (_charset_from_body) {
+        _charset_from_body = false;
+        if (net::is_valid_utf8(bytes)) {
+            _charset = QStringLiteral("utf-8");
+            return raw;
+        }
+        _charset = QStringLiteral("ISO-8859-1");
+    }
     if (_charset && !_charset->isEmpty()) {
         const QString key = charset_key(*_charset);
         if (key == QLatin1String("utf8")) {

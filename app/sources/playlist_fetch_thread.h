@@ -92,7 +92,8 @@ public:
     // Reading or parsing ends with an error past this many channels.
     qint64 max_channels = M3U_PLAYLIST_MAX_CHANNELS;
 
-    // The character set the server declared, once the download has answered.
+    // The character set the body is read in: the declared one once the download
+    // has answered; for a text type that declares none, once the body was decoded.
     const std::optional<QString> &charset() const { return _charset; }
 
     // Steps of run(), public so that each can be exercised alone.
@@ -119,4 +120,6 @@ protected:
 
 private:
     std::optional<QString> _charset;
+    // A text type without a charset: the downloaded bytes decide in _decode.
+    bool _charset_from_body = false;
 };

@@ -1,5 +1,6 @@
 #include "http_client.h"
 #include "json_limit.h"
+#include "text_codec.h"
 
 #include "debug.h"
 
@@ -662,16 +663,22 @@ std::optional<QString> HttpResponse::declared_charset() const
     return c;
 }
 
-std::optional<QString> HttpResponse::text_encoding() const
+bool HttpResponse::charset_from_body() const
 {
+    const QByteArray ct = content_type();
+    return !ct.isEmpty() && !charset_parameter(ct) && ct.split(';').value(0).contains("text");
+}
+
+std::optional<QString> HttpResponse::text_encoding(std::string_view received_body) const
+{
+    if (charset_from_body())
+        return is_valid_utf8(received_body) ? QStringLiteral("utf-8") : QStringLiteral("ISO-8859-1");
     const QByteArray ct = content_type();
     if (ct.isEmpty())
         return std::nullopt;
     if (auto c = charset_parameter(ct))
         return c->isEmpty() ? std::nullopt : c;
     const QByteArray media = ct.split(';').value(0);
-    if (media.contains("text"))
-        return QStringLiteral("ISO-8859-1");
     if (media.contains("application/json"))
         return QStringLiteral("utf-8");
     return std::nullopt;

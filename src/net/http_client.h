@@ -32,6 +32,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace net {
 
@@ -78,9 +79,19 @@ struct HttpResponse
     // The "charset" parameter of Content-Type without quotes; none when absent or empty.
     std::optional<QString> declared_charset() const;
     // The character set a text body is to be read in: the declared one (none
-    // when declared empty), else "ISO-8859-1" for a media type containing
-    // "text", else "utf-8" for "application/json"; none otherwise.
-    std::optional<QString> text_encoding() const;
+    // when declared empty); else, for a media type containing "text", the
+    // body's own: "utf-8" when it is valid UTF-8, "ISO-8859-1" when it is not;
+    // else "utf-8" for "application/json"; none otherwise. Servers send
+    // "text/plain" without a charset for UTF-8 playlists all the time, and
+    // reading those as Latin-1 garbles every name that is not ASCII.
+    std::optional<QString> text_encoding() const
+    {
+        return text_encoding(std::string_view(body.constData(), size_t(body.size())));
+    }
+    // The same rule for a body received elsewhere (a streamed download).
+    std::optional<QString> text_encoding(std::string_view received_body) const;
+    // True when the rule above leaves the choice to the body's bytes.
+    bool charset_from_body() const;
 };
 
 enum class HttpErrorKind {

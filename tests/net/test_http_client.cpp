@@ -369,20 +369,29 @@ void TestHttpClient::charset_rules_data()
     QTest::addColumn<QByteArray>("content_type");
     QTest::addColumn<QString>("declared"); // "-" for none
     QTest::addColumn<QString>("encoding"); // "-" for none
+    QTest::addColumn<QByteArray>("body");
     QTest::newRow("none") << QByteArray() << "-"
-                          << "-";
-    QTest::newRow("text plain") << QByteArray("text/plain") << "-"
-                                << "ISO-8859-1";
+                          << "-" << QByteArray();
+    // A text type without a charset: the bytes decide.
+    QTest::newRow("text plain, UTF-8 body") << QByteArray("text/plain") << "-"
+                                            << "utf-8" << QByteArray("Z\xC3\xBCrich");
+    QTest::newRow("text plain, Latin-1 body") << QByteArray("text/plain") << "-"
+                                              << "ISO-8859-1" << QByteArray("Z\xFCrich");
+    QTest::newRow("text plain, declared Latin-1, UTF-8 body")
+        << QByteArray("text/plain; charset=ISO-8859-1") << "ISO-8859-1"
+        << "ISO-8859-1" << QByteArray("Z\xC3\xBCrich");
+    QTest::newRow("json, Latin-1 bytes") << QByteArray("application/json") << "-"
+                                         << "utf-8" << QByteArray("Z\xFCrich");
     QTest::newRow("quoted") << QByteArray("audio/x-mpegurl; charset=\"UTF-8\"") << "UTF-8"
-                            << "UTF-8";
+                            << "UTF-8" << QByteArray();
     QTest::newRow("empty charset") << QByteArray("text/plain; charset=") << "-"
-                                   << "-";
+                                   << "-" << QByteArray();
     QTest::newRow("json") << QByteArray("application/json") << "-"
-                          << "utf-8";
+                          << "utf-8" << QByteArray();
     QTest::newRow("octets") << QByteArray("application/octet-stream") << "-"
-                            << "-";
+                            << "-" << QByteArray();
     QTest::newRow("other param") << QByteArray("text/html; boundary=x; Charset=koi8-r") << "koi8-r"
-                                 << "koi8-r";
+                                 << "koi8-r" << QByteArray();
 }
 
 void TestHttpClient::charset_rules()
@@ -390,7 +399,9 @@ void TestHttpClient::charset_rules()
     QFETCH(QByteArray, content_type);
     QFETCH(QString, declared);
     QFETCH(QString, encoding);
+    QFETCH(QByteArray, body);
     HttpResponse r;
+    r.body = body;
     if (!content_type.isEmpty())
         r.headers.append({ "Content-Type", content_type });
     QCOMPARE(r.declared_charset().value_or(QStringLiteral("-")), declared);

@@ -265,8 +265,14 @@ void TestPlaylistFetch::download_outcomes_data()
     QTest::newRow("no content type") << utf8 << QByteArray() << false << "Café" << utf8;
     QTest::newRow("ISO-8859-1 re-encoded")
         << latin << QByteArray("audio/mpegurl; charset=ISO-8859-1") << false << "Café" << utf8;
-    QTest::newRow("text/plain means ISO-8859-1")
+    // A text type without a charset: UTF-8 when the bytes are, else ISO-8859-1.
+    QTest::newRow("text/plain, Latin-1 bytes")
         << latin << QByteArray("text/plain") << false << "Café" << utf8;
+    QTest::newRow("text/plain, UTF-8 bytes")
+        << utf8 << QByteArray("text/plain") << false << "Café" << utf8;
+    QTest::newRow("declared ISO-8859-1 is taken at its word")
+        << utf8 << QByteArray("text/plain; charset=ISO-8859-1") << false << "CafÃ©"
+        << QByteArray("#EXTM3U\n#EXTINF:-1,Caf\xC3\x83\xC2\xA9\nhttp://s/1\n");
     QTest::newRow("US-ASCII declared, UTF-8 inside")
         << utf8 << QByteArray("text/plain; charset=US-ASCII") << false << "Café" << utf8;
     QTest::newRow("windows-1251") << QByteArray(
