@@ -151,8 +151,16 @@ QString XtreamItem::id_text() const
 
 QVariantMap XtreamItem::meta() const
 {
+    const auto with_rating = [this](QVariantMap m) {
+        if (rating.isValid())
+            m.insert(
+                rating_5based ? QStringLiteral("rating_5based") : QStringLiteral("rating"), rating);
+        return m;
+    };
     if (kind == QLatin1String("series"))
-        return { { QStringLiteral("series_id"), id } };
+        return with_rating({ { QStringLiteral("series_id"), id } });
+    if (kind != QLatin1String("live"))
+        return with_rating({ { QStringLiteral("stream_id"), id }, { QStringLiteral("ext"), ext } });
     QVariantMap m { { QStringLiteral("stream_id"), id }, { QStringLiteral("ext"), ext } };
     if (kind == QLatin1String("live")) {
         m.insert(QStringLiteral("epg_channel_id"), epg_channel_id);
@@ -176,10 +184,13 @@ enum ItemField {
     F_EPG_CHANNEL_ID,
     F_EPG_CHANNEL_ID_UPPER,
     F_TVG_ID,
+    F_RATING_5BASED,
+    F_RATING,
     F_COUNT
 };
-constexpr const char *ITEM_FIELDS[F_COUNT] = { "stream_id", "series_id", "name", "stream_icon",
-    "cover", "container_extension", "ext", "epg_channel_id", "EPG_CHANNEL_ID", "tvg_id" };
+constexpr const char *ITEM_FIELDS[F_COUNT]
+    = { "stream_id", "series_id", "name", "stream_icon", "cover", "container_extension", "ext",
+          "epg_channel_id", "EPG_CHANNEL_ID", "tvg_id", "rating_5based", "rating" };
 
 constexpr std::array<size_t, F_COUNT> FIELD_LENGTHS = [] {
     std::array<size_t, F_COUNT> lengths {};
@@ -242,6 +253,16 @@ public:
             item.ext = value_text(*ext);
         if (!series_)
             item.stream_id = item.id;
+        if (!live_) {
+            // A structured value is no rating (the page shows scalars only).
+            for (const ItemField k : { F_RATING_5BASED, F_RATING }) {
+                if (is_missing(f[k]) || f[k]->is_structured())
+                    continue;
+                item.rating = scalar_variant(*f[k]);
+                item.rating_5based = k == F_RATING_5BASED;
+                break;
+            }
+        }
         if (live_) {
             item.url = url_prefix_ + id_text + QLatin1Char('.')
                 + (item.ext.isEmpty() ? default_ext_ : item.ext);

@@ -68,6 +68,10 @@ struct XtreamItem
     // Live channels: the guide channel ids as received ("" when absent).
     QVariant epg_channel_id;
     QVariant tvg_id;
+    // Films and series: the catalogue's rating ("rating_5based", else
+    // "rating"), for a detail page whose answer has none; invalid when absent.
+    QVariant rating;
+    bool rating_5based = false; // which of the two it is
     // The name lower-cased, for the search.
     QString name_lower;
     // The metadata of the item's row once it was first made, shared by every
@@ -75,7 +79,8 @@ struct XtreamItem
     std::shared_ptr<QVariant> row_meta = std::make_shared<QVariant>();
 
     // The per-kind payload: {stream_id, ext, epg_channel_id, tvg_id, tvg_name}
-    // for live channels, {stream_id, ext} for films, {series_id} for series.
+    // for live channels, {stream_id, ext} for films, {series_id} for series;
+    // films and series add their rating under its own key when they have one.
     QVariantMap meta() const;
     QString id_text() const;
 };

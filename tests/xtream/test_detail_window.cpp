@@ -112,6 +112,8 @@ private slots:
     void film_page_fallbacks_and_server_text();
     void film_answer_without_an_account_shows_the_page_without_watch();
     void series_page_seasons_episodes_and_menu();
+    void series_rating_falls_back_to_the_catalogue_row_data();
+    void series_rating_falls_back_to_the_catalogue_row();
     void series_without_episodes_and_odd_season_keys();
     void backdrops_in_order_and_hostile_artwork();
     void page_prepared_off_screen_is_left_empty();
@@ -434,6 +436,42 @@ void TestDetailWindow::series_page_seasons_episodes_and_menu()
     QCOMPARE(w._channel_list->state().user_lists.watch_later[0]["key"], "series:12");
     QCOMPARE(w._channel_list->state().user_lists.watch_later[0]["name"], "Show");
     QVERIFY(!w._channel_list->state().user_lists.watch_later[0].contains("ext"));
+}
+
+void TestDetailWindow::series_rating_falls_back_to_the_catalogue_row_data()
+{
+    QTest::addColumn<QByteArray>("row"); // the series' fields in get_series
+    QTest::addColumn<QByteArray>("info"); // get_series_info's info
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("row rating") << QByteArray(R"("rating":"8")") << QByteArray("{}") << "Rating: 8";
+    QTest::newRow("row 5-based first") << QByteArray(R"("rating":"8","rating_5based":4.5)")
+                                       << QByteArray(R"({"rating":""})") << "Rating: 4.5";
+    QTest::newRow("the answer's own wins")
+        << QByteArray(R"("rating":"8")") << QByteArray(R"({"rating":"6"})") << "Rating: 6";
+    QTest::newRow("none anywhere")
+        << QByteArray(R"("rating":0)") << QByteArray("{}") << "Rating: N/A";
+}
+
+void TestDetailWindow::series_rating_falls_back_to_the_catalogue_row()
+{
+    QFETCH(QByteArray, row);
+    QFETCH(QByteArray, info);
+    QFETCH(QString, shown);
+    fake_->set_categories("series", R"([{"category_id":"4","category_name":"Shows"}])");
+    fake_->set_answer("get_series", "4", R"([{"series_id":31,"name":"Rated",)" + row + "}]");
+    fake_->set_answer("get_series_info", "31", R"({"info":)" + info + R"(,"episodes":{}})");
+    MainWindow w;
+    w.resize(900, 600);
+    w.show();
+    open_account(w);
+    emit w.sidebar->itemClicked(w.sidebar->findItems("SERIES", Qt::MatchExactly).first());
+    QTRY_VERIFY(!w.sidebar->findItems("Shows", Qt::MatchContains).isEmpty());
+    emit w.sidebar->itemClicked(w.sidebar->findItems("Shows", Qt::MatchContains).first());
+    QTRY_VERIFY(!w.sidebar->findItems("Rated", Qt::MatchExactly).isEmpty());
+    emit w.sidebar->itemClicked(w.sidebar->findItems("Rated", Qt::MatchExactly).first());
+    QTRY_VERIFY(w._channel_list->state().showing_detail);
+    const QString summary = w.detailContainer->detailSummary->toPlainText();
+    QVERIFY2(summary.contains(shown), qPrintable(summary));
 }
 
 void TestDetailWindow::series_without_episodes_and_odd_season_keys()
