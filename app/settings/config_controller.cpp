@@ -30,8 +30,14 @@ ConfigController::ConfigController(
     connect(store_, &ConfigStore::saveFailedWarning, this, &ConfigController::show_save_failed);
     connect(store_, &ConfigStore::reloaded, this, [this] { hooks_.reloaded(); });
     connect(store_, &ConfigStore::secretsAnswered, this, [this] { hooks_.secrets_answered(); });
-    connect(store_, &ConfigStore::credentialStoreFailed, this,
-        &ConfigController::credential_store_failed, Qt::QueuedConnection);
+    // After any box already open, not on top of it.
+    connect(
+        store_, &ConfigStore::credentialStoreFailed, this,
+        [this](CachedCredentialStore::Failure failure, const QString &reason) {
+            Prompts::after_open_boxes(
+                this, [this, failure, reason] { credential_store_failed(failure, reason); });
+        },
+        Qt::QueuedConnection);
     // Told once the window is up rather than from inside its constructor.
     if (store_->recovery())
         QTimer::singleShot(0, this, &ConfigController::show_recovery);

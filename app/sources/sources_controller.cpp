@@ -201,6 +201,13 @@ void SourcesController::schedule_startup_action()
 
 void SourcesController::run_startup_action()
 {
+    // A box shown at start (the credential store's notice) is answered
+    // before the replay asks anything of its own, such as the PIN.
+    Prompts::after_open_boxes(this, [this] { run_startup_step(); });
+}
+
+void SourcesController::run_startup_step()
+{
     const StartupStep step
         = decide_startup_step(normalise_startup_action(current.startup_action), store_.config());
     switch (step.kind) {
@@ -222,14 +229,20 @@ void SourcesController::run_startup_action()
         store_.update_value("lastPlaylistURL", "");
         break;
     case StartupStep::LoadXtream:
-        // A password the credential store did not give back is asked for in
-        // Manage Playlists, where the account is marked; a box at every start
-        // would not bring it back. A store that answers later (a keyring the
-        // user unlocks) still opens it.
+        // A password known nowhere is given in Manage Playlists, where the
+        // account is marked; the header says so once instead of a box at
+        // every start. A store that answers later (a keyring the user
+        // unlocks) or the password entered again opens the account.
         if (settings::get_text(step.account, "password").isEmpty()) {
             platform::debug_print(
                 QStringLiteral("[STARTUP] The password of the last Xtream account is not "
                                "available yet; the account opens when it comes"));
+            if (!account_wait_)
+                header_->_show_playlist_header_message(
+                    QCoreApplication::translate("MainWindow",
+                        "The password of the account '%1' is not available. Enter it again "
+                        "with Edit in Manage Playlists.")
+                        .arg(settings::get_text(step.account, "name")));
             open_account_when_password_comes();
             break;
         }
@@ -250,23 +263,36 @@ void SourcesController::open_account_when_password_comes()
 {
     if (account_wait_)
         return;
-    account_wait_ = connect(&store_, &settings::ConfigStore::secretsAnswered, this, [this] {
+    // The password comes from the credential store, or from the user: an
+    // edit of the account in Manage Playlists is a change of the settings.
+    auto retry = [this] {
         // The user opened something meanwhile: that stays.
         if (!current.source.isEmpty() || (hooks_.account_name && hooks_.account_name())) {
-            disconnect(account_wait_);
+            stop_account_wait();
             return;
         }
-        const StartupStep step = decide_startup_step(
-            normalise_startup_action(current.startup_action), store_.config());
-        if (step.kind != StartupStep::LoadXtream) {
-            disconnect(account_wait_);
+        const Json &config = store_.config();
+        if (normalise_startup_action(current.startup_action) != QLatin1String("lastPlaylist")
+            || settings::get_text(config, "lastPlaylistType") != QLatin1String("xtream")) {
+            stop_account_wait();
             return;
         }
-        if (settings::get_text(step.account, "password").isEmpty())
+        if (settings::get_text(last_xtream_account(config), "password").isEmpty())
             return;
-        disconnect(account_wait_);
+        stop_account_wait();
         run_startup_action();
-    });
+    };
+    account_wait_ = connect(&store_, &settings::ConfigStore::secretsAnswered, this, retry);
+    account_edit_wait_ = connect(
+        &store_, &settings::ConfigStore::configSaveRequested, this, retry, Qt::QueuedConnection);
+}
+
+void SourcesController::stop_account_wait()
+{
+    disconnect(account_wait_);
+    disconnect(account_edit_wait_);
+    account_wait_ = {};
+    account_edit_wait_ = {};
 }
 
 } // namespace sources

@@ -128,8 +128,11 @@ private:
     // The last account is opened once the credential store gives its
     // password back, unless the user opened something else first.
     void open_account_when_password_comes();
+    void stop_account_wait();
+    void run_startup_step();
 
     QMetaObject::Connection account_wait_;
+    QMetaObject::Connection account_edit_wait_;
     QWidget *window_;
     settings::ConfigStore &store_;
     Hooks hooks_;

@@ -39,6 +39,28 @@ QString read_startup_action(const Json &config)
     return v == QLatin1String("lastStream") ? QStringLiteral("lastChannel") : v;
 }
 
+Json last_xtream_account(const Json &config)
+{
+    Json account
+        = config.is_object() ? config.value("lastXtreamAccount", Json::object()) : Json::object();
+    if (!account.is_object() || !text_at(account, "password").isEmpty())
+        return account;
+    const Json saved = config.value("xtreamAccounts", Json::array());
+    if (!saved.is_array())
+        return account;
+    for (const Json &entry : saved) {
+        if (text_at(entry, "name") != text_at(account, "name")
+            || text_at(entry, "server") != text_at(account, "server")
+            || text_at(entry, "username") != text_at(account, "username"))
+            continue;
+        const QString password = text_at(entry, "password");
+        if (!password.isEmpty())
+            account["password"] = password.toStdString();
+        break;
+    }
+    return account;
+}
+
 StartupStep decide_startup_step(const QString &action, const Json &config)
 {
     platform::debug_print("[STARTUP] Action: " + action);
@@ -48,8 +70,7 @@ StartupStep decide_startup_step(const QString &action, const Json &config)
     }
     const QString type = text_at(config, "lastPlaylistType", QStringLiteral("playlist"));
     const QString last_url = text_at(config, "lastPlaylistURL");
-    const Json account
-        = config.is_object() ? config.value("lastXtreamAccount", Json::object()) : Json::object();
+    const Json account = last_xtream_account(config);
     const Json channel
         = config.is_object() ? config.value("lastChannel", Json::object()) : Json::object();
     const QString channel_url = channel.is_object() ? text_at(channel, "url") : QString();

@@ -38,6 +38,12 @@ struct StartupStep
     Json account;
 };
 
+// "lastXtreamAccount" as the replay opens it. Without a credential store its
+// password is never written to the file, while the account's own entry in
+// "xtreamAccounts" may still hold it: that one serves when the name, server
+// and user name agree.
+Json last_xtream_account(const Json &config);
+
 // Logs as it decides, like the replay itself.
 StartupStep decide_startup_step(const QString &action, const Json &config);
 

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QPointer>
+#include <QTimer>
 
 #include "debug.h"
 
@@ -217,4 +218,20 @@ void Prompts::close_open_boxes(QWidget *window)
     for (const QPointer<QDialog> &box : boxes)
         if (box && box->isVisible())
             box->reject();
+}
+
+void Prompts::after_open_boxes(QObject *context, std::function<void()> fn)
+{
+    auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) {
+        fn();
+        return;
+    }
+    // Looked at again once this box is gone: another may be open by then.
+    QObject::connect(
+        box, &QDialog::finished, context,
+        [context, fn = std::move(fn)] {
+            QTimer::singleShot(0, context, [context, fn] { after_open_boxes(context, fn); });
+        },
+        Qt::SingleShotConnection);
 }

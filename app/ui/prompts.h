@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
 class QDialog;
 class QWidget;
 
@@ -54,4 +56,10 @@ public:
     static void close_open_boxes(QWidget *window = nullptr);
     // True while a box for `parent` would be answered as rejected.
     static bool refuses(QWidget *parent);
+
+    // Runs `fn` now when no modal box is open, else once the open ones have
+    // closed: a box that comes by itself (a timer, an answer from a worker)
+    // waits for the one the user is reading instead of covering it. Dropped
+    // when `context` goes first.
+    static void after_open_boxes(QObject *context, std::function<void()> fn);
 };

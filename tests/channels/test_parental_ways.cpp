@@ -16,6 +16,7 @@
 #include "pin_prompts.h"
 #include "sources_controller.h"
 #include "temp_home.h"
+#include "when_modal.h"
 
 #include "channels/parental_gate.h"
 #include "channels/parental_pin.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -241,6 +243,61 @@ private slots:
         again._sources->current.startup_action = QStringLiteral("lastChannel");
         asks_then_plays(guard, again, [&] { again._sources->run_startup_action(); }, "Cartoons");
         asks_then_plays(guard, again, [&] { recent_entry(again, "Cartoons")->trigger(); }, "Cartoons");
+    }
+
+    // A box already open at start (the credential store's notice) is
+    // answered before the replay asks for the PIN: never two boxes at once.
+    void start_up_pin_waits_for_an_open_box()
+    {
+        // The notice is a real box with its own event loop; the PIN dialog
+        // is answered from the script.
+        struct RealNotice : PinPrompts
+        {
+            bool box_open_at_pin = false;
+            void warning(QWidget *parent, const QString &title, const QString &text) override
+            {
+                RecordingPrompts::warning(parent, title, text);
+                Prompts::warning(parent, title, text);
+            }
+            int exec_dialog(QDialog *dialog) override
+            {
+                box_open_at_pin = QApplication::activeModalWidget() != dialog
+                    && QApplication::activeModalWidget() != nullptr;
+                return PinPrompts::exec_dialog(dialog);
+            }
+        } prompts;
+        Prompts::install(&prompts);
+        auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
+        {
+            auto w = protected_window();
+            QVERIFY(w);
+            prompts.script = QStringList { "verify 1234" };
+            w->_playback->play_channel(CARTOONS, QStringLiteral("Cartoons"));
+            // Only the replay below runs.
+            w->_config_store->update_value("startupAction", "none");
+            w->_config_store->flush_now();
+        }
+        prompts.log.clear();
+        prompts.script = QStringList { "verify 1234" };
+        MainWindow again;
+        again.show();
+        again._sources->current.startup_action = QStringLiteral("lastChannel");
+        int asked_while_open = -1;
+        bool notice_seen = false;
+        when_modal(QStringLiteral("Passwords Not Stored"), [&](QDialog *) {
+            notice_seen = true;
+            // The replay comes due while the notice is read.
+            again._sources->run_startup_action();
+            QCoreApplication::processEvents();
+            asked_while_open = int(prompts.log.size());
+        });
+        emit again._config_store->credentialStoreFailed(
+            settings::CachedCredentialStore::NoStore, QString());
+        QTRY_VERIFY(notice_seen);
+        QCOMPARE(asked_while_open, 0);
+        QTRY_COMPARE(prompts.log, QStringList { ASK });
+        QVERIFY(!prompts.box_open_at_pin);
+        QCOMPARE(again._playback->now.channel_name, std::optional<QString>("Cartoons"));
     }
 };
 

@@ -756,6 +756,56 @@ private slots:
             !read_file_bytes(QDir(home_->configDir()).filePath("config.json")).contains("s3cret"));
     }
 
+    // No credential store: the last account's own copy has no password, its
+    // saved entry may. The start-up opens it with that one; with none known
+    // anywhere the header says so once, and Edit opens it.
+    void last_account_without_a_store_data()
+    {
+        QTest::addColumn<bool>("in_entry");
+        QTest::newRow("password in the saved entry") << true;
+        QTest::newRow("password nowhere, then Edit") << false;
+    }
+    void last_account_without_a_store()
+    {
+        QFETCH(bool, in_entry);
+        creds_->set_unavailable(true);
+        const QString srv = fake_->server_url();
+        const Json last { { "name", "Home" }, { "username", "joe" }, { "password", "" },
+            { "server", srv.toStdString() } };
+        Json entry = last;
+        if (in_entry)
+            entry["password"] = "s3cret";
+        write_settings(Json { { "xtreamAccounts", Json::array({ entry }) },
+            { "lastPlaylistType", "xtream" }, { "lastXtreamAccount", last } });
+        MainWindow w;
+        w.show();
+        w._sources->schedule_startup_action();
+        if (in_entry) {
+            QTRY_VERIFY_WITH_TIMEOUT(w._channel_list->state().xtream_mode, 20000);
+            QCOMPARE(w._sources->header()->_playlist_full_name, QStringLiteral("Home"));
+            return;
+        }
+        const QString missing = QStringLiteral("The password of the account 'Home' is not "
+                                               "available. Enter it again with Edit in Manage "
+                                               "Playlists.");
+        QTRY_COMPARE_WITH_TIMEOUT(w._sources->header()->playlistAgeLabel->text(), missing, 20000);
+        QVERIFY(!w._channel_list->state().xtream_mode);
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            select(d->xtream_list, "Home (password needed)");
+            when_modal("Xtream API Account", [&](QDialog *form) {
+                child<QLineEdit>(form, "xtream_pass_input")->setText("s3cret");
+                click_ok(form);
+            });
+            QTest::mouseClick(d->edit_xtream_button, Qt::LeftButton);
+        });
+        open_by_keys(w);
+        // Once the dialog is closed the account opens, with no click on it.
+        QTRY_VERIFY(w._channel_list->state().xtream_mode);
+        QCOMPARE(w._sources->header()->_playlist_full_name, QStringLiteral("Home"));
+        QCOMPARE(w._xtream_controller->saved_accounts()[0]["password"], "s3cret");
+    }
+
     // Two copies on one settings folder, no credential store, and a password
     // the file holds in clear (so the accounts stay to be saved again): an
     // account added in one copy stays in the file through the other's saves,
