@@ -672,7 +672,8 @@ bool HttpResponse::charset_from_body() const
 std::optional<QString> HttpResponse::text_encoding(std::string_view received_body) const
 {
     if (charset_from_body())
-        return is_valid_utf8(received_body) ? QStringLiteral("utf-8") : QStringLiteral("ISO-8859-1");
+        return is_valid_utf8(received_body) ? QStringLiteral("utf-8")
+                                            : QStringLiteral("ISO-8859-1");
     const QByteArray ct = content_type();
     if (ct.isEmpty())
         return std::nullopt;

@@ -326,10 +326,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content_type");
         QTest::addColumn<QByteArray>("name"); // as served
-        QTest::newRow("text/plain, UTF-8") << QByteArray("text/plain") << QByteArray("Z\xC3\xBCrich");
+        QTest::newRow("text/plain, UTF-8")
+            << QByteArray("text/plain") << QByteArray("Z\xC3\xBCrich");
         QTest::newRow("text/plain, Latin-1") << QByteArray("text/plain") << QByteArray("Z\xFCrich");
-        QTest::newRow("declared UTF-8") << QByteArray("audio/x-mpegurl; charset=utf-8")
-                                        << QByteArray("Z\xC3\xBCrich");
+        QTest::newRow("declared UTF-8")
+            << QByteArray("audio/x-mpegurl; charset=utf-8") << QByteArray("Z\xC3\xBCrich");
     }
 
     void loader_reads_text_as_written()
@@ -337,8 +338,9 @@ private slots:
         QFETCH(QByteArray, content_type);
         QFETCH(QByteArray, name);
         const QByteArray route = "/" + QByteArray(QTest::currentDataTag()).toPercentEncoding();
-        server->route(route, { .body = "#EXTM3U\n#EXTINF:-1," + name + "\nhttp://s/1\n",
-            .content_type = content_type });
+        server->route(route,
+            { .body = "#EXTM3U\n#EXTINF:-1," + name + "\nhttp://s/1\n",
+                .content_type = content_type });
         ChannelPickerLoadThread l("m3u_url", server->url(QString::fromLatin1(route)));
         QSignalSpy got(&l, &ChannelPickerLoadThread::finished_loading);
         l.start();
