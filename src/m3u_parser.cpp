@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -170,11 +171,16 @@ public:
         , base_(text->utf8.data())
     { }
 
-    void run(size_t begin, size_t end_at, ChannelList &out)
+    size_t text_size() const { return text_->utf8.size(); }
+
+    // False when it stopped because `out` holds more than `max_size` channels.
+    bool run(size_t begin, size_t end_at, ChannelList &out,
+        qsizetype max_size = std::numeric_limits<qsizetype>::max())
     {
         // About one channel per 256 bytes in real playlists; grow geometrically
         // when appending piece by piece.
-        const qsizetype wanted = out.size() + qsizetype((end_at - begin) / 256);
+        const qsizetype wanted = std::min(
+            out.size() + qsizetype((end_at - begin) / 256), std::max(max_size, out.size()) + 1);
         if (wanted > out.capacity())
             out.reserve(std::max(wanted, out.capacity() + out.capacity() / 2));
         auto *p = reinterpret_cast<const unsigned char *>(base_ + begin);
@@ -214,8 +220,11 @@ public:
             }
             handle_line(
                 std::string_view(reinterpret_cast<const char *>(p), size_t(line_end - p)), out);
+            if (out.size() > max_size)
+                return false;
             p = next;
         }
+        return true;
     }
 
 private:
@@ -248,6 +257,8 @@ private:
             ch.name_ = pending_.name_;
             ch.logo_ = pending_.logo_;
             ch.tvg_id_ = pending_.tvg_id_;
+            if (pending_.category_ == UNPOOLED)
+                pending_.category_ = pooled(pending_group_);
             ch.category_ = pending_.category_;
             out.append(std::move(ch));
         }
@@ -262,7 +273,10 @@ private:
         }
         const auto group = attribute(line, "group-title=\"");
         pending_.name_ = span_of(name);
-        pending_.category_ = pooled(group ? strip(*group) : std::string_view());
+        // Pooled with its first channel: "#EXTINF" lines without an address
+        // add nothing to the pool.
+        pending_group_ = group ? strip(*group) : std::string_view();
+        pending_.category_ = UNPOOLED;
         pending_.logo_ = span_of(attribute(line, "tvg-logo=\""));
         pending_.tvg_id_ = span_of(tvg_id_of(line));
     }
@@ -284,8 +298,11 @@ private:
 
     ChannelTextPtr text_;
     const char *base_;
-    // The values of the last "#EXTINF" line, as a channel without address.
+    static constexpr qint32 UNPOOLED = -2;
+    // The values of the last "#EXTINF" line, as a channel without address;
+    // its category is UNPOOLED until a channel takes pending_group_.
     Channel pending_;
+    std::string_view pending_group_;
     std::string_view last_category_key_;
     qint32 last_category_ = -1;
 };
@@ -365,6 +382,20 @@ void parse_m3u_piece(const ChannelTextPtr &text, size_t begin, size_t end, Chann
     const size_t limit = std::min(text->utf8.size(), size_t(UINT32_MAX - 1));
     if (begin < limit)
         M3uParser(text).run(begin, std::min(end, limit), out);
+}
+
+M3uPieceParser::M3uPieceParser(const ChannelTextPtr &text)
+    : parser_(std::make_unique<M3uParser>(text))
+{ }
+
+M3uPieceParser::~M3uPieceParser() = default;
+
+bool M3uPieceParser::parse(size_t begin, size_t end, ChannelList &out, qsizetype max_size)
+{
+    const size_t limit = std::min(parser_->text_size(), size_t(UINT32_MAX - 1));
+    if (begin >= limit)
+        return true;
+    return parser_->run(begin, std::min(end, limit), out, max_size);
 }
 
 ChannelList parse_m3u(std::string &&utf8)

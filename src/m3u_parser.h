@@ -106,3 +106,24 @@ ChannelTextPtr make_channel_text(std::string &&utf8);
 // Pieces of one block are parsed one after another on one thread; they share
 // the block's category pool.
 void parse_m3u_piece(const ChannelTextPtr &text, size_t begin, size_t end, ChannelList &out);
+
+class M3uParser;
+// Consecutive pieces of one block read as one text: the values of the last
+// "#EXTINF" line carry over from one piece to the next, so a piece may end at
+// any line end, not only before an "#EXTINF" line. A piece stops early once
+// `out` holds more than `max_size` channels, so a text of millions of bare
+// addresses never builds more channels than its reader keeps.
+class M3uPieceParser
+{
+public:
+    explicit M3uPieceParser(const ChannelTextPtr &text);
+    ~M3uPieceParser();
+    M3uPieceParser(const M3uPieceParser &) = delete;
+    M3uPieceParser &operator=(const M3uPieceParser &) = delete;
+
+    // False when it stopped at `max_size`.
+    bool parse(size_t begin, size_t end, ChannelList &out, qsizetype max_size);
+
+private:
+    std::unique_ptr<M3uParser> parser_;
+};

@@ -3329,6 +3329,10 @@ Right-click to change</source>
         <source>Updated {n} days ago</source>
         <translation>تم التحديث قبل {n} يوم</translation>
     </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>لا تحتوي قائمة التشغيل على أي قنوات</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>

@@ -3329,6 +3329,10 @@ Rechtsklick zum Wechseln</translation>
         <source>Updated {n} days ago</source>
         <translation>Vor {n} Tagen aktualisiert</translation>
     </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>Die Playlist enthält keine Sender</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>

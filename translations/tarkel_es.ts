@@ -3329,6 +3329,10 @@ Haga clic derecho para cambiarla</translation>
         <source>Updated {n} days ago</source>
         <translation>Actualizado hace {n} días</translation>
     </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>La lista de reproducción no contiene canales</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>

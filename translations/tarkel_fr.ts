@@ -3329,6 +3329,10 @@ Clic droit pour changer</translation>
         <source>Updated {n} days ago</source>
         <translation>Mis à jour il y a {n} jours</translation>
     </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>La liste de lecture ne contient aucune chaîne</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>

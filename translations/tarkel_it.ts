@@ -3329,6 +3329,10 @@ Clic destro per cambiarlo</translation>
         <source>Updated {n} days ago</source>
         <translation>Aggiornato {n} giorni fa</translation>
     </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>La playlist non contiene canali</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>

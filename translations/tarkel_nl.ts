@@ -3329,6 +3329,10 @@ Klik met rechts om te wijzigen</translation>
         <source>Updated {n} days ago</source>
         <translation>{n} dagen geleden bijgewerkt</translation>
     </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>De afspeellijst bevat geen zenders</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>

@@ -3329,6 +3329,10 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
         <source>Updated {n} days ago</source>
         <translation>Zaktualizowano {n} dni temu</translation>
     </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>Lista odtwarzania nie zawiera kanałów</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>

@@ -3329,6 +3329,10 @@ Clique com o botão direito para mudar</translation>
         <source>Updated {n} days ago</source>
         <translation>Atualizado há {n} dias</translation>
     </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>A lista de reprodução não contém canais</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>

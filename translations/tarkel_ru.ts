@@ -3329,6 +3329,10 @@ Right-click to change</source>
         <source>Updated {n} days ago</source>
         <translation>Обновлено {n} дн. назад</translation>
     </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>В плейлисте нет каналов</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>

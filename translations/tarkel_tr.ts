@@ -3329,6 +3329,10 @@ Değiştirmek için sağ tıklayın</translation>
         <source>Updated {n} days ago</source>
         <translation>{n} gün önce güncellendi</translation>
     </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>Çalma listesinde kanal yok</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>

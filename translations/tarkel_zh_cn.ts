@@ -3329,6 +3329,10 @@ Right-click to change</source>
         <source>Updated {n} days ago</source>
         <translation>{n} 天前更新</translation>
     </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>播放列表中没有频道</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>

@@ -210,7 +210,10 @@ void EPGXmlFetchThread::run()
             guide::remove_quietly(tmp);
             return;
         }
-        if (programmes == 0)
+        // Counted programmes are not enough: a guide of programmes that are
+        // all dropped (no stop, bad times, past) would index to nothing and
+        // take the place of one that shows what is on.
+        if (programmes == 0 || built->index->isEmpty())
             throw std::runtime_error(guide::NO_PROGRAMMES_TEXT);
         platform::replace_private_file(tmp, dest);
         guide::write_index_cache_beside(

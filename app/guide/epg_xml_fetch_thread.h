@@ -7,7 +7,7 @@
 // body that is gzip data although the server named no content coding (the
 // common ".xml.gz" address) is inflated on the way. The body is bounded after
 // decoding (`max_bytes`). The file is accepted only when its first bytes look
-// like a guide, it holds programmes and it indexes: a truncated or malformed
+// like a guide and it indexes to programmes kept: a truncated or malformed
 // guide must never take the place of a good one, whose index would then be
 // lost at the next load. Only then is it put in place of the old guide in
 // one step (which stays whole until then), with its index cache file beside

@@ -256,6 +256,8 @@ void PlaylistFetchThread::run()
             channels = _parse(text);
             if (_cancelled)
                 return;
+            if (channels.isEmpty())
+                throw std::runtime_error(PLAYLIST_NO_CHANNELS_TEXT);
             from_cache = true;
         } else {
             if (!cache_path)
@@ -288,6 +290,9 @@ void PlaylistFetchThread::run()
                     remove_quietly(tmp_path);
                     throw std::runtime_error(NOT_A_PLAYLIST.toStdString());
                 }
+                // Not kept: the copy the source had stays its cache.
+                if (channels.isEmpty())
+                    throw std::runtime_error(PLAYLIST_NO_CHANNELS_TEXT);
                 if (!_already_utf8()) {
                     File out(tmp_path, O_WRONLY | O_CREAT | O_TRUNC);
                     out.write_all(text->utf8.data(), text->utf8.size());
@@ -470,20 +475,42 @@ std::string PlaylistFetchThread::_read_text(const QString &path)
     return text;
 }
 
+size_t playlist_slice_end(std::string_view data, size_t pos)
+{
+    // An entry's "#EXTINF" line and its address are a few hundred bytes
+    // apart; looking further only makes a text without entries one slice.
+    constexpr size_t ENTRY_LOOKAHEAD = 65536;
+    const size_t total = data.size();
+    const size_t end = pos
+        + net::offset_of_code_point(data.substr(pos), size_t(PlaylistFetchThread::PARSE_SLICE));
+    if (end >= total)
+        return total;
+    const size_t entry = data.substr(end, ENTRY_LOOKAHEAD).find("\n#EXTINF");
+    if (entry != std::string_view::npos)
+        return end + entry + 1;
+    const size_t line_end = data.find_first_of("\r\n", end);
+    if (line_end == std::string_view::npos)
+        return total;
+    if (data[line_end] == '\r' && line_end + 1 < total && data[line_end + 1] == '\n')
+        return line_end + 2;
+    return line_end + 1;
+}
+
 ChannelList parse_playlist_capped(
     const ChannelTextPtr &text, qint64 max_channels, const std::function<bool()> &between)
 {
     constexpr qint64 PARSE_SLICE = PlaylistFetchThread::PARSE_SLICE;
     const std::string_view data = text->utf8;
     ChannelList out;
-    const auto check_count = [&] {
-        if (out.size() > max_channels)
+    // One parser for all slices: an entry cut by a slice end keeps its values.
+    M3uPieceParser parser(text);
+    const auto parse = [&](size_t begin, size_t end) {
+        if (!parser.parse(begin, end, out, qsizetype(max_channels)))
             throw std::runtime_error(playlist_too_many_channels_text(max_channels).toStdString());
     };
     // Cheap bound first: fewer bytes than PARSE_SLICE means fewer characters.
     if (data.size() <= size_t(PARSE_SLICE) || net::count_code_points(data) <= size_t(PARSE_SLICE)) {
-        parse_m3u_piece(text, 0, data.size(), out);
-        check_count();
+        parse(0, data.size());
         return out;
     }
     // C++ has no collector to pause here: records are freed when their last
@@ -492,13 +519,8 @@ ChannelList parse_playlist_capped(
     size_t pos = 0;
     const size_t total = data.size();
     while (pos < total) {
-        size_t end = pos + net::offset_of_code_point(data.substr(pos), size_t(PARSE_SLICE));
-        if (end < total) {
-            const size_t cut = data.find("\n#EXTINF", end);
-            end = cut == std::string_view::npos ? total : cut + 1;
-        }
-        parse_m3u_piece(text, pos, end, out);
-        check_count();
+        const size_t end = playlist_slice_end(data, pos);
+        parse(pos, end);
         pos = end;
         if (between && !between())
             break;

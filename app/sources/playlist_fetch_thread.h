@@ -42,10 +42,18 @@ QString playlist_cache_key(const QString &url);
 QString playlist_too_large_text(qint64 max_bytes);
 // The failure text of a playlist over the channel cap.
 QString playlist_too_many_channels_text(qint64 max_channels);
+// The failure text of a load that found no channel: such a text is not kept
+// as the source's cache, nor shown as an empty list.
+inline const char PLAYLIST_NO_CHANNELS_TEXT[] = "The playlist holds no channels";
+// Where the slice of a sliced parse that begins at `pos` ends: about
+// PARSE_SLICE characters on, before the next "#EXTINF" line when one comes
+// soon after, else at the next line end (the end of the text when none).
+size_t playlist_slice_end(std::string_view data, size_t pos);
 // The channels of `text`, refused past `max_channels` with the text above.
-// Large texts are parsed a slice at a time, the count checked after each, so
-// at most one slice of channels lies beyond the cap; `between`, when given,
-// runs after each slice and ends the parse early by returning false.
+// Large texts are parsed a slice at a time; the count is checked as channels
+// are made, so never more than one channel lies beyond the cap. `between`,
+// when given, runs after each slice and ends the parse early by returning
+// false.
 ChannelList parse_playlist_capped(const ChannelTextPtr &text,
     qint64 max_channels = M3U_PLAYLIST_MAX_CHANNELS, const std::function<bool()> &between = {});
 inline ChannelList parse_playlist_capped(std::string &&utf8)

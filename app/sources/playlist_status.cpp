@@ -48,6 +48,8 @@ QString _playlist_error_summary(const QString &error)
         return tr("Could not reach the server");
     if (has("did not return a playlist"))
         return tr("The server did not return a playlist");
+    if (has("holds no channels"))
+        return tr("The playlist holds no channels");
     return tr("Could not refresh");
 }
 

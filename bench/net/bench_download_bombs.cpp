@@ -7,9 +7,15 @@
 //   xtream 200k films:      200,000 films of a category answer (~60 MB)
 //   playlist bomb:          ~2 MB gzip inflating to just under 1 GiB of
 //                           "#EXTINF:,\nhttp:\n"
+//   playlist bare bomb:     ~2 MB gzip inflating to just under 1 GiB of
+//                           "http://a" lines, no "#EXTINF" line at all
+//   playlist no-channel bomb: ~1 MB gzip inflating to just under 1 GiB of
+//                           lines that make no channel
 //   playlist 200k:          200,000 channels of real shape (~35 MB)
 //   guide bomb:             a gzip guide of 12 million programmes (~2 GB of XML)
 //   guide 3m:               a gzip guide of 3 million programmes
+//   guide empty bomb:       a downloaded gzip guide of 25 million programmes
+//                           that are all dropped (~875 MB of XML)
 //
 // Figures (MB above the idle process; seconds from start to the end of the load):
 //   <case>_peak_mb, and <case>_s for the bombs
@@ -17,6 +23,7 @@
 #include "bench_common.h"
 #include "bench_inputs.h"
 #include "epg_index_thread.h"
+#include "epg_xml_fetch_thread.h"
 #include "guide_gen.h"
 #include "loopback_server.h"
 #include "playlist_fetch_thread.h"
@@ -109,6 +116,28 @@ QString guide_load(const QTemporaryDir &dir, int days, const std::function<void(
     }
 }
 
+// A guide download of what `server` serves at "/guide.xml", as the guide
+// queue runs it.
+QString guide_download(
+    LoopbackServer &server, const QTemporaryDir &dir, const std::function<void()> &loading)
+{
+    EPGXmlFetchThread worker(server.url("/guide.xml"), dir.filePath("epg_cache/guide.xml"));
+    QString outcome = QStringLiteral("no report");
+    QObject::connect(
+        &worker, &EPGXmlFetchThread::error, &worker,
+        [&](const QString &message) { outcome = message; }, Qt::DirectConnection);
+    QObject::connect(
+        &worker, &EPGXmlFetchThread::resultReady, &worker,
+        [&](const guide::GuideFetchResult &r) {
+            outcome = QStringLiteral("loaded %1 programmes").arg(r.programmes);
+        },
+        Qt::DirectConnection);
+    loading();
+    worker.start();
+    worker.wait();
+    return outcome;
+}
+
 const std::map<QString, Case> &cases()
 {
     static const std::map<QString, Case> table {
@@ -139,6 +168,23 @@ const std::map<QString, Case> &cases()
                 server.route(
                     "/list.m3u", bench::inputs::playlist_bomb(M3U_PLAYLIST_MAX_BYTES - 64));
                 return playlist_load(server, dir, go);
+            } },
+        { "playlist_bare_bomb",
+            [](LoopbackServer &server, const QTemporaryDir &dir, const std::function<void()> &go) {
+                server.route(
+                    "/list.m3u", bench::inputs::bare_playlist_bomb(M3U_PLAYLIST_MAX_BYTES - 64));
+                return playlist_load(server, dir, go);
+            } },
+        { "playlist_no_channel_bomb",
+            [](LoopbackServer &server, const QTemporaryDir &dir, const std::function<void()> &go) {
+                server.route("/list.m3u",
+                    bench::inputs::no_channel_playlist_bomb(M3U_PLAYLIST_MAX_BYTES - 64));
+                return playlist_load(server, dir, go);
+            } },
+        { "guide_empty_bomb",
+            [](LoopbackServer &server, const QTemporaryDir &dir, const std::function<void()> &go) {
+                server.route("/guide.xml", bench::inputs::empty_guide_bomb(25000000));
+                return guide_download(server, dir, go);
             } },
         { "playlist_200k",
             [](LoopbackServer &server, const QTemporaryDir &dir, const std::function<void()> &go) {
@@ -191,7 +237,9 @@ const char *unmeasured(const QProcess &child, double peak, const QByteArray &out
         return nullptr;
     // A bomb may end refused for its size; any other end (a connection
     // refused, say) came before the input was taken in.
-    if (bomb && (outcome.contains("more than") || outcome.contains("larger than")))
+    if (bomb
+        && (outcome.contains("more than") || outcome.contains("larger than")
+            || outcome.contains("holds no")))
         return nullptr;
     return "the load failed";
 }

@@ -7,11 +7,18 @@
 //   films:                  a category answer of films of real shape (~300 bytes each)
 //   playlist bomb:          ~2 MB gzip inflating to up to `bytes` of
 //                           "#EXTINF:,\nhttp:\n"
+//   bare playlist bomb:     ~2 MB gzip inflating to up to `bytes` of "http://a"
+//                           lines, without a single "#EXTINF" line
+//   no-channel playlist bomb: ~1 MB gzip inflating to up to `bytes` of
+//                           "rtmp://a" lines after "#EXTM3U": a playlist by
+//                           its head, no channel in it
 //   playlist:               channels of real shape (~170 bytes each)
 //   guide:                  500 channels x `days` x 24 programmes, gzip
 //   dense guide bomb:       one channel's programme of 97 bytes repeated
 //                           to `bytes` (over ten million of them in 1 GiB),
 //                           served as gzip (~1 MB sent)
+//   empty guide bomb:       `count` programmes that are all dropped (no stop,
+//                           a bad start, an undeclared channel), gzip
 
 #include "guide_gen.h"
 #include "loopback_server.h"
@@ -71,6 +78,16 @@ inline LoopbackServer::Response playlist_bomb(qint64 bytes)
     return { .body = "#EXTINF:,\nhttp:\n", .gzip = true, .repeat_to = bytes, .head = "#EXTM3U\n" };
 }
 
+inline LoopbackServer::Response bare_playlist_bomb(qint64 bytes)
+{
+    return { .body = "http://a\n", .gzip = true, .repeat_to = bytes };
+}
+
+inline LoopbackServer::Response no_channel_playlist_bomb(qint64 bytes)
+{
+    return { .body = "rtmp://a\n", .gzip = true, .repeat_to = bytes, .head = "#EXTM3U\n" };
+}
+
 inline LoopbackServer::Response playlist(qint64 count, const QByteArray &images = EXAMPLE_LOGOS)
 {
     const QByteArray one = channel(images);
@@ -98,6 +115,17 @@ inline LoopbackServer::Response dense_guide_bomb(qint64 bytes)
         .repeat_to = bytes,
         .head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n<channel id=\"c\">"
                 "<display-name>Channel 1</display-name></channel>\n",
+        .tail = "</tv>\n" };
+}
+
+inline LoopbackServer::Response empty_guide_bomb(qint64 count)
+{
+    const QByteArray one = "<programme start=\"1\" channel=\"c\"/>\n";
+    return { .body = one,
+        .content_type = "application/xml",
+        .gzip = true,
+        .repeat_to = count * one.size(),
+        .head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n",
         .tail = "</tv>\n" };
 }
 

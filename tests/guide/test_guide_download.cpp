@@ -28,14 +28,15 @@ QByteArray padded(const QByteArray &head, int size = 200)
     return out;
 }
 
+// Its programmes lie ahead, so that they are kept whatever day the tests run.
 QByteArray small_guide()
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv xmlns:x=\"urn:x\">"
            "<channel id=\"a\"><display-name>A</display-name></channel>"
            "<x:Channel id=\"b\"/>"
-           "<programme channel=\"a\" start=\"20240101000000 +0000\" stop=\"20240101010000 +0000\">"
+           "<programme channel=\"a\" start=\"20400101000000 +0000\" stop=\"20400101010000 +0000\">"
            "<title>One</title><desc>D</desc></programme>"
-           "<PROGRAMME channel=\"a\" start=\"20240101010000 +0000\" stop=\"20240101020000 +0000\"/>"
+           "<PROGRAMME channel=\"a\" start=\"20400101010000 +0000\" stop=\"20400101020000 +0000\"/>"
            "<program channel=\"a\"/>"
            "</tv>\n";
 }
@@ -44,7 +45,7 @@ QByteArray small_guide()
 QByteArray sized_guide(qsizetype size)
 {
     const QByteArray head = "<?xml version=\"1.0\"?>\n<tv><programme channel=\"a\" "
-                            "start=\"20240101000000 +0000\" stop=\"20240101010000 +0000\">"
+                            "start=\"20400101000000 +0000\" stop=\"20400101010000 +0000\">"
                             "<title>One</title></programme>\n<!--";
     const QByteArray tail = "-->\n</tv>\n";
     return head + QByteArray(size - head.size() - tail.size(), ' ') + tail;
@@ -210,6 +211,14 @@ private slots:
         server_.route("/empty.xml", { .body = QByteArray() });
         server_.route(
             "/bare.xml", { .body = padded("<?xml version=\"1.0\"?><tv><channel id=\"a\"/></tv>") });
+        // Counted as programmes, kept as none: no stop, a bad start, an
+        // undeclared channel.
+        server_.route("/dropped.xml",
+            { .body = "<programme start=\"1\" channel=\"c\"/>\n",
+                .gzip = true,
+                .repeat_to = 2000 * 35,
+                .head = "<?xml version=\"1.0\"?>\n<tv>\n",
+                .tail = "</tv>\n" });
         server_.route("/endless.xml", { .body = "<tv>\n", .endless = true });
         server_.route("/bomb.xml", { .body = " ", .gzip = true, .repeat_to = 64LL << 20 });
         server_.route("/bomb.xml.gz",
@@ -222,6 +231,8 @@ private slots:
         QTest::newRow("empty") << QByteArray("/empty.xml") << QString(guide::NOT_A_GUIDE_TEXT);
         QTest::newRow("no programmes")
             << QByteArray("/bare.xml") << QString(guide::NO_PROGRAMMES_TEXT);
+        QTest::newRow("all programmes dropped")
+            << QByteArray("/dropped.xml") << QString(guide::NO_PROGRAMMES_TEXT);
         QTest::newRow("endless") << QByteArray("/endless.xml") << too_large;
         QTest::newRow("gzip bomb in transfer") << QByteArray("/bomb.xml") << too_large;
         QTest::newRow("gzip bomb file") << QByteArray("/bomb.xml.gz") << too_large;

@@ -99,6 +99,22 @@ QString playlist_download(const QByteArray &body, qint64 max_channels)
     return run_to_end(worker, &PlaylistFetchThread::error, &PlaylistFetchThread::resultReady);
 }
 
+// A playlist file of `body` read as the cached copy is at start-up; the
+// failure text or "".
+QString playlist_file(const QByteArray &body, qint64 max_channels)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.m3u");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size())
+        return QStringLiteral("not written");
+    file.close();
+    PlaylistFetchThread worker(server().url("/list.m3u"), QStringLiteral("Bomb"),
+        PlaylistFetchThread::DEFAULT_TIMEOUT(), std::nullopt, std::nullopt, path);
+    worker.max_channels = max_channels;
+    return run_to_end(worker, &PlaylistFetchThread::error, &PlaylistFetchThread::resultReady);
+}
+
 // The multi-view channel picker's download of `body` (gzip on the wire); the
 // failure text or "".
 QString picker_download(const QByteArray &body)
@@ -206,6 +222,23 @@ private slots:
             return guide_window_download(
                 repeated("#EXTM3U\n", "#EXTINF:,\nhttp:\n", "", M3U_PLAYLIST_MAX_CHANNELS + 1, ""));
         }) << QString("The playlist holds more than %1 channels").arg(M3U_PLAYLIST_MAX_CHANNELS);
+        // Addresses without "#EXTINF" lines: counted as they are made, not
+        // after one slice of the whole text.
+        QTest::newRow("playlist of bare addresses") << Load([] {
+            return playlist_download(
+                repeated("", "http://a", "\n", M3U_PLAYLIST_MAX_CHANNELS + 1, "\n"), 0);
+        }) << QString("The playlist holds more than %1 channels").arg(M3U_PLAYLIST_MAX_CHANNELS);
+        QTest::newRow("playlist file of bare addresses past a small cap")
+            << Load([] { return playlist_file(repeated("", "http://a", "\n", 400000, "\n"), 3); })
+            << QString("The playlist holds more than 3 channels");
+        QTest::newRow("bare addresses in the multi-view channel picker") << Load([] {
+            return picker_download(
+                repeated("", "http://a", "\n", M3U_PLAYLIST_MAX_CHANNELS + 1, "\n"));
+        }) << QString("The playlist holds more than %1 channels").arg(M3U_PLAYLIST_MAX_CHANNELS);
+        QTest::newRow("playlist file without a channel") << Load([] {
+            return playlist_file(repeated("#EXTM3U\n", "#EXTINF:,\nrtmp://a", "\n", 1000, "\n"),
+                M3U_PLAYLIST_MAX_CHANNELS);
+        }) << QString("The playlist holds no channels");
         QTest::newRow("playlist at the cap") << Load([] {
             return playlist_download(repeated("#EXTM3U\n", "#EXTINF:,\nhttp:\n", "", 3, ""), 3);
         }) << QString();

@@ -37,6 +37,7 @@ private slots:
     void entries();
     void categories_share_one_text();
     void cut_at_extinf_equals_whole();
+    void pieces_cut_anywhere_equal_whole();
     void qstring_input();
 };
 
@@ -193,6 +194,50 @@ void TestM3uParser::cut_at_extinf_equals_whole()
         QCOMPARE(joined, whole);
     }
     QCOMPARE(whole.size(), 360);
+}
+
+// One piece parser carries an entry over a cut between its lines, and stops
+// once the list holds more channels than asked for.
+void TestM3uParser::pieces_cut_anywhere_equal_whole()
+{
+    QByteArray text = "http://before/1\n";
+    for (int i = 0; i < 40; ++i) {
+        text += "#EXTINF:-1 tvg-logo=\"l" + QByteArray::number(i) + "\" group-title=\"G"
+            + QByteArray::number(i % 3) + "\",N" + QByteArray::number(i) + "\r\n";
+        for (int k = 0; k <= i % 4; ++k)
+            text += "http://s/" + QByteArray::number(i) + "/" + QByteArray::number(k) + "\r\n";
+    }
+    const ChannelList whole = parse_m3u(std::string_view(text.constData(), size_t(text.size())));
+    for (int step : { 1, 3, 11 }) {
+        const ChannelTextPtr block = make_channel_text(text.toStdString());
+        M3uPieceParser parser(block);
+        ChannelList joined;
+        qsizetype pos = 0;
+        int lines = 0;
+        // Cut after every step-th line end: between an entry and its addresses too.
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n' && ++lines % step == 0) {
+                QVERIFY(parser.parse(size_t(pos), size_t(i + 1), joined, 1000));
+                pos = i + 1;
+            }
+        }
+        QVERIFY(parser.parse(size_t(pos), size_t(text.size()), joined, 1000));
+        QCOMPARE(joined, whole);
+    }
+    QCOMPARE(whole.size(), 101);
+
+    const QByteArray bare = QByteArray("http://a\n").repeated(100000);
+    ChannelList out;
+    M3uPieceParser capped(make_channel_text(bare.toStdString()));
+    QVERIFY(!capped.parse(0, size_t(bare.size()), out, 3));
+    QCOMPARE(out.size(), 4);
+    // "#EXTINF" lines without an address add nothing to the category pool.
+    const ChannelTextPtr groups
+        = make_channel_text("#EXTINF:-1 group-title=\"A\",x\n#EXTINF:-1 group-title=\"B\",y\n");
+    ChannelList none;
+    M3uPieceParser(groups).parse(0, groups->utf8.size(), none, 10);
+    QVERIFY(none.isEmpty());
+    QVERIFY(groups->categories.isEmpty());
 }
 
 void TestM3uParser::qstring_input()

@@ -242,11 +242,32 @@ void TestPlaylistFetch::sliced_parse_equals_whole()
     const ChannelList whole = parse_m3u(text);
     QCOMPARE(w._parse(text), whole);
     QCOMPARE(whole.size(), 60000);
-    // Indented "#EXTINF" lines give no cut point: one slice runs to the end, still complete.
+    // Indented "#EXTINF" lines give no cut before an entry: slices end at
+    // line ends, the channels still complete.
     QByteArray indented = big;
     indented.replace("\n#EXTINF", "\n #EXTINF");
-    QCOMPARE(
-        w._parse(std::string_view(indented.constData(), size_t(indented.size()))).size(), 60000);
+    QCOMPARE(w._parse(std::string_view(indented.constData(), size_t(indented.size()))), whole);
+    // Bare addresses, one entry's values over millions of them: slices stay
+    // about PARSE_SLICE long however few "#EXTINF" lines there are.
+    QByteArray bare = "#EXTINF:-1 group-title=\"G\",One\n"
+        + QByteArray("http://a\r\n").repeated(700000) + "#EXTINF:-1,Two\n"
+        + QByteArray("http://b\n").repeated(300000);
+    for (const QByteArray &text : { bare, indented }) {
+        const std::string_view data(text.constData(), size_t(text.size()));
+        size_t largest = 0;
+        for (size_t pos = 0, end = 0; pos < data.size(); pos = end) {
+            end = playlist_slice_end(data, pos);
+            QVERIFY(end > pos && (end == data.size() || data[end - 1] == '\n'));
+            largest = std::max(largest, end - pos);
+        }
+        QVERIFY2(largest <= size_t(PlaylistFetchThread::PARSE_SLICE) * 2 + 65536,
+            qPrintable(QString::number(largest)));
+    }
+    const ChannelList bare_channels
+        = w._parse(std::string_view(bare.constData(), size_t(bare.size())));
+    QCOMPARE(bare_channels, parse_m3u(std::string_view(bare.constData(), size_t(bare.size()))));
+    QCOMPARE(bare_channels.size(), 1000000);
+    QCOMPARE(bare_channels.at(699999).name(), QStringLiteral("One"));
 }
 
 void TestPlaylistFetch::download_outcomes_data()
@@ -375,6 +396,9 @@ void TestPlaylistFetch::failures_keep_cache_data()
     QTest::newRow("trickle") << "/trickle"
                              << "Read timed out"
                              << "timed out";
+    QTest::newRow("no channels") << "/nothing"
+                                 << "The playlist holds no channels"
+                                 << "";
     QTest::newRow("huge header line") << "/huge-header"
                                       << "The server's response headers are too large"
                                       << "";
@@ -402,6 +426,12 @@ void TestPlaylistFetch::failures_keep_cache()
         { .body = QByteArray(1, ' ').prepend("#EXTM3U\n"),
             .gzip = true,
             .repeat_to = qint64(1) << 30 });
+    // A playlist by its head whose lines make no channel.
+    server_.route("/nothing",
+        { .body = "#EXTINF:-1 group-title=\"G\",x\nrtmp://a\n",
+            .gzip = true,
+            .repeat_to = 3 << 20,
+            .head = "#EXTM3U\n" });
     server_.route("/trickle", { .body = "#EXTM3U\n", .bytes_per_second = 20, .endless = true });
     server_.route("/huge-header",
         { .body = playlist(3), .headers = { { "X-Padding", QByteArray(200000, 'p') } } });

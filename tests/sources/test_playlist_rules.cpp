@@ -189,6 +189,8 @@ private slots:
                                          << "Could not reach the server";
         QTest::newRow("no playlist") << "The server did not return a playlist"
                                      << "The server did not return a playlist";
+        QTest::newRow("no channels") << "The playlist holds no channels"
+                                     << "The playlist holds no channels";
         QTest::newRow("empty") << ""
                                << "Could not refresh";
         QTest::newRow("other") << "disk full"
