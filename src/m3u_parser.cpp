@@ -1,5 +1,6 @@
 #include "m3u_parser.h"
 
+#include "text_caps.h"
 #include "text_rules.h"
 
 #include <algorithm>
@@ -272,12 +273,18 @@ private:
             name = comma == std::string_view::npos ? line : line.substr(comma + 1);
         }
         const auto group = attribute(line, "group-title=\"");
-        pending_.name_ = span_of(name);
+        pending_.name_ = span_of(textcaps::capped_utf8(*name, textcaps::NAME_MAX_CHARS));
         // Pooled with its first channel: "#EXTINF" lines without an address
         // add nothing to the pool.
-        pending_group_ = group ? strip(*group) : std::string_view();
+        pending_group_ = group
+            ? strip(textcaps::capped_utf8(strip(*group), textcaps::NAME_MAX_CHARS))
+            : std::string_view();
         pending_.category_ = UNPOOLED;
-        pending_.logo_ = span_of(attribute(line, "tvg-logo=\""));
+        // An address too long to be one is no logo.
+        std::optional<std::string_view> logo = attribute(line, "tvg-logo=\"");
+        if (logo && !textcaps::address_fits_utf8(*logo))
+            logo.reset();
+        pending_.logo_ = span_of(logo);
         pending_.tvg_id_ = span_of(tvg_id_of(line));
     }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace textrules {
@@ -547,6 +548,68 @@ QString from_utf8(std::string_view utf8)
     const std::string_view rest = utf8.substr(marks * BOM.size());
     return QString(qsizetype(marks), QChar(0xFEFF))
         + QString::fromUtf8(rest.data(), qsizetype(rest.size()));
+}
+
+namespace {
+
+// The length and code point of the UTF-8 sequence at the start of `s`; an
+// invalid byte is a sequence of its own with no code point.
+std::pair<size_t, std::optional<char32_t>> utf8_sequence(std::string_view s)
+{
+    const auto b = static_cast<unsigned char>(s[0]);
+    if (b < 0x80)
+        return { 1, char32_t(b) };
+    size_t len = 0;
+    char32_t cp = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+        len = 2;
+        cp = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        len = 3;
+        cp = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        len = 4;
+        cp = b & 0x07;
+    } else {
+        return { 1, std::nullopt };
+    }
+    if (s.size() < len)
+        return { 1, std::nullopt };
+    for (size_t k = 1; k < len; ++k) {
+        const auto c = static_cast<unsigned char>(s[k]);
+        if ((c & 0xC0) != 0x80)
+            return { 1, std::nullopt };
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    return { len, cp };
+}
+
+} // namespace
+
+size_t utf8_prefix_bytes(std::string_view utf8, qsizetype n)
+{
+    size_t at = 0;
+    for (qsizetype count = 0; count < n && at < utf8.size(); ++count)
+        at += utf8_sequence(utf8.substr(at)).first;
+    return at;
+}
+
+QString from_utf8_cut(std::string_view utf8, qsizetype n)
+{
+    // The decoder may join what the count took apart; the last cut is exact.
+    return cut_codepoints(from_utf8(utf8.substr(0, utf8_prefix_bytes(utf8, n))), n);
+}
+
+QString from_utf8_stripped_cut(std::string_view utf8, qsizetype n)
+{
+    size_t at = 0;
+    while (at < utf8.size()) {
+        const auto [len, cp] = utf8_sequence(utf8.substr(at));
+        if (!cp || !is_space(*cp))
+            break;
+        at += len;
+    }
+    return rstrip(from_utf8_cut(utf8.substr(at), n));
 }
 
 } // namespace textrules

@@ -89,6 +89,17 @@ void append_lower_text_bytes(std::string &out, std::string_view utf8);
 // which a field of a playlist is not.
 QString from_utf8(std::string_view utf8);
 
+// The byte length of the first n code points of UTF-8 text, ending at a
+// sequence boundary; an invalid byte counts as one code point, as it decodes
+// to one U+FFFD.
+size_t utf8_prefix_bytes(std::string_view utf8, qsizetype n);
+// from_utf8() of the first n code points; the bytes past them are never
+// decoded, so a long text costs no more than its head.
+QString from_utf8_cut(std::string_view utf8, qsizetype n);
+// The same of the text with white space stripped from both ends: strip(),
+// then the first n code points, stripped again at the end.
+QString from_utf8_stripped_cut(std::string_view utf8, qsizetype n);
+
 // str.isdigit()-style decimal value of one code point, or -1.
 int digit_value(char32_t cp);
 

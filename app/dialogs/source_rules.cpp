@@ -4,6 +4,7 @@
 #include "fsutil.h"
 #include "playlist_policy.h"
 #include "playlist_status.h"
+#include "text_caps.h"
 #include "text_rules.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,8 @@
 #include <cmath>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace dialogs {
 
@@ -350,7 +353,9 @@ QString xtream_info_html(const Json &answer, const QString &username, const QStr
     // Empty, null, false, 0 and [] give the fallback; the text "0" does not.
     const auto or_else = [&](const Json &map, const char *key, const QString &fallback) {
         const Json v = value(map, key);
-        return settings::truth(v) ? py_text(v).toHtmlEscaped() : fallback;
+        return settings::truth(v)
+            ? textcaps::capped(py_text(v), textcaps::DETAIL_MAX_CHARS).toHtmlEscaped()
+            : fallback;
     };
     const auto row = [](const char *label, const QString &text) {
         return QStringLiteral("<b>") + tr(label) + QStringLiteral("</b> ") + text;
@@ -358,10 +363,16 @@ QString xtream_info_html(const Json &answer, const QString &username, const QStr
     QString formats;
     const Json allowed = value(user, "allowed_output_formats");
     if (allowed.is_array()) {
-        QStringList parts;
-        for (const Json &f : allowed)
-            parts << py_text(f).toHtmlEscaped();
-        formats = parts.join(QStringLiteral(", "));
+        QString joined;
+        bool first = true;
+        for (const Json &f : allowed) {
+            if (!std::exchange(first, false))
+                joined += QStringLiteral(", ");
+            joined += textcaps::capped(py_text(f), textcaps::DETAIL_MAX_CHARS);
+            if (joined.size() > textcaps::DETAIL_MAX_CHARS)
+                break;
+        }
+        formats = textcaps::capped(joined, textcaps::DETAIL_MAX_CHARS).toHtmlEscaped();
     }
     QString server_time = or_else(srv, "time_now", QString());
     if (server_time.isEmpty())

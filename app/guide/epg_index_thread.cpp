@@ -4,6 +4,7 @@
 #include "debug.h"
 #include "fsutil.h"
 #include "guide_time.h"
+#include "text_caps.h"
 #include "text_rules.h"
 
 #include <QDate>
@@ -330,6 +331,13 @@ struct Frame
     bool record = false; // the element opens a channel or programme
     bool collecting = false; // its text is still being gathered
 };
+
+// A trimmed text cut to `max` code points, trimmed again where it was cut.
+std::string_view capped_text(std::string_view trimmed, qsizetype max)
+{
+    const std::string_view cut = textcaps::capped_utf8(trimmed, max);
+    return cut.size() == trimmed.size() ? trimmed : strip_utf8(cut);
+}
 
 // The candidates for a programme's title (or description): the first
 // direct child and the first element at any depth named exactly "title",
@@ -694,7 +702,7 @@ private:
             if (f.flags & ENDS_DESC)
                 r.desc.ending(text);
         } else if (f.flags & DISPLAY_NAME) {
-            const std::string_view name = strip_utf8(text);
+            const std::string_view name = capped_text(strip_utf8(text), textcaps::NAME_MAX_CHARS);
             if (!name.empty())
                 r.names.emplace_back(name);
         }
@@ -765,7 +773,8 @@ private:
                     f.flags |= DISPLAY_NAME;
                 if (local == "icon" && !r.has_logo) {
                     r.logo.assign(strip_utf8(attribute(atts, "src")));
-                    r.has_logo = !r.logo.empty();
+                    // An address too long to be one is no logo.
+                    r.has_logo = !r.logo.empty() && textcaps::address_fits_utf8(r.logo);
                 }
             }
             f.collecting = r.keep && f.flags != NONE;
@@ -879,8 +888,8 @@ private:
             stop(too_many_programmes_text(max_programmes_));
             return;
         }
-        const std::string_view title = r.title.chosen();
-        std::string_view desc = r.desc.chosen();
+        const std::string_view title = capped_text(r.title.chosen(), textcaps::NAME_MAX_CHARS);
+        std::string_view desc = capped_text(r.desc.chosen(), textcaps::DESCRIPTION_MAX_CHARS);
         if (desc.empty())
             desc = title;
         const char *title_text = arena_->add(title);

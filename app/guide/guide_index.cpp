@@ -1,5 +1,6 @@
 #include "guide_index.h"
 
+#include "text_caps.h"
 #include "text_rules.h"
 
 #include <QFile>
@@ -594,7 +595,10 @@ public:
                     if (peek() != '"')
                         throw shape_error("a channel name or logo is not text");
                     const std::string_view value = string(scratch_value_);
-                    map->insert(k, textrules::from_utf8(value));
+                    if (member == "channel_names")
+                        map->insert(k, textrules::from_utf8_cut(value, textcaps::NAME_MAX_CHARS));
+                    else if (textcaps::address_fits_utf8(value))
+                        map->insert(k, textrules::from_utf8(value));
                 });
                 (member == "channel_names" ? names : logos) = std::move(map);
             } else {
@@ -732,6 +736,11 @@ private:
         }
         if (field < 3)
             throw shape_error("a programme has fewer than three values");
+        // Files written before texts were capped are cut as a fresh index
+        // would be; a description that repeats the title stays the title.
+        const bool desc_is_title = desc == title;
+        title = textcaps::capped_utf8(title, textcaps::NAME_MAX_CHARS);
+        desc = desc_is_title ? title : textcaps::capped_utf8(desc, textcaps::DESCRIPTION_MAX_CHARS);
         assembler.add(times[0], times[1], title, field > 3 ? &desc : nullptr);
     }
 

@@ -6,6 +6,7 @@
 #include "http_client.h"
 #include "json_variant.h"
 #include "playlist_fetch_thread.h"
+#include "text_caps.h"
 #include "text_codec.h"
 
 #include <QFile>
@@ -125,7 +126,12 @@ void ChannelPickerLoadThread::run()
             for (const settings::Json &c : doc) {
                 if (!c.is_object())
                     throw std::runtime_error("The server did not answer with a category list");
-                out.append(settings::to_variant(c));
+                settings::Json kept = c;
+                if (auto it = kept.find("category_name"); it != kept.end() && it->is_string()) {
+                    const std::string &name = it->get_ref<const std::string &>();
+                    *it = std::string(textcaps::capped_utf8(name, textcaps::NAME_MAX_CHARS));
+                }
+                out.append(settings::to_variant(kept));
             }
             emit_unless_cancelled([&] { emit categories_loaded(out); });
         } else if (load_type == QLatin1String("xtream_streams")) {
@@ -146,11 +152,12 @@ void ChannelPickerLoadThread::run()
                 const settings::Json *id = settings::find_value(s, "stream_id");
                 const settings::Json *name = settings::find_value(s, "name");
                 const QString shown = name && name->is_string()
-                    ? settings::to_qstring(name->get<std::string>())
+                    ? textrules::from_utf8_cut(
+                        name->get_ref<const std::string &>(), textcaps::NAME_MAX_CHARS)
                     : QStringLiteral("Unknown");
                 channels.append(Channel(shown,
                     stream_url(server, user, pass, id ? id_text(*id) : QString()), QString(),
-                    settings::get_text(s, "stream_icon")));
+                    textcaps::address_or_empty(settings::get_text(s, "stream_icon"))));
             }
             if (_cancelled)
                 return;

@@ -2,6 +2,7 @@
 
 #include "config_values.h"
 #include "json_variant.h"
+#include "text_caps.h"
 #include "text_rules.h"
 #include "translations.h"
 #include "xtream_catalog.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 namespace xtream {
@@ -22,13 +24,25 @@ const Json *member(const Json &map, const char *key)
     return settings::find_value(map, key);
 }
 
-// The first source that is not missing, as text; "" when all are.
-QString first_text(std::initializer_list<const Json *> sources)
+using textcaps::ADDRESS_MAX_CHARS;
+using textcaps::DESCRIPTION_MAX_CHARS;
+using textcaps::DETAIL_MAX_CHARS;
+using textcaps::NAME_MAX_CHARS;
+
+// The first source that is not missing, as text cut to `max` code points;
+// "" when all are.
+QString first_text(std::initializer_list<const Json *> sources, qsizetype max)
 {
     for (const Json *v : sources)
         if (!is_missing(v) && !v->is_structured())
-            return value_text(*v);
+            return value_text(*v, max);
     return QString();
+}
+
+// The first address that is not missing; "" when all are or it is too long.
+QString first_address(std::initializer_list<const Json *> sources)
+{
+    return textcaps::address_or_empty(first_text(sources, ADDRESS_MAX_CHARS + 1));
 }
 
 Json map_member(const Json &map, const char *key)
@@ -39,15 +53,18 @@ Json map_member(const Json &map, const char *key)
 
 void read_common(TitleFacts &f, const Json &info, const Json &meta)
 {
-    f.plot = first_text({ member(info, "plot"), member(meta, "plot") });
-    f.cast = first_text({ member(info, "cast"), member(meta, "cast") });
-    f.director = first_text({ member(info, "director"), member(meta, "director") });
-    f.genre = first_text({ member(info, "genre"), member(meta, "genre") });
+    f.plot = first_text({ member(info, "plot"), member(meta, "plot") }, DESCRIPTION_MAX_CHARS);
+    f.cast = first_text({ member(info, "cast"), member(meta, "cast") }, DETAIL_MAX_CHARS);
+    f.director
+        = first_text({ member(info, "director"), member(meta, "director") }, DETAIL_MAX_CHARS);
+    f.genre = first_text({ member(info, "genre"), member(meta, "genre") }, DETAIL_MAX_CHARS);
     f.release = first_text({ member(info, "releaseDate"), member(info, "release_date"),
-        member(meta, "releaseDate"), member(meta, "release_date") });
+                               member(meta, "releaseDate"), member(meta, "release_date") },
+        DETAIL_MAX_CHARS);
     f.rating = first_text({ member(info, "rating_5based"), member(info, "rating"),
-        member(meta, "rating_5based"), member(meta, "rating") });
-    f.info_name = first_text({ member(info, "name") });
+                              member(meta, "rating_5based"), member(meta, "rating") },
+        DETAIL_MAX_CHARS);
+    f.info_name = first_text({ member(info, "name") }, NAME_MAX_CHARS);
 }
 
 } // namespace
@@ -118,14 +135,16 @@ MovieFacts movie_facts(const Json &answer, const Json &meta_in)
     const Json meta = meta_in.is_object() ? meta_in : Json::object();
     MovieFacts f;
     read_common(f, info, meta);
-    f.plot = first_text({ member(info, "plot"), member(meta, "plot"), member(meta, "description") });
-    f.added = first_text({ member(info, "added"), member(meta, "added") });
-    f.extension = first_text({ member(info, "container_extension"),
-        member(data, "container_extension"), member(meta, "ext"),
-        member(meta, "container_extension") });
+    f.plot = first_text({ member(info, "plot"), member(meta, "plot"), member(meta, "description") },
+        DESCRIPTION_MAX_CHARS);
+    f.added = first_text({ member(info, "added"), member(meta, "added") }, DETAIL_MAX_CHARS);
+    f.extension
+        = first_text({ member(info, "container_extension"), member(data, "container_extension"),
+                         member(meta, "ext"), member(meta, "container_extension") },
+            DETAIL_MAX_CHARS);
     if (f.extension.isEmpty())
         f.extension = QStringLiteral("mp4");
-    f.poster = first_text({ member(info, "movie_image"), member(meta, "stream_icon") });
+    f.poster = first_address({ member(info, "movie_image"), member(meta, "stream_icon") });
     return f;
 }
 
@@ -158,7 +177,9 @@ SeriesFacts series_facts(const Json &answer, const Json &meta_in)
         for (const Json &url : *b) {
             if (f.backdrops.size() >= SERIES_BACKDROP_LIMIT)
                 break;
-            f.backdrops << (url.is_string() ? value_text(url) : QString());
+            f.backdrops << (url.is_string()
+                    ? textcaps::address_or_empty(value_text(url, ADDRESS_MAX_CHARS + 1))
+                    : QString());
         }
     }
     return f;
@@ -205,15 +226,19 @@ EpisodeFacts episode_facts(const Json &episode_in)
     const Json episode = episode_in.is_object() ? episode_in : Json::object();
     const Json info = map_member(episode, "info");
     EpisodeFacts f;
-    f.id = textrules::strip(first_text({ member(episode, "id") }));
-    f.title = first_text({ member(episode, "title") });
-    f.episode_num = first_text({ member(episode, "episode_num") });
-    f.extension
-        = first_text({ member(episode, "container_extension"), member(info, "container_extension") });
+    // The id names the episode's stream: it is kept whole.
+    f.id = textrules::strip(
+        first_text({ member(episode, "id") }, std::numeric_limits<qsizetype>::max()));
+    f.title = first_text({ member(episode, "title") }, NAME_MAX_CHARS);
+    f.episode_num = first_text({ member(episode, "episode_num") }, DETAIL_MAX_CHARS);
+    f.extension = first_text(
+        { member(episode, "container_extension"), member(info, "container_extension") },
+        DETAIL_MAX_CHARS);
     if (f.extension.isEmpty())
         f.extension = QStringLiteral("mp4");
-    f.duration = first_text({ member(info, "duration"), member(info, "duration_secs") });
-    f.air_date = first_text({ member(info, "air_date") });
+    f.duration
+        = first_text({ member(info, "duration"), member(info, "duration_secs") }, DETAIL_MAX_CHARS);
+    f.air_date = first_text({ member(info, "air_date") }, DETAIL_MAX_CHARS);
     return f;
 }
 

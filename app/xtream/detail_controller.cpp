@@ -8,6 +8,7 @@
 #include "prompts.h"
 #include "request_line.h"
 #include "screen_fit.h"
+#include "text_caps.h"
 #include "xtream_controller.h"
 
 #include <QComboBox>
@@ -371,7 +372,8 @@ void DetailController::render_series(
         combo->clear();
         for (const QString &key : seasons)
             combo->addItem(QCoreApplication::translate("MainWindow", "Season {n}")
-                               .replace(QStringLiteral("{n}"), key),
+                               .replace(QStringLiteral("{n}"),
+                                   textcaps::capped(key, textcaps::NAME_MAX_CHARS)),
                 key);
         if (!seasons.isEmpty())
             combo->setCurrentIndex(0);

@@ -3,6 +3,7 @@
 #include "config_values.h"
 #include "json_variant.h"
 #include "list_sort.h"
+#include "text_caps.h"
 #include "text_rules.h"
 
 #include <array>
@@ -90,6 +91,20 @@ QString value_text(const Json &value)
     }
 }
 
+QString value_text(const Json &value, qsizetype max)
+{
+    if (value.is_string())
+        return textrules::from_utf8_cut(value.get_ref<const std::string &>(), max);
+    return textcaps::capped(value_text(value), max);
+}
+
+QString stripped_text(const Json &value, qsizetype max)
+{
+    if (value.is_string())
+        return textrules::from_utf8_stripped_cut(value.get_ref<const std::string &>(), max);
+    return textcaps::capped(textrules::strip(value_text(value)), max);
+}
+
 QVariant scalar_variant(const Json &value)
 {
     return settings::to_variant(value);
@@ -132,9 +147,10 @@ CategoryList parse_categories(const Json &answer, qsizetype max_entries)
         if (id.isEmpty())
             continue;
         const Json *name_value = member(entry, "category_name");
-        QString name = name_value ? textrules::strip(value_text(*name_value)) : QString();
+        QString name
+            = name_value ? stripped_text(*name_value, textcaps::NAME_MAX_CHARS) : QString();
         if (name.isEmpty())
-            name = QStringLiteral("Category ") + id;
+            name = textcaps::capped(QStringLiteral("Category ") + id, textcaps::NAME_MAX_CHARS);
         if (out.size() >= max_entries)
             throw too_many_entries("categories", max_entries);
         out.append({ id, name });
@@ -242,13 +258,15 @@ public:
 
         const Json *name_value = f[F_NAME];
         if (name_value && (name_value->is_string() || name_value->is_number()))
-            item.name = textrules::strip(value_text(*name_value));
+            item.name = stripped_text(*name_value, textcaps::NAME_MAX_CHARS);
         if (item.name.isEmpty())
-            item.name = kind_word_ + QLatin1Char(' ') + id_text;
+            item.name = textcaps::capped(
+                kind_word_ + QLatin1Char(' ') + id_text, textcaps::NAME_MAX_CHARS);
         item.name_lower = item.name.toLower();
 
         if (const Json *logo = first_of(f, { F_STREAM_ICON, F_COVER }))
-            item.logo = value_text(*logo);
+            item.logo
+                = textcaps::address_or_empty(value_text(*logo, textcaps::ADDRESS_MAX_CHARS + 1));
         if (const Json *ext = first_of(f, { F_CONTAINER_EXTENSION, F_EXT }))
             item.ext = value_text(*ext);
         if (!series_)

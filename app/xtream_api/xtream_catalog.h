@@ -38,6 +38,11 @@ QString items_action(const QString &kind);
 bool is_missing(const Json *value);
 // A scalar as text, as Python's str() writes it ("7", "7.5", "True"); "" for null.
 QString value_text(const Json &value);
+// value_text() cut to `max` code points; of a long text only the head is
+// decoded. stripped_text() is the same of the text with white space stripped
+// from both ends.
+QString value_text(const Json &value, qsizetype max);
+QString stripped_text(const Json &value, qsizetype max);
 // A scalar as a Qt value, as received (a text stays text, a number a number).
 QVariant scalar_variant(const Json &value);
 

@@ -4,6 +4,9 @@
 // process of its own, on the worker code the window runs for it.
 //
 //   xtream categories bomb: ~250 KB gzip inflating to 250 MB of [{},{},...]
+//   xtream long category name: one category named by 200 million letters
+//                           (~200 KB gzip)
+//   xtream 2000 long category names: 2000 categories named by 100 KB each
 //   xtream 200k films:      200,000 films of a category answer (~60 MB)
 //   playlist bomb:          ~2 MB gzip inflating to just under 1 GiB of
 //                           "#EXTINF:,\nhttp:\n"
@@ -138,6 +141,14 @@ QString guide_download(
     return outcome;
 }
 
+// The categories of an answer read as the window reads them.
+void categories_read(const net::HttpResponse &r)
+{
+    const xtream::Json answer = xtream::decode_answer(r);
+    xtream::check_refusal(answer);
+    xtream::parse_categories(answer);
+}
+
 const std::map<QString, Case> &cases()
 {
     static const std::map<QString, Case> table {
@@ -149,6 +160,16 @@ const std::map<QString, Case> &cases()
                     xtream::check_refusal(answer);
                     xtream::parse_categories(answer);
                 });
+            } },
+        { "xtream_long_category_name",
+            [](LoopbackServer &server, const QTemporaryDir &, const std::function<void()> &go) {
+                server.route("/player_api.php", bench::inputs::long_category_names(1, 200000000));
+                return xtream_load(server, go, categories_read);
+            } },
+        { "xtream_2000_long_category_names",
+            [](LoopbackServer &server, const QTemporaryDir &, const std::function<void()> &go) {
+                server.route("/player_api.php", bench::inputs::long_category_names(2000, 100000));
+                return xtream_load(server, go, categories_read);
             } },
         { "xtream_200k_films",
             [](LoopbackServer &server, const QTemporaryDir &, const std::function<void()> &go) {

@@ -6,6 +6,8 @@
 //
 //   xtream categories bomb: LIVE TV clicked on the root of an account whose
 //                           categories answer inflates to 250 MB of [{},...]
+//   xtream long category name(s): LIVE TV clicked, the categories named by
+//                           one text of 200 million letters, or 2000 of 100 KB
 //   xtream 200k films:      MOVIES, then its one category of 200,000 films
 //   playlist bomb / 200k:   the last playlist reopened at start
 //   playlist 200k opened:   the same, then its one category of 200,000
@@ -454,6 +456,21 @@ Outcome reopened(Program &p, TempHome &home, LoopbackServer &)
     return playlist_end(p, home, 300000);
 }
 
+// LIVE TV clicked on the root of an account whose categories answer is `answer`.
+Case live_categories(const char *name, const LoopbackServer::Response &answer)
+{
+    return { name, 300,
+        [answer](LoopbackServer &server, TempHome &home, QTemporaryDir &) {
+            serve_xtream(server, "get_live_categories", answer);
+            write_settings(home, xtream_settings(server));
+        },
+        [](Program &p, TempHome &, LoopbackServer &server) {
+            if (!open_root_row(p, LIVE_TV_ROW))
+                return Outcome { false, "the account's root did not show" };
+            return xtream_end(p, server, "get_live_categories", 300000);
+        } };
+}
+
 const std::vector<Case> &cases()
 {
     static const std::vector<Case> table {
@@ -467,6 +484,10 @@ const std::vector<Case> &cases()
                     return Outcome { false, "the account's root did not show" };
                 return xtream_end(p, server, "get_live_categories", 300000);
             } },
+        live_categories(
+            "xtream_long_category_name", bench::inputs::long_category_names(1, 200000000)),
+        live_categories(
+            "xtream_2000_long_category_names", bench::inputs::long_category_names(2000, 100000)),
         { "xtream_200k_films", 300,
             [](LoopbackServer &server, TempHome &home, QTemporaryDir &) {
                 serve_xtream(server, "get_vod_streams",

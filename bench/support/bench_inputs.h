@@ -4,6 +4,7 @@
 // millions of entries, beside the largest real-sized input of each kind.
 //
 //   xtream categories bomb: ~250 KB gzip inflating to 250 MB of [{},{},...]
+//   long category names:    categories named by very long texts (gzip)
 //   films:                  a category answer of films of real shape (~300 bytes each)
 //   playlist bomb:          ~2 MB gzip inflating to up to `bytes` of
 //                           "#EXTINF:,\nhttp:\n"
@@ -62,15 +63,36 @@ inline LoopbackServer::Response categories_bomb()
         .tail = "{}]" };
 }
 
-inline LoopbackServer::Response films(qint64 count, const QByteArray &images = EXAMPLE_IMAGES)
+// A JSON list of `count` copies of one entry, served as gzip.
+inline LoopbackServer::Response json_list(const QByteArray &one, qint64 count)
 {
-    const QByteArray one = film(images);
     return { .body = one + ",",
         .content_type = "application/json",
         .gzip = true,
         .repeat_to = (count - 1) * (one.size() + 1),
         .head = "[",
         .tail = one + "]" };
+}
+
+// A categories answer of `count` categories, each named by `chars` letters,
+// served as gzip (a single name of 200 million letters is ~200 KB sent).
+inline LoopbackServer::Response long_category_names(qint64 count, qint64 chars)
+{
+    const QByteArray head = R"j({"category_id":"1","category_name":")j";
+    const QByteArray tail = R"j("})j";
+    if (count == 1)
+        return { .body = "n",
+            .content_type = "application/json",
+            .gzip = true,
+            .repeat_to = chars,
+            .head = "[" + head,
+            .tail = tail + "]" };
+    return json_list(head + QByteArray(chars, 'n') + tail, count);
+}
+
+inline LoopbackServer::Response films(qint64 count, const QByteArray &images = EXAMPLE_IMAGES)
+{
+    return json_list(film(images), count);
 }
 
 inline LoopbackServer::Response playlist_bomb(qint64 bytes)

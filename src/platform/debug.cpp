@@ -50,8 +50,10 @@ const std::vector<RedactRule> &redact_patterns()
         // instead, so a long word costs no rescan from each of its letters.
         { QRegularExpression(QStringLiteral(R"((?i)([a-z][a-z0-9+.-]{0,31}://)([^/\s"]+)@)")),
             QStringLiteral("\\1***@") },
+        // Credentials by the names panels and CDNs give them; the whole name
+        // counts, so "oauth" or "my_token" keep their values.
         { QRegularExpression(QStringLiteral(
-              R"((?i)\b(password|passwd|pass|pwd|username|user|token|key)=([^&\s'"]+))")),
+              R"((?i)\b(password|passwd|pass|pwd|username|user|access_token|token|auth|key)=([^&\s'"]+))")),
             QStringLiteral("\\1=***") },
         { QRegularExpression(QStringLiteral(
               R"((?i)/(live|movie|movies|series|timeshift)/([^/\s'"]+)/([^/\s'"]+)/)")),

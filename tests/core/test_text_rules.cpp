@@ -40,6 +40,17 @@ private slots:
         QCOMPARE(codepoint_count(s), 3);
         QCOMPARE(cut_codepoints(s, 2), QString::fromUtf8("a\U0001F600"));
         QCOMPARE(cut_codepoints(s, 0), QString());
+        // Of UTF-8 bytes only the head is read, and a sequence is never cut.
+        const std::string utf8 = "a\xF0\x9F\x98\x80"
+                                 "b\xE4\xB8\xAD";
+        QCOMPARE(utf8_prefix_bytes(utf8, 2), size_t(5));
+        QCOMPARE(from_utf8_cut(utf8, 2), QString::fromUtf8("a\U0001F600"));
+        QCOMPARE(from_utf8_cut(utf8, 9), QString::fromUtf8(utf8.c_str()));
+        // An invalid byte is one code point, as it decodes to one U+FFFD.
+        QCOMPARE(from_utf8_cut("\x80\x80z", 2), QString(2, QChar::ReplacementCharacter));
+        QCOMPARE(from_utf8_cut("\xF0\x9F", 1), QString(QChar::ReplacementCharacter));
+        QCOMPARE(from_utf8_stripped_cut(" \xC2\xA0 ab  c", 3), QStringLiteral("ab"));
+        QCOMPARE(from_utf8_stripped_cut("\xEF\xBB\xBF x", 5), QChar(0xFEFF) + QStringLiteral(" x"));
         // U+FF5E sorts before U+1F600 by code point, after it by UTF-16 unit.
         QVERIFY(codepoint_less(QString::fromUtf8("\uff5e"), QString::fromUtf8("\U0001F600")));
     }

@@ -6,6 +6,7 @@
 #include "guide_gen.h"
 #include "guide_index.h"
 #include "guide_time.h"
+#include "text_caps.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -219,6 +220,19 @@ private slots:
                "<desc>D</desc>"
             << "T"
             << "D";
+        // Cut to their caps by code points, a pair never split.
+        const QString pairs
+            = "x" + QString::fromUtf8("\U0001F3AC").repeated(textcaps::NAME_MAX_CHARS);
+        const QString cut_title = pairs.left(2 * textcaps::NAME_MAX_CHARS - 1);
+        QTest::newRow("long title and description") << "<title> " + pairs + " </title><desc>"
+                + QString(textcaps::DESCRIPTION_MAX_CHARS + 5, 'd')
+                + "</desc>" << cut_title << QString(textcaps::DESCRIPTION_MAX_CHARS, 'd');
+        QTest::newRow("long title, no description: the cut title")
+            << "<title>" + pairs + "</title>" << cut_title << cut_title;
+        QTest::newRow("blank where the title is cut")
+            << "<title>" + QString(textcaps::NAME_MAX_CHARS - 1, 't') + " and more</title>"
+            << QString(textcaps::NAME_MAX_CHARS - 1, 't')
+            << QString(textcaps::NAME_MAX_CHARS - 1, 't');
         QTest::newRow("not ASCII") << "<title>Новости 東京 \U0001F3AC</title>"
                                    << "Новости 東京 \U0001F3AC"
                                    << "Новости 東京 \U0001F3AC";
@@ -642,6 +656,37 @@ private slots:
         QCOMPARE(q[0].title, QStringLiteral("\u00e9\U0001F3AC/\""));
         QCOMPARE(q[0].desc, QStringLiteral("\uFFFD"));
         QCOMPARE(*hand.channel_names->find("b"), QStringLiteral("B\n"));
+    }
+
+    // Display names are cut like titles and keyed cut; a logo address too long
+    // to be one is none. Index cache files written before the caps read back
+    // cut the same way.
+    void long_names_and_old_cache_files_are_cut()
+    {
+        const qsizetype name_max = textcaps::NAME_MAX_CHARS;
+        const QString name = QString(name_max, 'N') + "ame";
+        const QString logo = "http://l/" + QString(textcaps::ADDRESS_MAX_CHARS, 'p');
+        const guide::BuiltIndex b = build("<channel id=\"c\"><display-name>" + name
+            + "</display-name><icon src=\"" + logo + "\"/><icon src=\"http://l/ok\"/></channel>"
+            + programme("c", 1, 2, "<title>T</title>"));
+        QCOMPARE(*b.channel_names->find("c"), QString(name_max, 'N'));
+        QCOMPARE(*b.channel_logos->find("c"), QStringLiteral("http://l/ok"));
+        QVERIFY(b.index->find(QString(name_max, 'n')));
+
+        const QString long_title = QString(name_max + 10, 't');
+        const QString long_desc = QString(textcaps::DESCRIPTION_MAX_CHARS + 10, 'd');
+        const guide::IndexCacheContent old = guide::read_index_cache_file(
+            write("{\"index\":{\"c\":[[1.0,2.0,\"" + long_title.toUtf8() + "\",\""
+                + long_desc.toUtf8() + "\"],[3.0,4.0,\"" + long_title.toUtf8() + "\",\""
+                + long_title.toUtf8() + "\"]]},\"channel_names\":{\"c\":\"" + name.toUtf8()
+                + "\"},\"channel_logos\":{\"c\":\"" + logo.toUtf8() + "\"}}"));
+        const auto p = programmes(*old.index, "c");
+        QCOMPARE(int(p.size()), 2);
+        QCOMPARE(p[0].title, long_title.left(name_max));
+        QCOMPARE(p[0].desc, long_desc.left(textcaps::DESCRIPTION_MAX_CHARS));
+        QCOMPARE(p[1].desc, long_title.left(name_max));
+        QCOMPARE(*old.channel_names->find("c"), QString(name_max, 'N'));
+        QVERIFY(!old.channel_logos->find("c"));
     }
 
     void worker_reports_and_writes_its_cache_file()

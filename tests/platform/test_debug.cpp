@@ -139,6 +139,16 @@ void TestDebug::redact_data()
     QTest::newRow("both at once") << "http://bob:pw@h/get.php?username=bob&password=pw"
                                   << "http://***@h/get.php?username=***&password=***";
     QTest::newRow("plain text") << "nothing to hide" << "nothing to hide";
+    QTest::newRow("access_token next to a password")
+        << "http://h/s.m3u8?access_token=TOKSECRET42&password=pw&id=7"
+        << "http://h/s.m3u8?access_token=***&password=***&id=7";
+    QTest::newRow("auth and ACCESS_TOKEN, any case")
+        << "http://h/logo.png?AUTH=a1&Access_Token=b2&size=3"
+        << "http://h/logo.png?AUTH=***&Access_Token=***&size=3";
+    // The whole name counts: another name ending or starting in one stays.
+    QTest::newRow("names holding a credential name")
+        << "?oauth=1&author=2&authority=3&my_token=4&tokens=5&keys=6&user_id=7"
+        << "?oauth=1&author=2&authority=3&my_token=4&tokens=5&keys=6&user_id=7";
     // Shapes that once let a password through.
     QTest::newRow("word glued before the scheme") << "3http://u:p@h/x"
                                                   << "3http://***@h/x";

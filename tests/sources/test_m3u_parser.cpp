@@ -2,6 +2,7 @@
 // entries, and cutting a text at "#EXTINF" lines.
 
 #include "m3u_parser.h"
+#include "text_caps.h"
 
 #include <QtTest>
 
@@ -133,6 +134,21 @@ void TestM3uParser::entries_data()
         << ChannelList { ch(bom(1, "Name"), "http://s/1", bom(1, "G"), bom(2, "l"), bom(1, "id")) };
     QTest::newRow("last line without break") << QByteArray("#EXTINF:-1,A\nhttp://s/1")
                                              << ChannelList { ch(t("A"), "http://s/1", t("")) };
+    // Names and groups are cut to NAME_MAX_CHARS code points, a pair never
+    // split; a logo address past ADDRESS_MAX_CHARS is no logo.
+    const qsizetype name_max = textcaps::NAME_MAX_CHARS;
+    const QString pairs = "x" + QString::fromUtf8("\U0001F4FA").repeated(name_max);
+    const QString logo = "http://l/" + QString(textcaps::ADDRESS_MAX_CHARS - 9, 'p');
+    QTest::newRow("long name, group and logo")
+        << ("#EXTINF:-1 tvg-name=\"" + pairs + "\" group-title=\" " + QString(name_max - 1, 'g')
+               + "  tail\" tvg-logo=\"" + logo + "p\",T\nhttp://s/1\n")
+               .toUtf8()
+        << ChannelList { ch(
+               pairs.left(2 * name_max - 1), "http://s/1", QString(name_max - 1, 'g')) };
+    QTest::newRow("long title after the comma, logo at the cap")
+        << ("#EXTINF:-1 tvg-logo=\"" + logo + "\"," + QString(name_max + 7, 'n') + "\nhttp://s/1\n")
+               .toUtf8()
+        << ChannelList { ch(QString(name_max, 'n'), "http://s/1", t(""), logo) };
 }
 
 void TestM3uParser::entries()

@@ -4,6 +4,8 @@
 
 #include "detail_content.h"
 
+#include "text_caps.h"
+
 #include <QtTest>
 
 using settings::Json;
@@ -95,6 +97,18 @@ void TestDetailContent::movie_facts_table()
     QCOMPARE(f.rating, QString());
     QCOMPARE(f.added, QStringLiteral("1700000000"));
     QCOMPARE(f.release, QStringLiteral("4.5"));
+
+    // Each text cut to its cap; a poster address too long to be one is none.
+    const std::string huge(3 * textcaps::DESCRIPTION_MAX_CHARS, 'z');
+    f = movie_facts(Json { { "info",
+                        { { "plot", huge }, { "cast", huge }, { "genre", huge }, { "name", huge },
+                            { "movie_image", "http://p/" + huge } } } },
+        Json::object());
+    QCOMPARE(f.plot.size(), textcaps::DESCRIPTION_MAX_CHARS);
+    QCOMPARE(f.cast.size(), textcaps::DETAIL_MAX_CHARS);
+    QCOMPARE(f.genre.size(), textcaps::DETAIL_MAX_CHARS);
+    QCOMPARE(f.info_name.size(), textcaps::NAME_MAX_CHARS);
+    QCOMPARE(f.poster, QString());
 }
 
 void TestDetailContent::series_facts_and_wrong_shapes()
@@ -158,6 +172,13 @@ void TestDetailContent::episode_facts_table()
     QCOMPARE(e.extension, QStringLiteral("avi"));
     QCOMPARE(e.duration, QString());
     QCOMPARE(episode_facts(Json::array()).extension, QStringLiteral("mp4"));
+    // The title is cut as a name; the id, which names the stream, stays whole.
+    const std::string long_id(3 * textcaps::NAME_MAX_CHARS, '7');
+    e = episode_facts(Json { { "id", long_id }, { "title", long_id + "x" },
+        { "info", { { "air_date", std::string(3 * textcaps::DETAIL_MAX_CHARS, '1') } } } });
+    QCOMPARE(e.id.size(), qsizetype(long_id.size()));
+    QCOMPARE(e.title.size(), textcaps::NAME_MAX_CHARS);
+    QCOMPARE(e.air_date.size(), textcaps::DETAIL_MAX_CHARS);
 }
 
 QTEST_GUILESS_MAIN(TestDetailContent)

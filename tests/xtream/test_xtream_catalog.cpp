@@ -4,6 +4,7 @@
 
 #include "fake_xtream.h"
 #include "json_variant.h"
+#include "text_caps.h"
 #include "xtream_accounts.h"
 #include "xtream_catalog.h"
 
@@ -45,6 +46,8 @@ private slots:
     void categories_from_answers();
     void refusal_is_named();
     void items_from_answers();
+    void long_texts_are_cut_data();
+    void long_texts_are_cut();
     void streamed_reading_matches_the_document_data();
     void streamed_reading_matches_the_document();
     void streamed_reading_failures();
@@ -128,6 +131,75 @@ void TestXtreamCatalog::items_from_answers()
     QCOMPARE(live[1].meta().value("epg_channel_id"), QVariant("e"));
 
     QVERIFY(parse_items(parse(R"({"user_info": {}})"), "live", ADDRESSING).isEmpty());
+}
+
+namespace {
+const QString EMOJI = QString::fromUtf8("\U0001F4FA");
+QByteArray quoted(const QString &text)
+{
+    return '"' + text.toUtf8() + '"';
+}
+} // namespace
+
+void TestXtreamCatalog::long_texts_are_cut_data()
+{
+    using textcaps::ADDRESS_MAX_CHARS;
+    using textcaps::NAME_MAX_CHARS;
+    QTest::addColumn<QString>("kind"); // "categories" or an item kind
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("logo");
+    const QString long_ascii = QString(3 * NAME_MAX_CHARS, 'n');
+    QTest::newRow("category name")
+        << "categories"
+        << R"({"category_id": 1, "category_name": )" + quoted(long_ascii) + "}"
+        << long_ascii.left(NAME_MAX_CHARS) << "";
+    // By code points: a pair is never split, and blanks go before the cut.
+    QTest::newRow("category name of pairs after blanks")
+        << "categories"
+        << R"({"category_id": 1, "category_name": )"
+            + quoted(QString(2000, ' ') + "x" + EMOJI.repeated(NAME_MAX_CHARS)) + "}"
+        << "x" + EMOJI.repeated(NAME_MAX_CHARS - 1) << "";
+    QTest::newRow("blank where it is cut") << "categories"
+                                           << R"({"category_id": 1, "category_name": )"
+            + quoted(QString(NAME_MAX_CHARS - 2, 'a') + "   b") + "}"
+                                           << QString(NAME_MAX_CHARS - 2, 'a') << "";
+    QTest::newRow("category id as the name")
+        << "categories"
+        << R"({"category_id": )" + quoted(long_ascii) + "}"
+        << ("Category " + long_ascii).left(NAME_MAX_CHARS) << "";
+    const QString logo = "http://l/" + QString(ADDRESS_MAX_CHARS - 9, 'p');
+    QTest::newRow("film name, logo at the cap") << "vod"
+                                                << R"({"stream_id": 1, "name": )"
+            + quoted(long_ascii) + R"(, "stream_icon": )" + quoted(logo) + "}"
+                                                << long_ascii.left(NAME_MAX_CHARS) << logo;
+    QTest::newRow("logo past the cap: none")
+        << "live"
+        << R"({"stream_id": 1, "name": "A", "stream_icon": )" + quoted(logo + "p") + "}"
+        << "A"
+        << "";
+}
+
+void TestXtreamCatalog::long_texts_are_cut()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, name);
+    QFETCH(QString, logo);
+    const QByteArray answer = '[' + entry + ']';
+    if (kind == "categories") {
+        const CategoryList list = parse_categories(Json::parse(answer.toStdString()));
+        QCOMPARE(names(list), QStringList { name });
+        return;
+    }
+    const ItemList document = parse_items(Json::parse(answer.toStdString()), kind, ADDRESSING);
+    const ItemList streamed
+        = read_items_answer(answer, "http://h/player_api.php", kind, ADDRESSING);
+    for (const ItemList &items : { document, streamed }) {
+        QCOMPARE(names(items), QStringList { name });
+        QCOMPARE(items[0].logo, logo);
+        QCOMPARE(items[0].name_lower, name.toLower());
+    }
 }
 
 namespace {

@@ -23,6 +23,7 @@
 #include "playlist_header.h"
 #include "prompts.h"
 #include "stall_watchdog.h"
+#include "text_caps.h"
 #include "xtream_browser.h"
 #include "xtream_controller.h"
 
@@ -321,6 +322,33 @@ private slots:
         QVERIFY(!box.contains("s3cret"));
         QCOMPARE(texts(w.sidebar), ROOT);
         QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
+    }
+
+    // A category named by millions of characters (a small gzip body) is
+    // listed under the first NAME_MAX_CHARS code points of its name, its
+    // surrogate pairs whole, and the window lays it out and stays.
+    void long_category_name_is_listed_cut()
+    {
+        const QString emoji = QString::fromUtf8("\U0001F4FA");
+        const qint64 name_bytes = 4LL * 1024 * 1024; // a million pairs after one "x"
+        fake_->set_raw("get_live_categories", "",
+            { .body = emoji.toUtf8(),
+                .gzip = true,
+                .repeat_to = name_bytes,
+                .head = "[{\"category_id\":\"1\",\"category_name\":\"x",
+                .tail = "\"},{\"category_id\":\"2\",\"category_name\":\"News\"}]" });
+        MainWindow w;
+        w.show();
+        open_live_categories(w);
+        const QString cut = "x" + emoji.repeated(textcaps::NAME_MAX_CHARS - 1);
+        QCOMPARE(texts(w.sidebar), QStringList({ cut, "News" }));
+        QCOMPARE(w.sidebar->item(0)->toolTip(), cut);
+        // Laid out and painted with the long row in view.
+        w.sidebar->scrollToTop();
+        QVERIFY(w.sidebar->visualItemRect(w.sidebar->item(0)).isValid());
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.sidebar->viewport()->repaint();
+        QVERIFY(prompts_.boxes.isEmpty());
     }
 
     void refused_login_both_ways()
