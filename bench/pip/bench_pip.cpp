@@ -201,6 +201,7 @@ DragResult edge_drag(PiPWindow &pip, QWidget *target)
         });
     }
     const double drag_s = double(pace.nsecsElapsed()) / 1e9;
+    std::fprintf(stderr, "edge drag: 240 moves in %.2f s, %d new sizes\n", drag_s, resizes.count);
     send(QEvent::MouseButtonRelease, start, Qt::NoButton);
     pip.removeEventFilter(&resizes);
     // A drag that gave the window no new size measured no resizing.
