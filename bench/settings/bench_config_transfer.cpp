@@ -61,6 +61,16 @@ bool holds_big_document(const Json &doc)
         && resume != doc.end() && resume->is_object() && resume->size() == 500;
 }
 
+// Whether the file at `path` reads as big_document().
+bool file_holds_big_document(const QString &path)
+{
+    try {
+        return holds_big_document(settings::read_import_file(path));
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 // A file's inode and change time; none when it is missing.
 using FileStamp = std::optional<std::pair<ino_t, qint64>>;
 FileStamp stamp_of(const QString &path)
@@ -140,9 +150,11 @@ int main(int argc, char *argv[])
         QSignalSpy save_failed(w._config_store, &settings::ConfigStore::saveFailedWarning);
         const double replace_took
             = ms_of([&] { settings::import_document(*w._config_store, std::move(doc)); });
+        QCoreApplication::processEvents(); // a failed save's warning is queued
         if (!holds_big_document(w._config_store->config()))
             replace.fail("the store does not hold the imported document");
-        else if (!save_failed.isEmpty() || stamp_of(w._config_store->config_path()) == file_before)
+        else if (!save_failed.isEmpty() || stamp_of(w._config_store->config_path()) == file_before
+            || !file_holds_big_document(w._config_store->config_path()))
             replace.fail("the import's save did not write the settings file");
         else
             replace.add(replace_took);
