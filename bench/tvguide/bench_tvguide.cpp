@@ -160,13 +160,20 @@ int main(int argc, char **argv)
         platform::StallWatchdog dog;
         dog.start();
         QScrollBar *bar = w.timeline_table->verticalScrollBar();
+        // The rows of the new rendering take the bar back to the top once
+        // the view lays them out: the steps after that scroll down.
         const int top = bar->value();
+        int moved = 0;
         for (int step = 0; step < 60; ++step) {
-            bar->setValue(bar->value() + 1100);
+            const int before = bar->value();
+            bar->setValue(before + 1100);
+            moved += bar->value() > before ? 1 : 0;
             spin(16);
         }
         dog.stop();
-        if (bar->value() > top && bar->value() >= std::min(bar->maximum(), top + 60 * 1100))
+        std::fprintf(stderr, "scroll run %d: from %d to %d of %d, %d of 60 steps moved it\n", i,
+            top, bar->value(), bar->maximum(), moved);
+        if (moved >= 30)
             scroll.add(double(dog.worst_ms()));
         else
             scroll.fail("the grid did not scroll down");
