@@ -13,6 +13,7 @@
 
 #include "bench_common.h"
 #include "channels/channel_list_controller.h"
+#include "channels/sidebar_rows.h"
 #include "logo_queue.h"
 #include "loopback_server.h"
 #include "platform/stall_watchdog.h"
@@ -39,6 +40,8 @@ constexpr int BIG_CATEGORY = 50000;
 constexpr int CATEGORIES = 300;
 constexpr int ROUNDS = 5;
 constexpr int FILL_WAIT_MS = 120000;
+// Where the playlist's channels stream from: a channel row's address.
+constexpr const char *STREAM_BASE = "http://127.0.0.1:9/live/";
 
 // Times every event the application delivers while tracing is on.
 class TracingApplication : public QApplication
@@ -74,7 +77,8 @@ public:
     }
 };
 
-// Records the first paint of the list's viewport that shows rows.
+// Records the first paint of the list's viewport that shows channel rows: a
+// row of the category list would not do.
 class PaintWatch : public QObject
 {
 public:
@@ -83,9 +87,17 @@ public:
     qint64 first_rows_ns = -1;
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint && clock && first_rows_ns < 0 && list->count() > 0)
+        if (e->type() == QEvent::Paint && clock && first_rows_ns < 0 && shows_channels())
             first_rows_ns = clock->nsecsElapsed();
         return QObject::eventFilter(o, e);
+    }
+
+private:
+    bool shows_channels() const
+    {
+        const QListWidgetItem *top = list->count() > 0 ? list->item(0) : nullptr;
+        return top
+            && top->data(channels::ROLE_DATA).toString().startsWith(QLatin1String(STREAM_BASE));
     }
 };
 
@@ -113,8 +125,8 @@ QByteArray playlist(const LoopbackServer &server, bool logos)
         out += "#EXTINF:-1 group-title=\"Group " + QByteArray::number(cat) + "\"";
         if (logos)
             out += " tvg-logo=\"" + base + QByteArray::number(i) + ".png\"";
-        out += ",Channel " + QByteArray::number(i) + " HD\nhttp://127.0.0.1:9/live/"
-            + QByteArray::number(i) + ".ts\n";
+        out += ",Channel " + QByteArray::number(i) + " HD\n" + STREAM_BASE + QByteArray::number(i)
+            + ".ts\n";
     }
     return out;
 }
@@ -150,8 +162,9 @@ Figures open_big_category(TracingApplication &app, MainWindow &window, bool trac
     app.tracing = false;
     window.sidebar->viewport()->removeEventFilter(&watch);
     Figures f;
-    f.first_rows_ms = watch.first_rows_ns >= 0 ? bench::Value(double(watch.first_rows_ns) / 1e6)
-                                               : bench::Value::failed("no rows were painted");
+    f.first_rows_ms = watch.first_rows_ns >= 0
+        ? bench::Value(double(watch.first_rows_ns) / 1e6)
+        : bench::Value::failed("no channel rows were painted");
     f.worst_stall_ms
         = bench::Value(double(stalls.worst_ms()))
               .unless_failed(window.sidebar->count() >= BIG_CATEGORY, "the category did not fill");

@@ -226,7 +226,10 @@ int main(int argc, char **argv)
         }
         const double base = r->at("base_mb");
         ms.add(r->at("ms"));
-        ratio.add((r->at("peak_mb") - base) / (r->at("held_mb") - base));
+        // An index that holds nothing above the base is no index to compare with.
+        const bench::Value held = bench::result_of(r, "held_mb") - bench::result_of(r, "base_mb");
+        ratio.add((bench::result_of(r, "peak_mb") - bench::result_of(r, "base_mb"))
+            / held.unless_failed(*held > 0, "the held index took no memory above the base"));
         stall.add(r->at("stall_ms"));
         std::printf("run %d: %.0f ms, base %.0f MB, peak %.0f MB, holding the index %.0f MB "
                     "(index estimate %.0f MB, %.0f keys)\n",

@@ -81,14 +81,23 @@ bench::Value panel_fill_2000()
         t.start();
         // As the window does it: fill, place, size the rows, show, and the
         // relayout the shown viewport's resize brings.
-        panel.fill(list, double(QDateTime::currentSecsSinceEpoch()), 0);
+        const int running = panel.fill(list, double(QDateTime::currentSecsSinceEpoch()), 0);
         panel.place_in(host.rect());
         panel.relayout_items();
         panel.show();
         panel.raise();
         panel.scroll_to_current();
         QCoreApplication::processEvents();
-        times.add(double(t.nsecsElapsed()) / 1e6);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        if (panel.epgList->count() != 2000) {
+            std::fprintf(
+                stderr, "round %d: the panel holds %d rows\n", round, int(panel.epgList->count()));
+            times.fail("the panel does not hold the 2,000 rows");
+        } else if (running < 0) {
+            times.fail("the panel marked no programme as running");
+        } else {
+            times.add(ms);
+        }
     }
     return times.median();
 }
@@ -156,6 +165,11 @@ int main(int argc, char *argv[])
         w.sidebar->scrollToItem(w.sidebar->item(first), QAbstractItemView::PositionAtTop);
         QCoreApplication::processEvents();
         w._guide_display->scroll_timer()->stop();
+        // Cards made before the clock (the minute's refresh) are not this call's.
+        if (const int before = cards_in(w, first, first + 99); before > 0) {
+            std::fprintf(stderr, "round %d: %d cards before the call\n", round, before);
+            create.fail("the rows had cards before the call");
+        }
         QElapsedTimer t;
         t.start();
         w.sidebar->setUpdatesEnabled(false);

@@ -127,9 +127,9 @@ qsizetype run_fetch(
 
 // A download under a rate cap, until the worker ends; the cap is lifted
 // after `lift_after_ms` unless that is negative. A failure when the download
-// failed.
+// failed or its result did not hold `channels`.
 bench::Value rate_limited_ms(
-    const QString &url, const QString &cache, qint64 cap, int lift_after_ms)
+    const QString &url, const QString &cache, qint64 cap, int lift_after_ms, qsizetype channels)
 {
     PlaylistFetchThread w(url, QStringLiteral("bench"), PlaylistFetchThread::DEFAULT_TIMEOUT(),
         std::nullopt, std::nullopt, std::nullopt, cache);
@@ -137,6 +137,10 @@ bench::Value rate_limited_ms(
     QEventLoop loop;
     QObject::connect(&w, &QThread::finished, &loop, &QEventLoop::quit);
     bool failed = false;
+    qsizetype count = -1;
+    QObject::connect(&w, &PlaylistFetchThread::resultReady, &loop, [&count](const QVariant &v) {
+        count = v.value<PlaylistLoadResult>().playlist->channels.size();
+    });
     QObject::connect(&w, &PlaylistFetchThread::error, &loop, [&failed](const QVariant &v) {
         failed = true;
         std::fprintf(stderr, "capped fetch failed: %s\n", qPrintable(v.toString()));
@@ -148,7 +152,15 @@ bench::Value rate_limited_ms(
     loop.exec();
     w.wait();
     const double ms = elapsed_ms(start);
-    return failed ? bench::Value::failed("the capped download failed") : bench::Value(ms);
+    if (failed)
+        return bench::Value::failed("the capped download failed");
+    // The worker's quiet ends (a cancel) deliver nothing.
+    if (count != channels) {
+        std::fprintf(stderr, "capped fetch gave %lld channels, not %lld\n",
+            static_cast<long long>(count), static_cast<long long>(channels));
+        return bench::Value::failed("the capped download gave another playlist");
+    }
+    return ms;
 }
 
 void BM_parse(benchmark::State &state)
@@ -307,14 +319,18 @@ int main(int argc, char **argv)
         // cap alone asks about 1.9 s. And 4 MiB under 256 KiB/s (16 s), the cap
         // lifted after 300 ms: only the chunk in progress still pays its debt.
         const std::string &text = fixture.texts[100000];
-        fixture.server->route("/4mib.m3u",
-            { .body = QByteArray(text.data(), qsizetype(std::min<size_t>(text.size(), 4 << 20))) });
+        const std::string body = text.substr(0, std::min<size_t>(text.size(), 4 << 20));
+        fixture.server->route(
+            "/4mib.m3u", { .body = QByteArray(body.data(), qsizetype(body.size())) });
+        // What the worker must give: the channels of the 4 MiB as the parser reads them.
+        const qsizetype channels = parse_m3u(std::string(body)).size();
         const QString url = fixture.server->url(QStringLiteral("/4mib.m3u"));
         const QString cache = fixture.dir.filePath(QStringLiteral("4mib-cache.m3u"));
-        const bench::Value capped = rate_limited_ms(url, cache, 2 << 20, -1);
+        const bench::Value capped = rate_limited_ms(url, cache, 2 << 20, -1, channels);
         figure("m3u_fetch_4mib_capped_2mibps", capped, "ms");
         figure("m3u_fetch_4mib_capped_2mibps_vs_cap", capped / 1875.0, "x");
-        figure("m3u_fetch_4mib_cap_lifted_after_300ms", rate_limited_ms(url, cache, 256 << 10, 300), "ms");
+        figure("m3u_fetch_4mib_cap_lifted_after_300ms",
+            rate_limited_ms(url, cache, 256 << 10, 300, channels), "ms");
     }
     {
         // The best of a few fresh processes: each is the first parse of its

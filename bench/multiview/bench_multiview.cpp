@@ -8,10 +8,11 @@
 // - multiview_start_worst_stall_ms: the longest gap of a 16 ms watchdog
 //   timer while the 3x3 grid starts;
 // - multiview_layout_switch_frames_ms: 3x3 to 4x3 until the carried streams
-//   play again (the switch rebuilds the cells); maximise, restore and
-//   fullscreen are checked to keep every stream running;
-// - multiview_rss_per_cell_mb: resident memory of the 4x3 grid over the
-//   window without a grid, per cell;
+//   play again in a grid that is 4x3 (the switch rebuilds the cells);
+//   maximise, restore and fullscreen are checked to keep every stream running;
+// - multiview_rss_per_stream_mb: resident memory of the 4x3 grid over the
+//   window before any grid, per stream playing in it (freed memory handed
+//   back to the system before each reading);
 // - multiview_exit_worst_stall_ms: the longest gap of the watchdog while
 //   leaving, until the last cell has ended.
 
@@ -33,6 +34,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -44,7 +46,7 @@ int end_early(const char *why)
     bench::figure_errors(
         { "multiview_one_cell_first_frame_ms", "multiview_3x3_all_frames_ms", "multiview_3x3_ratio",
             "multiview_start_worst_stall_ms", "multiview_layout_switch_frames_ms",
-            "multiview_rss_per_cell_mb", "multiview_exit_worst_stall_ms" },
+            "multiview_rss_per_stream_mb", "multiview_exit_worst_stall_ms" },
         why);
     return 1;
 }
@@ -58,6 +60,25 @@ bool all_playing(MainWindow &w, int count)
         if (!grid->cells[i]->player_widget->playback_started.load())
             return false;
     return true;
+}
+
+// Cells of the grid whose stream plays.
+int playing_streams(MainWindow &w)
+{
+    MultiViewWidget *grid = w._multiview->grid_view;
+    int n = 0;
+    for (int i = 0; grid && i < grid->cells.size(); ++i)
+        n += grid->cells[i]->player_widget && grid->cells[i]->player_widget->playback_started.load()
+            ? 1
+            : 0;
+    return n;
+}
+
+// Resident memory once freed memory went back to the system: what is held.
+long held_rss_kib()
+{
+    malloc_trim(0);
+    return bench::status_kib("VmRSS");
 }
 
 bench::Value wait_all_playing(MainWindow &w, int count, const QElapsedTimer &since)
@@ -96,7 +117,7 @@ int main(int argc, char *argv[])
     window.videoWidget->player->set_property("ao", "null");
     window._multiview->player_created = [](MpvPlayer *p) { p->set_property("ao", "null"); };
     QTest::qWait(500);
-    const long rss_before = bench::status_kib("VmRSS");
+    const long rss_before = held_rss_kib();
     bench::TickWatchdog watchdog;
 
     // One cell.
@@ -143,15 +164,27 @@ int main(int argc, char *argv[])
     if (!kept)
         std::fprintf(stderr, "maximise, restore or fullscreen restarted a stream\n");
 
-    // Layout switch.
+    // Layout switch. The switch ignores a request while the grid is being
+    // built or for the layout it has: the carried cells would play on.
     clock.restart();
     window._multiview->switch_layout("4x3");
-    const bench::Value switched = wait_all_playing(window, 9, clock);
+    const bench::Value carried = wait_all_playing(window, 9, clock);
+    MultiViewWidget *grid = window._multiview->grid_view;
+    const QString layout_now = grid ? grid->get_layout_id() : QString();
+    const bench::Value switched
+        = carried.unless_failed(layout_now == QLatin1String("4x3") && grid->cells.size() == 12,
+            "the grid did not become 4x3");
+    if (layout_now != QLatin1String("4x3"))
+        std::fprintf(stderr, "the grid's layout after the switch: %s\n", qPrintable(layout_now));
     QTest::qWait(1000);
-    const long rss_grid = bench::status_kib("VmRSS");
-    // The memory of a grid whose streams play.
-    const bench::Value rss_per_cell = bench::Value((rss_grid - rss_before) / 1024.0 / 12.0)
-                                          .unless_failed(switched.ok(), "a cell did not play");
+    const long rss_grid = held_rss_kib();
+    const int streams = playing_streams(window);
+    // The memory of a grid whose streams play, per stream (its empty cells
+    // hold no player of their own).
+    const bench::Value rss_per_stream = !switched.ok()
+        ? switched
+        : (bench::Value((rss_grid - rss_before) / 1024.0) / bench::Value(streams))
+              .unless_failed(streams == 9, "not the nine streams played in the grid");
 
     // Leaving: the longest stall while the cells end over the next turns.
     QPointer<MultiViewWidget> leaving = window._multiview->grid_view;
@@ -174,7 +207,7 @@ int main(int argc, char *argv[])
     bench::figure("multiview_3x3_ratio", all / one, "x");
     bench::figure("multiview_start_worst_stall_ms", start_stall, "ms");
     bench::figure("multiview_layout_switch_frames_ms", switched, "ms");
-    bench::figure("multiview_rss_per_cell_mb", rss_per_cell, "MB");
+    bench::figure("multiview_rss_per_stream_mb", rss_per_stream, "MB");
     bench::figure("multiview_exit_worst_stall_ms", exit_ms, "ms");
     std::printf("maximise/restore/fullscreen kept the streams: %s\n", kept ? "yes" : "no");
     window.videoWidget->cleanup();

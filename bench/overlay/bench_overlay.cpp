@@ -5,12 +5,13 @@
 //   shown and hidden, pointer in and out of the band), one overlay layout,
 //   10,000 mouse moves through the event filter, and the synchronous libmpv
 //   calls the two polls make in 60 s;
-// - a drag of 200 moves on the buffer bar driven by a 16 ms timer: the longest
-//   gap between its ticks, and the time from the release until the player
-//   shows the target;
-// - 200 toolbar show/hide cycles 100 ms apart against a run without: frames
-//   libmpv dropped, the longest stall of a 16 ms watchdog and the longest gap
-//   between two frames the render surface swapped;
+// - a drag of 200 moves on the buffer bar of the film played again from its
+//   start, driven by a 16 ms timer: the longest gap between its ticks, and the
+//   time from the release until the player shows the target;
+// - 200 toolbar show/hide cycles 100 ms apart against a run without, three
+//   pairs in turns: the extra frames libmpv dropped per run, the longest stall
+//   of a 16 ms watchdog and the longest gap between two frames the render
+//   surface swapped;
 // - 1,000 key presses (shortcut rows and keys handed to libmpv): the share
 //   whose effect is there after one turn of the event loop, and the time one
 //   press takes.
@@ -60,13 +61,22 @@ double ms_of(const std::function<void()> &f)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-double frame_drops(MPVWidget *w)
+// Frames libmpv dropped so far (output and decoder); a failure when a counter
+// cannot be read: an unread counter is no count of none.
+bench::Value frame_drops(MPVWidget *w)
 {
     double total = 0;
     for (const char *p : { "frame-drop-count", "decoder-frame-drop-count" }) {
         try {
-            total += w->player->get_property(p).toDouble();
-        } catch (...) { }
+            const QVariant v = w->player->get_property(p);
+            bool ok = false;
+            const double n = v.toDouble(&ok);
+            if (!v.isValid() || !ok)
+                return bench::Value::failed(std::string("libmpv gave no ") + p);
+            total += n;
+        } catch (...) {
+            return bench::Value::failed(std::string("libmpv could not read ") + p);
+        }
     }
     return total;
 }
@@ -185,11 +195,26 @@ int main(int argc, char *argv[])
     window._overlay_ctl->buffer_poll_timer()->start();
     window._overlay_ctl->hover_poll_timer()->start();
 
+    // The film ended during the minute above: it is played again from its
+    // start, so the drag seeks a running film whose length the bar knows.
+    const char *unready = nullptr;
+    if (!wait_playing(window, server.url("/film.mp4")))
+        unready = "the film did not play again before the drag";
+    else if (!QTest::qWaitFor(
+                 [&] {
+                     const QVariant pos = window.videoWidget->snapshot().time_pos;
+                     return window._overlay_ctl->state().duration > 1 && pos.isValid()
+                         && pos.toDouble() < window._overlay_ctl->state().duration / 2;
+                 },
+                 WAIT_MS))
+        unready = "the bar knew no duration of the running film";
+
     // A drag of 200 moves on the bar, one per 16 ms tick.
     QCursor::setPos(band);
     QTest::qWait(500);
     QWidget *bar = window._overlay_ctl->widgets().bar;
-    double drag_worst = 0, settle_ms = -1;
+    double drag_worst = 0;
+    bench::Value settle = bench::Value::failed("not measured");
     {
         const int y = bar->height() / 2;
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(2, y));
@@ -213,63 +238,98 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         tick.stop();
         const QPoint end(bar->width() * 3 / 4, y);
-        const double target = window._overlay_ctl->state().duration * 0.75;
-        QElapsedTimer settle;
-        settle.start();
+        // The position the release asks for, as the bar reckons it.
+        const double duration = window._overlay_ctl->state().duration;
+        const double target = duration * end.x() / std::max(1, bar->width());
+        const QVariant before = window.videoWidget->snapshot().time_pos;
+        if (!unready && duration <= 1)
+            unready = "the bar lost the film's duration during the drag";
+        else if (!unready && before.isValid() && std::abs(before.toDouble() - target) < 0.5)
+            unready = "the player stood at the target before the release";
+        QElapsedTimer since;
+        since.start();
         QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
-        while (settle.elapsed() < WAIT_MS) {
-            const double pos = window.videoWidget->snapshot().time_pos.toDouble();
-            if (std::abs(pos - target) < 0.5) {
-                settle_ms = double(settle.nsecsElapsed()) / 1e6;
+        while (!unready && since.elapsed() < WAIT_MS) {
+            const QVariant pos = window.videoWidget->snapshot().time_pos;
+            if (pos.isValid() && std::abs(pos.toDouble() - target) < 0.5) {
+                settle = double(since.nsecsElapsed()) / 1e6;
                 break;
             }
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
+        if (unready)
+            settle = bench::Value::failed(unready);
+        else if (!settle.ok())
+            settle = bench::Value::failed("the player never showed the target");
     }
 
-    // Toolbar show/hide against a run without, on the 25 fps stream.
-    auto toolbar_run
-        = [&](bool toggle, double &drops, double &stall, double &frame_gap, int &frames) {
-              if (!wait_playing(window, server.url("/live.ts")))
-                  return false;
-              QCursor::setPos(above);
-              QTest::qWait(1500);
-              GLVideoSurface *surface = window.videoWidget->findChild<GLVideoSurface *>();
-              QElapsedTimer clock;
-              qint64 last = -1;
-              frame_gap = 0;
-              frames = 0;
-              QMetaObject::Connection swapped;
-              if (surface)
-                  swapped = QObject::connect(surface, &QOpenGLWidget::frameSwapped, [&] {
-                      ++frames;
-                      const qint64 now = clock.nsecsElapsed();
-                      if (last >= 0)
-                          frame_gap = std::max(frame_gap, double(now - last) / 1e6);
-                      last = now;
-                  });
-              bench::TickWatchdog dog;
-              const double before = frame_drops(window.videoWidget);
-              clock.start();
-              dog.start();
-              for (int i = 0; i < 200; ++i) {
-                  if (toggle)
-                      window.floatingToolbar->setVisible(i % 2 == 0);
-                  QTest::qWait(100);
-              }
-              dog.stop();
-              QObject::disconnect(swapped);
-              window.floatingToolbar->hide();
-              drops = frame_drops(window.videoWidget) - before;
-              stall = std::max(0.0, dog.worst() - 16.0);
-              return true;
-          };
-    double base_drops = 0, base_stall = 0, base_gap = 0, drops = 0, stall = 0, gap = 0;
-    int base_frames = 0, frames = 0;
+    // Toolbar show/hide against runs without, on the 25 fps stream, in turns:
+    // one run's dropped frames are a handful either way, so the extra count
+    // is taken over several pairs.
+    constexpr int TOOLBAR_PAIRS = 3;
+    struct ToolbarRun
+    {
+        bench::Value drops = 0;
+        double stall = 0;
+        double frame_gap = 0;
+        int frames = 0;
+    };
+    auto toolbar_run = [&](bool toggle, ToolbarRun &run) {
+        if (!wait_playing(window, server.url("/live.ts")))
+            return false;
+        QCursor::setPos(above);
+        QTest::qWait(1500);
+        GLVideoSurface *surface = window.videoWidget->findChild<GLVideoSurface *>();
+        QElapsedTimer clock;
+        qint64 last = -1;
+        QMetaObject::Connection swapped;
+        if (surface)
+            swapped = QObject::connect(surface, &QOpenGLWidget::frameSwapped, [&] {
+                ++run.frames;
+                const qint64 now = clock.nsecsElapsed();
+                if (last >= 0)
+                    run.frame_gap = std::max(run.frame_gap, double(now - last) / 1e6);
+                last = now;
+            });
+        bench::TickWatchdog dog;
+        const bench::Value before = frame_drops(window.videoWidget);
+        clock.start();
+        dog.start();
+        for (int i = 0; i < 200; ++i) {
+            if (toggle)
+                window.floatingToolbar->setVisible(i % 2 == 0);
+            QTest::qWait(100);
+        }
+        dog.stop();
+        QObject::disconnect(swapped);
+        window.floatingToolbar->hide();
+        run.drops = frame_drops(window.videoWidget) - before;
+        run.stall = std::max(0.0, dog.worst() - 16.0);
+        return true;
+    };
+    bench::Value base_drops = 0, toggled_drops = 0;
+    double base_stall = 0, base_gap = 0, stall = 0, gap = 0;
+    bool base_framed = true, framed = true;
     window._overlay_ctl->hover_poll_timer()->stop(); // the pointer stays put; the cycles decide
-    if (!toolbar_run(false, base_drops, base_stall, base_gap, base_frames)
-        || !toolbar_run(true, drops, stall, gap, frames))
-        return end_early("the live stream did not play");
+    for (int pair = 0; pair < TOOLBAR_PAIRS; ++pair) {
+        ToolbarRun base, toggled;
+        if (!toolbar_run(false, base) || !toolbar_run(true, toggled))
+            return end_early("the live stream did not play");
+        auto add = [](const bench::Value &sum, const bench::Value &n) {
+            return !sum.ok() ? sum : !n.ok() ? n : bench::Value(*sum + *n);
+        };
+        base_drops = add(base_drops, base.drops);
+        toggled_drops = add(toggled_drops, toggled.drops);
+        if (base.drops.ok() && toggled.drops.ok())
+            std::printf("toolbar pair %d: %.0f dropped frames without the cycles, %.0f with them\n",
+                pair, *base.drops, *toggled.drops);
+        base_stall = std::max(base_stall, base.stall);
+        base_gap = std::max(base_gap, base.frame_gap);
+        base_framed = base_framed && base.frames >= 2;
+        stall = std::max(stall, toggled.stall);
+        gap = std::max(gap, toggled.frame_gap);
+        framed = framed && toggled.frames >= 2;
+    }
     window._overlay_ctl->hover_poll_timer()->start();
 
     // 1,000 key presses while playing: rows of the table (volume 0 and 9) and
@@ -306,20 +366,23 @@ int main(int argc, char *argv[])
     figure("overlay_hover_poll_p99", percentile(hover_ms, 99), "ms", 3);
     figure("overlay_layout_median", median(layout_ms), "ms", 3);
     figure("overlay_filter_move_p99", percentile(move_ms, 99), "ms", 3);
+    // Calls the two polls made on the interface thread: a guard that they keep
+    // reading the snapshot (0 today), not a cost.
     figure("overlay_poll_mpv_calls", double(poll_calls), "calls", 0);
     figure("overlay_drag_worst_stall", drag_worst, "ms", 1);
-    figure("overlay_drag_settle_ms",
-        settle_ms >= 0 ? bench::Value(settle_ms)
-                       : bench::Value::failed("the player never showed the target"),
-        "ms", 1);
-    figure("toolbar_toggle_extra_dropped_frames", drops - base_drops, "frames", 0);
+    figure("overlay_drag_settle_ms", settle, "ms", 1);
+    // Per run of 200 cycles: the pairs' toggled drops less their runs without,
+    // over the pairs. Either way of zero is noise.
+    figure("toolbar_toggle_extra_dropped_frames",
+        (toggled_drops - base_drops) / bench::Value(TOOLBAR_PAIRS), "frames", 1);
+    // The worst of every run of each kind.
     figure("toolbar_toggle_worst_stall", stall, "ms", 1);
     // Gaps between frames need frames: fewer than two swapped, there was no gap to take.
     figure("toolbar_toggle_worst_frame_gap",
-        bench::Value(gap).unless_failed(frames >= 2, "the surface swapped no frames"), "ms", 1);
+        bench::Value(gap).unless_failed(framed, "the surface swapped no frames"), "ms", 1);
     figure("toolbar_toggle_baseline_worst_frame_gap",
-        bench::Value(base_gap).unless_failed(base_frames >= 2, "the surface swapped no frames"),
-        "ms", 1);
+        bench::Value(base_gap).unless_failed(base_framed, "the surface swapped no frames"), "ms",
+        1);
     figure("toolbar_toggle_baseline_worst_stall", base_stall, "ms", 1);
     figure("key_first_turn_share", 100.0 * first_turn / std::max(1, presses), "%", 1);
     figure("key_handling_p99", percentile(key_ms, 99), "ms", 3);

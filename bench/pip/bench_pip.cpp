@@ -5,9 +5,10 @@
 // The process is prepared as the program prepares it (one GL share group), so
 // the player keeps its render context across the move. A gap counts from the
 // move to each of the next ten presented frames: what the move costs. Beside
-// them: the longest gap of steady playback (the floor under software GL), how
-// many new sizes a second the window takes during the drag, and the same drag
-// on a bare GL widget (what a new window size costs Qt and the GL driver alone).
+// them: the longest gap of 5 s of playback without moves (the floor under
+// software GL), how many new sizes a second the window takes during the drag
+// (over the time the drag took), and the same drag on a bare GL widget (what a
+// new window size costs Qt and the GL driver alone), in turns with the video's.
 // BENCH_PIP_TRACE=1 logs every event delivery over 4 ms and every long gap.
 
 #include "bench_common.h"
@@ -55,13 +56,16 @@ double now_ms()
 }
 
 // The gaps between presented frames: after start(n), the gaps up to the n-th
-// frame count towards `worst`; later ones towards `steady`.
+// frame count towards `worst`; between begin_steady() and end_steady(), a
+// stretch without moves, towards `steady`.
 struct GapMeter : QObject
 {
     double last = -1;
     int counted = 0;
     double worst = 0;
+    bool in_steady = false;
     double steady = 0;
+    int steady_frames = 0;
     void attach(QOpenGLWidget *surface)
     {
         connect(surface, &QOpenGLWidget::frameSwapped, this, [this] {
@@ -70,8 +74,9 @@ struct GapMeter : QObject
             if (counted > 0) {
                 worst = std::max(worst, gap);
                 --counted;
-            } else {
+            } else if (in_steady) {
                 steady = std::max(steady, gap);
+                ++steady_frames;
             }
             if (TRACE && gap > 50)
                 std::fprintf(stderr, "  %8.1f frame gap %.1f ms\n", now, gap);
@@ -84,6 +89,14 @@ struct GapMeter : QObject
         counted = frames;
         worst = 0;
     }
+    void begin_steady()
+    {
+        last = now_ms();
+        steady = 0;
+        steady_frames = 0;
+        in_steady = true;
+    }
+    void end_steady() { in_steady = false; }
 };
 
 // Under BENCH_PIP_TRACE, logs the event deliveries that take over 4 ms.
@@ -168,6 +181,7 @@ DragResult edge_drag(PiPWindow &pip, QWidget *target)
     std::vector<double> stalls;
     QElapsedTimer pace;
     pace.start();
+    // 240 moves at 120 a second ask 2 s; a loaded machine takes longer.
     // Every pass of the loop counts, also those between two moves: work a
     // move leaves for later (a timer, a drawing pass) keeps the next one
     // waiting just the same.
@@ -186,6 +200,8 @@ DragResult edge_drag(PiPWindow &pip, QWidget *target)
             QCoreApplication::processEvents();
         });
     }
+    const double drag_s = double(pace.nsecsElapsed()) / 1e9;
+    std::fprintf(stderr, "edge drag: 240 moves in %.2f s, %d new sizes\n", drag_s, resizes.count);
     send(QEvent::MouseButtonRelease, start, Qt::NoButton);
     pip.removeEventFilter(&resizes);
     // A drag that gave the window no new size measured no resizing.
@@ -193,7 +209,7 @@ DragResult edge_drag(PiPWindow &pip, QWidget *target)
         const bench::Value none = bench::Value::failed("the window took no new size");
         return { none, none };
     }
-    return { bench::percentile(stalls, 100), resizes.count / 2.0 };
+    return { bench::percentile(stalls, 100), bench::Value(resizes.count) / bench::Value(drag_s) };
 }
 
 } // namespace
@@ -260,33 +276,48 @@ int main(int argc, char *argv[])
         exit_framed = exit_framed && gaps.counted == 0;
         exit_worst = std::max(exit_worst, gaps.worst);
     }
+    // Steady playback: a stretch without moves, once the last move's frames
+    // are in.
+    gaps.begin_steady();
+    spin(5000);
+    gaps.end_steady();
     const char *too_few = "fewer than ten frames followed a move";
     bench::figure("pip_enter_frame_gap_max_ms",
         bench::Value(enter_worst).unless_failed(enter_framed, too_few), "ms");
     bench::figure("pip_exit_frame_gap_max_ms",
         bench::Value(exit_worst).unless_failed(exit_framed, too_few), "ms");
     bench::figure("pip_steady_frame_gap_max_ms",
-        bench::Value(gaps.steady).unless_failed(gaps.steady > 0, "no frame of steady playback"),
+        bench::Value(gaps.steady)
+            .unless_failed(gaps.steady_frames >= 10, "too few frames of steady playback"),
         "ms");
     bench::figure("pip_cycles_extra_start_files", start_files.load() - 1, "loads");
 
-    // An edge drag on the playing picture in the small window, then the same
-    // drag with a bare GL widget in its place (the video paused).
-    layout->removeWidget(video);
-    pip.set_video_widget(video);
-    pip.show();
-    const DragResult drag = edge_drag(pip, video);
-    bench::figure("pip_resize_worst_stall_ms", drag.worst_stall, "ms");
-    bench::figure("pip_resize_sizes_per_s", drag.sizes_per_s, "sizes");
-    video->player->set_property("pause", "yes");
-    pip.take_video_widget();
-    layout->addWidget(video);
+    // An edge drag on the playing picture in the small window, and the same
+    // drag with a bare GL widget in its place (the video paused), in turns.
+    constexpr int DRAG_ROUNDS = 3;
+    bench::Rounds video_stall, video_sizes, bare_stall;
     auto *bare = new QOpenGLWidget;
-    pip.set_video_widget(bare);
-    spin(500);
-    const DragResult bare_drag = edge_drag(pip, bare);
-    bench::figure("pip_resize_bare_gl_worst_stall_ms", bare_drag.worst_stall, "ms");
-
+    for (int round = 0; round < DRAG_ROUNDS; ++round) {
+        video->player->set_property("pause", "no");
+        layout->removeWidget(video);
+        pip.set_video_widget(video);
+        pip.show();
+        const DragResult drag = edge_drag(pip, video);
+        video_stall.add(drag.worst_stall);
+        video_sizes.add(drag.sizes_per_s);
+        video->player->set_property("pause", "yes");
+        pip.take_video_widget();
+        layout->addWidget(video);
+        video->show();
+        pip.set_video_widget(bare);
+        spin(500);
+        bare_stall.add(edge_drag(pip, bare).worst_stall);
+        pip.take_video_widget();
+        bare->hide();
+    }
+    bench::figure("pip_resize_worst_stall_ms", video_stall.max(), "ms");
+    bench::figure("pip_resize_sizes_per_s", video_sizes.median(), "sizes");
+    bench::figure("pip_resize_bare_gl_worst_stall_ms", bare_stall.max(), "ms");
 
     // The hover test the main window's filter makes per mouse move.
     QTemporaryDir dir;

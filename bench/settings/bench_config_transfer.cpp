@@ -19,8 +19,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSignalSpy>
 
 #include <cstdio>
+#include <optional>
+#include <sys/stat.h>
+#include <utility>
 
 using settings::Json;
 
@@ -44,6 +48,37 @@ Json big_document()
             = { { "position", 1234.5 + i }, { "duration", 5400.25 }, { "updated", 1765000000.5 + i } };
     doc["resumePositions"] = resume;
     return doc;
+}
+
+// Whether `doc` is big_document(): its 50,000 favourites and 500 positions.
+bool holds_big_document(const Json &doc)
+{
+    if (!doc.is_object())
+        return false;
+    const auto favorites = doc.find("favorites");
+    const auto resume = doc.find("resumePositions");
+    return favorites != doc.end() && favorites->is_array() && favorites->size() == 50000
+        && resume != doc.end() && resume->is_object() && resume->size() == 500;
+}
+
+// Whether the file at `path` reads as big_document().
+bool file_holds_big_document(const QString &path)
+{
+    try {
+        return holds_big_document(settings::read_import_file(path));
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// A file's inode and change time; none when it is missing.
+using FileStamp = std::optional<std::pair<ino_t, qint64>>;
+FileStamp stamp_of(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return std::make_pair(st.st_ino, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
 }
 
 double ms_of(const std::function<void()> &fn)
@@ -80,7 +115,8 @@ int main(int argc, char *argv[])
 
     MainWindow w;
     w.show();
-    std::vector<double> save_ms, import_ms, export_ms, parse_ms, replace_ms, apply_ms;
+    std::vector<double> save_ms, import_ms, export_ms, apply_ms;
+    bench::Rounds parse, replace;
     bool saved = true;
     prompts.open_answer = file;
     prompts.save_answer = home.filePath("export.json");
@@ -89,11 +125,39 @@ int main(int argc, char *argv[])
         import_ms.push_back(ms_of([&] { w._transfer->import_config(); }));
         export_ms.push_back(ms_of([&] { w._transfer->export_config(); }));
         save_ms.push_back(ms_of([&] { saved = w._config_store->save(true) && saved; }));
-        // The import's three steps one by one.
+        // The import's three steps one by one, each checked to have done its part.
         Json doc;
-        parse_ms.push_back(ms_of([&] { doc = settings::read_import_file(file); }));
-        replace_ms.push_back(
-            ms_of([&] { settings::import_document(*w._config_store, std::move(doc)); }));
+        const char *parse_error = nullptr;
+        const double parse_took = ms_of([&] {
+            try {
+                doc = settings::read_import_file(file);
+            } catch (const std::exception &e) {
+                std::fprintf(stderr, "the import file was not read: %s\n", e.what());
+                parse_error = "the import file was not read";
+            }
+        });
+        if (!parse_error && !holds_big_document(doc))
+            parse_error = "the parsed document is not the one written";
+        if (parse_error) {
+            parse.fail(parse_error);
+            replace.fail(parse_error);
+            apply_ms.push_back(ms_of([&] { w._apply_loaded_config(); }));
+            continue;
+        }
+        parse.add(parse_took);
+        // The save writes through a temporary file: a written file is a new one.
+        const FileStamp file_before = stamp_of(w._config_store->config_path());
+        QSignalSpy save_failed(w._config_store, &settings::ConfigStore::saveFailedWarning);
+        const double replace_took
+            = ms_of([&] { settings::import_document(*w._config_store, std::move(doc)); });
+        QCoreApplication::processEvents(); // a failed save's warning is queued
+        if (!holds_big_document(w._config_store->config()))
+            replace.fail("the store does not hold the imported document");
+        else if (!save_failed.isEmpty() || stamp_of(w._config_store->config_path()) == file_before
+            || !file_holds_big_document(w._config_store->config_path()))
+            replace.fail("the import's save did not write the settings file");
+        else
+            replace.add(replace_took);
         apply_ms.push_back(ms_of([&] { w._apply_loaded_config(); }));
     }
     // Each import and export tells of its success in a box.
@@ -107,8 +171,8 @@ int main(int argc, char *argv[])
         bench::Value(bench::median(save_ms)).unless_failed(saved, "a save failed"), "ms");
     bench::figure("settings_import_10mb_ms", bench::median(import_ms), "ms");
     bench::figure("settings_export_10mb_ms", bench::median(export_ms), "ms");
-    bench::figure("settings_import_10mb_parse_ms", bench::median(parse_ms), "ms");
-    bench::figure("settings_import_10mb_replace_and_save_ms", bench::median(replace_ms), "ms");
+    bench::figure("settings_import_10mb_parse_ms", parse.median(), "ms");
+    bench::figure("settings_import_10mb_replace_and_save_ms", replace.median(), "ms");
     bench::figure("settings_import_10mb_apply_ms", bench::median(apply_ms), "ms");
     Prompts::install(nullptr);
     return 0;

@@ -1,7 +1,8 @@
 // The TV guide window on 1,500 channels x 7 days with the index in memory:
 // first rows after a new index, stalls while scrolling and changing days
-// (16 ms watchdog), a search pass without a match over a day of about
-// 250,000 programmes, and the time the background fill takes.
+// (16 ms watchdog; the median of the runs' worst), a search pass without a
+// match over a day of about 250,000 programmes, and the time the background
+// fill takes.
 
 #include "bench_common.h"
 #include "guide_rig.h"
@@ -58,18 +59,35 @@ QByteArray playlist()
     return m3u;
 }
 
-// Paint events of a widget seen so far.
+// Paint events of the grid seen so far that showed built rows.
 class PaintCounter : public QObject
 {
 public:
+    explicit PaintCounter(tvguide::TVGuideWindow &w)
+        : w_(w)
+    { }
     int paints = 0;
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint && w_.timeline_table->rowCount() > 0
+            && !w_._built_rows.isEmpty())
             ++paints;
         return false;
     }
+
+private:
+    tvguide::TVGuideWindow &w_;
 };
+
+// Empties the grid, so that the next paint with rows shows the rows of the
+// next rendering, not those left from the one before.
+void empty_grid(tvguide::TVGuideWindow &w)
+{
+    w.timeline_table->clearSpans();
+    w.timeline_table->setRowCount(0);
+    w.channel_table->setRowCount(0);
+    w._built_rows.clear();
+}
 
 // Runs the event loop for `ms`.
 void spin(int ms)
@@ -92,8 +110,9 @@ int main(int argc, char **argv)
     const std::optional<guide::BuiltIndex> week = build(dir.path(), 7, 24, "week.xml");
     if (!week) {
         bench::figure_errors(
-            { "tvguide_first_rows_ms", "tvguide_full_fill_ms", "tvguide_scroll_worst_stall_ms",
-                "tvguide_day_change_worst_stall_ms", "tvguide_search_250k_ms" },
+            { "tvguide_first_rows_ms", "tvguide_full_fill_ms",
+                "tvguide_scroll_worst_stall_median_ms", "tvguide_day_change_worst_stall_median_ms",
+                "tvguide_search_250k_ms" },
             "the week's guide could not be indexed");
         return 1;
     }
@@ -110,11 +129,12 @@ int main(int argc, char **argv)
     }
     w._current_key = key;
     rig.engine->_epg_indices.insert(key, week->index);
-    PaintCounter painted;
+    PaintCounter painted(w);
     w.timeline_table->viewport()->installEventFilter(&painted);
 
     bench::Rounds first_rows, full_fill;
     for (int i = 0; i < RUNS; ++i) {
+        empty_grid(w);
         spin(50);
         painted.paints = 0;
         QElapsedTimer r;
@@ -123,7 +143,7 @@ int main(int argc, char **argv)
         if (bench::wait_until([&] { return painted.paints > 0; }, 60000))
             first_rows.add(double(r.nsecsElapsed()) / 1e6);
         else
-            first_rows.fail("the grid was never painted");
+            first_rows.fail("the grid was never painted with rows");
         if (bench::wait_until([&] { return w._built_rows.size() == CHANNELS; }, 60000))
             full_fill.add(double(r.nsecsElapsed()) / 1e6);
         else
@@ -132,39 +152,61 @@ int main(int argc, char **argv)
     bench::figure("tvguide_first_rows_ms", first_rows.median(), "ms");
     bench::figure("tvguide_full_fill_ms", full_fill.median(), "ms");
 
-    // Scrolling down a fresh grid while the fill runs.
-    std::vector<double> scroll;
+    // Scrolling down a fresh grid while the fill runs; each run's worst
+    // stall, the median of the runs.
+    bench::Rounds scroll;
     for (int i = 0; i < RUNS; ++i) {
         w._on_epg_data_updated(key);
         platform::StallWatchdog dog;
         dog.start();
         QScrollBar *bar = w.timeline_table->verticalScrollBar();
+        // The rows of the new rendering take the bar back to the top once
+        // the view lays them out: the steps after that scroll down.
+        const int top = bar->value();
+        int moved = 0;
         for (int step = 0; step < 60; ++step) {
-            bar->setValue(bar->value() + 1100);
+            const int before = bar->value();
+            bar->setValue(before + 1100);
+            moved += bar->value() > before ? 1 : 0;
             spin(16);
         }
         dog.stop();
-        scroll.push_back(double(dog.worst_ms()));
+        std::fprintf(stderr, "scroll run %d: from %d to %d of %d, %d of 60 steps moved it\n", i,
+            top, bar->value(), bar->maximum(), moved);
+        if (moved >= 30)
+            scroll.add(double(dog.worst_ms()));
+        else
+            scroll.fail("the grid did not scroll down");
     }
-    bench::figure("tvguide_scroll_worst_stall_ms", bench::median(scroll), "ms");
+    bench::figure("tvguide_scroll_worst_stall_median_ms", scroll.median(), "ms");
 
-    // Changing days through the buttons.
-    std::vector<double> days;
+    // Changing days through the buttons, each click checked to show its day;
+    // each run's worst stall, the median of the runs.
+    bench::Rounds days;
     for (int i = 0; i < RUNS; ++i) {
         platform::StallWatchdog dog;
         dog.start();
-        for (int d = 0; d < 3; ++d) {
-            w.next_btn->click();
+        const int first_day = w._day_offset;
+        bool changed = true;
+        auto step = [&](QPushButton *button, int by) {
+            const std::optional<double> shown = w._built_day_start;
+            const int day = w._day_offset;
+            button->click();
             spin(100);
-        }
-        for (int d = 0; d < 3; ++d) {
-            w.prev_btn->click();
-            spin(100);
-        }
+            changed = changed && w._day_offset == day + by && w._built_day_start && shown
+                && *w._built_day_start != *shown;
+        };
+        for (int d = 0; d < 3; ++d)
+            step(w.next_btn, 1);
+        for (int d = 0; d < 3; ++d)
+            step(w.prev_btn, -1);
         dog.stop();
-        days.push_back(double(dog.worst_ms()));
+        if (changed && w._day_offset == first_day)
+            days.add(double(dog.worst_ms()));
+        else
+            days.fail("a click did not show another day");
     }
-    bench::figure("tvguide_day_change_worst_stall_ms", bench::median(days), "ms");
+    bench::figure("tvguide_day_change_worst_stall_median_ms", days.median(), "ms");
 
     // A full search pass without a match over a day of ~250,000 programmes.
     const std::optional<guide::BuiltIndex> dense = build(dir.path(), 2, 168, "dense.xml");
@@ -186,10 +228,11 @@ int main(int argc, char **argv)
         w._on_search();
         search.push_back(double(s.nsecsElapsed()) / 1e6);
     }
-    // A day without programmes leaves nothing to search.
+    // The day's programmes are the search's size: about 250,000.
     bench::figure("tvguide_search_250k_ms",
         bench::Value(bench::median(search))
-            .unless_failed(programmes > 0, "the day holds no programme"),
+            .unless_failed(programmes >= 225000 && programmes <= 275000,
+                "the day does not hold about 250,000 programmes"),
         "ms");
     return 0;
 }

@@ -59,7 +59,7 @@ protected:
     }
 };
 
-double window_close_ms()
+bench::Value window_close_ms()
 {
     MainWindow w;
     w.show();
@@ -69,13 +69,20 @@ double window_close_ms()
     w._guide->_epg_workers.insert(prompt);
     stubborn->start();
     prompt->start();
+    // The close is timed with both workers at work, or it waits for none.
+    const bool both_running = stubborn->isRunning() && prompt->isRunning();
     QElapsedTimer t;
     t.start();
-    w.close();
+    const bool accepted = w.close();
     const double ms = ms_since(t);
+    const bool closed = accepted && !w.isVisible();
     stubborn->let_go = true;
     stubborn->wait(WAIT_MS);
     QCoreApplication::processEvents();
+    if (!both_running)
+        return bench::Value::failed("a worker was not running at the close");
+    if (!closed)
+        return bench::Value::failed("the window did not close");
     return ms;
 }
 
@@ -102,8 +109,11 @@ bench::Value picker_escape_ms(FakeXtreamServer &xtream)
     t.start();
     QTest::keyClick(d, Qt::Key_Escape);
     const double ms = ms_since(t);
+    const bool closed = !d->isVisible();
     delete d;
     xtream.release(QStringLiteral("get_live_categories"));
+    if (!closed)
+        return bench::Value::failed("Escape did not close the picker");
     return ms;
 }
 

@@ -170,22 +170,41 @@ int main(int argc, char **argv)
         }
     }
 
-    // The search as the debounce runs it, with the whole category loaded.
+    // The search as the debounce runs it, with the whole category loaded. Its
+    // rows are checked to be its own: a search that returned early would
+    // leave the category's 50,000.
     w._channel_list->state().channel_sort_order = QStringLiteral("playlist");
+    const QString needle = QStringLiteral("channel 4999");
+    int matches = 0;
+    for (int i = 1; i <= STREAMS; ++i)
+        matches += QStringLiteral("Channel %1").arg(i).contains(needle, Qt::CaseInsensitive);
+    auto shows_matches = [&] {
+        if (w.sidebar->count() != matches)
+            return false;
+        for (int r = 0; r < w.sidebar->count(); ++r)
+            if (!w.sidebar->item(r)->text().contains(needle, Qt::CaseInsensitive))
+                return false;
+        return true;
+    };
     bench::Rounds search;
     for (int i = 0; i < RUNS; ++i) {
-        for (const char *text : { "channel 4999", "" }) {
+        for (const QString &text : { needle, QString() }) {
             QElapsedTimer t;
             t.start();
-            w._xtream_controller->show_search_results(QString::fromLatin1(text));
+            w._xtream_controller->show_search_results(text);
             const double ms = double(t.nsecsElapsed()) / 1e6;
-            // A search that finds nothing shows no rows: not the time of this one.
-            if (*text && w.sidebar->count() > 0)
-                search.add(ms);
-            else if (*text)
-                search.fail("the search found nothing");
+            const bool first_rows = w.sidebar->count() > 0 && w.sidebar->count() < STREAMS;
             if (!bench::wait_until([&] { return !drawing(w); }, WAIT_MS))
                 search.fail("the rows never stopped coming");
+            if (text.isEmpty())
+                continue;
+            if (first_rows && shows_matches()) {
+                search.add(ms);
+            } else {
+                std::fprintf(stderr, "the search showed %d rows, not its %d matches\n",
+                    w.sidebar->count(), matches);
+                search.fail("the list did not show the search's matches");
+            }
         }
     }
     if (quiet.prompts.boxes)
