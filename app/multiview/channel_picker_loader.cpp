@@ -7,6 +7,7 @@
 #include "json_variant.h"
 #include "playlist_fetch_thread.h"
 #include "text_codec.h"
+#include "xtream_api.h"
 
 #include <QFile>
 #include <QUrl>
@@ -74,6 +75,7 @@ settings::Json ChannelPickerLoadThread::_xtream_get(const QString &action, bool 
     req.connect_timeout = 15;
     req.read_timeout = 15;
     req.max_body = MAX_BODY_BYTES;
+    xtream::limit_answer_time(req, action);
     req.cancel = &_cancelled;
     const net::HttpResponse r = net::http_get(req);
     if (_cancelled)
