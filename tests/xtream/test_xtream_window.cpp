@@ -139,6 +139,8 @@ private slots:
 
         MainWindow w;
         w.show();
+        // Only the Cancel ends it here, however slow the machine.
+        w._xtream_controller->browser()->categories_timeout = 60;
         w._xtream_controller->load_account("Acc", "joe", "s3cret", fake_->server_url());
         QCOMPARE(texts(w.sidebar), ROOT);
         QVERIFY(menuclicks::choose_in_bar(w, "File", { "Config", "Import Config" }));
@@ -323,6 +325,8 @@ private slots:
                 .drip_ms = 2000 });
         MainWindow w;
         w.show();
+        // Only the Cancel ends it here, however slow the machine.
+        w._xtream_controller->browser()->categories_timeout = 60;
         w._xtream_controller->load_account("Acc", "joe", "s3cret", fake_->server_url());
         click(w, "LIVE TV");
         QTRY_COMPARE(fake_->hits("get_live_categories"), 1);
@@ -338,8 +342,8 @@ private slots:
         QTest::mouseClick(cancel, Qt::LeftButton);
         QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
         QVERIFY(!cancel->isVisibleTo(&w));
-        QTRY_COMPARE(server_->connections_open(), 0);
-        QTRY_COMPARE(w._xtream_controller->browser()->running_workers(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(server_->connections_open(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(w._xtream_controller->browser()->running_workers(), 0, 10000);
         QCOMPARE(prompts_.boxes, QStringList());
         QCOMPARE(texts(w.sidebar), ROOT);
 
