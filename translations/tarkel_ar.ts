@@ -3509,6 +3509,10 @@ The EPG source may be unavailable.</source>
         <source>The server did not answer with data: %1</source>
         <translation>لم يُجب الخادم ببيانات: %1</translation>
     </message>
+    <message>
+        <source>The server sent the answer too slowly</source>
+        <translation>أرسل الخادم الإجابة ببطء شديد</translation>
+    </message>
 </context>
 <context>
     <name>xtream::DetailPage</name>

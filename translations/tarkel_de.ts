@@ -3509,6 +3509,10 @@ Die EPG-Quelle ist möglicherweise nicht erreichbar.</translation>
         <source>The server did not answer with data: %1</source>
         <translation>Der Server hat keine Daten geliefert: %1</translation>
     </message>
+    <message>
+        <source>The server sent the answer too slowly</source>
+        <translation>Der Server hat die Antwort zu langsam gesendet</translation>
+    </message>
 </context>
 <context>
     <name>xtream::DetailPage</name>

@@ -3509,6 +3509,10 @@ Puede que el origen EPG no esté disponible.</translation>
         <source>The server did not answer with data: %1</source>
         <translation>El servidor no respondió con datos: %1</translation>
     </message>
+    <message>
+        <source>The server sent the answer too slowly</source>
+        <translation>El servidor envió la respuesta demasiado despacio</translation>
+    </message>
 </context>
 <context>
     <name>xtream::DetailPage</name>

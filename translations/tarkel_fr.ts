@@ -3509,6 +3509,10 @@ La source EPG est peut-être indisponible.</translation>
         <source>The server did not answer with data: %1</source>
         <translation>Le serveur n&apos;a pas répondu avec des données : %1</translation>
     </message>
+    <message>
+        <source>The server sent the answer too slowly</source>
+        <translation>Le serveur a envoyé la réponse trop lentement</translation>
+    </message>
 </context>
 <context>
     <name>xtream::DetailPage</name>

@@ -3509,6 +3509,10 @@ L&apos;origine EPG potrebbe non essere disponibile.</translation>
         <source>The server did not answer with data: %1</source>
         <translation>Il server non ha risposto con dei dati: %1</translation>
     </message>
+    <message>
+        <source>The server sent the answer too slowly</source>
+        <translation>Il server ha inviato la risposta troppo lentamente</translation>
+    </message>
 </context>
 <context>
     <name>xtream::DetailPage</name>

@@ -3509,6 +3509,10 @@ De EPG-bron is mogelijk niet beschikbaar.</translation>
         <source>The server did not answer with data: %1</source>
         <translation>De server antwoordde niet met gegevens: %1</translation>
     </message>
+    <message>
+        <source>The server sent the answer too slowly</source>
+        <translation>De server stuurde het antwoord te langzaam</translation>
+    </message>
 </context>
 <context>
     <name>xtream::DetailPage</name>

@@ -3509,6 +3509,10 @@ The EPG source may be unavailable.</source>
         <source>The server did not answer with data: %1</source>
         <translation>Serwer nie odpowiedział danymi: %1</translation>
     </message>
+    <message>
+        <source>The server sent the answer too slowly</source>
+        <translation>Serwer przesyłał odpowiedź zbyt wolno</translation>
+    </message>
 </context>
 <context>
     <name>xtream::DetailPage</name>

@@ -3509,6 +3509,10 @@ A origem do EPG pode estar indisponível.</translation>
         <source>The server did not answer with data: %1</source>
         <translation>O servidor não respondeu com dados: %1</translation>
     </message>
+    <message>
+        <source>The server sent the answer too slowly</source>
+        <translation>O servidor enviou a resposta de forma demasiado lenta</translation>
+    </message>
 </context>
 <context>
     <name>xtream::DetailPage</name>

@@ -3509,6 +3509,10 @@ EPG kaynağı kullanılamıyor olabilir.</translation>
         <source>The server did not answer with data: %1</source>
         <translation>Sunucu veriyle yanıt vermedi: %1</translation>
     </message>
+    <message>
+        <source>The server sent the answer too slowly</source>
+        <translation>Sunucu yanıtı çok yavaş gönderdi</translation>
+    </message>
 </context>
 <context>
     <name>xtream::DetailPage</name>

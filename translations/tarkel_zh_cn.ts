@@ -3509,6 +3509,10 @@ EPG 来源可能不可用。</translation>
         <source>The server did not answer with data: %1</source>
         <translation>服务器未返回数据：%1</translation>
     </message>
+    <message>
+        <source>The server sent the answer too slowly</source>
+        <translation>服务器发送应答的速度太慢</translation>
+    </message>
 </context>
 <context>
     <name>xtream::DetailPage</name>

@@ -8,6 +8,7 @@
 #include "playlist_fetch_thread.h"
 #include "text_caps.h"
 #include "text_codec.h"
+#include "xtream_api.h"
 
 #include <QFile>
 #include <QUrl>
@@ -75,6 +76,7 @@ settings::Json ChannelPickerLoadThread::_xtream_get(const QString &action, bool 
     req.connect_timeout = 15;
     req.read_timeout = 15;
     req.max_body = MAX_BODY_BYTES;
+    xtream::limit_answer_time(req, action);
     req.cancel = &_cancelled;
     const net::HttpResponse r = net::http_get(req);
     if (_cancelled)

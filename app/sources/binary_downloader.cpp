@@ -83,6 +83,8 @@ void BinaryDownloader::run()
         req.connect_timeout = timeout;
         req.read_timeout = timeout;
         req.chunk_size = int(CHUNK);
+        req.min_bytes_per_read_timeout = MIN_BYTES_PER_TIMEOUT;
+        req.total_timeout = deadline;
         net::http_stream(
             req,
             [&](const net::HttpResponse &) {

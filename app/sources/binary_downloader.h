@@ -18,6 +18,12 @@ class BinaryDownloader : public _DaemonWorker
     Q_OBJECT
 public:
     static constexpr qint64 CHUNK = 65536;
+    // Less than this per timeout (4 KB/s at the default) ends the download
+    // as timed out: a server dripping bytes would hold it for good, each
+    // wait being short. A file is tens of megabytes at most: 100 MB within
+    // DEADLINE_S still needs only 28 KB/s.
+    static constexpr qint64 MIN_BYTES_PER_TIMEOUT = 64 * 1024;
+    static constexpr double DEADLINE_S = 3600.0;
 
     explicit BinaryDownloader(const QString &url, const QString &dest, double timeout = 15.0,
         const std::optional<QString> &expected_sha256 = std::nullopt);
@@ -31,6 +37,8 @@ public:
     // destination: two copies of the program downloading to one destination
     // never share a part file.
     const QString _part;
+    // Set before start: seconds the download may take in all.
+    double deadline = DEADLINE_S;
 
     void _discard_part();
 

@@ -163,6 +163,8 @@ void JsonKeyFetcher::run()
     try {
         net::HttpRequest req = plain_get(url, timeout);
         req.max_body = max_bytes;
+        req.min_bytes_per_read_timeout = MIN_BYTES_PER_TIMEOUT;
+        req.total_timeout = deadline;
         req.cancel = &_cancelled;
         const net::HttpResponse response = net::http_get(req);
         const std::string text = net::decode_text(

@@ -68,14 +68,20 @@ class JsonKeyFetcher : public BackgroundWorker
     Q_OBJECT
 public:
     static constexpr qint64 MAX_BYTES = 1024 * 1024;
+    // As for the feed; a document of the full megabyte within DEADLINE_S
+    // still needs only 35 KB/s.
+    static constexpr qint64 MIN_BYTES_PER_TIMEOUT = JsonObjectFetcher::MIN_BYTES_PER_TIMEOUT;
+    static constexpr double DEADLINE_S = 30.0;
 
     explicit JsonKeyFetcher(const QString &url, const QString &key, double timeout = 5.0);
 
     const QString url;
     const QString key;
     const double timeout;
-    // Set before the start: the most body bytes taken.
+    // Set before the start: the most body bytes taken, and the seconds the
+    // fetch may take in all.
     qint64 max_bytes = MAX_BYTES;
+    double deadline = DEADLINE_S;
 
     // The member `key` of a document's text as the fetcher reports it: from a
     // top-level object when the text is one, else from the first quoted

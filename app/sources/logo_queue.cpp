@@ -7,7 +7,20 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QTimer>
+#include <QUrl>
 #include <QVariant>
+
+namespace {
+
+// The server of an address: host and port, as the slots are shared out.
+QString host_key(const QString &address)
+{
+    const QUrl url(address);
+    return url.host().toLower() + QLatin1Char(':')
+        + QString::number(url.port(url.scheme() == QLatin1String("https") ? 443 : 80));
+}
+
+} // namespace
 
 ChannelLogoQueue::ChannelLogoQueue(
     QListWidget *sidebar, const QString &icon_cache_dir, QObject *parent)
@@ -18,6 +31,7 @@ ChannelLogoQueue::ChannelLogoQueue(
     icon_queue_timer = new QTimer(this);
     icon_queue_timer->setInterval(TICK_MS);
     connect(icon_queue_timer, &QTimer::timeout, this, &ChannelLogoQueue::process_icon_queue);
+    started_clock_.start();
 }
 
 ChannelLogoQueue::~ChannelLogoQueue()
@@ -68,51 +82,111 @@ void ChannelLogoQueue::queue_icon(const QString &logo_url, QListWidgetItem *list
     }
     pending_items.insert(logo_url, { row });
     icon_queue.append(logo_url);
+    const QString host = host_key(logo_url);
+    queued_host_.insert(logo_url, host);
+    ++queued_per_host_[host];
 }
 
 void ChannelLogoQueue::start_icon_queue()
 {
-    if (!icon_queue.isEmpty() || !active_loaders.isEmpty())
+    if (!icon_queue.isEmpty() || !active_loaders.isEmpty() || !stalled_loaders.isEmpty())
         icon_queue_timer->start();
+}
+
+qsizetype ChannelLogoQueue::next_to_start(const QHash<QString, int> &held) const
+{
+    if (icon_queue.isEmpty())
+        return -1;
+    bool below_share = false;
+    for (auto it = queued_per_host_.cbegin(); it != queued_per_host_.cend() && !below_share; ++it)
+        below_share = held.value(it.key()) < max_loaders_per_host;
+    if (below_share)
+        for (qsizetype i = 0; i < icon_queue.size(); ++i)
+            if (held.value(queued_host_.value(icon_queue.at(i))) < max_loaders_per_host)
+                return i;
+    return 0;
+}
+
+void ChannelLogoQueue::give_back_stalled(QHash<QString, int> &held)
+{
+    if (active_loaders.size() < max_concurrent_loaders)
+        return;
+    bool wanted = false;
+    for (auto it = queued_per_host_.cbegin(); it != queued_per_host_.cend() && !wanted; ++it)
+        wanted = held.value(it.key()) < max_loaders_per_host;
+    if (!wanted)
+        return;
+    const qint64 now = started_clock_.elapsed();
+    for (auto it = active_loaders.begin(); it != active_loaders.end();) {
+        int &count = held[host_key(it.key())];
+        if (count > max_loaders_per_host && now - started_at_.value(it.value()) >= STALL_MS) {
+            --count;
+            started_at_.remove(it.value());
+            stalled_loaders.insert(it.key(), it.value());
+            it = active_loaders.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void ChannelLogoQueue::process_icon_queue()
 {
     const std::optional<net::ProxyMap> proxies
         = proxies_for_active_source ? proxies_for_active_source() : std::nullopt;
-    while (!icon_queue.isEmpty() && active_loaders.size() < max_concurrent_loaders) {
-        const QString address = icon_queue.takeFirst();
+    QHash<QString, int> held;
+    for (auto it = active_loaders.cbegin(); it != active_loaders.cend(); ++it)
+        ++held[host_key(it.key())];
+    give_back_stalled(held);
+    while (active_loaders.size() < max_concurrent_loaders) {
+        const qsizetype next = next_to_start(held);
+        if (next < 0)
+            break;
+        const QString address = icon_queue.takeAt(next);
+        const QString host = queued_host_.take(address);
+        if (--queued_per_host_[host] <= 0)
+            queued_per_host_.remove(host);
         auto cached = channel_icons.constFind(address);
         if (cached != channel_icons.constEnd()) {
             serve_rows(address, *cached, false);
             continue;
         }
-        if (active_loaders.contains(address))
+        if (active_loaders.contains(address) || stalled_loaders.contains(address))
             continue;
-        auto *loader = new IconLoader(address, icon_cache_dir, proxies);
-        connect(loader, &IconLoader::iconReady, this,
-            [this, loader](const QString &url, const QString &path) {
-                // A detached loader's report that was already on its way is dropped.
-                if (active_loaders.value(url) == loader)
-                    on_icon_ready(url, path);
-            });
-        // Wired before the thread starts, so no end is missed: the handler
-        // drops the pointer before the deleteLater queued behind it frees the
-        // loader, also when the queue is gone.
-        connect(loader, &QThread::finished, this, [this, loader, address] {
-            if (active_loaders.value(address) == loader)
-                on_loader_finished(address);
-            else
-                _abandoned_loaders.remove(loader);
-        });
-        connect(loader, &QThread::finished, loader, &QObject::deleteLater);
-        active_loaders.insert(address, loader);
-        loader->start();
+        ++held[host];
+        start_loader(address, proxies);
     }
-    if (icon_queue.isEmpty() && active_loaders.isEmpty()) {
+    if (icon_queue.isEmpty() && active_loaders.isEmpty() && stalled_loaders.isEmpty()) {
         icon_queue_timer->stop();
         emit idle();
     }
+}
+
+void ChannelLogoQueue::start_loader(
+    const QString &address, const std::optional<net::ProxyMap> &proxies)
+{
+    auto *loader = new IconLoader(address, icon_cache_dir, proxies);
+    connect(loader, &IconLoader::iconReady, this,
+        [this, loader](const QString &url, const QString &path) {
+            // A detached loader's report that was already on its way is dropped.
+            if (active_loaders.value(url) == loader || stalled_loaders.value(url) == loader)
+                on_icon_ready(url, path);
+        });
+    // Wired before the thread starts, so no end is missed: the handler
+    // drops the pointer before the deleteLater queued behind it frees the
+    // loader, also when the queue is gone.
+    connect(loader, &QThread::finished, this, [this, loader, address] {
+        if (active_loaders.value(address) == loader)
+            on_loader_finished(address);
+        else if (stalled_loaders.value(address) == loader)
+            stalled_loaders.remove(address);
+        else
+            _abandoned_loaders.remove(loader);
+    });
+    connect(loader, &QThread::finished, loader, &QObject::deleteLater);
+    active_loaders.insert(address, loader);
+    started_at_.insert(loader, started_clock_.elapsed());
+    loader->start();
 }
 
 void ChannelLogoQueue::serve_rows(
@@ -144,18 +218,24 @@ void ChannelLogoQueue::on_icon_ready(const QString &logo_url, const QString &fil
 
 void ChannelLogoQueue::on_loader_finished(const QString &logo_url)
 {
-    active_loaders.remove(logo_url);
+    started_at_.remove(active_loaders.take(logo_url));
 }
 
 void ChannelLogoQueue::clear_icon_queue()
 {
     icon_queue_timer->stop();
     icon_queue.clear();
+    queued_host_.clear();
+    queued_per_host_.clear();
     pending_items.clear();
     // Their reports are dropped (the address no longer maps to them).
     for (IconLoader *loader : std::as_const(active_loaders))
         _abandoned_loaders.insert(loader);
+    for (IconLoader *loader : std::as_const(stalled_loaders))
+        _abandoned_loaders.insert(loader);
     active_loaders.clear();
+    stalled_loaders.clear();
+    started_at_.clear();
 }
 
 void ChannelLogoQueue::_apply_item_widget_icon(

@@ -45,6 +45,7 @@ settings::Json fetch_live_streams(
     req.connect_timeout = TVGuideWindow::XTREAM_TIMEOUT_S;
     req.read_timeout = TVGuideWindow::XTREAM_TIMEOUT_S;
     req.max_body = max_bytes >= 0 ? max_bytes : xtream::XTREAM_MAX_ANSWER_BYTES;
+    xtream::limit_answer_time(req, QStringLiteral("get_live_streams"));
     req.cancel = &cancelled;
     const net::HttpResponse r = net::http_get(req);
     if (r.body.trimmed().isEmpty())

@@ -1,10 +1,12 @@
 #include "loading_overlay.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMovie>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,16 +49,41 @@ LoadingOverlay::LoadingOverlay(QMainWindow &window, const QString &gif_path)
     layout->addWidget(spinner);
     layout->addSpacing(10);
     layout->addWidget(label_);
+
+    cancel_ = new QPushButton(QCoreApplication::translate("MainWindow", "Cancel"), &window);
+    cancel_->hide();
+    cancel_->setCursor(Qt::PointingHandCursor);
+    // Kept in the overlay's column below the text, hidden with the button.
+    cancel_room_ = new QWidget;
+    cancel_room_->hide();
+    cancel_room_->installEventFilter(this);
+    layout->addWidget(cancel_room_, 0, Qt::AlignHCenter);
+    connect(cancel_, &QPushButton::clicked, this, [this] {
+        // The handler hides the overlay, which forgets it.
+        const std::function<void()> cancel = on_cancel_;
+        if (cancel)
+            cancel();
+    });
     fit_to_window();
 }
 
-void LoadingOverlay::show_message(const QString &message)
+void LoadingOverlay::show_message(const QString &message, std::function<void()> on_cancel)
 {
     const QString text = message.isEmpty() ? loading_text() : message;
     label_->setText(QStringLiteral("  ") + text + QStringLiteral("  "));
+    on_cancel_ = std::move(on_cancel);
+    // Sized when shown: the window is built by then, its style and font set.
+    if (on_cancel_)
+        cancel_room_->setFixedSize(cancel_->sizeHint());
+    cancel_room_->setVisible(bool(on_cancel_));
     fit_to_window();
     show();
     raise();
+    cancel_->setVisible(bool(on_cancel_));
+    if (on_cancel_) {
+        layout()->activate();
+        place_cancel();
+    }
     if (movie_)
         movie_->start();
     QApplication::processEvents();
@@ -66,6 +93,9 @@ void LoadingOverlay::hide_overlay()
 {
     if (movie_)
         movie_->stop();
+    on_cancel_ = nullptr;
+    cancel_->hide();
+    cancel_room_->hide();
     hide();
 }
 
@@ -73,4 +103,20 @@ void LoadingOverlay::fit_to_window()
 {
     if (window_.centralWidget())
         setGeometry(window_.centralWidget()->geometry());
+}
+
+bool LoadingOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cancel_room_
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        place_cancel();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LoadingOverlay::place_cancel()
+{
+    if (!cancel_->isVisible())
+        return;
+    cancel_->setGeometry(QRect(cancel_room_->mapTo(&window_, QPoint(0, 0)), cancel_room_->size()));
+    cancel_->raise();
 }

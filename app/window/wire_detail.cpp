@@ -20,7 +20,9 @@ void MainWindow::_wire_detail()
         list.xtream_mode, list.current_category };
 
     xtream::DetailController::Hooks hooks;
-    hooks.show_loading = [this](const QString &text) { loadingOverlay->show_message(text); };
+    hooks.show_loading = [this](const QString &text, std::function<void()> cancel) {
+        loadingOverlay->show_message(text, std::move(cancel));
+    };
     hooks.hide_loading = [this] { loadingOverlay->hide_overlay(); };
     hooks.stop_playback = [this] { _playback->stop_playback(); };
     hooks.play = [this](const QString &url, const QString &name,

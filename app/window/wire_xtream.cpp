@@ -45,7 +45,9 @@ void MainWindow::_wire_xtream()
     hooks.user_agent
         = [this](const settings::Json &entry) { return _network->entry_user_agent(entry); };
     hooks.proxies = [this](const settings::Json &entry) { return _network->entry_proxies(entry); };
-    hooks.show_loading = [this](const QString &text) { loadingOverlay->show_message(text); };
+    hooks.show_loading = [this](const QString &text, std::function<void()> cancel) {
+        loadingOverlay->show_message(text, std::move(cancel));
+    };
     hooks.hide_loading = [this] { loadingOverlay->hide_overlay(); };
     hooks.cached_guide_path
         = [this](const QString &url) { return _guide->_epg_cached_path_for_url(url); };

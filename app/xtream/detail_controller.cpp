@@ -87,8 +87,14 @@ void DetailController::start_request(const QString &action, const ExtraParams &p
 {
     // Earlier requests go silent before the overlay lets events through.
     const quint64 token = requests_->supersede();
+    // Cancel ends the transfer and leaves the page as it was.
     if (!overlay_message.isEmpty())
-        hooks_.show_loading(overlay_message);
+        hooks_.show_loading(overlay_message, [this, token] {
+            if (requests_->token() != token)
+                return;
+            requests_->supersede();
+            hooks_.hide_loading();
+        });
     // Prepared here, from the account open now; a failure to prepare (no
     // account) reaches the failure path like any other.
     std::optional<XtreamRequest> request;

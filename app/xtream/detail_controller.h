@@ -47,7 +47,9 @@ public:
 
     struct Hooks
     {
-        std::function<void(const QString &)> show_loading;
+        // The loading overlay with its text; with `cancel`, a Cancel button
+        // that calls it.
+        std::function<void(const QString &text, std::function<void()> cancel)> show_loading;
         std::function<void()> hide_loading;
         std::function<void()> stop_playback;
         // Plays a title under `name` with the resume key of that title.

@@ -223,7 +223,14 @@ void XtreamController::start_catalogue_request(const QString &action,
 {
     // Earlier requests go silent before the overlay lets events through.
     const quint64 token = browser_->supersede();
-    hooks_.show_loading(overlay_text);
+    // Cancel ends the transfer (the workers' cancel flag) and leaves the view
+    // as it was, without a word: the user asked for it.
+    hooks_.show_loading(overlay_text, [this, token] {
+        if (browser_->token() != token)
+            return;
+        browser_->supersede();
+        hooks_.hide_loading();
+    });
     const auto fail = [this, failure_title](const QString &text) {
         Prompts::current().warning(window_, QCoreApplication::translate("MainWindow", "Xtream API"),
             failure_title + QLatin1Char('\n') + text);
@@ -342,7 +349,7 @@ void XtreamController::load_items(
               .replace(QStringLiteral("{name}"), category_name.isEmpty() ? kind : category_name);
     const QString action = items_action(kind);
     if (action.isEmpty()) {
-        hooks_.show_loading(overlay);
+        hooks_.show_loading(overlay, nullptr);
         hooks_.clear_search();
         Prompts::current().warning(window_, QCoreApplication::translate("MainWindow", "Xtream API"),
             QCoreApplication::translate("MainWindow", "Failed to load items:") + QLatin1Char('\n')

@@ -64,7 +64,9 @@ public:
         // The User-Agent and proxies of a saved source record.
         std::function<QString(const Json &)> user_agent;
         std::function<std::optional<net::ProxyMap>(const Json &)> proxies;
-        std::function<void(const QString &)> show_loading;
+        // The loading overlay with its text; with `cancel`, a Cancel button
+        // that calls it.
+        std::function<void(const QString &text, std::function<void()> cancel)> show_loading;
         std::function<void()> hide_loading;
         // The guide file already downloaded from an address, if any.
         std::function<std::optional<QString>(const QString &)> cached_guide_path;

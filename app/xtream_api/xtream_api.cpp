@@ -67,6 +67,12 @@ XtreamError no_data_error(const QString &gist)
                                         : tr("The server did not answer with data: %1").arg(gist)));
 }
 
+// The lead of a failure ended by the minimum rate or the deadline.
+QString too_slow_text()
+{
+    return tr("The server sent the answer too slowly");
+}
+
 QString plain_text_of(QString html)
 {
     static const QRegularExpression hidden(
@@ -163,6 +169,15 @@ QString request_log_line(const QString &url, const net::QueryParams &params)
         + pairs.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
+void limit_answer_time(net::HttpRequest &http, const QString &action)
+{
+    bool list = false;
+    for (const SectionNames &names : SECTIONS)
+        list = list || action == QLatin1String(names.items_action);
+    http.min_bytes_per_read_timeout = XTREAM_MIN_BYTES_PER_READ_TIMEOUT;
+    http.total_timeout = list ? XTREAM_LIST_DEADLINE_S : XTREAM_ANSWER_DEADLINE_S;
+}
+
 XtreamRequest prepare_request(const std::optional<AccountConnection> &account,
     const QString &action, const ExtraParams &extra, double timeout)
 {
@@ -177,6 +192,7 @@ XtreamRequest prepare_request(const std::optional<AccountConnection> &account,
     r.http.connect_timeout = timeout;
     r.http.read_timeout = timeout;
     r.http.max_body = XTREAM_MAX_ANSWER_BYTES;
+    limit_answer_time(r.http, action);
     return r;
 }
 
@@ -191,6 +207,10 @@ net::HttpResponse fetch_answer(const XtreamRequest &request, const std::atomic<b
         // An error page says what went wrong in words; the status comes first
         // all the same, as for every error status.
         QString text = e.message();
+        // Said in words: the user may wonder why an answer that was coming
+        // was given up.
+        if (e.too_slow)
+            text = too_slow_text() + QStringLiteral(": ") + text;
         if (e.kind == net::HttpErrorKind::Status && is_web_page(e.body_start)) {
             const QString gist = page_gist(e.body_start);
             if (!gist.isEmpty())

@@ -27,6 +27,19 @@ using Json = settings::Json;
 
 // Seconds; connect and every wait for data.
 inline constexpr double XTREAM_REQUEST_TIMEOUT = 10.0;
+// Less than this within one read time-out (about 100 bytes a second at
+// 10 s) ends a request as timed out: every wait of a server that drips a
+// byte at a time is short, so the read time-out alone never ends it.
+// Fewer bytes than a category list takes: a real panel, however slow, sends
+// more once it has started.
+inline constexpr qint64 XTREAM_MIN_BYTES_PER_READ_TIMEOUT = 1024;
+// Seconds a whole answer may take, connecting included. Categories, film
+// and series details and the account's information are a few kilobytes to
+// a megabyte: 120 s leaves a slow panel 10 KB/s after it took its time to
+// start. Item lists are the big answers, up to some 50 MB for every live
+// stream of a large catalogue: 600 s still takes that at 85 KB/s.
+inline constexpr double XTREAM_ANSWER_DEADLINE_S = 120.0;
+inline constexpr double XTREAM_LIST_DEADLINE_S = 600.0;
 // The largest answer read: a catalogue section of a big server is tens of
 // megabytes; far beyond this is not a catalogue.
 inline constexpr qint64 XTREAM_MAX_ANSWER_BYTES = 256LL * 1024 * 1024;
@@ -71,6 +84,10 @@ struct AccountConnection
     QString user_agent;
     std::optional<net::ProxyMap> proxies; // none: the process-wide proxy
 };
+
+// Gives `http` the minimum rate and the deadline of an answer to `action`
+// (the item lists take the longer deadline).
+void limit_answer_time(net::HttpRequest &http, const QString &action);
 
 // Throws XtreamError("Xtream account is not configured") without an account.
 XtreamRequest prepare_request(const std::optional<AccountConnection> &account,

@@ -491,6 +491,7 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
     qint64 span_base = 0;
     bool connected = false;
     bool read_timed_out = false;
+    bool below_min_rate = false;
     bool cancelled = false;
     int running = 1;
     CURLcode result = CURLE_OK;
@@ -532,7 +533,7 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
                 span_base = got;
                 span_start = Clock::now();
             } else if (Clock::now() - span_start > read_limit) {
-                read_timed_out = true;
+                below_min_rate = true;
                 break;
             }
         }
@@ -556,11 +557,20 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
         std::rethrow_exception(t.callback_failure);
     if (cancelled || t.cancelled || (req.cancel && req.cancel->load()))
         throw HttpError(HttpErrorKind::Cancelled, QStringLiteral("The request was cancelled"));
-    if (total_timed_out)
-        throw HttpError(HttpErrorKind::Timeout,
-            QStringLiteral("Request timed out. (total timeout=%1) for url: %2")
-                .arg(seconds_text(req.total_timeout),
-                    platform::redact(t.response.url.isEmpty() ? url : t.response.url)));
+    if (total_timed_out || (below_min_rate && !t.error_status)) {
+        const QString where = platform::redact(t.response.url.isEmpty() ? url : t.response.url);
+        HttpError error(HttpErrorKind::Timeout,
+            total_timed_out
+                ? QStringLiteral("Request timed out. (total timeout=%1) for url: %2")
+                      .arg(seconds_text(req.total_timeout), where)
+                : QStringLiteral("Read timed out. (read timeout=%1; less than %2 bytes in that "
+                                 "time) for url: %3")
+                      .arg(seconds_text(req.read_timeout))
+                      .arg(req.min_bytes_per_read_timeout)
+                      .arg(where));
+        error.too_slow = true;
+        throw error;
+    }
     if (read_timed_out && !t.error_status)
         raise_for_code(CURLE_OPERATION_TIMEDOUT, nullptr, req,
             t.response.url.isEmpty() ? url : t.response.url, true);

@@ -123,6 +123,9 @@ public:
 
     HttpErrorKind kind;
     int status;
+    // Kind Timeout: the request's minimum rate or total deadline ended it,
+    // not a server that went silent.
+    bool too_slow = false;
     // Kind Status: the first ERROR_BODY_KEEP bytes of the body (decoded),
     // such as the page that explains the status; reading stops there.
     QByteArray body_start;

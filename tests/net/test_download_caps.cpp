@@ -1,13 +1,17 @@
 // Every download held in memory or written to disk has a size cap and can be
 // cancelled: an endless body stops at the cap with a text that says so, and
 // a cancel ends a transfer that is waiting for data (the server sends the
-// headers, then nothing) without a failure being reported as such.
+// headers, then nothing) without a failure being reported as such. The
+// downloads of answers of a natural size also end when their body comes too
+// slowly: a drip under the minimum rate, or a steady body past the deadline.
 
+#include "binary_downloader.h"
 #include "epg_xml_fetch_thread.h"
 #include "guide_window_fetch.h"
 #include "json_fetchers.h"
 #include "loopback_server.h"
 #include "proxy_test.h"
+#include "xtream_api.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -78,6 +82,15 @@ QTemporaryDir &scratch()
     return dir;
 }
 
+xtream::XtreamRequest xtream_request(const QString &base, double timeout)
+{
+    xtream::AccountConnection account;
+    account.server = base;
+    account.username = QStringLiteral("joe");
+    account.password = QStringLiteral("pw");
+    return xtream::prepare_request(account, QStringLiteral("get_live_categories"), {}, timeout);
+}
+
 const std::map<QString, Starter> &kinds()
 {
     static const std::map<QString, Starter> table {
@@ -128,6 +141,59 @@ const std::map<QString, Starter> &kinds()
                     tvguide::fetch_live_streams(account, cancel, cap);
                 });
             } },
+        { "xtream request",
+            [](const QString &base, quint16, qint64 cap) {
+                return run_function([base, cap](const std::atomic<bool> &cancel) {
+                    xtream::XtreamRequest r = xtream_request(base, 60);
+                    r.http.max_body = cap;
+                    xtream::fetch_answer(r, &cancel);
+                });
+            } },
+    };
+    return table;
+}
+
+// Starts a download of `base` with `timeout` seconds for each wait and, when
+// `deadline` is above 0, that many seconds in all (else the kind's own).
+using TimedStarter = std::function<Download(const QString &base, double timeout, double deadline)>;
+
+const std::map<QString, TimedStarter> &timed_kinds()
+{
+    static const std::map<QString, TimedStarter> table {
+        { "xtream request",
+            [](const QString &base, double timeout, double deadline) {
+                return run_function([base, timeout, deadline](const std::atomic<bool> &cancel) {
+                    xtream::XtreamRequest r = xtream_request(base, timeout);
+                    if (deadline > 0)
+                        r.http.total_timeout = deadline;
+                    xtream::fetch_answer(r, &cancel);
+                });
+            } },
+        { "json key",
+            [](const QString &base, double timeout, double deadline) {
+                auto *w = new JsonKeyFetcher(base, QStringLiteral("k"), timeout);
+                if (deadline > 0)
+                    w->deadline = deadline;
+                return run_worker(w, &JsonKeyFetcher::resultReady, &JsonKeyFetcher::error);
+            } },
+        { "verified download",
+            [](const QString &base, double timeout, double deadline) {
+                // A daemon worker: it frees itself, so the download's thread
+                // is a plain one that waits for it.
+                return run_function([base, timeout, deadline](const std::atomic<bool> &) {
+                    auto d = make_daemon_worker<BinaryDownloader>(
+                        base, scratch().filePath("download/file.bin"), timeout);
+                    if (deadline > 0)
+                        d->deadline = deadline;
+                    auto failure = std::make_shared<QString>();
+                    QObject::connect(
+                        d.get(), &BinaryDownloader::error, d.get(),
+                        [failure](const QString &e) { *failure = e; }, Qt::DirectConnection);
+                    d->start();
+                    if (!d->wait(60000) || !failure->isEmpty())
+                        throw std::runtime_error(failure->toStdString());
+                });
+            } },
     };
     return table;
 }
@@ -153,10 +219,15 @@ private slots:
         QVERIFY(scratch().isValid());
         QVERIFY(server_.isListening());
         // Each kind asks for the base address, or for its API path under it.
-        for (const QByteArray base : { "/endless", "/stall" }) {
-            const LoopbackServer::Response r = base == "/stall"
-                ? LoopbackServer::Response { .body = QByteArray(4096, ' '), .stall_after = 0 }
-                : LoopbackServer::Response { .body = "#EXTM3U\n", .endless = true };
+        // A byte every 100 ms of a body that would take hours; a body that
+        // keeps up with every minimum rate but would take 20 s.
+        const std::map<QByteArray, LoopbackServer::Response> routes {
+            { "/endless", { .body = "#EXTM3U\n", .endless = true } },
+            { "/stall", { .body = QByteArray(4096, ' '), .stall_after = 0 } },
+            { "/drip", { .body = QByteArray(100000, ' '), .drip_ms = 100 } },
+            { "/steady", { .body = QByteArray(8 << 20, ' '), .bytes_per_second = 400 << 10 } },
+        };
+        for (const auto &[base, r] : routes) {
             server_.route(base, r);
             server_.route(base + "/player_api.php", r);
         }
@@ -176,6 +247,7 @@ private slots:
         QTest::newRow("guide window playlist")
             << "guide window playlist" << QStringLiteral("The playlist is larger than 1 MB");
         QTest::newRow("guide window live streams") << "guide window live streams" << exceeds;
+        QTest::newRow("xtream request") << "xtream request" << exceeds;
     }
     void endless_body_stops_at_the_cap()
     {
@@ -206,6 +278,39 @@ private slots:
         // Workers say nothing once cancelled; plain calls end with the cancel.
         QVERIFY2(d.failure->isEmpty() || d.failure->contains(QLatin1String("cancelled")),
             qPrintable(*d.failure));
+    }
+
+    void slow_bodies_time_out_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<double>("deadline"); // 0: the kind's own
+        QTest::addColumn<QString>("text");
+        for (const auto &[name, starter] : timed_kinds()) {
+            const bool xtream = name == QLatin1String("xtream request");
+            QTest::newRow(qPrintable(name + " drip"))
+                << name << "/drip" << 0.0
+                << (xtream ? "The server sent the answer too slowly: Read timed out."
+                           : "timed out");
+            QTest::newRow(qPrintable(name + " past the deadline"))
+                << name << "/steady" << 1.0
+                << (xtream ? "The server sent the answer too slowly: Request timed out."
+                           : "timed out");
+        }
+    }
+    void slow_bodies_time_out()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, path);
+        QFETCH(double, deadline);
+        QFETCH(QString, text);
+        // Each wait for data is far shorter than the time-out: only the
+        // minimum rate or the deadline ends these.
+        Download d = timed_kinds().at(kind)(server_.url(path), 0.5, deadline);
+        finish(d);
+        QVERIFY(!*d.succeeded);
+        QVERIFY2(d.failure->contains(text), qPrintable(*d.failure));
+        QVERIFY2(!d.failure->contains(QLatin1String("pw")), qPrintable(*d.failure));
     }
 };
 

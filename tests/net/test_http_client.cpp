@@ -264,7 +264,8 @@ void TestHttpClient::trickling_body_times_out()
     const QString text = failure_of(r, &kind);
     QCOMPARE(kind, HttpErrorKind::Timeout);
     QVERIFY2(
-        text.startsWith(QStringLiteral("Read timed out. (read timeout=0.4)")), qPrintable(text));
+        text.startsWith(QStringLiteral("Read timed out. (read timeout=0.4; less than 1024 bytes")),
+        qPrintable(text));
     // A slow body that keeps up with the rule arrives whole.
     r.url = server.url(QStringLiteral("/steady"));
     QCOMPARE(http_get(r).body.size(), 20000);

@@ -1,6 +1,7 @@
 // The channel logo queue on a real list widget with logos from the loopback
 // server: one loader per address, at most five at a time, the default icon
-// for broken logos, dripping servers, the in-memory cache, now-playing cards,
+// for broken logos, dripping servers, a stalled host that leaves the slots to
+// the others, the in-memory cache, now-playing cards,
 // clearing, and rows removed by a view change while their logo downloads.
 
 #include "icon_loader.h"
@@ -182,6 +183,54 @@ private slots:
         wait_idle(queue);
         for (auto *row : drips)
             QCOMPARE(shown(row), QColor(Qt::blue));
+    }
+
+    void stalled_host_leaves_slots_to_others_data()
+    {
+        QTest::addColumn<bool>("slow_first"); // the slow host had every slot before
+        QTest::newRow("queued together") << false;
+        QTest::newRow("queued once the slow host held every slot") << true;
+    }
+    // Five logos of a host that sends too slowly to finish (each ends at the
+    // loader's deadline) and thirty of another host behind them: the thirty
+    // are all shown while the slow downloads are still open.
+    void stalled_host_leaves_slots_to_others()
+    {
+        QFETCH(bool, slow_first);
+        LoopbackServer slow_host;
+        slow_host.route("/slow.png",
+            { .body = image_bytes(Qt::green),
+                .content_type = "image/png",
+                .bytes_per_second = 4000,
+                .endless = true });
+        QListWidget list;
+        QTemporaryDir dir;
+        ChannelLogoQueue queue(&list, dir.path());
+        queue.default_icon = QIcon(solid(Qt::blue));
+        int most = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this,
+            [&] { most = std::max(most, int(queue.active_loaders.size())); });
+        watch.start(5);
+        QList<QListWidgetItem *> slow;
+        for (int i = 0; i < 5; ++i)
+            slow << add_row(list, queue, slow_host.url(QString("/slow.png?%1").arg(i)));
+        if (slow_first) {
+            queue.start_icon_queue();
+            QTRY_COMPARE(slow_host.connections_open(), 5);
+        }
+        QList<QListWidgetItem *> fast;
+        for (int i = 0; i < 30; ++i)
+            fast << add_row(list, queue, server.url(QString("/red.png?fast-%1").arg(i)));
+        queue.start_icon_queue();
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(fast.begin(), fast.end(),
+                                     [](QListWidgetItem *row) { return shown(row) == Qt::red; }),
+            15000);
+        QVERIFY(slow_host.connections_open() > 0);
+        for (auto *row : slow)
+            QCOMPARE(shown(row), QColor(Qt::blue));
+        QVERIFY(most <= queue.max_concurrent_loaders);
+        queue.clear_icon_queue();
     }
 
     void rows_removed_by_a_view_change_are_never_touched()

@@ -781,9 +781,25 @@ bool LoopbackServer::answer(Connection &conn, const Request &req)
         : r.stall_after >= 0                ? std::min(r.stall_after, total)
                                             : total;
     const int rate = r.bytes_per_second;
-    const qint64 piece = r.chunked ? std::max(1, r.chunk_size)
-        : rate > 0                 ? std::max<qint64>(1, rate / 50)
-                                   : FILE_PIECE;
+    const qint64 piece = r.drip_ms > 0 ? 1
+        : r.chunked                    ? std::max(1, r.chunk_size)
+        : rate > 0                     ? std::max<qint64>(1, rate / 50)
+                                       : FILE_PIECE;
+    // Between drops: false once the peer hung up or the server stops.
+    auto wait_for_drop = [&](std::chrono::steady_clock::time_point due) {
+        while (!stopping_) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                due - std::chrono::steady_clock::now())
+                                  .count();
+            if (left <= 0)
+                return true;
+            pollfd p { conn.fd, POLLIN | POLLRDHUP, 0 };
+            if (::poll(&p, 1, int(std::min<qint64>(left, POLL_MS))) > 0
+                && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+                return false;
+        }
+        return false;
+    };
     const auto start = std::chrono::steady_clock::now();
     if (!r.file_path.isEmpty())
         file.seek(first);
@@ -795,7 +811,8 @@ bool LoopbackServer::answer(Connection &conn, const Request &req)
         QByteArray data = r.file_path.isEmpty() ? r.body.mid(sent, n) : file.read(n);
         if (data.isEmpty())
             return false;
-        if (wait_for_pace(start, sent, rate))
+        if (r.drip_ms > 0 ? !wait_for_drop(start + std::chrono::milliseconds(sent * r.drip_ms))
+                          : wait_for_pace(start, sent, rate))
             return false;
         bool ok;
         if (r.chunked) {

@@ -13,6 +13,7 @@
 //   server.route("/stall", {.stall = true});     // headers, then silence
 //   server.route("/endless", {.body = "#EXTINF\n", .endless = true});
 //   server.route("/trickle", {.body = "x", .bytes_per_second = 20, .endless = true});
+//   server.route("/drip", {.body = big, .drip_ms = 2000});  // a byte every 2 s
 //   server.route("/bomb", {.body = QByteArray(1, ' '), .gzip = true,
 //                          .repeat_to = 2LL << 30});     // 2 GiB inflated, ~2 MB sent
 //   server.route("/list", {.body = "{},", .gzip = true, .repeat_to = 3 << 20,
@@ -82,6 +83,10 @@ public:
         qint64 close_after = -1; // send this many body bytes, then drop the connection
                                  // (Content-Length still announces the whole body)
         int bytes_per_second = 0; // pace the body (0: as fast as possible)
+        // Send the body one byte every drip_ms (0: off), the way a server
+        // that drips holds a client: each wait is short, the body never
+        // ends. A peer that hangs up is seen at once.
+        int drip_ms = 0;
         bool chunked = false; // Transfer-Encoding: chunked
         int chunk_size = 16 * 1024;
         bool gzip = false; // Content-Encoding: gzip (body compressed here)

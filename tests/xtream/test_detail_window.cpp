@@ -1,6 +1,7 @@
 // Film and series detail pages in the real window against the fake server:
-// only the newest detail request counts, failures show one masked box, a
-// window closed with a request held ends quietly; the film page from a row
+// only the newest detail request counts, the overlay's Cancel drops one,
+// failures show one masked box, a window closed with a request held ends
+// quietly; the film page from a row
 // of a real item list, with its facts, poster and Watch Later; the series
 // page with its season order, episodes, backdrops and episode menu; server
 // text that stays text; artwork that fails, is no picture, or never comes.
@@ -169,6 +170,17 @@ void TestDetailWindow::newest_request_wins()
     QCOMPARE(w.rightStack->currentIndex(), 1);
     QCOMPARE(w.windowTitle().contains("B"), true);
     QTRY_COMPARE(w._detail->requests()->running_workers(), 0);
+    QVERIFY(prompts_.boxes.isEmpty());
+
+    // Cancel on the overlay ends a request the server holds; B's page stays.
+    fake_->hold("get_vod_info", "3");
+    w._detail->show_movie("3", "C", QVariantMap());
+    QTRY_COMPARE(fake_->hits("get_vod_info", "3"), 1);
+    QVERIFY(w.loadingOverlay->cancel_button()->isVisibleTo(&w));
+    w.loadingOverlay->cancel_button()->click();
+    QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
+    QTRY_COMPARE(w._detail->requests()->running_workers(), 0);
+    QCOMPARE(w.detailTitle->text(), QStringLiteral("B"));
     QVERIFY(prompts_.boxes.isEmpty());
 }
 

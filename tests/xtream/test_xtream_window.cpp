@@ -1,7 +1,8 @@
 // The Xtream browser in the real main window against the fake server: the
 // start-up replay of the last account, the root, a section's categories with
 // the starred ones first, a category filled in steps, failures that keep the
-// view, newest-request-wins, the search and the channel order without
+// view, a dripping panel's load cancelled from the overlay,
+// newest-request-wins, the search and the channel order without
 // requests, activation's rules on the saved accounts, and a loaded playlist
 // ending Xtream mode.
 
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -138,6 +140,8 @@ private slots:
 
         MainWindow w;
         w.show();
+        // Only the Cancel ends it here, however slow the machine.
+        w._xtream_controller->browser()->categories_timeout = 60;
         w._xtream_controller->load_account("Acc", "joe", "s3cret", fake_->server_url());
         QCOMPARE(texts(w.sidebar), ROOT);
         QVERIFY(menuclicks::choose_in_bar(w, "File", { "Config", "Import Config" }));
@@ -246,32 +250,38 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("stall");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("drip_ms"); // a byte every so often (0: all at once)
         QTest::newRow("refused auth 0")
-            << 200 << QByteArray(R"({"user_info":{"auth":0}})") << false << "refused";
-        QTest::newRow("404") << 404 << QByteArray("x") << false << "404 Client Error";
+            << 200 << QByteArray(R"({"user_info":{"auth":0}})") << false << "refused" << 0;
+        QTest::newRow("404") << 404 << QByteArray("x") << false << "404 Client Error" << 0;
         QTest::newRow("html 200") << 200
                                   << QByteArray(
                                          "<html><head><title>Account\n suspended</title></head>"
                                          "<body><h1>Suspended</h1></body></html>")
                                   << false
-                                  << "\nThe server did not answer with data: Account suspended";
+                                  << "\nThe server did not answer with data: Account suspended"
+                                  << 0;
         QTest::newRow("html 500") << 500 << QByteArray("<html>Internal error</html>") << false
-                                  << "\n500 Server Error: Internal Server Error for url: ";
+                                  << "\n500 Server Error: Internal Server Error for url: " << 0;
         QTest::newRow("html 403") << 403
                                   << QByteArray("<html><head><title>Account suspended</title>"
                                                 "</head><body>Call us</body></html>")
-                                  << false << QString::fromUtf8(" \u2014 Account suspended");
+                                  << false << QString::fromUtf8(" \u2014 Account suspended") << 0;
         QTest::newRow("text 403") << 403 << QByteArray("Forbidden") << false
-                                  << "403 Client Error: Forbidden";
-        QTest::newRow("truncated") << 200 << TRUNCATED << false << "JSON";
-        QTest::newRow("time-out") << 200 << QByteArray("[1, 2, 3]") << true << "timed out";
+                                  << "403 Client Error: Forbidden" << 0;
+        QTest::newRow("truncated") << 200 << TRUNCATED << false << "JSON" << 0;
+        QTest::newRow("time-out") << 200 << QByteArray("[1, 2, 3]") << true << "timed out" << 0;
+        // Every wait is short; the answer would take hours.
+        QTest::newRow("drip") << 200 << QByteArray(100000, ' ') << false
+                              << "\nThe server sent the answer too slowly: Read timed out." << 100;
         QByteArray many = "[";
         for (qsizetype i = 0; i <= xtream::XTREAM_MAX_LIST_ENTRIES; ++i)
             many += "{\"stream_id\":1},";
         many.back() = ']';
         QTest::newRow("over a million items")
             << 200 << many << false
-            << QString("The answer lists more than %1 items").arg(xtream::XTREAM_MAX_LIST_ENTRIES);
+            << QString("The answer lists more than %1 items").arg(xtream::XTREAM_MAX_LIST_ENTRIES)
+            << 0;
     }
 
     void failures_keep_the_view()
@@ -280,8 +290,13 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, stall);
         QFETCH(QString, expected);
+        QFETCH(int, drip_ms);
         fake_->set_raw("get_live_streams", "9",
-            { .status = status, .body = body, .content_type = "text/html", .stall = stall });
+            { .status = status,
+                .body = body,
+                .content_type = "text/html",
+                .stall = stall,
+                .drip_ms = drip_ms });
         MainWindow w;
         w._xtream_controller->browser()->items_timeout = 1;
         open_live_categories(w);
@@ -298,6 +313,51 @@ private slots:
         QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
         QCOMPARE(texts(w.sidebar), before);
         QCOMPARE(w._channel_list->state().xtream_level, QStringLiteral("category_list"));
+    }
+
+    // A panel that drips its live categories a byte every 2 s (the answer
+    // would take days): the overlay offers Cancel, which ends the load and
+    // its transfer without a box; the window then works as before.
+    void dripping_panel_is_cancelled()
+    {
+        fake_->set_raw("get_live_categories", "",
+            { .body = QByteArray(100000, ' '),
+                .content_type = "application/json",
+                .drip_ms = 2000 });
+        MainWindow w;
+        w.show();
+        // Only the Cancel ends it here, however slow the machine.
+        w._xtream_controller->browser()->categories_timeout = 60;
+        w._xtream_controller->load_account("Acc", "joe", "s3cret", fake_->server_url());
+        click(w, "LIVE TV");
+        QTRY_COMPARE(fake_->hits("get_live_categories"), 1);
+        QTRY_COMPARE(server_->connections_open(), 1);
+        QVERIFY(w.loadingOverlay->isVisibleTo(&w));
+        QPushButton *cancel = w.loadingOverlay->cancel_button();
+        QVERIFY(cancel->isVisibleTo(&w));
+        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        // Over the overlay, which lets clicks through: a click there lands on it.
+        QVERIFY(w.loadingOverlay->geometry().contains(cancel->geometry()));
+        QCOMPARE(w.childAt(cancel->geometry().center()), cancel);
+
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
+        QVERIFY(!cancel->isVisibleTo(&w));
+        QTRY_COMPARE_WITH_TIMEOUT(server_->connections_open(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(w._xtream_controller->browser()->running_workers(), 0, 10000);
+        QCOMPARE(prompts_.boxes, QStringList());
+        QCOMPARE(texts(w.sidebar), ROOT);
+
+        // The same section loads once the panel answers.
+        fake_->set_categories("live", R"([{"category_id":"1","category_name":"News"}])");
+        click(w, "LIVE TV");
+        QTRY_COMPARE(w._channel_list->state().xtream_level, QStringLiteral("category_list"));
+        QCOMPARE(texts(w.sidebar), QStringList { "News" });
+        QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
+        // An overlay without a way to stop its job shows no Cancel.
+        w.loadingOverlay->show_message(QStringLiteral("Loading..."));
+        QVERIFY(!cancel->isVisibleTo(&w));
+        w.loadingOverlay->hide_overlay();
     }
 
     // A small gzip answer that inflates to ten million "{}" is refused with
