@@ -19,10 +19,12 @@
 #include "theme.h"
 #include "theme_controller.h"
 #include "when_modal.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -43,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTreeView>
 
 #include <cmath>
@@ -366,6 +369,7 @@ private slots:
         QTest::addColumn<QString>("check");
         for (const char *t : { "light", "dark" })
             for (const char *c : { "selected row keeps its place", "no focus frame in a list row",
+                     "no focus frame on a row with its menu open",
                      "check box on the dialog's ground", "account rows on the dialog's ground",
                      "radio button on the group's ground", "hint readable",
                      "disabled field looks disabled", "rule between account and server",
@@ -413,6 +417,44 @@ private slots:
                 // The same row, selected, without the focus.
                 QCOMPARE(list->viewport()->grab(r).toImage(), focused);
             });
+            return;
+        }
+        if (check == "no focus frame on a row with its menu open") {
+            show_channel_rows(*window,
+                { { "News 24", "http://127.0.0.1:9/1.ts" },
+                    { "Sports One", "http://127.0.0.1:9/2.ts" } });
+            QListWidget *list = window->sidebar;
+            window->activateWindow();
+            list->setFocus();
+            QTRY_VERIFY(list->hasFocus());
+            const QRect r = list->visualItemRect(list->item(1));
+            QImage during;
+            auto *timer = new QTimer;
+            timer->setInterval(10);
+            connect(timer, &QTimer::timeout, [&, timer] {
+                QWidget *popup = QApplication::activePopupWidget();
+                if (!popup)
+                    return;
+                timer->stop();
+                timer->deleteLater();
+                QTest::qWait(100);
+                during = list->viewport()->grab(r).toImage();
+                popup->close();
+            });
+            timer->start();
+            // A right-click on the row: the press makes it current, the
+            // context event opens its menu.
+            QTest::mousePress(list->viewport(), Qt::RightButton, {}, r.center());
+            QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, r.center());
+            QContextMenuEvent event(
+                QContextMenuEvent::Mouse, r.center(), list->viewport()->mapToGlobal(r.center()));
+            QApplication::sendEvent(list->viewport(), &event);
+            QVERIFY(!during.isNull());
+            // The same row, current and selected, with the focus elsewhere.
+            QCOMPARE(list->currentRow(), 1);
+            window->searchEdit->setFocus();
+            QTRY_VERIFY(!list->hasFocus());
+            QCOMPARE(during, list->viewport()->grab(r).toImage());
             return;
         }
         if (check == "check box on the dialog's ground"
