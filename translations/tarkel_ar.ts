@@ -142,8 +142,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>كلمة مرور الحساب '%1' غير متاحة. أدخلها مرة أخرى عبر "تعديل" في إدارة قوائم التشغيل.</translation>
+        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>كلمة مرور الحساب &apos;%1&apos; غير متاحة. أدخلها مرة أخرى عبر &quot;تعديل&quot; في إدارة قوائم التشغيل.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -962,18 +962,6 @@ Please add a playlist or Xtream API account first.</source>
     <message>
         <source>Video: %s</source>
         <translation>الفيديو: %s</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>معطّل</translation>
-    </message>
-    <message>
-        <source>Filters: %s</source>
-        <translation>المرشّحات: %s</translation>
-    </message>
-    <message>
-        <source>Audio filters: %s</source>
-        <translation>مرشّحات الصوت: %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
@@ -2161,6 +2149,16 @@ Exit Multi-View to record.</source>
         <source>A password entered now is kept only until Tarkel Player closes.</source>
         <translation>كلمة المرور التي تُدخل الآن تُحفظ فقط حتى إغلاق Tarkel Player.</translation>
     </message>
+    <message>
+        <source>%1 on</source>
+        <comment>a filter switched on</comment>
+        <translation>%1 مفعّل</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>a filter switched off</comment>
+        <translation>%1 معطّل</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2550,7 +2548,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>The password of this account is not available. Use Edit to enter it again.</source>
-        <translation>كلمة مرور هذا الحساب غير متاحة. استخدم "تعديل" لإدخالها مرة أخرى.</translation>
+        <translation>كلمة مرور هذا الحساب غير متاحة. استخدم &quot;تعديل&quot; لإدخالها مرة أخرى.</translation>
     </message>
     <message>
         <source>Manage Playlists</source>

@@ -142,8 +142,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Das Passwort des Kontos '%1' ist nicht verfügbar. Geben Sie es unter „Playlists verwalten“ mit „Bearbeiten“ erneut ein.</translation>
+        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Das Passwort des Kontos &apos;%1&apos; ist nicht verfügbar. Geben Sie es unter „Playlists verwalten“ mit „Bearbeiten“ erneut ein.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -962,18 +962,6 @@ Bitte fügen Sie zuerst eine Playlist oder ein Xtream-API-Konto hinzu.</translat
     <message>
         <source>Video: %s</source>
         <translation>Video: %s</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>aus</translation>
-    </message>
-    <message>
-        <source>Filters: %s</source>
-        <translation>Filter: %s</translation>
-    </message>
-    <message>
-        <source>Audio filters: %s</source>
-        <translation>Audiofilter: %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
@@ -2160,6 +2148,16 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
     <message>
         <source>A password entered now is kept only until Tarkel Player closes.</source>
         <translation>Ein jetzt eingegebenes Passwort wird nur bis zum Beenden von Tarkel Player behalten.</translation>
+    </message>
+    <message>
+        <source>%1 on</source>
+        <comment>a filter switched on</comment>
+        <translation>%1 ein</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>a filter switched off</comment>
+        <translation>%1 aus</translation>
     </message>
 </context>
 <context>

@@ -142,8 +142,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>La contraseña de la cuenta '%1' no está disponible. Introdúzcala de nuevo con Editar en Administrar listas.</translation>
+        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>La contraseña de la cuenta &apos;%1&apos; no está disponible. Introdúzcala de nuevo con Editar en Administrar listas.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -962,18 +962,6 @@ Añada primero una lista de reproducción o una cuenta de Xtream API.</translati
     <message>
         <source>Video: %s</source>
         <translation>Vídeo: %s</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>desactivados</translation>
-    </message>
-    <message>
-        <source>Filters: %s</source>
-        <translation>Filtros: %s</translation>
-    </message>
-    <message>
-        <source>Audio filters: %s</source>
-        <translation>Filtros de audio: %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
@@ -2160,6 +2148,16 @@ Salga de la vista múltiple para grabar.</translation>
     <message>
         <source>A password entered now is kept only until Tarkel Player closes.</source>
         <translation>Una contraseña introducida ahora solo se conserva hasta que se cierre Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>%1 on</source>
+        <comment>a filter switched on</comment>
+        <translation>%1 activado</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>a filter switched off</comment>
+        <translation>%1 desactivado</translation>
     </message>
 </context>
 <context>

@@ -142,8 +142,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Le mot de passe du compte '%1' n'est pas disponible. Saisissez-le à nouveau avec Modifier dans Gérer les listes.</translation>
+        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Le mot de passe du compte &apos;%1&apos; n&apos;est pas disponible. Saisissez-le à nouveau avec Modifier dans Gérer les listes.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -962,18 +962,6 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     <message>
         <source>Video: %s</source>
         <translation>Vidéo : %s</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>désactivés</translation>
-    </message>
-    <message>
-        <source>Filters: %s</source>
-        <translation>Filtres : %s</translation>
-    </message>
-    <message>
-        <source>Audio filters: %s</source>
-        <translation>Filtres audio : %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
@@ -2161,6 +2149,16 @@ Quittez la multi-vue pour enregistrer.</translation>
         <source>A password entered now is kept only until Tarkel Player closes.</source>
         <translation>Un mot de passe saisi maintenant n&apos;est conservé que jusqu&apos;à la fermeture de Tarkel Player.</translation>
     </message>
+    <message>
+        <source>%1 on</source>
+        <comment>a filter switched on</comment>
+        <translation>%1 activé</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>a filter switched off</comment>
+        <translation>%1 désactivé</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2550,7 +2548,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>The password of this account is not available. Use Edit to enter it again.</source>
-        <translation>Le mot de passe de ce compte n'est pas disponible. Utilisez Modifier pour le saisir à nouveau.</translation>
+        <translation>Le mot de passe de ce compte n&apos;est pas disponible. Utilisez Modifier pour le saisir à nouveau.</translation>
     </message>
     <message>
         <source>Manage Playlists</source>

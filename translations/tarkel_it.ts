@@ -142,8 +142,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>La password dell'account '%1' non è disponibile. Inseriscila di nuovo con Modifica in Gestisci playlist.</translation>
+        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>La password dell&apos;account &apos;%1&apos; non è disponibile. Inseriscila di nuovo con Modifica in Gestisci playlist.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -962,18 +962,6 @@ Aggiungi prima una playlist o un account Xtream API.</translation>
     <message>
         <source>Video: %s</source>
         <translation>Video: %s</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>disattivati</translation>
-    </message>
-    <message>
-        <source>Filters: %s</source>
-        <translation>Filtri: %s</translation>
-    </message>
-    <message>
-        <source>Audio filters: %s</source>
-        <translation>Filtri audio: %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
@@ -2160,6 +2148,16 @@ Esci dalla multivista per registrare.</translation>
     <message>
         <source>A password entered now is kept only until Tarkel Player closes.</source>
         <translation>Una password inserita ora viene conservata solo fino alla chiusura di Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>%1 on</source>
+        <comment>a filter switched on</comment>
+        <translation>%1 attivato</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>a filter switched off</comment>
+        <translation>%1 disattivato</translation>
     </message>
 </context>
 <context>

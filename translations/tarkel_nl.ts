@@ -142,8 +142,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Het wachtwoord van account '%1' is niet beschikbaar. Voer het opnieuw in met Bewerken in Afspeellijsten beheren.</translation>
+        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Het wachtwoord van account &apos;%1&apos; is niet beschikbaar. Voer het opnieuw in met Bewerken in Afspeellijsten beheren.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -962,18 +962,6 @@ Voeg eerst een afspeellijst of Xtream API-account toe.</translation>
     <message>
         <source>Video: %s</source>
         <translation>Video: %s</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>uit</translation>
-    </message>
-    <message>
-        <source>Filters: %s</source>
-        <translation>Filters: %s</translation>
-    </message>
-    <message>
-        <source>Audio filters: %s</source>
-        <translation>Audiofilters: %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
@@ -2160,6 +2148,16 @@ Sluit multiweergave af om op te nemen.</translation>
     <message>
         <source>A password entered now is kept only until Tarkel Player closes.</source>
         <translation>Een nu ingevoerd wachtwoord wordt alleen bewaard tot Tarkel Player sluit.</translation>
+    </message>
+    <message>
+        <source>%1 on</source>
+        <comment>a filter switched on</comment>
+        <translation>%1 aan</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>a filter switched off</comment>
+        <translation>%1 uit</translation>
     </message>
 </context>
 <context>

@@ -142,8 +142,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Hasło konta '%1' jest niedostępne. Wpisz je ponownie przez Edytuj w Zarządzaj listami.</translation>
+        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Hasło konta &apos;%1&apos; jest niedostępne. Wpisz je ponownie przez Edytuj w Zarządzaj listami.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -962,18 +962,6 @@ Najpierw dodaj listę odtwarzania lub konto Xtream API.</translation>
     <message>
         <source>Video: %s</source>
         <translation>Wideo: %s</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>wył.</translation>
-    </message>
-    <message>
-        <source>Filters: %s</source>
-        <translation>Filtry: %s</translation>
-    </message>
-    <message>
-        <source>Audio filters: %s</source>
-        <translation>Filtry dźwięku: %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
@@ -2160,6 +2148,16 @@ Zamknij wielowidok, aby nagrywać.</translation>
     <message>
         <source>A password entered now is kept only until Tarkel Player closes.</source>
         <translation>Hasło wpisane teraz zostanie zachowane tylko do zamknięcia Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>%1 on</source>
+        <comment>a filter switched on</comment>
+        <translation>%1: włączone</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>a filter switched off</comment>
+        <translation>%1: wyłączone</translation>
     </message>
 </context>
 <context>

@@ -142,8 +142,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>A senha da conta '%1' não está disponível. Introduza-a novamente com Editar em Gerir listas.</translation>
+        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>A senha da conta &apos;%1&apos; não está disponível. Introduza-a novamente com Editar em Gerir listas.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -962,18 +962,6 @@ Adicione primeiro uma lista de reprodução ou uma conta Xtream API.</translatio
     <message>
         <source>Video: %s</source>
         <translation>Vídeo: %s</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>desativados</translation>
-    </message>
-    <message>
-        <source>Filters: %s</source>
-        <translation>Filtros: %s</translation>
-    </message>
-    <message>
-        <source>Audio filters: %s</source>
-        <translation>Filtros de áudio: %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
@@ -2160,6 +2148,16 @@ Saia da vista múltipla para gravar.</translation>
     <message>
         <source>A password entered now is kept only until Tarkel Player closes.</source>
         <translation>Uma senha inserida agora só é mantida até o Tarkel Player ser fechado.</translation>
+    </message>
+    <message>
+        <source>%1 on</source>
+        <comment>a filter switched on</comment>
+        <translation>%1 ativado</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>a filter switched off</comment>
+        <translation>%1 desativado</translation>
     </message>
 </context>
 <context>

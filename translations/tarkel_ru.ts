@@ -142,8 +142,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Пароль учётной записи '%1' недоступен. Введите его снова через «Изменить» в «Управление плейлистами».</translation>
+        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Пароль учётной записи &apos;%1&apos; недоступен. Введите его снова через «Изменить» в «Управление плейлистами».</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -962,18 +962,6 @@ Please add a playlist or Xtream API account first.</source>
     <message>
         <source>Video: %s</source>
         <translation>Видео: %s</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>выкл.</translation>
-    </message>
-    <message>
-        <source>Filters: %s</source>
-        <translation>Фильтры: %s</translation>
-    </message>
-    <message>
-        <source>Audio filters: %s</source>
-        <translation>Аудиофильтры: %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
@@ -2160,6 +2148,16 @@ Exit Multi-View to record.</source>
     <message>
         <source>A password entered now is kept only until Tarkel Player closes.</source>
         <translation>Введённый сейчас пароль хранится только до закрытия Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>%1 on</source>
+        <comment>a filter switched on</comment>
+        <translation>%1: вкл.</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>a filter switched off</comment>
+        <translation>%1: выкл.</translation>
     </message>
 </context>
 <context>

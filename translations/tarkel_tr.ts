@@ -142,8 +142,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>'%1' hesabının parolası kullanılamıyor. Oynatma Listelerini Yönet içinde Düzenle ile yeniden girin.</translation>
+        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>&apos;%1&apos; hesabının parolası kullanılamıyor. Oynatma Listelerini Yönet içinde Düzenle ile yeniden girin.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -962,18 +962,6 @@ Lütfen önce bir oynatma listesi veya Xtream API hesabı ekleyin.</translation>
     <message>
         <source>Video: %s</source>
         <translation>Video: %s</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>kapalı</translation>
-    </message>
-    <message>
-        <source>Filters: %s</source>
-        <translation>Filtreler: %s</translation>
-    </message>
-    <message>
-        <source>Audio filters: %s</source>
-        <translation>Ses filtreleri: %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
@@ -2161,6 +2149,16 @@ Kayıt için çoklu görünümden çıkın.</translation>
         <source>A password entered now is kept only until Tarkel Player closes.</source>
         <translation>Şimdi girilen bir parola yalnızca Tarkel Player kapanana kadar tutulur.</translation>
     </message>
+    <message>
+        <source>%1 on</source>
+        <comment>a filter switched on</comment>
+        <translation>%1 açık</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>a filter switched off</comment>
+        <translation>%1 kapalı</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2550,7 +2548,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>The password of this account is not available. Use Edit to enter it again.</source>
-        <translation>Bu hesabın parolası kullanılamıyor. Yeniden girmek için Düzenle'yi kullanın.</translation>
+        <translation>Bu hesabın parolası kullanılamıyor. Yeniden girmek için Düzenle&apos;yi kullanın.</translation>
     </message>
     <message>
         <source>Manage Playlists</source>

@@ -142,7 +142,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
         <translation>账户“%1”的密码不可用。请在“管理播放列表”中使用“编辑”重新输入。</translation>
     </message>
     <message>
@@ -962,18 +962,6 @@ Please add a playlist or Xtream API account first.</source>
     <message>
         <source>Video: %s</source>
         <translation>视频：%s</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>关</translation>
-    </message>
-    <message>
-        <source>Filters: %s</source>
-        <translation>滤镜：%s</translation>
-    </message>
-    <message>
-        <source>Audio filters: %s</source>
-        <translation>音频滤镜：%s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
@@ -2160,6 +2148,16 @@ Exit Multi-View to record.</source>
     <message>
         <source>A password entered now is kept only until Tarkel Player closes.</source>
         <translation>现在输入的密码只保留到 Tarkel Player 关闭为止。</translation>
+    </message>
+    <message>
+        <source>%1 on</source>
+        <comment>a filter switched on</comment>
+        <translation>%1 已开启</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <comment>a filter switched off</comment>
+        <translation>%1 已关闭</translation>
     </message>
 </context>
 <context>

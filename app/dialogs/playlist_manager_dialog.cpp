@@ -12,6 +12,7 @@
 #include "small_widgets.h"
 #include "source_rules.h"
 #include "text_rules.h"
+#include "theme.h"
 #include "xtream_accounts.h"
 #include "xtream_api.h"
 #include "xtream_request_thread.h"
@@ -359,11 +360,16 @@ void PlaylistManagerDialog::edit_playlist()
     form.setWindowTitle(tr("Edit Playlist"));
     form.setMinimumSize(500, 150);
     auto *layout = new QFormLayout(&form);
-    auto *name_edit = new QLineEdit(old_name);
+    const auto field = [](const QString &text) {
+        auto *e = new QLineEdit;
+        set_field_text(e, text);
+        return e;
+    };
+    auto *name_edit = field(old_name);
     name_edit->setObjectName(QStringLiteral("name_edit"));
-    auto *url_edit = new QLineEdit(sources::_playlist_entry_source(old_entry));
+    auto *url_edit = field(sources::_playlist_entry_source(old_entry));
     url_edit->setObjectName(QStringLiteral("url_edit"));
-    auto *epg_edit = new QLineEdit(guide.epg_url);
+    auto *epg_edit = field(guide.epg_url);
     epg_edit->setObjectName(QStringLiteral("epg_url_input"));
     auto *auto_check = new QCheckBox(tr("Auto-detect TV Guide URL"));
     auto_check->setObjectName(QStringLiteral("epg_auto_checkbox"));
@@ -488,7 +494,8 @@ std::optional<XtreamFormValues> PlaylistManagerDialog::_prompt_xtream_fields(con
     form.setMinimumSize(520, 280);
     auto *layout = new QFormLayout(&form);
     const auto edit = [](const QString &text, const char *object_name) {
-        auto *e = new QLineEdit(text);
+        auto *e = new QLineEdit;
+        set_field_text(e, text);
         e->setObjectName(QLatin1String(object_name));
         return e;
     };
@@ -501,6 +508,7 @@ std::optional<XtreamFormValues> PlaylistManagerDialog::_prompt_xtream_fields(con
     epg_edit->setPlaceholderText(tr("Leave empty to auto-detect"));
 
     auto *pass_row = new QWidget;
+    pass_row->setProperty(theme::FORM_ROW_PROPERTY, true);
     auto *pass_layout = new QHBoxLayout(pass_row);
     pass_layout->setContentsMargins(0, 0, 0, 0);
     pass_layout->setSpacing(6);

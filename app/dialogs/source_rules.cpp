@@ -396,7 +396,7 @@ QString xtream_info_html(const Json &answer, const QString &username, const QStr
             or_else(user, "max_connections", dash)),
         row(QT_TRANSLATE_NOOP("dialogs", "Trial:"), or_else(user, "is_trial", dash)),
         row(QT_TRANSLATE_NOOP("dialogs", "Allowed Formats:"), formats.isEmpty() ? dash : formats),
-        QStringLiteral("<hr>"),
+        QString::fromLatin1(XTREAM_INFO_RULE),
         row(QT_TRANSLATE_NOOP("dialogs", "URL:"), or_else(srv, "url", server.toHtmlEscaped())),
         row(QT_TRANSLATE_NOOP("dialogs", "Port:"), or_else(srv, "port", dash)),
         row(QT_TRANSLATE_NOOP("dialogs", "HTTPS Port:"), or_else(srv, "https_port", dash)),

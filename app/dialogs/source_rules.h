@@ -94,6 +94,12 @@ QString xtream_status_text(const Json &account, bool inflight);
 // Epoch seconds as "%Y-%m-%d %H:%M:%S UTC"; 0 or less "Unknown"; anything
 // that is no whole number shows as it came ("Unknown" for null).
 QString fmt_epoch(const Json &value);
+// The rule between the account's rows and the server's. A label sized by its
+// text lays a rule of 100% out at no width, and draws it in a colour the dark
+// ground swallows: this one is wider than any box (the label clips it to its
+// own width) and of a grey that reads on both grounds.
+inline constexpr char XTREAM_INFO_RULE[]
+    = "<hr width=\"4000\" style=\"background-color: #90939b\">";
 // The rich text of the information box: 18 rows joined by "<br>". Values
 // from the server are HTML-escaped; the password is never shown.
 QString xtream_info_html(const Json &answer, const QString &username, const QString &server);

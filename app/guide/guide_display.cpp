@@ -540,14 +540,14 @@ void GuidePanel::restyle_items(const GuideThemeColors &c)
     // The rows' own colours are the delegate's; the sheet gives the list and
     // the item background under them, the selection included.
     rows->set_colors(c);
-    const QString css = QStringLiteral(
-        "QListWidget { background-color: %1; color: %2; border: 1px solid %3; "
-        "border-radius: 8px; }\n"
-        "QListWidget::item { padding: 6px; }\n"
-        "QListWidget::item:selected { background: %4; color: %2; border-radius: 8px; "
-        "border: 1px solid %5; }\n")
-                            .arg(c.list_bg, c.text, c.list_border, c.selected_bg,
-                                c.selected_border);
+    const QString css
+        = QStringLiteral(
+            "QListWidget { background-color: %1; color: %2; border: 1px solid %3; "
+            "border-radius: 8px; }\n"
+            "QListWidget::item { padding: 6px; border: 1px solid transparent; }\n"
+            "QListWidget::item:selected { background: %4; color: %2; border-radius: 8px; "
+            "border: 1px solid %5; }\n")
+              .arg(c.list_bg, c.text, c.list_border, c.selected_bg, c.selected_border);
     if (css != list_style_) {
         list_style_ = css;
         epgList->setStyleSheet(css);

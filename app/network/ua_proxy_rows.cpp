@@ -1,7 +1,9 @@
 #include "ua_proxy_rows.h"
 
 #include "config_values.h"
+#include "small_widgets.h"
 #include "text_rules.h"
+#include "theme.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,13 +27,15 @@ std::pair<QWidget *, UaProxyGetter> build_ua_proxy_rows(
     const settings::Json proxy = settings::get_map(entry, "proxy");
 
     auto *container = new QWidget;
+    container->setProperty(theme::FORM_ROW_PROPERTY, true);
     auto *form = new QFormLayout(container);
     form->setContentsMargins(0, 0, 0, 0);
 
     auto *ua_check = new QCheckBox(tr("Custom User-Agent"));
     ua_check->setObjectName(QStringLiteral("ua_check"));
     ua_check->setChecked(settings::get_bool(ua, "enabled"));
-    auto *ua_input = new QLineEdit(settings::get_text(ua, "value"));
+    auto *ua_input = new QLineEdit;
+    set_field_text(ua_input, settings::get_text(ua, "value"));
     ua_input->setObjectName(QStringLiteral("ua_input"));
     ua_input->setPlaceholderText(default_user_agent);
     ua_input->setEnabled(ua_check->isChecked());

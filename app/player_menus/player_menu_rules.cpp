@@ -164,6 +164,13 @@ QString filter_list_text(const FilterFlags &flags)
     return parts.join(QLatin1Char(','));
 }
 
+QString filter_switched_text(const QString &label, bool on)
+{
+    return (on ? QCoreApplication::translate("MainWindow", "%1 on", "a filter switched on")
+               : QCoreApplication::translate("MainWindow", "%1 off", "a filter switched off"))
+        .arg(label);
+}
+
 // ---- Recent Streams ---------------------------------------------------------------
 
 QList<RecentStreamEntry> recent_stream_entries(

@@ -103,6 +103,10 @@ FilterFlags switch_filter(
     const FilterFlags &flags, const QString &state_key, const QString &filter_string, bool on);
 // The filter list the player gets: the values in map order, joined by ",".
 QString filter_list_text(const FilterFlags &flags);
+// What the picture shows when an entry is switched: its own (translated)
+// name, "Karaoke on", short enough for the picture where the filter list
+// itself ran off its edge.
+QString filter_switched_text(const QString &label, bool on);
 
 // ---- Recent Streams ---------------------------------------------------------------
 

@@ -370,13 +370,7 @@ void TracksMenu::on_filter_toggled(QAction *action, const FilterSwitch &what, bo
                        : joined });
         (what.video ? pending_vf_ : pending_af_)
             = PendingChange { what, previous, action, ++changes_ };
-        const QString shown
-            = joined.isEmpty() ? QCoreApplication::translate("MainWindow", "off") : joined;
-        playback::show_text(p,
-            (what.video ? QCoreApplication::translate("MainWindow", "Filters: %s")
-                        : QCoreApplication::translate("MainWindow", "Audio filters: %s"))
-                .replace(QStringLiteral("%s"), shown),
-            FILTER_OSD_MS);
+        playback::show_text(p, filter_switched_text(what.label, on), FILTER_OSD_MS);
         debug_print(QStringLiteral("Set ") + property + QStringLiteral(" -> '") + joined
             + QLatin1Char('\''));
     } catch (const std::exception &e) {

@@ -11,6 +11,7 @@
 #include "screen_fit.h"
 #include "small_widgets.h"
 #include "text_rules.h"
+#include "theme.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,7 +159,7 @@ QWidget *PreferencesDialog::_build_general_page(const PrefsInitial &initial)
         language_combo->addItem(name, code);
     select_data(language_combo, initial.running_language);
     auto *restart_hint = new QLabel(tr("(Restart required)"));
-    restart_hint->setStyleSheet(QStringLiteral("color: #888; font-size: 11px;"));
+    restart_hint->setProperty(theme::HINT_PROPERTY, true);
     language_layout->addWidget(language_combo);
     language_layout->addStretch();
     language_layout->addWidget(restart_hint);
@@ -191,7 +192,8 @@ QWidget *PreferencesDialog::_build_playlists_page(const PrefsInitial &initial)
 {
     auto *playlists_form = new QFormLayout;
 
-    user_agent_input = new QLineEdit(initial.user_agent);
+    user_agent_input = new QLineEdit;
+    set_field_text(user_agent_input, initial.user_agent);
     user_agent_input->setPlaceholderText(QString::fromLatin1(DEFAULT_PLAYLIST_USER_AGENT));
 
     epg_offset_spin = new QSpinBox;
@@ -217,7 +219,7 @@ QWidget *PreferencesDialog::_build_playlists_page(const PrefsInitial &initial)
                                     "download cannot make it stutter. Lower is gentler; No "
                                     "limit is fastest."));
     rate_note->setWordWrap(true);
-    rate_note->setStyleSheet(QStringLiteral("color: palette(mid); font-size: 11px;"));
+    rate_note->setProperty(theme::HINT_PROPERTY, true);
 
     category_sort_combo = sort_combo(initial.category_sort);
     channel_sort_combo = sort_combo(initial.channel_sort);
@@ -376,11 +378,10 @@ QWidget *PreferencesDialog::_build_network_page(const PrefsInitial &initial)
 
     auto *test_row = new QHBoxLayout;
     proxy_test_btn = new QPushButton(tr("Test Connection"));
-    proxy_test_result = new QLabel;
+    proxy_test_result = new ElidingLabel;
     proxy_test_result->setMinimumWidth(TEST_RESULT_MIN_WIDTH);
     test_row->addWidget(proxy_test_btn);
-    test_row->addWidget(proxy_test_result);
-    test_row->addStretch();
+    test_row->addWidget(proxy_test_result, 1);
 
     // The fields stay enabled with the proxy off: a proxy can be edited,
     // saved and tested before it is switched on.
@@ -415,11 +416,11 @@ QWidget *PreferencesDialog::_build_network_page(const PrefsInitial &initial)
 void PreferencesDialog::_show_proxy_record(const Json &record)
 {
     const std::optional<double> port = settings::get_number(record, "port");
-    proxy_host_input->setText(settings::get_text(record, "host"));
-    proxy_port_input->setText(
+    set_field_text(proxy_host_input, settings::get_text(record, "host"));
+    set_field_text(proxy_port_input,
         QString::number(port ? qint64(*port) : qint64(network::DEFAULT_PROXY_PORT)));
-    proxy_username_input->setText(settings::get_text(record, "username"));
-    proxy_password_input->setText(settings::get_text(record, "password"));
+    set_field_text(proxy_username_input, settings::get_text(record, "username"));
+    set_field_text(proxy_password_input, settings::get_text(record, "password"));
 }
 
 void PreferencesDialog::_reload_saved_proxy_combo(const QString &select_name)

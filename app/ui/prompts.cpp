@@ -7,8 +7,10 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QPointer>
 #include <QTimer>
+#include <QTreeView>
 
 #include "debug.h"
 
@@ -157,16 +159,43 @@ QMessageBox::StandardButton Prompts::question(QWidget *parent, const QString &ti
     return QMessageBox::question(parent, title, text, buttons, default_button);
 }
 
+void fit_file_dialog_columns(QFileDialog *dialog)
+{
+    // The detail view of the widget dialog; a native dialog has none.
+    for (auto *view : dialog->findChildren<QTreeView *>()) {
+        QHeaderView *header = view->header();
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+
+namespace {
+
+QString run_file_dialog(QWidget *parent, const QString &caption, const QString &dir,
+    const QString &filter, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(
+        mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    fit_file_dialog_columns(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
 QString Prompts::get_open_file_name(
     QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    return run_file_dialog(parent, caption, dir, filter, QFileDialog::AcceptOpen);
 }
 
 QString Prompts::get_save_file_name(
     QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    return run_file_dialog(parent, caption, dir, filter, QFileDialog::AcceptSave);
 }
 
 QString Prompts::get_text(

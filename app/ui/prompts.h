@@ -10,7 +10,13 @@
 #include <functional>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
+
+// Qt's own file dialog (where the system offers none) sizes its Size, Type
+// and Date columns for the font it had before the application's sheet made
+// it larger, and elides them: these columns follow their contents instead.
+void fit_file_dialog_columns(QFileDialog *dialog);
 
 class Prompts
 {

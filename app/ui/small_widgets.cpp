@@ -10,12 +10,15 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QStyle>
+
+#include <algorithm>
 
 std::int64_t _EPG_SIZEHINT_CALLS = 0;
 
@@ -48,6 +51,46 @@ void ElidingButton::_apply_elision()
     // An unchanged text must not cause a new layout.
     if (shown != text())
         setText(shown);
+}
+
+// ---- ElidingLabel -----------------------------------------------------------------------
+
+ElidingLabel::ElidingLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+}
+
+QRect ElidingLabel::_text_rect() const
+{
+    const int m = margin();
+    return contentsRect().adjusted(m, m, -m, -m);
+}
+
+QString ElidingLabel::shownText() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideRight, _text_rect().width());
+}
+
+QSize ElidingLabel::minimumSizeHint() const
+{
+    // Room for the ellipsis alone; the layout gives it what there is.
+    QSize size = QLabel::minimumSizeHint();
+    const QMargins chrome = contentsMargins();
+    size.setWidth(std::min(size.width(),
+        fontMetrics().horizontalAdvance(QString(QChar(0x2026))) + chrome.left() + chrome.right()
+            + 2 * margin()));
+    return size;
+}
+
+void ElidingLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    style()->drawItemText(&painter, _text_rect(),
+        int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(), isEnabled(),
+        shownText(), foregroundRole());
 }
 
 // ---- EpgItemDelegate ---------------------------------------------------------------------
@@ -168,6 +211,12 @@ bool _MacMenuRoleGuard::eventFilter(QObject *obj, QEvent *event)
             settle(w);
     }
     return false;
+}
+
+void set_field_text(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    field->setCursorPosition(0);
 }
 
 void set_status_text(QLabel *label, const QString &text, const QString &full)

@@ -5,8 +5,10 @@
 //   EpgItemDelegate     word-wrapping item delegate with a size cache
 //   RecordingIndicator  the 20 x 20 px red dot over the video
 //   _MacMenuRoleGuard   keeps macOS from moving menu actions by their titles
-// and tint_icon, which draws a single-colour icon in a theme's colour, and
-// set_status_text, which keeps a status line's whole text readable.
+//   ElidingLabel        one-line label that shortens its text with "…" to fit
+// and tint_icon, which draws a single-colour icon in a theme's colour,
+// set_status_text, which keeps a status line's whole text readable, and
+// set_field_text, which fills a field so that it shows its text's start.
 
 #include <QHash>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <utility>
 
 class QIcon;
+class QLineEdit;
 class QMenuBar;
 
 // Every pixel of the icon's pixmap at `size` in `color`, its alpha kept (a
@@ -31,6 +34,11 @@ QIcon tint_icon(const QIcon &icon, const QString &color, const QSize &size);
 // tooltip: a line that a long error outgrows still has its whole text a
 // pointer away.
 void set_status_text(QLabel *label, const QString &text, const QString &full = QString());
+
+// Puts `text` into `field` with the cursor at its start: a field narrower
+// than its text opens on the text's first words, not scrolled to its end
+// with the first glyph cut.
+void set_field_text(QLineEdit *field, const QString &text);
 
 // Calls of EpgItemDelegate::sizeHint since start-up, for the stall report. Interface
 // thread only.
@@ -55,6 +63,26 @@ private:
     void _apply_elision();
 
     QString _full_text;
+};
+
+// A one-line label that never asks for more width than it is given: the text
+// that does not fit ends in "…" instead of running off the window's edge.
+// text() stays the whole text; give it a tooltip to read all of it.
+class ElidingLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ElidingLabel(QWidget *parent = nullptr);
+
+    QSize minimumSizeHint() const override;
+    // The text as drawn at the present width.
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect _text_rect() const;
 };
 
 class EpgItemDelegate : public QStyledItemDelegate

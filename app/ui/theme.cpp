@@ -101,6 +101,10 @@ QString application_stylesheet(const QString &theme)
     const QString tint_33 = accent_alpha(p.accent, "33");
     const QString tint_66 = accent_alpha(p.accent, "66");
     const QString radius = QStringLiteral("%1px").arg(RADIUS_PX);
+    const QString subtext_rgb = _rgb_of(p.subtext);
+    const QString field_off = rgba(subtext_rgb, "0.14");
+    const QString scroll_handle = rgba(subtext_rgb, "0.45");
+    const QString scroll_handle_hover = rgba(subtext_rgb, "0.70");
 
     // Later rules win over earlier ones of equal specificity: keep the order.
     QString css;
@@ -132,13 +136,29 @@ QString application_stylesheet(const QString &theme)
         black_box);
     rule("QSplitter, QSplitter::handle", "background: black; border: none;");
     rule("QSplitter", QStringLiteral("border: none; background: %1; border-radius: 0;").arg(p.bg));
+    // Black is the main window's divider beside the video; in a dialog (the
+    // file dialog's) a divider is of the dialog's own colour.
+    rule("QDialog QSplitter::handle", QStringLiteral("background: %1;").arg(p.panel));
     rule("QPushButton", "padding: 6px 12px;");
     rule("QPushButton:hover", QStringLiteral("border-color: %1;").arg(p.accent));
     rule("QLineEdit", "padding: 6px 10px;");
-    rule("QListWidget::item", "padding: 6px;");
+    // A rule that draws nothing keeps an item with the style's own layout,
+    // which leaves the padding out; the transparent border makes every row
+    // laid out as the selected one is, so a selected row does not move.
+    rule("QListWidget::item", "padding: 6px; border: 1px solid transparent;");
     rule("QListWidget::item:selected",
         QStringLiteral("background: %1; color: %2; border-radius: %3; border: 1px solid %4;")
             .arg(tint_33, p.text, radius, tint_66));
+    // No row of a list is edited in place: the selection tells the current
+    // row, a focus frame round its text would read as an editor's.
+    rule("QAbstractItemView", "outline: 0;");
+    // A field that counts is a field like the others.
+    rule("QAbstractSpinBox", QStringLiteral("background-color: %1;").arg(p.panel));
+    // A check box, a radio button and a row of them sit on the ground of what
+    // holds them (a dialog, a group), not on a band of the window's colour.
+    rule(QStringLiteral("QCheckBox, QRadioButton, *[%1=\"true\"]")
+             .arg(QLatin1String(FORM_ROW_PROPERTY)),
+        "background: transparent;");
     // The frame row above names QFrame, and a type selector matches its
     // subclasses too: a label would read as a field or a button. The rows
     // that name a label give it what it needs.
@@ -156,6 +176,8 @@ QString application_stylesheet(const QString &theme)
     rule("#playlistNameLabel:pressed",
         QStringLiteral("background: %1; border: 1px solid %2;").arg(accent_medium, accent_ring));
     rule("#playlistAgeLabel", QStringLiteral("color: %1;").arg(p.subtext));
+    rule(QStringLiteral("QLabel[%1=\"true\"]").arg(QLatin1String(HINT_PROPERTY)),
+        QStringLiteral("color: %1; font-size: 11px;").arg(p.subtext));
     rule("#reloadPlaylistButton",
         "background: transparent; border: 1px solid transparent; "
         "padding: 0px; border-radius: 14px;");
@@ -172,6 +194,12 @@ QString application_stylesheet(const QString &theme)
     rule("QDialogButtonBox", "dialogbuttonbox-buttons-have-icons: 0;");
     rule("QMenu::item:disabled, QPushButton:disabled, QAction:disabled",
         QStringLiteral("color: %1; background: transparent;").arg(p.subtext));
+    // A field that is off is greyed, in both themes: white like an editable
+    // one, it takes clicks that go nowhere and typing that lands elsewhere.
+    rule("QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled",
+        QStringLiteral("background-color: %1; color: %2;").arg(field_off, p.subtext));
+    rule("QCheckBox:disabled, QRadioButton:disabled, QGroupBox:disabled",
+        QStringLiteral("color: %1;").arg(p.subtext));
     // Fusion draws indicator frames from the window colour, which vanishes on
     // the dark background: the sheet draws them in the theme's own colours.
     const QString boxes = QStringLiteral("QCheckBox::indicator, QGroupBox::indicator");
@@ -199,6 +227,23 @@ QString application_stylesheet(const QString &theme)
     rule("QCheckBox::indicator:checked:disabled",
         QStringLiteral("background-color: %1; border-color: %1;").arg(p.subtext));
     rule("QRadioButton::indicator:checked:disabled", radio_dot(p.subtext, p.bg));
+
+    // Fusion draws scroll bars from the system palette, with light edges that
+    // glare on the dark ground: a plain handle in the theme's colours, on the
+    // ground of what scrolls.
+    rule("QScrollBar", "background: transparent; border: none; margin: 0;");
+    rule("QScrollBar:vertical", "width: 12px;");
+    rule("QScrollBar:horizontal", "height: 12px;");
+    rule("QScrollBar::handle",
+        QStringLiteral("background: %1; border: none; border-radius: 4px; margin: 2px;")
+            .arg(scroll_handle));
+    rule("QScrollBar::handle:vertical", "min-height: 28px;");
+    rule("QScrollBar::handle:horizontal", "min-width: 28px;");
+    rule("QScrollBar::handle:hover, QScrollBar::handle:pressed",
+        QStringLiteral("background: %1;").arg(scroll_handle_hover));
+    rule("QScrollBar::add-line, QScrollBar::sub-line",
+        "width: 0; height: 0; border: none; background: none;");
+    rule("QScrollBar::add-page, QScrollBar::sub-page", "background: none;");
 
     return css + progress_bar_stylesheet(p, theme);
 }

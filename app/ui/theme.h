@@ -15,6 +15,13 @@ inline constexpr const char DARK[] = "dark";
 inline constexpr int RADIUS_PX = 8;
 inline constexpr int PROGRESS_RADIUS_PX = 6;
 
+// Dynamic properties the sheet reads, set to true on the widget before it is
+// shown. A container that only lays out a row of controls in a form draws no
+// ground of its own, so its controls sit on the dialog's; a hint under a
+// field is small text in the theme's secondary colour.
+inline constexpr const char FORM_ROW_PROPERTY[] = "formRow";
+inline constexpr const char HINT_PROPERTY[] = "hint";
+
 // The seven colours of the current theme, each "#rrggbb" in lower case. Empty until the
 // first theme is applied; readers then use colours of their own.
 struct ThemePalette

@@ -341,7 +341,7 @@ private slots:
             "<b>Max Connections:</b> 0",
             "<b>Trial:</b> 0",
             "<b>Allowed Formats:</b> m3u8, ts",
-            "<hr>",
+            dialogs::XTREAM_INFO_RULE,
             "<b>URL:</b> srv.example",
             "<b>Port:</b> 8080",
             "<b>HTTPS Port:</b> -5",

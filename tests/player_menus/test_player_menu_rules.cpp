@@ -140,6 +140,28 @@ private slots:
         QCOMPARE(selection_text(QVariant("no")), QStringLiteral("no"));
     }
 
+    // Switching an entry names the entry, not the filter list the player
+    // gets (which ran off the picture): "Karaoke on", "Add black borders off".
+    void filter_messages_name_the_entry_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("filter");
+        for (const auto &row : VIDEO_FILTERS)
+            QTest::newRow(row.label)
+                << QString::fromLatin1(row.label) << QString::fromLatin1(row.filter_string);
+        for (const auto &row : AUDIO_FILTERS)
+            QTest::newRow(row.label)
+                << QString::fromLatin1(row.label) << QString::fromLatin1(row.filter_string);
+    }
+    void filter_messages_name_the_entry()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, filter);
+        QCOMPARE(filter_switched_text(label, true), label + " on");
+        QCOMPARE(filter_switched_text(label, false), label + " off");
+        QVERIFY(!filter_switched_text(label, true).contains(filter));
+    }
+
     void filter_maps_keep_switch_order()
     {
         FilterFlags flags;

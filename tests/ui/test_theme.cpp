@@ -1,17 +1,56 @@
-// The light and dark themes and the application style sheet.
+// The light and dark themes and the application style sheet, and how the
+// real window's lists and dialogs look under them: pixels where the fault
+// is a pixel, texts where it is a text.
 
+#include "main_window.h"
+
+#include "channels/channel_list_controller.h"
+#include "config_json.h"
+#include "mpv_widget.h"
+#include "playlist_manager_dialog.h"
+#include "preferences_dialog.h"
+#include "prefs_controller.h"
+#include "prompts.h"
 #include "small_widgets.h"
+#include "source_dialogs.h"
+#include "source_rules.h"
+#include "stream_info_dialog.h"
+#include "temp_home.h"
 #include "theme.h"
+#include "theme_controller.h"
+#include "when_modal.h"
+#include "window_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeView>
+
+#include <cmath>
+#include <functional>
+#include <memory>
 
 using namespace theme;
 
@@ -25,13 +64,137 @@ void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
         g_warnings << message;
 }
 
+const char LONG_AGENT[] = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                          "Chrome/120.0 Safari/537.36";
+
+// Modal dialogs of our own are shown, handed to `on_dialog`, then answered
+// as rejected.
+struct LookingPrompts : Prompts
+{
+    std::function<void(QDialog *)> on_dialog;
+    int exec_dialog(QDialog *dialog) override
+    {
+        dialog->show();
+        if (QTest::qWaitForWindowExposed(dialog) && on_dialog)
+            on_dialog(dialog);
+        return QDialog::Rejected;
+    }
+};
+
+// Relative luminance contrast of two colours (WCAG).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto lum = [](const QColor &c) {
+        const auto ch = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+    };
+    const double x = lum(a), y = lum(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+QPoint at(QWidget *w, QWidget *in, QPoint p)
+{
+    return w->mapTo(in, p);
+}
+
+// Left edge of the first pixel in the row band that is not `ground`.
+int first_ink(const QImage &image, const QRect &band, const QColor &ground)
+{
+    for (int x = band.left(); x <= band.right(); ++x)
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            if (image.pixelColor(x, y) != ground)
+                return x;
+    return -1;
+}
+
 } // namespace
 
 class TestTheme : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<TempHome> home;
+    std::unique_ptr<MainWindow> window;
+    LookingPrompts prompts;
+
+    void use_theme(const QString &name)
+    {
+        window->_theme->set_theme(name);
+        QCOMPARE(window->_theme->name, name);
+    }
+
+    // Runs `fn` on Manage Playlists while it is open.
+    void in_manager(std::function<void(dialogs::PlaylistManagerDialog *)> fn)
+    {
+        bool seen = false;
+        when_modal("Manage Playlists", [&](QDialog *d) {
+            seen = true;
+            fn(qobject_cast<dialogs::PlaylistManagerDialog *>(d));
+        });
+        window->_source_dialogs->show_playlist_manager();
+        QVERIFY(seen);
+    }
+
+    // Runs `fn` on a form the manager opens with `open`.
+    void in_form(const QString &title, std::function<void(dialogs::PlaylistManagerDialog *)> open,
+        std::function<void(QDialog *)> fn)
+    {
+        in_manager([&](dialogs::PlaylistManagerDialog *m) {
+            m->playlist_list->setCurrentRow(0);
+            bool seen = false;
+            when_modal(title, [&](QDialog *d) {
+                seen = true;
+                QVERIFY(QTest::qWaitForWindowExposed(d));
+                fn(d);
+            });
+            open(m);
+            QVERIFY(seen);
+        });
+    }
+
+    void in_preferences(int tab, std::function<void(prefs::PreferencesDialog *)> fn)
+    {
+        bool seen = false;
+        prompts.on_dialog = [&](QDialog *d) {
+            auto *p = qobject_cast<prefs::PreferencesDialog *>(d);
+            if (!p)
+                return;
+            seen = true;
+            p->tabs->setCurrentIndex(tab);
+            fn(p);
+        };
+        window->_prefs->show_preferences();
+        prompts.on_dialog = nullptr;
+        QVERIFY(seen);
+    }
+
 private slots:
+    void initTestCase()
+    {
+        home = std::make_unique<TempHome>();
+        settings::Json doc = settings::Json::object();
+        doc["savedPlaylists"]["My TV"]
+            = { { "mode", "url" }, { "value", "http://127.0.0.1:9/a.m3u" },
+                  { "userAgent", { { "enabled", true }, { "value", LONG_AGENT } } } };
+        doc["defaultPlaylistUserAgent"] = LONG_AGENT;
+        QVERIFY(home->write_settings(QByteArray::fromStdString(doc.dump())));
+        Prompts::install(&prompts);
+        window = std::make_unique<MainWindow>();
+        window->resize(1000, 640);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanupTestCase()
+    {
+        if (window)
+            window->videoWidget->cleanup();
+        window.reset();
+        Prompts::install(nullptr);
+    }
+
     void normalising_data()
     {
         QTest::addColumn<QString>("input");
@@ -197,6 +360,326 @@ private slots:
                         qPrintable(
                             QStringLiteral("%1 at %2,%3").arg(QLatin1String(name)).arg(x).arg(y)));
         }
+    }
+
+    // The faults of the look, one row each, in both themes.
+    void looks_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("check");
+        for (const char *t : { "light", "dark" })
+            for (const char *c : { "selected row keeps its place", "no focus frame in a list row",
+                     "no focus frame on a row with its menu open",
+                     "check box on the dialog's ground", "account rows on the dialog's ground",
+                     "radio button on the group's ground", "hint readable",
+                     "disabled field looks disabled", "rule between account and server",
+                     "scroll bars in the theme's colours" })
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(t, c))) << t << c;
+    }
+    void looks()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, check);
+        use_theme(theme);
+        const ThemePalette p = window->_theme->palette;
+
+        if (check == "selected row keeps its place") {
+            // Sidebar rows with a logo: the selected one draws it where the others do.
+            QListWidget *list = window->sidebar;
+            window->_channel_list->state().showing_categories = false;
+            list->clear();
+            QPixmap logo(40, 24);
+            logo.fill(Qt::red);
+            for (const char *name : { "News 24", "World Report", "Sports One" })
+                list->addItem(new QListWidgetItem(QIcon(logo), QString::fromLatin1(name)));
+            list->setCurrentRow(1);
+            const QImage shot = list->viewport()->grab().toImage();
+            const auto ink = [&](int row) {
+                const QRect r = list->visualItemRect(list->item(row));
+                const QColor ground = shot.pixelColor(r.right() - 2, r.center().y());
+                return first_ink(shot, r.adjusted(3, 3, 0, -3), ground);
+            };
+            QVERIFY(ink(0) > 0);
+            QCOMPARE(ink(1), ink(0));
+            QCOMPARE(ink(2), ink(0));
+            return;
+        }
+        if (check == "no focus frame in a list row") {
+            in_manager([&](dialogs::PlaylistManagerDialog *m) {
+                QListWidget *list = m->playlist_list;
+                list->setCurrentRow(0);
+                list->setFocus();
+                QTRY_VERIFY(list->hasFocus());
+                const QRect r = list->visualItemRect(list->item(0));
+                const QImage focused = list->viewport()->grab(r).toImage();
+                m->add_button->setFocus();
+                QTRY_VERIFY(!list->hasFocus());
+                // The same row, selected, without the focus.
+                QCOMPARE(list->viewport()->grab(r).toImage(), focused);
+            });
+            return;
+        }
+        if (check == "no focus frame on a row with its menu open") {
+            show_channel_rows(*window,
+                { { "News 24", "http://127.0.0.1:9/1.ts" },
+                    { "Sports One", "http://127.0.0.1:9/2.ts" } });
+            QListWidget *list = window->sidebar;
+            window->activateWindow();
+            list->setFocus();
+            QTRY_VERIFY(list->hasFocus());
+            const QRect r = list->visualItemRect(list->item(1));
+            QImage during;
+            auto *timer = new QTimer;
+            timer->setInterval(10);
+            connect(timer, &QTimer::timeout, [&, timer] {
+                QWidget *popup = QApplication::activePopupWidget();
+                if (!popup)
+                    return;
+                timer->stop();
+                timer->deleteLater();
+                QTest::qWait(100);
+                during = list->viewport()->grab(r).toImage();
+                popup->close();
+            });
+            timer->start();
+            // A right-click on the row: the press makes it current, the
+            // context event opens its menu.
+            QTest::mousePress(list->viewport(), Qt::RightButton, {}, r.center());
+            QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, r.center());
+            QContextMenuEvent event(
+                QContextMenuEvent::Mouse, r.center(), list->viewport()->mapToGlobal(r.center()));
+            QApplication::sendEvent(list->viewport(), &event);
+            QVERIFY(!during.isNull());
+            // The same row, current and selected, with the focus elsewhere.
+            QCOMPARE(list->currentRow(), 1);
+            window->searchEdit->setFocus();
+            QTRY_VERIFY(!list->hasFocus());
+            QCOMPARE(during, list->viewport()->grab(r).toImage());
+            return;
+        }
+        if (check == "check box on the dialog's ground"
+            || check == "account rows on the dialog's ground") {
+            const bool playlist = check.startsWith("check box");
+            in_form(
+                playlist ? "Edit Playlist" : "Xtream API Account",
+                [&](dialogs::PlaylistManagerDialog *m) {
+                    if (playlist)
+                        m->edit_playlist();
+                    else
+                        m->add_xtream_account();
+                },
+                [&](QDialog *d) {
+                    const QImage shot = d->grab().toImage();
+                    const QColor ground = shot.pixelColor(4, d->height() / 2);
+                    QCOMPARE(ground, QColor(p.panel));
+                    QList<QPoint> points;
+                    const QString box = playlist ? "epg_auto_checkbox" : "xtream_epg_auto_checkbox";
+                    auto *check_box = d->findChild<QCheckBox *>(box);
+                    QVERIFY(check_box);
+                    // Past the check box's words, and below its row's field.
+                    points << at(
+                        check_box, d, QPoint(check_box->width() - 3, check_box->height() / 2));
+                    auto *ua = d->findChild<QCheckBox *>("ua_check");
+                    QVERIFY(ua);
+                    points << at(ua, d, QPoint(2, ua->height() + 2));
+                    if (!playlist) {
+                        auto *pass = d->findChild<QLineEdit *>("xtream_pass_input");
+                        // Between the password field and its eye button.
+                        points << at(pass, d, QPoint(pass->width() + 2, pass->height() / 2));
+                    }
+                    for (const QPoint &pt : points)
+                        QVERIFY2(shot.pixelColor(pt) == ground,
+                            qPrintable(QStringLiteral("%1,%2: %3")
+                                           .arg(pt.x())
+                                           .arg(pt.y())
+                                           .arg(shot.pixelColor(pt).name())));
+                });
+            return;
+        }
+        if (check == "radio button on the group's ground") {
+            in_preferences(0, [&](prefs::PreferencesDialog *d) {
+                const QImage shot = d->grab().toImage();
+                QRadioButton *radio = d->startup_playlist_radio;
+                auto *group = qobject_cast<QGroupBox *>(radio->parentWidget());
+                QVERIFY(group);
+                // The group's own ground, left of the radio buttons.
+                const QColor ground
+                    = shot.pixelColor(at(group, d, QPoint(4, radio->geometry().center().y())));
+                const QPoint past = at(radio, d, QPoint(radio->width() - 3, radio->height() / 2));
+                QCOMPARE(shot.pixelColor(past), ground);
+            });
+            return;
+        }
+        if (check == "hint readable") {
+            in_preferences(1, [&](prefs::PreferencesDialog *d) {
+                QLabel *hint = nullptr;
+                for (QLabel *l : d->findChildren<QLabel *>())
+                    if (l->text().startsWith("Only applies while a channel is playing"))
+                        hint = l;
+                QVERIFY(hint);
+                const QImage shot = d->grab().toImage();
+                const QColor ground = shot.pixelColor(at(hint, d, QPoint(1, 1)));
+                const QColor ink = hint->palette().color(hint->foregroundRole());
+                QVERIFY2(contrast(ink, ground) >= 4.5,
+                    qPrintable(QStringLiteral("%1 on %2: %3")
+                                   .arg(ink.name(), ground.name())
+                                   .arg(contrast(ink, ground))));
+            });
+            return;
+        }
+        if (check == "disabled field looks disabled") {
+            in_form(
+                "Edit Playlist", [](dialogs::PlaylistManagerDialog *m) { m->edit_playlist(); },
+                [&](QDialog *d) {
+                    auto *off = d->findChild<QLineEdit *>("epg_url_input");
+                    auto *on = d->findChild<QLineEdit *>("url_edit");
+                    auto *auto_check = d->findChild<QCheckBox *>("epg_auto_checkbox");
+                    QVERIFY(off && on && auto_check && auto_check->isChecked());
+                    QVERIFY(!off->isEnabled());
+                    const QImage shot = d->grab().toImage();
+                    // Right of the text, where the field shows its ground.
+                    const auto field = [&](QWidget *w) {
+                        return shot.pixelColor(at(w, d, QPoint(w->width() - 12, w->height() / 2)));
+                    };
+                    QVERIFY(field(off) != field(on));
+                    auto_check->setChecked(false);
+                    QCOMPARE(d->grab().toImage().pixelColor(
+                                 at(off, d, QPoint(off->width() - 12, off->height() / 2))),
+                        field(on));
+                });
+            return;
+        }
+        if (check == "rule between account and server") {
+            QMessageBox box(QMessageBox::Information, "Xtream API Account Info",
+                dialogs::xtream_info_html(
+                    settings::Json::parse(R"({"user_info":{"username":"demo"}})"), "demo",
+                    "http://example.com"));
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QLabel *text = nullptr;
+            for (QLabel *l : box.findChildren<QLabel *>())
+                if (l->text().contains("URL:"))
+                    text = l;
+            QVERIFY(text);
+            const QImage shot = text->grab().toImage();
+            const QColor ground = shot.pixelColor(shot.width() - 1, 0);
+            // A line across: most of one pixel row is ink, which no row of text is.
+            int lines = 0;
+            for (int y = 0; y < shot.height(); ++y) {
+                int ink = 0;
+                for (int x = 0; x < shot.width(); ++x)
+                    ink += contrast(shot.pixelColor(x, y), ground) > 1.5;
+                lines += ink > shot.width() * 3 / 5;
+            }
+            QVERIFY(lines >= 1);
+            return;
+        }
+        if (check == "scroll bars in the theme's colours") {
+            QString html;
+            for (int i = 0; i < 80; ++i)
+                html += QStringLiteral("<p>Line %1 of the report</p>").arg(i);
+            // The report window carries a sheet of its own, as it does in use.
+            StreamInfoDialog report(
+                QStringLiteral("QTextBrowser { background: %1; color: %2; border: 1px solid %3; }")
+                    .arg(p.panel, p.text, p.border),
+                [html] { return html; });
+            report.resize(400, 300);
+            report.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&report));
+            QScrollBar *bar = report.browser->verticalScrollBar();
+            QTRY_VERIFY(bar->isVisible());
+            // On what it is drawn over: its own ground is see-through.
+            const QImage shot = report.grab(QRect(bar->mapTo(&report, QPoint(0, 0)), bar->size()))
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+            // Nothing brighter than the theme's own colours (the bright
+            // edge), and a handle that shows on its groove.
+            const QColor brightest = theme::is_dark(theme) ? QColor(p.subtext) : QColor(Qt::white);
+            bool handle = false;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    QVERIFY2(c.lightness() <= brightest.lightness(),
+                        qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name()).arg(x).arg(y)));
+                    handle |= contrast(c, shot.pixelColor(0, shot.height() - 1)) > 1.5;
+                }
+            QVERIFY(handle);
+            return;
+        }
+        QFAIL("unknown check");
+    }
+
+    // Texts that must fit where they are shown.
+    void texts_fit()
+    {
+        use_theme("light");
+        // Filled from the settings, a field shows the start of its text.
+        in_preferences(1, [&](prefs::PreferencesDialog *d) {
+            QCOMPARE(d->user_agent_input->text(), QString::fromLatin1(LONG_AGENT));
+            QCOMPARE(d->user_agent_input->cursorPosition(), 0);
+            QCOMPARE(d->proxy_host_input->cursorPosition(), 0);
+        });
+        in_form(
+            "Edit Playlist", [](dialogs::PlaylistManagerDialog *m) { m->edit_playlist(); },
+            [&](QDialog *d) {
+                for (const char *name : { "name_edit", "url_edit", "ua_input" }) {
+                    auto *field = d->findChild<QLineEdit *>(name);
+                    QVERIFY2(field && !field->text().isEmpty(), name);
+                    QVERIFY2(field->cursorPosition() == 0, name);
+                }
+            });
+
+        // A test result longer than the row ends in "…" inside the dialog and
+        // keeps its whole text in the tooltip.
+        in_preferences(4, [&](prefs::PreferencesDialog *d) {
+            const prefs::ProxyTestOutcome outcome = prefs::proxy_test_failure(
+                "The connection was broken: CONNECT tunnel failed, response 403 from the proxy "
+                "at 127.0.0.1:3128",
+                QString());
+            set_status_text(d->proxy_test_result, outcome.text, outcome.full);
+            d->proxy_test_result->setStyleSheet("font-weight: bold;");
+            auto *label = qobject_cast<ElidingLabel *>(d->proxy_test_result);
+            QVERIFY(label);
+            QTRY_VERIFY(label->shownText() != label->text());
+            QVERIFY(label->shownText().endsWith(QChar(0x2026)));
+            QCOMPARE(label->toolTip(), outcome.full);
+            QVERIFY(label->mapTo(d, QPoint(label->width(), 0)).x() <= d->width());
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->shownText()) <= label->width());
+        });
+
+        // The file dialog's columns hold their contents; its divider is of the
+        // dialog's colour, not the main window's black.
+        QTemporaryDir dir;
+        QFile file(dir.filePath("settings-export.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4 * 1024 * 1024, 'x'));
+        file.close();
+        QFileDialog dialog(nullptr, "Import Settings", dir.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setViewMode(QFileDialog::Detail);
+        fit_file_dialog_columns(&dialog);
+        dialog.resize(800, 450);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTreeView *view = dialog.findChild<QTreeView *>("treeView");
+        QVERIFY(view);
+        QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) == 1);
+        QHeaderView *header = view->header();
+        for (int column = 1; column <= 3; ++column) {
+            const QModelIndex cell = view->model()->index(0, column, view->rootIndex());
+            // The text and the item's margins on both sides.
+            QTRY_VERIFY2(header->sectionSize(column)
+                    >= view->fontMetrics().horizontalAdvance(cell.data().toString()) + 6,
+                qPrintable(cell.data().toString()));
+        }
+        QSplitter *splitter = dialog.findChild<QSplitter *>("splitter");
+        QVERIFY(splitter && splitter->count() == 2);
+        const QImage shot = dialog.grab().toImage();
+        const QWidget *left = splitter->widget(0);
+        const QPoint gap = splitter->mapTo(&dialog,
+            QPoint(left->geometry().right() + splitter->handleWidth() / 2 + 1,
+                splitter->height() / 2));
+        QCOMPARE(shot.pixelColor(gap), QColor(window->_theme->palette.panel));
     }
 };
 
