@@ -2159,6 +2159,10 @@ Exit Multi-View to record.</source>
         <comment>a filter switched off</comment>
         <translation>%1 معطّل</translation>
     </message>
+    <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>كلمة مرور الحساب '%1' غير متاحة. أدخلها مرة أخرى عبر "تعديل" في إدارة قوائم التشغيل.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2159,6 +2159,10 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
         <comment>a filter switched off</comment>
         <translation>%1 aus</translation>
     </message>
+    <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Das Passwort des Kontos '%1' ist nicht verfügbar. Geben Sie es unter „Playlists verwalten“ mit „Bearbeiten“ erneut ein.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

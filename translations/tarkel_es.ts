@@ -2159,6 +2159,10 @@ Salga de la vista múltiple para grabar.</translation>
         <comment>a filter switched off</comment>
         <translation>%1 desactivado</translation>
     </message>
+    <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>La contraseña de la cuenta '%1' no está disponible. Introdúzcala de nuevo con Editar en Administrar listas.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2159,6 +2159,10 @@ Quittez la multi-vue pour enregistrer.</translation>
         <comment>a filter switched off</comment>
         <translation>%1 désactivé</translation>
     </message>
+    <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Le mot de passe du compte '%1' n'est pas disponible. Saisissez-le à nouveau avec Modifier dans Gérer les listes.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

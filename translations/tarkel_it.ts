@@ -2159,6 +2159,10 @@ Esci dalla multivista per registrare.</translation>
         <comment>a filter switched off</comment>
         <translation>%1 disattivato</translation>
     </message>
+    <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>La password dell'account '%1' non è disponibile. Inseriscila di nuovo con Modifica in Gestisci playlist.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2159,6 +2159,10 @@ Sluit multiweergave af om op te nemen.</translation>
         <comment>a filter switched off</comment>
         <translation>%1 uit</translation>
     </message>
+    <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Het wachtwoord van account '%1' is niet beschikbaar. Voer het opnieuw in met Bewerken in Afspeellijsten beheren.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

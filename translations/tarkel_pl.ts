@@ -2159,6 +2159,10 @@ Zamknij wielowidok, aby nagrywać.</translation>
         <comment>a filter switched off</comment>
         <translation>%1: wyłączone</translation>
     </message>
+    <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Hasło konta '%1' jest niedostępne. Wpisz je ponownie przez Edytuj w Zarządzaj listami.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2159,6 +2159,10 @@ Saia da vista múltipla para gravar.</translation>
         <comment>a filter switched off</comment>
         <translation>%1 desativado</translation>
     </message>
+    <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>A senha da conta '%1' não está disponível. Introduza-a novamente com Editar em Gerir listas.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

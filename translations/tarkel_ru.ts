@@ -2159,6 +2159,10 @@ Exit Multi-View to record.</source>
         <comment>a filter switched off</comment>
         <translation>%1: выкл.</translation>
     </message>
+    <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>Пароль учётной записи '%1' недоступен. Введите его снова через «Изменить» в «Управление плейлистами».</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2159,6 +2159,10 @@ Kayıt için çoklu görünümden çıkın.</translation>
         <comment>a filter switched off</comment>
         <translation>%1 kapalı</translation>
     </message>
+    <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>'%1' hesabının parolası kullanılamıyor. Oynatma Listelerini Yönet içinde Düzenle ile yeniden girin.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

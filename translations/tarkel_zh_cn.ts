@@ -2159,6 +2159,10 @@ Exit Multi-View to record.</source>
         <comment>a filter switched off</comment>
         <translation>%1 已关闭</translation>
     </message>
+    <message>
+        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
+        <translation>账户“%1”的密码不可用。请在“管理播放列表”中使用“编辑”重新输入。</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
