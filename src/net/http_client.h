@@ -87,6 +87,7 @@ enum class HttpErrorKind {
     Status, // the server answered 400..599
     Timeout, // connect or read time-out
     Connection, // refused, reset, broken off
+    ProxyRefused, // the proxy answered CONNECT with an error status (in `status`)
     Resolve, // name look-up failed
     Scheme, // not http/https, also as a redirect target
     TooLarge, // body over the request's cap
