@@ -7,6 +7,7 @@
 #include "xtream_catalog.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <initializer_list>
@@ -31,6 +32,17 @@ QString first_text(std::initializer_list<const Json *> sources)
     return QString();
 }
 
+// A rating that is a plain decimal number ("3.8") with the interface
+// language's decimal separator ("3,8"), its digits kept; anything else as it came.
+QString local_rating(const QString &rating)
+{
+    static const QRegularExpression decimal(QStringLiteral("^(\\d+)\\.(\\d+)$"));
+    const QRegularExpressionMatch m = decimal.match(rating);
+    if (!m.hasMatch())
+        return rating;
+    return m.captured(1) + translations::interface_locale().decimalPoint() + m.captured(2);
+}
+
 Json map_member(const Json &map, const char *key)
 {
     const Json *v = member(map, key);
@@ -45,8 +57,8 @@ void read_common(TitleFacts &f, const Json &info, const Json &meta)
     f.genre = first_text({ member(info, "genre"), member(meta, "genre") });
     f.release = first_text({ member(info, "releaseDate"), member(info, "release_date"),
         member(meta, "releaseDate"), member(meta, "release_date") });
-    f.rating = first_text({ member(info, "rating_5based"), member(info, "rating"),
-        member(meta, "rating_5based"), member(meta, "rating") });
+    f.rating = local_rating(first_text({ member(info, "rating_5based"), member(info, "rating"),
+        member(meta, "rating_5based"), member(meta, "rating") }));
     f.info_name = first_text({ member(info, "name") });
 }
 
