@@ -637,9 +637,10 @@ namespace {
 
 // The overlay id of the caption among libmpv's on-screen overlays.
 constexpr int CAPTION_OVERLAY_ID = 1;
-// The space the caption is laid out in; libmpv scales it to the picture.
-constexpr int CAPTION_RES_X = 640;
-constexpr int CAPTION_RES_Y = 360;
+// The caption is laid out as if on a 640 x 360 picture fitted into the
+// widget: the words keep to the clip however the area is shaped.
+constexpr double CAPTION_PICTURE_W = 640;
+constexpr double CAPTION_PICTURE_H = 360;
 
 // Plain text for an ASS event: braces and backslashes would be read as
 // override tags.
@@ -657,10 +658,13 @@ void MPVWidget::set_caption(const QString &headline, const QString &detail)
         return;
     const QString event = QStringLiteral("{\\an5\\bord1.5\\shad0\\b1\\fs26}") + ass_plain(headline)
         + QStringLiteral("\\N{\\b0\\fs14\\1c&HC0C0E0&}") + ass_plain(detail);
+    const double w = width() > 0 ? width() : CAPTION_PICTURE_W;
+    const double h = height() > 0 ? height() : CAPTION_PICTURE_H;
+    const double scale = std::min(w / CAPTION_PICTURE_W, h / CAPTION_PICTURE_H);
     try {
         player->command({ QStringLiteral("osd-overlay"), QString::number(CAPTION_OVERLAY_ID),
-            QStringLiteral("ass-events"), event, QString::number(CAPTION_RES_X),
-            QString::number(CAPTION_RES_Y) });
+            QStringLiteral("ass-events"), event, QString::number(qRound(w / scale)),
+            QString::number(qRound(h / scale)) });
         _caption_shown = true;
     } catch (const std::exception &e) {
         _debug(QStringLiteral("caption not shown: ") + QString::fromUtf8(e.what()));
