@@ -2,14 +2,13 @@
 # Regenerates the two clips the player ships in src/resources with ffmpeg:
 #   base.mp4     the idle loop: small and slow, since it plays for as long as
 #                nothing else does (320x180, 5 frames a second, 4 s, no sound);
-#   offline.mp4  shown when a channel cannot be played: says so in words, drawn
-#                with the DejaVu font of the fonts-dejavu-core package.
+#   offline.mp4  shown when a channel cannot be played: a plain ground without
+#                words, since the player draws them over it in the interface's
+#                language.
 # Usage: scripts/make_clips.sh [output folder] (default src/resources)
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 OUT="${1:-$ROOT/src/resources}"
-FONT=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-BOLD=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 X264=(-c:v libx264 -preset veryslow -tune stillimage -pix_fmt yuv420p -movflags +faststart -an)
 
 ffmpeg -v error -y -f lavfi \
@@ -17,6 +16,4 @@ ffmpeg -v error -y -f lavfi \
     "${X264[@]}" -crf 16 -g 20 "$OUT/base.mp4"
 
 ffmpeg -v error -y -f lavfi -i "color=c=0x2a0a0a:s=640x360:r=5:d=3" \
-    -vf "drawtext=fontfile=$BOLD:text='This channel cannot be played right now':fontcolor=white:fontsize=26:x=(w-text_w)/2:y=(h/2)-34,\
-drawtext=fontfile=$FONT:text='The stream did not answer or was refused. Try again later or choose another channel.':fontcolor=0xe0c0c0:fontsize=13:x=(w-text_w)/2:y=(h/2)+14" \
     "${X264[@]}" -crf 28 -g 15 "$OUT/offline.mp4"

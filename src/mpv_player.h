@@ -181,6 +181,7 @@ inline constexpr const char *PROPERTIES[] = { "fullscreen", "volume", "mute", "p
     "audio-params", "demuxer-bitrate", "video-codec", "video-format", "audio-codec",
     "audio-codec-name", "video-bitrate", "packet-video-bitrate", "audio-bitrate",
     "packet-audio-bitrate" };
-inline constexpr const char *COMMANDS[] = { "set", "loadfile", "stop", "quit", "seek", "frame-step",
-    "frame-back-step", "screenshot", "show-text", "keypress", "drop-buffers", "change-list", "af" };
+inline constexpr const char *COMMANDS[]
+    = { "set", "loadfile", "stop", "quit", "seek", "frame-step", "frame-back-step", "screenshot",
+          "show-text", "keypress", "drop-buffers", "change-list", "af", "osd-overlay" };
 } // namespace mpvnames

@@ -606,6 +606,7 @@ void MPVWidget::play(const QString &url, const OptText &record_path, RecordPathP
     _start_generation.fetch_add(1);
 
     _debug(QStringLiteral("Starting playback: ") + url);
+    clear_caption();
     record_path_provider = std::move(provider);
     // The load below replaces the current file, which ends it with the same
     // end-file ("stop") a separate stop would give; only a load held back for
@@ -630,6 +631,57 @@ void MPVWidget::play(const QString &url, const OptText &record_path, RecordPathP
         return;
     }
     _load_url(url);
+}
+
+namespace {
+
+// The overlay id of the caption among libmpv's on-screen overlays.
+constexpr int CAPTION_OVERLAY_ID = 1;
+// The caption is laid out as if on a 640 x 360 picture fitted into the
+// widget: the words keep to the clip however the area is shaped.
+constexpr double CAPTION_PICTURE_W = 640;
+constexpr double CAPTION_PICTURE_H = 360;
+
+// Plain text for an ASS event: braces and backslashes would be read as
+// override tags.
+QString ass_plain(QString text)
+{
+    text.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+    return text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+} // namespace
+
+void MPVWidget::set_caption(const QString &headline, const QString &detail)
+{
+    if (!player)
+        return;
+    const QString event = QStringLiteral("{\\an5\\bord1.5\\shad0\\b1\\fs26}") + ass_plain(headline)
+        + QStringLiteral("\\N{\\b0\\fs14\\1c&HC0C0E0&}") + ass_plain(detail);
+    const double w = width() > 0 ? width() : CAPTION_PICTURE_W;
+    const double h = height() > 0 ? height() : CAPTION_PICTURE_H;
+    const double scale = std::min(w / CAPTION_PICTURE_W, h / CAPTION_PICTURE_H);
+    try {
+        player->command({ QStringLiteral("osd-overlay"), QString::number(CAPTION_OVERLAY_ID),
+            QStringLiteral("ass-events"), event, QString::number(qRound(w / scale)),
+            QString::number(qRound(h / scale)) });
+        _caption_shown = true;
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("caption not shown: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MPVWidget::clear_caption()
+{
+    if (!_caption_shown || !player)
+        return;
+    _caption_shown = false;
+    try {
+        player->command({ QStringLiteral("osd-overlay"), QString::number(CAPTION_OVERLAY_ID),
+            QStringLiteral("none"), QString() });
+    } catch (const std::exception &e) {
+        _debug(QStringLiteral("caption not removed: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 void MPVWidget::rearm_start_detection(const QString &url)

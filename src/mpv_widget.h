@@ -214,6 +214,13 @@ public:
     void play(const QString &url, const OptText &record_path = std::nullopt,
         RecordPathProvider record_path_provider = {});
     bool is_starting_new_playback() const { return _starting_new_playback.load(); }
+    // Words drawn over the picture by libmpv's on-screen display, centred: a
+    // headline and a smaller line under it, in the interface's language (a
+    // clip itself carries none). They stay until the next play() or
+    // clear_caption().
+    void set_caption(const QString &headline, const QString &detail);
+    void clear_caption();
+    bool has_caption() const { return _caption_shown; }
     // For an owner that loads into `player` itself: the next load's own
     // playlist entry confirms it (as after play(), without its start time-out).
     void rearm_start_detection(const QString &url);
@@ -273,6 +280,7 @@ public:
     std::atomic<bool> _starting_new_playback { false };
     // A filter was refused while the current start was in progress.
     std::atomic<bool> filter_refused_in_start { false };
+    bool _caption_shown = false;
     bool watermark_enabled = false;
     OptText watermark_path;
     // Filters switched on from the menus, in the order they were switched on

@@ -2163,6 +2163,14 @@ Exit Multi-View to record.</source>
         <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
         <translation>كلمة مرور الحساب '%1' غير متاحة. أدخلها مرة أخرى عبر "تعديل" في إدارة قوائم التشغيل.</translation>
     </message>
+    <message>
+        <source>This channel cannot be played right now</source>
+        <translation>لا يمكن تشغيل هذه القناة الآن</translation>
+    </message>
+    <message>
+        <source>The stream did not answer or was refused. Try again later or choose another channel.</source>
+        <translation>لم يستجب البث أو تم رفضه. حاول مرة أخرى لاحقًا أو اختر قناة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3529,6 +3537,113 @@ The EPG source may be unavailable.</source>
     <message>
         <source>Watch</source>
         <translation>مشاهدة</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 خطأ في العميل: %2 للعنوان: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 خطأ في الخادم: %2 للعنوان: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>رفض الوكيل إنشاء النفق: %1 للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>انتهت مهلة الاتصال بـ %1. (مهلة الاتصال=%2) للعنوان: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>انتهت مهلة القراءة. (مهلة القراءة=%1) للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>انتهت مهلة الطلب. (المهلة الكلية=%1) للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>تعذر تحليل عنوان الوكيل (%1) للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>تعذر تحليل &apos;%1&apos; (%2) للعنوان: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>تعذر إنشاء اتصال جديد: %1 للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>انقطع الاتصال: %1 للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>خطأ SSL: %1 للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>رُفض اتباع عنوان ليس http ولا https (%1) للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>رُفضت إعادة توجيه إلى عنوان ليس http ولا https: %1 (من العنوان: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>تم تجاوز %1 من عمليات إعادة التوجيه. للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>وصلت استجابة تعذر فك ترميز محتواها (%1) للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>يتجاوز نص الاستجابة %1 بايت للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>نفدت الذاكرة أثناء استلام الاستجابة للعنوان: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>ترويسات استجابة الخادم كبيرة جدًا للعنوان: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>يمكن جلب عناوين http و https فقط، وليس &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>يمكن جلب عناوين https فقط هنا، وليس &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>تم إلغاء الطلب</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>رد فارغ من الخادم</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>أعاد الطرف الآخر تعيين الاتصال</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>تم رفض الاتصال</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>تعذر تحليل اسم المضيف</translation>
     </message>
 </context>
 </TS>

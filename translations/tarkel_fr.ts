@@ -2163,6 +2163,14 @@ Quittez la multi-vue pour enregistrer.</translation>
         <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
         <translation>Le mot de passe du compte '%1' n'est pas disponible. Saisissez-le à nouveau avec Modifier dans Gérer les listes.</translation>
     </message>
+    <message>
+        <source>This channel cannot be played right now</source>
+        <translation>Cette chaîne ne peut pas être lue pour le moment</translation>
+    </message>
+    <message>
+        <source>The stream did not answer or was refused. Try again later or choose another channel.</source>
+        <translation>Le flux n&apos;a pas répondu ou a été refusé. Réessayez plus tard ou choisissez une autre chaîne.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3529,6 +3537,113 @@ La source EPG est peut-être indisponible.</translation>
     <message>
         <source>Watch</source>
         <translation>Regarder</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Erreur du client : %2 pour l&apos;URL : %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Erreur du serveur : %2 pour l&apos;URL : %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>Le proxy a refusé le tunnel : %1 pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>La connexion à %1 a expiré. (délai de connexion=%2) pour l&apos;URL : %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>La lecture a expiré. (délai de lecture=%1) pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>La requête a expiré. (délai total=%1) pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>Impossible de résoudre le proxy (%1) pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>Impossible de résoudre « %1 » (%2) pour l&apos;URL : %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Impossible d&apos;établir une nouvelle connexion : %1 pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>La connexion a été interrompue : %1 pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>Erreur SSL : %1 pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Refus de suivre une adresse qui n&apos;est ni http ni https (%1) pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Redirection refusée vers une adresse qui n&apos;est ni http ni https : %1 (depuis l&apos;URL : %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Plus de %1 redirections. pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Réponse reçue dont l&apos;encodage du contenu n&apos;a pas pu être décodé (%1) pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>Le corps de la réponse dépasse %1 octets pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Mémoire insuffisante lors de la réception de la réponse pour l&apos;URL : %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Les en-têtes de la réponse du serveur sont trop volumineux pour l&apos;URL : %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Seules les adresses http et https peuvent être récupérées, pas « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Seules les adresses https peuvent être récupérées ici, pas « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>La requête a été annulée</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Réponse vide du serveur</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Connexion réinitialisée par le correspondant</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Connexion refusée</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Impossible de résoudre l&apos;hôte</translation>
     </message>
 </context>
 </TS>

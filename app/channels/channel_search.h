@@ -46,7 +46,8 @@ PlaylistSearchResult search_playlist(const QList<Channel> &channels, const QStri
 // True when the query is also a stream id query.
 bool is_stream_id_query(const QString &query);
 
-// 1234567 -> "1,234,567".
+// 1234567 -> "1,234,567" in English, the interface language's grouping otherwise
+// ("1.234.567" in German).
 QString group_digits(qsizetype n);
 // "Showing the first 500 of 1,234 matches. Type more to narrow it down."
 QString search_note_text(qsizetype shown, qsizetype total);

@@ -4,6 +4,7 @@
 #include "config_store.h"
 #include "config_values.h"
 #include "debug.h"
+#include "failure_text.h"
 #include "form_fields.h"
 #include "paths.h"
 #include "playlist_policy.h"
@@ -750,7 +751,8 @@ void PlaylistManagerDialog::show_xtream_info()
     connect(worker, &XtreamRequestThread::error, this, [this](const QVariant &failure) {
         info_xtream_button->setEnabled(true);
         Prompts::current().warning(this, tr("Xtream API Info"),
-            tr("Failed to fetch info:") + QLatin1Char('\n') + platform::redact(failure.toString()));
+            tr("Failed to fetch info:") + QLatin1Char('\n')
+                + net::shown_failure(platform::redact(failure.toString())));
     });
     worker->start();
 }

@@ -1,6 +1,7 @@
 #include "source_rules.h"
 
 #include "config_values.h"
+#include "failure_text.h"
 #include "fsutil.h"
 #include "playlist_policy.h"
 #include "playlist_status.h"
@@ -272,7 +273,7 @@ QString guide_status_part(const Json &source)
     if (!error.isEmpty()) {
         if (!text.isEmpty())
             text += BULLET_SEP;
-        text += tr("Error:") + QLatin1Char(' ') + error;
+        text += tr("Error:") + QLatin1Char(' ') + net::shown_failure(error);
     }
     return text;
 }
@@ -293,7 +294,7 @@ QString playlist_status_text(
             cache_text += BULLET_SEP + human_size(size);
         const QString error = settings::get_text(record, "cache_last_error");
         if (!error.isEmpty())
-            cache_text += BULLET_SEP + tr("Error:") + QLatin1Char(' ') + error;
+            cache_text += BULLET_SEP + tr("Error:") + QLatin1Char(' ') + net::shown_failure(error);
     } else if (!source.isEmpty() && !is_local) {
         cache_text = tr("Not cached");
     }

@@ -1,5 +1,7 @@
 #include "help_documents.h"
 
+#include "menu_rules.h"
+
 #include <QCoreApplication>
 
 #include <initializer_list>
@@ -534,6 +536,10 @@ struct KeyTable
     std::vector<KeyRow> rows;
 };
 
+// Share of the shortcut tables' width their key column takes: room for the
+// longest key text ("Strg+Links / Strg+Rechts") in every language.
+constexpr int KEY_COLUMN_PERCENT = 45;
+
 const std::vector<KeyTable> &shortcut_tables()
 {
     static const std::vector<KeyTable> tables = {
@@ -552,8 +558,10 @@ const std::vector<KeyTable> &shortcut_tables()
                 { "Space", false, QT_TRANSLATE_NOOP("MainWindow", "Play / Pause") },
                 { "Ctrl+S", false, QT_TRANSLATE_NOOP("MainWindow", "Stop") },
                 { "R", false, QT_TRANSLATE_NOOP("MainWindow", "Start/Stop Recording") },
-                { ". (period)", false, QT_TRANSLATE_NOOP("MainWindow", "Frame step forward") },
-                { ", (comma)", false, QT_TRANSLATE_NOOP("MainWindow", "Frame step backward") },
+                { QT_TRANSLATE_NOOP("MainWindow", ". (period)"), true,
+                    QT_TRANSLATE_NOOP("MainWindow", "Frame step forward") },
+                { QT_TRANSLATE_NOOP("MainWindow", ", (comma)"), true,
+                    QT_TRANSLATE_NOOP("MainWindow", "Frame step backward") },
             } },
         { QT_TRANSLATE_NOOP("MainWindow", "Channel Navigation"),
             {
@@ -620,10 +628,15 @@ QString keyboard_shortcuts_html()
         html += QStringLiteral("<h3>") + tr_esc(table.title) + QStringLiteral("</h3>")
             + QStringLiteral("<table width=\"100%\" cellpadding=\"5\">");
         for (const KeyRow &row : table.rows) {
-            const QString key
-                = row.translated_key ? tr_esc(row.key) : esc(QString::fromUtf8(row.key));
-            html += QStringLiteral("<tr><td><b>") + key + QStringLiteral("</b></td><td>")
-                + tr_esc(row.action) + QStringLiteral("</td></tr>");
+            // Keys named as the menus name them, in the language's words.
+            const QString key = row.translated_key
+                ? tr_esc(row.key)
+                : esc(menus::native_key_hint(QString::fromUtf8(row.key)));
+            // One width for the key column of every table: the actions of
+            // all sections start at one x.
+            html += QStringLiteral("<tr><td width=\"%1%\"><b>").arg(KEY_COLUMN_PERCENT) + key
+                + QStringLiteral("</b></td><td>") + tr_esc(row.action)
+                + QStringLiteral("</td></tr>");
         }
         html += QStringLiteral("</table>");
     }

@@ -3,6 +3,7 @@
 #include "channel_picker_loader.h"
 #include "config_values.h"
 #include "debug.h"
+#include "failure_text.h"
 #include "json_variant.h"
 #include "screen_fit.h"
 #include "text_rules.h"
@@ -325,7 +326,7 @@ void ChannelPickerDialog::_on_channels_loaded(const ChannelList &channels)
 
 void ChannelPickerDialog::_on_load_error(const QString &error)
 {
-    status_label->setText(tr("Error:") + QStringLiteral(" ") + error);
+    status_label->setText(tr("Error:") + QStringLiteral(" ") + net::shown_failure(error));
     platform::debug_print(QStringLiteral("[ChannelPicker] Load error: ") + error);
     // A category list that never came leaves no selector behind.
     category_combo->blockSignals(false);

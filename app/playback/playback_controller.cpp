@@ -286,7 +286,15 @@ void PlaybackController::play_offline_video()
     if (QFileInfo(fields_.offline_clip).isFile()) {
         debug_print(QStringLiteral("Playing offline video: ") + fields_.offline_clip);
         player_busy_ = true;
-        hooks_.player()->play(fields_.offline_clip);
+        MPVWidget *widget = hooks_.player();
+        widget->play(fields_.offline_clip);
+        // The clip is a picture without words: they are drawn over it in the
+        // interface's language.
+        widget->set_caption(
+            tr_window(QT_TRANSLATE_NOOP("MainWindow", "This channel cannot be played right now")),
+            tr_window(QT_TRANSLATE_NOOP("MainWindow",
+                "The stream did not answer or was refused. Try again later or choose another "
+                "channel.")));
     } else {
         show_status(QStringLiteral("Channel offline"), true);
     }
@@ -354,7 +362,8 @@ void PlaybackController::play_single_source(const QString &stored_source, const 
     // Asked before the stream starts; the answer is sought once it plays.
     const double start_at = key ? hooks_.prompt_resume(*key) : 0.0;
     now.resume_key = key;
-    const QString display_label = label.isEmpty() ? tr_window("Stream") : label;
+    const QString display_label
+        = label.isEmpty() ? tr_window(QT_TRANSLATE_NOOP("MainWindow", "Stream")) : label;
     const QString channel_name
         = record_name && !record_name->isEmpty() ? *record_name : display_label;
     now.channel_name = channel_name;
@@ -430,7 +439,7 @@ void PlaybackController::show_status(const QString &text, bool error)
     QLabel *label = hooks_.status_label();
     if (!error || !label)
         return;
-    label->setText(tr_window("Channel error"));
+    label->setText(tr_window(QT_TRANSLATE_NOOP("MainWindow", "Channel error")));
     label->setVisible(true);
     status_timer_->stop();
     status_timer_->start(STATUS_HIDE_MS);
@@ -448,8 +457,8 @@ void PlaybackController::show_note(const QString &text)
 void PlaybackController::on_seek_refused()
 {
     // The player's own refusal reaches only its log: say it where the user looks.
-    const QString text
-        = tr_window("Cannot seek: the server does not allow seeking in this stream.");
+    const QString text = tr_window(QT_TRANSLATE_NOOP(
+        "MainWindow", "Cannot seek: the server does not allow seeking in this stream."));
     show_note(text);
     if (MpvPlayer *p = hooks_.main_player()) {
         try {
@@ -633,6 +642,7 @@ void PlaybackController::stop_playback()
         return;
     try {
         widget->player->command({ QStringLiteral("stop") });
+        widget->clear_caption();
         widget->playback_started = false;
         // A report of the stopped stream still on its way (a busy event
         // thread) must not confirm it again and hide the idle clip.
@@ -673,6 +683,7 @@ void PlaybackController::reset_offline_playback_if_active()
         try {
             widget->player->command({ QStringLiteral("stop") });
         } catch (const std::exception &) { }
+        widget->clear_caption();
     }
     widget->playback_started = false;
     widget->current_url = OptText();

@@ -2,6 +2,7 @@
 
 #include "config_keys.h"
 #include "config_values.h"
+#include "failure_text.h"
 #include "fsutil.h"
 #include "network_model.h"
 #include "text_rules.h"
@@ -205,24 +206,26 @@ ProxyTestOutcome proxy_test_reply(int status, const QString &origin)
     return out;
 }
 
-ProxyTestOutcome proxy_test_failure(const QString &error, const QString &userinfo, bool refused)
+ProxyTestOutcome proxy_test_failure(
+    const QString &error, const QString &userinfo, bool refused, bool by_words)
 {
     QString text = error;
     if (!userinfo.isEmpty())
         text.replace(userinfo, QStringLiteral("***@"));
+    const QString words = net::shown_failure(text);
     QString shown;
     const QString lower = text.toLower();
-    if (lower.contains(QLatin1String("timed out")))
+    if (by_words && lower.contains(QLatin1String("timed out")))
         shown = tr("Connection timed out");
-    else if (refused || lower.contains(QLatin1String("refused")))
+    else if (by_words && (refused || lower.contains(QLatin1String("refused"))))
         shown = tr("Connection refused");
-    else if (textrules::codepoint_count(text) > FAILURE_TEXT_MAX)
-        shown = textrules::cut_codepoints(text, FAILURE_TEXT_MAX) + QStringLiteral("...");
+    else if (textrules::codepoint_count(words) > FAILURE_TEXT_MAX)
+        shown = textrules::cut_codepoints(words, FAILURE_TEXT_MAX) + QStringLiteral("...");
     else
-        shown = text;
+        shown = words;
     ProxyTestOutcome out;
     out.text = tr("Error:") + QLatin1Char(' ') + shown;
-    out.full = tr("Error:") + QLatin1Char(' ') + text;
+    out.full = tr("Error:") + QLatin1Char(' ') + words;
     out.log = QStringLiteral("[Proxy] Test failed: ") + text;
     return out;
 }

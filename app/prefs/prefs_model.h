@@ -89,10 +89,11 @@ struct ProxyTestOutcome
 // A reply: 200 shows the echoed origin ("OK" without one), other statuses the code.
 ProxyTestOutcome proxy_test_reply(int status, const QString &origin);
 // A failure text: credentials replaced by "***@", then shortened for the
-// label. `refused`: the client reported a connection that could not be made,
-// whatever its words.
+// label, in the interface's language. `refused`: the client reported a
+// connection that could not be made, whatever its words. `by_words` false:
+// the text is shown itself, never replaced by a short form its words suggest.
 ProxyTestOutcome proxy_test_failure(
-    const QString &error, const QString &userinfo, bool refused = false);
+    const QString &error, const QString &userinfo, bool refused = false, bool by_words = true);
 
 // --- storage sizes ------------------------------------------------------------
 

@@ -39,6 +39,9 @@ ProxyTestOutcome run_proxy_test(const ProxyTestRequest &request, const std::atom
     } catch (const net::HttpError &e) {
         if (e.kind == net::HttpErrorKind::Status)
             return proxy_test_reply(e.status, QString());
+        // The proxy's own refusal, with its status, says more than a short form.
+        if (e.kind == net::HttpErrorKind::ProxyRefused)
+            return proxy_test_failure(e.message(), userinfo, false, false);
         // libcurl words a refused connection as "Couldn't connect"; the client
         // reports it as a connection that could not be established.
         const bool refused = e.kind == net::HttpErrorKind::Connection

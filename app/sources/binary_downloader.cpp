@@ -117,6 +117,7 @@ void BinaryDownloader::run()
                           .arg(url, textrules::float_repr(timeout), e.message());
             break;
         case net::HttpErrorKind::Connection:
+        case net::HttpErrorKind::ProxyRefused:
         case net::HttpErrorKind::Resolve:
             message = QStringLiteral("Connection failed for '%1': %2").arg(url, e.message());
             break;

@@ -24,6 +24,8 @@ const char *error_kind_name(net::HttpErrorKind kind)
         return "ConnectionError";
     case net::HttpErrorKind::Resolve:
         return "ConnectionError";
+    case net::HttpErrorKind::ProxyRefused:
+        return "ProxyError";
     case net::HttpErrorKind::Scheme:
         return "InvalidSchema";
     case net::HttpErrorKind::TooLarge:

@@ -25,6 +25,8 @@ QString kind_name(net::HttpErrorKind kind)
         return QStringLiteral("Timeout");
     case net::HttpErrorKind::Connection:
         return QStringLiteral("Connection");
+    case net::HttpErrorKind::ProxyRefused:
+        return QStringLiteral("ProxyRefused");
     case net::HttpErrorKind::Resolve:
         return QStringLiteral("Resolve");
     case net::HttpErrorKind::Scheme:

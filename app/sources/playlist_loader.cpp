@@ -1,6 +1,7 @@
 #include "playlist_loader.h"
 
 #include "debug.h"
+#include "failure_text.h"
 #include "playlist_status.h"
 
 #include <QCoreApplication>
@@ -261,7 +262,8 @@ void PlaylistLoader::_on_playlist_error(PlaylistFetchThread *worker, const QStri
             hooks_.set_header_busy(false);
         _note_playlist_cache_error(name, error);
         if (hooks_.show_header_message)
-            hooks_.show_header_message(_playlist_error_summary(safe), HEADER_MESSAGE_MS, safe);
+            hooks_.show_header_message(
+                _playlist_error_summary(safe), HEADER_MESSAGE_MS, net::shown_failure(safe));
         return;
     }
     _note_playlist_cache_error(name, error);
@@ -277,7 +279,7 @@ void PlaylistLoader::_on_playlist_error(PlaylistFetchThread *worker, const QStri
     if (hooks_.warning_box)
         hooks_.warning_box(QCoreApplication::translate("MainWindow", "Error"),
             QCoreApplication::translate("MainWindow", "Failed to download playlist:") + "\n"
-                + safe);
+                + net::shown_failure(safe));
 }
 
 void PlaylistLoader::_record_playlist_cache_meta(

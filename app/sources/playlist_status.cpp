@@ -37,6 +37,9 @@ QString _playlist_error_summary(const QString &error)
 {
     const QString lower = error.toLower();
     auto has = [&](const char *w) { return lower.contains(QLatin1String(w)); };
+    // Before the statuses: a proxy's 403 is no verdict of the server's.
+    if (has("the proxy refused the tunnel"))
+        return tr("Could not reach the server");
     if (error.contains(QLatin1String("404")) || has("not found"))
         return tr("Playlist not found on the server");
     if (error.contains(QLatin1String("401")) || error.contains(QLatin1String("403"))

@@ -2,6 +2,7 @@
 
 #include "app_constants.h"
 #include "config_values.h"
+#include "failure_text.h"
 #include "guide_engine.h"
 #include "guide_window_fetch.h"
 #include "icon_loader.h"
@@ -589,8 +590,8 @@ void TVGuideWindow::_on_refresh_epg()
         const QString err = QString::fromUtf8(e.what());
         platform::debug_print(QStringLiteral("[TVGuide] Error triggering EPG refresh: ") + err);
         _reset_refresh_button();
-        _show_status(
-            tr("Failed to refresh EPG:") + QLatin1Char('\n') + textrules::cut_codepoints(err, 60));
+        _show_status(tr("Failed to refresh EPG:") + QLatin1Char('\n')
+            + textrules::cut_codepoints(net::shown_failure(err), 60));
         return;
     }
     _current_key = key;
@@ -829,7 +830,8 @@ void TVGuideWindow::start_render_worker(std::function<QVariant(const std::atomic
 void TVGuideWindow::render_failed(const QString &message)
 {
     platform::debug_print(QStringLiteral("[TVGuide] Error rendering EPG: ") + message);
-    _show_status(tr("Error:") + QLatin1Char(' ') + textrules::cut_codepoints(message, 80));
+    _show_status(tr("Error:") + QLatin1Char(' ')
+        + textrules::cut_codepoints(net::shown_failure(message), 80));
     unsetCursor();
 }
 

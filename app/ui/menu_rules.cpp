@@ -12,7 +12,7 @@ namespace menus {
 
 QString native_key_hint(const QString &hint)
 {
-    static const QRegularExpression keys(QStringLiteral("[^/ ]+"));
+    static const QRegularExpression keys(QStringLiteral("[^/ ()]+"));
     QString out;
     qsizetype last = 0;
     for (auto it = keys.globalMatch(hint); it.hasNext();) {

@@ -42,9 +42,10 @@ inline constexpr int AUDIO_DEVICES_MAX = 30;
 // menu shows right-aligned; no key is bound by it. The hint is written in
 // Qt's portable key names and shown as the language in force writes them.
 QString format_menu_label(const QString &title, const QString &hint = QString());
-// A key hint ("Ctrl+Left/Right", "F / F11 / ESC") with each key named as the
-// language in force names it ("Strg+Links/Rechts" in German), as bound keys
-// are shown; a name the language leaves as it is keeps the hint's spelling.
+// A key hint ("Ctrl+Left/Right", "F / F11 / ESC", "→ (Right)") with each key
+// named as the language in force names it ("Strg+Links/Rechts" in German), as
+// bound keys are shown; a name the language leaves as it is keeps the hint's
+// spelling.
 QString native_key_hint(const QString &hint);
 // A preset's entry text: the speed in its shortest decimal form and "x".
 QString speed_label(double speed);

@@ -8,6 +8,7 @@
 #include "xtream_catalog.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <initializer_list>
@@ -45,6 +46,17 @@ QString first_address(std::initializer_list<const Json *> sources)
     return textcaps::address_or_empty(first_text(sources, ADDRESS_MAX_CHARS + 1));
 }
 
+// A rating that is a plain decimal number ("3.8") with the interface
+// language's decimal separator ("3,8"), its digits kept; anything else as it came.
+QString local_rating(const QString &rating)
+{
+    static const QRegularExpression decimal(QStringLiteral("^(\\d+)\\.(\\d+)$"));
+    const QRegularExpressionMatch m = decimal.match(rating);
+    if (!m.hasMatch())
+        return rating;
+    return m.captured(1) + translations::interface_locale().decimalPoint() + m.captured(2);
+}
+
 Json map_member(const Json &map, const char *key)
 {
     const Json *v = member(map, key);
@@ -61,9 +73,9 @@ void read_common(TitleFacts &f, const Json &info, const Json &meta)
     f.release = first_text({ member(info, "releaseDate"), member(info, "release_date"),
                                member(meta, "releaseDate"), member(meta, "release_date") },
         DETAIL_MAX_CHARS);
-    f.rating = first_text({ member(info, "rating_5based"), member(info, "rating"),
-                              member(meta, "rating_5based"), member(meta, "rating") },
-        DETAIL_MAX_CHARS);
+    f.rating = local_rating(first_text({ member(info, "rating_5based"), member(info, "rating"),
+                                           member(meta, "rating_5based"), member(meta, "rating") },
+        DETAIL_MAX_CHARS));
     f.info_name = first_text({ member(info, "name") }, NAME_MAX_CHARS);
 }
 

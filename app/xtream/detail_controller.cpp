@@ -4,6 +4,7 @@
 #include "debug.h"
 #include "detail_content.h"
 #include "detail_page.h"
+#include "failure_text.h"
 #include "json_variant.h"
 #include "prompts.h"
 #include "request_line.h"
@@ -125,7 +126,7 @@ void DetailController::start_request(const QString &action, const ExtraParams &p
             Prompts::current().warning(window_,
                 QCoreApplication::translate("MainWindow", "Xtream API"),
                 QCoreApplication::translate("MainWindow", "Failed to load details:")
-                    + QLatin1Char('\n') + platform::redact(failure));
+                    + QLatin1Char('\n') + net::shown_failure(platform::redact(failure)));
         });
 }
 
@@ -216,7 +217,7 @@ void DetailController::open_page(const QVariant &id_arg, const QString &display_
         [this, failure_title = what.failure](const QString &failure) {
             Prompts::current().warning(window_,
                 QCoreApplication::translate("MainWindow", "Xtream API"),
-                failure_title + QLatin1Char('\n') + platform::redact(failure));
+                failure_title + QLatin1Char('\n') + net::shown_failure(platform::redact(failure)));
         },
         what.overlay);
 }

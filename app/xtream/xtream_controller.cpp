@@ -4,6 +4,7 @@
 #include "config_store.h"
 #include "config_values.h"
 #include "debug.h"
+#include "failure_text.h"
 #include "guide_sources.h"
 #include "json_variant.h"
 #include "prompts.h"
@@ -233,7 +234,7 @@ void XtreamController::start_catalogue_request(const QString &action,
     });
     const auto fail = [this, failure_title](const QString &text) {
         Prompts::current().warning(window_, QCoreApplication::translate("MainWindow", "Xtream API"),
-            failure_title + QLatin1Char('\n') + text);
+            failure_title + QLatin1Char('\n') + net::shown_failure(text));
         hooks_.hide_loading();
     };
     XtreamRequest request;

@@ -37,6 +37,8 @@ QString tr(const char *text)
 
 // Longest gist of a page without a title, in code points.
 constexpr int GIST_MAX_CHARS = 80;
+// Longest sentence of a page's own text shown after its title, in code points.
+constexpr int SENTENCE_MAX_CHARS = 160;
 
 // JSON documents of a panel are objects or lists; anything else is no data.
 bool starts_as_json(const QByteArray &body)
@@ -73,14 +75,20 @@ QString too_slow_text()
     return tr("The server sent the answer too slowly");
 }
 
-QString plain_text_of(QString html)
+// The page without what a browser does not show as text.
+QString without_hidden(QString html)
 {
     static const QRegularExpression hidden(
         QStringLiteral("<(script|style|head)\\b.*?</\\1\\s*>|<!--.*?-->"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return html.remove(hidden);
+}
+
+QString plain_text_of(QString html)
+{
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    html = without_hidden(html);
     static const QRegularExpression entity(QStringLiteral("&(#x?[0-9a-fA-F]+|[a-zA-Z]+);"));
-    html.remove(hidden);
     html.replace(tag, QStringLiteral(" "));
     QString out;
     qsizetype last = 0;
@@ -116,6 +124,37 @@ QString plain_text_of(QString html)
     return out.simplified();
 }
 
+// At most `max` code points of the text, cut after the last word that fits.
+QString cut_at_word(const QString &text, int max)
+{
+    if (textrules::codepoint_count(text) <= max)
+        return text;
+    const QString cut = textrules::cut_codepoints(text, max + 1);
+    const qsizetype space = cut.lastIndexOf(QLatin1Char(' '));
+    return (space > 0 ? cut.left(space) : textrules::cut_codepoints(text, max))
+        + QStringLiteral("…");
+}
+
+// The first sentence of the page's own text: of its first block of text
+// (paragraph, heading, cell...) that is not the title said again.
+QString first_sentence(const QString &page, const QString &title)
+{
+    static const QRegularExpression block(
+        QStringLiteral("</?(p|div|h[1-6]|br|li|ul|ol|dl|dt|dd|tr|td|th|table|pre|blockquote|"
+                       "section|article|header|footer|main|center|hr|body|html)\\b[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression end(QStringLiteral("[.!?](\\s|$)"));
+    for (const QString &piece : without_hidden(page).split(block)) {
+        const QString text = plain_text_of(piece);
+        if (text.isEmpty() || title.contains(text, Qt::CaseInsensitive))
+            continue;
+        const QRegularExpressionMatch m = end.match(text);
+        return cut_at_word(
+            m.hasMatch() ? text.left(m.capturedStart() + 1) : text, SENTENCE_MAX_CHARS);
+    }
+    return QString();
+}
+
 } // namespace
 
 QString page_gist(const QByteArray &body)
@@ -124,16 +163,11 @@ QString page_gist(const QByteArray &body)
     static const QRegularExpression title(QStringLiteral("<title\\b[^>]*>(.*?)</title\\s*>"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QString named = plain_text_of(title.match(page).captured(1));
-    if (!named.isEmpty())
-        return named;
-    const QString text = plain_text_of(page);
-    if (textrules::codepoint_count(text) <= GIST_MAX_CHARS)
-        return text;
-    // Cut at the last word that fits.
-    const QString cut = textrules::cut_codepoints(text, GIST_MAX_CHARS + 1);
-    const qsizetype space = cut.lastIndexOf(QLatin1Char(' '));
-    return (space > 0 ? cut.left(space) : textrules::cut_codepoints(text, GIST_MAX_CHARS))
-        + QStringLiteral("…");
+    if (named.isEmpty())
+        return cut_at_word(plain_text_of(page), GIST_MAX_CHARS);
+    // The title names the trouble, the page's first sentence says what it is.
+    const QString sentence = first_sentence(page, named);
+    return sentence.isEmpty() ? named : named + QStringLiteral(": ") + sentence;
 }
 
 QString normalize_xtream_server(const QString &server)

@@ -107,7 +107,9 @@ Json decode_answer(const net::HttpResponse &response);
 // that is no JSON at all (a web page, a plain text, nothing) is named in a
 // plain sentence with the page's gist; broken JSON keeps the parser's detail.
 XtreamError invalid_answer(const QByteArray &body, const QString &url, const QString &detail);
-// The title of a web page, else its first words; "" for a page without text.
+// The title of a web page followed by the first sentence of its own text
+// ("500 Internal Server Error: The panel database is not reachable."), a
+// page without a title by its first words; "" for a page without text.
 QString page_gist(const QByteArray &body);
 
 // The three catalogue sections: their kind, the section of their stream

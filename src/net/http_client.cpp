@@ -349,12 +349,13 @@ bool headers_too_large(CURLcode code, const char *errbuf, bool before_body)
         throw HttpError(HttpErrorKind::Timeout,
             QStringLiteral("Read timed out. (read timeout=%1) for url: %2")
                 .arg(seconds_text(req.read_timeout), where));
-    case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
         throw HttpError(HttpErrorKind::Resolve,
+            QStringLiteral("Failed to resolve the proxy (%1) for url: %2").arg(detail, where));
+    case CURLE_COULDNT_RESOLVE_HOST:
+        throw HttpError(HttpErrorKind::Resolve,
             QStringLiteral("Failed to resolve '%1' (%2) for url: %3")
-                .arg(code == CURLE_COULDNT_RESOLVE_PROXY ? QStringLiteral("proxy") : host_of(url),
-                    detail, where));
+                .arg(host_of(url), detail, where));
     case CURLE_COULDNT_CONNECT:
         throw HttpError(HttpErrorKind::Connection,
             QStringLiteral("Failed to establish a new connection: %1 for url: %2")
@@ -618,6 +619,20 @@ HttpResponse perform(const HttpRequest &req, const ResponseFn *on_response, cons
     QString answered = url;
     if (curl_easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
         answered = QString::fromUtf8(effective);
+    long proxy_status = 0;
+    curl_easy_getinfo(e, CURLINFO_HTTP_CONNECTCODE, &proxy_status);
+    if (proxy_status >= 300 && proxy_status <= 599) {
+        // libcurl words a CONNECT answered with an error as a broken
+        // connection; the user has to know it was the proxy that said no.
+        const QByteArray reason = reason_phrase(int(proxy_status));
+        throw HttpError(HttpErrorKind::ProxyRefused,
+            QStringLiteral("The proxy refused the tunnel: %1 for url: %2")
+                .arg(reason.isEmpty() ? QString::number(proxy_status)
+                                      : QString::number(proxy_status) + QLatin1Char(' ')
+                            + QString::fromLatin1(reason),
+                    platform::redact(answered)),
+            int(proxy_status));
+    }
     long redirects = 0;
     curl_easy_getinfo(e, CURLINFO_REDIRECT_COUNT, &redirects);
     if (result == CURLE_UNSUPPORTED_PROTOCOL && redirects > 0) {

@@ -19,6 +19,8 @@
 // Failures are thrown as HttpError, whose text keeps the words that callers
 // classify on ("404 Client Error: Not Found for url: ...", "... timed out",
 // "... connection ...", "... resolve ..."); every address in it is redacted.
+// They are shown to the user through net::shown_failure (failure_text.h),
+// which translates them; the forms written here are the ones it knows.
 
 #include <QByteArray>
 #include <QList>
@@ -98,6 +100,7 @@ enum class HttpErrorKind {
     Status, // the server answered 400..599
     Timeout, // connect or read time-out
     Connection, // refused, reset, broken off
+    ProxyRefused, // the proxy answered CONNECT with an error status (in `status`)
     Resolve, // name look-up failed
     Scheme, // not http/https, also as a redirect target
     TooLarge, // body over the request's cap

@@ -16,6 +16,7 @@
 #include "temp_home.h"
 #include "theme_controller.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -253,7 +255,7 @@ void TestHelpWindow::guide_and_tables_translate_words_not_keys()
         QVERIFY2(marked_guide.contains(QString::fromUtf8(expected)), expected);
     for (const char *expected :
         { "<<Keyboard Shortcuts>>", "Ctrl+Left / Ctrl+Right\n<<Seek -/+ 10 seconds>>",
-            ". (period)\n<<Frame step forward>>", "<<Mouse Scroll>>\n<<Volume up / down>>",
+            "<<. (period)>>\n<<Frame step forward>>", "<<Mouse Scroll>>\n<<Volume up / down>>",
             "N\n<<Next channel>>", "\u2192 / \u2193 (Right/Down)\n<<Next channel>>" })
         QVERIFY2(marked_keys.contains(QString::fromUtf8(expected)), expected);
 }
@@ -271,6 +273,18 @@ void TestHelpWindow::shortcut_dialogs_stay_open_beside_the_window()
         QVERIFY(!d->isModal());
         QCOMPARE(d->windowTitle(), QStringLiteral("Keyboard Shortcuts"));
         QCOMPARE(table_rows(d->findChild<QTextBrowser *>()->toHtml()).size(), 6);
+    }
+    // The actions of every section start at one x.
+    {
+        QTextDocument *doc = open[0]->findChild<QTextBrowser *>()->document();
+        QSet<int> action_x;
+        for (QTextFrame *frame : doc->rootFrame()->childFrames())
+            if (auto *table = qobject_cast<QTextTable *>(frame))
+                action_x << qRound(
+                    doc->documentLayout()
+                        ->blockBoundingRect(table->cellAt(0, 1).firstCursorPosition().block())
+                        .x());
+        QCOMPARE(action_x.size(), 1);
     }
     QPointer<QDialog> first = open[0];
     QPointer<QDialog> second = open[1];

@@ -4,6 +4,7 @@
 // the catalogue says. Each row calls real code of one such place with German loaded.
 #include "channel_search.h"
 #include "detail_content.h"
+#include "failure_text.h"
 #include "guide_display.h"
 #include "help_documents.h"
 #include "list_sort.h"
@@ -20,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QListWidgetItem>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <functional>
@@ -56,7 +58,7 @@ void TestCatalogueLookup::texts_reach_the_user_translated()
             [] { return channels::xtream_search_placeholder(QStringLiteral("live")); },
             QStringLiteral("Sender durchsuchen...") },
         { "channels: search note", [] { return channels::search_note_text(5, 1200); },
-            QStringLiteral("Die ersten 5 von 1,200 Treffern werden angezeigt. Geben Sie mehr ein, "
+            QStringLiteral("Die ersten 5 von 1.200 Treffern werden angezeigt. Geben Sie mehr ein, "
                            "um die Suche einzugrenzen.") },
         { "channels: pseudo rows",
             [] {
@@ -116,6 +118,69 @@ void TestCatalogueLookup::texts_reach_the_user_translated()
             QStringLiteral("Eigener User-Agent") },
         { "xtream: film added", [] { return xtream::added_text(QStringLiteral("1797501306")); },
             QStringLiteral("Donnerstag, 17. Dez. 2026") },
+        { "xtream: rating with the language's decimal separator",
+            [] {
+                return xtream::movie_facts(
+                    settings::Json { { "info", { { "rating", "3.8" } } } }, settings::Json())
+                    .rating;
+            },
+            QStringLiteral("3,8") },
+        // Failure texts: the client's own words translated, the server's
+        // words and the address kept, whatever stands around them.
+        { "net: error status with a page's gist",
+            [] {
+                return net::shown_failure(QStringLiteral(
+                    "Failed:\n500 Server Error: Internal Server Error for url: http://h/x?a=1 "
+                    "\u2014 Down: The panel database is not reachable."));
+            },
+            QStringLiteral("Failed:\n500 Serverfehler: Internal Server Error für URL: "
+                           "http://h/x?a=1 \u2014 Down: The panel database is not reachable.") },
+        { "net: broken connection with libcurl's words",
+            [] {
+                return net::shown_failure(QStringLiteral(
+                    "The connection was broken: Empty reply from server for url: http://h/x"));
+            },
+            QStringLiteral("Die Verbindung wurde unterbrochen: Leere Antwort vom Server für URL: "
+                           "http://h/x") },
+        { "net: a time-out",
+            [] {
+                return net::shown_failure(
+                    QStringLiteral("Read timed out. (read timeout=5.0) for url: http://h/x"));
+            },
+            QStringLiteral(
+                "Zeitüberschreitung beim Lesen. (Lesezeitlimit=5.0) für URL: http://h/x") },
+        { "net: text that is no failure of the client",
+            [] { return net::shown_failure(QStringLiteral("disk full")); },
+            QStringLiteral("disk full") },
+        { "prefs: the proxy refused the tunnel",
+            [] {
+                return prefs::proxy_test_failure(
+                    QStringLiteral(
+                        "The proxy refused the tunnel: 403 Forbidden for url: https://h/ip"),
+                    {}, false, false)
+                    .full;
+            },
+            QStringLiteral("Fehler: Der Proxy hat den Tunnel abgelehnt: 403 Forbidden für URL: "
+                           "https://h/ip") },
+        { "help: shortcut keys named as the menus name them",
+            [] {
+                QTextDocument doc;
+                doc.setHtml(help::keyboard_shortcuts_html());
+                const QString text = doc.toPlainText();
+                QStringList missing;
+                for (const char *key : { "Strg+P", "Leertaste", "Bild abwärts / Bild aufwärts",
+                         "J / Umschalt+J", "Rücktaste", "ESC", ". (Punkt)" })
+                    if (!text.contains(QString::fromUtf8(key)))
+                        missing << QString::fromUtf8(key);
+                return missing.isEmpty() ? QStringLiteral("native") : text;
+            },
+            QStringLiteral("native") },
+        { "menus: the previous channel is not Back",
+            [] {
+                return QCoreApplication::translate("MainWindow", "Previous") + QStringLiteral(" / ")
+                    + QCoreApplication::translate("MainWindow", "Back");
+            },
+            QStringLiteral("Vorheriger / Zurück") },
         { "xtream: answer without data",
             [] {
                 return xtream::invalid_answer("<title>Gesperrt</title>", QStringLiteral("u"), {})

@@ -497,6 +497,10 @@ void TestHttpClient::https_goes_through_a_tunnel()
     QVERIFY2(
         failure != QLatin1String("<no failure>") && !failure.contains("n0pe"), qPrintable(failure));
     QCOMPARE(proxy.requests().last().status, 407);
+    QVERIFY2(
+        failure.contains(
+            "The proxy refused the tunnel: 407 Proxy Authentication Required for url: https://"),
+        qPrintable(failure));
     QCOMPARE(origin.hits("/list.m3u"), origin_hits);
 }
 

@@ -366,9 +366,23 @@ private slots:
             std::optional<QString>(window->offline_video_path));
         QVERIFY(window->_playback->offline_playback_active());
         QVERIFY(!window->statusLabel->isVisible());
+        // The clip is a dark ground without words: the player draws them over it.
+        QVERIFY(window->videoWidget->has_caption());
+        if (GLVideoSurface *surface = window->videoWidget->_gl_surface) {
+            const auto has_words = [surface] {
+                const QImage frame = surface->grabFramebuffer();
+                for (int y = frame.height() / 3; y < frame.height() * 2 / 3; ++y)
+                    for (int x = 0; x < frame.width(); x += 2)
+                        if (qGray(frame.pixel(x, y)) > 200)
+                            return true;
+                return false;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(has_words(), WAIT_MS);
+        }
         // Leaving the view ends the clip and brings the idle clip back, once.
         window->_playback->reset_offline_playback_if_active();
         QVERIFY(!window->_playback->offline_playback_active());
+        QVERIFY(!window->videoWidget->has_caption());
         QVERIFY(window->_playback->placeholder_video()->isVisible());
     }
 

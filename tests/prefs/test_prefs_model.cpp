@@ -263,6 +263,17 @@ void TestPrefsModel::proxy_test_tunnels_https()
     QVERIFY(!out.ok);
     QCOMPARE(proxy.requests().last().status, 502);
     QVERIFY2(!out.text.contains("p@ss") && !out.log.contains("p@ss"), qPrintable(out.log));
+
+    // A proxy whose rules forbid the target: it is the proxy that said no,
+    // with its status, not a connection that broke.
+    proxy.refuse_tunnels(403);
+    request.endpoint.url = echo.url("/ip");
+    out = prefs::run_proxy_test(request);
+    QVERIFY(!out.ok);
+    QCOMPARE(proxy.requests().last().status, 403);
+    QVERIFY2(
+        out.full.startsWith("Error: The proxy refused the tunnel: 403 Forbidden for url: https://"),
+        qPrintable(out.full));
 }
 
 void TestPrefsModel::serialized_sizes()

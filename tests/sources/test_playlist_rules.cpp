@@ -187,6 +187,9 @@ private slots:
                                  << "Could not reach the server";
         QTest::newRow("name or service") << "Name or service not known"
                                          << "Could not reach the server";
+        QTest::newRow("a proxy's 403 is no verdict of the server")
+            << "The proxy refused the tunnel: 403 Forbidden for url: https://h/x"
+            << "Could not reach the server";
         QTest::newRow("no playlist") << "The server did not return a playlist"
                                      << "The server did not return a playlist";
         QTest::newRow("no channels") << "The playlist holds no channels"

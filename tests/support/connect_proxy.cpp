@@ -183,6 +183,8 @@ void ConnectProxy::serve(int fd)
     int origin = -1;
     if (parts.size() != 3 || parts[0] != "CONNECT")
         request.status = 405;
+    else if (refusal_ != 0)
+        request.status = refusal_;
     else if (!wanted.isEmpty()
         && request.header("proxy-authorization") != "Basic " + wanted.toBase64())
         request.status = 407;
@@ -198,9 +200,10 @@ void ConnectProxy::serve(int fd)
     }
     if (request.status != 200) {
         QByteArray answer = "HTTP/1.1 " + QByteArray::number(request.status) + ' '
-            + (request.status == 405       ? "Method Not Allowed"
-                      : request.status == 407 ? "Proxy Authentication Required"
-                                              : "Bad Gateway")
+            + (request.status == 405        ? "Method Not Allowed"
+                    : request.status == 407 ? "Proxy Authentication Required"
+                    : request.status == 403 ? "Forbidden"
+                                            : "Bad Gateway")
             + "\r\nContent-Length: 0\r\nConnection: close\r\n";
         if (request.status == 407)
             answer += "Proxy-Authenticate: Basic realm=\"loopback\"\r\n";

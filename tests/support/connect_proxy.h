@@ -47,6 +47,9 @@ public:
     // Basic credentials ("user:password") a request must carry in
     // Proxy-Authorization, else it is answered 407; empty: none asked.
     void require_credentials(const QByteArray &user_colon_password);
+    // Every CONNECT answered with this status (403: a proxy whose rules
+    // forbid the target); 0: tunnels are opened.
+    void refuse_tunnels(int status) { refusal_ = status; }
 
     // Every request so far, oldest first.
     QList<Request> requests() const;
@@ -66,6 +69,7 @@ private:
     std::thread acceptor_;
     std::atomic<bool> stopping_ { false };
     std::atomic<qint64> tunnelled_ { 0 };
+    std::atomic<int> refusal_ { 0 };
 
     mutable std::mutex mutex_;
     QByteArray credentials_;

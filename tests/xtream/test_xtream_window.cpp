@@ -263,6 +263,16 @@ private slots:
                                   << 0;
         QTest::newRow("html 500") << 500 << QByteArray("<html>Internal error</html>") << false
                                   << "\n500 Server Error: Internal Server Error for url: " << 0;
+        QTest::newRow("html 500 with its own words")
+            << 500
+            << QByteArray(
+                   "<!DOCTYPE html><html><head><title>500 Internal Server Error</title>"
+                   "</head><body><h1>Internal Server Error</h1><p>The panel <b>database</b> "
+                   "is not reachable at the moment. Please try again later.</p></body></html>")
+            << false
+            << QString::fromUtf8(" \u2014 500 Internal Server Error: The panel database is not "
+                                 "reachable at the moment.")
+            << 0;
         QTest::newRow("html 403") << 403
                                   << QByteArray("<html><head><title>Account suspended</title>"
                                                 "</head><body>Call us</body></html>")
