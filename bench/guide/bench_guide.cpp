@@ -95,7 +95,7 @@ int child_index(const QString &xml)
     platform::StallMeter stalls;
     clock.start();
     worker.start();
-    loop.exec();
+    bench::exec_bounded(loop);
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     stalls.stop();
     worker.wait();

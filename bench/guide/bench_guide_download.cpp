@@ -50,7 +50,7 @@ double download(const QString &url, const QString &dest, qint64 rate)
     QElapsedTimer clock;
     clock.start();
     worker.start();
-    loop.exec();
+    bench::exec_bounded(loop);
     worker.wait();
     return ok ? double(clock.nsecsElapsed()) / 1e6 : -1;
 }

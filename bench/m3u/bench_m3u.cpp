@@ -120,7 +120,7 @@ qsizetype run_fetch(
         loop.quit();
     });
     w.start();
-    loop.exec();
+    bench::exec_bounded(loop);
     w.wait();
     return count;
 }
@@ -145,7 +145,7 @@ bench::Value rate_limited_ms(
         QTimer::singleShot(lift_after_ms, &loop, [&w] { w.rate_limit_bps = 0; });
     const auto start = std::chrono::steady_clock::now();
     w.start();
-    loop.exec();
+    bench::exec_bounded(loop);
     w.wait();
     const double ms = elapsed_ms(start);
     return failed ? bench::Value::failed("the capped download failed") : bench::Value(ms);

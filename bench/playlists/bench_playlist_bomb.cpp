@@ -78,7 +78,7 @@ int main(int argc, char **argv)
     sampler.start(5);
     reset_peak_rss();
     worker.start();
-    loop.exec();
+    bench::exec_bounded(loop);
     worker.wait();
     peak_disk = std::max(peak_disk, folder_bytes(cache_dir));
     const qint64 rss = peak_rss();
