@@ -378,8 +378,9 @@ Outcome playlist_end(
 
 // The guide of the playlist reopened at start, to its line on the output: the
 // index of `expected_keys` channels ready, or (a bomb, `expected_keys` < 0) a
-// cap's refusal.
-Outcome guide_end(Program &p, LoopbackServer &server, qint64 expected_keys, int bound_ms)
+// cap's refusal. A playlist that failed brings no guide.
+Outcome guide_end(
+    Program &p, TempHome &home, LoopbackServer &server, qint64 expected_keys, int bound_ms)
 {
     static const QRegularExpression ready(
         QStringLiteral("Index ready for .*: (\\d+) channel keys"));
@@ -388,6 +389,12 @@ Outcome guide_end(Program &p, LoopbackServer &server, qint64 expected_keys, int 
         [&] {
             if (out.from_s < 0 && asked(server, "/guide.xml.gz"))
                 out.from_s = p.seconds();
+            const QString failed
+                = settings_value(home, "savedPlaylists/Bench/cache_last_error").toString();
+            if (!failed.isEmpty()) {
+                out.how = QStringLiteral("the playlist failed: ") + failed;
+                return true;
+            }
             for (const char *mark :
                 { "[EPG] Index ready", "[EPG] Index error", "[EPG] Failed to fetch" }) {
                 const qsizetype at = p.output().indexOf(QLatin1String(mark));
@@ -462,14 +469,14 @@ Case::Prepare guide_file(int days)
 // The guides' 500 channels (bench::inputs::guide).
 constexpr qint64 GUIDE_CHANNELS = 500;
 
-Outcome indexed(Program &p, TempHome &, LoopbackServer &server)
+Outcome indexed(Program &p, TempHome &home, LoopbackServer &server)
 {
-    return guide_end(p, server, GUIDE_CHANNELS, 600000);
+    return guide_end(p, home, server, GUIDE_CHANNELS, 600000);
 }
 
-Outcome guide_refused(Program &p, TempHome &, LoopbackServer &server)
+Outcome guide_refused(Program &p, TempHome &home, LoopbackServer &server)
 {
-    return guide_end(p, server, -1, 600000);
+    return guide_end(p, home, server, -1, 600000);
 }
 
 QJsonObject xtream_settings(const LoopbackServer &server)
