@@ -466,12 +466,13 @@ Case::Prepare guide_file(int days)
     });
 }
 
-// The guides' 500 channels (bench::inputs::guide).
-constexpr qint64 GUIDE_CHANNELS = 500;
+// The index keys of the guides' 500 channels (bench::inputs::guide): each
+// under its id and under its name.
+constexpr qint64 GUIDE_KEYS = 2 * 500;
 
 Outcome indexed(Program &p, TempHome &home, LoopbackServer &server)
 {
-    return guide_end(p, home, server, GUIDE_CHANNELS, 600000);
+    return guide_end(p, home, server, GUIDE_KEYS, 600000);
 }
 
 Outcome guide_refused(Program &p, TempHome &home, LoopbackServer &server)
