@@ -271,6 +271,19 @@ QString program_window(qint64 pid)
     return QString();
 }
 
+// The processor time process `pid` used so far, in seconds; -1 when unread.
+double cpu_seconds(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = f.readAll();
+    // Fields after the command name, which may hold blanks: utime is 14th, stime 15th.
+    const QList<QByteArray> rest = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return double(rest.value(11).toLongLong() + rest.value(12).toLongLong())
+        / double(sysconf(_SC_CLK_TCK));
+}
+
 quint64 inode_of(const QString &path)
 {
     struct stat st;
@@ -318,18 +331,33 @@ bool program_run(bool settled, const QByteArray &text)
     if (!settled)
         bench::figure("settings_program_200mb_window_s", double(clock.elapsed()) / 1000.0, "s");
     if (settled) {
-        // Settled: the start-up's save replaced the file (a new inode), and
-        // what follows it ran. A save that never came is no settled start.
+        // Settled: the start-up's save replaced the file (a new inode) and
+        // ended, or, for a start-up that has nothing to write, the program
+        // has written nothing and gone quiet (under half a core for 3 s, which
+        // a save of this file is not) at least 20 s after its window showed.
+        // Which of the two came is said; a program that neither saved nor
+        // went quiet is no settled start.
         QElapsedTimer since_window;
         since_window.start();
         const QString lock
             = QDir(home.configDir()).filePath(QLatin1String(settings::CONFIG_LOCK_NAME));
+        QElapsedTimer spell;
+        spell.start();
+        double spell_cpu = cpu_seconds(pid);
+        bool quiet = false;
         while (inode_of(path) == first_inode || QFileInfo::exists(lock)) {
+            if (spell.elapsed() >= 3000) {
+                const double now = cpu_seconds(pid);
+                quiet = now >= 0 && (now - spell_cpu) * 1000.0 / double(spell.elapsed()) < 0.5;
+                spell_cpu = now;
+                spell.restart();
+            }
+            if (inode_of(path) == first_inode && !QFileInfo::exists(lock) && quiet
+                && since_window.elapsed() > 20000)
+                break;
             const char *why = player.state() != QProcess::Running ? "the program ended"
-                : clock.elapsed() > 300000                        ? "its save never ended"
-                : inode_of(path) == first_inode && since_window.elapsed() > 120000
-                ? "the start-up's save did not replace the file within 120 s"
-                : nullptr;
+                : clock.elapsed() > 300000 ? "the program neither saved nor went quiet"
+                                           : nullptr;
             if (why) {
                 bench::figure_errors({ exit_name, "settings_program_200mb_peak_MB",
                                          "settings_program_200mb_peak_x_file" },
@@ -341,8 +369,10 @@ bool program_run(bool settled, const QByteArray &text)
             sample();
             QThread::msleep(100);
         }
-        std::printf("the start-up's save replaced the file %.1f s after the window showed\n",
-            double(since_window.elapsed()) / 1000.0);
+        std::printf("settled %.1f s after the window showed: %s\n",
+            double(since_window.elapsed()) / 1000.0,
+            inode_of(path) != first_inode ? "the start-up's save replaced the file"
+                                          : "nothing written, the program quiet");
         QThread::msleep(3000);
     }
     sample();
