@@ -27,6 +27,10 @@ inline bool cap_refusal(const QString &text)
             .arg(xtream::XTREAM_MAX_LIST_ENTRIES),
         // "The answer from <address> holds more than N values"
         QStringLiteral(" holds more than %1 values").arg(net::DECODE_MAX_VALUES),
+        // The refusals of an input that makes nothing: a playlist without a
+        // channel, a guide whose programmes are all dropped.
+        QStringLiteral("The playlist holds no channels"),
+        QStringLiteral("The TV guide holds no programmes"),
     };
     for (const QString &cap : caps)
         if (text.contains(cap))
