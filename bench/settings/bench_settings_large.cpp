@@ -379,9 +379,15 @@ bool program_run(bool settled, const QByteArray &text)
     ::kill(pid_t(pid), SIGTERM);
     QElapsedTimer exit_clock;
     exit_clock.start();
-    while (!player.waitForFinished(50))
+    while (!player.waitForFinished(50) && exit_clock.elapsed() < 120000)
         sample();
     const double exit_s = double(exit_clock.elapsed()) / 1000.0;
+    if (player.state() != QProcess::NotRunning) {
+        player.kill();
+        player.waitForFinished(5000);
+        bench::figure_error(exit_name, "the program did not end within 120 s of its SIGTERM");
+        return false;
+    }
     if (player.exitStatus() != QProcess::NormalExit || player.exitCode() != 0) {
         bench::figure_error(exit_name, "the program did not end normally");
         return false;
