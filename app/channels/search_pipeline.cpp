@@ -1,5 +1,7 @@
 #include "search_pipeline.h"
 
+#include "platform/debug.h"
+
 #include <QListWidget>
 
 namespace channels {
@@ -96,6 +98,7 @@ void SearchPipeline::render_next_chunk()
         chunk_timer.start(chunk_interval_ms);
         return;
     }
+    platform::debug_print(QStringLiteral("[SIDEBAR] rows filled:"), list_->count());
     if (start_icon_queue)
         start_icon_queue();
     discard_items();

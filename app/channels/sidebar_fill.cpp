@@ -136,6 +136,7 @@ void SidebarFill::fill_chunk(int limit)
     items.clear();
     order.reset();
     pos = 0;
+    platform::debug_print(QStringLiteral("[SIDEBAR] rows filled:"), list_->count());
     apply_pending_scroll();
     if (refresh_visible_epg)
         refresh_visible_epg();

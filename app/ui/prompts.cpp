@@ -135,20 +135,29 @@ public:
         return chosen().exec_dialog(dialog);
     }
 };
+// The box's words on the diagnostic output: what a box said is read from
+// there by whoever runs the program without a person before it.
+void box_log(const QString &title, const QString &text)
+{
+    platform::debug_print(QStringLiteral("[BOX]"), title + QStringLiteral(": ") + text);
+}
 } // namespace
 
 void Prompts::information(QWidget *parent, const QString &title, const QString &text)
 {
+    box_log(title, text);
     QMessageBox::information(parent, title, text);
 }
 
 void Prompts::warning(QWidget *parent, const QString &title, const QString &text)
 {
+    box_log(title, text);
     QMessageBox::warning(parent, title, text);
 }
 
 void Prompts::critical(QWidget *parent, const QString &title, const QString &text)
 {
+    box_log(title, text);
     QMessageBox::critical(parent, title, text);
 }
 

@@ -95,10 +95,10 @@ int child_index(const QString &xml)
     platform::StallMeter stalls;
     clock.start();
     worker.start();
-    loop.exec();
+    bench::exec_bounded(loop);
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     stalls.stop();
-    worker.wait();
+    bench::wait_bounded(worker);
     if (!payload)
         return 1;
     const long peak = bench::status_kib("VmHWM");

@@ -50,8 +50,8 @@ double download(const QString &url, const QString &dest, qint64 rate)
     QElapsedTimer clock;
     clock.start();
     worker.start();
-    loop.exec();
-    worker.wait();
+    bench::exec_bounded(loop);
+    bench::wait_bounded(worker);
     return ok ? double(clock.nsecsElapsed()) / 1e6 : -1;
 }
 
@@ -96,7 +96,7 @@ int main(int argc, char **argv)
     curl.start(QStringLiteral("curl"),
         { QStringLiteral("-s"), QStringLiteral("-o"), dir.filePath(QStringLiteral("curl.xml")),
             server.url(QStringLiteral("/guide.xml")) });
-    curl.waitForFinished(-1);
+    curl.waitForFinished(bench::WAIT_LIMIT_MS);
     const double curl_ms = double(curl_clock.nsecsElapsed()) / 1e6;
     QFile::remove(dir.filePath(QStringLiteral("curl.xml")));
 

@@ -126,8 +126,8 @@ int child_worker(const QString &xml)
     QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit);
     const double before = own_cpu_ms();
     worker.start();
-    loop.exec();
-    worker.wait();
+    bench::exec_bounded(loop);
+    bench::wait_bounded(worker);
     rusage u {};
     getrusage(RUSAGE_SELF, &u);
     result("cpu_ms", cpu_ms(u) - before);
@@ -135,20 +135,30 @@ int child_worker(const QString &xml)
     return ok ? 0 : 1;
 }
 
-// Child: a deeply nested guide read to its end (indexed or refused).
+// Child: a deeply nested guide read to its end. Its one programme's title
+// sits below all its levels: "reached 1" only when the index holds that
+// programme with that title, i.e. the reading went down to it and on to the
+// end of the document.
 int child_deep(const QString &xml)
 {
     std::atomic<bool> cancelled { false };
     const double before = own_cpu_ms();
     bool refused = false;
+    bool reached = false;
     try {
-        guide::build_guide_index(xml, 0, cancelled);
+        const auto built = guide::build_guide_index(xml, 0, cancelled);
+        if (built && programme_count(*built->index) == 1)
+            if (const guide::ProgrammeListPtr list = built->index->find(QStringLiteral("deep")))
+                list->for_each([&](qsizetype, double, double, const guide::ProgrammeTexts &t) {
+                    reached = t.title == "Deep";
+                });
     } catch (const std::exception &e) {
         refused = true;
         std::fprintf(stderr, "deep guide refused: %s\n", e.what());
     }
     result("cpu_ms", own_cpu_ms() - before);
     result("refused", refused ? 1 : 0);
+    result("reached", reached ? 1 : 0);
     return 0;
 }
 
@@ -167,7 +177,7 @@ int child_cancel(const QString &xml)
     QElapsedTimer clock;
     clock.start();
     worker.cancel();
-    worker.wait();
+    bench::wait_bounded(worker);
     result("cancel_ms", double(clock.nsecsElapsed()) / 1e6);
     result("was_running", still_running ? 1 : 0);
     result("signals", signals_seen);
@@ -337,7 +347,9 @@ int main(int argc, char **argv)
     bench::figure("guide_index_bytes_per_programme", held_per_programme.median(), "bytes");
     QFile::remove(xml200);
 
-    // --- deep nesting: indexed or refused, both are a reading to the end.
+    // --- deep nesting: a reading down to the title below every level and on
+    // to the end; one that stopped early (refused, or a file it could not
+    // read) measured no such reading.
     for (const int levels : { 100000, 400000 }) {
         const QString deep = dir.filePath(QStringLiteral("deep%1.xml").arg(levels));
         const char *name = levels == 100000 ? "guide_deep_100k_cpu_ms" : "guide_deep_400k_cpu_ms";
@@ -346,14 +358,21 @@ int main(int argc, char **argv)
             continue;
         }
         const Results r = run_child(self, QStringLiteral("--child-deep"), deep);
+        const bool reached
+            = bench::result_of(r, "reached").ok() && *bench::result_of(r, "reached") > 0;
         std::printf("%d levels: %.0f ms CPU, %s\n", levels, *bench::result_of(r, "cpu_ms"),
-            *bench::result_of(r, "refused") > 0 ? "refused" : "indexed");
+            *bench::result_of(r, "refused") > 0 ? "refused"
+                : reached                       ? "indexed to its deepest title"
+                                                : "indexed without its deepest title");
         if (!baseline.isEmpty() && levels == 100000) {
             const Results b = run_child(baseline, QStringLiteral("--child-deep"), deep);
             std::printf(
                 "%d levels, baseline: %.0f ms CPU\n", levels, *bench::result_of(b, "cpu_ms"));
         }
-        bench::figure(name, bench::result_of(r, "cpu_ms"), "ms");
+        bench::figure(name,
+            bench::result_of(r, "cpu_ms")
+                .unless_failed(reached, "the reading did not reach the deepest title and the end"),
+            "ms");
         QFile::remove(deep);
     }
     const QString padded = dir.filePath(QStringLiteral("deep_padded.xml"));

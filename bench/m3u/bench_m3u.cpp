@@ -120,8 +120,8 @@ qsizetype run_fetch(
         loop.quit();
     });
     w.start();
-    loop.exec();
-    w.wait();
+    bench::exec_bounded(loop);
+    bench::wait_bounded(w);
     return count;
 }
 
@@ -149,8 +149,8 @@ bench::Value rate_limited_ms(
         QTimer::singleShot(lift_after_ms, &loop, [&w] { w.rate_limit_bps = 0; });
     const auto start = std::chrono::steady_clock::now();
     w.start();
-    loop.exec();
-    w.wait();
+    bench::exec_bounded(loop);
+    bench::wait_bounded(w);
     const double ms = elapsed_ms(start);
     if (failed)
         return bench::Value::failed("the capped download failed");

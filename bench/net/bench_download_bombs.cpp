@@ -23,6 +23,7 @@
 // Figures (MB above the idle process; seconds from start to the end of the load):
 //   <case>_peak_mb, and <case>_s for the bombs
 
+#include "bench_caps.h"
 #include "bench_common.h"
 #include "bench_inputs.h"
 #include "epg_index_thread.h"
@@ -94,7 +95,7 @@ QString playlist_load(
         Qt::DirectConnection);
     loading();
     worker.start();
-    worker.wait();
+    bench::wait_bounded(worker);
     return outcome;
 }
 
@@ -137,7 +138,7 @@ QString guide_download(
         Qt::DirectConnection);
     loading();
     worker.start();
-    worker.wait();
+    bench::wait_bounded(worker);
     return outcome;
 }
 
@@ -256,11 +257,9 @@ const char *unmeasured(const QProcess &child, double peak, const QByteArray &out
         return "the load did not run to its end";
     if (outcome.startsWith("loaded") || outcome.startsWith("indexed"))
         return nullptr;
-    // A bomb may end refused for its size; any other end (a connection
-    // refused, say) came before the input was taken in.
-    if (bomb
-        && (outcome.contains("more than") || outcome.contains("larger than")
-            || outcome.contains("holds no")))
+    // A bomb may end refused by a cap; any other end (a connection refused,
+    // say) came before the input was taken in.
+    if (bomb && bench::cap_refusal(QString::fromUtf8(outcome)))
         return nullptr;
     return "the load failed";
 }
@@ -275,7 +274,9 @@ int main(int argc, char **argv)
     for (const auto &[name, run] : cases()) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), { "--case", name });
-        child.waitForFinished(-1);
+        if (!child.waitForFinished(bench::WAIT_LIMIT_MS))
+            child.kill();
+        child.waitForFinished(5000);
         const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
         double peak = -1, seconds = -1;
         QByteArray outcome = "child failed";

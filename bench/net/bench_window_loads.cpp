@@ -17,19 +17,24 @@
 //                           3 million programmes)
 //
 // How a load ends is read from the program itself: the playlist's status
-// fields in its settings file, its guide lines on standard output
-// (TARKEL_DEBUG=1), a message box next to the window, or, for rows made a
-// step at a time, the program going idle once it asked for the answer. Each
-// case then samples on until the program is idle, as what the window makes
-// of the outcome counts too.
+// fields in its settings file (the channels it took in, or its error), its
+// diagnostic lines on standard output (TARKEL_DEBUG=1: the guide's index and
+// its channel keys, the rows a sidebar fill ended with, the words of a
+// message box). A case's figures are taken only when its own end came: the
+// count it should take in, or for a bomb a cap's refusal in the cap's own
+// words; any other end prints the figures' ERROR lines, saying which end
+// came. Each case then samples on until the program is idle, as what the
+// window makes of the outcome counts too.
 //
 // With BENCH_WINDOW_SHOTS=<folder>, a picture of the display as each case
 // ended is left there.
 //
 // Figures (MB above the idle window: the same program with no source, once
-// its window is shown and it went idle):
-//   window_idle_mb, window_<case>_peak_mb, window_<case>_s
+// its window is shown and it went idle; seconds from the program's request
+// for the input, or the click that opens it, to the load's end):
+//   window_idle_mb, window_<case>_peak_mb, window_<case>_load_s
 
+#include "bench_caps.h"
 #include "bench_common.h"
 #include "bench_inputs.h"
 #include "loopback_server.h"
@@ -124,6 +129,12 @@ public:
     long rss_kib() const { return bench::status_kib(pid_, "VmRSS"); }
     long hwm_kib() const { return bench::status_kib(pid_, "VmHWM"); }
     const QString &output() const { return output_; }
+    // Where the output read so far ends, and what came after such a mark.
+    qint64 mark() const { return output_dropped_ + output_.size(); }
+    QString output_since(qint64 mark) const
+    {
+        return output_.mid(std::max<qint64>(0, mark - output_dropped_));
+    }
 
     // Samples and reads until `done` holds or the bound passes; false then.
     bool wait_for(const std::function<bool()> &done, int bound_ms)
@@ -237,8 +248,10 @@ private:
     {
         proc_.waitForReadyRead(100);
         output_ += QString::fromUtf8(proc_.readAll());
-        if (output_.size() > 4 * 1024 * 1024)
+        if (output_.size() > 4 * 1024 * 1024) {
+            output_dropped_ += output_.size() - 1024 * 1024;
             output_ = output_.right(1024 * 1024);
+        }
         max_rss_ = std::max(max_rss_, rss_kib());
     }
 
@@ -247,6 +260,7 @@ private:
     QElapsedTimer clock_;
     long max_rss_ = 0;
     QString output_;
+    qint64 output_dropped_ = 0;
     QString main_window_;
 
     QStringList windows() const
@@ -283,14 +297,25 @@ QJsonObject playlist_settings(const QString &url, const QString &guide_url = QSt
         { "lastPlaylistType", "playlist" }, { "lastPlaylistURL", url } };
 }
 
+// How a case's load ended. `ended` only when its own end came: the load took
+// in what it should (the count read from the program), or, for a bomb, a cap
+// refused it in the cap's own words; `how` says which end came in either case.
+// The times are on the program's clock: from the request for the input (or the
+// click that opens it) to the end.
 struct Outcome
 {
     bool ended = false;
     QString how;
+    double from_s = -1;
+    double to_s = -1;
 };
 
-// A case: serves its input and writes its settings, then runs the program's
-// load on `program` and says how it ended.
+// A failed end, said as `how`.
+Outcome failed(const QString &how)
+{
+    return Outcome { false, how };
+}
+
 struct Case
 {
     const char *name;
@@ -311,40 +336,110 @@ constexpr int MOVIES_ROW = 4;
 // The one category of a playlist, under the three lists of the user's own.
 constexpr int GROUP_ROW = 3;
 
-Outcome playlist_end(Program &p, TempHome &home, int bound_ms)
+// Whether the program asked for `path` (or, with `action`, that Xtream action).
+bool asked(const LoopbackServer &server, const QByteArray &path, const QByteArray &action = {})
+{
+    if (action.isEmpty())
+        return server.hits(path) > 0;
+    for (const LoopbackServer::Request &r : server.requests())
+        if (r.path == path && r.query.contains("action=" + action))
+            return true;
+    return false;
+}
+
+// The playlist reopened at start, to its status in the settings: `expected`
+// channels taken in, or (a bomb, `expected` < 0) a cap's refusal.
+Outcome playlist_end(
+    Program &p, TempHome &home, LoopbackServer &server, qint64 expected, int bound_ms)
 {
     Outcome out;
-    out.ended = p.wait_for(
+    p.wait_for(
         [&] {
-            const QJsonValue error = settings_value(home, "savedPlaylists/Bench/cache_last_error");
-            const QJsonValue count = settings_value(home, "savedPlaylists/Bench/cache_channels");
-            if (!error.toString().isEmpty())
-                out.how = error.toString();
-            else if (count.toInteger() > 0)
-                out.how = QStringLiteral("loaded %1 channels").arg(count.toInteger());
+            if (out.from_s < 0 && asked(server, "/list.m3u"))
+                out.from_s = p.seconds();
+            const QString error
+                = settings_value(home, "savedPlaylists/Bench/cache_last_error").toString();
+            const qint64 count
+                = settings_value(home, "savedPlaylists/Bench/cache_channels").toInteger();
+            if (!error.isEmpty()) {
+                out.how = error;
+                out.ended = expected < 0 && bench::cap_refusal(error);
+            } else if (count > 0) {
+                out.how = QStringLiteral("loaded %1 channels").arg(count);
+                out.ended = count == expected;
+                if (!out.ended)
+                    out.how += expected < 0 ? QStringLiteral(", the cap let it in")
+                                            : QStringLiteral(", not %1").arg(expected);
+            }
+            out.to_s = p.seconds();
             return !out.how.isEmpty();
         },
         bound_ms);
     return out;
 }
 
-Outcome guide_end(Program &p, int bound_ms)
+// The guide of the playlist reopened at start, to its line on the output: the
+// index of `expected_keys` channels ready, or (a bomb, `expected_keys` < 0) a
+// cap's refusal. A playlist that failed brings no guide.
+Outcome guide_end(
+    Program &p, TempHome &home, LoopbackServer &server, qint64 expected_keys, int bound_ms)
 {
+    static const QRegularExpression ready(
+        QStringLiteral("Index ready for .*: (\\d+) channel keys"));
     Outcome out;
-    out.ended = p.wait_for(
+    p.wait_for(
         [&] {
+            if (out.from_s < 0 && asked(server, "/guide.xml.gz"))
+                out.from_s = p.seconds();
+            const QString failed
+                = settings_value(home, "savedPlaylists/Bench/cache_last_error").toString();
+            if (!failed.isEmpty()) {
+                out.how = QStringLiteral("the playlist failed: ") + failed;
+                return true;
+            }
             for (const char *mark :
                 { "[EPG] Index ready", "[EPG] Index error", "[EPG] Failed to fetch" }) {
                 const qsizetype at = p.output().indexOf(QLatin1String(mark));
-                if (at >= 0) {
-                    out.how = p.output().mid(at).section('\n', 0, 0).left(300);
-                    return true;
+                if (at < 0)
+                    continue;
+                out.how = p.output().mid(at).section('\n', 0, 0).left(300);
+                out.to_s = p.seconds();
+                const QRegularExpressionMatch keys = ready.match(out.how);
+                if (keys.hasMatch()) {
+                    out.ended = keys.captured(1).toLongLong() == expected_keys;
+                    if (!out.ended)
+                        out.how += expected_keys < 0
+                            ? QStringLiteral(": the cap let it in")
+                            : QStringLiteral(": not %1 channel keys").arg(expected_keys);
+                } else {
+                    out.ended = expected_keys < 0 && bench::cap_refusal(out.how);
                 }
+                return true;
             }
             return false;
         },
         bound_ms);
     return out;
+}
+
+// The text of the first message box the program showed after `mark`, or "".
+QString box_text(const Program &p, qint64 mark)
+{
+    const QString after = p.output_since(mark);
+    const qsizetype at = after.indexOf(QLatin1String("[BOX] "));
+    return at < 0 ? QString() : after.mid(at + 6, 600).simplified();
+}
+
+// The number of rows the sidebar held when its last fill after `mark` ended,
+// or -1 when none ended.
+qint64 rows_filled(const Program &p, qint64 mark)
+{
+    static const QRegularExpression filled(QStringLiteral("\\[SIDEBAR\\] rows filled: (\\d+)"));
+    qint64 rows = -1;
+    for (QRegularExpressionMatchIterator it = filled.globalMatch(p.output_since(mark));
+         it.hasNext();)
+        rows = it.next().captured(1).toLongLong();
+    return rows;
 }
 
 // The playlist the guide cases open: one channel, which the guide names.
@@ -373,9 +468,18 @@ Case::Prepare guide_file(int days)
     });
 }
 
-Outcome indexed(Program &p, TempHome &, LoopbackServer &)
+// The index keys of the guides' 500 channels (bench::inputs::guide): each
+// under its id and under its name.
+constexpr qint64 GUIDE_KEYS = 2 * 500;
+
+Outcome indexed(Program &p, TempHome &home, LoopbackServer &server)
 {
-    return guide_end(p, 600000);
+    return guide_end(p, home, server, GUIDE_KEYS, 600000);
+}
+
+Outcome guide_refused(Program &p, TempHome &home, LoopbackServer &server)
+{
+    return guide_end(p, home, server, -1, 600000);
 }
 
 QJsonObject xtream_settings(const LoopbackServer &server)
@@ -411,28 +515,40 @@ bool open_root_row(Program &p, int row)
     return true;
 }
 
-// Once the program asked for `action`: until a message box stands beside the
-// window, or the program went idle with the answer shown.
-Outcome xtream_end(Program &p, LoopbackServer &server, const QByteArray &action, int bound_ms)
+// Once the program asked for `action` (the load's start): until a message box
+// stands beside the window, the sidebar's fill ended, or the program went
+// idle. A box ends the load of a bomb (`expected_rows` < 0) when a cap's
+// refusal is its text; `expected_rows` rows filled end any other load.
+Outcome xtream_end(Program &p, LoopbackServer &server, const QByteArray &action,
+    qint64 expected_rows, int bound_ms)
 {
     Outcome out;
     QElapsedTimer waited;
     waited.start();
-    const auto asked = [&] {
-        for (const LoopbackServer::Request &r : server.requests())
-            if (r.query.contains("action=" + action))
-                return true;
-        return false;
-    };
-    const auto boxed = [&] { return !p.boxes().isEmpty(); };
-    if (!p.wait_for(asked, 30000)) {
-        out.how = QStringLiteral("the program did not ask for ") + action;
-        return out;
+    const qint64 mark = p.mark();
+    if (!p.wait_for([&] { return asked(server, "/player_api.php", action); }, 30000))
+        return failed(QStringLiteral("the program did not ask for ") + action);
+    out.from_s = p.seconds();
+    qint64 rows = -1;
+    const bool came = p.wait_idle(bound_ms - int(waited.elapsed()), [&] {
+        rows = rows_filled(p, mark);
+        return !p.boxes().isEmpty() || !box_text(p, mark).isEmpty() || rows >= 0;
+    });
+    out.to_s = p.seconds();
+    const QString box = box_text(p, mark);
+    if (!box.isEmpty()) {
+        out.how = QStringLiteral("refused: box \"%1\"").arg(box);
+        out.ended = expected_rows < 0 && bench::cap_refusal(box);
+    } else if (rows >= 0) {
+        out.how = QStringLiteral("%1 rows filled").arg(rows);
+        out.ended = expected_rows >= 0 && rows >= expected_rows;
+        if (!out.ended)
+            out.how += expected_rows < 0 ? QStringLiteral(", the cap let it in")
+                                         : QStringLiteral(", not %1").arg(expected_rows);
+    } else {
+        out.how
+            = came ? QStringLiteral("the program went idle with no rows and no box") : QString();
     }
-    out.ended = p.wait_idle(bound_ms - int(waited.elapsed()), boxed);
-    const QStringList boxes = p.boxes();
-    out.how = boxes.isEmpty() ? QStringLiteral("answer shown, program idle")
-                              : QStringLiteral("refused: box \"%1\"").arg(boxes.join(", "));
     return out;
 }
 
@@ -451,9 +567,14 @@ LoopbackServer::Response playlist_200k(const LoopbackServer &server)
     return bench::inputs::playlist(200000, server.url("").toUtf8());
 }
 
-Outcome reopened(Program &p, TempHome &home, LoopbackServer &)
+Outcome reopened(Program &p, TempHome &home, LoopbackServer &server)
 {
-    return playlist_end(p, home, 300000);
+    return playlist_end(p, home, server, 200000, 300000);
+}
+
+Outcome playlist_refused(Program &p, TempHome &home, LoopbackServer &server)
+{
+    return playlist_end(p, home, server, -1, 300000);
 }
 
 // LIVE TV clicked on the root of an account whose categories answer is `answer`.
@@ -481,8 +602,8 @@ const std::vector<Case> &cases()
             },
             [](Program &p, TempHome &, LoopbackServer &server) {
                 if (!open_root_row(p, LIVE_TV_ROW))
-                    return Outcome { false, "the account's root did not show" };
-                return xtream_end(p, server, "get_live_categories", 300000);
+                    return failed(QStringLiteral("the account's root did not show"));
+                return xtream_end(p, server, "get_live_categories", -1, 300000);
             } },
         live_categories(
             "xtream_long_category_name", bench::inputs::long_category_names(1, 200000000)),
@@ -496,37 +617,60 @@ const std::vector<Case> &cases()
             },
             [](Program &p, TempHome &, LoopbackServer &server) {
                 if (!open_root_row(p, MOVIES_ROW))
-                    return Outcome { false, "the account's root did not show" };
-                const Outcome categories = xtream_end(p, server, "get_vod_categories", 60000);
-                if (!categories.ended || !p.boxes().isEmpty())
-                    return categories;
+                    return failed(QStringLiteral("the account's root did not show"));
+                // The one category is a row of its own, not a fill: the step
+                // ended once the program went idle without a box.
+                const qint64 mark = p.mark();
+                if (!p.wait_for(
+                        [&] { return asked(server, "/player_api.php", "get_vod_categories"); },
+                        30000))
+                    return failed(QStringLiteral("the program did not ask for the categories"));
+                if (!p.wait_idle(60000, [&] { return !p.boxes().isEmpty(); })
+                    || !p.boxes().isEmpty())
+                    return failed(QStringLiteral("the categories did not show: ")
+                        + (box_text(p, mark).isEmpty() ? QStringLiteral("no idle window")
+                                                       : box_text(p, mark)));
                 p.click(ROW_X, FIRST_ROW_Y); // its one category
-                return xtream_end(p, server, "get_vod_streams", 300000);
+                return xtream_end(p, server, "get_vod_streams", 200000, 300000);
             } },
         // Just under the playlist's byte cap of 1 GiB.
         { "playlist_bomb", 300, playlist_source([](const LoopbackServer &) {
              return bench::inputs::playlist_bomb((1LL << 30) - 64);
          }),
-            reopened },
+            playlist_refused },
         { "playlist_200k", 300, playlist_source(playlist_200k), reopened },
         { "playlist_200k_opened", 300, playlist_source(playlist_200k),
-            [](Program &p, TempHome &home, LoopbackServer &) {
-                Outcome loaded = playlist_end(p, home, 300000);
-                if (!loaded.ended || !p.wait_idle(60000) || p.main_window().isEmpty())
-                    return Outcome { false, loaded.how };
+            [](Program &p, TempHome &home, LoopbackServer &server) {
+                const Outcome loaded = reopened(p, home, server);
+                if (!loaded.ended)
+                    return loaded;
+                if (!p.wait_idle(60000) || p.main_window().isEmpty())
+                    return failed(loaded.how + QStringLiteral(", then no idle window"));
+                // From the click: the category's rows, filled a step at a time.
+                const qint64 mark = p.mark();
+                Outcome opened;
+                opened.from_s = p.seconds();
                 p.click(ROW_X, FIRST_ROW_Y + GROUP_ROW * ROW_H);
-                loaded.ended = p.wait_idle(300000);
-                loaded.how += QStringLiteral(", its category opened");
-                return loaded;
+                qint64 rows = -1;
+                p.wait_idle(300000, [&] {
+                    rows = rows_filled(p, mark);
+                    return rows >= 0 || !p.boxes().isEmpty();
+                });
+                opened.to_s = p.seconds();
+                opened.ended = rows >= 200000;
+                opened.how = loaded.how
+                    + (rows >= 0 ? QStringLiteral(", its category opened: %1 rows").arg(rows)
+                                 : QStringLiteral(", its category did not fill"));
+                return opened;
             } },
-        { "guide_bomb", 600, guide_file(1000), indexed },
+        { "guide_bomb", 600, guide_file(1000), guide_refused },
         { "guide_dense_bomb", 600,
             // Under the guide's byte cap, so that its programmes are counted.
             guide_source([](LoopbackServer &server, QTemporaryDir &) {
                 server.route(
                     "/guide.xml.gz", bench::inputs::dense_guide_bomb((1LL << 30) - (1 << 20)));
             }),
-            indexed },
+            guide_refused },
         { "guide_3m", 600, guide_file(250), indexed },
     };
     return table;
@@ -579,13 +723,13 @@ int main(int argc, char **argv)
         if (!QString::fromUtf8(c.name).contains(QRegularExpression(filter)))
             continue;
         const QByteArray peak_name = QByteArray("window_") + c.name + "_peak_mb";
+        const QByteArray load_name = QByteArray("window_") + c.name + "_load_s";
         LoopbackServer server;
         TempHome home;
         QTemporaryDir dir;
         c.prepare(server, home, dir);
         Program p(binary, home);
         const Outcome outcome = c.load(p, home, server);
-        const double seconds = p.seconds();
         // What the window does with the outcome (rows made a step at a time)
         // counts too.
         if (outcome.ended)
@@ -596,17 +740,22 @@ int main(int argc, char **argv)
                     qEnvironmentVariable("BENCH_WINDOW_SHOTS") + "/" + c.name + ".png" });
         const long peak = std::max(p.max_rss_kib(), p.hwm_kib());
         std::printf("%s: %s\n", c.name, qPrintable(outcome.how));
-        if (!outcome.ended) {
-            const QString why = !p.running()
-                ? QStringLiteral("the program ended before the load did")
-                : QStringLiteral("load did not end within %1 s (peak so far %2 MB)")
-                      .arg(c.bound_s)
-                      .arg(double(peak - idle_kib) / MB, 0, 'f', 0);
-            bench::figure_error(peak_name.constData(), why.toUtf8().constData());
+        QString why;
+        if (!outcome.ended)
+            why = !outcome.how.isEmpty() ? outcome.how
+                : !p.running()           ? QStringLiteral("the program ended before the load did")
+                               : QStringLiteral("load did not end within %1 s (peak so far %2 MB)")
+                                     .arg(c.bound_s)
+                                     .arg(double(peak - idle_kib) / MB, 0, 'f', 0);
+        else if (outcome.from_s < 0)
+            why = QStringLiteral("the program's request was never seen");
+        if (!why.isEmpty()) {
+            bench::figure_errors({ peak_name.constData(), load_name.constData() },
+                why.simplified().toUtf8().constData());
             continue;
         }
         bench::figure(peak_name.constData(), double(peak - idle_kib) / MB, "MB");
-        bench::figure(("window_" + QByteArray(c.name) + "_s").constData(), seconds, "s");
+        bench::figure(load_name.constData(), outcome.to_s - outcome.from_s, "s");
     }
     return 0;
 }

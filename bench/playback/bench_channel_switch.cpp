@@ -42,6 +42,12 @@
 namespace {
 
 constexpr int SWITCHES = 20;
+// The switches are made in turns (the window, the window without
+// deinterlacing, the widget alone, the render floor, the bare floor, then the
+// window again ...), so that a load that drifts over the run weighs on all
+// of them alike; each turn starts its player afresh and warms it up.
+constexpr int TURNS = 4;
+constexpr int PER_TURN = SWITCHES / TURNS;
 constexpr int WARMUP = 2;
 constexpr int WAIT_MS = 20000;
 
@@ -213,7 +219,7 @@ int main(int argc, char *argv[])
             item->setData(Qt::UserRole, urls[i]);
             item->setData(Qt::UserRole + 1, item->text());
         }
-        for (int i = 0; i < WARMUP + SWITCHES; ++i) {
+        for (int i = 0; i < WARMUP + PER_TURN; ++i) {
             QListWidgetItem *item = window.sidebar->item(i % 2);
             const QPoint at = window.sidebar->visualItemRect(item).center();
             QElapsedTimer t;
@@ -244,14 +250,11 @@ int main(int argc, char *argv[])
     };
     bench::Rounds window_ms;
     bench::Rounds window_no_deint_ms;
-    // The floors copy the window player's options: without them they are no floor of it.
-    const bool copied = window_switches(true, window_ms);
-    window_switches(false, window_no_deint_ms);
 
     // The player widget alone in a plain window of the same size: what the
     // render surface and the start protocol cost without the main window.
     bench::Rounds widget_ms;
-    [&] {
+    const auto widget_turn = [&] {
         QWidget plain;
         auto *video = new MPVWidget(&plain);
         video->setGeometry(0, 0, 760, 600);
@@ -260,7 +263,7 @@ int main(int argc, char *argv[])
         if (!QTest::qWaitForWindowExposed(&plain))
             return widget_ms.fail("the window was never shown");
         video->player->set_property("ao", "null");
-        for (int i = 0; i < WARMUP + SWITCHES; ++i) {
+        for (int i = 0; i < WARMUP + PER_TURN; ++i) {
             QElapsedTimer t;
             const StartClock clock(video, t);
             t.start();
@@ -275,74 +278,71 @@ int main(int argc, char *argv[])
             QTest::qWait(300);
         }
         video->cleanup();
-    }();
+    };
 
     // The render floor: the same player options, drawing as ours does, with
     // nothing else on screen.
     bench::Rounds render_floor_ms;
-    if (!copied)
-        render_floor_ms.fail("the window's options were not read");
-    else
-        [&] {
-            platform::OptionSet options = window_options;
-            options.set("vo", "libmpv");
-            options.set("ao", "null");
-            auto player = MpvPlayer::create(options);
-            std::atomic<int> phase { 0 };
-            QElapsedTimer t;
-            double started_ms = -1;
-            // Waited for in an event loop, so frames are drawn and reported while
-            // it waits (QTest::qWaitFor would sleep between its turns).
-            QEventLoop loop;
-            QTimer give_up;
-            give_up.setSingleShot(true);
-            QObject::connect(&give_up, &QTimer::timeout, &loop, &QEventLoop::quit);
-            player->register_event_callback(MPV_EVENT_PLAYBACK_RESTART, [&](const MpvEvent &) {
-                if (phase.load() == 1)
-                    phase = 2;
-            });
-            player->observe_property("time-pos", [&](const QString &, const QVariant &v) {
-                if (phase.load() == 2 && v.isValid() && !v.isNull() && v.toDouble() > 0) {
-                    phase = 3;
-                    // Handed to the interface thread, as the widget hands its confirmation.
-                    QMetaObject::invokeMethod(
-                        &loop,
-                        [&] {
-                            started_ms = double(t.nsecsElapsed()) / 1e6;
-                            loop.quit();
-                        },
-                        Qt::QueuedConnection);
-                }
-            });
-            FloorSurface surface(player.get());
-            surface.resize(video_size.isValid() ? video_size : QSize(760, 600));
-            surface.show();
-            if (!QTest::qWaitForWindowExposed(&surface))
-                return render_floor_ms.fail("the window was never shown");
-            for (int i = 0; i < WARMUP + SWITCHES; ++i) {
-                started_ms = -1;
-                phase = 1;
-                t.start();
-                player->command({ "loadfile", urls[i % 2], "replace" });
-                give_up.start(WAIT_MS);
-                loop.exec();
-                give_up.stop();
-                if (started_ms < 0) {
-                    std::fprintf(stderr, "render floor switch %d did not start\n", i);
-                    render_floor_ms.fail("a switch did not start");
-                    break;
-                }
-                if (i >= WARMUP)
-                    render_floor_ms.add(started_ms);
-                QTest::qWait(300);
+    const auto render_floor_turn = [&] {
+        platform::OptionSet options = window_options;
+        options.set("vo", "libmpv");
+        options.set("ao", "null");
+        auto player = MpvPlayer::create(options);
+        std::atomic<int> phase { 0 };
+        QElapsedTimer t;
+        double started_ms = -1;
+        // Waited for in an event loop, so frames are drawn and reported while
+        // it waits (QTest::qWaitFor would sleep between its turns).
+        QEventLoop loop;
+        QTimer give_up;
+        give_up.setSingleShot(true);
+        QObject::connect(&give_up, &QTimer::timeout, &loop, &QEventLoop::quit);
+        player->register_event_callback(MPV_EVENT_PLAYBACK_RESTART, [&](const MpvEvent &) {
+            if (phase.load() == 1)
+                phase = 2;
+        });
+        player->observe_property("time-pos", [&](const QString &, const QVariant &v) {
+            if (phase.load() == 2 && v.isValid() && !v.isNull() && v.toDouble() > 0) {
+                phase = 3;
+                // Handed to the interface thread, as the widget hands its confirmation.
+                QMetaObject::invokeMethod(
+                    &loop,
+                    [&] {
+                        started_ms = double(t.nsecsElapsed()) / 1e6;
+                        loop.quit();
+                    },
+                    Qt::QueuedConnection);
             }
-            player->command({ "stop" });
-            surface.hide();
-        }();
+        });
+        FloorSurface surface(player.get());
+        surface.resize(video_size.isValid() ? video_size : QSize(760, 600));
+        surface.show();
+        if (!QTest::qWaitForWindowExposed(&surface))
+            return render_floor_ms.fail("the window was never shown");
+        for (int i = 0; i < WARMUP + PER_TURN; ++i) {
+            started_ms = -1;
+            phase = 1;
+            t.start();
+            player->command({ "loadfile", urls[i % 2], "replace" });
+            give_up.start(WAIT_MS);
+            loop.exec();
+            give_up.stop();
+            if (started_ms < 0) {
+                std::fprintf(stderr, "render floor switch %d did not start\n", i);
+                render_floor_ms.fail("a switch did not start");
+                break;
+            }
+            if (i >= WARMUP)
+                render_floor_ms.add(started_ms);
+            QTest::qWait(300);
+        }
+        player->command({ "stop" });
+        surface.hide();
+    };
 
     // The floor that draws nothing.
     bench::Rounds raw_ms;
-    {
+    const auto raw_turn = [&] {
         platform::OptionSet options;
         options.set("vo", "null");
         options.set("ao", "null");
@@ -358,7 +358,7 @@ int main(int argc, char *argv[])
             if (phase.load() == 2 && v.isValid() && !v.isNull() && v.toDouble() > 0)
                 phase = 3;
         });
-        for (int i = 0; i < WARMUP + SWITCHES; ++i) {
+        for (int i = 0; i < WARMUP + PER_TURN; ++i) {
             const double ms = raw_switch(*player, phase, urls[i % 2]);
             if (ms < 0) {
                 std::fprintf(stderr, "direct switch %d did not start\n", i);
@@ -370,6 +370,24 @@ int main(int argc, char *argv[])
             usleep(300 * 1000);
         }
         player->terminate();
+    };
+
+    // The floors copy the window player's options: without them they are no
+    // floor of it. A player that failed a turn takes no further turns.
+    bool copied = false;
+    for (int turn = 0; turn < TURNS; ++turn) {
+        if (!window_ms.failed())
+            copied = window_switches(true, window_ms) || copied;
+        if (!window_no_deint_ms.failed())
+            window_switches(false, window_no_deint_ms);
+        if (!widget_ms.failed())
+            widget_turn();
+        if (!copied)
+            render_floor_ms.fail("the window's options were not read");
+        else if (!render_floor_ms.failed())
+            render_floor_turn();
+        if (!raw_ms.failed())
+            raw_turn();
     }
 
     using bench::figure;

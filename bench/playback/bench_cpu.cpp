@@ -35,6 +35,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSocketNotifier>
@@ -125,6 +128,10 @@ int child_ours(const QString &mode, const QString &clip)
         if (mode == QLatin1String("minimised"))
             window.showMinimized();
     }
+    // What the window's skip path reads: Qt's own state (a display without a
+    // window manager keeps the window mapped).
+    const bool minimised = bench::wait_until(
+        [&] { return window.isMinimized(); }, mode == QLatin1String("minimised") ? 5000 : 0);
     QString vf;
     try {
         vf = video->player->get_property_string(QStringLiteral("vf"));
@@ -133,8 +140,8 @@ int child_ours(const QString &mode, const QString &clip)
     try {
         hwdec = video->player->get_property_string(QStringLiteral("hwdec"));
     } catch (const std::exception &) { }
-    std::printf("READY %d %d\nHWDEC %s\nVF %s\n", video->width(), video->height(),
-        qPrintable(hwdec), qPrintable(vf));
+    std::printf("READY %d %d\nHWDEC %s\nVF %s\nSTATE %s\n", video->width(), video->height(),
+        qPrintable(hwdec), qPrintable(vf), minimised ? "minimised" : "normal");
     std::fflush(stdout);
 
     // Frames libmpv drew into the surface, and window compositions (each
@@ -206,7 +213,83 @@ struct Run
     qint64 stall_ms = -1;
     Size video;
     qint64 drawn = -1, composed = -1; // frames drawn, window compositions
-    QString hwdec, vf;
+    QString hwdec, vf, state;
+};
+
+// mpv's own count of the frames it showed, read over its IPC socket: the
+// advance of its estimated-frame-number (a loop of the clip starts it again)
+// less the frames its video output dropped. A property mpv cannot give (no
+// video, say) leaves the count unknown.
+class MpvFrames
+{
+public:
+    bool connect(const QString &path)
+    {
+        for (int i = 0; i < 100; ++i) {
+            sock_.connectToServer(path);
+            if (sock_.waitForConnected(100))
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+    void begin()
+    {
+        drops0_ = get("frame-drop-count");
+        sample();
+    }
+    void sample()
+    {
+        const double n = get("estimated-frame-number");
+        if (n < 0)
+            known_ = false;
+        else if (last_ >= 0)
+            shown_ += n >= last_ ? n - last_ : n;
+        last_ = n;
+    }
+    // Frames shown since begin(), or -1 when mpv did not say.
+    qint64 end()
+    {
+        sample();
+        const double drops = get("frame-drop-count");
+        if (!known_ || last_ < 0 || drops0_ < 0 || drops < 0)
+            return -1;
+        return qint64(shown_ - (drops >= drops0_ ? drops - drops0_ : drops));
+    }
+
+private:
+    // The property's number, or -1 when mpv gave none within 2 s.
+    double get(const char *name)
+    {
+        ++request_;
+        sock_.write(QByteArray(R"({"command":["get_property",")") + name + R"("],"request_id":)"
+            + QByteArray::number(request_) + "}\n");
+        sock_.waitForBytesWritten(1000);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 2000) {
+            qsizetype nl;
+            while ((nl = buffer_.indexOf('\n')) >= 0) {
+                const QJsonObject msg = QJsonDocument::fromJson(buffer_.left(nl)).object();
+                buffer_.remove(0, nl + 1);
+                if (msg.value("request_id").toInteger() == request_)
+                    return msg.value("error").toString() == QLatin1String("success")
+                        ? msg.value("data").toDouble(-1)
+                        : -1;
+            }
+            if (sock_.state() != QLocalSocket::ConnectedState)
+                return -1;
+            if (sock_.waitForReadyRead(50))
+                buffer_ += sock_.readAll();
+        }
+        return -1;
+    }
+
+    QLocalSocket sock_;
+    QByteArray buffer_;
+    qint64 request_ = 0;
+    double drops0_ = -1, last_ = -1, shown_ = 0;
+    bool known_ = true;
 };
 
 // The next line of the child's standard output that starts with `prefix`
@@ -230,8 +313,10 @@ QString wait_line(QProcess &p, const QByteArray &prefix, int ms)
 
 // Starts the child, waits for its READY, warms up, measures `ms`, ends it.
 // A child that `talks` takes "go" and "stop" and reports its frames and
-// stalls; ours also reports what it plays with.
-Run measure(const QString &program, const QStringList &args, bool ours, bool talks, int ms)
+// stalls; ours also reports what it plays with. An `ipc` socket (mpv's) is
+// asked for the frames it showed while measured.
+Run measure(const QString &program, const QStringList &args, bool ours, bool talks, int ms,
+    const QString &ipc = QString())
 {
     Run run;
     QProcess p;
@@ -254,7 +339,10 @@ Run measure(const QString &program, const QStringList &args, bool ours, bool tal
             run.video = { wh[0].toInt(), wh[1].toInt() };
         run.hwdec = wait_line(p, "HWDEC", 5000);
         run.vf = wait_line(p, "VF", 5000);
+        run.state = wait_line(p, "STATE", 5000);
     }
+    MpvFrames frames;
+    const bool counted = !ipc.isEmpty() && frames.connect(ipc);
     QThread::msleep(WARMUP_MS);
     const qint64 pid = p.processId();
     const QString proc_stat = QStringLiteral("/proc/%1/stat").arg(pid);
@@ -263,10 +351,17 @@ Run measure(const QString &program, const QStringList &args, bool ours, bool tal
         p.write("go\n");
         p.waitForBytesWritten(1000);
     }
+    if (counted)
+        frames.begin();
     const double cpu0 = stat_cpu_seconds(proc_stat), gui0 = stat_cpu_seconds(main_stat);
     QElapsedTimer t;
     t.start();
-    QThread::msleep(ms);
+    // mpv is asked a few times a second, so that a loop of the clip is seen.
+    while (counted && t.elapsed() + 250 < ms) {
+        QThread::msleep(250);
+        frames.sample();
+    }
+    QThread::msleep(std::max<qint64>(0, ms - t.elapsed()));
     const double cpu1 = stat_cpu_seconds(proc_stat), gui1 = stat_cpu_seconds(main_stat);
     const double wall = double(t.nsecsElapsed()) / 1e9;
     if (cpu0 >= 0 && cpu1 >= 0) {
@@ -286,6 +381,8 @@ Run measure(const QString &program, const QStringList &args, bool ours, bool tal
         if (!p.waitForFinished(20000))
             p.kill();
     } else {
+        if (counted)
+            run.drawn = frames.end();
         p.terminate();
         if (!p.waitForFinished(5000))
             p.kill();
@@ -294,17 +391,18 @@ Run measure(const QString &program, const QStringList &args, bool ours, bool tal
     return run;
 }
 
-Run measure_mpv(const QString &clip, const Run &ours, int ms)
+Run measure_mpv(const QString &clip, const Run &ours, int ms, const QString &ipc)
 {
     QStringList args { QStringLiteral("--vo=gpu"), QStringLiteral("--gpu-sw=yes"),
         QStringLiteral("--hwdec=") + ours.hwdec, QStringLiteral("--ao=null"),
         QStringLiteral("--loop-file=inf"), QStringLiteral("--no-config"),
         QStringLiteral("--no-osc"),
         QStringLiteral("--geometry=%1x%2").arg(ours.video.w).arg(ours.video.h),
-        QStringLiteral("--quiet"), QStringLiteral("--term-playing-msg=READY") };
+        QStringLiteral("--quiet"), QStringLiteral("--term-playing-msg=READY"),
+        QStringLiteral("--input-ipc-server=") + ipc };
     if (!ours.vf.isEmpty())
         args << QStringLiteral("--vf=") + ours.vf;
-    return measure(QStringLiteral("mpv"), args << clip, false, false, ms);
+    return measure(QStringLiteral("mpv"), args << clip, false, false, ms, ipc);
 }
 
 Run measure_floor(const QString &clip, const Run &ours, int ms)
@@ -350,6 +448,16 @@ bench::Value cpu_of(const Run &run, const char *who)
                             : bench::Value::failed(std::string(who) + " did not run its phase");
 }
 
+// A peer's processor share, taken only when it drew frames while measured
+// (mpv counts its own, the floor reports its DRAWN): a peer that drew nothing
+// did not do the work it is compared for.
+bench::Value peer_cpu_of(const Run &run, const char *who)
+{
+    return cpu_of(run, who).unless_failed(run.drawn > 0,
+        (std::string(who) + (run.drawn < 0 ? " reported no frame count" : " drew no frames"))
+            .c_str());
+}
+
 // A stall a talking run reported; a failure when it reported none.
 bench::Value stall_of(const Run &run, const char *who)
 {
@@ -364,8 +472,8 @@ struct Series
 
     void add(const Run &o, const Run &m, const Run &f)
     {
-        const bench::Value ours_cpu = cpu_of(o, "our window"), mpv_cpu = cpu_of(m, "mpv"),
-                           floor_cpu = cpu_of(f, "the floor");
+        const bench::Value ours_cpu = cpu_of(o, "our window"), mpv_cpu = peer_cpu_of(m, "mpv"),
+                           floor_cpu = peer_cpu_of(f, "the floor");
         ours.add(ours_cpu);
         mpv.add(mpv_cpu);
         floor.add(floor_cpu);
@@ -427,6 +535,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QString self = QCoreApplication::applicationFilePath();
+    const QString ipc = dir.filePath(QStringLiteral("mpv.sock"));
     const auto ours = [&](const char *mode, const QString &clip) {
         QStringList args { QStringLiteral("--child-ours"), QString::fromLatin1(mode) };
         if (!clip.isEmpty())
@@ -448,22 +557,26 @@ int main(int argc, char *argv[])
                 series[kind].fail("our window did not play");
                 continue;
             }
-            const Run m = measure_mpv(clip, o, ms);
+            const Run m = measure_mpv(clip, o, ms, ipc);
             const Run f = measure_floor(clip, o, ms);
             std::printf("round %d %-11s ours %5.1f %% (interface thread %5.1f %%, worst stall %lld "
-                        "ms, %lld frames drawn, %lld compositions)  mpv %5.1f %%  floor %5.1f %% "
+                        "ms, %lld frames drawn, %lld compositions)  mpv %5.1f %% (%lld frames)  "
+                        "floor %5.1f %% "
                         "(%lld ms, %lld, %lld)  [video %dx%d, hwdec %s, vf %s]\n",
                 round, kind, o.cpu_pct, o.gui_pct, static_cast<long long>(o.stall_ms),
                 static_cast<long long>(o.drawn), static_cast<long long>(o.composed), m.cpu_pct,
-                f.cpu_pct, static_cast<long long>(f.stall_ms), static_cast<long long>(f.drawn),
-                static_cast<long long>(f.composed), o.video.w, o.video.h, qPrintable(o.hwdec),
-                o.vf.isEmpty() ? "none" : qPrintable(o.vf));
+                static_cast<long long>(m.drawn), f.cpu_pct, static_cast<long long>(f.stall_ms),
+                static_cast<long long>(f.drawn), static_cast<long long>(f.composed), o.video.w,
+                o.video.h, qPrintable(o.hwdec), o.vf.isEmpty() ? "none" : qPrintable(o.vf));
             std::fflush(stdout);
             series[kind].add(o, m, f);
         }
         const Run m = ours("minimised", progressive);
-        minimised.add(cpu_of(m, "our minimised window"));
-        std::printf("round %d minimised ours %5.1f %%\n", round, m.cpu_pct);
+        minimised.add(cpu_of(m, "our minimised window")
+                          .unless_failed(m.state == QLatin1String("minimised"),
+                              "the window was not minimised"));
+        std::printf(
+            "round %d minimised ours %5.1f %% (%s)\n", round, m.cpu_pct, qPrintable(m.state));
         load_line("after the round");
     }
 

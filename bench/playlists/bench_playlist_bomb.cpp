@@ -78,8 +78,8 @@ int main(int argc, char **argv)
     sampler.start(5);
     reset_peak_rss();
     worker.start();
-    loop.exec();
-    worker.wait();
+    bench::exec_bounded(loop);
+    bench::wait_bounded(worker);
     peak_disk = std::max(peak_disk, folder_bytes(cache_dir));
     const qint64 rss = peak_rss();
 

@@ -84,9 +84,6 @@ Json document_with_favorites(long n, bool bare, bool own_users)
 // an older version; the save moves them to the credential store.
 void run(long n, bool bare, bool clear, bool own_users)
 {
-    // The peak of this run alone: what an earlier, larger one held is given back first.
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
     QTemporaryDir dir;
     auto creds = std::make_shared<settings::MemoryCredentialStore>();
     ConfigStore::Options o;
@@ -104,6 +101,11 @@ void run(long n, bool bare, bool clear, bool own_users)
         first.replace_config(document_with_favorites(n, bare, own_users));
         prepared = first.save(true);
     }
+    // The peak of the load and save alone: what the set-up (the document
+    // built, the first save) or an earlier, larger run held is given back
+    // first.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
     ConfigStore store(o);
     auto t0 = std::chrono::steady_clock::now();
     store.load();
@@ -140,8 +142,9 @@ void run(long n, bool bare, bool clear, bool own_users)
 constexpr double MB = 1024.0 * 1024.0;
 
 // The file as the program writes it for an account whose password the
-// credential store keeps: favourites of its streams, masked.
-QByteArray file_of_size(qint64 bytes)
+// credential store keeps: favourites of its streams, masked; `count` is set
+// to the number of favourites.
+QByteArray file_of_size(qint64 bytes, long *count = nullptr)
 {
     const auto doc_of = [](long n) {
         Json doc = Json::object();
@@ -164,7 +167,10 @@ QByteArray file_of_size(qint64 bytes)
     };
     const long sample = 10000;
     const double per_entry = double(doc_of(sample).size()) / double(sample);
-    return doc_of(long(double(bytes) / per_entry));
+    const long n = long(double(bytes) / per_entry);
+    if (count)
+        *count = n;
+    return doc_of(n);
 }
 
 void reset_peak()
@@ -175,8 +181,10 @@ void reset_peak()
 }
 
 // In the child: loads the settings folder's file and saves one change;
-// prints "PEAK <KiB above the start> <load ms> <save ms>".
-int measure(const QString &dir)
+// prints "PEAK <KiB above the start> <load ms> <save ms>". A load that did
+// not take in the file's `favourites` (a file the store could not read is
+// put aside and the defaults load) measured nothing: status 2.
+int measure(const QString &dir, long favourites)
 {
     ConfigStore::Options o;
     o.config_dir = dir;
@@ -188,6 +196,12 @@ int measure(const QString &dir)
     auto t0 = std::chrono::steady_clock::now();
     store.load();
     const double load_ms = ms_since(t0);
+    const auto list = store.config().find("favorites");
+    const long loaded = list != store.config().end() && list->is_array() ? long(list->size()) : -1;
+    if (loaded != favourites) {
+        std::fprintf(stderr, "the load took in %ld favourites, not %ld\n", loaded, favourites);
+        return 2;
+    }
     store.update_value("volume", 40.0);
     t0 = std::chrono::steady_clock::now();
     const bool written = store.save();
@@ -203,9 +217,10 @@ void store_peak(const char *tag, qint64 bytes)
     const std::string name = std::string("settings_") + tag;
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QLatin1String(settings::CONFIG_FILE_NAME));
+    long favourites = 0;
     {
         QFile f(path);
-        const QByteArray text = file_of_size(bytes);
+        const QByteArray text = file_of_size(bytes, &favourites);
         if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) {
             bench::figure_error((name + "_peak_MB").c_str(), "the settings file was not written");
             return;
@@ -214,13 +229,20 @@ void store_peak(const char *tag, qint64 bytes)
     malloc_trim(0);
     const double file_mb = double(QFileInfo(path).size()) / MB;
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), { "--measure", dir.path() });
-    child.waitForFinished(-1);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+        { "--measure", dir.path(), QString::number(favourites) });
+    if (!child.waitForFinished(bench::WAIT_LIMIT_MS)) {
+        child.kill();
+        child.waitForFinished(5000);
+    }
     const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0
         || f.value(0) != "PEAK") {
-        bench::figure_error((name + "_peak_MB").c_str(), "the load or the save failed");
-        bench::figure_error((name + "_peak_x_file").c_str(), "the load or the save failed");
+        const char *why = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 2
+            ? "the load did not take in the favourites"
+            : "the load or the save failed";
+        bench::figure_errors({ (name + "_peak_MB").c_str(), (name + "_peak_x_file").c_str() }, why);
         return;
     }
     const double peak_mb = f.value(1).toDouble() / 1024.0;
@@ -247,6 +269,19 @@ QString program_window(qint64 pid)
             return id;
     }
     return QString();
+}
+
+// The processor time process `pid` used so far, in seconds; -1 when unread.
+double cpu_seconds(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = f.readAll();
+    // Fields after the command name, which may hold blanks: utime is 14th, stime 15th.
+    const QList<QByteArray> rest = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return double(rest.value(11).toLongLong() + rest.value(12).toLongLong())
+        / double(sysconf(_SC_CLK_TCK));
 }
 
 quint64 inode_of(const QString &path)
@@ -296,17 +331,37 @@ bool program_run(bool settled, const QByteArray &text)
     if (!settled)
         bench::figure("settings_program_200mb_window_s", double(clock.elapsed()) / 1000.0, "s");
     if (settled) {
-        // The start-up's save, when it has something to write, replaced the
-        // file, and what follows it ran; a start-up that changed nothing
-        // writes nothing.
+        // Settled: the start-up's save replaced the file (a new inode) and
+        // ended, or, for a start-up that has nothing to write, the program
+        // has written nothing and gone quiet (under half a core for 3 s, which
+        // a save of this file is not) at least 20 s after its window showed.
+        // Which of the two came is said; a program that neither saved nor
+        // went quiet is no settled start.
         QElapsedTimer since_window;
         since_window.start();
         const QString lock
             = QDir(home.configDir()).filePath(QLatin1String(settings::CONFIG_LOCK_NAME));
-        while ((inode_of(path) == first_inode && since_window.elapsed() < 20000)
-            || QFileInfo::exists(lock)) {
-            if (player.state() != QProcess::Running || clock.elapsed() > 300000) {
-                bench::figure_error(exit_name, "the program ended or its save never ended");
+        QElapsedTimer spell;
+        spell.start();
+        double spell_cpu = cpu_seconds(pid);
+        bool quiet = false;
+        while (inode_of(path) == first_inode || QFileInfo::exists(lock)) {
+            if (spell.elapsed() >= 3000) {
+                const double now = cpu_seconds(pid);
+                quiet = now >= 0 && (now - spell_cpu) * 1000.0 / double(spell.elapsed()) < 0.5;
+                spell_cpu = now;
+                spell.restart();
+            }
+            if (inode_of(path) == first_inode && !QFileInfo::exists(lock) && quiet
+                && since_window.elapsed() > 20000)
+                break;
+            const char *why = player.state() != QProcess::Running ? "the program ended"
+                : clock.elapsed() > 300000 ? "the program neither saved nor went quiet"
+                                           : nullptr;
+            if (why) {
+                bench::figure_errors({ exit_name, "settings_program_200mb_peak_MB",
+                                         "settings_program_200mb_peak_x_file" },
+                    why);
                 player.kill();
                 player.waitForFinished();
                 return false;
@@ -314,15 +369,25 @@ bool program_run(bool settled, const QByteArray &text)
             sample();
             QThread::msleep(100);
         }
+        std::printf("settled %.1f s after the window showed: %s\n",
+            double(since_window.elapsed()) / 1000.0,
+            inode_of(path) != first_inode ? "the start-up's save replaced the file"
+                                          : "nothing written, the program quiet");
         QThread::msleep(3000);
     }
     sample();
     ::kill(pid_t(pid), SIGTERM);
     QElapsedTimer exit_clock;
     exit_clock.start();
-    while (!player.waitForFinished(50))
+    while (!player.waitForFinished(50) && exit_clock.elapsed() < 120000)
         sample();
     const double exit_s = double(exit_clock.elapsed()) / 1000.0;
+    if (player.state() != QProcess::NotRunning) {
+        player.kill();
+        player.waitForFinished(5000);
+        bench::figure_error(exit_name, "the program did not end within 120 s of its SIGTERM");
+        return false;
+    }
     if (player.exitStatus() != QProcess::NormalExit || player.exitCode() != 0) {
         bench::figure_error(exit_name, "the program did not end normally");
         return false;
@@ -340,9 +405,9 @@ bool program_run(bool settled, const QByteArray &text)
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "--measure") {
+    if (argc == 4 && std::string(argv[1]) == "--measure") {
         QCoreApplication app(argc, argv);
-        return measure(QString::fromLocal8Bit(argv[2]));
+        return measure(QString::fromLocal8Bit(argv[2]), std::atol(argv[3]));
     }
     // The real program needs an X display.
     if (!bench::ensure_x_display(argc, argv)) {

@@ -8,14 +8,18 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QThread>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
@@ -167,6 +171,8 @@ public:
             fail(value.why());
     }
     bool ok() const { return why_.empty() && !values_.empty(); }
+    // Whether a round failed.
+    bool failed() const { return !why_.empty(); }
     const std::vector<double> &values() const { return values_; }
     Value median() const { return checked(bench::median(values_)); }
     Value percentile(double p) const { return checked(bench::percentile(values_, p)); }
@@ -195,11 +201,50 @@ inline bool wait_until(const std::function<bool()> &done, int ms)
     return done();
 }
 
+// The longest any one wait of a benchmark may take: a step that has not ended
+// by then is stuck, and the benchmark says so instead of waiting for ever.
+inline constexpr int WAIT_LIMIT_MS = 10 * 60 * 1000;
+
+// Runs `loop` until it quits, at most `ms`. A loop that has not quit by then
+// waits for a step that is stuck (a worker thread that cannot be left
+// behind): the benchmark names it on stderr and ends with status 3, its
+// figures so far printed.
+inline void exec_bounded(QEventLoop &loop, int ms = WAIT_LIMIT_MS)
+{
+    bool over = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
+        over = true;
+        loop.quit();
+    });
+    limit.start(ms);
+    loop.exec();
+    if (over) {
+        std::fprintf(stderr, "a step did not end within %d s: giving up\n", ms / 1000);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(3);
+    }
+}
+
+// Waits for `thread` to end, at most `ms`; one that has not ended by then is
+// stuck, and the benchmark ends as exec_bounded does.
+inline void wait_bounded(QThread &thread, int ms = WAIT_LIMIT_MS)
+{
+    if (thread.wait(ms))
+        return;
+    std::fprintf(stderr, "a worker did not end within %d s: giving up\n", ms / 1000);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(3);
+}
+
 // Runs `program` with `args` to its end (at most `ms`) and reads the
 // "RESULT <name> <number>" lines it printed; none when it did not start, did
 // not end in time, crashed or exited with a status other than 0.
 inline std::optional<std::map<std::string, double>> run_child(
-    const QString &program, const QStringList &args, int ms = -1)
+    const QString &program, const QStringList &args, int ms = WAIT_LIMIT_MS)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
