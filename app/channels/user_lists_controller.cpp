@@ -185,7 +185,7 @@ void UserListsController::remove_from_watch_later(const QString &key_arg)
     QString key = key_arg;
     const std::optional<Json> &current = lists_.current_watch_later_entry;
     if (key.isEmpty() && current && current->is_object())
-        key = watch_later_built_key(*current);
+        key = watch_later_qualified(*current, watch_later_built_key(*current));
     const auto not_found = [this] {
         Prompts::current().warning(window_,
             QCoreApplication::translate("MainWindow", "Watch Later"),

@@ -464,7 +464,7 @@ private slots:
         QCOMPARE(menu_of(w, w.sidebar->item(1)), QStringList { "Remove from Watch Later" });
         QCOMPARE(settings::get_text(
                      *w._channel_list->state().user_lists.current_watch_later_entry, "key"),
-            QString("series:45"));
+            QString("http://127.0.0.1:9|joe|series:45"));
         w._lists->remove_from_watch_later();
         QCOMPARE(texts(w.sidebar), QStringList { "Film (Movie)" });
         choose(w, w.sidebar->item(0), "Remove from Watch Later");
