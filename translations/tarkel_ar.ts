@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>No file manager could open the folder:</source>
+        <translation>تعذّر على أي مدير ملفات فتح المجلد:</translation>
+    </message>
+    <message>
         <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
         <translation>كلمة مرور الحساب '%1' غير متاحة. أدخلها مرة أخرى عبر "تعديل" في إدارة قوائم التشغيل.</translation>
     </message>

@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>No file manager could open the folder:</source>
+        <translation>Ningún gestor de archivos pudo abrir la carpeta:</translation>
+    </message>
+    <message>
         <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
         <translation>La contraseña de la cuenta '%1' no está disponible. Introdúzcala de nuevo con Editar en Administrar listas.</translation>
     </message>

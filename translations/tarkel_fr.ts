@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>No file manager could open the folder:</source>
+        <translation>Aucun gestionnaire de fichiers n’a pu ouvrir le dossier :</translation>
+    </message>
+    <message>
         <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
         <translation>Le mot de passe du compte '%1' n'est pas disponible. Saisissez-le à nouveau avec Modifier dans Gérer les listes.</translation>
     </message>

@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>No file manager could open the folder:</source>
+        <translation>Nessun file manager è riuscito ad aprire la cartella:</translation>
+    </message>
+    <message>
         <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
         <translation>La password dell'account '%1' non è disponibile. Inseriscila di nuovo con Modifica in Gestisci playlist.</translation>
     </message>

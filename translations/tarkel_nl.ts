@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>No file manager could open the folder:</source>
+        <translation>Geen bestandsbeheerder kon de map openen:</translation>
+    </message>
+    <message>
         <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
         <translation>Het wachtwoord van account '%1' is niet beschikbaar. Voer het opnieuw in met Bewerken in Afspeellijsten beheren.</translation>
     </message>

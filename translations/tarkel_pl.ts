@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>No file manager could open the folder:</source>
+        <translation>Żaden menedżer plików nie mógł otworzyć folderu:</translation>
+    </message>
+    <message>
         <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
         <translation>Hasło konta '%1' jest niedostępne. Wpisz je ponownie przez Edytuj w Zarządzaj listami.</translation>
     </message>

@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>No file manager could open the folder:</source>
+        <translation>Nenhum gestor de ficheiros conseguiu abrir a pasta:</translation>
+    </message>
+    <message>
         <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
         <translation>A senha da conta '%1' não está disponível. Introduza-a novamente com Editar em Gerir listas.</translation>
     </message>

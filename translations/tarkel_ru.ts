@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>No file manager could open the folder:</source>
+        <translation>Ни один файловый менеджер не смог открыть папку:</translation>
+    </message>
+    <message>
         <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
         <translation>Пароль учётной записи '%1' недоступен. Введите его снова через «Изменить» в «Управление плейлистами».</translation>
     </message>

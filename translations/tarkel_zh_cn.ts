@@ -142,6 +142,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>No file manager could open the folder:</source>
+        <translation>没有文件管理器能打开此文件夹：</translation>
+    </message>
+    <message>
         <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
         <translation>账户“%1”的密码不可用。请在“管理播放列表”中使用“编辑”重新输入。</translation>
     </message>

@@ -55,3 +55,8 @@ public:
     // True while a box for `parent` would be answered as rejected.
     static bool refuses(QWidget *parent);
 };
+
+// Opens a folder in the desktop's file manager. Where none could be opened
+// (no handler registered for folders), a warning box titled `title` says so
+// and names the folder, so the user can go there another way.
+void open_folder_or_tell(QWidget *parent, const QString &title, const QString &folder);
