@@ -55,6 +55,33 @@ void show_window(MainWindow &window)
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 }
 
+// Adds a playlist as the user does, through File › "Playlists" and Add, with
+// its own guide address when one is given; true once the dialog took it.
+bool add_playlist(MainWindow &window, const QString &name, const QString &url,
+    const QString &guide_url = QString())
+{
+    bool added = false;
+    when_modal("Manage Playlists", [&](QDialog *dialog) {
+        auto *manager = qobject_cast<dialogs::PlaylistManagerDialog *>(dialog);
+        QVERIFY(manager);
+        when_modal("Add Playlist", [&](QDialog *add) {
+            auto *a = qobject_cast<dialogs::AddPlaylistDialog *>(add);
+            QVERIFY(a);
+            QTest::keyClicks(a->playlist_name_input, name);
+            QTest::keyClicks(a->playlist_url_input, url);
+            if (!guide_url.isEmpty()) {
+                a->epg_auto_checkbox->setChecked(false);
+                a->epg_url_input->setText(guide_url);
+            }
+            a->buttons->button(QDialogButtonBox::Ok)->click();
+            added = true;
+        });
+        QTest::mouseClick(manager->add_button, Qt::LeftButton);
+        manager->reject();
+    });
+    return menuclicks::choose_in_bar(window, "File", { "Playlists" }) && added;
+}
+
 } // namespace
 
 class TestTvGuideOpen : public QObject
@@ -194,27 +221,7 @@ void TestTvGuideOpen::sources_added_later_are_offered()
             out << combo->itemText(i);
         return out;
     };
-    const auto add_playlist = [&](const QString &name) {
-        bool added = false;
-        when_modal("Manage Playlists", [&](QDialog *dialog) {
-            auto *manager = qobject_cast<dialogs::PlaylistManagerDialog *>(dialog);
-            QVERIFY(manager);
-            when_modal("Add Playlist", [&](QDialog *add) {
-                auto *a = qobject_cast<dialogs::AddPlaylistDialog *>(add);
-                QVERIFY(a);
-                QTest::keyClicks(a->playlist_name_input, name);
-                QTest::keyClicks(a->playlist_url_input, url);
-                a->buttons->button(QDialogButtonBox::Ok)->click();
-                added = true;
-            });
-            QTest::mouseClick(manager->add_button, Qt::LeftButton);
-            manager->reject();
-        });
-        QVERIFY(menuclicks::choose_in_bar(window, "File", { "Playlists" }));
-        QVERIFY(added);
-    };
-
-    add_playlist("Sports");
+    QVERIFY(add_playlist(window, "Sports", url));
     QTest::mouseClick(combo, Qt::LeftButton);
     QTRY_VERIFY(combo->view()->isVisible());
     QCOMPARE(offered(), QStringList({ "Playlist: News", "Playlist: Sports" }));
@@ -222,7 +229,7 @@ void TestTvGuideOpen::sources_added_later_are_offered()
     combo->hidePopup();
 
     guide->close();
-    add_playlist("Movies");
+    QVERIFY(add_playlist(window, "Movies", url));
     QVERIFY(menuclicks::choose_in_bar(window, "View", { "Global TV Guide" }));
     QTRY_VERIFY(guide->isVisible());
     QCOMPARE(offered(), QStringList({ "Playlist: News", "Playlist: Sports", "Playlist: Movies" }));
@@ -254,25 +261,7 @@ void TestTvGuideOpen::guide_asked_for_twice_is_downloaded_once()
     show_window(window);
     if (QTest::currentTestFailed())
         return;
-    bool added = false;
-    when_modal("Manage Playlists", [&](QDialog *dialog) {
-        auto *manager = qobject_cast<dialogs::PlaylistManagerDialog *>(dialog);
-        QVERIFY(manager);
-        when_modal("Add Playlist", [&](QDialog *add) {
-            auto *a = qobject_cast<dialogs::AddPlaylistDialog *>(add);
-            QVERIFY(a);
-            QTest::keyClicks(a->playlist_name_input, "Guided");
-            QTest::keyClicks(a->playlist_url_input, server.url("/list.m3u"));
-            a->epg_auto_checkbox->setChecked(false);
-            a->epg_url_input->setText(server.url("/guide.xml"));
-            a->buttons->button(QDialogButtonBox::Ok)->click();
-            added = true;
-        });
-        QTest::mouseClick(manager->add_button, Qt::LeftButton);
-        manager->reject();
-    });
-    QVERIFY(menuclicks::choose_in_bar(window, "File", { "Playlists" }));
-    QVERIFY(added);
+    QVERIFY(add_playlist(window, "Guided", server.url("/list.m3u"), server.url("/guide.xml")));
     QTRY_COMPARE(server.hits("/guide.xml"), 1);
 
     QVERIFY(menuclicks::choose_in_bar(window, "View", { "Global TV Guide" }));
