@@ -289,6 +289,15 @@ void MpvPlayer::dispatch(mpv_event *event)
     ev.name = QString::fromUtf8(mpv_event_name(event->event_id));
     ev.data = event_map(event);
 
+    // libmpv reports the parameters unavailable at one file's end and may
+    // say nothing at the next file's start when they are alike (0.35 does):
+    // after every reconfiguration they are read from the core until libmpv
+    // reports them again.
+    if (event->event_id == MPV_EVENT_AUDIO_RECONFIG)
+        forget_mirrored(QStringLiteral("audio-params"));
+    else if (event->event_id == MPV_EVENT_VIDEO_RECONFIG)
+        forget_mirrored(QStringLiteral("video-params"));
+
     std::vector<std::pair<mpv_event_id, EventCallback>> callbacks;
     std::vector<std::pair<QString, Observer>> observers;
     CommandDone reply;

@@ -2171,6 +2171,10 @@ Exit Multi-View to record.</source>
         <source>The stream did not answer or was refused. Try again later or choose another channel.</source>
         <translation>لم يستجب البث أو تم رفضه. حاول مرة أخرى لاحقًا أو اختر قناة أخرى.</translation>
     </message>
+    <message>
+        <source>No file manager could open the folder:</source>
+        <translation>تعذّر على أي مدير ملفات فتح المجلد:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2171,6 +2171,10 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
         <source>The stream did not answer or was refused. Try again later or choose another channel.</source>
         <translation>Der Stream hat nicht geantwortet oder wurde abgelehnt. Versuchen Sie es später erneut oder wählen Sie einen anderen Sender.</translation>
     </message>
+    <message>
+        <source>No file manager could open the folder:</source>
+        <translation>Kein Dateimanager konnte den Ordner öffnen:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

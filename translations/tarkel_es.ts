@@ -2171,6 +2171,10 @@ Salga de la vista múltiple para grabar.</translation>
         <source>The stream did not answer or was refused. Try again later or choose another channel.</source>
         <translation>La emisión no respondió o fue rechazada. Inténtelo más tarde o elija otro canal.</translation>
     </message>
+    <message>
+        <source>No file manager could open the folder:</source>
+        <translation>Ningún gestor de archivos pudo abrir la carpeta:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

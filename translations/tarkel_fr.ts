@@ -2171,6 +2171,10 @@ Quittez la multi-vue pour enregistrer.</translation>
         <source>The stream did not answer or was refused. Try again later or choose another channel.</source>
         <translation>Le flux n&apos;a pas répondu ou a été refusé. Réessayez plus tard ou choisissez une autre chaîne.</translation>
     </message>
+    <message>
+        <source>No file manager could open the folder:</source>
+        <translation>Aucun gestionnaire de fichiers n’a pu ouvrir le dossier :</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2171,6 +2171,10 @@ Esci dalla multivista per registrare.</translation>
         <source>The stream did not answer or was refused. Try again later or choose another channel.</source>
         <translation>Lo stream non ha risposto o è stato rifiutato. Riprova più tardi o scegli un altro canale.</translation>
     </message>
+    <message>
+        <source>No file manager could open the folder:</source>
+        <translation>Nessun file manager è riuscito ad aprire la cartella:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

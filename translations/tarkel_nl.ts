@@ -2171,6 +2171,10 @@ Sluit multiweergave af om op te nemen.</translation>
         <source>The stream did not answer or was refused. Try again later or choose another channel.</source>
         <translation>De stream antwoordde niet of werd geweigerd. Probeer het later opnieuw of kies een andere zender.</translation>
     </message>
+    <message>
+        <source>No file manager could open the folder:</source>
+        <translation>Geen bestandsbeheerder kon de map openen:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

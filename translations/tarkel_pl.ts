@@ -2171,6 +2171,10 @@ Zamknij wielowidok, aby nagrywać.</translation>
         <source>The stream did not answer or was refused. Try again later or choose another channel.</source>
         <translation>Strumień nie odpowiedział lub został odrzucony. Spróbuj ponownie później lub wybierz inny kanał.</translation>
     </message>
+    <message>
+        <source>No file manager could open the folder:</source>
+        <translation>Żaden menedżer plików nie mógł otworzyć folderu:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2171,6 +2171,10 @@ Saia da vista múltipla para gravar.</translation>
         <source>The stream did not answer or was refused. Try again later or choose another channel.</source>
         <translation>A emissão não respondeu ou foi recusada. Tente mais tarde ou escolha outro canal.</translation>
     </message>
+    <message>
+        <source>No file manager could open the folder:</source>
+        <translation>Nenhum gestor de ficheiros conseguiu abrir a pasta:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

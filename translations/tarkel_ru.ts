@@ -2171,6 +2171,10 @@ Exit Multi-View to record.</source>
         <source>The stream did not answer or was refused. Try again later or choose another channel.</source>
         <translation>Поток не ответил или был отклонён. Повторите попытку позже или выберите другой канал.</translation>
     </message>
+    <message>
+        <source>No file manager could open the folder:</source>
+        <translation>Ни один файловый менеджер не смог открыть папку:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

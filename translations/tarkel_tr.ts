@@ -2171,6 +2171,10 @@ Kayıt için çoklu görünümden çıkın.</translation>
         <source>The stream did not answer or was refused. Try again later or choose another channel.</source>
         <translation>Yayın yanıt vermedi veya reddedildi. Daha sonra yeniden deneyin ya da başka bir kanal seçin.</translation>
     </message>
+    <message>
+        <source>No file manager could open the folder:</source>
+        <translation>Klasörü hiçbir dosya yöneticisi açamadı:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

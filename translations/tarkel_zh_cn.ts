@@ -2171,6 +2171,10 @@ Exit Multi-View to record.</source>
         <source>The stream did not answer or was refused. Try again later or choose another channel.</source>
         <translation>流没有响应或被拒绝。请稍后重试或选择其他频道。</translation>
     </message>
+    <message>
+        <source>No file manager could open the folder:</source>
+        <translation>没有文件管理器能打开此文件夹：</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -341,7 +341,8 @@ void ChannelListController::on_sidebar_clicked(QListWidgetItem *item)
                 QCoreApplication::translate("MainWindow", "Watch Later"),
                 QCoreApplication::translate("MainWindow", "Missing item id; removing entry."));
             if (!a.entry_key.isEmpty()) {
-                lists_->remove_from_watch_later(a.entry_key);
+                lists_->remove_from_watch_later(
+                    channels::watch_later_key(settings::from_variant(a.entry)));
                 return;
             }
             // Without an id the entry has no key either, and removing by an

@@ -41,6 +41,7 @@ bool RecentMenu::take_stored_recent_channels()
             }
     lists_.recent_channels = std::move(recent);
     update_recent_menu();
+    emit recentChannelsChanged();
     return true;
 }
 
@@ -66,6 +67,7 @@ void RecentMenu::add_recent_channel(const QString &name, const QString &url,
     settings::record_stream_account(lists_.recent_channels[0], store_.config(), url);
     save_recent_channels();
     update_recent_menu();
+    emit recentChannelsChanged();
 }
 
 void RecentMenu::record_last_channel(const QString &name, const QString &url)

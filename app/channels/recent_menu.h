@@ -59,6 +59,10 @@ public:
     void record_last_channel(const QString &name, const QString &url);
     void update_recent_menu();
 
+signals:
+    // The list in memory changed (a stream played, another copy saved).
+    void recentChannelsChanged();
+
 private:
     void on_recent_channel_selected();
 

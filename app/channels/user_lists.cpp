@@ -3,6 +3,7 @@
 #include "channels/row_activation.h"
 #include "config_values.h"
 #include "json_variant.h"
+#include "resume_positions.h"
 #include "text_rules.h"
 #include "xtream_catalog.h"
 
@@ -174,10 +175,28 @@ QString watch_later_built_key(const Json &entry)
     return type_text + QLatin1Char(':') + id;
 }
 
+QString watch_later_account_key(const std::optional<Json> &account, const QString &type_and_id)
+{
+    const std::optional<QString> base = resume::account_key(account);
+    return base ? *base + QLatin1Char('|') + type_and_id : type_and_id;
+}
+
+QString watch_later_qualified(const Json &entry, const QString &key)
+{
+    if (key.isEmpty())
+        return key;
+    const Json *account = settings::find_value(entry, "account");
+    const std::optional<QString> base
+        = account && account->is_object() ? resume::account_key(*account) : std::nullopt;
+    if (!base || key.startsWith(*base + QLatin1Char('|')))
+        return key;
+    return *base + QLatin1Char('|') + key;
+}
+
 QString watch_later_key(const Json &entry)
 {
     const QString key = first_truthy(entry, { "key" });
-    return key.isEmpty() ? watch_later_built_key(entry) : key;
+    return watch_later_qualified(entry, key.isEmpty() ? watch_later_built_key(entry) : key);
 }
 
 std::optional<Json> watch_later_with(const Json &list, Json &entry)
@@ -191,6 +210,7 @@ std::optional<Json> watch_later_with(const Json &list, Json &entry)
         const Json *type = settings::find_value(entry, "type");
         key = (type ? xtream::value_text(*type) : QStringLiteral("item")) + QLatin1Char(':') + id;
     }
+    key = watch_later_qualified(entry, key);
     entry["key"] = settings::to_std(key);
     if (!settings::truth(entry.value("type", Json())))
         entry["type"] = "movie";
@@ -199,7 +219,7 @@ std::optional<Json> watch_later_with(const Json &list, Json &entry)
     for (const Json &e : list) {
         if (out.size() >= WATCH_LATER_MAX)
             break;
-        if (!e.is_object() || settings::get_text(e, "key") != key)
+        if (!e.is_object() || watch_later_key(e) != key)
             out.push_back(e);
     }
     return out;
@@ -209,7 +229,7 @@ Json watch_later_without(const Json &list, const QString &key)
 {
     Json out = Json::array();
     for (const Json &e : list)
-        if (!e.is_object() || settings::get_text(e, "key") != key)
+        if (!e.is_object() || watch_later_key(e) != key)
             out.push_back(e);
     return out;
 }

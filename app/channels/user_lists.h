@@ -9,7 +9,8 @@
 // stream of a saved Xtream account (the account its password comes from);
 // "url" is its identity.
 // A watch-later entry is {"key", "type", "id", "name", "meta", "ext",
-// "account"}, newest first, at most 50, unique by "key".
+// "account"}, newest first, at most 50, unique by its account-qualified key
+// (watch_later_key): two accounts' films of one id are two entries.
 
 #include "config_json.h"
 #include "m3u_parser.h"
@@ -55,11 +56,22 @@ QString watch_later_add_id(const Json &entry);
 // The key of an entry that lacks one: its type ("item" without one), ":" and
 // the first non-empty of "series_id", "stream_id" and "id"; "" without an id.
 QString watch_later_built_key(const Json &entry);
-// The entry's "key" when non-empty, else the built key.
+// The key a detail page adds a title under: "<server>|<user>|<type>:<id>"
+// for an account with both (trimmed, as the resume keys name it), else
+// "<type>:<id>".
+QString watch_later_account_key(const std::optional<Json> &account, const QString &type_and_id);
+// `key` named by the entry's own "account" copy: a key stored before the
+// keys named the account ("movie:7") reads as "<server>|<user>|movie:7";
+// a key that already names it, or an entry without an account, as it is.
+QString watch_later_qualified(const Json &entry, const QString &key);
+// The entry's identity: its "key" when non-empty, else the built key, named
+// by its account.
 QString watch_later_key(const Json &entry);
-// The list with `entry` completed and put in front; nullopt when the entry
-// has no id. `entry` receives "id", "key" and "type" as stored.
+// The list with `entry` completed and put in front, in place of an entry of
+// the same identity; nullopt when the entry has no id. `entry` receives
+// "id", "key" (its identity) and "type" as stored.
 std::optional<Json> watch_later_with(const Json &list, Json &entry);
+// The list without the entries whose identity is `key`.
 Json watch_later_without(const Json &list, const QString &key);
 // The row text: "{name} ({type})" or the type text alone.
 QString watch_later_row_text(const Json &entry);

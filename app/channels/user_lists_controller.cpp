@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QScrollBar>
 
 using platform::debug_print;
 
@@ -185,7 +186,7 @@ void UserListsController::remove_from_watch_later(const QString &key_arg)
     QString key = key_arg;
     const std::optional<Json> &current = lists_.current_watch_later_entry;
     if (key.isEmpty() && current && current->is_object())
-        key = watch_later_built_key(*current);
+        key = watch_later_qualified(*current, watch_later_built_key(*current));
     const auto not_found = [this] {
         Prompts::current().warning(window_,
             QCoreApplication::translate("MainWindow", "Watch Later"),
@@ -389,6 +390,28 @@ void UserListsController::show_watch_later()
 void UserListsController::show_recent_channels()
 {
     open_view(false, true, false);
+    fill_recent_rows();
+}
+
+void UserListsController::refresh_recent_view()
+{
+    if (!state_.showing_recent)
+        return;
+    const int scrolled = list_->verticalScrollBar()->value();
+    const QListWidgetItem *chosen = list_->currentItem();
+    const QString chosen_url = chosen ? chosen->data(ROLE_DATA).toString() : QString();
+    hooks_.clear_list();
+    fill_recent_rows();
+    for (int row = 0; !chosen_url.isEmpty() && row < list_->count(); ++row)
+        if (list_->item(row)->data(ROLE_DATA).toString() == chosen_url) {
+            list_->setCurrentRow(row);
+            break;
+        }
+    list_->verticalScrollBar()->setValue(scrolled);
+}
+
+void UserListsController::fill_recent_rows()
+{
     const std::optional<QIcon> default_icon = hooks_.default_icon();
     Json kept = Json::array();
     bool skipped = false;

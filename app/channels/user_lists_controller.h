@@ -81,6 +81,10 @@ public:
     void show_favorites();
     void show_watch_later();
     void show_recent_channels();
+    // The recent channels changed while their view is on show: its rows are
+    // written again in place (the view, where Back goes and what plays stay;
+    // the list keeps its scroll place and the chosen stream's row).
+    void refresh_recent_view();
 
     // Favourites.
     Json load_favorites() const;
@@ -134,6 +138,8 @@ private:
     ChannelListState &state_;
     UserLists &lists_;
     QStringList &starred_;
+    void fill_recent_rows();
+
     QListWidget *list_;
     Hooks hooks_;
 };

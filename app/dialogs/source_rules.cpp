@@ -375,11 +375,16 @@ QString xtream_info_html(const Json &answer, const QString &username, const QStr
         }
         formats = textcaps::capped(joined, textcaps::DETAIL_MAX_CHARS).toHtmlEscaped();
     }
+    const QString dash = QStringLiteral("-");
+    // An empty time reads as every other empty value does.
+    const auto epoch_or_dash = [&dash](const Json &v) {
+        const QString shown = fmt_epoch(v);
+        return shown.isEmpty() ? dash : shown.toHtmlEscaped();
+    };
     QString server_time = or_else(srv, "time_now", QString());
     if (server_time.isEmpty())
-        server_time = fmt_epoch(value(srv, "timestamp_now")).toHtmlEscaped();
+        server_time = epoch_or_dash(value(srv, "timestamp_now"));
     const QString zone = or_else(srv, "timezone", QStringLiteral("UTC"));
-    const QString dash = QStringLiteral("-");
     const QStringList rows {
         row(QT_TRANSLATE_NOOP("dialogs", "Username:"),
             or_else(user, "username", username.toHtmlEscaped())),
@@ -387,10 +392,8 @@ QString xtream_info_html(const Json &answer, const QString &username, const QStr
         row(QT_TRANSLATE_NOOP("dialogs", "Status:"), or_else(user, "status", dash)),
         row(QT_TRANSLATE_NOOP("dialogs", "Message:"), or_else(user, "message", dash)),
         row(QT_TRANSLATE_NOOP("dialogs", "Auth:"), or_else(user, "auth", dash)),
-        row(QT_TRANSLATE_NOOP("dialogs", "Expires:"),
-            fmt_epoch(value(user, "exp_date")).toHtmlEscaped()),
-        row(QT_TRANSLATE_NOOP("dialogs", "Created:"),
-            fmt_epoch(value(user, "created_at")).toHtmlEscaped()),
+        row(QT_TRANSLATE_NOOP("dialogs", "Expires:"), epoch_or_dash(value(user, "exp_date"))),
+        row(QT_TRANSLATE_NOOP("dialogs", "Created:"), epoch_or_dash(value(user, "created_at"))),
         row(QT_TRANSLATE_NOOP("dialogs", "Active Connections:"),
             or_else(user, "active_cons", dash)),
         row(QT_TRANSLATE_NOOP("dialogs", "Max Connections:"),

@@ -343,8 +343,6 @@ void PlaybackController::play_single_source(const QString &stored_source, const 
     if (hooks_.play_in_grid(source, record_name && !record_name->isEmpty() ? *record_name : label))
         return;
     clear_status();
-    show_placeholder(false);
-    hooks_.pick_watermark();
     const bool is_local = sources::_is_local_file(source);
     now.direct_local = is_local;
     if (is_local) {
@@ -373,6 +371,10 @@ void PlaybackController::play_single_source(const QString &stored_source, const 
         now.pending_seek = start_at;
     fields_.channel_index = -1;
     offline_failures_ = 0;
+    // Hidden only now: the resume question above stands over the idle
+    // picture, not over the last frame of what played before.
+    show_placeholder(false);
+    hooks_.pick_watermark();
     play_recordable(source, channel_name);
     if (type == QLatin1String("live")) {
         // A replayed entry brings its stored context back as it was saved;
@@ -720,6 +722,11 @@ void PlaybackController::update_placeholder_geometry()
 
 void PlaybackController::show_placeholder(bool visible)
 {
+    // While the player is in the picture-in-picture window the main video
+    // area has no picture of its own: a start confirmed meanwhile leaves the
+    // idle picture there instead of a black area.
+    if (!visible && hooks_.pip_active())
+        visible = true;
     if (use_placeholder_clip_ && placeholder_video_) {
         if (visible) {
             update_placeholder_geometry();

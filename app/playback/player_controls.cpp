@@ -7,17 +7,16 @@
 #include "mpv_widget.h"
 #include "playback_rules.h"
 #include "player_osd.h"
+#include "prompts.h"
 #include "text_rules.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QUrl>
 
 #include <cmath>
 
@@ -267,7 +266,8 @@ void PlayerControls::open_screenshots_folder()
         folder = get_screenshots_dir();
     if (!QDir().mkpath(folder))
         debug_print(QStringLiteral("Failed to create screenshots dir: ") + folder);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    open_folder_or_tell(qobject_cast<QWidget *>(parent()),
+        QCoreApplication::translate("MainWindow", "Open Screenshots Folder"), folder);
 }
 
 // ---- Seek, speed, frame step, output device ------------------------------------------------

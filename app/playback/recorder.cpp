@@ -11,9 +11,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QTimer>
-#include <QUrl>
 
 #include <chrono>
 
@@ -228,7 +226,8 @@ void Recorder::on_record_indicator_toggled(bool enabled)
 void Recorder::open_recordings_folder()
 {
     ensure_record_dir();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(record_dir_));
+    open_folder_or_tell(dialog_parent_,
+        QCoreApplication::translate("MainWindow", "Open Recordings Folder"), record_dir_);
 }
 
 // ---- The player's reports ----------------------------------------------------------------

@@ -301,7 +301,7 @@ QString fmt_dim(const QVariant &width, const QVariant &height)
 QString sample_rate_text(const QVariant &value)
 {
     if (is_number(value) && value.toDouble() != 0.0)
-        return textrules::fixed(value.toDouble() / 1000.0, 1) + QStringLiteral(" KHz");
+        return textrules::fixed(value.toDouble() / 1000.0, 1) + QStringLiteral(" kHz");
     return present(value) ? text_of(value) : tr("N/A");
 }
 
@@ -429,9 +429,9 @@ QString build_report_html(bool has_player, const std::optional<QString> &address
     const QVariant a_format
         = first_present({ key_of(a_params, "format"), key_of(a_params, "layout"),
             key_of(a_track, "demux-channel-layout"), key_of(a_track, "channel-layout") });
-    const QVariant a_channels
-        = first_present({ key_of(a_params, "channels"), key_of(a_track, "channels"),
-            key_of(a_track, "demux-channel-layout"), key_of(a_track, "channel-layout") });
+    const QVariant a_channels = first_present({ key_of(a_params, "channels"),
+        key_of(a_track, "channels"), key_of(a_track, "demux-channels"),
+        key_of(a_track, "demux-channel-layout"), key_of(a_track, "channel-layout") });
     const QVariant channel_count
         = first_present({ key_of(a_params, "channel-count"), key_of(a_track, "demux-channel-count"),
             key_of(a_track, "channel-count"), key_of(a_track, "channels") });
@@ -444,13 +444,19 @@ QString build_report_html(bool has_player, const std::optional<QString> &address
         = present(first_present({ key_of(s_track, "default"), key_of(s_track, "default-track") }));
 
     QString html;
+    // One line per field, "Label: value", so that a heading, which has no
+    // colon and stands underlined on its own line, never reads as a field
+    // (in the window and in the copied text alike).
     const auto add_row = [&html, &na](const QString &label, const QVariant &value) {
         const QString shown
             = present(value) || is_number(value) || value.typeId() == QMetaType::Bool
             ? text_of(value)
             : na;
-        html += QStringLiteral("<b>") + label + QStringLiteral("</b><br>") + shown.toHtmlEscaped()
-            + QStringLiteral("<br><br>");
+        html += QStringLiteral("<b>") + label + QStringLiteral(":</b> ") + shown.toHtmlEscaped()
+            + QStringLiteral("<br>");
+    };
+    const auto sub_heading = [&html](const QString &title) {
+        html += QStringLiteral("<u>") + title + QStringLiteral("</u><br>");
     };
     const auto or_na = [&na](const QVariant &v) { return present(v) ? v : QVariant(na); };
 
@@ -462,27 +468,31 @@ QString build_report_html(bool has_player, const std::optional<QString> &address
         + colors.text + QStringLiteral("; padding:8px; display:block; border:1px solid ")
         + colors.border + QStringLiteral("; border-radius:6px;'>") + shown_url.toHtmlEscaped()
         + QStringLiteral("</code><br><br>");
-    html += section(colors.subhead, tr("Video")) + QStringLiteral("<br>");
-    html += QStringLiteral("<b>") + tr("General") + QStringLiteral("</b><br>");
+    html += section(colors.subhead, tr("Video"));
+    sub_heading(tr("General"));
     add_row(tr("Dimensions"), fmt_dim(width, height));
     add_row(tr("Aspect"), fmt_aspect(aspect, width, height));
     add_row(tr("Codec"), or_na(v_codec));
     add_row(tr("Average Bitrate"), fmt_bitrate(v_bitrate));
-    html += QStringLiteral("<b>") + tr("Color") + QStringLiteral("</b><br>");
+    html += QStringLiteral("<br>");
+    sub_heading(tr("Color"));
     add_row(tr("Pixel Format"), pixfmt);
     add_row(tr("Gamma"), or_na(gamma));
     add_row(tr("Bits Per Pixel"), or_na(bpp));
-    html += section(colors.subhead, tr("Audio")) + QStringLiteral("<br>");
-    html += QStringLiteral("<b>") + tr("General") + QStringLiteral("</b><br>");
+    html += QStringLiteral("<br>");
+    html += section(colors.subhead, tr("Audio"));
+    sub_heading(tr("General"));
     add_row(tr("Sample Rate"), sample_rate_text(samplerate));
     add_row(tr("Format"), a_format);
     add_row(tr("Codec"), or_na(a_codec));
     add_row(tr("Average Bitrate"), fmt_bitrate(a_bitrate));
-    html += QStringLiteral("<b>") + tr("Layout") + QStringLiteral("</b><br>");
+    html += QStringLiteral("<br>");
+    sub_heading(tr("Layout"));
     add_row(tr("Audio Channels"), or_na(a_channels));
     add_row(tr("Channel Count"), or_na(channel_count));
     add_row(tr("All Audio Tracks"), format_track_list(tracks, QStringLiteral("audio")));
-    html += section(colors.accent, tr("Subtitles")) + QStringLiteral("<br>");
+    html += QStringLiteral("<br>");
+    html += section(colors.accent, tr("Subtitles"));
     add_row(tr("Tracks"), format_track_list(tracks, QStringLiteral("sub")));
     add_row(tr("Codec"), or_na(s_codec));
     add_row(tr("Default"), s_default ? tr("Yes") : tr("No"));

@@ -29,7 +29,9 @@ inline constexpr double RESUME_MIN_POSITION_SECONDS = 3.0;
 inline constexpr double RESUME_SEEK_LANDING_SECONDS = 10.0;
 
 // "server|username" of an account record, both trimmed; none when either is
-// empty or there is no account.
+// empty or there is no account. Two saved accounts of one server and user
+// name (another password or name) share it, and so share their resume
+// positions: the stored files hold keys of this form, so it stays.
 std::optional<QString> account_key(const std::optional<Json> &account);
 // "<account>|movie|<id>"; none without an account part or an id.
 std::optional<QString> movie_key(const std::optional<Json> &account, const QString &stream_id);

@@ -4,13 +4,18 @@
 #include <QLineEdit>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QPointer>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
 
 #include "debug.h"
 
@@ -143,29 +148,57 @@ void box_log(const QString &title, const QString &text)
 }
 } // namespace
 
+namespace {
+
+// Room beside a title in the window manager's title bar: the icon and the
+// close button.
+constexpr int TITLE_BAR_ROOM_PX = 120;
+
+// A message box as QMessageBox's own static functions make it, but at least
+// as wide as its title needs: the title bar elides a title longer than the
+// box ("Infos zum … -API-Konto"), and a translated title is often the longer.
+QMessageBox::StandardButton run_box(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+    const QString &text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton default_button)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    if (default_button != QMessageBox::NoButton)
+        box.setDefaultButton(default_button);
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const int wanted = box.fontMetrics().horizontalAdvance(title) + TITLE_BAR_ROOM_PX;
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    if (box.exec() == -1)
+        return QMessageBox::Cancel;
+    return box.standardButton(box.clickedButton());
+}
+
+} // namespace
+
 void Prompts::information(QWidget *parent, const QString &title, const QString &text)
 {
     box_log(title, text);
-    QMessageBox::information(parent, title, text);
+    run_box(QMessageBox::Information, parent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 void Prompts::warning(QWidget *parent, const QString &title, const QString &text)
 {
     box_log(title, text);
-    QMessageBox::warning(parent, title, text);
+    run_box(QMessageBox::Warning, parent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 void Prompts::critical(QWidget *parent, const QString &title, const QString &text)
 {
     box_log(title, text);
-    QMessageBox::critical(parent, title, text);
+    run_box(QMessageBox::Critical, parent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 QMessageBox::StandardButton Prompts::question(QWidget *parent, const QString &title,
     const QString &text, QMessageBox::StandardButtons buttons,
     QMessageBox::StandardButton default_button)
 {
-    return QMessageBox::question(parent, title, text, buttons, default_button);
+    return run_box(QMessageBox::Question, parent, title, text, buttons, default_button);
 }
 
 void fit_file_dialog_columns(QFileDialog *dialog)
@@ -272,4 +305,14 @@ void Prompts::after_open_boxes(QObject *context, std::function<void()> fn)
             QTimer::singleShot(0, context, [context, fn] { after_open_boxes(context, fn); });
         },
         Qt::SingleShotConnection);
+}
+
+void open_folder_or_tell(QWidget *parent, const QString &title, const QString &folder)
+{
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        return;
+    platform::debug_print(QStringLiteral("No file manager opened ") + folder);
+    Prompts::current().warning(parent, title,
+        QCoreApplication::translate("MainWindow", "No file manager could open the folder:")
+            + QLatin1Char('\n') + QDir::toNativeSeparators(folder));
 }

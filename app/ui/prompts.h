@@ -69,3 +69,8 @@ public:
     // when `context` goes first.
     static void after_open_boxes(QObject *context, std::function<void()> fn);
 };
+
+// Opens a folder in the desktop's file manager. Where none could be opened
+// (no handler registered for folders), a warning box titled `title` says so
+// and names the folder, so the user can go there another way.
+void open_folder_or_tell(QWidget *parent, const QString &title, const QString &folder);

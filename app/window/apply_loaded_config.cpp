@@ -113,8 +113,8 @@ void MainWindow::_apply_loaded_config()
 void MainWindow::_take_stored_user_lists()
 {
     _lists->take_stored_lists();
-    if (_recent->take_stored_recent_channels() && _channel_list->state().showing_recent)
-        _lists->show_recent_channels();
+    // The view follows through recentChannelsChanged.
+    _recent->take_stored_recent_channels();
 }
 
 void MainWindow::_on_config_reloaded()

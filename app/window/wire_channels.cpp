@@ -226,6 +226,10 @@ void MainWindow::_wire_channels()
           };
     _recent = new channels::RecentMenu(
         this, *_config_store, state.user_lists, _protection->gate(), std::move(recent));
+    // Queued: a stream played from the view's own row changes the list
+    // inside that row's click.
+    connect(_recent, &channels::RecentMenu::recentChannelsChanged, _lists,
+        &channels::UserListsController::refresh_recent_view, Qt::QueuedConnection);
 
     _channel_list->start(*_lists, *_protection);
 }

@@ -1,5 +1,6 @@
 #include "detail_controller.h"
 
+#include "channels/user_lists.h"
 #include "config_values.h"
 #include "debug.h"
 #include "detail_content.h"
@@ -287,7 +288,8 @@ void DetailController::render_movie(const QString &stream_id, const QString &dis
     const QString category = state_.current_category.value_or(QString());
     set_watch_later_callback([this, stream_id, watch_name, meta, f, account, category] {
         Json entry = Json::object();
-        entry["key"] = settings::to_std(QStringLiteral("movie:") + stream_id);
+        entry["key"] = settings::to_std(
+            channels::watch_later_account_key(account, QStringLiteral("movie:") + stream_id));
         entry["type"] = "movie";
         entry["id"] = settings::to_std(stream_id);
         entry["name"] = settings::to_std(watch_name);
@@ -359,7 +361,8 @@ void DetailController::render_series(
     const QString category = state_.current_category.value_or(QString());
     set_watch_later_callback([this, series_id, meta, account, category] {
         Json entry = Json::object();
-        entry["key"] = settings::to_std(QStringLiteral("series:") + series_id);
+        entry["key"] = settings::to_std(
+            channels::watch_later_account_key(account, QStringLiteral("series:") + series_id));
         entry["type"] = "series";
         entry["id"] = settings::to_std(series_id);
         entry["name"] = settings::to_std(page_->detailTitle->text());

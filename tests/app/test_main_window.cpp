@@ -31,11 +31,12 @@
 #include "when_modal.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,7 @@
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -91,6 +93,7 @@ private slots:
 
     void defaults_without_settings_file();
     void closing_takes_an_open_box_with_it();
+    void folder_buttons_tell_where_no_file_manager_opens();
     void settings_folder_made_private_at_start();
     void stored_settings_taken_over();
     void damaged_settings_file_data();
@@ -160,6 +163,58 @@ void TestMainWindow::closing_takes_an_open_box_with_it()
     QVERIFY(Prompts::refuses(&other));
     other.show();
     QVERIFY(!Prompts::refuses(&other));
+}
+
+// Where no file manager can be started (none on the search path), the
+// folder buttons say so in a real box that names the folder, and the box is
+// as wide as its title needs.
+void TestMainWindow::folder_buttons_tell_where_no_file_manager_opens()
+{
+    Prompts::install(nullptr);
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir empty;
+    qputenv("PATH", empty.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+    qputenv("IPTV_SCREENSHOTS_DIR", QDir(home_->path()).filePath("shots").toLocal8Bit());
+    qputenv("IPTV_RECORDINGS_DIR", QDir(home_->path()).filePath("recs").toLocal8Bit());
+    const auto unset = qScopeGuard([] {
+        qunsetenv("IPTV_SCREENSHOTS_DIR");
+        qunsetenv("IPTV_RECORDINGS_DIR");
+    });
+    MainWindow w;
+    w.show();
+    const struct
+    {
+        QString title;
+        QString folder;
+        std::function<void()> press;
+    } buttons[] = {
+        { "Open Screenshots Folder", w.videoWidget->screenshot_dir,
+            [&w] { w._controls->open_screenshots_folder(); } },
+        { "Open Recordings Folder", QDir(home_->path()).filePath("recs"),
+            [&w] { w._recorder->open_recordings_folder(); } },
+    };
+    for (const auto &button : buttons) {
+        QString text;
+        int width = 0;
+        int title_width = 0;
+        when_modal(button.title, [&](QDialog *box) {
+            text = box->findChild<QLabel *>("qt_msgbox_label")->text();
+            width = box->width();
+            title_width = box->fontMetrics().horizontalAdvance(button.title);
+        });
+        button.press();
+        QCOMPARE(text,
+            "No file manager could open the folder:\n" + QDir::toNativeSeparators(button.folder));
+        QVERIFY2(width > title_width, qPrintable(QString("%1 <= %2").arg(width).arg(title_width)));
+        QVERIFY(QFileInfo(button.folder).isDir());
+    }
+    // A title far longer than its text widens the box.
+    int width = 0;
+    const QString long_title = QString::fromUtf8("Información de la cuenta de Xtream API");
+    when_modal(long_title, [&width](QDialog *box) { width = box->width(); });
+    Prompts::current().information(&w, long_title, "-");
+    QVERIFY(width > w.fontMetrics().horizontalAdvance(long_title));
 }
 
 void TestMainWindow::defaults_without_settings_file()

@@ -128,6 +128,26 @@ private slots:
             << QByteArray(R"({"key": "k", "type": "movie", "id": "3"})") << "k"
             << "3"
             << "movie";
+        QTest::newRow("account names the key") << QByteArray(
+            R"({"type": "movie", "id": 501, "account": {"server": " s.example ", "username": " b2 "}})")
+                                               << "s.example|b2|movie:501"
+                                               << "501"
+                                               << "movie";
+        QTest::newRow("old key named by its account") << QByteArray(
+            R"({"key": "movie:501", "type": "movie", "id": "501", "account": {"server": "s.example", "username": "b2"}})")
+                                                      << "s.example|b2|movie:501"
+                                                      << "501"
+                                                      << "movie";
+        QTest::newRow("account key kept") << QByteArray(
+            R"({"key": "s.example|b2|movie:501", "type": "movie", "id": "501", "account": {"server": "s.example", "username": "b2"}})")
+                                          << "s.example|b2|movie:501"
+                                          << "501"
+                                          << "movie";
+        QTest::newRow("account without a user name")
+            << QByteArray(R"({"type": "movie", "id": 501, "account": {"server": "s.example"}})")
+            << "movie:501"
+            << "501"
+            << "movie";
         QTest::newRow("no id") << QByteArray(R"({"type": "movie", "id": 0, "name": "x"})") << ""
                                << ""
                                << "";
@@ -185,6 +205,31 @@ private slots:
         QCOMPARE(watch_later_built_key(Json { { "stream_id", "7" } }), QString("item:7"));
         QCOMPARE(watch_later_built_key(Json { { "type", "movie" } }), QString());
         QCOMPARE(watch_later_key(Json { { "key", "k" }, { "id", 1 } }), QString("k"));
+        // Films of one id of two accounts, one stored with the key of before:
+        // two identities; adding either replaces only its own, removing one
+        // keeps the other.
+        const Json a { { "server", "s.example" }, { "username", "b1" } };
+        const Json b { { "server", "s.example" }, { "username", "b2" } };
+        QCOMPARE(watch_later_account_key(a, "movie:501"), QString("s.example|b1|movie:501"));
+        QCOMPARE(watch_later_account_key(std::nullopt, "movie:501"), QString("movie:501"));
+        QCOMPARE(watch_later_account_key(Json::object(), "movie:501"), QString("movie:501"));
+        Json old_b { { "key", "movie:501" }, { "type", "movie" }, { "id", "501" },
+            { "account", b } };
+        Json new_a { { "key", watch_later_account_key(a, "movie:501").toStdString() },
+            { "type", "movie" }, { "id", "501" }, { "account", a } };
+        Json list = *watch_later_with(Json::array({ old_b }), new_a);
+        QCOMPARE(list.size(), std::size_t(2));
+        Json again_b { { "key", "s.example|b2|movie:501" }, { "type", "movie" }, { "id", "501" },
+            { "name", "again" }, { "account", b } };
+        list = *watch_later_with(list, again_b);
+        QCOMPARE(list.size(), std::size_t(2));
+        QCOMPARE(list[0]["name"], Json("again"));
+        QCOMPARE(watch_later_key(list[1]), QString("s.example|b1|movie:501"));
+        const Json kept = watch_later_without(list, "s.example|b2|movie:501");
+        QCOMPARE(kept.size(), std::size_t(1));
+        QCOMPARE(watch_later_key(kept[0]), QString("s.example|b1|movie:501"));
+        QCOMPARE(watch_later_without(Json::array({ old_b }), "s.example|b2|movie:501").size(),
+            std::size_t(0));
         QCOMPARE(watch_later_row_text(Json { { "type", "movie" }, { "name", "Film" } }),
             QString("Film (Movie)"));
         QCOMPARE(watch_later_row_text(Json { { "type", "series" }, { "title", "Show" } }),

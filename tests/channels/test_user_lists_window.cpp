@@ -464,7 +464,7 @@ private slots:
         QCOMPARE(menu_of(w, w.sidebar->item(1)), QStringList { "Remove from Watch Later" });
         QCOMPARE(settings::get_text(
                      *w._channel_list->state().user_lists.current_watch_later_entry, "key"),
-            QString("series:45"));
+            QString("http://127.0.0.1:9|joe|series:45"));
         w._lists->remove_from_watch_later();
         QCOMPARE(texts(w.sidebar), QStringList { "Film (Movie)" });
         choose(w, w.sidebar->item(0), "Remove from Watch Later");
@@ -742,6 +742,13 @@ private slots:
         w->_channel_list->show_channels_for("Kids");
         w->_lists->show_recent_channels();
         QCOMPARE(texts(w->sidebar), QStringList { "(No recent channels yet)" });
+        // Streams played while the view is open: it follows them, and Back
+        // still goes where it went.
+        w->_recent->add_recent_channel("Cartoons", "http://127.0.0.1:9/cartoons.ts");
+        QTRY_COMPARE(texts(w->sidebar), QStringList { "Cartoons (Last played)" });
+        w->_recent->add_recent_channel("Puppets", "http://127.0.0.1:9/puppets.ts");
+        QTRY_COMPARE(texts(w->sidebar), (QStringList { "Puppets (Last played)", "Cartoons" }));
+        QVERIFY(w->_channel_list->state().showing_recent);
         w->backButton->click();
         QCOMPARE(w->_channel_list->state().current_category, std::optional<QString>("Kids"));
         QTRY_COMPARE(texts(w->sidebar), (QStringList { "Cartoons", "Puppets" }));

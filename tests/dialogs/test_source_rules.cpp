@@ -352,17 +352,17 @@ private slots:
         QCOMPARE(rows, expected);
         QVERIFY(!rows.join("").contains("secret"));
 
-        // A JSON list: the account's own values, dashes and empty epochs.
+        // A JSON list: the account's own values, and dashes for the empty epochs too.
         const QStringList list_rows
             = dialogs::xtream_info_html(Json::array({ 1, 2 }), "joe", "http://srv").split("<br>");
         QCOMPARE(list_rows.size(), 18);
         QCOMPARE(list_rows[0], QStringLiteral("<b>Username:</b> joe"));
         QCOMPARE(list_rows[2], QStringLiteral("<b>Status:</b> -"));
-        QCOMPARE(list_rows[5], QStringLiteral("<b>Expires:</b> "));
-        QCOMPARE(list_rows[6], QStringLiteral("<b>Created:</b> "));
+        QCOMPARE(list_rows[5], QStringLiteral("<b>Expires:</b> -"));
+        QCOMPARE(list_rows[6], QStringLiteral("<b>Created:</b> -"));
         QCOMPARE(list_rows[10], QStringLiteral("<b>Allowed Formats:</b> -"));
         QCOMPARE(list_rows[12], QStringLiteral("<b>URL:</b> http://srv"));
-        QCOMPARE(list_rows[17], QStringLiteral("<b>Server Time:</b>  (UTC)"));
+        QCOMPARE(list_rows[17], QStringLiteral("<b>Server Time:</b> - (UTC)"));
         // Maps of the wrong type read as empty.
         const QStringList odd = dialogs::xtream_info_html(
             Json { { "user_info", "x" }, { "server_info", Json::array() } }, "joe", "http://srv")

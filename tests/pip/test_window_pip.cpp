@@ -18,17 +18,19 @@
 
 #include "bar_clicks.h"
 #include "clips.h"
+#include "floating_toolbar.h"
 #include "loopback_server.h"
 #include "mpv_render.h"
 #include "mpv_widget.h"
+#include "placeholder_video.h"
 #include "platform/runtime.h"
 #include "recording_prompts.h"
 #include "temp_home.h"
-#include "floating_toolbar.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -202,6 +204,36 @@ private slots:
         key_p();
         QVERIFY(!window->_pip->active);
         QCOMPARE(start_files.load(), 1);
+    }
+
+    // P pressed while a channel is still starting: when its start is
+    // confirmed, the main window's empty video area keeps the idle picture
+    // instead of turning black; back, the picture shows again.
+    void p_while_a_channel_starts_keeps_the_idle_picture()
+    {
+        MPVWidget *v = window->videoWidget;
+        const auto idle_shown = [this] {
+            playback::PlaybackController &pc = *window->_playback;
+            if (pc.uses_placeholder_clip() && pc.placeholder_video())
+                return pc.placeholder_video()->isVisible();
+            return window->videoPlaceholder && window->videoPlaceholder->isVisible();
+        };
+        server->hold("/clip.ts");
+        QSignalSpy started(v, &MPVWidget::playbackStarted);
+        window->_playback->play_single_source(
+            server->url("/clip.ts"), QStringLiteral("Early - Arena"));
+        QVERIFY(!window->_playback->should_show_placeholder());
+        key_p();
+        QVERIFY(window->_pip->active);
+        QVERIFY(idle_shown());
+        server->release("/clip.ts");
+        QVERIFY(started.count() > 0 || started.wait(WAIT_MS));
+        QVERIFY(idle_shown());
+        QCOMPARE(v->window(), window->_pip->pip_window);
+        key_p();
+        QVERIFY(!window->_pip->active);
+        QTRY_VERIFY(!idle_shown());
+        frames_keep_coming();
     }
 
     void bar_seeks_after_picture_in_picture()

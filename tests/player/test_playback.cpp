@@ -204,6 +204,26 @@ private slots:
         p->set_property(QStringLiteral("mute"), QStringLiteral("no"));
         QVERIFY(!p->read_property(QStringLiteral("mute")).toBool());
         QVERIFY(p->read_property(QStringLiteral("volume")).isValid());
+        // Another file of the same audio: libmpv reports the parameters gone
+        // at the end of the first and says nothing of the next one's; they
+        // are read from the file that plays now all the same.
+        const auto audio_channels = [p] {
+            try {
+                return p->read_property(QStringLiteral("audio-params"))
+                    .toMap()
+                    .value(QStringLiteral("channels"))
+                    .toString();
+            } catch (const MpvError &) {
+                return QString();
+            }
+        };
+        QTRY_VERIFY(!audio_channels().isEmpty());
+        for (int change = 0; change < 2; ++change) {
+            started.clear();
+            v->play(ts);
+            QVERIFY(started.wait(START_WAIT_MS));
+            QTRY_VERIFY2(!audio_channels().isEmpty(), "audio-params after a change of file");
+        }
         p->command({ QStringLiteral("stop") });
         const auto path_unavailable = [p] {
             try {

@@ -268,8 +268,8 @@ private slots:
         QCOMPARE(fmt_aspect("", "", 1080), QStringLiteral("N/A"));
         QCOMPARE(fmt_dim(1920, 1080), QStringLiteral("1920x1080"));
         QCOMPARE(fmt_dim("", 1080), QStringLiteral("N/A"));
-        QCOMPARE(sample_rate_text(48000), QStringLiteral("48.0 KHz"));
-        QCOMPARE(sample_rate_text(44100), QStringLiteral("44.1 KHz"));
+        QCOMPARE(sample_rate_text(48000), QStringLiteral("48.0 kHz"));
+        QCOMPARE(sample_rate_text(44100), QStringLiteral("44.1 kHz"));
         QCOMPARE(sample_rate_text("44100"), QStringLiteral("44100"));
         QCOMPARE(sample_rate_text(QVariant()), QStringLiteral("N/A"));
         const QVariantList tracks { track(
@@ -290,7 +290,8 @@ private slots:
                 QVariantList { track(1, "video", { { "codec", "h264" } }),
                     track(1, "audio",
                         { { "title", "<b>Stereo</b>" }, { "lang", "eng" }, { "codec", "aac" },
-                            { "demux-samplerate", 48000 } }),
+                            { "demux-samplerate", 48000 }, { "demux-channels", "stereo" },
+                            { "demux-channel-count", 2 } }),
                     track(2, "audio", { { "lang", "deu" } }),
                     track(1, "sub", { { "title", "English" }, { "codec", "subrip" } }) } },
             { "vid", 1LL },
@@ -309,15 +310,19 @@ private slots:
             doc.setHtml(html);
             return doc.toPlainText();
         }();
-        for (const char *expected : { "1920x1080", "1.78", "h264", "48.0 KHz", "1.12 Mbps",
+        for (const char *expected : { "1920x1080", "1.78", "h264", "48.0 kHz", "1.12 Mbps",
                  "<b>Stereo</b> / eng, deu", "English", "subrip" })
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
         QVERIFY(!html.contains("<b>Stereo</b>")); // escaped in the markup
         QVERIFY(!text.contains("secret"));
         QVERIFY(html.contains("color:#acc"));
         // Gamma missing, bits per pixel estimated from the hardware format.
-        QVERIFY(text.contains("Gamma\nN/A"));
-        QVERIFY(text.contains("Bits Per Pixel\n12"));
+        QVERIFY(text.contains("\nGamma: N/A\n"));
+        QVERIFY(text.contains("\nBits Per Pixel: 12\n"));
+        // Headings stand on their own lines, apart from the fields under them.
+        QVERIFY2(text.contains("Video\nGeneral\nDimensions: 1920x1080\n"), qPrintable(text));
+        // Without the audio parameters both channel rows read the track.
+        QVERIFY(text.contains("\nLayout\nAudio Channels: stereo\nChannel Count: 2\n"));
 
         // A player that plays nothing.
         const QString idle = build_report_html(
@@ -326,9 +331,9 @@ private slots:
         doc.setHtml(idle);
         const QString idle_text = doc.toPlainText();
         QVERIFY(idle_text.contains("URL\nN/A"));
-        QVERIFY(idle_text.contains("Tracks\nNone"));
-        QVERIFY(idle_text.contains("Default\nNo"));
-        QVERIFY(!idle_text.contains("Dimensions\n\n"));
+        QVERIFY(idle_text.contains("Tracks: None"));
+        QVERIFY(idle_text.contains("Default: No"));
+        QVERIFY(idle_text.contains("Dimensions: N/A\n"));
 
         QCOMPARE(build_report_html(false, std::nullopt, reader, colors),
             QStringLiteral("<h3>No active stream</h3><p>Select a cell with an active stream.</p>"));

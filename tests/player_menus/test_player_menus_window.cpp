@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBrowser>
@@ -514,9 +515,27 @@ private slots:
         // The stream's markup is text, shown as it stands.
         QVERIFY(text.contains(QString::fromUtf8(testclips::HOSTILE_TRACK_TITLE) + " / eng, deu"));
         QVERIFY(!dialog->browser->toHtml().contains("<img"));
+        // Headings stand apart from their fields, which read "Label: value";
+        // the audio rows describe the stream that plays now, after every
+        // change of stream (this is not the window's first).
+        const auto audio_rows_read = [dialog] {
+            const QString now = dialog->browser->toPlainText();
+            return now.contains(QRegularExpression("\nFormat: (?!N/A)\\S"))
+                && now.contains(QRegularExpression("\nAudio Channels: (?!N/A)\\S"))
+                && now.contains(QRegularExpression("\nSample Rate: \\d+\\.\\d kHz\n"));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            audio_rows_read(), qPrintable(dialog->browser->toPlainText()), WAIT_MS);
+        QVERIFY2(text.contains("\nGeneral\nDimensions: 320x240\n"), qPrintable(text));
+        QVERIFY(play(tracks_url, "Tracks"));
+        QVERIFY(play(hostile_url, "Hostile"));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            audio_rows_read(), qPrintable(dialog->browser->toPlainText()), WAIT_MS);
 
         // A refresh keeps the place the user scrolled to.
-        dialog->resize(dialog->width(), 300);
+        // (Made short enough to scroll: the one-line rows fit its least height.)
+        dialog->setMinimumHeight(0);
+        dialog->resize(dialog->width(), 200);
         QScrollBar *bar = dialog->browser->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 40);
         bar->setValue(bar->maximum() / 2);

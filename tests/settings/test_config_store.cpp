@@ -542,9 +542,13 @@ private slots:
                 const QByteArray out = copies[size_t(c)]->readAllStandardOutput();
                 QVERIFY2(out.contains("saved 100"), out.constData());
                 QStringList lost;
-                for (int i = 0; i < 100; ++i)
-                    if (!doc.contains(std::string(1, char('a' + c)) + std::to_string(i)))
-                        lost << QString(QChar('a' + c)) + QString::number(i);
+                for (int i = 0; i < 100; ++i) {
+                    // Built as a QString: GCC 12 at -O2 warns (-Wrestrict,
+                    // wrongly) on a std::string + of two temporaries here.
+                    const QString key = QString(QChar('a' + c)) + QString::number(i);
+                    if (!doc.contains(key.toStdString()))
+                        lost << key;
+                }
                 QVERIFY2(lost.isEmpty(),
                     qPrintable(QStringLiteral("round %1: lost %2").arg(round).arg(lost.join(' '))));
             }

@@ -10,28 +10,31 @@
 #include "sources_controller.h"
 #include "temp_home.h"
 
+#include "add_playlist_dialog.h"
 #include "clips.h"
 #include "guide_engine.h"
+#include "guide_gen.h"
 #include "guide_rig.h"
 #include "loopback_server.h"
 #include "menu_clicks.h"
-#include "add_playlist_dialog.h"
+#include "mpv_widget.h"
 #include "playlist_manager_dialog.h"
 #include "recording_prompts.h"
 #include "tv_guide_window.h"
 #include "when_modal.h"
-#include "mpv_widget.h"
 
-#include <QAction>
 #include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -52,6 +55,33 @@ void show_window(MainWindow &window)
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 }
 
+// Adds a playlist as the user does, through File › "Playlists" and Add, with
+// its own guide address when one is given; true once the dialog took it.
+bool add_playlist(MainWindow &window, const QString &name, const QString &url,
+    const QString &guide_url = QString())
+{
+    bool added = false;
+    when_modal("Manage Playlists", [&](QDialog *dialog) {
+        auto *manager = qobject_cast<dialogs::PlaylistManagerDialog *>(dialog);
+        QVERIFY(manager);
+        when_modal("Add Playlist", [&](QDialog *add) {
+            auto *a = qobject_cast<dialogs::AddPlaylistDialog *>(add);
+            QVERIFY(a);
+            QTest::keyClicks(a->playlist_name_input, name);
+            QTest::keyClicks(a->playlist_url_input, url);
+            if (!guide_url.isEmpty()) {
+                a->epg_auto_checkbox->setChecked(false);
+                a->epg_url_input->setText(guide_url);
+            }
+            a->buttons->button(QDialogButtonBox::Ok)->click();
+            added = true;
+        });
+        QTest::mouseClick(manager->add_button, Qt::LeftButton);
+        manager->reject();
+    });
+    return menuclicks::choose_in_bar(window, "File", { "Playlists" }) && added;
+}
+
 } // namespace
 
 class TestTvGuideOpen : public QObject
@@ -61,6 +91,7 @@ class TestTvGuideOpen : public QObject
 private slots:
     void ctrl_g_opens_plays_and_comes_back();
     void sources_added_later_are_offered();
+    void guide_asked_for_twice_is_downloaded_once();
 };
 
 void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
@@ -190,27 +221,7 @@ void TestTvGuideOpen::sources_added_later_are_offered()
             out << combo->itemText(i);
         return out;
     };
-    const auto add_playlist = [&](const QString &name) {
-        bool added = false;
-        when_modal("Manage Playlists", [&](QDialog *dialog) {
-            auto *manager = qobject_cast<dialogs::PlaylistManagerDialog *>(dialog);
-            QVERIFY(manager);
-            when_modal("Add Playlist", [&](QDialog *add) {
-                auto *a = qobject_cast<dialogs::AddPlaylistDialog *>(add);
-                QVERIFY(a);
-                QTest::keyClicks(a->playlist_name_input, name);
-                QTest::keyClicks(a->playlist_url_input, url);
-                a->buttons->button(QDialogButtonBox::Ok)->click();
-                added = true;
-            });
-            QTest::mouseClick(manager->add_button, Qt::LeftButton);
-            manager->reject();
-        });
-        QVERIFY(menuclicks::choose_in_bar(window, "File", { "Playlists" }));
-        QVERIFY(added);
-    };
-
-    add_playlist("Sports");
+    QVERIFY(add_playlist(window, "Sports", url));
     QTest::mouseClick(combo, Qt::LeftButton);
     QTRY_VERIFY(combo->view()->isVisible());
     QCOMPARE(offered(), QStringList({ "Playlist: News", "Playlist: Sports" }));
@@ -218,11 +229,51 @@ void TestTvGuideOpen::sources_added_later_are_offered()
     combo->hidePopup();
 
     guide->close();
-    add_playlist("Movies");
+    QVERIFY(add_playlist(window, "Movies", url));
     QVERIFY(menuclicks::choose_in_bar(window, "View", { "Global TV Guide" }));
     QTRY_VERIFY(guide->isVisible());
     QCOMPARE(offered(), QStringList({ "Playlist: News", "Playlist: Sports", "Playlist: Movies" }));
     QCOMPARE(combo->currentData().toString(), QString("playlist::News"));
+    QCOMPARE(prompts.prompts.seen, QStringList());
+    window.videoWidget->cleanup();
+}
+
+// A playlist added with its guide address starts the guide download; picked
+// in the TV guide window while that download runs, it waits for it and shows
+// its result: one download of the address.
+void TestTvGuideOpen::guide_asked_for_twice_is_downloaded_once()
+{
+    PromptsGuard prompts;
+    TempHome home;
+    LoopbackServer server;
+    server.route("/list.m3u",
+        { .body = "#EXTM3U\n#EXTINF:-1 tvg-id=\"CH0.example\",Zero\nhttp://127.0.0.1:9/0\n" });
+    guidegen::GuideSpec spec;
+    spec.channels = 2;
+    spec.days = 2;
+    spec.first_day = QDate::currentDate().addDays(-1);
+    QTemporaryDir scratch;
+    QVERIFY(guidegen::write_guide(scratch.filePath("guide.xml"), spec));
+    server.serve_file("/guide.xml", scratch.filePath("guide.xml"), "application/xml");
+    server.hold("/guide.xml");
+    QVERIFY(save_news_playlist(home, server.url("/list.m3u")));
+    MainWindow window;
+    show_window(window);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(add_playlist(window, "Guided", server.url("/list.m3u"), server.url("/guide.xml")));
+    QTRY_COMPARE(server.hits("/guide.xml"), 1);
+
+    QVERIFY(menuclicks::choose_in_bar(window, "View", { "Global TV Guide" }));
+    QTRY_VERIFY(window._tv_guide->window());
+    QPointer<tvguide::TVGuideWindow> guide = window._tv_guide->window();
+    QComboBox *combo = guide->source_combo;
+    QTRY_VERIFY(combo->findData("playlist::Guided") >= 0);
+    combo->setCurrentIndex(combo->findData("playlist::Guided"));
+    QTRY_VERIFY(guide->status_shown());
+    server.release("/guide.xml");
+    QTRY_VERIFY_WITH_TIMEOUT(guide->channel_table->rowCount() > 0, 30000);
+    QCOMPARE(server.hits("/guide.xml"), 1);
     QCOMPARE(prompts.prompts.seen, QStringList());
     window.videoWidget->cleanup();
 }

@@ -22,12 +22,14 @@
 #include "detail_page.h"
 #include "guide_display_controller.h"
 #include "mpv_widget.h"
-#include "prompts.h"
 #include "overlay_state.h"
+#include "placeholder_video.h"
+#include "prompts.h"
 #include "resume_tracker.h"
 #include "xtream_controller.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -43,10 +45,14 @@ constexpr int WAIT_MS = 20000;
 struct ResumePrompts : RecordingPrompts
 {
     QMessageBox::StandardButton answer = QMessageBox::Yes;
+    // What the video area shows behind the question.
+    std::function<QString()> behind;
     QMessageBox::StandardButton question(QWidget *, const QString &title, const QString &text,
         QMessageBox::StandardButtons, QMessageBox::StandardButton) override
     {
         boxes << "question|" + title + "|" + text;
+        if (behind)
+            boxes << "behind|" + behind();
         return answer;
     }
 };
@@ -153,11 +159,21 @@ void TestDetailPlay::watch_stop_returns_and_resumes()
 
     prompts.boxes.clear();
     started.clear();
+    // The question stands over the idle picture, not the film's last frame.
+    prompts.behind = [&w] {
+        const playback::PlaybackController &pc = *w._playback;
+        const bool idle = pc.uses_placeholder_clip() && pc.placeholder_video()
+            ? pc.placeholder_video()->isVisible()
+            : w.videoPlaceholder && w.videoPlaceholder->isVisible();
+        return QString(idle ? "idle picture" : "video");
+    };
     QTest::mouseClick(p->detailWatchButton, Qt::LeftButton);
-    QCOMPARE(prompts.boxes.size(), 1);
+    QCOMPARE(prompts.boxes.size(), 2);
     QVERIFY2(prompts.boxes.first().startsWith("question|Resume Playback|Resume from 0:3"),
         qPrintable(prompts.boxes.first()));
     QVERIFY(prompts.boxes.first().endsWith("? (Total 1:00)"));
+    QCOMPARE(prompts.boxes.at(1), QStringLiteral("behind|idle picture"));
+    prompts.behind = nullptr;
     QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
     QTRY_VERIFY_WITH_TIMEOUT(w._overlay_ctl->state().play_pos >= saved - 1.0, WAIT_MS);
 

@@ -9,6 +9,8 @@
 #include "main_window.h"
 
 #include "channels/channel_list_controller.h"
+#include "channels/row_menu.h"
+#include "channels/user_lists.h"
 #include "channels/user_lists_controller.h"
 #include "fake_xtream.h"
 #include "loopback_server.h"
@@ -112,6 +114,7 @@ private slots:
     void film_page_from_a_row_of_the_item_list();
     void film_page_fallbacks_and_server_text();
     void film_answer_without_an_account_shows_the_page_without_watch();
+    void watch_later_keeps_each_accounts_film();
     void series_page_seasons_episodes_and_menu();
     void series_rating_falls_back_to_the_catalogue_row_data();
     void series_rating_falls_back_to_the_catalogue_row();
@@ -306,7 +309,8 @@ void TestDetailWindow::film_page_from_a_row_of_the_item_list()
     QTest::mouseClick(p->detailHeaderWatchLater, Qt::LeftButton);
     QTest::mouseClick(p->detailWatchLaterButton, Qt::LeftButton);
     QCOMPARE(w._channel_list->state().user_lists.watch_later.size(), std::size_t(1));
-    QCOMPARE(w._channel_list->state().user_lists.watch_later[0]["key"], "movie:77");
+    QCOMPARE(settings::get_text(w._channel_list->state().user_lists.watch_later[0], "key"),
+        fake_->server_url() + "|joe|movie:77");
     QCOMPARE(w._channel_list->state().user_lists.watch_later[0]["ext"], "mp4");
     QCOMPARE(w._channel_list->state().user_lists.watch_later[0]["name"], "Heat");
     QCOMPARE(prompts_.boxes.last(), QStringLiteral("information|Watch Later|Added to watch later."));
@@ -328,6 +332,108 @@ void TestDetailWindow::film_page_from_a_row_of_the_item_list()
     const QByteArray file = read_file(QDir(home_->configDir()).filePath("config.json"));
     QVERIFY(file.contains("movie:77"));
     QVERIFY(!file.contains("s3cret"));
+}
+
+// Two accounts of one server list film 501: each one's Watch Later entry
+// stays, opens its own account and plays its own address; removing one
+// keeps the other. A list stored with the keys of before ("movie:501")
+// still shows and plays, and is matched by its account copy.
+void TestDetailWindow::watch_later_keeps_each_accounts_film()
+{
+    fake_->add_account("b1", "pw1");
+    fake_->add_account("b2", "pw2");
+    fake_->set_answer("get_vod_info", "501", R"({"info":{"name":"Film One"}})");
+    const QString url = fake_->server_url();
+    const auto copy = [&url](const char *name, const char *user, const char *password) {
+        return Json { { "name", name }, { "username", user }, { "password", password },
+            { "server", url.toStdString() } };
+    };
+    // Stored before the keys named the account: B two's film and B one's series.
+    const Json stored = Json::array({
+        Json { { "key", "movie:501" }, { "type", "movie" }, { "id", "501" }, { "name", "Old Film" },
+            { "ext", "mp4" }, { "account", copy("B two", "b2", "pw2") } },
+        Json { { "key", "series:9" }, { "type", "series" }, { "id", "9" }, { "name", "Old Show" },
+            { "account", copy("B one", "b1", "pw1") } },
+    });
+    QVERIFY(
+        home_->write_settings(QByteArray::fromStdString(Json { { "watchLater", stored } }.dump())));
+    MainWindow w;
+    w.resize(900, 600);
+    w.show();
+    auto &list = w._channel_list->state().user_lists.watch_later;
+    const auto keys = [&list] {
+        QStringList out;
+        for (const Json &e : list)
+            out << channels::watch_later_key(e);
+        return out;
+    };
+    const QString b1_film = url + "|b1|movie:501";
+    const QString b2_film = url + "|b2|movie:501";
+    const QString b1_show = url + "|b1|series:9";
+    QCOMPARE(keys(), (QStringList { b2_film, b1_show }));
+
+    // The old list shows; its film opens B two and plays B two's address.
+    const auto open_row = [this, &w](int row, const QString &title) {
+        w._lists->show_watch_later();
+        const int asked = fake_->hits("get_vod_info", "501");
+        emit w.sidebar->itemClicked(w.sidebar->item(row));
+        QTRY_COMPARE(fake_->hits("get_vod_info", "501"), asked + 1);
+        QTRY_VERIFY(w._channel_list->state().showing_detail);
+        QTRY_COMPARE(w.detailTitle->text(), title);
+    };
+    const auto opened_as = [this, &w](const QString &user) {
+        QCOMPARE(settings::get_text(*w._xtream_controller->account(), "username"), user);
+        QCOMPARE(fake_->api_requests().last().param("username"), user);
+        QCOMPARE(fake_->api_requests().last().param("vod_id"), QStringLiteral("501"));
+        QTest::mouseClick(w.detailContainer->detailWatchButton, Qt::LeftButton);
+        const auto &recent = w._channel_list->state().user_lists.recent_channels;
+        QVERIFY(!recent.empty());
+        QVERIFY2(settings::get_text(recent[0], "url").contains("/movie/" + user + "/"),
+            qPrintable(settings::get_text(recent[0], "url")));
+    };
+    w._lists->show_watch_later();
+    QCOMPARE(texts(w.sidebar), (QStringList { "Old Film (Movie)", "Old Show (Series)" }));
+    open_row(0, "Old Film");
+    if (QTest::currentTestFailed())
+        return;
+    opened_as("b2");
+
+    // B one's Film One joins B two's instead of replacing it; B two's again
+    // takes the place of its old-key entry.
+    const auto add_as = [this, &w, &url](const char *name, const QString &user, const char *pw) {
+        w._xtream_controller->load_account(name, user, pw, url);
+        // Titled by the account, so the page is known to be its own.
+        w._detail->show_movie("501", "Film One " + user, QVariantMap());
+        QTRY_COMPARE(w.detailTitle->text(), "Film One " + user);
+        QCOMPARE(fake_->api_requests().last().param("username"), user);
+        QTest::mouseClick(w.detailContainer->detailHeaderWatchLater, Qt::LeftButton);
+    };
+    add_as("B one", "b1", "pw1");
+    QCOMPARE(keys(), (QStringList { b1_film, b2_film, b1_show }));
+    add_as("B two", "b2", "pw2");
+    QCOMPARE(keys(), (QStringList { b2_film, b1_film, b1_show }));
+    QCOMPARE(settings::get_text(list[0], "key"), b2_film);
+    QCOMPARE(
+        prompts_.boxes.last(), QStringLiteral("information|Watch Later|Added to watch later."));
+
+    // Each row opens its own account.
+    open_row(1, "Film One b1");
+    opened_as("b1");
+    open_row(0, "Film One b2");
+    opened_as("b2");
+
+    // Removing B two's from its row menu keeps B one's.
+    w._lists->show_watch_later();
+    std::unique_ptr<QMenu> menu(
+        w._row_menu->build(w.sidebar->visualItemRect(w.sidebar->item(0)).center()));
+    QVERIFY(menu && !menu->actions().isEmpty());
+    menu->actions().first()->trigger();
+    QCOMPARE(keys(), (QStringList { b1_film, b1_show }));
+    w.close();
+    const Json file
+        = settings::parse_json(read_file(QDir(home_->configDir()).filePath("config.json")));
+    QCOMPARE(file["watchLater"].size(), std::size_t(2));
+    QCOMPARE(settings::get_text(file["watchLater"][0], "key"), b1_film);
 }
 
 void TestDetailWindow::film_page_fallbacks_and_server_text()
@@ -445,7 +551,8 @@ void TestDetailWindow::series_page_seasons_episodes_and_menu()
 
     // Watch Later keeps the series with the page title.
     QTest::mouseClick(p->detailHeaderWatchLater, Qt::LeftButton);
-    QCOMPARE(w._channel_list->state().user_lists.watch_later[0]["key"], "series:12");
+    QCOMPARE(settings::get_text(w._channel_list->state().user_lists.watch_later[0], "key"),
+        fake_->server_url() + "|joe|series:12");
     QCOMPARE(w._channel_list->state().user_lists.watch_later[0]["name"], "Show");
     QVERIFY(!w._channel_list->state().user_lists.watch_later[0].contains("ext"));
 }
