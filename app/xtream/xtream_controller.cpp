@@ -324,6 +324,8 @@ void XtreamController::show_categories(
                                  : shown);
         hooks_.add_row(row);
     }
+    // As the channel list's fills report theirs: the rows are all there.
+    platform::debug_print(QStringLiteral("[SIDEBAR] rows filled:"), int(list.size()));
 
     state_.level = QStringLiteral("category_list");
     hooks_.refresh_title(hooks_.kind_label(kind));

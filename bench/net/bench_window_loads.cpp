@@ -577,18 +577,19 @@ Outcome playlist_refused(Program &p, TempHome &home, LoopbackServer &server)
     return playlist_end(p, home, server, -1, 300000);
 }
 
-// LIVE TV clicked on the root of an account whose categories answer is `answer`.
-Case live_categories(const char *name, const LoopbackServer::Response &answer)
+// LIVE TV clicked on the root of an account whose categories answer is
+// `answer`, which lists `rows` categories.
+Case live_categories(const char *name, const LoopbackServer::Response &answer, qint64 rows)
 {
     return { name, 300,
         [answer](LoopbackServer &server, TempHome &home, QTemporaryDir &) {
             serve_xtream(server, "get_live_categories", answer);
             write_settings(home, xtream_settings(server));
         },
-        [](Program &p, TempHome &, LoopbackServer &server) {
+        [rows](Program &p, TempHome &, LoopbackServer &server) {
             if (!open_root_row(p, LIVE_TV_ROW))
-                return Outcome { false, "the account's root did not show" };
-            return xtream_end(p, server, "get_live_categories", 300000);
+                return failed(QStringLiteral("the account's root did not show"));
+            return xtream_end(p, server, "get_live_categories", rows, 300000);
         } };
 }
 
@@ -606,9 +607,9 @@ const std::vector<Case> &cases()
                 return xtream_end(p, server, "get_live_categories", -1, 300000);
             } },
         live_categories(
-            "xtream_long_category_name", bench::inputs::long_category_names(1, 200000000)),
-        live_categories(
-            "xtream_2000_long_category_names", bench::inputs::long_category_names(2000, 100000)),
+            "xtream_long_category_name", bench::inputs::long_category_names(1, 200000000), 1),
+        live_categories("xtream_2000_long_category_names",
+            bench::inputs::long_category_names(2000, 100000), 2000),
         { "xtream_200k_films", 300,
             [](LoopbackServer &server, TempHome &home, QTemporaryDir &) {
                 serve_xtream(server, "get_vod_streams",
