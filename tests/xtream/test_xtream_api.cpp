@@ -163,7 +163,7 @@ void TestXtreamApi::failures_name_what_failed_without_the_password_data()
         << 200
         << QByteArray("<!DOCTYPE html><html><head><style>p{}</style><title>Account suspended"
                       "</title></head><body><p>Call us</p></body></html>")
-        << "The server did not answer with data: Account suspended";
+        << "The server did not answer with data: Account suspended: Call us";
     QTest::newRow("empty 200") << 200 << QByteArray() << "The server did not answer with data.";
     // An error page names its status, then what the page says; a body that
     // is no page, or a page without words, gives the status line alone.
@@ -176,7 +176,7 @@ void TestXtreamApi::failures_name_what_failed_without_the_password_data()
         << 403
         << QByteArray("<!DOCTYPE html>\n<html><head><title>Account suspended</title></head>"
                       "<body><p>Contact your reseller.</p></body></html>")
-        << "403 Client Error: Forbidden for url: * \u2014 Account suspended";
+        << "403 Client Error: Forbidden for url: * \u2014 Account suspended: Contact your reseller.";
     QTest::newRow("JSON 403") << 403 << QByteArray(R"({"error":"<html>banned</html>"})")
                               << "403 Client Error: Forbidden";
     QTest::newRow("wordless page 500") << 500 << QByteArray("<html><body> </body></html>")
