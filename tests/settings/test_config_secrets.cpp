@@ -143,10 +143,14 @@ private slots:
         // Read unchanged, and marked so that the next save moves it.
         QCOMPARE(s->config()[at], Json("pw1"));
         QCOMPARE(s->dirty_keys().size(), size_t(1));
-        // The first save only hands it to the store: until the store has
-        // confirmed, the file keeps it.
+        // The first save hands it to the store: until the store has
+        // confirmed, the file keeps it. A store that answers at once (its
+        // thread ran before the file was written) may have confirmed already.
         s->flush_now();
-        QCOMPARE(file_doc(path())[at], Json("pw1"));
+        const Json first = file_doc(path())[at];
+        QVERIFY2(first == Json("pw1")
+                || (first == Json("") && creds_->entry(entry) == std::optional<QString>("pw1")),
+            first.dump().c_str());
         s->flush_for_exit(TIMEOUT_MS);
         QCOMPARE(file_doc(path())[at], Json(""));
         QVERIFY(!read_all(path()).contains("pw1"));
