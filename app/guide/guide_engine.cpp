@@ -150,6 +150,10 @@ std::optional<IndexCacheContent> GuideEngine::_load_epg_index_cache(const QStrin
             return std::nullopt;
         }
         IndexCacheContent content = read_index_cache_file(cache_path);
+        if (content.format != INDEX_CACHE_FORMAT) {
+            debug_print("[EPG] Cached index outdated, will reparse");
+            return std::nullopt;
+        }
         debug_print(
             QStringLiteral("[EPG] Loaded cached index from ") + QFileInfo(cache_path).fileName());
         return content;

@@ -465,7 +465,7 @@ void write_index_cache_file(const QString &path, const GuideIndex &index,
             throw file_error(file, path);
         buf.clear();
     };
-    buf += "{\"index\":{";
+    buf += "{\"format\":" + std::to_string(INDEX_CACHE_FORMAT) + ",\"index\":{";
     // The keys of one channel follow each other and share a list: its text is
     // made once and written again for each of them.
     const ProgrammeList *last_list = nullptr;
@@ -577,6 +577,7 @@ public:
         IndexAssembler assembler;
         std::shared_ptr<TextMap> names, logos;
         bool has_index = false;
+        int format = 1;
         ws();
         if (peek() != '{')
             throw shape_error("the document is not an object");
@@ -588,6 +589,11 @@ public:
                     list_of_programmes(assembler);
                     assembler.end_list();
                 });
+            } else if (member == "format") {
+                if (peek() != '-' && !(peek() >= '0' && peek() <= '9'))
+                    throw shape_error("the format is not a number");
+                const double v = number();
+                format = v >= 0 && v <= 1e6 ? int(v) : 0;
             } else if (member == "channel_names" || member == "channel_logos") {
                 auto map = std::make_shared<TextMap>();
                 object_of("a member is not an object", [&](std::string_view key) {
@@ -609,6 +615,7 @@ public:
         if (p_ != end_)
             fail("extra data after the document");
         IndexCacheContent out;
+        out.format = format;
         if (has_index)
             out.index = assembler.finish(names.get());
         out.channel_names = std::move(names);

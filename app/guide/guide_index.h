@@ -9,8 +9,9 @@
 // before. A channel's id and its display names map to one and the same list.
 //
 // The index cache file beside a guide file ("<stem>.index.json") is one line
-// of ASCII JSON: {"index": {key: [[start, stop, title, desc], ...]},
-// "channel_names": {id: name}, "channel_logos": {id: address}}.
+// of ASCII JSON: {"format": INDEX_CACHE_FORMAT, "index": {key: [[start, stop,
+// title, desc], ...]}, "channel_names": {id: name}, "channel_logos": {id:
+// address}}.
 
 #include <QHash>
 #include <QString>
@@ -310,6 +311,11 @@ struct NowPlayingInfo
 
 // --- the index cache file -------------------------------------------------------
 
+// The index cache file's format. A file of another format is built again
+// from its guide: files without the member (format 1) hold times of 12, 10
+// or 8 digits read with one-digit fields (12:03 for "…1230").
+inline constexpr int INDEX_CACHE_FORMAT = 2;
+
 // The guide file's path with its last suffix replaced by ".index.json".
 QString index_cache_path(const QString &xml_path);
 
@@ -321,6 +327,7 @@ void write_index_cache_file(const QString &path, const GuideIndex &index,
 // What an index cache file held. A member the file lacks stays null.
 struct IndexCacheContent
 {
+    int format = 1; // the "format" member; 1 without one
     GuideIndexPtr index;
     TextMapPtr channel_names;
     TextMapPtr channel_logos;

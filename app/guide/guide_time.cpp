@@ -434,6 +434,78 @@ std::optional<double> try_pattern(const CodePoints &s, const std::initializer_li
     return to_epoch(f);
 }
 
+// --- compact times of fewer fields -------------------------------------------------
+// Guides write each field of a compact time with two digits and may leave out
+// the trailing ones: "YYYYMMDDhhmm", "YYYYMMDDhh", "YYYYMMDD". The patterns'
+// fields of one or two digits would split the "1230" of a 12-digit time into
+// 12, 3 and 0, so these lengths are read two digits a field first. A value
+// whose fields do not fit two digits each is left to the patterns, which
+// read it as before.
+
+bool short_compact_length(size_t n)
+{
+    return n == 8 || n == 10 || n == 12;
+}
+
+// The ASCII digits at the start of `s`; 0 when a digit of another script
+// follows them: the patterns read such a run as one, so the value is theirs.
+size_t leading_ascii_digits(const CodePoints &s)
+{
+    size_t n = 0;
+    while (n < s.size() && s[n] >= U'0' && s[n] <= U'9')
+        ++n;
+    return n < s.size() && digit(s[n]) >= 0 ? 0 : n;
+}
+
+// The first `n` digits of `s` (8, 10 or 12) as two-digit fields, those left
+// out at zero; none when a field is out of its range.
+std::optional<Fields> short_compact_fields(const CodePoints &s, size_t n)
+{
+    auto field = [&](size_t at, size_t len) {
+        int v = 0;
+        for (size_t i = at; i < at + len; ++i)
+            v = v * 10 + int(s[i] - U'0');
+        return v;
+    };
+    Fields f;
+    f.year = field(0, 4);
+    f.month = field(4, 2);
+    f.day = field(6, 2);
+    f.hour = n >= 10 ? field(8, 2) : 0;
+    f.minute = n >= 12 ? field(10, 2) : 0;
+    if (f.year < 1 || f.month < 1 || f.month > 12 || f.day < 1
+        || f.day > days_in_month(f.year, f.month) || f.hour > 23 || f.minute > 59)
+        return std::nullopt;
+    return f;
+}
+
+// A trimmed value made of a compact time of fewer fields, then nothing or
+// white space and an offset as the patterns take it.
+std::optional<double> short_compact(const CodePoints &s)
+{
+    const size_t n = leading_ascii_digits(s);
+    if (!short_compact_length(n))
+        return std::nullopt;
+    std::optional<Fields> f = short_compact_fields(s, n);
+    if (!f)
+        return std::nullopt;
+    if (n == s.size())
+        return to_epoch(*f);
+    size_t p = n;
+    while (p < s.size() && textrules::is_space(s[p]))
+        ++p;
+    Matcher m { s, nullptr, 0, {}, false, {} };
+    const std::optional<size_t> end = m.offset_at(p);
+    if (!end || *end != s.size())
+        return std::nullopt;
+    const std::optional<double> offset = offset_seconds(m.z);
+    if (!offset)
+        return std::nullopt;
+    f->has_offset = true;
+    f->offset = *offset;
+    return to_epoch(*f);
+}
+
 CodePoints code_points(QStringView v)
 {
     CodePoints out;
@@ -509,6 +581,8 @@ std::optional<double> parse_guide_time_general(QStringView value)
     while (e > b && textrules::is_space(all[e - 1]))
         --e;
     const CodePoints s = all.substr(b, e - b);
+    if (auto r = short_compact(s))
+        return r;
     using T = Tok;
     if (auto r = try_pattern(s, { T::Y, T::m, T::d, T::H, T::M, T::S, T::Space, T::z }))
         return r;
@@ -527,7 +601,15 @@ std::optional<double> parse_guide_time_general(QStringView value)
         if (c != U' ')
             squeezed.push_back(c);
     squeezed.resize(std::min<size_t>(squeezed.size(), 14));
-    return try_pattern(squeezed, { T::Y, T::m, T::d, T::H, T::M, T::S });
+    if (auto r = try_pattern(squeezed, { T::Y, T::m, T::d, T::H, T::M, T::S }))
+        return r;
+    // A compact time of fewer fields before the tail; a non-digit follows it
+    // within the 14 characters, so the pattern above never reads one.
+    const size_t n = leading_ascii_digits(squeezed);
+    if (short_compact_length(n))
+        if (const std::optional<Fields> f = short_compact_fields(squeezed, n))
+            return to_epoch(*f);
+    return std::nullopt;
 }
 
 } // namespace detail

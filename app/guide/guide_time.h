@@ -9,6 +9,12 @@
 // time of this computer. When no pattern takes the whole text, the first 14
 // characters after removing the blanks are read as "YYYYMMDDhhmmss" in local
 // time: a zone name or any other tail after a compact time is ignored.
+//
+// A compact time of 12, 10 or 8 digits (seconds, then minutes and hours left
+// out, as guides may write it) is read two digits a field before the
+// patterns, which would split "…1230" into 12:03:00, and so is one before an
+// ignored tail; when its fields do not fit two digits each, the patterns
+// read it as before.
 
 #include <QDate>
 #include <QStringView>

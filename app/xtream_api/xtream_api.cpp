@@ -196,9 +196,11 @@ net::QueryParams xtream_query(const QString &username, const QString &password,
 QString request_log_line(const QString &url, const net::QueryParams &params)
 {
     QStringList pairs;
-    for (const auto &[name, value] : params)
+    for (const auto &[name, value] : params) {
+        const bool secret = name == QLatin1String("username") || name == QLatin1String("password");
         pairs << py_repr(name) + QStringLiteral(": ")
-                + py_repr(name == QLatin1String("password") ? QStringLiteral("***") : value);
+                + py_repr(secret ? QStringLiteral("***") : value);
+    }
     return QStringLiteral("Xtream request: ") + url + QStringLiteral(" params={")
         + pairs.join(QStringLiteral(", ")) + QLatin1Char('}');
 }

@@ -66,7 +66,8 @@ QString normalize_xtream_server(const QString &server);
 net::QueryParams xtream_query(const QString &username, const QString &password,
     const QString &action, const ExtraParams &extra);
 
-// "Xtream request: <address> params=[(key, value), ...]" with the password as "***".
+// "Xtream request: <address> params={'key': 'value', ...}" with the user name
+// and the password as "***": diagnostic lines mask user names as addresses do.
 QString request_log_line(const QString &url, const net::QueryParams &params);
 
 struct XtreamRequest

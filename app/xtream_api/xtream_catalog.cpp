@@ -319,6 +319,7 @@ public:
     { }
 
     Json top_object; // the whole answer when it is an object
+    std::size_t text_size = 0; // of the text read, for the failure's words
     QString error;
     bool too_many = false; // stopped past max_entries items
 
@@ -353,7 +354,7 @@ public:
     bool parse_error(
         std::size_t, const std::string &, const nlohmann::detail::exception &e) override
     {
-        error = QString::fromUtf8(e.what());
+        error = QString::fromStdString(net::json_failure_text(e, text_size));
         return false;
     }
 
@@ -497,7 +498,11 @@ ItemList read_items_answer(const QByteArray &body, const QString &url, const QSt
     ItemList out;
     const ItemBuilder builder(kind, addressing);
     ItemsReader reader(builder, out, max_entries);
-    if (!Json::sax_parse(body.constData(), body.constData() + body.size(), &reader)) {
+    std::string mended;
+    const std::string_view text = net::well_formed_json_text(
+        std::string_view(body.constData(), size_t(body.size())), mended);
+    reader.text_size = text.size();
+    if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
         if (reader.too_many)
             throw too_many_entries("items", max_entries);
         throw invalid_answer(body, url, QStringLiteral("Invalid JSON document: ") + reader.error);

@@ -898,7 +898,11 @@ public:
         --depth_;
         return dom_.end_array();
     }
-    bool parse_error(std::size_t at, const std::string &token, const nlohmann::detail::exception &e)
+    // A template, as the parser calls it: through the base class the
+    // builder would throw a copy cut down to it, and the failure's kind
+    // (cut short, out of range) would be lost.
+    template <typename Exception>
+    bool parse_error(std::size_t at, const std::string &token, const Exception &e)
     {
         return dom_.parse_error(at, token, e);
     }
@@ -942,14 +946,108 @@ nlohmann::ordered_json parse_json_limited(std::string_view text)
     return doc;
 }
 
+namespace {
+
+int hex_value(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The code unit of the "\uXXXX" escape at `at`, or -1.
+int escaped_unit(std::string_view text, size_t at)
+{
+    if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u')
+        return -1;
+    int unit = 0;
+    for (size_t i = at + 2; i < at + 6; ++i) {
+        const int v = hex_value(text[i]);
+        if (v < 0)
+            return -1;
+        unit = unit * 16 + v;
+    }
+    return unit;
+}
+
+// The offset of the next "\uXXXX" escape, from `from` on, of a surrogate
+// without its partner; npos when there is none. A backslash stands only
+// inside a string (elsewhere the document is broken anyway), so escapes are
+// found by pairing backslashes, without following the strings.
+size_t lone_surrogate_escape(std::string_view text, size_t from)
+{
+    for (size_t i = text.find('\\', from); i != std::string_view::npos; i = text.find('\\', i)) {
+        const int unit = escaped_unit(text, i);
+        if (unit < 0) {
+            i += 2; // "\\", "\/" and the like: the next character is escaped
+            continue;
+        }
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            const int next = escaped_unit(text, i + 6);
+            if (next >= 0xDC00 && next <= 0xDFFF) {
+                i += 12;
+                continue;
+            }
+            return i;
+        }
+        if (unit >= 0xDC00 && unit <= 0xDFFF)
+            return i;
+        i += 6;
+    }
+    return std::string_view::npos;
+}
+
+} // namespace
+
+std::string_view well_formed_json_text(std::string_view text, std::string &mended)
+{
+    size_t lone = std::string_view::npos;
+    if (is_valid_utf8(text)) {
+        lone = lone_surrogate_escape(text, 0);
+        if (lone == std::string_view::npos)
+            return text;
+        mended = std::string(text);
+    } else {
+        mended = clean_utf8(text, Utf8Errors::Replace);
+        lone = lone_surrogate_escape(mended, 0);
+    }
+    // "\ufffd" is as long as the escape it replaces.
+    for (; lone != std::string_view::npos; lone = lone_surrogate_escape(mended, lone + 6))
+        mended.replace(lone, 6, "\\ufffd");
+    return mended;
+}
+
+std::string json_failure_text(const std::exception &e, std::size_t size)
+{
+    if (const auto *parse = dynamic_cast<const nlohmann::json::parse_error *>(&e)) {
+        // The parser counts the byte it stopped at from 1; past the last one
+        // the document was cut short.
+        if (parse->byte > size)
+            return "it breaks off after " + std::to_string(size) + " bytes";
+        return "it is not JSON from byte " + std::to_string(parse->byte) + " on";
+    }
+    if (dynamic_cast<const nlohmann::json::out_of_range *>(&e))
+        return "a number in it is too large";
+    if (dynamic_cast<const nlohmann::json::exception *>(&e))
+        return "it cannot be read";
+    return e.what(); // our own texts (too deep) are words already
+}
+
 nlohmann::ordered_json decode_json(const QByteArray &body)
 {
+    std::string mended;
+    const std::string_view text
+        = well_formed_json_text(std::string_view(body.constData(), size_t(body.size())), mended);
     try {
-        return parse_json_limited(std::string_view(body.constData(), size_t(body.size())));
+        return parse_json_limited(text);
     } catch (const nlohmann::json::exception &e) {
-        throw std::runtime_error(std::string("Invalid JSON document: ") + e.what());
+        throw std::runtime_error("Invalid JSON document: " + json_failure_text(e, text.size()));
     } catch (const JsonTooDeep &e) {
-        throw std::runtime_error(std::string("Invalid JSON document: ") + e.what());
+        throw std::runtime_error("Invalid JSON document: " + json_failure_text(e, text.size()));
     }
     // JsonTooLarge goes on as it is: the document is valid, only too big.
 }

@@ -178,9 +178,21 @@ public:
     JsonTooLarge();
 };
 
-// A JSON document from a body; throws std::runtime_error with the parser's
-// text, or for nesting deeper than DECODE_MAX_DEPTH, and JsonTooLarge past
+// A JSON document from a body, read through well_formed_json_text; throws
+// std::runtime_error saying in words what keeps it from being read (also
+// for nesting deeper than DECODE_MAX_DEPTH), and JsonTooLarge past
 // DECODE_MAX_VALUES values.
 nlohmann::ordered_json decode_json(const QByteArray &body);
+
+// The text of a JSON document from a server as its parser is given it: each
+// ill-formed UTF-8 sequence becomes U+FFFD and each escaped lone surrogate
+// "\ufffd", so a name stored in Latin-1 costs its odd letters, not the whole
+// answer. Well-formed text comes back as it is, uncopied; otherwise the
+// mended copy is kept in `mended`.
+std::string_view well_formed_json_text(std::string_view text, std::string &mended);
+
+// Why the parser stopped, in words, for a text of `size` bytes: its own
+// message quotes the raw bytes it stopped at and internal codes.
+std::string json_failure_text(const std::exception &e, std::size_t size);
 
 } // namespace net

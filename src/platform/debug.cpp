@@ -50,10 +50,14 @@ const std::vector<RedactRule> &redact_patterns()
         // instead, so a long word costs no rescan from each of its letters.
         { QRegularExpression(QStringLiteral(R"((?i)([a-z][a-z0-9+.-]{0,31}://)([^/\s"]+)@)")),
             QStringLiteral("\\1***@") },
-        // Credentials by the names panels and CDNs give them; the whole name
-        // counts, so "oauth" or "my_token" keep their values.
+        // Credentials by the names panels, CDNs and web services give them
+        // (keys, secrets, signed-address signatures); the whole name counts,
+        // so "oauth", "my_token", "sigma" or "design" keep their values.
         { QRegularExpression(QStringLiteral(
-              R"((?i)\b(password|passwd|pass|pwd|username|user|access_token|token|auth|key)=([^&\s'"]+))")),
+              R"((?i)\b(password|passwd|pass|pwd|passphrase|username|user|access_token|)"
+              R"(token|auth|key|api_key|apikey|x_api_key|api_token|auth_token|refresh_token|)"
+              R"(access_key|secret_key|private_key|secret|client_secret|api_secret|app_secret|)"
+              R"(signature|sig)=([^&\s'"]+))")),
             QStringLiteral("\\1=***") },
         { QRegularExpression(QStringLiteral(
               R"((?i)/(live|movie|movies|series|timeshift)/([^/\s'"]+)/([^/\s'"]+)/)")),

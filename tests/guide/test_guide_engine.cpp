@@ -261,6 +261,18 @@ private slots:
             QVERIFY(!engine_->_load_epg_index_cache(xml));
             QVERIFY(out.take().contains("[EPG] Failed to load cached index: "));
         }
+        // Written before compact times were read two digits a field (no
+        // format member, or another one): built again, however new.
+        const QByteArray programmes = "\"index\":{\"a\":[[4102444800.0,4102448400.0,\"T\"]]}}";
+        for (const QByteArray &head :
+            { QByteArray("{"), QByteArray("{\"format\":1,"), QByteArray("{\"format\":3,") }) {
+            put_cache_text(xml, head + programmes, 5);
+            StdoutCapture out;
+            QVERIFY(!engine_->_load_epg_index_cache(xml));
+            QVERIFY(out.take().contains("[EPG] Cached index outdated, will reparse"));
+        }
+        put_cache_text(xml, "{\"format\":2," + programmes, 5);
+        QVERIFY(engine_->_load_epg_index_cache(xml));
         QVERIFY(QFile::remove(cache));
         {
             StdoutCapture out;
@@ -402,7 +414,7 @@ private slots:
     {
         fresh_engine(NEWS_CONFIG);
         const QString xml = put_guide(NEWS_GUIDE, false);
-        put_cache_text(xml, "{\"index\":{},\"channel_names\":{\"x\":\"y\"}}", 1);
+        put_cache_text(xml, "{\"format\":2,\"index\":{},\"channel_names\":{\"x\":\"y\"}}", 1);
         engine_->_ensure_epg_index_loaded("playlist::News");
         QVERIFY(!engine_->_epg_indices.contains("playlist::News"));
         QVERIFY(has_indexer_for("playlist::News"));
@@ -572,7 +584,8 @@ private slots:
         fresh_engine(NEWS_CONFIG);
         const QString xml = put_guide(NEWS_GUIDE, false);
         // An index cache file with three-value records.
-        put_cache_text(xml, "{\"index\":{\"a\":[[4102444800.0,4102448400.0,\"T\"]]}}", 0);
+        put_cache_text(
+            xml, "{\"format\":2,\"index\":{\"a\":[[4102444800.0,4102448400.0,\"T\"]]}}", 0);
         open_key_ = "playlist::News";
         now_ = 4102444800.0 + 60;
         const auto info = engine_->_epg_now_info("a");

@@ -58,6 +58,28 @@ private slots:
             << "20240715120000 (approx.)" << utc(2024, 7, 15, 10, 0);
         QTest::newRow("one-digit fields as strptime reads them")
             << "2024115120000" << utc(2024, 11, 5, 11, 0);
+        // Compact times with the trailing fields left out: two digits a field.
+        QTest::newRow("12 digits, offset") << "201607011230 +0100" << utc(2016, 7, 1, 11, 30);
+        QTest::newRow("12 digits, another minute")
+            << "201607011345 +0100" << utc(2016, 7, 1, 12, 45);
+        QTest::newRow("12 digits, whole hour") << "201607011200 +0000" << utc(2016, 7, 1, 12, 0);
+        QTest::newRow("12 digits, offset without blank")
+            << "201607011230-01:30" << utc(2016, 7, 1, 14, 0);
+        QTest::newRow("12 digits, Z") << "201607011230Z" << utc(2016, 7, 1, 12, 30);
+        QTest::newRow("12 digits, local") << "201607011230" << utc(2016, 7, 1, 10, 30);
+        QTest::newRow("12 digits, zone name") << "201607011230 BST" << utc(2016, 7, 1, 10, 30);
+        QTest::newRow("12 digits, offset of hours only: local")
+            << "201607011230 +02" << utc(2016, 7, 1, 10, 30);
+        QTest::newRow("10 digits, offset") << "2016070112 +0000" << utc(2016, 7, 1, 12, 0);
+        // Once 2016-11-01 01:01:02.
+        QTest::newRow("10 digits, local") << "2016111112" << utc(2016, 11, 11, 11, 0);
+        QTest::newRow("8 digits, offset") << "20160701 -0500" << utc(2016, 7, 1, 5, 0);
+        QTest::newRow("8 digits, local") << "20160701" << utc(2016, 6, 30, 22, 0);
+        // Fields that do not fit two digits each, and odd lengths: as before.
+        QTest::newRow("12 digits, hour 24") << "201607012430 +0000" << utc(2016, 7, 1, 2, 43);
+        QTest::newRow("12 digits, month 13") << "201613011230" << utc(2016, 1, 30, 10, 23);
+        QTest::newRow("11 digits") << "20160701123 +0000" << utc(2016, 7, 1, 1, 2, 3);
+        QTest::newRow("6 digits") << "201607 +0000" << none;
         QTest::newRow("empty") << "" << none;
         QTest::newRow("blank") << "   " << none;
         QTest::newRow("words") << "tomorrow" << none;

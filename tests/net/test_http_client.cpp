@@ -88,6 +88,10 @@ private slots:
     void proxy_is_explicit();
     void https_goes_through_a_tunnel();
     void json_body();
+    void json_body_mended_data();
+    void json_body_mended();
+    void json_failures_in_words_data();
+    void json_failures_in_words();
 };
 
 void TestHttpClient::get_with_params_headers_and_body()
@@ -524,6 +528,71 @@ void TestHttpClient::json_body()
         } catch (const std::runtime_error &e) {
             QVERIFY2(QByteArray(e.what()).contains("nested deeper than 512 levels"), e.what());
         }
+    }
+}
+
+void TestHttpClient::json_body_mended_data()
+{
+    // A list of one string, and the string it reads as.
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text");
+    const QString bad(QChar::ReplacementCharacter);
+    QTest::newRow("Latin-1 letter")
+        << QByteArray("[\"Caf\xe9 Sports\"]") << "Caf" + bad + " Sports";
+    QTest::newRow("cut sequence") << QByteArray("[\"a\xe2\x82z\"]") << "a" + bad + "z";
+    QTest::newRow("overlong form") << QByteArray("[\"\xc0\xaf\"]") << bad + bad;
+    QTest::newRow("encoded surrogate") << QByteArray("[\"\xed\xa0\x80\"]") << bad + bad + bad;
+    QTest::newRow("lone high escape") << QByteArray(R"(["a\ud800b"])") << "a" + bad + "b";
+    QTest::newRow("lone low escape") << QByteArray(R"(["\uDC00"])") << bad;
+    QTest::newRow("high before a pair")
+        << QByteArray(R"(["\ud800\ud83d\udcfa"])") << bad + QString::fromUtf8("\U0001F4FA");
+    QTest::newRow("escape at the end") << QByteArray(R"(["x\ud800"])") << "x" + bad;
+    QTest::newRow("both kinds") << QByteArray("[\"\xff\\udbff\"]") << bad + bad;
+    // Only escapes count: an escaped backslash before "u" is text.
+    QTest::newRow("escaped backslash") << QByteArray(R"(["\\ud800"])") << "\\ud800";
+    QTest::newRow("escaped slash before") << QByteArray(R"(["\/\ud800"])") << "/" + bad;
+    QTest::newRow("pair kept") << QByteArray(R"(["\ud83d\udcfa"])")
+                               << QString::fromUtf8("\U0001F4FA");
+}
+
+void TestHttpClient::json_body_mended()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+    const auto doc = decode_json(body);
+    QVERIFY(doc.is_array() && doc.size() == 1 && doc[0].is_string());
+    QCOMPARE(QString::fromStdString(doc[0].get<std::string>()), text);
+    // The rest of a list stays, whatever one entry holds.
+    const auto longer = decode_json("[" + body.mid(1, body.size() - 2) + ", \"next\"]");
+    QCOMPARE(longer.size(), size_t(2));
+    QCOMPARE(longer[1], "next");
+}
+
+void TestHttpClient::json_failures_in_words_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cut short") << QByteArray(R"([{"a":"x)")
+                               << "Invalid JSON document: it breaks off after 8 bytes";
+    QTest::newRow("empty") << QByteArray() << "Invalid JSON document: it breaks off after 0 bytes";
+    QTest::newRow("trailing text")
+        << QByteArray("[1] x") << "Invalid JSON document: it is not JSON from byte 5 on";
+    // The parser would quote the bytes it stopped at, the odd one among them.
+    QTest::newRow("odd byte outside a string")
+        << QByteArray("[1, \xe9]") << "Invalid JSON document: it is not JSON from byte 5 on";
+    QTest::newRow("huge number") << QByteArray("[1e999]")
+                                 << "Invalid JSON document: a number in it is too large";
+}
+
+void TestHttpClient::json_failures_in_words()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+    try {
+        decode_json(body);
+        QFAIL("a broken body was decoded");
+    } catch (const std::runtime_error &e) {
+        QCOMPARE(QString::fromUtf8(e.what()), text);
     }
 }
 

@@ -114,8 +114,29 @@ void TestDebug::redact_data()
     QTest::newRow("all names") << "pass=a passwd=b pwd=c user=d token=e key=f"
                                << "pass=*** passwd=*** pwd=*** user=*** token=*** key=***";
     QTest::newRow("value ends at quote") << "{'token=abc'}" << "{'token=***'}";
-    QTest::newRow("needs a word boundary") << "apikey=zzz mykey=1 monkey=2"
-                                           << "apikey=zzz mykey=1 monkey=2";
+    QTest::newRow("needs a word boundary") << "mykey=1 monkey=2 unsecret=3"
+                                           << "mykey=1 monkey=2 unsecret=3";
+    QTest::newRow("service key and secret names")
+        << "http://h/list.m3u?api_key=k1&apikey=k2&x_api_key=k3&secret=s1&client_secret=s2"
+           "&signature=g1&sig=g2&type=m3u"
+        << "http://h/list.m3u?api_key=***&apikey=***&x_api_key=***&secret=***&client_secret=***"
+           "&signature=***&sig=***&type=m3u";
+    QTest::newRow("key names in any case, after a separator")
+        << "?API_KEY=k1&X-Api-Key=k2&X-Amz-Signature=g1&api-key=k3"
+        << "?API_KEY=***&X-Api-Key=***&X-Amz-Signature=***&api-key=***";
+    // Names that merely hold a credential name are not secrets: settings
+    // addresses shown to the user keep them.
+    QTest::newRow("names holding a key name")
+        << "?sigma=2&design=flat&signatures=3&secretary=4&keynote=5&apikeys=6"
+        << "?sigma=2&design=flat&signatures=3&secretary=4&keynote=5&apikeys=6";
+    // A percent-encoded password is masked whole, "#" and its escape included.
+    QTest::newRow("encoded password in the path")
+        << "http://h/live/user/n3w-pw%232/1.ts" << "http://h/live/***/***/1.ts";
+    QTest::newRow("encoded password in the query")
+        << "http://h/get.php?username=u&password=n3w-pw%232&type=m3u"
+        << "http://h/get.php?username=***&password=***&type=m3u";
+    QTest::newRow("raw # in a path password") << "http://h/live/user/pw#2/1.ts"
+                                              << "http://h/live/***/***/1.ts";
     QTest::newRow("empty value kept") << "?password=&x=1" << "?password=&x=1";
     QTest::newRow("live") << "http://h:80/live/bob/s3cret/123.ts"
                           << "http://h:80/live/***/***/123.ts";

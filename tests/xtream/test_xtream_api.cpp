@@ -50,7 +50,7 @@ private slots:
     void normalises_server_addresses();
     void query_order_encoding_and_headers_data();
     void query_order_encoding_and_headers();
-    void request_log_masks_the_password();
+    void request_log_masks_the_credentials();
     void no_account_sends_nothing();
     void failures_name_what_failed_without_the_password_data();
     void failures_name_what_failed_without_the_password();
@@ -119,24 +119,25 @@ void TestXtreamApi::query_order_encoding_and_headers()
     QCOMPARE(fake.api_requests().first().user_agent, QByteArray("TestAgent/1.0"));
 }
 
-void TestXtreamApi::request_log_masks_the_password()
+void TestXtreamApi::request_log_masks_the_credentials()
 {
     const QString line = request_log_line(
         "http://h/player_api.php", xtream_query("joe", "s3cret", "get_live_categories", {}));
     QCOMPARE(line,
         QStringLiteral("Xtream request: http://h/player_api.php params={'username': "
-                       "'joe', 'password': '***', 'action': 'get_live_categories'}"));
+                       "'***', 'password': '***', 'action': 'get_live_categories'}"));
 
     LoopbackServer server;
     FakeXtreamServer fake(server);
-    fake.add_account("joe", "s3cret");
+    fake.add_account("xuser777", "s3cret");
     platform::DEBUG = true;
     StdoutCapture capture;
-    perform_request(prepare_request(account(fake, "joe", "s3cret"), "get_live_categories"));
+    perform_request(prepare_request(account(fake, "xuser777", "s3cret"), "get_live_categories"));
     const QByteArray out = capture.take();
     platform::DEBUG = false;
     QVERIFY(out.contains("Xtream request: "));
     QVERIFY(!out.contains("s3cret"));
+    QVERIFY2(!out.contains("xuser777"), out.constData());
 }
 
 void TestXtreamApi::no_account_sends_nothing()

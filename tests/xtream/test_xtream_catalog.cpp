@@ -50,6 +50,7 @@ private slots:
     void long_texts_are_cut();
     void streamed_reading_matches_the_document_data();
     void streamed_reading_matches_the_document();
+    void ill_formed_names_are_mended();
     void streamed_reading_failures();
     void row_metadata();
     void display_order_and_search();
@@ -235,16 +236,35 @@ void TestXtreamCatalog::streamed_reading_matches_the_document_data()
     QTest::newRow("generated") << FakeXtreamServer::live_streams(50) << "live";
     // As deep as either reader goes: a list of lists holds no item.
     QTest::newRow("512 levels") << QByteArray(512, '[') + QByteArray(512, ']') << "live";
+    // Names stored in Latin-1 or cut mid-character: both readers mend them alike.
+    QTest::newRow("ill-formed names")
+        << QByteArray("[{\"stream_id\": 1, \"name\": \"Cha\xeene \xe2\x82\"},"
+                      " {\"stream_id\": 2, \"name\": \"x\\ud800\", \"ext\": \"m\xff\"}]")
+        << "live";
 }
 
 void TestXtreamCatalog::streamed_reading_matches_the_document()
 {
     QFETCH(QByteArray, answer);
     QFETCH(QString, kind);
-    const ItemList document = parse_items(Json::parse(answer.toStdString()), kind, ADDRESSING);
+    const ItemList document = parse_items(net::decode_json(answer), kind, ADDRESSING);
     const ItemList streamed
         = read_items_answer(answer, "http://h/player_api.php", kind, ADDRESSING);
     QCOMPARE(dump(streamed), dump(document));
+}
+
+void TestXtreamCatalog::ill_formed_names_are_mended()
+{
+    // A panel that stores Latin-1 names; an escaped half of a pair.
+    const QByteArray categories("[{\"category_id\": \"1\", \"category_name\": \"Caf\xe9\"},"
+                                " {\"category_id\": \"2\", \"category_name\": \"\\udc00 Kids\"}]");
+    const QString bad(QChar::ReplacementCharacter);
+    QCOMPARE(names(parse_categories(net::decode_json(categories))),
+        QStringList({ "Caf" + bad, bad + " Kids" }));
+    const ItemList items = read_items_answer("[{\"stream_id\": 1, \"name\": \"Cha\xeene "
+                                             "\xe2\x82\"}, {\"stream_id\": 2, \"name\": \"B\"}]",
+        "http://h/player_api.php", "live", ADDRESSING);
+    QCOMPARE(names(items), QStringList({ "Cha" + bad + "ne " + bad, "B" }));
 }
 
 void TestXtreamCatalog::streamed_reading_failures()
@@ -267,6 +287,10 @@ void TestXtreamCatalog::streamed_reading_failures()
     QCOMPARE(
         failure("Forbidden"), QStringLiteral("The server did not answer with data: Forbidden"));
     QVERIFY(failure("[1] x").contains("Invalid JSON"));
+    // In words, without the parser's codes or the bytes it stopped at.
+    const QString odd = failure("[{\"stream_id\": 1, \xe9}]");
+    QVERIFY2(
+        odd.endsWith(" Invalid JSON document: it is not JSON from byte 19 on"), qPrintable(odd));
     QVERIFY(failure(QByteArray(513, '[') + QByteArray(513, ']')).contains("Invalid JSON"));
     QVERIFY(failure(R"([{"name": )" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}]")
                 .contains("Invalid JSON"));

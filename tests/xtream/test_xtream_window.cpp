@@ -317,9 +317,8 @@ private slots:
         QVERIFY2(box.startsWith("warning|Xtream API|Failed to load items:\n"), qPrintable(box));
         QVERIFY2(box.contains(expected, Qt::CaseInsensitive), qPrintable(box));
         QVERIFY2(!box.contains("s3cret"), qPrintable(box));
-        // Only an answer that is JSON, if broken, names the parser.
-        if (!body.startsWith('[') && !body.startsWith('{'))
-            QVERIFY2(!box.contains("json.exception"), qPrintable(box));
+        // Said in words: no parser codes, not even for broken JSON.
+        QVERIFY2(!box.contains("json.exception"), qPrintable(box));
         QVERIFY(!w.loadingOverlay->isVisibleTo(&w));
         QCOMPARE(texts(w.sidebar), before);
         QCOMPARE(w._channel_list->state().xtream_level, QStringLiteral("category_list"));
@@ -418,6 +417,30 @@ private slots:
         QVERIFY(w.sidebar->visualItemRect(w.sidebar->item(0)).isValid());
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.sidebar->viewport()->repaint();
+        QVERIFY(prompts_.boxes.isEmpty());
+    }
+
+    // A panel that stores Latin-1 names: the odd bytes show as U+FFFD and
+    // every category and item is listed.
+    void ill_formed_names_are_listed()
+    {
+        fake_->set_raw("get_live_categories", "",
+            { .body = "[{\"category_id\":\"1\",\"category_name\":\"News\"},"
+                      "{\"category_id\":\"2\",\"category_name\":\"Caf\xe9 Sports\"},"
+                      "{\"category_id\":\"5\",\"category_name\":\"Kids\"}]",
+                .content_type = "application/json" });
+        fake_->set_raw("get_live_streams", "2",
+            { .body = "[{\"stream_id\":11,\"name\":\"Cha\xeene 1\"},"
+                      "{\"stream_id\":12,\"name\":\"Two\"}]",
+                .content_type = "application/json" });
+        MainWindow w;
+        w.show();
+        open_live_categories(w);
+        const QString bad(QChar::ReplacementCharacter);
+        QCOMPARE(texts(w.sidebar), QStringList({ "News", "Caf" + bad + " Sports", "Kids" }));
+        click(w, "Caf" + bad + " Sports");
+        QTRY_COMPARE(w._channel_list->state().xtream_level, QStringLiteral("items"));
+        QTRY_COMPARE(texts(w.sidebar), QStringList({ "Cha" + bad + "ne 1", "Two" }));
         QVERIFY(prompts_.boxes.isEmpty());
     }
 
