@@ -5,6 +5,7 @@
 #include "config_values.h"
 #include "debug.h"
 #include "paths.h"
+#include "playlist_file.h"
 #include "playlist_manager_dialog.h"
 #include "playlist_policy.h"
 #include "prompts.h"
@@ -16,8 +17,12 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 
 using platform::debug_print;
@@ -115,40 +120,86 @@ void SourceDialogs::tell_to_open_file_again()
 std::optional<QString> SourceDialogs::store_playlist_file(
     const QString &src_path, const QString &playlist_name)
 {
+    const QString title = QCoreApplication::translate("MainWindow", "Playlist Import");
     if (!QFileInfo::exists(src_path)) {
-        Prompts::current().warning(window_,
-            QCoreApplication::translate("MainWindow", "Playlist Import"),
+        Prompts::current().warning(window_, title,
             QCoreApplication::translate("MainWindow", "File not found:") + QLatin1Char('\n')
                 + src_path);
         return std::nullopt;
     }
-    // A large file is copied on a thread of its own; the open dialog waits
-    // disabled meanwhile so the same action cannot start twice.
-    auto result = std::make_shared<CopyResult>();
+    const auto failed = [&](const QString &error) -> std::optional<QString> {
+        debug_print(QStringLiteral("Failed to store playlist file: ") + error);
+        Prompts::current().warning(window_, title,
+            QCoreApplication::translate("MainWindow", "Failed to import playlist file:")
+                + QLatin1Char('\n') + error);
+        return std::nullopt;
+    };
+    // Decided before anything is opened or copied: a device, a FIFO or a
+    // file past the size cap ends here.
+    if (const std::optional<QString> refusal = sources::playlist_file_refusal(src_path))
+        return failed(*refusal);
+
+    // The copy runs on a thread of its own while this waits with the events
+    // flowing; a box with a Cancel follows it once it takes a moment.
+    struct Copy
+    {
+        CopyResult result;
+        std::atomic<bool> cancel { false };
+        std::atomic<qint64> copied { 0 };
+    };
+    const auto copy = std::make_shared<Copy>();
     const QString dir = playlists_dir_;
-    QThread *thread = QThread::create([result, src_path, dir, playlist_name] {
-        *result = copy_playlist_file(src_path, dir, playlist_name);
+    QThread *thread = QThread::create([copy, src_path, dir, playlist_name] {
+        copy->result
+            = copy_playlist_file(src_path, dir, playlist_name, &copy->cancel, &copy->copied);
     });
+    // The open dialog waits disabled so the same action cannot start twice.
     QPointer<QWidget> blocked = QApplication::activeModalWidget();
     if (blocked)
         blocked->setEnabled(false);
+    const qint64 total = std::max<qint64>(1, QFileInfo(src_path).size());
+    QProgressDialog progress(window_);
+    progress.setWindowTitle(title);
+    progress.setLabelText(QCoreApplication::translate("MainWindow", "Importing playlist file..."));
+    progress.setCancelButtonText(QCoreApplication::translate("MainWindow", "Cancel"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setRange(0, 1000);
+    progress.setMinimumDuration(progress_delay_ms);
+    // Starts the wait after which the box shows.
+    progress.setValue(0);
+    const auto cancel = [copy] { copy->cancel = true; };
+    connect(&progress, &QProgressDialog::canceled, this, cancel);
+    connect(&progress, &QDialog::rejected, this, cancel);
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, &progress, [&progress, copy, total] {
+        const int value = int(std::min<qint64>(1000, copy->copied.load() * 1000 / total));
+        if (value != progress.value())
+            progress.setValue(value);
+    });
+    ticker.start(PROGRESS_TICK_MS);
     QEventLoop loop;
     connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
     thread->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec();
+    // The loop also ends when the program quits: the copy stops then too.
+    if (!thread->isFinished())
+        copy->cancel = true;
     thread->wait();
     delete thread;
+    ticker.stop();
+    progress.hide();
     if (blocked)
         blocked->setEnabled(true);
-    if (result->path.isEmpty()) {
-        debug_print(QStringLiteral("Failed to store playlist file: ") + result->error);
-        Prompts::current().warning(window_,
-            QCoreApplication::translate("MainWindow", "Playlist Import"),
-            QCoreApplication::translate("MainWindow", "Failed to import playlist file:")
-                + QLatin1Char('\n') + result->error);
-        return std::nullopt;
+    if (copy->result.path.isEmpty()) {
+        if (copy->result.cancelled) {
+            debug_print(QStringLiteral("Playlist file import cancelled: ") + src_path);
+            return std::nullopt;
+        }
+        return failed(copy->result.error);
     }
-    return result->path;
+    return copy->result.path;
 }
 
 std::pair<QWidget *, network::UaProxyGetter> SourceDialogs::build_ua_proxy_widgets(

@@ -30,6 +30,9 @@ class SourceDialogs : public QObject
     Q_OBJECT
 
 public:
+    // How often the copy's box follows the bytes written.
+    static constexpr int PROGRESS_TICK_MS = 100;
+
     struct Hooks
     {
         // The User-Agent a source without its own sends.
@@ -58,9 +61,14 @@ public:
     bool local_file_needs_reopening(const QString &source) const;
     void tell_to_open_file_again();
     // Copies an imported file into the playlist folder off the interface
-    // thread; none (after telling the user why) on failure.
+    // thread, with a box and its Cancel once it takes longer than
+    // `progress_delay_ms`; none on failure (after telling the user why) or
+    // when cancelled. Only a regular file within the playlist size cap is
+    // taken.
     std::optional<QString> store_playlist_file(
         const QString &src_path, const QString &playlist_name);
+    // How long a copy runs before its box shows (tests show it at once).
+    int progress_delay_ms = 400;
     std::pair<QWidget *, network::UaProxyGetter> build_ua_proxy_widgets(
         const settings::Json &entry = settings::Json()) const;
 

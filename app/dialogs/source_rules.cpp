@@ -3,6 +3,7 @@
 #include "config_values.h"
 #include "failure_text.h"
 #include "fsutil.h"
+#include "playlist_file.h"
 #include "playlist_policy.h"
 #include "playlist_status.h"
 #include "text_caps.h"
@@ -21,6 +22,7 @@
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
@@ -64,27 +66,27 @@ double number_field(const Json &record, const char *key)
     return v->get<double>();
 }
 
-// Copies one open file into another in large blocks.
-bool copy_bytes(QFile &in, QFile &out, const std::atomic<bool> *cancel, QString *error)
+// Copies the playlist file into an open file a block at a time.
+bool copy_bytes(sources::PlaylistFileReader &in, QFile &out, const std::atomic<bool> *cancel,
+    std::atomic<qint64> *copied, QString *error)
 {
-    constexpr qint64 BLOCK = 1 << 20;
-    QByteArray buffer(BLOCK, Qt::Uninitialized);
+    std::string buffer(size_t(sources::PLAYLIST_READ_SLICE), '\0');
+    qint64 total = 0;
     for (;;) {
         if (cancel && cancel->load()) {
             *error = QStringLiteral("cancelled");
             return false;
         }
-        const qint64 got = in.read(buffer.data(), BLOCK);
-        if (got < 0) {
-            *error = in.errorString();
-            return false;
-        }
+        const size_t got = in.read(buffer.data(), buffer.size());
         if (got == 0)
             return true;
-        if (out.write(buffer.constData(), got) != got) {
+        if (out.write(buffer.data(), qint64(got)) != qint64(got)) {
             *error = out.errorString();
             return false;
         }
+        total += qint64(got);
+        if (copied)
+            copied->store(total);
     }
 }
 
@@ -202,45 +204,53 @@ QString playlist_copy_base(
 }
 
 CopyResult copy_playlist_file(const QString &src_path, const QString &dir,
-    const QString &playlist_name, const std::atomic<bool> *cancel)
+    const QString &playlist_name, const std::atomic<bool> *cancel, std::atomic<qint64> *copied,
+    qint64 max_bytes)
 {
     CopyResult result;
-    if (!QDir().mkpath(dir)) {
-        result.error = QStringLiteral("Cannot create folder: %1").arg(dir);
-        return result;
-    }
-    QFile in(src_path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        result.error = in.errorString();
-        return result;
-    }
-    const QString safe = playlist_copy_base(src_path, playlist_name);
-    const QString suffix = playlist_copy_suffix(src_path);
-    QFile out;
-    for (int n = 0;; ++n) {
-        const QString name
-            = n == 0 ? safe + suffix : safe + QLatin1Char('_') + QString::number(n) + suffix;
-        out.setFileName(QDir(dir).filePath(name));
-        if (out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            break;
-        // Only a name in use moves on to the next number.
-        if (!QFileInfo::exists(out.fileName()) || n > 100000) {
-            result.error = out.errorString();
+    try {
+        // Opened first: a file that is refused leaves nothing behind.
+        sources::PlaylistFileReader in(src_path, max_bytes);
+        if (!QDir().mkpath(dir)) {
+            result.error = QStringLiteral("Cannot create folder: %1").arg(dir);
             return result;
         }
+        const QString safe = playlist_copy_base(src_path, playlist_name);
+        const QString suffix = playlist_copy_suffix(src_path);
+        QFile out;
+        for (int n = 0;; ++n) {
+            const QString name
+                = n == 0 ? safe + suffix : safe + QLatin1Char('_') + QString::number(n) + suffix;
+            out.setFileName(QDir(dir).filePath(name));
+            if (out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                break;
+            // Only a name in use moves on to the next number.
+            if (!QFileInfo::exists(out.fileName()) || n > 100000) {
+                result.error = out.errorString();
+                return result;
+            }
+        }
+        QString error;
+        bool ok = false;
+        try {
+            ok = copy_bytes(in, out, cancel, copied, &error) && out.flush();
+        } catch (const std::exception &e) {
+            error = QString::fromUtf8(e.what());
+        }
+        out.close();
+        if (!ok || out.error() != QFileDevice::NoError) {
+            if (error.isEmpty())
+                error = out.errorString();
+            QFile::remove(out.fileName());
+            result.cancelled = cancel && cancel->load();
+            result.error = error;
+            return result;
+        }
+        ::chmod(QFile::encodeName(out.fileName()).constData(), mode_t(in.mode()));
+        result.path = out.fileName();
+    } catch (const std::exception &e) {
+        result.error = QString::fromUtf8(e.what());
     }
-    QString error;
-    const bool ok = copy_bytes(in, out, cancel, &error) && out.flush();
-    out.close();
-    if (!ok || out.error() != QFileDevice::NoError) {
-        if (error.isEmpty())
-            error = out.errorString();
-        QFile::remove(out.fileName());
-        result.error = error;
-        return result;
-    }
-    QFile::setPermissions(out.fileName(), in.permissions());
-    result.path = out.fileName();
     return result;
 }
 

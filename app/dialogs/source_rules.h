@@ -8,6 +8,7 @@
 //
 // Readers never throw: a wrong type reads as the default.
 
+#include "app_constants.h"
 #include "config_json.h"
 #include "os.h"
 
@@ -66,13 +67,19 @@ struct CopyResult
 {
     QString path; // the copy; empty on failure
     QString error; // the failure's text
+    bool cancelled = false; // ended by `cancel`
 };
 // Copies `src_path` into `dir` under base + suffix, or base_N + suffix for
 // the first N that is free; the name is taken by exclusive create, so an
-// existing file is never overwritten. Bytes and permission bits are copied;
-// a failed copy removes what it wrote. Runs on any thread.
+// existing file is never overwritten. Only a regular file of at most
+// `max_bytes` is copied (a device, a FIFO, a socket or a folder is refused
+// before it is opened), and the copy ends past `max_bytes` should the file
+// grow meanwhile. Bytes and permission bits are copied; a failed or cancelled
+// copy removes what it wrote. `copied`, when given, follows the bytes written.
+// Runs on any thread.
 CopyResult copy_playlist_file(const QString &src_path, const QString &dir,
-    const QString &playlist_name, const std::atomic<bool> *cancel = nullptr);
+    const QString &playlist_name, const std::atomic<bool> *cancel = nullptr,
+    std::atomic<qint64> *copied = nullptr, qint64 max_bytes = M3U_PLAYLIST_MAX_BYTES);
 
 // --- status lines -----------------------------------------------------------
 

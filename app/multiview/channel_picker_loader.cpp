@@ -6,11 +6,11 @@
 #include "http_client.h"
 #include "json_variant.h"
 #include "playlist_fetch_thread.h"
+#include "playlist_file.h"
 #include "text_caps.h"
 #include "text_codec.h"
 #include "xtream_api.h"
 
-#include <QFile>
 #include <QUrl>
 
 namespace {
@@ -91,17 +91,11 @@ void ChannelPickerLoadThread::run()
         if (_cancelled)
             return;
         if (load_type == QLatin1String("m3u_file")) {
-            QFile file(source);
-            if (!file.open(QIODevice::ReadOnly))
-                throw std::runtime_error(file.errorString().toStdString());
-            if (file.size() > MAX_BODY_BYTES)
-                throw std::runtime_error("Playlist file too large");
-            const QByteArray raw = file.readAll();
-            if (_cancelled)
+            std::optional<std::string> text = sources::read_playlist_text(
+                source, MAX_BODY_BYTES, [this] { return !_cancelled; });
+            if (!text || _cancelled)
                 return;
-            const ChannelList channels = parse_playlist_capped(
-                net::clean_utf8(std::string_view(raw.constData(), size_t(raw.size())),
-                    net::Utf8Errors::Ignore));
+            const ChannelList channels = parse_playlist_capped(std::move(*text));
             emit_unless_cancelled([&] { emit finished_loading(channels); });
         } else if (load_type == QLatin1String("m3u_url")) {
             net::HttpRequest req;

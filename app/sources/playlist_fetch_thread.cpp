@@ -3,6 +3,7 @@
 #include "app_constants.h"
 #include "debug.h"
 #include "fsutil.h"
+#include "playlist_file.h"
 #include "text_codec.h"
 
 #include <QCryptographicHash>
@@ -277,6 +278,11 @@ void PlaylistFetchThread::run()
                 }
                 const ChannelTextPtr text
                     = make_channel_text(_decode(File(tmp_path, O_RDONLY).read_all()));
+                // The copy is stored as UTF-8 and read back as a local file,
+                // under the same cap: a text that decoding made longer than
+                // the cap would be a copy that never opens.
+                if (!_already_utf8() && text->utf8.size() > size_t(max_bytes))
+                    throw std::runtime_error(playlist_too_large_text(max_bytes).toStdString());
                 if (_cancelled) {
                     remove_quietly(tmp_path);
                     return;
@@ -426,53 +432,12 @@ std::string PlaylistFetchThread::_decode(std::string raw)
 
 std::string PlaylistFetchThread::_read_text(const QString &path)
 {
-    qint64 size = -1;
-    {
-        struct stat st
-        {
-        };
-        if (::stat(QFile::encodeName(path).constData(), &st) == 0)
-            size = qint64(st.st_size);
-    }
-    if (size <= READ_SLICE) {
-        // Small, or its size unknown: one read (a failure goes to the caller).
-        std::string raw = File(path, O_RDONLY).read_all();
-        if (net::is_valid_utf8(raw))
-            return raw;
-        return net::clean_utf8(raw, net::Utf8Errors::Ignore);
-    }
-    // Block by block straight into the text: no second copy of a large file.
-    // Dropping invalid sequences from the whole text afterwards gives what
-    // decoding block by block gives, a sequence cut by a block end included.
-    File file(path, O_RDONLY);
-    std::string text;
-    text.reserve(size_t(size));
-    bool at_end = false;
-    while (!at_end) {
-        const size_t before = text.size();
-        // Fill the block up to READ_SLICE bytes (read may return less). Reads
-        // stay within the room reserved for the file's size, so the text is
-        // never moved; a file that grew meanwhile goes on through a small buffer.
-        while (!at_end && text.size() - before < size_t(READ_SLICE)) {
-            const size_t want = std::min(
-                size_t(READ_SLICE) - (text.size() - before), text.capacity() - text.size());
-            if (want > 0) {
-                at_end = file.read_some(text, want) == 0;
-                continue;
-            }
-            std::string more;
-            at_end = file.read_some(more, size_t(CHUNK)) == 0;
-            text += more;
-        }
-        if (text.size() == before)
-            break;
+    return sources::read_playlist_text(path, max_bytes, [this] {
         if (_cancelled)
-            return {};
+            return false;
         std::this_thread::sleep_for(SLICE_PAUSE);
-    }
-    if (!net::is_valid_utf8(text))
-        return net::clean_utf8(text, net::Utf8Errors::Ignore);
-    return text;
+        return true;
+    }).value_or(std::string());
 }
 
 size_t playlist_slice_end(std::string_view data, size_t pos)

@@ -9,6 +9,7 @@
 #include "http_client.h"
 #include "m3u_parser.h"
 #include "playlist_apply.h"
+#include "playlist_file.h"
 
 #include <QMetaType>
 #include <QString>
@@ -70,7 +71,7 @@ class PlaylistFetchThread : public BackgroundWorker
 public:
     static constexpr qint64 CHUNK = 262144;
     static constexpr qint64 PARSE_SLICE = 2097152;
-    static constexpr qint64 READ_SLICE = 4194304;
+    static constexpr qint64 READ_SLICE = sources::PLAYLIST_READ_SLICE;
 
     explicit PlaylistFetchThread(const QString &url,
         const std::optional<QString> &name = std::nullopt,
@@ -95,7 +96,8 @@ public:
     std::atomic<qint64> rate_limit_bps { 0 };
     // The owner's mark for the workers whose rate limit it keeps up to date.
     std::atomic<bool> throttled { true };
-    // The download ends with an error past this many bytes (after decoding).
+    // The download ends with an error past this many bytes (after decoding),
+    // and so does a local file of more.
     qint64 max_bytes = M3U_PLAYLIST_MAX_BYTES;
     // Reading or parsing ends with an error past this many channels.
     qint64 max_channels = M3U_PLAYLIST_MAX_CHANNELS;

@@ -10,6 +10,7 @@
 #include "platform/debug.h"
 #include "platform/fsutil.h"
 #include "playlist_fetch_thread.h"
+#include "playlist_file.h"
 #include "prompts.h"
 #include "screen_fit.h"
 #include "text_codec.h"
@@ -22,7 +23,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -113,15 +113,15 @@ QString json_text(const Json &value)
     return QString::fromStdString(value.dump());
 }
 
-// The channels of a playlist file; throws the reason it cannot be read.
-ChannelList read_playlist_file(const QString &path)
+// The channels of a playlist file (none once cancelled); throws the reason
+// it cannot be read.
+ChannelList read_playlist_file(const QString &path, const std::atomic<bool> &cancelled)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    return parse_playlist_capped(net::clean_utf8(
-        std::string_view(bytes.constData(), size_t(bytes.size())), net::Utf8Errors::Ignore));
+    std::optional<std::string> text = sources::read_playlist_text(
+        path, M3U_PLAYLIST_MAX_BYTES, [&cancelled] { return !cancelled.load(); });
+    if (!text)
+        return {};
+    return parse_playlist_capped(std::move(*text));
 }
 
 bool stream_id_missing(const Json &v)
@@ -869,8 +869,8 @@ void TVGuideWindow::_render_epg_data(const QString &key, const guide::GuideIndex
         const quint64 gen = _render_generation;
         start_render_worker(
             [source, remote](const std::atomic<bool> &cancelled) -> QVariant {
-                return QVariant::fromValue(
-                    remote ? fetch_playlist(source, cancelled) : read_playlist_file(source));
+                return QVariant::fromValue(remote ? fetch_playlist(source, cancelled)
+                                                  : read_playlist_file(source, cancelled));
             },
             [this, key, epg_index, gen](const QVariant &answer) {
                 if (gen != _render_generation || !poll_goes_on(key))

@@ -15,6 +15,12 @@
 //   playlist no-channel bomb: ~1 MB gzip inflating to just under 1 GiB of
 //                           lines that make no channel
 //   playlist 200k:          200,000 channels of real shape (~35 MB)
+//   playlist file bomb:     the text of the playlist bomb as a local file,
+//                           opened as the window opens a playlist file
+//   playlist file 2gb bomb: a local file of 2.1 GB in 28 million entries,
+//                           opened the same way
+//   playlist import 2gb bomb: the same file imported (copied into the
+//                           playlist folder, then the copy opened)
 //   guide bomb:             a gzip guide of 12 million programmes (~2 GB of XML)
 //   guide 3m:               a gzip guide of 3 million programmes
 //   guide empty bomb:       a downloaded gzip guide of 25 million programmes
@@ -31,6 +37,7 @@
 #include "guide_gen.h"
 #include "loopback_server.h"
 #include "playlist_fetch_thread.h"
+#include "source_rules.h"
 #include "xtream_catalog.h"
 
 #include <QCoreApplication>
@@ -97,6 +104,42 @@ QString playlist_load(
     worker.start();
     bench::wait_bounded(worker);
     return outcome;
+}
+
+// Opens the playlist file `path` on the worker the window runs for a local file.
+QString playlist_file_load(const QString &path, const std::function<void()> &loading)
+{
+    PlaylistFetchThread worker(path, QStringLiteral("Bench"),
+        PlaylistFetchThread::DEFAULT_TIMEOUT(), std::nullopt, std::nullopt, path);
+    QString outcome = QStringLiteral("no report");
+    QObject::connect(
+        &worker, &PlaylistFetchThread::error, &worker,
+        [&](const QVariant &v) { outcome = v.toString(); }, Qt::DirectConnection);
+    QObject::connect(
+        &worker, &PlaylistFetchThread::resultReady, &worker,
+        [&](const QVariant &v) {
+            outcome = QStringLiteral("loaded %1 channels")
+                          .arg(v.value<PlaylistLoadResult>().playlist->channels.size());
+        },
+        Qt::DirectConnection);
+    if (loading)
+        loading();
+    worker.start();
+    bench::wait_bounded(worker);
+    return outcome;
+}
+
+// Import from file without the window: the copy into the playlist folder,
+// then the copy opened.
+QString playlist_import(
+    const QString &path, const QTemporaryDir &dir, const std::function<void()> &loading)
+{
+    loading();
+    const dialogs::CopyResult copy
+        = dialogs::copy_playlist_file(path, dir.filePath("playlists"), QStringLiteral("Bench"));
+    if (copy.path.isEmpty())
+        return copy.error;
+    return playlist_file_load(copy.path, {});
 }
 
 QString guide_load(const QTemporaryDir &dir, int days, const std::function<void()> &loading)
@@ -213,6 +256,27 @@ const std::map<QString, Case> &cases()
                 server.route("/list.m3u", bench::inputs::playlist(200000));
                 return playlist_load(server, dir, go);
             } },
+        { "playlist_file_bomb",
+            [](LoopbackServer &, const QTemporaryDir &dir, const std::function<void()> &go) {
+                const QString path = dir.filePath("bomb.m3u");
+                if (!bench::inputs::write_playlist_bomb_file(path, M3U_PLAYLIST_MAX_BYTES - 64))
+                    return QStringLiteral("no report: the file was not written");
+                return playlist_file_load(path, go);
+            } },
+        { "playlist_file_2gb_bomb",
+            [](LoopbackServer &, const QTemporaryDir &dir, const std::function<void()> &go) {
+                const QString path = dir.filePath("big.m3u");
+                if (!bench::inputs::write_2gb_playlist_file(path))
+                    return QStringLiteral("no report: the file was not written");
+                return playlist_file_load(path, go);
+            } },
+        { "playlist_import_2gb_bomb",
+            [](LoopbackServer &, const QTemporaryDir &dir, const std::function<void()> &go) {
+                const QString path = dir.filePath("big.m3u");
+                if (!bench::inputs::write_2gb_playlist_file(path))
+                    return QStringLiteral("no report: the file was not written");
+                return playlist_import(path, dir, go);
+            } },
         { "guide_bomb",
             [](LoopbackServer &, const QTemporaryDir &dir, const std::function<void()> &go) {
                 return guide_load(dir, 1000, go); // 500 x 1000 x 24 = 12 million
@@ -253,7 +317,7 @@ const char *unmeasured(const QProcess &child, double peak, const QByteArray &out
 {
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || peak < 0)
         return "the child failed";
-    if (outcome == "no report" || outcome == "no index" || outcome == "guide not written")
+    if (outcome.startsWith("no report") || outcome == "no index" || outcome == "guide not written")
         return "the load did not run to its end";
     if (outcome.startsWith("loaded") || outcome.startsWith("indexed"))
         return nullptr;

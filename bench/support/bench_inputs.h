@@ -20,11 +20,17 @@
 //                           served as gzip (~1 MB sent)
 //   empty guide bomb:       `count` programmes that are all dropped (no stop,
 //                           a bad start, an undeclared channel), gzip
+//   playlist files:         the same texts written to a local file, and a
+//                           2.1 GB file of 28 million short entries
 
 #include "guide_gen.h"
 #include "loopback_server.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
 
 namespace bench::inputs {
 
@@ -114,6 +120,42 @@ inline LoopbackServer::Response playlist(qint64 count, const QByteArray &images 
 {
     const QByteArray one = channel(images);
     return { .body = one, .gzip = true, .repeat_to = count * one.size(), .head = "#EXTM3U\n" };
+}
+
+// Writes `head`, then `one` repeated up to `bytes` in all (whole copies
+// only), to a new file at `path`; false when it could not be written.
+inline bool write_repeated(
+    const QString &path, const QByteArray &head, const QByteArray &one, qint64 bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(head) != head.size())
+        return false;
+    QByteArray block;
+    while (block.size() < (4 << 20))
+        block += one;
+    qint64 left = (bytes - head.size()) / one.size();
+    const qint64 per_block = block.size() / one.size();
+    while (left > 0) {
+        const qint64 n = std::min(left, per_block);
+        if (f.write(block.constData(), n * one.size()) != n * one.size())
+            return false;
+        left -= n;
+    }
+    return f.flush();
+}
+
+// The text of playlist_bomb(bytes) as a file.
+inline bool write_playlist_bomb_file(const QString &path, qint64 bytes)
+{
+    return write_repeated(path, "#EXTM3U\n", "#EXTINF:,\nhttp:\n", bytes);
+}
+
+// 2.1 GB of playlist in 28 million entries of 75 bytes.
+inline bool write_2gb_playlist_file(const QString &path)
+{
+    const QByteArray one = "#EXTINF:-1 tvg-id=\"c1\" group-title=\"Group\",Channel\n"
+                           "http://s.example/001.ts\n";
+    return write_repeated(path, "#EXTM3U\n", one, 8 + 28000000LL * one.size());
 }
 
 // 500 x days x 24 programmes: 1000 days make the 12 million of the bomb,

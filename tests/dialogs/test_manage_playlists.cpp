@@ -1,7 +1,8 @@
 // Manage Playlists in the real window (offscreen), reached the ways a user
 // reaches it (Ctrl+P, File > Playlists, the playlist header's name), with
 // real dialogs answered through their fields: adding by address from the
-// loopback server, by file and by a path typed as the address, editing,
+// loopback server, by file (a device, a FIFO and a file past the size cap
+// refused, a long copy cancelled) and by a path typed as the address, editing,
 // reloading and removing playlists, the Xtream account form and its actions,
 // the status lines, and the account information asked of the fake player API.
 
@@ -18,6 +19,7 @@
 #include "file_contents.h"
 #include "guide_engine.h"
 #include "guide_gen.h"
+#include "loading_overlay.h"
 #include "loopback_server.h"
 #include "playlist_header.h"
 #include "playlist_manager_dialog.h"
@@ -51,6 +53,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 using dialogs::AddPlaylistDialog;
 using dialogs::PlaylistManagerDialog;
@@ -185,9 +189,14 @@ private slots:
 
     void add_by_address_then_load_by_double_click()
     {
+        QTemporaryDir files;
+        const QString fifo = files.filePath("pipe.m3u");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         Json doc = Json::object();
         doc["savedPlaylists"] = { { "Gone", { { "mode", "file" }, { "value", "/no/such/a.m3u" } } },
-            { "Empty", { { "mode", "url" }, { "value", "" } } } };
+            { "Empty", { { "mode", "url" }, { "value", "" } } },
+            { "Pipe", { { "mode", "file" }, { "value", fifo.toStdString() } } },
+            { "Device", { { "mode", "file" }, { "value", "/dev/zero" } } } };
         write_settings(doc);
         MainWindow w;
         w.show();
@@ -196,7 +205,7 @@ private slots:
             seen = true;
             auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
             QCOMPARE(w._source_dialogs->manager(), d);
-            QCOMPARE(rows(d->playlist_list), QStringList({ "Empty", "Gone" }));
+            QCOMPARE(rows(d->playlist_list), QStringList({ "Device", "Empty", "Gone", "Pipe" }));
             QCOMPARE(d->playlist_epg_status->text(), QStringLiteral("TV guide not updated"));
             for (const QString &url : { server_->url("/other.m3u"), server_->url("/list.m3u") }) {
                 when_modal("Add Playlist", [&](QDialog *add) {
@@ -209,7 +218,8 @@ private slots:
                 QTest::mouseClick(d->add_button, Qt::LeftButton);
             }
             // The same name replaced the first address.
-            QCOMPARE(rows(d->playlist_list), QStringList({ "Empty", "Gone", "News" }));
+            QCOMPARE(
+                rows(d->playlist_list), QStringList({ "Device", "Empty", "Gone", "News", "Pipe" }));
             QTRY_COMPARE(w._channel_list->playlist().channels.size(), 2);
             const Json entry = saved(w)["News"];
             QCOMPARE(entry["value"], server_->url("/list.m3u").toStdString());
@@ -232,9 +242,17 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("News"));
         QCOMPARE(prompts_.boxes, QStringList());
 
-        // The header's name opens it too; a vanished file and an empty source
-        // end in the loader's box.
-        for (const QString &name : QStringList { "Gone", "Empty" }) {
+        // The header's name opens it too; a vanished file, an empty source, a
+        // FIFO without a writer and a device end in the loader's box.
+        const QList<QPair<QString, QString>> failing {
+            { "Gone", "Failed to download playlist:\n" },
+            { "Empty", "Failed to" },
+            { "Pipe",
+                "Failed to download playlist:\n" + fifo + " is a named pipe, not a playlist file" },
+            { "Device",
+                "Failed to download playlist:\n/dev/zero is a device, not a playlist file" },
+        };
+        for (const auto &[name, box] : failing) {
             seen = false;
             when_modal("Manage Playlists", [&](QDialog *dialog) {
                 seen = true;
@@ -244,8 +262,9 @@ private slots:
             QTest::mouseClick(w._sources->header()->playlistNameLabel, Qt::LeftButton);
             QVERIFY(seen);
             QTRY_COMPARE(prompts_.boxes.size(), 1);
-            QVERIFY2(prompts_.boxes.first().startsWith("warning|Error|Failed to"),
+            QVERIFY2(prompts_.boxes.first().startsWith("warning|Error|" + box),
                 qPrintable(prompts_.boxes.first()));
+            QVERIFY(!w.loadingOverlay->isVisible());
             prompts_.boxes.clear();
         }
     }
@@ -337,8 +356,9 @@ private slots:
                 QVERIFY(a->file_row->isVisibleTo(a));
                 QVERIFY(!a->url_row->isVisibleTo(a));
                 QTest::mouseClick(a->browse_file_btn, Qt::LeftButton);
-                QCOMPARE(a->playlist_file_input->text(), src);
-                QCOMPARE(a->playlist_name_input->text(), QStringLiteral("a"));
+                QCOMPARE(a->playlist_file_input->text(), prompts_.chosen_file);
+                if (prompts_.chosen_file == src)
+                    QCOMPARE(a->playlist_name_input->text(), QStringLiteral("a"));
                 a->playlist_name_input->setText(name);
                 click_ok(a);
             });
@@ -379,6 +399,58 @@ private slots:
             QVERIFY(prompts_.boxes.first().startsWith(
                 "warning|Playlist Import|Failed to import playlist file:\n"));
             QVERIFY(!saved(w).contains("Blocked"));
+            QCOMPARE(rows(d->playlist_list), QStringList({ "Sports & News" }));
+            QVERIFY(QFile::remove(dir));
+
+            // What is no regular file within the size cap ends in a box at
+            // once; a copy under way ends with its box's Cancel. Either way
+            // nothing is saved or left behind and the dialog takes input.
+            const QString fifo = src_dir.filePath("pipe.m3u");
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            const auto sparse = [&](const QString &name, qint64 size) {
+                const QString path = src_dir.filePath(name);
+                QFile f(path);
+                if (!f.open(QIODevice::WriteOnly) || !f.resize(size))
+                    return QString();
+                return path;
+            };
+            struct Case
+            {
+                QString path;
+                QString box; // empty: cancelled from the copy's box
+            };
+            const QList<Case> cases {
+                { "/dev/zero", "/dev/zero is a device, not a playlist file" },
+                { fifo, fifo + " is a named pipe, not a playlist file" },
+                { sparse("over.m3u", M3U_PLAYLIST_MAX_BYTES + 1),
+                    "The playlist is larger than 1024 MB" },
+                { sparse("at_cap.m3u", M3U_PLAYLIST_MAX_BYTES), {} },
+            };
+            w._source_dialogs->progress_delay_ms = 0;
+            for (const Case &c : cases) {
+                QVERIFY(!c.path.isEmpty());
+                prompts_.boxes.clear();
+                prompts_.chosen_file = c.path;
+                bool cancelled = false;
+                if (c.box.isEmpty())
+                    when_modal("Playlist Import", [&](QDialog *box) {
+                        QVERIFY(!d->isEnabled());
+                        box->findChild<QPushButton *>()->click();
+                        cancelled = true;
+                    });
+                add_file(d, "Refused");
+                QVERIFY2(d->isEnabled(), qPrintable(c.path));
+                if (c.box.isEmpty()) {
+                    QVERIFY(cancelled);
+                    QCOMPARE(prompts_.boxes, QStringList());
+                } else {
+                    QCOMPARE(prompts_.boxes,
+                        QStringList {
+                            "warning|Playlist Import|Failed to import playlist file:\n" + c.box });
+                }
+                QVERIFY(!saved(w).contains("Refused"));
+                QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::System), QStringList());
+            }
             QCOMPARE(rows(d->playlist_list), QStringList({ "Sports & News" }));
         });
         entry->trigger();

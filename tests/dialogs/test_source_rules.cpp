@@ -197,10 +197,32 @@ private slots:
         r = dialogs::copy_playlist_file(src, out, "x", &cancel);
         QVERIFY(r.path.isEmpty());
         QVERIFY(QDir(out).entryList(QDir::Files).isEmpty());
-        // A missing source.
-        r = dialogs::copy_playlist_file(tmp.filePath("gone.m3u"), out, "x");
-        QVERIFY(r.path.isEmpty());
-        QVERIFY(QDir(out).entryList(QDir::Files).isEmpty());
+        QVERIFY(r.cancelled);
+        // What is no regular file within the cap is refused before it is
+        // opened (a FIFO without a writer would hold the open for good, a
+        // device would be copied without end), and nothing is written.
+        const QString fifo = tmp.filePath("pipe.m3u");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString big = write_file(tmp.filePath("big.m3u"), QByteArray(1000, 'x'));
+        const QString folder = tmp.filePath("s");
+        QVERIFY(QDir().mkpath(folder));
+        const QList<QPair<QPair<QString, qint64>, QString>> refused {
+            { { tmp.filePath("gone.m3u"), 1 << 30 }, "No such file or directory" },
+            { { "/dev/zero", 1 << 30 }, "/dev/zero is a device, not a playlist file" },
+            { { fifo, 1 << 30 }, fifo + " is a named pipe, not a playlist file" },
+            { { folder, 1 << 30 }, folder + " is a folder, not a playlist file" },
+            { { big, 999 }, "The playlist is larger than 0 MB" },
+        };
+        for (const auto &[in, error] : refused) {
+            r = dialogs::copy_playlist_file(in.first, out, "x", nullptr, nullptr, in.second);
+            QVERIFY2(r.error.contains(error), qPrintable(in.first + ": " + r.error));
+            QVERIFY(r.path.isEmpty() && !r.cancelled);
+            QVERIFY(QDir(out).entryList(QDir::Files | QDir::System).isEmpty());
+        }
+        // A file of exactly the cap is taken.
+        r = dialogs::copy_playlist_file(big, out, "x", nullptr, nullptr, 1000);
+        QCOMPARE(QFileInfo(r.path).size(), 1000);
+        QFile::remove(r.path);
 
         if (::geteuid() == 0)
             QSKIP("permissions do not bind root: the unwritable folder is left out");

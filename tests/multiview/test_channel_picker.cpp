@@ -24,6 +24,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using settings::Json;
 
 namespace {
@@ -365,12 +367,22 @@ private slots:
         QCOMPARE(done.count(), 0);
         QCOMPARE(server->hits("/list.m3u"), before);
         delete loader;
-        // An unknown kind ends without a signal; a missing file is an error.
-        for (const char *kind : { "other", "m3u_file" }) {
-            ChannelPickerLoadThread l(kind, dir.filePath("nothing.m3u"));
+        // An unknown kind ends without a signal; a missing file is an error,
+        // and so are a FIFO without a writer and a device, never a read that
+        // waits for good or runs without end.
+        const QString fifo = dir.filePath("pipe.m3u");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QList<QPair<QString, QString>> reads {
+            { "other", dir.filePath("nothing.m3u") },
+            { "m3u_file", dir.filePath("nothing.m3u") },
+            { "m3u_file", fifo },
+            { "m3u_file", "/dev/zero" },
+        };
+        for (const auto &[kind, path] : reads) {
+            ChannelPickerLoadThread l(kind, path);
             QSignalSpy err(&l, &ChannelPickerLoadThread::error_occurred);
             l.start();
-            QVERIFY(l.wait(WAIT_MS));
+            QVERIFY2(l.wait(WAIT_MS), qPrintable(path));
             QCoreApplication::processEvents();
             QCOMPARE(err.count(), kind == QLatin1String("other") ? 0 : 1);
         }

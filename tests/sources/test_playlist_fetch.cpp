@@ -1,9 +1,11 @@
 // The playlist fetch worker against real files and the loopback server:
-// local reads, downloads into the cache file, charsets, refused bodies,
-// failures and their texts, cancel, and the live rate limit.
+// local reads (and what is no regular file within the cap), downloads into
+// the cache file, charsets, refused bodies, failures and their texts, cancel,
+// and the live rate limit.
 
 #include "loopback_server.h"
 #include "playlist_fetch_thread.h"
+#include "playlist_file.h"
 #include "text_codec.h"
 
 #include <QDir>
@@ -98,6 +100,7 @@ private slots:
     void cache_key_and_playlist_test();
     void local_file_read();
     void read_text_blocks();
+    void local_file_refusals();
     void sliced_parse_equals_whole();
     void download_outcomes_data();
     void download_outcomes();
@@ -230,6 +233,62 @@ void TestPlaylistFetch::read_text_blocks()
         QCOMPARE(QByteArray::fromStdString(text), c.expected);
     }
     QVERIFY_THROWS_EXCEPTION(std::exception, w._read_text(dir.filePath(QStringLiteral("missing"))));
+}
+
+void TestPlaylistFetch::local_file_refusals()
+{
+    // Only a regular file within the size cap is read; the rest ends in a
+    // failure that names it, never in a worker that waits for a writer or
+    // reads a device without end.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.m3u"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString list = dir.filePath(QStringLiteral("list.m3u"));
+    const QByteArray text = playlist(2);
+    write_file(list, text);
+    const qint64 size = text.size();
+    struct Case
+    {
+        QString path;
+        qint64 max_bytes;
+        QString error; // empty: loaded
+    };
+    const QList<Case> cases {
+        { QStringLiteral("/dev/zero"), M3U_PLAYLIST_MAX_BYTES,
+            QStringLiteral("/dev/zero is a device, not a playlist file") },
+        { fifo, M3U_PLAYLIST_MAX_BYTES,
+            fifo + QStringLiteral(" is a named pipe, not a playlist file") },
+        { dir.path(), M3U_PLAYLIST_MAX_BYTES,
+            dir.path() + QStringLiteral(" is a folder, not a playlist file") },
+        { list, size - 1, playlist_too_large_text(size - 1) },
+        { list, size, QString() },
+    };
+    for (const Case &c : cases) {
+        PlaylistFetchThread w(c.path, std::nullopt, PlaylistFetchThread::DEFAULT_TIMEOUT(),
+            std::nullopt, std::nullopt, c.path);
+        w.max_bytes = c.max_bytes;
+        const Outcome o = run_worker(w);
+        QVERIFY2(o.finished, qPrintable(c.path));
+        if (c.error.isEmpty()) {
+            QCOMPARE(o.errors, QStringList());
+            QCOMPARE(o.results.size(), 1);
+        } else {
+            QCOMPARE(o.errors, QStringList { c.error });
+        }
+    }
+
+    // A file that grows past the cap while it is read is refused too.
+    sources::PlaylistFileReader reader(list, size + 10);
+    QFile grow(list);
+    QVERIFY(grow.open(QIODevice::Append));
+    grow.write(QByteArray(20, '#'));
+    grow.close();
+    std::string buffer(size_t(size + 30), '\0');
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, {
+        size_t at = 0;
+        while (const size_t n = reader.read(buffer.data() + at, buffer.size() - at))
+            at += n;
+    });
 }
 
 void TestPlaylistFetch::sliced_parse_equals_whole()

@@ -25,6 +25,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using tvguide::TVGuideWindow;
 using Json = nlohmann::ordered_json;
 
@@ -186,21 +188,28 @@ void TestTvGuideGrid::saved_playlist_files()
                "#EXTINF:-1 tvg-id=\"none\",No guide\nhttp://h/none\n");
     file.close();
     rig.config["savedPlaylists"]["Saved"] = { { "value", path.toStdString() } };
+    // A missing file, and a FIFO without a writer that a read would wait on for good.
+    const QString fifo = rig.dir.filePath("pipe.m3u");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     rig.config["savedPlaylists"]["Gone"]
         = { { "value", rig.dir.filePath("gone.m3u").toStdString() } };
+    rig.config["savedPlaylists"]["Pipe"] = { { "value", fifo.toStdString() } };
     const guide::GuideIndexPtr index
         = make_index({ { { "kids" }, { { DAY + "10:00", DAY + "11:00", "Cartoons", "" } } } });
-    rig.engine->_epg_indices.insert("playlist::Saved", index);
-    rig.engine->_epg_indices.insert("playlist::Gone", index);
+    for (const char *key : { "playlist::Saved", "playlist::Gone", "playlist::Pipe" })
+        rig.engine->_epg_indices.insert(key, index);
     TVGuideWindow &w = *rig.window;
 
     w._load_epg_data("playlist::Saved");
     QTRY_COMPARE(rig.row_names(), QStringList({ "Kids" }));
     QCOMPARE(w._playback_mapping.value("kids").url, QString("http://h/kids"));
 
-    w._load_epg_data("playlist::Gone");
-    QTRY_COMPARE(w.status_text(), QString("Could not load playlist channels."));
-    QVERIFY(!w.rendering_pending());
+    for (const char *key : { "playlist::Gone", "playlist::Pipe" }) {
+        w._load_epg_data(key);
+        QVERIFY(w.rendering_pending());
+        QTRY_VERIFY(!w.rendering_pending());
+        QCOMPARE(w.status_text(), QString("Could not load playlist channels."));
+    }
 }
 
 void TestTvGuideGrid::search_walks_the_matches()

@@ -1,0 +1,72 @@
+#pragma once
+
+// Local playlist files as every reader takes them: the window's loader (a
+// saved file, a dropped or opened one, the cached copy of an address), the
+// import's copy into the playlist folder, the multi-view picker and the TV
+// guide window. Only a regular file is read, decided from its metadata before
+// anything opens it, so a FIFO without a writer or a device such as
+// /dev/zero never holds a reader; the download's size cap holds for a file
+// too, checked before the first read and again as the bytes come, so a file
+// that grows while it is read is refused as well. Large files are read a
+// block at a time with the caller's cancel test between blocks.
+
+#include "app_constants.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace sources {
+
+// Bytes of a local file read in one block.
+inline constexpr qint64 PLAYLIST_READ_SLICE = 4194304;
+
+// Why `path` is not read as a playlist file, or none when it is a regular
+// file (links followed) of at most `max_bytes`: "… is a folder / a device /
+// a named pipe / a socket, not a playlist file", the size cap's text past
+// `max_bytes`, or the system's error when its metadata cannot be read.
+// Nothing is opened.
+std::optional<QString> playlist_file_refusal(
+    const QString &path, qint64 max_bytes = M3U_PLAYLIST_MAX_BYTES);
+
+// A playlist file open for reading. Runs on any thread.
+class PlaylistFileReader
+{
+public:
+    // Opens `path`; throws the refusal above as std::runtime_error, or the
+    // system's error as platform::OSError. The kind and size are checked
+    // again on the open file: what took the file's place after the first
+    // check is refused too, and opening never waits for a writer.
+    explicit PlaylistFileReader(const QString &path, qint64 max_bytes = M3U_PLAYLIST_MAX_BYTES);
+    ~PlaylistFileReader();
+    PlaylistFileReader(const PlaylistFileReader &) = delete;
+    PlaylistFileReader &operator=(const PlaylistFileReader &) = delete;
+
+    // The size and permission bits when the file was opened.
+    qint64 size() const { return size_; }
+    unsigned mode() const { return mode_; }
+    // Reads up to `size` bytes into `data`; 0 at the end of the file. Throws
+    // the size cap's text once more than `max_bytes` came in all (never
+    // reading more than one byte past the cap), or the system's error.
+    size_t read(char *data, size_t size);
+
+private:
+    QString path_;
+    qint64 max_bytes_;
+    int fd_ = -1;
+    qint64 size_ = 0;
+    unsigned mode_ = 0;
+    qint64 total_ = 0;
+};
+
+// The text of the playlist file at `path`: UTF-8 with invalid sequences
+// dropped (a byte-order mark stays). A file of at most PLAYLIST_READ_SLICE
+// bytes is read at once; a larger one a block at a time into a text reserved
+// for its size, with `between` after each block: when it returns false the
+// read stops and gives none. Failures as PlaylistFileReader throws them.
+std::optional<std::string> read_playlist_text(const QString &path,
+    qint64 max_bytes = M3U_PLAYLIST_MAX_BYTES, const std::function<bool()> &between = {});
+
+} // namespace sources
