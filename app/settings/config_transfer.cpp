@@ -1,6 +1,7 @@
 #include "config_transfer.h"
 
 #include "config_keys.h"
+#include "config_names.h"
 #include "config_secrets.h"
 #include "config_store.h"
 #include "config_values.h"
@@ -95,6 +96,7 @@ Json read_import_file(const QString &path, qint64 max_bytes)
 
 void import_document(ConfigStore &store, Json doc)
 {
+    cap_stored_names(doc);
     fill_secrets(doc, *store.credentials());
     store.replace_config(std::move(doc));
     store.save(true);
