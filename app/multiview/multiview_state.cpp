@@ -66,8 +66,9 @@ QString refill_url(const QString &url, const settings::Json &accounts)
         return QString();
     // Account names are cut where the settings are read; an address saved
     // before names the account whole.
-    const QString name = textcaps::capped(QUrl::fromPercentEncoding(
-        url.mid(at + MARKER_HEAD.size(), end - at - MARKER_HEAD.size()).toLatin1()),
+    const QString name = textcaps::capped(
+        QUrl::fromPercentEncoding(
+            url.mid(at + MARKER_HEAD.size(), end - at - MARKER_HEAD.size()).toLatin1()),
         textcaps::NAME_MAX_CHARS);
     if (accounts.is_array()) {
         for (const settings::Json &acc : accounts) {

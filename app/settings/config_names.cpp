@@ -40,13 +40,24 @@ Json *member(Json &obj, const char *key)
     return it == obj.end() ? nullptr : &*it;
 }
 
-// The named members of a record that are texts.
+// The named members of a record that are texts. Lists of millions of
+// records are read at every start: each member is looked at once, by its
+// size first.
 bool cut_members(Json &record, std::initializer_list<const char *> names)
 {
+    if (!record.is_object())
+        return false;
     bool cut = false;
-    for (const char *name : names)
-        if (Json *v = member(record, name))
-            cut = cut_value(*v) || cut;
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        Json &v = it.value();
+        if (!v.is_string() || v.get_ref<const std::string &>().size() <= size_t(NAME_MAX_CHARS))
+            continue;
+        for (const char *name : names)
+            if (it.key() == name) {
+                cut = cut_value(v) || cut;
+                break;
+            }
+    }
     return cut;
 }
 
@@ -90,7 +101,7 @@ bool cut_playlist_names(Json &doc)
         return false;
     bool any = false;
     for (auto it = map->begin(); it != map->end() && !any; ++it) {
-        std::string name = it.key();
+        std::string name = it.key().size() > size_t(NAME_MAX_CHARS) ? it.key() : std::string();
         any = cut_text(name);
     }
     if (!any)
@@ -139,13 +150,14 @@ bool cap_stored_names(Json &doc)
     keep(cut_list(doc, keys::XTREAM_FAVORITE_CATEGORIES, true,
         [](Json &entry) { return cut_members(entry, { "name" }); }));
     keep(cut_playlist_names(doc));
-    keep(cut_list(doc, keys::XTREAM_ACCOUNTS, false,
-        [](Json &acc) { return cut_members(acc, { "name" }); }));
+    keep(cut_list(
+        doc, keys::XTREAM_ACCOUNTS, false, [](Json &acc) { return cut_members(acc, { "name" }); }));
     if (Json *acc = member(doc, keys::LAST_XTREAM_ACCOUNT); acc && acc->is_object())
         keep(cut_account(acc));
     if (Json *state = member(doc, keys::LAST_MULTI_VIEW); state && state->is_object())
-        keep(cut_list(*state, "streams", false,
-            [](Json &cell) { return cut_members(cell, { "name", "category" }); }));
+        keep(cut_list(*state, "streams", false, [](Json &cell) {
+            return cut_members(cell, { "name", "category" });
+        }));
     if (Json *source = member(doc, keys::CHANNEL_PICKER_LAST_SOURCE))
         keep(cut_members(*source, { "name" }));
     return cut;

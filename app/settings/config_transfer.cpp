@@ -61,8 +61,8 @@ Json read_import_file(const QString &path, qint64 max_bytes)
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw TransferError(file_error(
-            QCoreApplication::translate("ConfigTransfer", "Not a regular file"), path));
+        throw TransferError(
+            file_error(QCoreApplication::translate("ConfigTransfer", "Not a regular file"), path));
     }
     QFile f;
     if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

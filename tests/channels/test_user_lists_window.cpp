@@ -6,8 +6,8 @@
 #include "channels/history_menu.h"
 #include "channels/recent_menu.h"
 #include "config_store.h"
-#include "playback_controller.h"
 #include "menu_bar.h"
+#include "playback_controller.h"
 
 #include "channels/channel_list_controller.h"
 #include "channels/row_menu.h"
@@ -443,7 +443,8 @@ private slots:
             { "favorites",
                 Json::array({ { { "url", "http://127.0.0.1:9/a.ts" }, { "name", name },
                     { "category", name } } }) },
-            { "recentChannels", Json::array({ { { "url", "http://127.0.0.1:9/a.ts" }, { "name", name } } }) },
+            { "recentChannels",
+                Json::array({ { { "url", "http://127.0.0.1:9/a.ts" }, { "name", name } } }) },
             { "lastChannel", { { "url", "http://127.0.0.1:9/a.ts" }, { "name", name } } } };
         QVERIFY(home_->write_settings(settings::dump_json(doc)));
         MainWindow w;
@@ -451,7 +452,8 @@ private slots:
         QCOMPARE(texts(w.sidebar), QStringList { cut + " (" + cut + ")" });
         const QList<QAction *> recent = w._menu_bar->recent_menu->actions();
         QVERIFY(!recent.isEmpty());
-        QVERIFY2(recent.first()->text().startsWith(cut + " ("), qPrintable(recent.first()->text().left(600)));
+        QVERIFY2(recent.first()->text().startsWith(cut + " ("),
+            qPrintable(recent.first()->text().left(600)));
         QCOMPARE(settings::get_text(w.config()["lastChannel"], "name"), cut);
 
         // Removing it by its row goes by its address, as ever.

@@ -300,7 +300,8 @@ private slots:
         QFETCH(QString, where);
         // 499 letters, an emoji (one code point, two UTF-16 units) and more:
         // the cut keeps the emoji whole and nothing after it.
-        const std::string name = std::string(499, 'a') + "\xF0\x9F\x93\xBA" + std::string(5000, 'b');
+        const std::string name
+            = std::string(499, 'a') + "\xF0\x9F\x93\xBA" + std::string(5000, 'b');
         const std::string cut = std::string(499, 'a') + "\xF0\x9F\x93\xBA";
         doc.replace("NAME", QByteArray::fromStdString(Json(name).dump()));
         write_all(path(), doc);
@@ -328,10 +329,12 @@ private slots:
         const Json doc = {
             { "xtreamAccounts", Json::array({ account }) },
             { "favorites", Json::array({ { { "url", url }, { "name", a }, { "account", a } } }) },
-            { "recentChannels", Json::array({ { { "url", url }, { "name", "r" }, { "account", a } } }) },
+            { "recentChannels",
+                Json::array({ { { "url", url }, { "name", "r" }, { "account", a } } }) },
             { "channelPickerLastSource", { { "type", "xtream" }, { "name", a } } },
             { "savedPlaylists",
-                { { a + "1", { { "url", "http://one" } } }, { a + "2", { { "url", "http://two" } } },
+                { { a + "1", { { "url", "http://one" } } },
+                    { a + "2", { { "url", "http://two" } } },
                     { "Short", { { "url", "http://three" } } } } },
             { "resumePositions", { { std::string(700, 'k'), { { "position", 5.0 } } } } },
         };
@@ -347,7 +350,8 @@ private slots:
         // Two playlists alike up to the cut are both kept, in their order.
         QStringList playlists;
         for (auto it = c["savedPlaylists"].begin(); it != c["savedPlaylists"].end(); ++it)
-            playlists << QString::fromStdString(it.key()) + "=" + QString::fromStdString(it.value()["url"]);
+            playlists << QString::fromStdString(it.key()) + "="
+                    + QString::fromStdString(it.value()["url"]);
         QCOMPARE(playlists,
             (QStringList { QString::fromStdString(cut) + "=http://one",
                 QString::fromStdString(a) + "2=http://two", "Short=http://three" }));
@@ -355,7 +359,8 @@ private slots:
         // The password the file held in clear goes to the store under the cut
         // name, and the next start finds it there.
         s->update_value("volume", 1.0, true);
-        const QString entry = settings::account_secret_name("http://s:8080", "u", QString::fromStdString(cut));
+        const QString entry
+            = settings::account_secret_name("http://s:8080", "u", QString::fromStdString(cut));
         QTRY_COMPARE(creds_->entry(entry).value_or(QString()), QString("pw"));
         QTRY_VERIFY(s->credentials()->holds(entry, "pw"));
         s->update_value("volume", 2.0, true);
