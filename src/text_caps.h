@@ -21,6 +21,10 @@ inline constexpr qsizetype NAME_MAX_CHARS = 500;
 inline constexpr qsizetype DETAIL_MAX_CHARS = 2000;
 // A plot or a guide description.
 inline constexpr qsizetype DESCRIPTION_MAX_CHARS = 20000;
+// The most of one text a list row lays out, whatever its model holds: the
+// longest text a reader keeps (a guide description). Shaping takes time in
+// proportion to the text, on the interface thread.
+inline constexpr qsizetype ROW_TEXT_MAX_CHARS = DESCRIPTION_MAX_CHARS;
 // A logo's, poster's or backdrop's address. A longer one is dropped, not
 // cut: a cut address names another resource.
 inline constexpr qsizetype ADDRESS_MAX_CHARS = 4096;

@@ -138,6 +138,30 @@
         <source>Config file must contain a JSON object.</source>
         <translation>يجب أن يحتوي ملف الإعدادات على كائن JSON.</translation>
     </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not true or false.</source>
+        <translation>قيمة &quot;%1&quot; ليست true أو false.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a number.</source>
+        <translation>قيمة &quot;%1&quot; ليست رقمًا.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not text.</source>
+        <translation>قيمة &quot;%1&quot; ليست نصًا.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a list.</source>
+        <translation>قيمة &quot;%1&quot; ليست قائمة.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not an object.</source>
+        <translation>قيمة &quot;%1&quot; ليست كائنًا.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -138,6 +138,30 @@
         <source>Config file must contain a JSON object.</source>
         <translation>Die Konfigurationsdatei muss ein JSON-Objekt enthalten.</translation>
     </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not true or false.</source>
+        <translation>Der Wert von „%1“ ist weder true noch false.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a number.</source>
+        <translation>Der Wert von „%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not text.</source>
+        <translation>Der Wert von „%1“ ist kein Text.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a list.</source>
+        <translation>Der Wert von „%1“ ist keine Liste.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not an object.</source>
+        <translation>Der Wert von „%1“ ist kein Objekt.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -138,6 +138,30 @@
         <source>Config file must contain a JSON object.</source>
         <translation>El archivo de configuración debe contener un objeto JSON.</translation>
     </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not true or false.</source>
+        <translation>El valor de &quot;%1&quot; no es true ni false.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a number.</source>
+        <translation>El valor de &quot;%1&quot; no es un número.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not text.</source>
+        <translation>El valor de &quot;%1&quot; no es un texto.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a list.</source>
+        <translation>El valor de &quot;%1&quot; no es una lista.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not an object.</source>
+        <translation>El valor de &quot;%1&quot; no es un objeto.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

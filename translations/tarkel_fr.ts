@@ -138,6 +138,30 @@
         <source>Config file must contain a JSON object.</source>
         <translation>Le fichier de configuration doit contenir un objet JSON.</translation>
     </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not true or false.</source>
+        <translation>La valeur de « %1 » n’est ni true ni false.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a number.</source>
+        <translation>La valeur de « %1 » n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not text.</source>
+        <translation>La valeur de « %1 » n’est pas un texte.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a list.</source>
+        <translation>La valeur de « %1 » n’est pas une liste.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not an object.</source>
+        <translation>La valeur de « %1 » n’est pas un objet.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -138,6 +138,30 @@
         <source>Config file must contain a JSON object.</source>
         <translation>Il file di configurazione deve contenere un oggetto JSON.</translation>
     </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not true or false.</source>
+        <translation>Il valore di &quot;%1&quot; non è né true né false.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a number.</source>
+        <translation>Il valore di &quot;%1&quot; non è un numero.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not text.</source>
+        <translation>Il valore di &quot;%1&quot; non è un testo.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a list.</source>
+        <translation>Il valore di &quot;%1&quot; non è un elenco.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not an object.</source>
+        <translation>Il valore di &quot;%1&quot; non è un oggetto.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file regolare</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

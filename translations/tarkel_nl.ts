@@ -138,6 +138,30 @@
         <source>Config file must contain a JSON object.</source>
         <translation>Het configuratiebestand moet een JSON-object bevatten.</translation>
     </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not true or false.</source>
+        <translation>De waarde van &quot;%1&quot; is niet true of false.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a number.</source>
+        <translation>De waarde van &quot;%1&quot; is geen getal.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not text.</source>
+        <translation>De waarde van &quot;%1&quot; is geen tekst.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a list.</source>
+        <translation>De waarde van &quot;%1&quot; is geen lijst.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not an object.</source>
+        <translation>De waarde van &quot;%1&quot; is geen object.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Geen gewoon bestand</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

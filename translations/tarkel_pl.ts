@@ -138,6 +138,30 @@
         <source>Config file must contain a JSON object.</source>
         <translation>Plik konfiguracji musi zawierać obiekt JSON.</translation>
     </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not true or false.</source>
+        <translation>Wartość „%1” nie jest wartością true ani false.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a number.</source>
+        <translation>Wartość „%1” nie jest liczbą.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not text.</source>
+        <translation>Wartość „%1” nie jest tekstem.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a list.</source>
+        <translation>Wartość „%1” nie jest listą.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not an object.</source>
+        <translation>Wartość „%1” nie jest obiektem.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

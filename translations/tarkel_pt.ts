@@ -138,6 +138,30 @@
         <source>Config file must contain a JSON object.</source>
         <translation>O ficheiro de configuração tem de conter um objeto JSON.</translation>
     </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not true or false.</source>
+        <translation>O valor de &quot;%1&quot; não é true nem false.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a number.</source>
+        <translation>O valor de &quot;%1&quot; não é um número.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not text.</source>
+        <translation>O valor de &quot;%1&quot; não é um texto.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a list.</source>
+        <translation>O valor de &quot;%1&quot; não é uma lista.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not an object.</source>
+        <translation>O valor de &quot;%1&quot; não é um objeto.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um ficheiro normal</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -138,6 +138,30 @@
         <source>Config file must contain a JSON object.</source>
         <translation>Файл конфигурации должен содержать объект JSON.</translation>
     </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not true or false.</source>
+        <translation>Значение «%1» не является true или false.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a number.</source>
+        <translation>Значение «%1» не является числом.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not text.</source>
+        <translation>Значение «%1» не является текстом.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a list.</source>
+        <translation>Значение «%1» не является списком.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not an object.</source>
+        <translation>Значение «%1» не является объектом.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Не обычный файл</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -138,6 +138,30 @@
         <source>Config file must contain a JSON object.</source>
         <translation>Yapılandırma dosyası bir JSON nesnesi içermelidir.</translation>
     </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not true or false.</source>
+        <translation>&quot;%1&quot; değeri true veya false değil.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a number.</source>
+        <translation>&quot;%1&quot; değeri bir sayı değil.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not text.</source>
+        <translation>&quot;%1&quot; değeri metin değil.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a list.</source>
+        <translation>&quot;%1&quot; değeri bir liste değil.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not an object.</source>
+        <translation>&quot;%1&quot; değeri bir nesne değil.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Normal bir dosya değil</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

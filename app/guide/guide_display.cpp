@@ -336,7 +336,7 @@ void CardRowDelegate::paint_card(QPainter *painter, const QRect &rect, const Car
         painter->setFont(font);
         painter->setPen(QColor::fromString(colour));
         painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-            metrics.elidedText(text, Qt::ElideRight, area.width()));
+            metrics.elidedText(row_text(text), Qt::ElideRight, area.width()));
     };
     line(f.name, f.name_metrics, card.look.text, QRect(x, y, w, name_h), card.name);
     y += name_h + LINE_GAP;
@@ -681,10 +681,11 @@ int ProgrammeRowDelegate::row_height(const QModelIndex &index) const
     if (height > 0)
         return height;
     height = 2 * ROW_MARGIN
-        + line_height(f.time_metrics, index.data(ROLE_LISTING_TIME).toString()) + 2 * PAD_Y
-        + LINE_SPACING + line_height(f.title_metrics, index.data(ROLE_LISTING_TITLE).toString())
+        + line_height(f.time_metrics, row_text(index.data(ROLE_LISTING_TIME).toString()))
+        + 2 * PAD_Y + LINE_SPACING
+        + line_height(f.title_metrics, row_text(index.data(ROLE_LISTING_TITLE).toString()))
         + 2 * PAD_Y;
-    const QString desc = index.data(ROLE_LISTING_DESC).toString();
+    const QString desc = row_text(index.data(ROLE_LISTING_DESC).toString());
     if (!desc.isEmpty())
         height += LINE_SPACING + line_height(f.desc_metrics, desc) + 2 * DESC_PAD_Y;
     height += ITEM_EXTRA;
@@ -728,10 +729,10 @@ void ProgrammeRowDelegate::paint(
         y += h + 2 * pad_y + LINE_SPACING;
     };
     draw_line(f.time, f.time_metrics, text_colour(index),
-        index.data(ROLE_LISTING_TIME).toString(), PAD_Y);
+        row_text(index.data(ROLE_LISTING_TIME).toString()), PAD_Y);
     draw_line(f.title, f.title_metrics, text_colour(index),
-        index.data(ROLE_LISTING_TITLE).toString(), PAD_Y);
-    const QString desc = index.data(ROLE_LISTING_DESC).toString();
+        row_text(index.data(ROLE_LISTING_TITLE).toString()), PAD_Y);
+    const QString desc = row_text(index.data(ROLE_LISTING_DESC).toString());
     if (!desc.isEmpty())
         draw_line(f.desc, f.desc_metrics, desc_colour(index), desc, DESC_PAD_Y);
     painter->restore();

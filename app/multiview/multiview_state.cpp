@@ -1,6 +1,7 @@
 #include "multiview_state.h"
 
 #include "config_values.h"
+#include "text_caps.h"
 
 #include <QUrl>
 
@@ -63,8 +64,12 @@ QString refill_url(const QString &url, const settings::Json &accounts)
     const qsizetype end = url.indexOf(QLatin1Char('}'), at);
     if (end < 0)
         return QString();
-    const QString name = QUrl::fromPercentEncoding(
-        url.mid(at + MARKER_HEAD.size(), end - at - MARKER_HEAD.size()).toLatin1());
+    // Account names are cut where the settings are read; an address saved
+    // before names the account whole.
+    const QString name = textcaps::capped(
+        QUrl::fromPercentEncoding(
+            url.mid(at + MARKER_HEAD.size(), end - at - MARKER_HEAD.size()).toLatin1()),
+        textcaps::NAME_MAX_CHARS);
     if (accounts.is_array()) {
         for (const settings::Json &acc : accounts) {
             if (settings::get_text(acc, "name") != name)

@@ -64,10 +64,21 @@ enum class KeyReading {
     Direct, // a plain look-up; the feature that owns the key checks it
 };
 
+// The kind of value a key holds: what its reader takes, anything else being
+// read as the default, and what an import must bring under that key.
+enum class KeyKind {
+    Switch, // true or false; numbers and the texts the switch reader knows
+    Number, // a number; with the number reader also a text that reads as one
+    Text,
+    List,
+    Record, // a JSON object
+};
+
 struct KeyInfo
 {
     const char *name;
     KeyReading reading;
+    KeyKind kind;
     // Null where "absent" is itself the default (volume, lastChannel ...).
     Json default_value;
 };
@@ -76,6 +87,12 @@ struct KeyInfo
 const std::vector<KeyInfo> &config_keys();
 // The entry of one key, or nullptr for a key the program does not know.
 const KeyInfo *key_info(std::string_view name);
+
+// Whether `value` is of the kind `key` holds.
+bool has_key_kind(const KeyInfo &key, const Json &value);
+// The first key of `doc`, in the document's order, that the program knows
+// and that holds a value of another kind; nullptr when there is none.
+const KeyInfo *first_key_of_wrong_kind(const Json &doc);
 
 // Value of one key as its reading rule gives it: the stored value when it has
 // the right kind (Bool and Number converted), else the key's default.

@@ -1,6 +1,7 @@
 #include "config_store.h"
 
 #include "config_keys.h"
+#include "config_names.h"
 #include "config_secrets.h"
 #include "config_values.h"
 #include "debug.h"
@@ -540,6 +541,7 @@ Json ConfigStore::recover_damaged_file(SecretsInClear *in_clear)
         if (bak.state == FileState::Ok && !rec.restored_from_backup) {
             rec.restored_from_backup = true;
             doc = std::move(bak.doc);
+            cap_stored_names(doc);
             *in_clear = fill_secrets(doc, *credentials_);
             // The file was not rewritten: every key goes out with the next save.
             for (auto it = doc.begin(); it != doc.end(); ++it)
@@ -591,6 +593,8 @@ Json ConfigStore::load_config_from(FileRead &r, SecretsInClear *in_clear)
         platform::debug_print("Failed to read config file, using defaults: " + r.error);
     if (r.state != FileState::Ok)
         return Json::object();
+    // Before the passwords: they are filed under the names as cut.
+    cap_stored_names(r.doc);
     SecretsInClear clear = fill_secrets(r.doc, *credentials_);
     if (in_clear)
         *in_clear = std::move(clear);

@@ -168,8 +168,9 @@ public:
     // restart stamp it holds counts as seen by this copy.
     void replace_config(Json doc);
 
-    // Reads the file with empty passwords filled from what the credential
-    // store is known to hold; an empty document when the file is missing or
+    // Reads the file with its names cut (cap_stored_names) and empty
+    // passwords filled from what the credential store is known to hold; an
+    // empty document when the file is missing or
     // unusable (logged when it cannot be read). The passwords the file holds
     // in clear go to `in_clear`.
     Json load_config(FileState *state = nullptr, SecretsInClear *in_clear = nullptr);

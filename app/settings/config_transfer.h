@@ -37,11 +37,14 @@ public:
 };
 
 // Reads and parses an import file. Throws TransferError for a file that
-// cannot be read, is larger than `max_bytes`, is not JSON (a byte-order mark,
-// nesting deeper than the settings reader allows) or not a JSON object.
+// cannot be read, is not a regular file, is larger than `max_bytes`, is not
+// JSON (a byte-order mark, nesting deeper than the settings reader allows),
+// is not a JSON object, or holds a known key whose value is not of the kind
+// that key holds (the message names the first such key).
 Json read_import_file(const QString &path, qint64 max_bytes = IMPORT_MAX_BYTES);
 
-// Makes `doc` the whole settings document: empty passwords are filled from
+// Makes `doc` the whole settings document: its names are cut as a file's are
+// when read (cap_stored_names), empty passwords are filled from
 // the credential store, every pending change is dropped, and the document is
 // written over the settings file as it stands (a failure of that save is
 // reported by the store itself). Passwords the file held in clear go to the

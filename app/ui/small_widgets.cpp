@@ -1,6 +1,7 @@
 #include "small_widgets.h"
 
 #include "paths.h"
+#include "text_caps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,6 +100,17 @@ EpgItemDelegate::EpgItemDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 { }
 
+QString EpgItemDelegate::row_text(const QString &text)
+{
+    return textcaps::capped(text, textcaps::ROW_TEXT_MAX_CHARS);
+}
+
+void EpgItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = row_text(option->text);
+}
+
 void EpgItemDelegate::paint(
     QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -124,7 +136,7 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
         return explicit_size.toSize();
 
     const QVariant display = index.data(Qt::DisplayRole);
-    const Key key { display.isValid() && !display.isNull(), display.toString(),
+    const Key key { display.isValid() && !display.isNull(), row_text(display.toString()),
         option.rect.width() };
     const auto found = _size_cache.constFind(key);
     if (found != _size_cache.constEnd())

@@ -99,6 +99,14 @@ public:
 
     int cache_size() const { return int(_size_cache.size()); }
 
+    // What a row lays out of `text`: at most ROW_TEXT_MAX_CHARS of it.
+    static QString row_text(const QString &text);
+
+protected:
+    // The item's options with its text cut to row_text(), for drawing and
+    // sizing alike.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
 private:
     // (display text, null for an item without one; item width) -> size
     struct Key

@@ -11,10 +11,19 @@
 // start-up's own save still to come) and once that save is done, and its
 // peak memory against the file's size.
 //
+// Last, the real program on a settings file whose first favourite, recent
+// entry and last channel are each named by 50 million letters: the time
+// until its window shows, from the click on "Favorite Streams" until the
+// window answers with the view drawn (it is titled "Favorites", and the
+// Backspace pressed then steps back out of it), from SIGTERM then to its end,
+// and its peak memory above the same program's on an empty settings file.
+//
 //   settings_<size>_peak_MB, settings_<size>_peak_x_file
 //   settings_program_200mb_window_s, settings_program_200mb_sigterm_at_window_s,
 //   settings_program_200mb_sigterm_settled_s, settings_program_200mb_peak_MB,
 //   settings_program_200mb_peak_x_file
+//   settings_program_50m_name_window_s, settings_program_50m_name_favourites_s,
+//   settings_program_50m_name_sigterm_s, settings_program_50m_name_peak_above_empty_MB
 
 #include "bench_common.h"
 #include "config_json.h"
@@ -401,6 +410,128 @@ bool program_run(bool settled, const QByteArray &text)
     return true;
 }
 
+// The window's title as the X server has it; "" when unread.
+QString window_title(const QString &id)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), { "getwindowname", id });
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The first row of the sidebar when no source is loaded ("Favorite
+// Streams"), in the window's coordinates.
+constexpr int FIRST_ROW_X = 60;
+constexpr int FIRST_ROW_Y = 121;
+
+// Runs the program on `text` until its window shows and, with `open_view`,
+// until the favourites view opened from its row and the program went quiet;
+// then SIGTERM. Returns false when a step failed (its figures say why);
+// `peak_kib` is the program's peak memory.
+bool long_name_run(const QByteArray &text, bool open_view, long *peak_kib)
+{
+    const std::initializer_list<const char *> names = { "settings_program_50m_name_window_s",
+        "settings_program_50m_name_favourites_s", "settings_program_50m_name_sigterm_s",
+        "settings_program_50m_name_peak_above_empty_MB" };
+    TempHome home;
+    if (!home.write_settings(text)) {
+        bench::figure_errors(names, "the settings file was not written");
+        return false;
+    }
+    QProcess player;
+    player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
+    if (!player.waitForStarted()) {
+        bench::figure_errors(names, "the program did not start");
+        return false;
+    }
+    const qint64 pid = player.processId();
+    long peak = 0;
+    const auto sample = [&] { peak = std::max(peak, bench::status_kib(pid, "VmHWM")); };
+    const auto fail = [&](const char *why) {
+        bench::figure_errors(names, why);
+        player.kill();
+        player.waitForFinished();
+        return false;
+    };
+    QString window;
+    while ((window = program_window(pid)).isEmpty()) {
+        if (player.state() != QProcess::Running || clock.elapsed() > 300000)
+            return fail("the window never showed");
+        sample();
+        QThread::msleep(100);
+    }
+    const double window_s = double(clock.elapsed()) / 1000.0;
+    // Settled: what the start-up does right after the window shows.
+    QThread::msleep(3000);
+    sample();
+    double favourites_s = 0;
+    if (open_view) {
+        QProcess::execute(QStringLiteral("xdotool"),
+            { "mousemove", "--window", window, QString::number(FIRST_ROW_X),
+                QString::number(FIRST_ROW_Y), "click", "1" });
+        QElapsedTimer since_click;
+        since_click.start();
+        while (window_title(window) != QLatin1String("Favorites")) {
+            if (player.state() != QProcess::Running || since_click.elapsed() > 30000)
+                return fail("the click did not open Favorite Streams");
+            QThread::msleep(20);
+        }
+        // Open and answering: Backspace, which steps back out of the view,
+        // is handled once the view's rows are drawn.
+        QProcess::execute(QStringLiteral("xdotool"), { "key", "BackSpace" });
+        while (window_title(window) == QLatin1String("Favorites")) {
+            sample();
+            if (player.state() != QProcess::Running || since_click.elapsed() > 300000)
+                return fail("the window did not answer within 300 s of the click");
+            QThread::msleep(20);
+        }
+        favourites_s = double(since_click.elapsed()) / 1000.0;
+    }
+    sample();
+    ::kill(pid_t(pid), SIGTERM);
+    QElapsedTimer exit_clock;
+    exit_clock.start();
+    while (!player.waitForFinished(50) && exit_clock.elapsed() < 120000)
+        sample();
+    const double exit_s = double(exit_clock.elapsed()) / 1000.0;
+    if (player.state() != QProcess::NotRunning)
+        return fail("the program did not end within 120 s of its SIGTERM");
+    if (player.exitStatus() != QProcess::NormalExit || player.exitCode() != 0) {
+        bench::figure_errors(names, "the program did not end normally");
+        return false;
+    }
+    *peak_kib = peak;
+    if (open_view) {
+        bench::figure("settings_program_50m_name_window_s", window_s, "s");
+        bench::figure("settings_program_50m_name_favourites_s", favourites_s, "s");
+        bench::figure("settings_program_50m_name_sigterm_s", exit_s, "s");
+    }
+    return true;
+}
+
+void long_names()
+{
+    long empty_kib = 0;
+    if (!long_name_run(R"({"startupAction": "none"})", false, &empty_kib))
+        return;
+    const std::string name(50000000, 'N');
+    Json doc = Json::object();
+    doc["startupAction"] = "none";
+    doc["favorites"] = Json::array({ { { "url", "http://127.0.0.1:9/a.ts" }, { "name", name },
+        { "category", "" }, { "logo", "" } } });
+    doc["recentChannels"]
+        = Json::array({ { { "name", name }, { "url", "http://127.0.0.1:9/a.ts" } } });
+    doc["lastChannel"] = { { "name", name }, { "url", "http://127.0.0.1:9/a.ts" } };
+    long peak_kib = 0;
+    if (long_name_run(settings::dump_json(doc), true, &peak_kib))
+        bench::figure("settings_program_50m_name_peak_above_empty_MB",
+            double(peak_kib - empty_kib) / 1024.0, "MB");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -420,6 +551,11 @@ int main(int argc, char **argv)
     // for each, so each has its own password entry), as in "20000bc".
     // "large": only the 20 MB and 200 MB steps.
     const bool large_only = argc == 2 && std::string(argv[1]) == "large";
+    // "names": only the program on the long stored names.
+    if (argc == 2 && std::string(argv[1]) == "names") {
+        long_names();
+        return 0;
+    }
     if (argc > 1 && !large_only) {
         for (int i = 1; i < argc; ++i) {
             const std::string a = argv[i];
@@ -440,5 +576,6 @@ int main(int argc, char **argv)
     const QByteArray text = file_of_size(200 * 1024 * 1024);
     if (program_run(false, text))
         program_run(true, text);
+    long_names();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "channels/history_menu.h"
 #include "channels/recent_menu.h"
 #include "config_store.h"
+#include "menu_bar.h"
 #include "playback_controller.h"
 
 #include "channels/channel_list_controller.h"
@@ -23,6 +24,7 @@
 #include "config_json.h"
 #include "config_values.h"
 #include "credential_store.h"
+#include "file_contents.h"
 #include "fullscreen_keys.h"
 #include "json_variant.h"
 #include "loopback_server.h"
@@ -428,6 +430,39 @@ private slots:
         QCOMPARE(texts(w->sidebar), QStringList { "Daily (News)" });
         emit w->sidebar->itemClicked(w->sidebar->item(0));
         QCOMPARE(w->_playback->now.channel_name, std::optional<QString>("Daily"));
+    }
+
+    // Names of the settings file longer than any reader keeps come into the
+    // window cut, and still find their entries.
+    void over_long_stored_names_come_in_cut()
+    {
+        PinPromptsGuard guard;
+        const std::string name = std::string(20000, 'N');
+        const QString cut(500, QLatin1Char('N'));
+        const Json doc = { { "startupAction", "none" },
+            { "favorites",
+                Json::array({ { { "url", "http://127.0.0.1:9/a.ts" }, { "name", name },
+                    { "category", name } } }) },
+            { "recentChannels",
+                Json::array({ { { "url", "http://127.0.0.1:9/a.ts" }, { "name", name } } }) },
+            { "lastChannel", { { "url", "http://127.0.0.1:9/a.ts" }, { "name", name } } } };
+        QVERIFY(home_->write_settings(settings::dump_json(doc)));
+        MainWindow w;
+        w._lists->show_favorites();
+        QCOMPARE(texts(w.sidebar), QStringList { cut + " (" + cut + ")" });
+        const QList<QAction *> recent = w._menu_bar->recent_menu->actions();
+        QVERIFY(!recent.isEmpty());
+        QVERIFY2(recent.first()->text().startsWith(cut + " ("),
+            qPrintable(recent.first()->text().left(600)));
+        QCOMPARE(settings::get_text(w.config()["lastChannel"], "name"), cut);
+
+        // Removing it by its row goes by its address, as ever.
+        choose(w, w.sidebar->item(0), "Remove from Favorites");
+        QCOMPARE(texts(w.sidebar), QStringList { "(No favorites yet)" });
+        w._config_store->flush_now();
+        QCOMPARE(settings::parse_json(read_file_bytes(
+                     QDir(home_->configDir()).filePath("config.json")))["favorites"],
+            Json::array());
     }
 
     void watch_later_rows_and_removal()

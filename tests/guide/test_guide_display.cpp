@@ -5,6 +5,7 @@
 
 #include "guide_display.h"
 #include "guide_theme_colors.h"
+#include "text_caps.h"
 #include "user_lists.h"
 
 #include "m3u_parser.h"
@@ -336,6 +337,18 @@ void TestGuideDisplay::panel_rows_sized_to_list()
     const QModelIndex index = panel.epgList->model()->index(1, 0);
     QTRY_COMPARE(panel.epgList->visualRect(index).height(),
         panel.rows->sizeHint(QStyleOptionViewItem(), index).height());
+
+    // A description longer than a row lays out is measured as its cut.
+    QString huge;
+    while (huge.size() < 3 * textcaps::ROW_TEXT_MAX_CHARS)
+        huge += QStringLiteral("word ");
+    const QModelIndex late = panel.epgList->model()->index(2, 0);
+    const auto height_with = [&](const QString &desc) {
+        panel.epgList->item(2)->setData(guide::ROLE_LISTING_DESC, desc);
+        panel.rows->forget_heights();
+        return panel.rows->sizeHint(QStyleOptionViewItem(), late).height();
+    };
+    QCOMPARE(height_with(huge), height_with(huge.left(textcaps::ROW_TEXT_MAX_CHARS)));
 }
 
 void TestGuideDisplay::panel_theme_restyles_rows()

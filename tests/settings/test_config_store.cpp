@@ -252,6 +252,123 @@ private slots:
         QCOMPARE(again->get_text("lastLocalDir"), QStringLiteral("/home/Jürgen/Vidéos 📺"));
     }
 
+    // A name of the settings file over 500 code points reads cut to them,
+    // wherever it stands; the text around it is as it was.
+    void over_long_stored_names_are_cut_where_read_data()
+    {
+        QTest::addColumn<QByteArray>("doc"); // NAME stands for the long name
+        QTest::addColumn<QString>("where"); // a JSON pointer to it after the load
+        const auto row = [](const char *tag, const char *doc, const char *where) {
+            QTest::newRow(tag) << QByteArray(doc) << QString(where);
+        };
+        row("favourite", R"({"favorites": [{"url": "http://f/1", "name": NAME}]})",
+            "/favorites/0/name");
+        row("favourite's category",
+            R"({"favorites": [{"url": "http://f/1", "name": "n", "category": NAME}]})",
+            "/favorites/0/category");
+        row("recent entry", R"({"recentChannels": [{"url": "http://r/1", "name": NAME}]})",
+            "/recentChannels/0/name");
+        row("last channel", R"({"lastChannel": {"url": "http://r/1", "name": NAME}})",
+            "/lastChannel/name");
+        row("watch later",
+            R"({"watchLater": [{"key": "movie:7", "type": "movie", "id": "7", "name": NAME}]})",
+            "/watchLater/0/name");
+        row("watch later's account",
+            R"({"watchLater": [{"key": "movie:7", "account": {"name": NAME, "server": "http://s"}}]})",
+            "/watchLater/0/account/name");
+        row("history", R"({"playlistHistory": [{"url": "http://h/1.m3u", "name": NAME}]})",
+            "/playlistHistory/0/name");
+        row("starred category", R"({"favoriteCategories": ["News", NAME]})",
+            "/favoriteCategories/1");
+        row("protected category", R"({"protectedCategories": [NAME]})", "/protectedCategories/0");
+        row("starred Xtream category",
+            R"({"xtreamFavoriteCategories": [NAME, {"name": NAME, "kind": "live"}]})",
+            "/xtreamFavoriteCategories/1/name");
+        row("Xtream account", R"({"xtreamAccounts": [{"name": NAME, "server": "http://s"}]})",
+            "/xtreamAccounts/0/name");
+        row("last account", R"({"lastXtreamAccount": {"name": NAME, "server": "http://s"}})",
+            "/lastXtreamAccount/name");
+        row("multi-view cell",
+            R"({"lastMultiView": {"layout_id": "2x2", "streams": [{"url": "http://m/1", "name": NAME}]}})",
+            "/lastMultiView/streams/0/name");
+        row("picker's source", R"({"channelPickerLastSource": {"type": "playlist", "name": NAME}})",
+            "/channelPickerLastSource/name");
+    }
+    void over_long_stored_names_are_cut_where_read()
+    {
+        QFETCH(QByteArray, doc);
+        QFETCH(QString, where);
+        // 499 letters, an emoji (one code point, two UTF-16 units) and more:
+        // the cut keeps the emoji whole and nothing after it.
+        const std::string name
+            = std::string(499, 'a') + "\xF0\x9F\x93\xBA" + std::string(5000, 'b');
+        const std::string cut = std::string(499, 'a') + "\xF0\x9F\x93\xBA";
+        doc.replace("NAME", QByteArray::fromStdString(Json(name).dump()));
+        write_all(path(), doc);
+        auto s = make_store();
+        const Json::json_pointer at(where.toStdString());
+        QVERIFY2(s->config().contains(at), qPrintable(QString::fromStdString(s->config().dump())));
+        QCOMPARE(s->config()[at], Json(cut));
+        QCOMPARE(QString::fromStdString(cut).size(), 501); // 500 code points
+
+        // What the store read is what the next save writes, whole or merged.
+        s->update_value("volume", 1.0, true);
+        QCOMPARE(file_doc(path())[at], Json(cut));
+    }
+
+    // A name cut and every reference to it are cut alike; addresses and the
+    // keys that are no names stay whole, and a password filed for the account
+    // is found under its cut name.
+    void cut_names_keep_what_they_match()
+    {
+        const std::string a = std::string(600, 'A');
+        const std::string cut = std::string(500, 'A');
+        const std::string url = "http://s:8080/live/u/" + std::string(6000, 'p') + "/1.ts";
+        const Json account = { { "name", a }, { "server", "http://s:8080" }, { "username", "u" },
+            { "password", "pw" } };
+        const Json doc = {
+            { "xtreamAccounts", Json::array({ account }) },
+            { "favorites", Json::array({ { { "url", url }, { "name", a }, { "account", a } } }) },
+            { "recentChannels",
+                Json::array({ { { "url", url }, { "name", "r" }, { "account", a } } }) },
+            { "channelPickerLastSource", { { "type", "xtream" }, { "name", a } } },
+            { "savedPlaylists",
+                { { a + "1", { { "url", "http://one" } } },
+                    { a + "2", { { "url", "http://two" } } },
+                    { "Short", { { "url", "http://three" } } } } },
+            { "resumePositions", { { std::string(700, 'k'), { { "position", 5.0 } } } } },
+        };
+        write_all(path(), settings::dump_json(doc));
+        auto s = make_store();
+        const Json &c = s->config();
+        QCOMPARE(c["xtreamAccounts"][0]["name"], Json(cut));
+        QCOMPARE(c["favorites"][0]["account"], Json(cut));
+        QCOMPARE(c["recentChannels"][0]["account"], Json(cut));
+        QCOMPARE(c["channelPickerLastSource"]["name"], Json(cut));
+        QCOMPARE(c["favorites"][0]["url"], Json(url));
+        QCOMPARE(c["resumePositions"].begin().key(), std::string(700, 'k'));
+        // Two playlists alike up to the cut are both kept, in their order.
+        QStringList playlists;
+        for (auto it = c["savedPlaylists"].begin(); it != c["savedPlaylists"].end(); ++it)
+            playlists << QString::fromStdString(it.key()) + "="
+                    + QString::fromStdString(it.value()["url"]);
+        QCOMPARE(playlists,
+            (QStringList { QString::fromStdString(cut) + "=http://one",
+                QString::fromStdString(a) + "2=http://two", "Short=http://three" }));
+
+        // The password the file held in clear goes to the store under the cut
+        // name, and the next start finds it there.
+        s->update_value("volume", 1.0, true);
+        const QString entry
+            = settings::account_secret_name("http://s:8080", "u", QString::fromStdString(cut));
+        QTRY_COMPARE(creds_->entry(entry).value_or(QString()), QString("pw"));
+        QTRY_VERIFY(s->credentials()->holds(entry, "pw"));
+        s->update_value("volume", 2.0, true);
+        QCOMPARE(file_doc(path())["xtreamAccounts"][0]["password"], Json(""));
+        auto again = make_store();
+        QTRY_COMPARE(again->config()["xtreamAccounts"][0]["password"], Json("pw"));
+    }
+
     void copies_merge_their_changes_and_keep_unsaved_ones()
     {
         write_all(path(), "{\"shared\": 1, \"x\": 0}");

@@ -2,6 +2,7 @@
 // an import does to the store and the settings file, and what an export holds
 // and how it is written.
 
+#include "config_keys.h"
 #include "config_store.h"
 #include "config_transfer.h"
 #include "file_contents.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using settings::ConfigStore;
 using settings::Json;
@@ -83,6 +86,26 @@ private slots:
         QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{}") << "Unexpected UTF-8 BOM";
         QTest::newRow("not UTF-8") << QByteArray("{\"name\": \"\xff\"}") << "'utf-8' codec";
         QTest::newRow("100,000 nested [") << QByteArray(100000, '[') << "Too deeply nested";
+        // Known keys holding what their readers do not take: the first is named.
+        QTest::newRow("saved playlists a list")
+            << QByteArray(R"({"theme": "dark", "savedPlaylists": [1, 2], "volume": {}})")
+            << R"(The value of "savedPlaylists" is not an object.)";
+        QTest::newRow("volume an object")
+            << QByteArray(R"({"volume": {}, "savedPlaylists": [1]})")
+            << R"(The value of "volume" is not a number.)";
+        QTest::newRow("volume a word") << QByteArray(R"({"volume": "loud"})")
+                                       << R"(The value of "volume" is not a number.)";
+        QTest::newRow("address null") << QByteArray(R"({"lastPlaylistURL": null})")
+                                      << R"(The value of "lastPlaylistURL" is not text.)";
+        QTest::newRow("switch a list") << QByteArray(R"({"muted": []})")
+                                       << R"(The value of "muted" is not true or false.)";
+        QTest::newRow("favourites a record") << QByteArray(R"({"favorites": {"a": 1}})")
+                                             << R"(The value of "favorites" is not a list.)";
+        QTest::newRow("last channel a text") << QByteArray(R"({"lastChannel": "x"})")
+                                             << R"(The value of "lastChannel" is not an object.)";
+        // Read with a comparison that a text makes fail.
+        QTest::newRow("restart stamp a text") << QByteArray(R"({"restartRequest": "5"})")
+                                              << R"(The value of "restartRequest" is not a number.)";
     }
     void refused_imports_say_why()
     {
@@ -108,19 +131,47 @@ private slots:
         f.close();
         QCOMPARE(import_error(big), QString("The file is larger than 64 MiB."));
 
+        // What is not a regular file is refused before anything waits on it.
+        const QString fifo = file("pipe.json");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(import_error(fifo), "Not a regular file: '" + fifo + "'");
+        QCOMPARE(import_error("/dev/zero"), QString("Not a regular file: '/dev/zero'"));
+
         // The limit itself is allowed.
         QVERIFY(write_file_bytes(big, "{}   "));
         QVERIFY(import_error(big, 5).isEmpty());
         QVERIFY(!import_error(big, 4).isEmpty());
     }
 
+    void an_import_takes_what_the_readers_take()
+    {
+        // Every key at its default is a document this program writes.
+        Json defaults = Json::object();
+        for (const settings::KeyInfo &key : settings::config_keys()) {
+            QVERIFY2(key.default_value.is_null() || settings::has_key_kind(key, key.default_value),
+                key.name);
+            defaults[key.name] = key.default_value.is_null() ? Json::object() : key.default_value;
+        }
+        defaults["volume"] = 50.0;
+        const QString path = file("defaults.json");
+        QVERIFY(write_file_bytes(path, settings::dump_json(defaults)));
+        QCOMPARE(import_error(path), QString());
+        // The forms the switch and number readers convert, and unknown keys.
+        QVERIFY(write_file_bytes(path,
+            R"({"volume": " 55 ", "muted": "yes", "recordEnabled": 0, "watermarkEnabled": true,
+                "lowLatencyRecording": 1.5, "deinterlaceEnabled": "off", "futureKey": null})"));
+        QCOMPARE(import_error(path), QString());
+        QVERIFY(write_file_bytes(path, R"({"volume": true})"));
+        QCOMPARE(import_error(path), QString());
+    }
+
     void an_import_keeps_the_file_as_it_stands()
     {
         const QString path = file("keep.json");
-        QVERIFY(write_file_bytes(path, "{\"b\": 1, \"a\": {\"z\": 2, \"y\": \"\\u00e9\"}, \"theme\": 7}"));
+        QVERIFY(write_file_bytes(path, "{\"b\": 1, \"a\": {\"z\": 2, \"y\": \"\\u00e9\"}, \"futureKey\": 7}"));
         const Json doc = settings::read_import_file(path);
         QCOMPARE(QString::fromStdString(doc.dump()),
-            QString::fromUtf8(R"({"b":1,"a":{"z":2,"y":"é"},"theme":7})"));
+            QString::fromUtf8(R"({"b":1,"a":{"z":2,"y":"é"},"futureKey":7})"));
     }
 
     void import_replaces_the_document_and_saves_it_whole()

@@ -227,6 +227,9 @@ private slots:
         QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{}") << "Unexpected UTF-8 BOM";
         QTest::newRow("100,000 nested [") << QByteArray(100000, '[') << "Too deeply nested";
         QTest::newRow("100 MB") << QByteArray() << "The file is larger than 64 MiB.";
+        QTest::newRow("known keys of the wrong kind")
+            << QByteArray(R"({"savedPlaylists": [1, 2], "volume": {}, "lastPlaylistURL": null})")
+            << R"(The value of "savedPlaylists" is not an object.)";
     }
     void refused_imports_change_nothing()
     {
@@ -255,19 +258,25 @@ private slots:
 
     void wrong_kinds_read_as_defaults()
     {
-        auto w = window_with({ { "theme", "dark" }, { "volume", 30 } });
+        // Hand-edited into the settings file: every reader takes its default.
+        const QByteArray odd = R"({"volume": "loud", "favorites": {"a": 1}, "theme": 7,
+            "startupAction": 3, "recordEnabled": [], "lowLatencyRecording": null})";
+        auto w = window_with(settings::parse_json(odd));
         QVERIFY(w);
-        QVERIFY(import_text(*w,
-            R"({"volume": "loud", "favorites": {"a": 1}, "theme": 7, "startupAction": 3,
-                "recordEnabled": [], "lowLatencyRecording": null})"));
-        QTRY_COMPARE(prompts_.seen,
-            QStringList { "information|Import Config|Configuration imported successfully." });
-        QVERIFY(!w->_controls->saved_volume());
         QVERIFY(w->_channel_list->state().user_lists.favorites.is_array()
             && w->_channel_list->state().user_lists.favorites.empty());
         QCOMPARE(w->_theme->name, QString("light"));
-        QCOMPARE(w->_sources->current.startup_action, QString("lastPlaylist"));
         QVERIFY(!w->_recorder->record_enabled());
+
+        // The same text imported is no settings file of ours: refused, the
+        // settings as they were.
+        w->_config_store->flush_now();
+        const Json before = w->config();
+        QVERIFY(import_text(*w, odd));
+        QTRY_COMPARE(prompts_.seen,
+            QStringList { "warning|Import Failed|Could not import configuration:\n"
+                          R"(The value of "volume" is not a number.)" });
+        QCOMPARE(w->config(), before);
     }
 
     void switches_menus_and_timers_follow()

@@ -2,6 +2,7 @@
 // guard.
 
 #include "small_widgets.h"
+#include "text_caps.h"
 
 #include <QApplication>
 #include <QListView>
@@ -119,6 +120,28 @@ private slots:
         QCOMPARE(delegate.cache_size(), EpgItemDelegate::_SIZE_CACHE_MAX);
         delegate.sizeHint(option_of_width(EpgItemDelegate::_SIZE_CACHE_MAX + 1), index);
         QCOMPARE(delegate.cache_size(), 1);
+    }
+
+    // A row is laid out as it would be for its text cut to the row cap,
+    // however long the model's text is.
+    void delegate_lays_out_a_cut_text()
+    {
+        QString huge;
+        while (huge.size() < 4 * textcaps::ROW_TEXT_MAX_CHARS)
+            huge += QStringLiteral("Channel name ");
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem(huge));
+        model.appendRow(new QStandardItem(huge.left(textcaps::ROW_TEXT_MAX_CHARS)));
+        QListView view;
+        view.setModel(&model);
+        EpgItemDelegate delegate;
+        view.setItemDelegate(&delegate);
+        QStyleOptionViewItem option = option_of_width(300);
+        option.widget = &view;
+
+        const QSize cut = delegate.sizeHint(option, model.index(1, 0));
+        QCOMPARE(delegate.sizeHint(option, model.index(0, 0)), cut);
+        QCOMPARE(delegate.cache_size(), 1); // one key: the cut text
     }
 
     void recording_indicator_is_a_red_dot_clicks_pass()
