@@ -1152,14 +1152,6 @@ Restart now?</source>
         <translation>لم يتم حفظ كلمات المرور</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>تعذّر على مخزن بيانات الاعتماد في النظام حفظ كلمات المرور:</translation>
-    </message>
-    <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>تبقى كلمات المرور الموجودة في ملف الإعدادات كما هي. أما كلمة المرور التي تُدخل الآن فتُحفظ فقط حتى إغلاق Tarkel Player.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>هل تريد الاستئناف من {position}؟ (المدة الكلية {duration})</translation>
     </message>
@@ -2138,10 +2130,6 @@ Exit Multi-View to record.</source>
         <translation>لا يمكن قراءة كلمات المرور المحفوظة هناك سابقًا، وكلمة المرور التي تُدخل الآن تُحفظ فقط حتى إغلاق Tarkel Player.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>تعذّر على مخزن بيانات الاعتماد في النظام قراءة كلمات المرور:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>الحسابات التي تنقصها كلمة المرور معلَّمة في إدارة قوائم التشغيل؛ فتح أحدها هناك يسأل المخزن مرة أخرى.</translation>
     </message>
@@ -2160,10 +2148,6 @@ Exit Multi-View to record.</source>
         <translation>%1 معطّل</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>كلمة مرور الحساب '%1' غير متاحة. أدخلها مرة أخرى عبر "تعديل" في إدارة قوائم التشغيل.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>لا يمكن تشغيل هذه القناة الآن</translation>
     </message>
@@ -2174,6 +2158,58 @@ Exit Multi-View to record.</source>
     <message>
         <source>No file manager could open the folder:</source>
         <translation>تعذّر على أي مدير ملفات فتح المجلد:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>مخزن بيانات الاعتماد في النظام مقفل، لذا لا يستطيع Tarkel Player قراءة كلمات المرور المحفوظة فيه.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>رفض مخزن بيانات الاعتماد في النظام الوصول، لذا لا يستطيع Tarkel Player قراءة كلمات المرور المحفوظة فيه.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>تعذّر على مخزن بيانات الاعتماد في النظام قراءة كلمات المرور المحفوظة فيه.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>مخزن بيانات الاعتماد في النظام مقفل، لذا لا يستطيع Tarkel Player حفظ كلمات المرور فيه.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>رفض مخزن بيانات الاعتماد في النظام الوصول، لذا لا يستطيع Tarkel Player حفظ كلمات المرور فيه.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>تعذّر على مخزن بيانات الاعتماد في النظام حفظ كلمات المرور.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>لا يعمل أي مخزن لبيانات الاعتماد على هذا النظام، لذا حُفظت كلمة مرور الحساب &quot;%1&quot; فقط حتى إغلاق Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>مخزن بيانات الاعتماد في النظام مقفل، لذا تتعذّر قراءة كلمة مرور الحساب &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>رفض مخزن بيانات الاعتماد في النظام الوصول إلى كلمة مرور الحساب &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>تعذّر على مخزن بيانات الاعتماد في النظام قراءة كلمة مرور الحساب &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>لا يحتوي مخزن بيانات الاعتماد في النظام على كلمة مرور للحساب &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>أدخل كلمة المرور لفتح الحساب الآن.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>كلمة المرور مطلوبة</translation>
     </message>
 </context>
 <context>
@@ -2765,6 +2801,113 @@ Right-click to change</source>
     <message>
         <source>TV Guide</source>
         <translation>دليل التلفزيون</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 خطأ في العميل: %2 للعنوان: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 خطأ في الخادم: %2 للعنوان: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>رفض الوكيل إنشاء النفق: %1 للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>انتهت مهلة الاتصال بـ %1. (مهلة الاتصال=%2) للعنوان: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>انتهت مهلة القراءة. (مهلة القراءة=%1) للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>انتهت مهلة الطلب. (المهلة الكلية=%1) للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>تعذر تحليل عنوان الوكيل (%1) للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>تعذر تحليل &apos;%1&apos; (%2) للعنوان: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>تعذر إنشاء اتصال جديد: %1 للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>انقطع الاتصال: %1 للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>خطأ SSL: %1 للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>رُفض اتباع عنوان ليس http ولا https (%1) للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>رُفضت إعادة توجيه إلى عنوان ليس http ولا https: %1 (من العنوان: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>تم تجاوز %1 من عمليات إعادة التوجيه. للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>وصلت استجابة تعذر فك ترميز محتواها (%1) للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>يتجاوز نص الاستجابة %1 بايت للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>نفدت الذاكرة أثناء استلام الاستجابة للعنوان: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>ترويسات استجابة الخادم كبيرة جدًا للعنوان: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>يمكن جلب عناوين http و https فقط، وليس &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>يمكن جلب عناوين https فقط هنا، وليس &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>تم إلغاء الطلب</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>رد فارغ من الخادم</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>أعاد الطرف الآخر تعيين الاتصال</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>تم رفض الاتصال</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>تعذر تحليل اسم المضيف</translation>
     </message>
 </context>
 <context>
@@ -3541,113 +3684,6 @@ The EPG source may be unavailable.</source>
     <message>
         <source>Watch</source>
         <translation>مشاهدة</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 خطأ في العميل: %2 للعنوان: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 خطأ في الخادم: %2 للعنوان: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>رفض الوكيل إنشاء النفق: %1 للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>انتهت مهلة الاتصال بـ %1. (مهلة الاتصال=%2) للعنوان: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>انتهت مهلة القراءة. (مهلة القراءة=%1) للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>انتهت مهلة الطلب. (المهلة الكلية=%1) للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>تعذر تحليل عنوان الوكيل (%1) للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>تعذر تحليل &apos;%1&apos; (%2) للعنوان: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>تعذر إنشاء اتصال جديد: %1 للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>انقطع الاتصال: %1 للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>خطأ SSL: %1 للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>رُفض اتباع عنوان ليس http ولا https (%1) للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>رُفضت إعادة توجيه إلى عنوان ليس http ولا https: %1 (من العنوان: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>تم تجاوز %1 من عمليات إعادة التوجيه. للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>وصلت استجابة تعذر فك ترميز محتواها (%1) للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>يتجاوز نص الاستجابة %1 بايت للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>نفدت الذاكرة أثناء استلام الاستجابة للعنوان: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>ترويسات استجابة الخادم كبيرة جدًا للعنوان: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>يمكن جلب عناوين http و https فقط، وليس &apos;%1&apos;: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>يمكن جلب عناوين https فقط هنا، وليس &apos;%1&apos;: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>تم إلغاء الطلب</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>رد فارغ من الخادم</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>أعاد الطرف الآخر تعيين الاتصال</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>تم رفض الاتصال</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>تعذر تحليل اسم المضيف</translation>
     </message>
 </context>
 </TS>

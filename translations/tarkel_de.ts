@@ -1152,14 +1152,6 @@ Jetzt neu starten?</translation>
         <translation>Passwörter nicht gespeichert</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>Der Anmeldedatenspeicher des Systems konnte keine Passwörter speichern:</translation>
-    </message>
-    <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Passwörter, die bereits in der Einstellungsdatei stehen, bleiben dort. Ein jetzt eingegebenes Passwort wird nur bis zum Beenden von Tarkel Player behalten.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Ab {position} fortsetzen? (Gesamt {duration})</translation>
     </message>
@@ -2138,10 +2130,6 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
         <translation>Dort früher gespeicherte Passwörter können nicht gelesen werden, und ein jetzt eingegebenes Passwort wird nur bis zum Beenden von Tarkel Player behalten.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>Der Passwortspeicher des Systems konnte Passwörter nicht lesen:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Konten ohne Passwort sind unter „Playlists verwalten“ markiert; wenn Sie eines dort öffnen, wird der Speicher erneut gefragt.</translation>
     </message>
@@ -2160,10 +2148,6 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
         <translation>%1 aus</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Das Passwort des Kontos '%1' ist nicht verfügbar. Geben Sie es unter „Playlists verwalten“ mit „Bearbeiten“ erneut ein.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Dieser Sender kann gerade nicht abgespielt werden</translation>
     </message>
@@ -2174,6 +2158,58 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
     <message>
         <source>No file manager could open the folder:</source>
         <translation>Kein Dateimanager konnte den Ordner öffnen:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Der Passwortspeicher des Systems ist gesperrt, daher kann Tarkel Player die dort gespeicherten Passwörter nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Der Passwortspeicher des Systems hat den Zugriff verweigert, daher kann Tarkel Player die dort gespeicherten Passwörter nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>Der Passwortspeicher des Systems konnte die dort gespeicherten Passwörter nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>Der Passwortspeicher des Systems ist gesperrt, daher kann Tarkel Player dort keine Passwörter speichern.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>Der Passwortspeicher des Systems hat den Zugriff verweigert, daher kann Tarkel Player dort keine Passwörter speichern.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>Der Passwortspeicher des Systems konnte keine Passwörter speichern.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>Auf diesem System läuft kein Passwortspeicher, daher wurde das Passwort des Kontos „%1“ nur bis zum Beenden von Tarkel Player behalten.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Der Passwortspeicher des Systems ist gesperrt, daher kann das Passwort des Kontos „%1“ nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>Der Passwortspeicher des Systems hat den Zugriff auf das Passwort des Kontos „%1“ verweigert.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>Der Passwortspeicher des Systems konnte das Passwort des Kontos „%1“ nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>Der Passwortspeicher des Systems enthält kein Passwort für das Konto „%1“.</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Geben Sie das Passwort ein, um das Konto jetzt zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Passwort benötigt</translation>
     </message>
 </context>
 <context>
@@ -2765,6 +2801,113 @@ Rechtsklick zum Wechseln</translation>
     <message>
         <source>TV Guide</source>
         <translation>TV-Programm</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Client-Fehler: %2 für URL: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Serverfehler: %2 für URL: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>Der Proxy hat den Tunnel abgelehnt: %1 für URL: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>Zeitüberschreitung bei der Verbindung zu %1. (Verbindungszeitlimit=%2) für URL: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>Zeitüberschreitung beim Lesen. (Lesezeitlimit=%1) für URL: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>Zeitüberschreitung der Anfrage. (Gesamtzeitlimit=%1) für URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>Der Proxy konnte nicht aufgelöst werden (%1) für URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>„%1“ konnte nicht aufgelöst werden (%2) für URL: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Es konnte keine neue Verbindung hergestellt werden: %1 für URL: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>Die Verbindung wurde unterbrochen: %1 für URL: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>SSL-Fehler: %1 für URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Einer Adresse, die weder http noch https ist, wird nicht gefolgt (%1) für URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Eine Weiterleitung zu einer Adresse, die weder http noch https ist, wurde abgelehnt: %1 (von URL: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Mehr als %1 Weiterleitungen. für URL: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Die Kodierung des Inhalts der Antwort konnte nicht entschlüsselt werden (%1) für URL: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>Der Inhalt der Antwort ist größer als %1 Bytes für URL: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Nicht genug Speicher beim Empfang der Antwort für URL: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Die Kopfzeilen der Serverantwort sind zu groß für URL: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Nur http- und https-Adressen können abgerufen werden, nicht „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Hier können nur https-Adressen abgerufen werden, nicht „%1“: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>Die Anfrage wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 für URL: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Leere Antwort vom Server</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Verbindung von der Gegenstelle zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Host konnte nicht aufgelöst werden</translation>
     </message>
 </context>
 <context>
@@ -3541,113 +3684,6 @@ Die EPG-Quelle ist möglicherweise nicht erreichbar.</translation>
     <message>
         <source>Watch</source>
         <translation>Ansehen</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Client-Fehler: %2 für URL: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Serverfehler: %2 für URL: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>Der Proxy hat den Tunnel abgelehnt: %1 für URL: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>Zeitüberschreitung bei der Verbindung zu %1. (Verbindungszeitlimit=%2) für URL: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>Zeitüberschreitung beim Lesen. (Lesezeitlimit=%1) für URL: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>Zeitüberschreitung der Anfrage. (Gesamtzeitlimit=%1) für URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>Der Proxy konnte nicht aufgelöst werden (%1) für URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>„%1“ konnte nicht aufgelöst werden (%2) für URL: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Es konnte keine neue Verbindung hergestellt werden: %1 für URL: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>Die Verbindung wurde unterbrochen: %1 für URL: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>SSL-Fehler: %1 für URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Einer Adresse, die weder http noch https ist, wird nicht gefolgt (%1) für URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Eine Weiterleitung zu einer Adresse, die weder http noch https ist, wurde abgelehnt: %1 (von URL: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Mehr als %1 Weiterleitungen. für URL: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Die Kodierung des Inhalts der Antwort konnte nicht entschlüsselt werden (%1) für URL: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>Der Inhalt der Antwort ist größer als %1 Bytes für URL: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Nicht genug Speicher beim Empfang der Antwort für URL: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Die Kopfzeilen der Serverantwort sind zu groß für URL: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Nur http- und https-Adressen können abgerufen werden, nicht „%1“: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Hier können nur https-Adressen abgerufen werden, nicht „%1“: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>Die Anfrage wurde abgebrochen</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 für URL: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Leere Antwort vom Server</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>Verbindung von der Gegenstelle zurückgesetzt</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>Verbindung abgelehnt</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>Host konnte nicht aufgelöst werden</translation>
     </message>
 </context>
 </TS>

@@ -1152,14 +1152,6 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
         <translation>Contraseñas no guardadas</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>El almacén de credenciales del sistema no pudo guardar las contraseñas:</translation>
-    </message>
-    <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Las contraseñas que ya están en el archivo de ajustes se quedan ahí. Una contraseña introducida ahora solo se conserva hasta que se cierre Tarkel Player.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>¿Reanudar desde {position}? (Total {duration})</translation>
     </message>
@@ -2138,10 +2130,6 @@ Salga de la vista múltiple para grabar.</translation>
         <translation>Las contraseñas guardadas allí antes no se pueden leer, y una contraseña introducida ahora solo se conserva hasta que se cierre Tarkel Player.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>El almacén de credenciales del sistema no pudo leer las contraseñas:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Las cuentas sin contraseña aparecen marcadas en Administrar listas; abrir una allí vuelve a consultar el almacén.</translation>
     </message>
@@ -2160,10 +2148,6 @@ Salga de la vista múltiple para grabar.</translation>
         <translation>%1 desactivado</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>La contraseña de la cuenta '%1' no está disponible. Introdúzcala de nuevo con Editar en Administrar listas.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Este canal no se puede reproducir en este momento</translation>
     </message>
@@ -2174,6 +2158,58 @@ Salga de la vista múltiple para grabar.</translation>
     <message>
         <source>No file manager could open the folder:</source>
         <translation>Ningún gestor de archivos pudo abrir la carpeta:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>El almacén de credenciales del sistema está bloqueado, por lo que Tarkel Player no puede leer las contraseñas guardadas allí.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>El almacén de credenciales del sistema denegó el acceso, por lo que Tarkel Player no puede leer las contraseñas guardadas allí.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>El almacén de credenciales del sistema no pudo leer las contraseñas guardadas allí.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>El almacén de credenciales del sistema está bloqueado, por lo que Tarkel Player no puede guardar contraseñas allí.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>El almacén de credenciales del sistema denegó el acceso, por lo que Tarkel Player no puede guardar contraseñas allí.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>El almacén de credenciales del sistema no pudo guardar las contraseñas.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>No hay ningún almacén de credenciales en ejecución en este sistema, por lo que la contraseña de la cuenta «%1» solo se conservó hasta que se cerró Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>El almacén de credenciales del sistema está bloqueado, por lo que no se puede leer la contraseña de la cuenta «%1».</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>El almacén de credenciales del sistema denegó el acceso a la contraseña de la cuenta «%1».</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>El almacén de credenciales del sistema no pudo leer la contraseña de la cuenta «%1».</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>El almacén de credenciales del sistema no guarda ninguna contraseña para la cuenta «%1».</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Introduzca la contraseña para abrir la cuenta ahora.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Se necesita la contraseña</translation>
     </message>
 </context>
 <context>
@@ -2765,6 +2801,113 @@ Haga clic derecho para cambiarla</translation>
     <message>
         <source>TV Guide</source>
         <translation>Guía de TV</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Error del cliente: %2 para la URL: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Error del servidor: %2 para la URL: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>El proxy rechazó el túnel: %1 para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>Se agotó el tiempo de conexión con %1. (tiempo de conexión=%2) para la URL: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>Se agotó el tiempo de lectura. (tiempo de lectura=%1) para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>Se agotó el tiempo de la solicitud. (tiempo total=%1) para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>No se pudo resolver el proxy (%1) para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>No se pudo resolver «%1» (%2) para la URL: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>No se pudo establecer una nueva conexión: %1 para la URL: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>Se interrumpió la conexión: %1 para la URL: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>Error SSL: %1 para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Se rechazó seguir una dirección que no es http ni https (%1) para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Se rechazó una redirección a una dirección que no es http ni https: %1 (desde la URL: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Se superaron %1 redirecciones. para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Se recibió una respuesta cuya codificación de contenido no se pudo decodificar (%1) para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>El cuerpo de la respuesta supera %1 bytes para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Memoria insuficiente al recibir la respuesta para la URL: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Las cabeceras de la respuesta del servidor son demasiado grandes para la URL: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Solo se pueden obtener direcciones http y https, no «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Aquí solo se pueden obtener direcciones https, no «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>La solicitud se canceló</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Respuesta vacía del servidor</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>El otro extremo restableció la conexión</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Conexión rechazada</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>No se pudo resolver el host</translation>
     </message>
 </context>
 <context>
@@ -3541,113 +3684,6 @@ Puede que el origen EPG no esté disponible.</translation>
     <message>
         <source>Watch</source>
         <translation>Ver</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Error del cliente: %2 para la URL: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Error del servidor: %2 para la URL: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>El proxy rechazó el túnel: %1 para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>Se agotó el tiempo de conexión con %1. (tiempo de conexión=%2) para la URL: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>Se agotó el tiempo de lectura. (tiempo de lectura=%1) para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>Se agotó el tiempo de la solicitud. (tiempo total=%1) para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>No se pudo resolver el proxy (%1) para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>No se pudo resolver «%1» (%2) para la URL: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>No se pudo establecer una nueva conexión: %1 para la URL: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>Se interrumpió la conexión: %1 para la URL: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>Error SSL: %1 para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Se rechazó seguir una dirección que no es http ni https (%1) para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Se rechazó una redirección a una dirección que no es http ni https: %1 (desde la URL: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Se superaron %1 redirecciones. para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Se recibió una respuesta cuya codificación de contenido no se pudo decodificar (%1) para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>El cuerpo de la respuesta supera %1 bytes para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Memoria insuficiente al recibir la respuesta para la URL: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Las cabeceras de la respuesta del servidor son demasiado grandes para la URL: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Solo se pueden obtener direcciones http y https, no «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Aquí solo se pueden obtener direcciones https, no «%1»: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>La solicitud se canceló</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Respuesta vacía del servidor</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>El otro extremo restableció la conexión</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>Conexión rechazada</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>No se pudo resolver el host</translation>
     </message>
 </context>
 </TS>

@@ -1152,14 +1152,6 @@ Redémarrer maintenant ?</translation>
         <translation>Mots de passe non enregistrés</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>Le magasin d&apos;identifiants du système n&apos;a pas pu enregistrer les mots de passe :</translation>
-    </message>
-    <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Les mots de passe déjà présents dans le fichier de réglages y restent. Un mot de passe saisi maintenant n&apos;est conservé que jusqu&apos;à la fermeture de Tarkel Player.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Reprendre à {position} ? (Durée totale {duration})</translation>
     </message>
@@ -2138,10 +2130,6 @@ Quittez la multi-vue pour enregistrer.</translation>
         <translation>Les mots de passe enregistrés là auparavant ne peuvent pas être lus, et un mot de passe saisi maintenant n&apos;est conservé que jusqu&apos;à la fermeture de Tarkel Player.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas pu lire les mots de passe :</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Les comptes dont le mot de passe manque sont signalés dans Gérer les playlists ; en ouvrir un là-bas interroge de nouveau le gestionnaire.</translation>
     </message>
@@ -2160,10 +2148,6 @@ Quittez la multi-vue pour enregistrer.</translation>
         <translation>%1 désactivé</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Le mot de passe du compte '%1' n'est pas disponible. Saisissez-le à nouveau avec Modifier dans Gérer les listes.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Cette chaîne ne peut pas être lue pour le moment</translation>
     </message>
@@ -2174,6 +2158,58 @@ Quittez la multi-vue pour enregistrer.</translation>
     <message>
         <source>No file manager could open the folder:</source>
         <translation>Aucun gestionnaire de fichiers n’a pu ouvrir le dossier :</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé ; Tarkel Player ne peut donc pas lire les mots de passe qui y sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès ; Tarkel Player ne peut donc pas lire les mots de passe qui y sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas pu lire les mots de passe qui y sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé ; Tarkel Player ne peut donc pas y enregistrer de mots de passe.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès ; Tarkel Player ne peut donc pas y enregistrer de mots de passe.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas pu enregistrer les mots de passe.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>Aucun gestionnaire d&apos;identifiants ne fonctionne sur ce système ; le mot de passe du compte « %1 » n&apos;a donc été conservé que jusqu&apos;à la fermeture de Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé ; le mot de passe du compte « %1 » ne peut donc pas être lu.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès au mot de passe du compte « %1 ».</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas pu lire le mot de passe du compte « %1 ».</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système ne contient aucun mot de passe pour le compte « %1 ».</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Saisissez le mot de passe pour ouvrir le compte maintenant.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Mot de passe requis</translation>
     </message>
 </context>
 <context>
@@ -2765,6 +2801,113 @@ Clic droit pour changer</translation>
     <message>
         <source>TV Guide</source>
         <translation>Guide TV</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Erreur du client : %2 pour l&apos;URL : %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Erreur du serveur : %2 pour l&apos;URL : %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>Le proxy a refusé le tunnel : %1 pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>La connexion à %1 a expiré. (délai de connexion=%2) pour l&apos;URL : %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>La lecture a expiré. (délai de lecture=%1) pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>La requête a expiré. (délai total=%1) pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>Impossible de résoudre le proxy (%1) pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>Impossible de résoudre « %1 » (%2) pour l&apos;URL : %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Impossible d&apos;établir une nouvelle connexion : %1 pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>La connexion a été interrompue : %1 pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>Erreur SSL : %1 pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Refus de suivre une adresse qui n&apos;est ni http ni https (%1) pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Redirection refusée vers une adresse qui n&apos;est ni http ni https : %1 (depuis l&apos;URL : %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Plus de %1 redirections. pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Réponse reçue dont l&apos;encodage du contenu n&apos;a pas pu être décodé (%1) pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>Le corps de la réponse dépasse %1 octets pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Mémoire insuffisante lors de la réception de la réponse pour l&apos;URL : %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Les en-têtes de la réponse du serveur sont trop volumineux pour l&apos;URL : %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Seules les adresses http et https peuvent être récupérées, pas « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Seules les adresses https peuvent être récupérées ici, pas « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>La requête a été annulée</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Réponse vide du serveur</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Connexion réinitialisée par le correspondant</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Connexion refusée</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Impossible de résoudre l&apos;hôte</translation>
     </message>
 </context>
 <context>
@@ -3541,113 +3684,6 @@ La source EPG est peut-être indisponible.</translation>
     <message>
         <source>Watch</source>
         <translation>Regarder</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Erreur du client : %2 pour l&apos;URL : %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Erreur du serveur : %2 pour l&apos;URL : %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>Le proxy a refusé le tunnel : %1 pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>La connexion à %1 a expiré. (délai de connexion=%2) pour l&apos;URL : %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>La lecture a expiré. (délai de lecture=%1) pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>La requête a expiré. (délai total=%1) pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>Impossible de résoudre le proxy (%1) pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>Impossible de résoudre « %1 » (%2) pour l&apos;URL : %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Impossible d&apos;établir une nouvelle connexion : %1 pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>La connexion a été interrompue : %1 pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>Erreur SSL : %1 pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Refus de suivre une adresse qui n&apos;est ni http ni https (%1) pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Redirection refusée vers une adresse qui n&apos;est ni http ni https : %1 (depuis l&apos;URL : %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Plus de %1 redirections. pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Réponse reçue dont l&apos;encodage du contenu n&apos;a pas pu être décodé (%1) pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>Le corps de la réponse dépasse %1 octets pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Mémoire insuffisante lors de la réception de la réponse pour l&apos;URL : %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Les en-têtes de la réponse du serveur sont trop volumineux pour l&apos;URL : %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Seules les adresses http et https peuvent être récupérées, pas « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Seules les adresses https peuvent être récupérées ici, pas « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>La requête a été annulée</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Réponse vide du serveur</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>Connexion réinitialisée par le correspondant</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>Connexion refusée</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>Impossible de résoudre l&apos;hôte</translation>
     </message>
 </context>
 </TS>

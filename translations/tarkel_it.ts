@@ -1152,14 +1152,6 @@ Riavviare ora?</translation>
         <translation>Password non memorizzate</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>L&apos;archivio delle credenziali di sistema non ha potuto memorizzare le password:</translation>
-    </message>
-    <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Le password già presenti nel file delle impostazioni restano lì. Una password inserita ora viene conservata solo fino alla chiusura di Tarkel Player.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Riprendere da {position}? (Totale {duration})</translation>
     </message>
@@ -2138,10 +2130,6 @@ Esci dalla multivista per registrare.</translation>
         <translation>Le password salvate lì in precedenza non possono essere lette e una password inserita ora viene conservata solo fino alla chiusura di Tarkel Player.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>L&apos;archivio delle credenziali del sistema non è riuscito a leggere le password:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Gli account senza password sono contrassegnati in Gestisci playlist; aprirne uno lì interroga di nuovo l&apos;archivio.</translation>
     </message>
@@ -2160,10 +2148,6 @@ Esci dalla multivista per registrare.</translation>
         <translation>%1 disattivato</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>La password dell'account '%1' non è disponibile. Inseriscila di nuovo con Modifica in Gestisci playlist.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Questo canale non può essere riprodotto al momento</translation>
     </message>
@@ -2174,6 +2158,58 @@ Esci dalla multivista per registrare.</translation>
     <message>
         <source>No file manager could open the folder:</source>
         <translation>Nessun file manager è riuscito ad aprire la cartella:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>L&apos;archivio delle credenziali del sistema è bloccato, quindi Tarkel Player non può leggere le password salvate lì.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>L&apos;archivio delle credenziali del sistema ha negato l&apos;accesso, quindi Tarkel Player non può leggere le password salvate lì.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>L&apos;archivio delle credenziali del sistema non è riuscito a leggere le password salvate lì.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>L&apos;archivio delle credenziali del sistema è bloccato, quindi Tarkel Player non può memorizzarvi le password.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>L&apos;archivio delle credenziali del sistema ha negato l&apos;accesso, quindi Tarkel Player non può memorizzarvi le password.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>L&apos;archivio delle credenziali del sistema non è riuscito a memorizzare le password.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>Su questo sistema non è in esecuzione alcun archivio delle credenziali, quindi la password dell&apos;account &quot;%1&quot; è stata conservata solo fino alla chiusura di Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>L&apos;archivio delle credenziali del sistema è bloccato, quindi la password dell&apos;account &quot;%1&quot; non può essere letta.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>L&apos;archivio delle credenziali del sistema ha negato l&apos;accesso alla password dell&apos;account &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>L&apos;archivio delle credenziali del sistema non è riuscito a leggere la password dell&apos;account &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>L&apos;archivio delle credenziali del sistema non contiene alcuna password per l&apos;account &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Inserisci la password per aprire subito l&apos;account.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Password necessaria</translation>
     </message>
 </context>
 <context>
@@ -2765,6 +2801,113 @@ Clic destro per cambiarlo</translation>
     <message>
         <source>TV Guide</source>
         <translation>Guida TV</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Errore del client: %2 per l&apos;URL: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Errore del server: %2 per l&apos;URL: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>Il proxy ha rifiutato il tunnel: %1 per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>Timeout della connessione a %1. (timeout di connessione=%2) per l&apos;URL: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>Timeout di lettura. (timeout di lettura=%1) per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>Timeout della richiesta. (timeout totale=%1) per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>Impossibile risolvere il proxy (%1) per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>Impossibile risolvere «%1» (%2) per l&apos;URL: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Impossibile stabilire una nuova connessione: %1 per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>La connessione si è interrotta: %1 per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>Errore SSL: %1 per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Rifiutato di seguire un indirizzo che non è http o https (%1) per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Rifiutato un reindirizzamento verso un indirizzo che non è http o https: %1 (dall&apos;URL: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Superati %1 reindirizzamenti. per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Ricevuta una risposta la cui codifica del contenuto non è stato possibile decodificare (%1) per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>Il corpo della risposta supera %1 byte per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Memoria esaurita durante la ricezione della risposta per l&apos;URL: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Le intestazioni della risposta del server sono troppo grandi per l&apos;URL: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Si possono scaricare solo indirizzi http e https, non «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Qui si possono scaricare solo indirizzi https, non «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>La richiesta è stata annullata</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Risposta vuota dal server</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Connessione reimpostata dall&apos;altro capo</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Connessione rifiutata</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Impossibile risolvere l&apos;host</translation>
     </message>
 </context>
 <context>
@@ -3541,113 +3684,6 @@ L&apos;origine EPG potrebbe non essere disponibile.</translation>
     <message>
         <source>Watch</source>
         <translation>Guarda</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Errore del client: %2 per l&apos;URL: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Errore del server: %2 per l&apos;URL: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>Il proxy ha rifiutato il tunnel: %1 per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>Timeout della connessione a %1. (timeout di connessione=%2) per l&apos;URL: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>Timeout di lettura. (timeout di lettura=%1) per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>Timeout della richiesta. (timeout totale=%1) per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>Impossibile risolvere il proxy (%1) per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>Impossibile risolvere «%1» (%2) per l&apos;URL: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Impossibile stabilire una nuova connessione: %1 per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>La connessione si è interrotta: %1 per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>Errore SSL: %1 per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Rifiutato di seguire un indirizzo che non è http o https (%1) per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Rifiutato un reindirizzamento verso un indirizzo che non è http o https: %1 (dall&apos;URL: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Superati %1 reindirizzamenti. per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Ricevuta una risposta la cui codifica del contenuto non è stato possibile decodificare (%1) per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>Il corpo della risposta supera %1 byte per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Memoria esaurita durante la ricezione della risposta per l&apos;URL: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Le intestazioni della risposta del server sono troppo grandi per l&apos;URL: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Si possono scaricare solo indirizzi http e https, non «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Qui si possono scaricare solo indirizzi https, non «%1»: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>La richiesta è stata annullata</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Risposta vuota dal server</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>Connessione reimpostata dall&apos;altro capo</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>Connessione rifiutata</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>Impossibile risolvere l&apos;host</translation>
     </message>
 </context>
 </TS>

@@ -1152,14 +1152,6 @@ Nu opnieuw starten?</translation>
         <translation>Wachtwoorden niet opgeslagen</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>De wachtwoordopslag van het systeem kon geen wachtwoorden opslaan:</translation>
-    </message>
-    <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Wachtwoorden die al in het instellingenbestand staan, blijven daar. Een wachtwoord dat u nu invoert, wordt alleen bewaard tot Tarkel Player wordt gesloten.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Hervatten vanaf {position}? (Totaal {duration})</translation>
     </message>
@@ -2138,10 +2130,6 @@ Sluit multiweergave af om op te nemen.</translation>
         <translation>Wachtwoorden die daar eerder zijn opgeslagen, kunnen niet worden gelezen, en een nu ingevoerd wachtwoord wordt alleen bewaard tot Tarkel Player sluit.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>De wachtwoordopslag van het systeem kon geen wachtwoorden lezen:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Accounts zonder wachtwoord zijn gemarkeerd in Afspeellijsten beheren; als u er daar een opent, wordt de opslag opnieuw gevraagd.</translation>
     </message>
@@ -2160,10 +2148,6 @@ Sluit multiweergave af om op te nemen.</translation>
         <translation>%1 uit</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Het wachtwoord van account '%1' is niet beschikbaar. Voer het opnieuw in met Bewerken in Afspeellijsten beheren.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Deze zender kan nu niet worden afgespeeld</translation>
     </message>
@@ -2174,6 +2158,58 @@ Sluit multiweergave af om op te nemen.</translation>
     <message>
         <source>No file manager could open the folder:</source>
         <translation>Geen bestandsbeheerder kon de map openen:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>De wachtwoordopslag van het systeem is vergrendeld, dus Tarkel Player kan de daar opgeslagen wachtwoorden niet lezen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>De wachtwoordopslag van het systeem heeft de toegang geweigerd, dus Tarkel Player kan de daar opgeslagen wachtwoorden niet lezen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>De wachtwoordopslag van het systeem kon de daar opgeslagen wachtwoorden niet lezen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>De wachtwoordopslag van het systeem is vergrendeld, dus Tarkel Player kan daar geen wachtwoorden opslaan.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>De wachtwoordopslag van het systeem heeft de toegang geweigerd, dus Tarkel Player kan daar geen wachtwoorden opslaan.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>De wachtwoordopslag van het systeem kon geen wachtwoorden opslaan.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>Op dit systeem draait geen wachtwoordopslag, dus het wachtwoord van account &apos;%1&apos; werd alleen bewaard tot Tarkel Player werd gesloten.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>De wachtwoordopslag van het systeem is vergrendeld, dus het wachtwoord van account &apos;%1&apos; kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>De wachtwoordopslag van het systeem heeft de toegang tot het wachtwoord van account &apos;%1&apos; geweigerd.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>De wachtwoordopslag van het systeem kon het wachtwoord van account &apos;%1&apos; niet lezen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>De wachtwoordopslag van het systeem bevat geen wachtwoord voor account &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Voer het wachtwoord in om het account nu te openen.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Wachtwoord nodig</translation>
     </message>
 </context>
 <context>
@@ -2765,6 +2801,113 @@ Klik met rechts om te wijzigen</translation>
     <message>
         <source>TV Guide</source>
         <translation>TV-gids</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Clientfout: %2 voor url: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Serverfout: %2 voor url: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>De proxy weigerde de tunnel: %1 voor url: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>Time-out bij verbinden met %1. (verbindingstime-out=%2) voor url: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>Time-out bij lezen. (leestime-out=%1) voor url: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>Time-out van het verzoek. (totale time-out=%1) voor url: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>De proxy kon niet worden opgezocht (%1) voor url: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>&apos;%1&apos; kon niet worden opgezocht (%2) voor url: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Er kon geen nieuwe verbinding worden gemaakt: %1 voor url: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>De verbinding werd verbroken: %1 voor url: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>SSL-fout: %1 voor url: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Een adres dat geen http of https is, wordt niet gevolgd (%1) voor url: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Een doorverwijzing naar een adres dat geen http of https is, is geweigerd: %1 (vanaf url: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Meer dan %1 doorverwijzingen. voor url: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Een antwoord ontvangen waarvan de inhoudscodering niet kon worden gedecodeerd (%1) voor url: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>De inhoud van het antwoord is groter dan %1 bytes voor url: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Onvoldoende geheugen bij het ontvangen van het antwoord voor url: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>De headers van het serverantwoord zijn te groot voor url: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Alleen http- en https-adressen kunnen worden opgehaald, niet &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Hier kunnen alleen https-adressen worden opgehaald, niet &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>Het verzoek is geannuleerd</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 voor url: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Leeg antwoord van de server</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Verbinding verbroken door de andere kant</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Verbinding geweigerd</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Host kon niet worden opgezocht</translation>
     </message>
 </context>
 <context>
@@ -3541,113 +3684,6 @@ De EPG-bron is mogelijk niet beschikbaar.</translation>
     <message>
         <source>Watch</source>
         <translation>Kijken</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Clientfout: %2 voor url: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Serverfout: %2 voor url: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>De proxy weigerde de tunnel: %1 voor url: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>Time-out bij verbinden met %1. (verbindingstime-out=%2) voor url: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>Time-out bij lezen. (leestime-out=%1) voor url: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>Time-out van het verzoek. (totale time-out=%1) voor url: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>De proxy kon niet worden opgezocht (%1) voor url: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>&apos;%1&apos; kon niet worden opgezocht (%2) voor url: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Er kon geen nieuwe verbinding worden gemaakt: %1 voor url: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>De verbinding werd verbroken: %1 voor url: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>SSL-fout: %1 voor url: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Een adres dat geen http of https is, wordt niet gevolgd (%1) voor url: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Een doorverwijzing naar een adres dat geen http of https is, is geweigerd: %1 (vanaf url: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Meer dan %1 doorverwijzingen. voor url: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Een antwoord ontvangen waarvan de inhoudscodering niet kon worden gedecodeerd (%1) voor url: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>De inhoud van het antwoord is groter dan %1 bytes voor url: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Onvoldoende geheugen bij het ontvangen van het antwoord voor url: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>De headers van het serverantwoord zijn te groot voor url: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Alleen http- en https-adressen kunnen worden opgehaald, niet &apos;%1&apos;: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Hier kunnen alleen https-adressen worden opgehaald, niet &apos;%1&apos;: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>Het verzoek is geannuleerd</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 voor url: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Leeg antwoord van de server</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>Verbinding verbroken door de andere kant</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>Verbinding geweigerd</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>Host kon niet worden opgezocht</translation>
     </message>
 </context>
 </TS>

@@ -1152,14 +1152,6 @@ Uruchomić ponownie teraz?</translation>
         <translation>Hasła nie zostały zapisane</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>Systemowy magazyn poświadczeń nie mógł zapisać haseł:</translation>
-    </message>
-    <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Hasła zapisane już w pliku ustawień pozostaną tam. Hasło wprowadzone teraz będzie pamiętane tylko do zamknięcia programu Tarkel Player.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Wznowić od {position}? (Łącznie {duration})</translation>
     </message>
@@ -2138,10 +2130,6 @@ Zamknij wielowidok, aby nagrywać.</translation>
         <translation>Nie można odczytać haseł zapisanych tam wcześniej, a hasło wpisane teraz zostanie zachowane tylko do zamknięcia Tarkel Player.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>Systemowy magazyn poświadczeń nie mógł odczytać haseł:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Konta bez hasła są oznaczone w oknie Zarządzaj playlistami; otwarcie jednego z nich ponownie pyta magazyn.</translation>
     </message>
@@ -2160,10 +2148,6 @@ Zamknij wielowidok, aby nagrywać.</translation>
         <translation>%1: wyłączone</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Hasło konta '%1' jest niedostępne. Wpisz je ponownie przez Edytuj w Zarządzaj listami.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Tego kanału nie można teraz odtworzyć</translation>
     </message>
@@ -2174,6 +2158,58 @@ Zamknij wielowidok, aby nagrywać.</translation>
     <message>
         <source>No file manager could open the folder:</source>
         <translation>Żaden menedżer plików nie mógł otworzyć folderu:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Systemowy magazyn poświadczeń jest zablokowany, więc Tarkel Player nie może odczytać zapisanych w nim haseł.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Systemowy magazyn poświadczeń odmówił dostępu, więc Tarkel Player nie może odczytać zapisanych w nim haseł.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>Systemowy magazyn poświadczeń nie mógł odczytać zapisanych w nim haseł.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>Systemowy magazyn poświadczeń jest zablokowany, więc Tarkel Player nie może w nim zapisywać haseł.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>Systemowy magazyn poświadczeń odmówił dostępu, więc Tarkel Player nie może w nim zapisywać haseł.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>Systemowy magazyn poświadczeń nie mógł zapisać haseł.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>W tym systemie nie działa żaden magazyn poświadczeń, więc hasło konta „%1” było przechowywane tylko do zamknięcia Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Systemowy magazyn poświadczeń jest zablokowany, więc nie można odczytać hasła konta „%1”.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>Systemowy magazyn poświadczeń odmówił dostępu do hasła konta „%1”.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>Systemowy magazyn poświadczeń nie mógł odczytać hasła konta „%1”.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>Systemowy magazyn poświadczeń nie zawiera hasła do konta „%1”.</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Wpisz hasło, aby teraz otworzyć konto.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Wymagane hasło</translation>
     </message>
 </context>
 <context>
@@ -2765,6 +2801,113 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     <message>
         <source>TV Guide</source>
         <translation>Przewodnik TV</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Błąd klienta: %2 dla adresu URL: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Błąd serwera: %2 dla adresu URL: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>Serwer proxy odrzucił tunel: %1 dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>Przekroczono czas połączenia z %1. (limit połączenia=%2) dla adresu URL: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>Przekroczono czas odczytu. (limit odczytu=%1) dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>Przekroczono czas żądania. (limit całkowity=%1) dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>Nie udało się rozwiązać nazwy serwera proxy (%1) dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>Nie udało się rozwiązać nazwy „%1” (%2) dla adresu URL: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Nie udało się nawiązać nowego połączenia: %1 dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>Połączenie zostało przerwane: %1 dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>Błąd SSL: %1 dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Odmowa przejścia pod adres, który nie jest http ani https (%1) dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Odrzucono przekierowanie pod adres, który nie jest http ani https: %1 (z adresu URL: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Przekroczono %1 przekierowań. dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Otrzymano odpowiedź, której kodowania treści nie udało się zdekodować (%1) dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>Treść odpowiedzi przekracza %1 bajtów dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Brak pamięci podczas odbierania odpowiedzi dla adresu URL: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Nagłówki odpowiedzi serwera są zbyt duże dla adresu URL: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Można pobierać tylko adresy http i https, nie „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Tutaj można pobierać tylko adresy https, nie „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>Żądanie zostało anulowane</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Pusta odpowiedź serwera</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Połączenie zresetowane przez drugą stronę</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Połączenie odrzucone</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Nie udało się rozwiązać nazwy hosta</translation>
     </message>
 </context>
 <context>
@@ -3541,113 +3684,6 @@ The EPG source may be unavailable.</source>
     <message>
         <source>Watch</source>
         <translation>Oglądaj</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Błąd klienta: %2 dla adresu URL: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Błąd serwera: %2 dla adresu URL: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>Serwer proxy odrzucił tunel: %1 dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>Przekroczono czas połączenia z %1. (limit połączenia=%2) dla adresu URL: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>Przekroczono czas odczytu. (limit odczytu=%1) dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>Przekroczono czas żądania. (limit całkowity=%1) dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>Nie udało się rozwiązać nazwy serwera proxy (%1) dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>Nie udało się rozwiązać nazwy „%1” (%2) dla adresu URL: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Nie udało się nawiązać nowego połączenia: %1 dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>Połączenie zostało przerwane: %1 dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>Błąd SSL: %1 dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Odmowa przejścia pod adres, który nie jest http ani https (%1) dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Odrzucono przekierowanie pod adres, który nie jest http ani https: %1 (z adresu URL: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Przekroczono %1 przekierowań. dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Otrzymano odpowiedź, której kodowania treści nie udało się zdekodować (%1) dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>Treść odpowiedzi przekracza %1 bajtów dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Brak pamięci podczas odbierania odpowiedzi dla adresu URL: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Nagłówki odpowiedzi serwera są zbyt duże dla adresu URL: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Można pobierać tylko adresy http i https, nie „%1”: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Tutaj można pobierać tylko adresy https, nie „%1”: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>Żądanie zostało anulowane</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Pusta odpowiedź serwera</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>Połączenie zresetowane przez drugą stronę</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>Połączenie odrzucone</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>Nie udało się rozwiązać nazwy hosta</translation>
     </message>
 </context>
 </TS>

@@ -1152,14 +1152,6 @@ Reiniciar agora?</translation>
         <translation>Palavras-passe não guardadas</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>O armazenamento de credenciais do sistema não conseguiu guardar as palavras-passe:</translation>
-    </message>
-    <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>As palavras-passe que já estão no ficheiro de definições ficam lá. Uma palavra-passe introduzida agora só é mantida até o Tarkel Player ser fechado.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Retomar a partir de {position}? (Total {duration})</translation>
     </message>
@@ -2138,10 +2130,6 @@ Saia da vista múltipla para gravar.</translation>
         <translation>As senhas guardadas lá anteriormente não podem ser lidas, e uma senha inserida agora só é mantida até o Tarkel Player ser fechado.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>O armazenamento de credenciais do sistema não conseguiu ler as senhas:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>As contas sem senha estão marcadas em Gerenciar playlists; abrir uma delas ali consulta o armazenamento novamente.</translation>
     </message>
@@ -2160,10 +2148,6 @@ Saia da vista múltipla para gravar.</translation>
         <translation>%1 desativado</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>A senha da conta '%1' não está disponível. Introduza-a novamente com Editar em Gerir listas.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Não é possível reproduzir este canal neste momento</translation>
     </message>
@@ -2174,6 +2158,58 @@ Saia da vista múltipla para gravar.</translation>
     <message>
         <source>No file manager could open the folder:</source>
         <translation>Nenhum gestor de ficheiros conseguiu abrir a pasta:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>O armazenamento de credenciais do sistema está bloqueado, por isso o Tarkel Player não consegue ler as senhas guardadas lá.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>O armazenamento de credenciais do sistema recusou o acesso, por isso o Tarkel Player não consegue ler as senhas guardadas lá.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>O armazenamento de credenciais do sistema não conseguiu ler as senhas guardadas lá.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>O armazenamento de credenciais do sistema está bloqueado, por isso o Tarkel Player não consegue guardar senhas lá.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>O armazenamento de credenciais do sistema recusou o acesso, por isso o Tarkel Player não consegue guardar senhas lá.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>O armazenamento de credenciais do sistema não conseguiu guardar as senhas.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>Nenhum armazenamento de credenciais está em execução neste sistema, por isso a senha da conta &quot;%1&quot; só foi mantida até o Tarkel Player ser fechado.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>O armazenamento de credenciais do sistema está bloqueado, por isso a senha da conta &quot;%1&quot; não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>O armazenamento de credenciais do sistema recusou o acesso à senha da conta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>O armazenamento de credenciais do sistema não conseguiu ler a senha da conta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>O armazenamento de credenciais do sistema não tem nenhuma senha para a conta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Digite a senha para abrir a conta agora.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Senha necessária</translation>
     </message>
 </context>
 <context>
@@ -2765,6 +2801,113 @@ Clique com o botão direito para mudar</translation>
     <message>
         <source>TV Guide</source>
         <translation>Guia TV</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Erro do cliente: %2 para o URL: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Erro do servidor: %2 para o URL: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>O proxy recusou o túnel: %1 para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>A ligação a %1 excedeu o tempo limite. (tempo de ligação=%2) para o URL: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>A leitura excedeu o tempo limite. (tempo de leitura=%1) para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>O pedido excedeu o tempo limite. (tempo total=%1) para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>Não foi possível resolver o proxy (%1) para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>Não foi possível resolver «%1» (%2) para o URL: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Não foi possível estabelecer uma nova ligação: %1 para o URL: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>A ligação foi interrompida: %1 para o URL: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>Erro SSL: %1 para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Recusado seguir um endereço que não é http nem https (%1) para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Recusado um redirecionamento para um endereço que não é http nem https: %1 (a partir do URL: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Excedidos %1 redirecionamentos. para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Recebida uma resposta cuja codificação de conteúdo não pôde ser descodificada (%1) para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>O corpo da resposta excede %1 bytes para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Memória insuficiente ao receber a resposta para o URL: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Os cabeçalhos da resposta do servidor são demasiado grandes para o URL: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Só podem ser obtidos endereços http e https, não «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Aqui só podem ser obtidos endereços https, não «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>O pedido foi cancelado</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Resposta vazia do servidor</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Ligação reposta pelo outro extremo</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Ligação recusada</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Não foi possível resolver o anfitrião</translation>
     </message>
 </context>
 <context>
@@ -3541,113 +3684,6 @@ A origem do EPG pode estar indisponível.</translation>
     <message>
         <source>Watch</source>
         <translation>Ver</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Erro do cliente: %2 para o URL: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Erro do servidor: %2 para o URL: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>O proxy recusou o túnel: %1 para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>A ligação a %1 excedeu o tempo limite. (tempo de ligação=%2) para o URL: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>A leitura excedeu o tempo limite. (tempo de leitura=%1) para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>O pedido excedeu o tempo limite. (tempo total=%1) para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>Não foi possível resolver o proxy (%1) para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>Não foi possível resolver «%1» (%2) para o URL: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Não foi possível estabelecer uma nova ligação: %1 para o URL: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>A ligação foi interrompida: %1 para o URL: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>Erro SSL: %1 para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Recusado seguir um endereço que não é http nem https (%1) para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Recusado um redirecionamento para um endereço que não é http nem https: %1 (a partir do URL: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Excedidos %1 redirecionamentos. para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Recebida uma resposta cuja codificação de conteúdo não pôde ser descodificada (%1) para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>O corpo da resposta excede %1 bytes para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Memória insuficiente ao receber a resposta para o URL: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Os cabeçalhos da resposta do servidor são demasiado grandes para o URL: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Só podem ser obtidos endereços http e https, não «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Aqui só podem ser obtidos endereços https, não «%1»: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>O pedido foi cancelado</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Resposta vazia do servidor</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>Ligação reposta pelo outro extremo</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>Ligação recusada</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>Não foi possível resolver o anfitrião</translation>
     </message>
 </context>
 </TS>

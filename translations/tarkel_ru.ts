@@ -1152,14 +1152,6 @@ Restart now?</source>
         <translation>Пароли не сохранены</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>Системное хранилище учётных данных не смогло сохранить пароли:</translation>
-    </message>
-    <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Пароли, уже записанные в файле настроек, остаются там. Введённый сейчас пароль будет храниться только до закрытия Tarkel Player.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Продолжить с {position}? (Всего {duration})</translation>
     </message>
@@ -2138,10 +2130,6 @@ Exit Multi-View to record.</source>
         <translation>Пароли, сохранённые там ранее, прочитать нельзя, а введённый сейчас пароль хранится только до закрытия Tarkel Player.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>Системное хранилище учётных данных не смогло прочитать пароли:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Учётные записи без пароля отмечены в окне «Управление плейлистами»; если открыть одну из них там, хранилище будет опрошено снова.</translation>
     </message>
@@ -2160,10 +2148,6 @@ Exit Multi-View to record.</source>
         <translation>%1: выкл.</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Пароль учётной записи '%1' недоступен. Введите его снова через «Изменить» в «Управление плейлистами».</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Этот канал сейчас не может быть воспроизведён</translation>
     </message>
@@ -2174,6 +2158,58 @@ Exit Multi-View to record.</source>
     <message>
         <source>No file manager could open the folder:</source>
         <translation>Ни один файловый менеджер не смог открыть папку:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Системное хранилище учётных данных заблокировано, поэтому Tarkel Player не может прочитать сохранённые в нём пароли.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Системное хранилище учётных данных отказало в доступе, поэтому Tarkel Player не может прочитать сохранённые в нём пароли.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>Системное хранилище учётных данных не смогло прочитать сохранённые в нём пароли.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>Системное хранилище учётных данных заблокировано, поэтому Tarkel Player не может сохранять в нём пароли.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>Системное хранилище учётных данных отказало в доступе, поэтому Tarkel Player не может сохранять в нём пароли.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>Системное хранилище учётных данных не смогло сохранить пароли.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>В этой системе не запущено хранилище учётных данных, поэтому пароль учётной записи «%1» хранился только до закрытия Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Системное хранилище учётных данных заблокировано, поэтому пароль учётной записи «%1» не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>Системное хранилище учётных данных отказало в доступе к паролю учётной записи «%1».</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>Системное хранилище учётных данных не смогло прочитать пароль учётной записи «%1».</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>В системном хранилище учётных данных нет пароля для учётной записи «%1».</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Введите пароль, чтобы открыть учётную запись сейчас.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Нужен пароль</translation>
     </message>
 </context>
 <context>
@@ -2765,6 +2801,113 @@ Right-click to change</source>
     <message>
         <source>TV Guide</source>
         <translation>Телегид</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Ошибка клиента: %2 для URL: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Ошибка сервера: %2 для URL: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>Прокси отказал в туннеле: %1 для URL: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>Истекло время подключения к %1. (тайм-аут подключения=%2) для URL: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>Истекло время чтения. (тайм-аут чтения=%1) для URL: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>Истекло время запроса. (общий тайм-аут=%1) для URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>Не удалось определить адрес прокси (%1) для URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>Не удалось определить адрес «%1» (%2) для URL: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Не удалось установить новое соединение: %1 для URL: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>Соединение было прервано: %1 для URL: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>Ошибка SSL: %1 для URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Отказ переходить по адресу, который не является http или https (%1) для URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Отклонено перенаправление на адрес, который не является http или https: %1 (с URL: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Превышено %1 перенаправлений. для URL: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Получен ответ, кодировку содержимого которого не удалось декодировать (%1) для URL: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>Тело ответа превышает %1 байт для URL: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Недостаточно памяти при получении ответа для URL: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Заголовки ответа сервера слишком велики для URL: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Можно загружать только адреса http и https, а не «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Здесь можно загружать только адреса https, а не «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>Запрос был отменён</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 для URL: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Пустой ответ от сервера</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Соединение сброшено другой стороной</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>В соединении отказано</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Не удалось определить адрес хоста</translation>
     </message>
 </context>
 <context>
@@ -3541,113 +3684,6 @@ The EPG source may be unavailable.</source>
     <message>
         <source>Watch</source>
         <translation>Смотреть</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Ошибка клиента: %2 для URL: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Ошибка сервера: %2 для URL: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>Прокси отказал в туннеле: %1 для URL: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>Истекло время подключения к %1. (тайм-аут подключения=%2) для URL: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>Истекло время чтения. (тайм-аут чтения=%1) для URL: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>Истекло время запроса. (общий тайм-аут=%1) для URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>Не удалось определить адрес прокси (%1) для URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>Не удалось определить адрес «%1» (%2) для URL: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Не удалось установить новое соединение: %1 для URL: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>Соединение было прервано: %1 для URL: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>Ошибка SSL: %1 для URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Отказ переходить по адресу, который не является http или https (%1) для URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Отклонено перенаправление на адрес, который не является http или https: %1 (с URL: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Превышено %1 перенаправлений. для URL: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Получен ответ, кодировку содержимого которого не удалось декодировать (%1) для URL: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>Тело ответа превышает %1 байт для URL: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Недостаточно памяти при получении ответа для URL: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Заголовки ответа сервера слишком велики для URL: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Можно загружать только адреса http и https, а не «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Здесь можно загружать только адреса https, а не «%1»: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>Запрос был отменён</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 для URL: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Пустой ответ от сервера</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>Соединение сброшено другой стороной</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>В соединении отказано</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>Не удалось определить адрес хоста</translation>
     </message>
 </context>
 </TS>

@@ -1152,14 +1152,6 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
         <translation>Parolalar Saklanmadı</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>Sistemin kimlik bilgisi deposu parolaları saklayamadı:</translation>
-    </message>
-    <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Ayar dosyasında zaten bulunan parolalar orada kalır. Şimdi girilen bir parola yalnızca Tarkel Player kapanana kadar tutulur.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>{position} konumundan devam edilsin mi? (Toplam {duration})</translation>
     </message>
@@ -2138,10 +2130,6 @@ Kayıt için çoklu görünümden çıkın.</translation>
         <translation>Daha önce orada kaydedilen parolalar okunamaz ve şimdi girilen bir parola yalnızca Tarkel Player kapanana kadar tutulur.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>Sistemin kimlik bilgisi deposu parolaları okuyamadı:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Parolası eksik hesaplar Çalma Listelerini Yönet içinde işaretlidir; oradan birini açmak depoyu yeniden sorgular.</translation>
     </message>
@@ -2160,10 +2148,6 @@ Kayıt için çoklu görünümden çıkın.</translation>
         <translation>%1 kapalı</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>'%1' hesabının parolası kullanılamıyor. Oynatma Listelerini Yönet içinde Düzenle ile yeniden girin.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Bu kanal şu anda oynatılamıyor</translation>
     </message>
@@ -2174,6 +2158,58 @@ Kayıt için çoklu görünümden çıkın.</translation>
     <message>
         <source>No file manager could open the folder:</source>
         <translation>Klasörü hiçbir dosya yöneticisi açamadı:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Sistemin kimlik bilgisi deposu kilitli, bu yüzden Tarkel Player orada kayıtlı parolaları okuyamıyor.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Sistemin kimlik bilgisi deposu erişimi reddetti, bu yüzden Tarkel Player orada kayıtlı parolaları okuyamıyor.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>Sistemin kimlik bilgisi deposu orada kayıtlı parolaları okuyamadı.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>Sistemin kimlik bilgisi deposu kilitli, bu yüzden Tarkel Player parolaları orada saklayamıyor.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>Sistemin kimlik bilgisi deposu erişimi reddetti, bu yüzden Tarkel Player parolaları orada saklayamıyor.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>Sistemin kimlik bilgisi deposu parolaları saklayamadı.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>Bu sistemde çalışan bir kimlik bilgisi deposu yok, bu yüzden &apos;%1&apos; hesabının parolası yalnızca Tarkel Player kapanana kadar tutuldu.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Sistemin kimlik bilgisi deposu kilitli, bu yüzden &apos;%1&apos; hesabının parolası okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>Sistemin kimlik bilgisi deposu &apos;%1&apos; hesabının parolasına erişimi reddetti.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>Sistemin kimlik bilgisi deposu &apos;%1&apos; hesabının parolasını okuyamadı.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>Sistemin kimlik bilgisi deposunda &apos;%1&apos; hesabı için parola yok.</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Hesabı şimdi açmak için parolayı girin.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Parola Gerekli</translation>
     </message>
 </context>
 <context>
@@ -2765,6 +2801,113 @@ Değiştirmek için sağ tıklayın</translation>
     <message>
         <source>TV Guide</source>
         <translation>TV Rehberi</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 İstemci Hatası: %2, URL: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Sunucu Hatası: %2, URL: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>Proxy tüneli reddetti: %1, URL: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>%1 bağlantısı zaman aşımına uğradı. (bağlantı zaman aşımı=%2), URL: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>Okuma zaman aşımına uğradı. (okuma zaman aşımı=%1), URL: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>İstek zaman aşımına uğradı. (toplam zaman aşımı=%1), URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>Proxy adresi çözümlenemedi (%1), URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>&apos;%1&apos; çözümlenemedi (%2), URL: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Yeni bir bağlantı kurulamadı: %1, URL: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>Bağlantı koptu: %1, URL: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>SSL hatası: %1, URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>http veya https olmayan bir adres izlenmedi (%1), URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>http veya https olmayan bir adrese yönlendirme reddedildi: %1 (kaynak URL: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>%1 yönlendirme aşıldı., URL: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>İçerik kodlaması çözülemeyen bir yanıt alındı (%1), URL: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>Yanıt gövdesi %1 baytı aşıyor, URL: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Yanıt alınırken bellek yetersiz kaldı, URL: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Sunucu yanıtının üst bilgileri çok büyük, URL: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Yalnızca http ve https adresleri alınabilir, &apos;%1&apos; değil: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Burada yalnızca https adresleri alınabilir, &apos;%1&apos; değil: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>İstek iptal edildi</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1, URL: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Sunucudan boş yanıt</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Bağlantı karşı taraf tarafından sıfırlandı</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Bağlantı reddedildi</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Sunucu adı çözümlenemedi</translation>
     </message>
 </context>
 <context>
@@ -3541,113 +3684,6 @@ EPG kaynağı kullanılamıyor olabilir.</translation>
     <message>
         <source>Watch</source>
         <translation>İzle</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 İstemci Hatası: %2, URL: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Sunucu Hatası: %2, URL: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>Proxy tüneli reddetti: %1, URL: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>%1 bağlantısı zaman aşımına uğradı. (bağlantı zaman aşımı=%2), URL: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>Okuma zaman aşımına uğradı. (okuma zaman aşımı=%1), URL: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>İstek zaman aşımına uğradı. (toplam zaman aşımı=%1), URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>Proxy adresi çözümlenemedi (%1), URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>&apos;%1&apos; çözümlenemedi (%2), URL: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Yeni bir bağlantı kurulamadı: %1, URL: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>Bağlantı koptu: %1, URL: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>SSL hatası: %1, URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>http veya https olmayan bir adres izlenmedi (%1), URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>http veya https olmayan bir adrese yönlendirme reddedildi: %1 (kaynak URL: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>%1 yönlendirme aşıldı., URL: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>İçerik kodlaması çözülemeyen bir yanıt alındı (%1), URL: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>Yanıt gövdesi %1 baytı aşıyor, URL: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Yanıt alınırken bellek yetersiz kaldı, URL: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Sunucu yanıtının üst bilgileri çok büyük, URL: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Yalnızca http ve https adresleri alınabilir, &apos;%1&apos; değil: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Burada yalnızca https adresleri alınabilir, &apos;%1&apos; değil: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>İstek iptal edildi</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1, URL: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Sunucudan boş yanıt</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>Bağlantı karşı taraf tarafından sıfırlandı</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>Bağlantı reddedildi</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>Sunucu adı çözümlenemedi</translation>
     </message>
 </context>
 </TS>

@@ -1152,14 +1152,6 @@ Restart now?</source>
         <translation>密码未存储</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>系统凭据存储无法存储密码：</translation>
-    </message>
-    <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>设置文件中已有的密码会保留在那里。现在输入的密码仅保留到 Tarkel Player 关闭为止。</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>从 {position} 继续播放？（总时长 {duration}）</translation>
     </message>
@@ -2138,10 +2130,6 @@ Exit Multi-View to record.</source>
         <translation>之前保存在那里的密码无法读取，现在输入的密码只保留到 Tarkel Player 关闭为止。</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>系统的凭据存储无法读取密码：</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>缺少密码的账户在“管理播放列表”中有标记；在那里打开其中一个会再次询问存储。</translation>
     </message>
@@ -2160,10 +2148,6 @@ Exit Multi-View to record.</source>
         <translation>%1 已关闭</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>账户“%1”的密码不可用。请在“管理播放列表”中使用“编辑”重新输入。</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>此频道目前无法播放</translation>
     </message>
@@ -2174,6 +2158,58 @@ Exit Multi-View to record.</source>
     <message>
         <source>No file manager could open the folder:</source>
         <translation>没有文件管理器能打开此文件夹：</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>系统凭据存储已锁定，因此 Tarkel Player 无法读取其中保存的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>系统凭据存储拒绝了访问，因此 Tarkel Player 无法读取其中保存的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>系统凭据存储无法读取其中保存的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>系统凭据存储已锁定，因此 Tarkel Player 无法在其中存储密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>系统凭据存储拒绝了访问，因此 Tarkel Player 无法在其中存储密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>系统凭据存储无法存储密码。</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>此系统上没有运行凭据存储，因此账户“%1”的密码只保留到 Tarkel Player 关闭为止。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>系统凭据存储已锁定，因此无法读取账户“%1”的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>系统凭据存储拒绝访问账户“%1”的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>系统凭据存储无法读取账户“%1”的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>系统凭据存储中没有账户“%1”的密码。</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>请输入密码以立即打开该账户。</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>需要密码</translation>
     </message>
 </context>
 <context>
@@ -2765,6 +2801,113 @@ Right-click to change</source>
     <message>
         <source>TV Guide</source>
         <translation>电视指南</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 客户端错误：%2，网址：%3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 服务器错误：%2，网址：%3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>代理拒绝了隧道：%1，网址：%2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>连接 %1 超时。（连接超时=%2），网址：%3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>读取超时。（读取超时=%1），网址：%2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>请求超时。（总超时=%1），网址：%2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>无法解析代理（%1），网址：%2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>无法解析“%1”（%2），网址：%3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>无法建立新连接：%1，网址：%2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>连接已中断：%1，网址：%2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>SSL 错误：%1，网址：%2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>拒绝访问非 http 或 https 的地址（%1），网址：%2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>拒绝重定向到非 http 或 https 的地址：%1（来自网址：%2）</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>重定向超过 %1 次。网址：%2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>收到的响应内容编码无法解码（%1），网址：%2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>响应正文超过 %1 字节，网址：%2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>接收响应时内存不足，网址：%1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>服务器响应头过大，网址：%1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>只能获取 http 和 https 地址，不能获取“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>此处只能获取 https 地址，不能获取“%1”：%2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>请求已取消</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1，网址：%2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>服务器返回空响应</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>连接被对方重置</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>连接被拒绝</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>无法解析主机</translation>
     </message>
 </context>
 <context>
@@ -3541,113 +3684,6 @@ EPG 来源可能不可用。</translation>
     <message>
         <source>Watch</source>
         <translation>观看</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 客户端错误：%2，网址：%3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 服务器错误：%2，网址：%3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>代理拒绝了隧道：%1，网址：%2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>连接 %1 超时。（连接超时=%2），网址：%3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>读取超时。（读取超时=%1），网址：%2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>请求超时。（总超时=%1），网址：%2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>无法解析代理（%1），网址：%2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>无法解析“%1”（%2），网址：%3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>无法建立新连接：%1，网址：%2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>连接已中断：%1，网址：%2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>SSL 错误：%1，网址：%2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>拒绝访问非 http 或 https 的地址（%1），网址：%2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>拒绝重定向到非 http 或 https 的地址：%1（来自网址：%2）</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>重定向超过 %1 次。网址：%2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>收到的响应内容编码无法解码（%1），网址：%2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>响应正文超过 %1 字节，网址：%2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>接收响应时内存不足，网址：%1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>服务器响应头过大，网址：%1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>只能获取 http 和 https 地址，不能获取“%1”：%2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>此处只能获取 https 地址，不能获取“%1”：%2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>请求已取消</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1，网址：%2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>服务器返回空响应</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>连接被对方重置</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>连接被拒绝</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>无法解析主机</translation>
     </message>
 </context>
 </TS>

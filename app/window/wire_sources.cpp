@@ -8,6 +8,7 @@
 #include "channels/channel_list_controller.h"
 #include "channels/history_menu.h"
 #include "channels/protection_controller.h"
+#include "config_controller.h"
 #include "config_store.h"
 #include "config_values.h"
 #include "detail_page.h"
@@ -135,6 +136,8 @@ void MainWindow::_wire_sources()
         if (const std::optional<MultiViewState> state = _multiview->saved_state())
             _multiview->restore_state(*state);
     };
+    hooks.hold_store_failure = [this] { _config->hold_store_failure(); };
+    hooks.release_store_failure = [this](bool told) { _config->release_store_failure(told); };
     hooks.prune_guide_cache = &guide::_prune_epg_cache;
 
     dialogs::SourceDialogs::Hooks dialog_hooks;
