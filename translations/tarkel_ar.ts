@@ -1176,10 +1176,6 @@ Restart now?</source>
         <translation>لم يتم حفظ كلمات المرور</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>تعذّر على مخزن بيانات الاعتماد في النظام حفظ كلمات المرور:</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>هل تريد الاستئناف من {position}؟ (المدة الكلية {duration})</translation>
     </message>
@@ -2158,10 +2154,6 @@ Exit Multi-View to record.</source>
         <translation>لا يمكن قراءة كلمات المرور المحفوظة هناك سابقًا، وكلمة المرور التي تُدخل الآن تُحفظ فقط حتى إغلاق Tarkel Player.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>تعذّر على مخزن بيانات الاعتماد في النظام قراءة كلمات المرور:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>الحسابات التي تنقصها كلمة المرور معلَّمة في إدارة قوائم التشغيل؛ فتح أحدها هناك يسأل المخزن مرة أخرى.</translation>
     </message>
@@ -2194,6 +2186,58 @@ Exit Multi-View to record.</source>
     <message>
         <source>Importing playlist file...</source>
         <translation>جارٍ استيراد ملف قائمة التشغيل...</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>مخزن بيانات الاعتماد في النظام مقفل، لذا لا يستطيع Tarkel Player قراءة كلمات المرور المحفوظة فيه.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>رفض مخزن بيانات الاعتماد في النظام الوصول، لذا لا يستطيع Tarkel Player قراءة كلمات المرور المحفوظة فيه.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>تعذّر على مخزن بيانات الاعتماد في النظام قراءة كلمات المرور المحفوظة فيه.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>مخزن بيانات الاعتماد في النظام مقفل، لذا لا يستطيع Tarkel Player حفظ كلمات المرور فيه.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>رفض مخزن بيانات الاعتماد في النظام الوصول، لذا لا يستطيع Tarkel Player حفظ كلمات المرور فيه.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>تعذّر على مخزن بيانات الاعتماد في النظام حفظ كلمات المرور.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>لا يعمل أي مخزن لبيانات الاعتماد على هذا النظام، لذا حُفظت كلمة مرور الحساب &quot;%1&quot; فقط حتى إغلاق Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>مخزن بيانات الاعتماد في النظام مقفل، لذا تتعذّر قراءة كلمة مرور الحساب &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>رفض مخزن بيانات الاعتماد في النظام الوصول إلى كلمة مرور الحساب &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>تعذّر على مخزن بيانات الاعتماد في النظام قراءة كلمة مرور الحساب &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>لا يحتوي مخزن بيانات الاعتماد في النظام على كلمة مرور للحساب &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>أدخل كلمة المرور لفتح الحساب الآن.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>كلمة المرور مطلوبة</translation>
     </message>
 </context>
 <context>

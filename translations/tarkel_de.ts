@@ -1176,10 +1176,6 @@ Jetzt neu starten?</translation>
         <translation>Passwörter nicht gespeichert</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>Der Anmeldedatenspeicher des Systems konnte keine Passwörter speichern:</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Ab {position} fortsetzen? (Gesamt {duration})</translation>
     </message>
@@ -2158,10 +2154,6 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
         <translation>Dort früher gespeicherte Passwörter können nicht gelesen werden, und ein jetzt eingegebenes Passwort wird nur bis zum Beenden von Tarkel Player behalten.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>Der Passwortspeicher des Systems konnte Passwörter nicht lesen:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Konten ohne Passwort sind unter „Playlists verwalten“ markiert; wenn Sie eines dort öffnen, wird der Speicher erneut gefragt.</translation>
     </message>
@@ -2194,6 +2186,58 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
     <message>
         <source>Importing playlist file...</source>
         <translation>Playlist-Datei wird importiert...</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Der Passwortspeicher des Systems ist gesperrt, daher kann Tarkel Player die dort gespeicherten Passwörter nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Der Passwortspeicher des Systems hat den Zugriff verweigert, daher kann Tarkel Player die dort gespeicherten Passwörter nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>Der Passwortspeicher des Systems konnte die dort gespeicherten Passwörter nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>Der Passwortspeicher des Systems ist gesperrt, daher kann Tarkel Player dort keine Passwörter speichern.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>Der Passwortspeicher des Systems hat den Zugriff verweigert, daher kann Tarkel Player dort keine Passwörter speichern.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>Der Passwortspeicher des Systems konnte keine Passwörter speichern.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>Auf diesem System läuft kein Passwortspeicher, daher wurde das Passwort des Kontos „%1“ nur bis zum Beenden von Tarkel Player behalten.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Der Passwortspeicher des Systems ist gesperrt, daher kann das Passwort des Kontos „%1“ nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>Der Passwortspeicher des Systems hat den Zugriff auf das Passwort des Kontos „%1“ verweigert.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>Der Passwortspeicher des Systems konnte das Passwort des Kontos „%1“ nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>Der Passwortspeicher des Systems enthält kein Passwort für das Konto „%1“.</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Geben Sie das Passwort ein, um das Konto jetzt zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Passwort benötigt</translation>
     </message>
 </context>
 <context>

@@ -1176,10 +1176,6 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
         <translation>Contraseñas no guardadas</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>El almacén de credenciales del sistema no pudo guardar las contraseñas:</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>¿Reanudar desde {position}? (Total {duration})</translation>
     </message>
@@ -2158,10 +2154,6 @@ Salga de la vista múltiple para grabar.</translation>
         <translation>Las contraseñas guardadas allí antes no se pueden leer, y una contraseña introducida ahora solo se conserva hasta que se cierre Tarkel Player.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>El almacén de credenciales del sistema no pudo leer las contraseñas:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Las cuentas sin contraseña aparecen marcadas en Administrar listas; abrir una allí vuelve a consultar el almacén.</translation>
     </message>
@@ -2194,6 +2186,58 @@ Salga de la vista múltiple para grabar.</translation>
     <message>
         <source>Importing playlist file...</source>
         <translation>Importando el archivo de lista de reproducción...</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>El almacén de credenciales del sistema está bloqueado, por lo que Tarkel Player no puede leer las contraseñas guardadas allí.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>El almacén de credenciales del sistema denegó el acceso, por lo que Tarkel Player no puede leer las contraseñas guardadas allí.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>El almacén de credenciales del sistema no pudo leer las contraseñas guardadas allí.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>El almacén de credenciales del sistema está bloqueado, por lo que Tarkel Player no puede guardar contraseñas allí.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>El almacén de credenciales del sistema denegó el acceso, por lo que Tarkel Player no puede guardar contraseñas allí.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>El almacén de credenciales del sistema no pudo guardar las contraseñas.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>No hay ningún almacén de credenciales en ejecución en este sistema, por lo que la contraseña de la cuenta «%1» solo se conservó hasta que se cerró Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>El almacén de credenciales del sistema está bloqueado, por lo que no se puede leer la contraseña de la cuenta «%1».</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>El almacén de credenciales del sistema denegó el acceso a la contraseña de la cuenta «%1».</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>El almacén de credenciales del sistema no pudo leer la contraseña de la cuenta «%1».</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>El almacén de credenciales del sistema no guarda ninguna contraseña para la cuenta «%1».</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Introduzca la contraseña para abrir la cuenta ahora.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Se necesita la contraseña</translation>
     </message>
 </context>
 <context>

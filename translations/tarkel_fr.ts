@@ -1176,10 +1176,6 @@ Redémarrer maintenant ?</translation>
         <translation>Mots de passe non enregistrés</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>Le magasin d&apos;identifiants du système n&apos;a pas pu enregistrer les mots de passe :</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Reprendre à {position} ? (Durée totale {duration})</translation>
     </message>
@@ -2158,10 +2154,6 @@ Quittez la multi-vue pour enregistrer.</translation>
         <translation>Les mots de passe enregistrés là auparavant ne peuvent pas être lus, et un mot de passe saisi maintenant n&apos;est conservé que jusqu&apos;à la fermeture de Tarkel Player.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas pu lire les mots de passe :</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Les comptes dont le mot de passe manque sont signalés dans Gérer les playlists ; en ouvrir un là-bas interroge de nouveau le gestionnaire.</translation>
     </message>
@@ -2194,6 +2186,58 @@ Quittez la multi-vue pour enregistrer.</translation>
     <message>
         <source>Importing playlist file...</source>
         <translation>Importation du fichier de liste de lecture...</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé ; Tarkel Player ne peut donc pas lire les mots de passe qui y sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès ; Tarkel Player ne peut donc pas lire les mots de passe qui y sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas pu lire les mots de passe qui y sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé ; Tarkel Player ne peut donc pas y enregistrer de mots de passe.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès ; Tarkel Player ne peut donc pas y enregistrer de mots de passe.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas pu enregistrer les mots de passe.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>Aucun gestionnaire d&apos;identifiants ne fonctionne sur ce système ; le mot de passe du compte « %1 » n&apos;a donc été conservé que jusqu&apos;à la fermeture de Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé ; le mot de passe du compte « %1 » ne peut donc pas être lu.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès au mot de passe du compte « %1 ».</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas pu lire le mot de passe du compte « %1 ».</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>Le gestionnaire d&apos;identifiants du système ne contient aucun mot de passe pour le compte « %1 ».</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Saisissez le mot de passe pour ouvrir le compte maintenant.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Mot de passe requis</translation>
     </message>
 </context>
 <context>

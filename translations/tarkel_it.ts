@@ -1176,10 +1176,6 @@ Riavviare ora?</translation>
         <translation>Password non memorizzate</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>L&apos;archivio delle credenziali di sistema non ha potuto memorizzare le password:</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Riprendere da {position}? (Totale {duration})</translation>
     </message>
@@ -2158,10 +2154,6 @@ Esci dalla multivista per registrare.</translation>
         <translation>Le password salvate lì in precedenza non possono essere lette e una password inserita ora viene conservata solo fino alla chiusura di Tarkel Player.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>L&apos;archivio delle credenziali del sistema non è riuscito a leggere le password:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Gli account senza password sono contrassegnati in Gestisci playlist; aprirne uno lì interroga di nuovo l&apos;archivio.</translation>
     </message>
@@ -2194,6 +2186,58 @@ Esci dalla multivista per registrare.</translation>
     <message>
         <source>Importing playlist file...</source>
         <translation>Importazione del file della playlist...</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>L&apos;archivio delle credenziali del sistema è bloccato, quindi Tarkel Player non può leggere le password salvate lì.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>L&apos;archivio delle credenziali del sistema ha negato l&apos;accesso, quindi Tarkel Player non può leggere le password salvate lì.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>L&apos;archivio delle credenziali del sistema non è riuscito a leggere le password salvate lì.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>L&apos;archivio delle credenziali del sistema è bloccato, quindi Tarkel Player non può memorizzarvi le password.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>L&apos;archivio delle credenziali del sistema ha negato l&apos;accesso, quindi Tarkel Player non può memorizzarvi le password.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>L&apos;archivio delle credenziali del sistema non è riuscito a memorizzare le password.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>Su questo sistema non è in esecuzione alcun archivio delle credenziali, quindi la password dell&apos;account &quot;%1&quot; è stata conservata solo fino alla chiusura di Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>L&apos;archivio delle credenziali del sistema è bloccato, quindi la password dell&apos;account &quot;%1&quot; non può essere letta.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>L&apos;archivio delle credenziali del sistema ha negato l&apos;accesso alla password dell&apos;account &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>L&apos;archivio delle credenziali del sistema non è riuscito a leggere la password dell&apos;account &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>L&apos;archivio delle credenziali del sistema non contiene alcuna password per l&apos;account &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Inserisci la password per aprire subito l&apos;account.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Password necessaria</translation>
     </message>
 </context>
 <context>

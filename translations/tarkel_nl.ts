@@ -1176,10 +1176,6 @@ Nu opnieuw starten?</translation>
         <translation>Wachtwoorden niet opgeslagen</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>De wachtwoordopslag van het systeem kon geen wachtwoorden opslaan:</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Hervatten vanaf {position}? (Totaal {duration})</translation>
     </message>
@@ -2158,10 +2154,6 @@ Sluit multiweergave af om op te nemen.</translation>
         <translation>Wachtwoorden die daar eerder zijn opgeslagen, kunnen niet worden gelezen, en een nu ingevoerd wachtwoord wordt alleen bewaard tot Tarkel Player sluit.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>De wachtwoordopslag van het systeem kon geen wachtwoorden lezen:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Accounts zonder wachtwoord zijn gemarkeerd in Afspeellijsten beheren; als u er daar een opent, wordt de opslag opnieuw gevraagd.</translation>
     </message>
@@ -2194,6 +2186,58 @@ Sluit multiweergave af om op te nemen.</translation>
     <message>
         <source>Importing playlist file...</source>
         <translation>Afspeellijstbestand importeren...</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>De wachtwoordopslag van het systeem is vergrendeld, dus Tarkel Player kan de daar opgeslagen wachtwoorden niet lezen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>De wachtwoordopslag van het systeem heeft de toegang geweigerd, dus Tarkel Player kan de daar opgeslagen wachtwoorden niet lezen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>De wachtwoordopslag van het systeem kon de daar opgeslagen wachtwoorden niet lezen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>De wachtwoordopslag van het systeem is vergrendeld, dus Tarkel Player kan daar geen wachtwoorden opslaan.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>De wachtwoordopslag van het systeem heeft de toegang geweigerd, dus Tarkel Player kan daar geen wachtwoorden opslaan.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>De wachtwoordopslag van het systeem kon geen wachtwoorden opslaan.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>Op dit systeem draait geen wachtwoordopslag, dus het wachtwoord van account &apos;%1&apos; werd alleen bewaard tot Tarkel Player werd gesloten.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>De wachtwoordopslag van het systeem is vergrendeld, dus het wachtwoord van account &apos;%1&apos; kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>De wachtwoordopslag van het systeem heeft de toegang tot het wachtwoord van account &apos;%1&apos; geweigerd.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>De wachtwoordopslag van het systeem kon het wachtwoord van account &apos;%1&apos; niet lezen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>De wachtwoordopslag van het systeem bevat geen wachtwoord voor account &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Voer het wachtwoord in om het account nu te openen.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Wachtwoord nodig</translation>
     </message>
 </context>
 <context>

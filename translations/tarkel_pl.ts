@@ -1176,10 +1176,6 @@ Uruchomić ponownie teraz?</translation>
         <translation>Hasła nie zostały zapisane</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>Systemowy magazyn poświadczeń nie mógł zapisać haseł:</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Wznowić od {position}? (Łącznie {duration})</translation>
     </message>
@@ -2158,10 +2154,6 @@ Zamknij wielowidok, aby nagrywać.</translation>
         <translation>Nie można odczytać haseł zapisanych tam wcześniej, a hasło wpisane teraz zostanie zachowane tylko do zamknięcia Tarkel Player.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>Systemowy magazyn poświadczeń nie mógł odczytać haseł:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Konta bez hasła są oznaczone w oknie Zarządzaj playlistami; otwarcie jednego z nich ponownie pyta magazyn.</translation>
     </message>
@@ -2194,6 +2186,58 @@ Zamknij wielowidok, aby nagrywać.</translation>
     <message>
         <source>Importing playlist file...</source>
         <translation>Importowanie pliku listy odtwarzania...</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Systemowy magazyn poświadczeń jest zablokowany, więc Tarkel Player nie może odczytać zapisanych w nim haseł.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Systemowy magazyn poświadczeń odmówił dostępu, więc Tarkel Player nie może odczytać zapisanych w nim haseł.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>Systemowy magazyn poświadczeń nie mógł odczytać zapisanych w nim haseł.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>Systemowy magazyn poświadczeń jest zablokowany, więc Tarkel Player nie może w nim zapisywać haseł.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>Systemowy magazyn poświadczeń odmówił dostępu, więc Tarkel Player nie może w nim zapisywać haseł.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>Systemowy magazyn poświadczeń nie mógł zapisać haseł.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>W tym systemie nie działa żaden magazyn poświadczeń, więc hasło konta „%1” było przechowywane tylko do zamknięcia Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Systemowy magazyn poświadczeń jest zablokowany, więc nie można odczytać hasła konta „%1”.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>Systemowy magazyn poświadczeń odmówił dostępu do hasła konta „%1”.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>Systemowy magazyn poświadczeń nie mógł odczytać hasła konta „%1”.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>Systemowy magazyn poświadczeń nie zawiera hasła do konta „%1”.</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Wpisz hasło, aby teraz otworzyć konto.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Wymagane hasło</translation>
     </message>
 </context>
 <context>

@@ -1176,10 +1176,6 @@ Reiniciar agora?</translation>
         <translation>Palavras-passe não guardadas</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>O armazenamento de credenciais do sistema não conseguiu guardar as palavras-passe:</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Retomar a partir de {position}? (Total {duration})</translation>
     </message>
@@ -2158,10 +2154,6 @@ Saia da vista múltipla para gravar.</translation>
         <translation>As senhas guardadas lá anteriormente não podem ser lidas, e uma senha inserida agora só é mantida até o Tarkel Player ser fechado.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>O armazenamento de credenciais do sistema não conseguiu ler as senhas:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>As contas sem senha estão marcadas em Gerenciar playlists; abrir uma delas ali consulta o armazenamento novamente.</translation>
     </message>
@@ -2194,6 +2186,58 @@ Saia da vista múltipla para gravar.</translation>
     <message>
         <source>Importing playlist file...</source>
         <translation>A importar o ficheiro da lista de reprodução...</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>O armazenamento de credenciais do sistema está bloqueado, por isso o Tarkel Player não consegue ler as senhas guardadas lá.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>O armazenamento de credenciais do sistema recusou o acesso, por isso o Tarkel Player não consegue ler as senhas guardadas lá.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>O armazenamento de credenciais do sistema não conseguiu ler as senhas guardadas lá.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>O armazenamento de credenciais do sistema está bloqueado, por isso o Tarkel Player não consegue guardar senhas lá.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>O armazenamento de credenciais do sistema recusou o acesso, por isso o Tarkel Player não consegue guardar senhas lá.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>O armazenamento de credenciais do sistema não conseguiu guardar as senhas.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>Nenhum armazenamento de credenciais está em execução neste sistema, por isso a senha da conta &quot;%1&quot; só foi mantida até o Tarkel Player ser fechado.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>O armazenamento de credenciais do sistema está bloqueado, por isso a senha da conta &quot;%1&quot; não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>O armazenamento de credenciais do sistema recusou o acesso à senha da conta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>O armazenamento de credenciais do sistema não conseguiu ler a senha da conta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>O armazenamento de credenciais do sistema não tem nenhuma senha para a conta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Digite a senha para abrir a conta agora.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Senha necessária</translation>
     </message>
 </context>
 <context>

@@ -1176,10 +1176,6 @@ Restart now?</source>
         <translation>Пароли не сохранены</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>Системное хранилище учётных данных не смогло сохранить пароли:</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Продолжить с {position}? (Всего {duration})</translation>
     </message>
@@ -2158,10 +2154,6 @@ Exit Multi-View to record.</source>
         <translation>Пароли, сохранённые там ранее, прочитать нельзя, а введённый сейчас пароль хранится только до закрытия Tarkel Player.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>Системное хранилище учётных данных не смогло прочитать пароли:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Учётные записи без пароля отмечены в окне «Управление плейлистами»; если открыть одну из них там, хранилище будет опрошено снова.</translation>
     </message>
@@ -2194,6 +2186,58 @@ Exit Multi-View to record.</source>
     <message>
         <source>Importing playlist file...</source>
         <translation>Импорт файла плейлиста...</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Системное хранилище учётных данных заблокировано, поэтому Tarkel Player не может прочитать сохранённые в нём пароли.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Системное хранилище учётных данных отказало в доступе, поэтому Tarkel Player не может прочитать сохранённые в нём пароли.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>Системное хранилище учётных данных не смогло прочитать сохранённые в нём пароли.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>Системное хранилище учётных данных заблокировано, поэтому Tarkel Player не может сохранять в нём пароли.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>Системное хранилище учётных данных отказало в доступе, поэтому Tarkel Player не может сохранять в нём пароли.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>Системное хранилище учётных данных не смогло сохранить пароли.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>В этой системе не запущено хранилище учётных данных, поэтому пароль учётной записи «%1» хранился только до закрытия Tarkel Player.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Системное хранилище учётных данных заблокировано, поэтому пароль учётной записи «%1» не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>Системное хранилище учётных данных отказало в доступе к паролю учётной записи «%1».</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>Системное хранилище учётных данных не смогло прочитать пароль учётной записи «%1».</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>В системном хранилище учётных данных нет пароля для учётной записи «%1».</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Введите пароль, чтобы открыть учётную запись сейчас.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Нужен пароль</translation>
     </message>
 </context>
 <context>

@@ -1176,10 +1176,6 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
         <translation>Parolalar Saklanmadı</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>Sistemin kimlik bilgisi deposu parolaları saklayamadı:</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>{position} konumundan devam edilsin mi? (Toplam {duration})</translation>
     </message>
@@ -2158,10 +2154,6 @@ Kayıt için çoklu görünümden çıkın.</translation>
         <translation>Daha önce orada kaydedilen parolalar okunamaz ve şimdi girilen bir parola yalnızca Tarkel Player kapanana kadar tutulur.</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>Sistemin kimlik bilgisi deposu parolaları okuyamadı:</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>Parolası eksik hesaplar Çalma Listelerini Yönet içinde işaretlidir; oradan birini açmak depoyu yeniden sorgular.</translation>
     </message>
@@ -2194,6 +2186,58 @@ Kayıt için çoklu görünümden çıkın.</translation>
     <message>
         <source>Importing playlist file...</source>
         <translation>Oynatma listesi dosyası içe aktarılıyor...</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Sistemin kimlik bilgisi deposu kilitli, bu yüzden Tarkel Player orada kayıtlı parolaları okuyamıyor.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>Sistemin kimlik bilgisi deposu erişimi reddetti, bu yüzden Tarkel Player orada kayıtlı parolaları okuyamıyor.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>Sistemin kimlik bilgisi deposu orada kayıtlı parolaları okuyamadı.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>Sistemin kimlik bilgisi deposu kilitli, bu yüzden Tarkel Player parolaları orada saklayamıyor.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>Sistemin kimlik bilgisi deposu erişimi reddetti, bu yüzden Tarkel Player parolaları orada saklayamıyor.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>Sistemin kimlik bilgisi deposu parolaları saklayamadı.</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>Bu sistemde çalışan bir kimlik bilgisi deposu yok, bu yüzden &apos;%1&apos; hesabının parolası yalnızca Tarkel Player kapanana kadar tutuldu.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>Sistemin kimlik bilgisi deposu kilitli, bu yüzden &apos;%1&apos; hesabının parolası okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>Sistemin kimlik bilgisi deposu &apos;%1&apos; hesabının parolasına erişimi reddetti.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>Sistemin kimlik bilgisi deposu &apos;%1&apos; hesabının parolasını okuyamadı.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>Sistemin kimlik bilgisi deposunda &apos;%1&apos; hesabı için parola yok.</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>Hesabı şimdi açmak için parolayı girin.</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>Parola Gerekli</translation>
     </message>
 </context>
 <context>

@@ -1176,10 +1176,6 @@ Restart now?</source>
         <translation>密码未存储</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>系统凭据存储无法存储密码：</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>从 {position} 继续播放？（总时长 {duration}）</translation>
     </message>
@@ -2158,10 +2154,6 @@ Exit Multi-View to record.</source>
         <translation>之前保存在那里的密码无法读取，现在输入的密码只保留到 Tarkel Player 关闭为止。</translation>
     </message>
     <message>
-        <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>系统的凭据存储无法读取密码：</translation>
-    </message>
-    <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
         <translation>缺少密码的账户在“管理播放列表”中有标记；在那里打开其中一个会再次询问存储。</translation>
     </message>
@@ -2194,6 +2186,58 @@ Exit Multi-View to record.</source>
     <message>
         <source>Importing playlist file...</source>
         <translation>正在导入播放列表文件...</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>系统凭据存储已锁定，因此 Tarkel Player 无法读取其中保存的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
+        <translation>系统凭据存储拒绝了访问，因此 Tarkel Player 无法读取其中保存的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the passwords saved there.</source>
+        <translation>系统凭据存储无法读取其中保存的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
+        <translation>系统凭据存储已锁定，因此 Tarkel Player 无法在其中存储密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
+        <translation>系统凭据存储拒绝了访问，因此 Tarkel Player 无法在其中存储密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not store passwords.</source>
+        <translation>系统凭据存储无法存储密码。</translation>
+    </message>
+    <message>
+        <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
+        <translation>此系统上没有运行凭据存储，因此账户“%1”的密码只保留到 Tarkel Player 关闭为止。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
+        <translation>系统凭据存储已锁定，因此无法读取账户“%1”的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
+        <translation>系统凭据存储拒绝访问账户“%1”的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
+        <translation>系统凭据存储无法读取账户“%1”的密码。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
+        <translation>系统凭据存储中没有账户“%1”的密码。</translation>
+    </message>
+    <message>
+        <source>Enter the password to open the account now.</source>
+        <translation>请输入密码以立即打开该账户。</translation>
+    </message>
+    <message>
+        <source>Password Needed</source>
+        <translation>需要密码</translation>
     </message>
 </context>
 <context>

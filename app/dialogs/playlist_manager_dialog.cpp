@@ -642,6 +642,8 @@ void PlaylistManagerDialog::edit_xtream_account()
         return;
     const Json record = account_record(*v);
     store_account(record, old_name);
+    if (hooks_.account_edited)
+        hooks_.account_edited(account, record);
     load_xtream_accounts();
     hooks_.account_guide_in_background(settings::get_text(record, "name"));
 }

@@ -69,6 +69,10 @@ public:
         std::function<void(const QString &name, const QString &username, const QString &password,
             const QString &server)>
             open_account;
+        // An account was edited: its record before and after (the open
+        // account and the copies of it take a changed password).
+        std::function<void(const settings::Json &before, const settings::Json &after)>
+            account_edited;
         // The open playlist's key, a download of a saved playlist's copy, the
         // age of a cached copy, and emptying the list when the open one goes.
         std::function<QString()> current_key;

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace settings {
 
@@ -30,12 +31,14 @@ ConfigController::ConfigController(
     connect(store_, &ConfigStore::saveFailedWarning, this, &ConfigController::show_save_failed);
     connect(store_, &ConfigStore::reloaded, this, [this] { hooks_.reloaded(); });
     connect(store_, &ConfigStore::secretsAnswered, this, [this] { hooks_.secrets_answered(); });
-    // After any box already open, not on top of it.
     connect(
         store_, &ConfigStore::credentialStoreFailed, this,
-        [this](CachedCredentialStore::Failure failure, const QString &reason) {
-            Prompts::after_open_boxes(
-                this, [this, failure, reason] { credential_store_failed(failure, reason); });
+        [this](CachedCredentialStore::Failure failure, CachedCredentialStore::Cause cause,
+            const QString &detail) {
+            if (holding_failure_)
+                held_failure_ = Failure { failure, cause, detail };
+            else
+                credential_store_failed(failure, cause, detail);
         },
         Qt::QueuedConnection);
     // Told once the window is up rather than from inside its constructor.
@@ -80,17 +83,36 @@ void ConfigController::show_save_failed(const QString &path, const QString &erro
                 "MainWindow", "Favorites/recents may not persist until this is fixed."));
 }
 
-void ConfigController::credential_store_failed(
-    CachedCredentialStore::Failure failure, const QString &reason)
+void ConfigController::hold_store_failure()
 {
+    holding_failure_ = true;
+}
+
+void ConfigController::release_store_failure(bool told_there)
+{
+    if (!holding_failure_)
+        return;
+    holding_failure_ = false;
+    const std::optional<Failure> held = std::exchange(held_failure_, std::nullopt);
+    if (held && !told_there)
+        credential_store_failed(held->failure, held->cause, held->detail);
+}
+
+void ConfigController::credential_store_failed(CachedCredentialStore::Failure failure,
+    CachedCredentialStore::Cause cause, const QString &detail)
+{
+    using C = CachedCredentialStore;
     const QString in_file = store_->file_holds_passwords()
         ? QCoreApplication::translate(
               "MainWindow", "Passwords already in the settings file stay there.")
             + QLatin1Char(' ')
         : QString();
     QString text;
+    // Without a store there is nothing more to say than that.
+    QString details = detail;
     switch (failure) {
-    case CachedCredentialStore::NoStore:
+    case C::NoStore:
+        details.clear();
         text = QCoreApplication::translate("MainWindow",
                    "No credential store is running on this system (such as a keyring with the "
                    "Secret Service), so Tarkel Player cannot keep passwords there.")
@@ -99,24 +121,52 @@ void ConfigController::credential_store_failed(
                 "Passwords saved there earlier cannot be read, and a password entered now is "
                 "kept only until Tarkel Player closes.");
         break;
-    case CachedCredentialStore::ReadFailed:
-        text = QCoreApplication::translate(
-                   "MainWindow", "The system's credential store could not read passwords:")
-            + QLatin1Char('\n') + reason + QStringLiteral("\n\n")
+    case C::ReadFailed:
+        switch (cause) {
+        case C::StoreLocked:
+            text = QCoreApplication::translate("MainWindow",
+                "The system's credential store is locked, so Tarkel Player cannot read the "
+                "passwords saved there.");
+            break;
+        case C::AccessDenied:
+            text = QCoreApplication::translate("MainWindow",
+                "The system's credential store refused access, so Tarkel Player cannot read the "
+                "passwords saved there.");
+            break;
+        case C::OtherCause:
+            text = QCoreApplication::translate("MainWindow",
+                "The system's credential store could not read the passwords saved there.");
+            break;
+        }
+        text += QStringLiteral("\n\n")
             + QCoreApplication::translate("MainWindow",
                 "Accounts whose password is missing are marked in Manage Playlists; opening "
                 "one there asks the store again.");
         break;
-    case CachedCredentialStore::WriteFailed:
-        text = QCoreApplication::translate(
-                   "MainWindow", "The system's credential store could not store passwords:")
-            + QLatin1Char('\n') + reason + QStringLiteral("\n\n") + in_file
+    case C::WriteFailed:
+        switch (cause) {
+        case C::StoreLocked:
+            text = QCoreApplication::translate("MainWindow",
+                "The system's credential store is locked, so Tarkel Player cannot store "
+                "passwords there.");
+            break;
+        case C::AccessDenied:
+            text = QCoreApplication::translate("MainWindow",
+                "The system's credential store refused access, so Tarkel Player cannot store "
+                "passwords there.");
+            break;
+        case C::OtherCause:
+            text = QCoreApplication::translate(
+                "MainWindow", "The system's credential store could not store passwords.");
+            break;
+        }
+        text += QStringLiteral("\n\n") + in_file
             + QCoreApplication::translate(
                 "MainWindow", "A password entered now is kept only until Tarkel Player closes.");
         break;
     }
-    Prompts::current().warning(
-        window_, QCoreApplication::translate("MainWindow", "Passwords Not Stored"), text);
+    Prompts::current().notice(
+        window_, QCoreApplication::translate("MainWindow", "Passwords Not Stored"), text, details);
 }
 
 } // namespace settings

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -42,15 +43,29 @@ public:
     void show_save_failed(const QString &path, const QString &error);
     // The store is asked off the interface thread; its first failure of the
     // run (none there, a password it could not read or refused to take) is
-    // told to the user once, in plain words; the store's own text is shown
-    // only where it says more than that there is no store.
-    void credential_store_failed(
-        settings::CachedCredentialStore::Failure failure, const QString &reason);
+    // told to the user once, when it is known, in plain words (the store's
+    // own text behind the box's details), without holding anything up.
+    void credential_store_failed(settings::CachedCredentialStore::Failure failure,
+        settings::CachedCredentialStore::Cause cause, const QString &detail);
+    // The start-up replay tells in its own words what keeps the last account
+    // closed: the store's failure waits until it has run, and is not told
+    // again when `told_there`.
+    void hold_store_failure();
+    void release_store_failure(bool told_there);
 
 private:
+    struct Failure
+    {
+        settings::CachedCredentialStore::Failure failure;
+        settings::CachedCredentialStore::Cause cause;
+        QString detail;
+    };
+
     QWidget *window_;
     ConfigStore *store_ = nullptr;
     Hooks hooks_;
+    bool holding_failure_ = false;
+    std::optional<Failure> held_failure_;
 };
 
 } // namespace settings

@@ -89,6 +89,16 @@ Json *member(Json &obj, const char *key)
 
 } // namespace
 
+QString account_record_secret_name(const Json &account)
+{
+    return account_name(account);
+}
+
+QStringList account_record_older_secret_names(const Json &account)
+{
+    return older_account_names(account);
+}
+
 void for_each_secret_record(Json &doc, const SecretVisitor &visit)
 {
     if (!doc.is_object())

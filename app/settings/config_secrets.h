@@ -106,6 +106,11 @@ private:
 // Returns whether anything changed.
 bool blank_confirmed_secrets(Json &doc, const CachedCredentialStore &store);
 
+// The store entry an account record's password is filed under ("" when the
+// record names neither server nor user), and where earlier versions filed it.
+QString account_record_secret_name(const Json &account);
+QStringList account_record_older_secret_names(const Json &account);
+
 // The credential store entries the document's records and addresses are
 // filed under.
 QSet<QString> secret_names(const Json &doc);

@@ -641,6 +641,19 @@ void ConfigStore::ask_secrets_again()
         schedule_save();
 }
 
+CachedCredentialStore::Answer ConfigStore::password_answer(const Json &account) const
+{
+    using A = CachedCredentialStore::Answer;
+    const A own = credentials_->answer(account_record_secret_name(account));
+    if (own.kind != A::Absent)
+        return own;
+    // An older entry is read only once the account's own is known absent.
+    for (const QString &older : account_record_older_secret_names(account))
+        if (const A found = credentials_->answer(older); found.kind != A::Absent)
+            return found;
+    return own;
+}
+
 void ConfigStore::note_file_written(const SaveOutcome &out)
 {
     file_secret_names_ = out.secret_names;

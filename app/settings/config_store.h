@@ -215,6 +215,9 @@ public:
     // The user acts on what a password the store did not give back left
     // missing: the store is asked again for every password still unknown.
     void ask_secrets_again();
+    // What the store answered about the password of an account record, the
+    // entries earlier versions filed it under included.
+    CachedCredentialStore::Answer password_answer(const Json &account) const;
     // Whether the settings file holds a password in clear, as this copy last
     // read or wrote it.
     bool file_holds_passwords() const { return file_holds_passwords_; }
@@ -264,11 +267,11 @@ signals:
     // proxy, a player's proxy) takes it again.
     // filled_keys() names what the answers put passwords into.
     void secretsAnswered();
-    // The first failure of the credential store in this run (no store, no
-    // answer in time, a refused password): passwords typed now are kept only
-    // until the program closes.
-    void credentialStoreFailed(
-        settings::CachedCredentialStore::Failure failure, const QString &reason);
+    // The first failure of the credential store in this run (no store, a
+    // read or a password refused): passwords typed now are kept only until
+    // the program closes. `detail` is the store's own text.
+    void credentialStoreFailed(settings::CachedCredentialStore::Failure failure,
+        settings::CachedCredentialStore::Cause cause, const QString &detail);
 
 private:
     struct SaveOutcome

@@ -86,7 +86,7 @@ CredentialStore::Result MemoryCredentialStore::read_secret(const QString &name)
     if (unavailable_)
         return { Status::Unavailable, {}, NO_SECRET_SERVICE };
     if (fail_reads_)
-        return { Status::Failed, {}, QStringLiteral("the keyring is locked") };
+        return { *fail_reads_, {}, QStringLiteral("the keyring is locked") };
     auto it = entries_.constFind(name);
     if (it == entries_.cend())
         return { Status::NotFound, {}, QStringLiteral("entry not found") };
@@ -101,7 +101,7 @@ CredentialStore::Result MemoryCredentialStore::change(const QString &name, const
     if (unavailable_)
         return { Status::Unavailable, {}, NO_SECRET_SERVICE };
     if (fail_writes_)
-        return { Status::Failed, {}, QStringLiteral("write refused") };
+        return { *fail_writes_, {}, QStringLiteral("write refused") };
     if (secret)
         entries_.insert(name, *secret);
     else if (!entries_.remove(name))
@@ -134,16 +134,16 @@ void MemoryCredentialStore::set_silent(bool on)
         unsilenced_.wakeAll();
 }
 
-void MemoryCredentialStore::set_fail_reads(bool on)
+void MemoryCredentialStore::set_fail_reads(bool on, Status how)
 {
     QMutexLocker lock(&mutex_);
-    fail_reads_ = on;
+    fail_reads_ = on ? std::optional(how) : std::nullopt;
 }
 
-void MemoryCredentialStore::set_fail_writes(bool on)
+void MemoryCredentialStore::set_fail_writes(bool on, Status how)
 {
     QMutexLocker lock(&mutex_);
-    fail_writes_ = on;
+    fail_writes_ = on ? std::optional(how) : std::nullopt;
 }
 
 std::optional<QString> MemoryCredentialStore::entry(const QString &name) const
@@ -219,9 +219,10 @@ struct CachedCredentialStore::State
 
     // name -> the secret the store holds; an empty optional: it holds none.
     QHash<QString, std::optional<QString>> known;
-    // Writes the store refused, and reads that failed: not asked again.
+    // Writes the store refused, and reads that failed (with how): not asked
+    // again.
     QHash<QString, QString> refused;
-    QSet<QString> unreadable;
+    QHash<QString, Result> unreadable;
     std::deque<Call> queue;
     // The waiting call of each name: a settings file with many addresses
     // asks for many names at once, and a scan of the queue for each would
@@ -279,15 +280,30 @@ struct CachedCredentialStore::State
             Qt::QueuedConnection);
     }
 
+    static Cause cause_of(const Result &r)
+    {
+        switch (r.status) {
+        case S::Locked:
+            return StoreLocked;
+        case S::Denied:
+            return AccessDenied;
+        default:
+            return OtherCause;
+        }
+    }
+
     // Called with the mutex held. One report in all.
-    void report(Failure failure, const QString &reason)
+    void report(Failure failure, Cause cause, const QString &detail)
     {
         if (failure_reported)
             return;
         failure_reported = true;
         if (owner)
             QMetaObject::invokeMethod(
-                owner, [o = owner, failure, reason] { emit o->storeFailed(failure, reason); },
+                owner,
+                [o = owner, failure, cause, detail] {
+                    emit o->storeFailed(failure, cause, detail);
+                },
                 Qt::QueuedConnection);
     }
 
@@ -304,20 +320,20 @@ struct CachedCredentialStore::State
                 + "); passwords stay in memory, and in the settings file where it already "
                   "holds them");
         }
-        report(NoStore, reason);
+        report(NoStore, OtherCause, reason);
     }
 
     // Called with the mutex held. One log line per kind of failure.
-    void fail(Failure failure, const QString &what, const QString &error)
+    void fail(Failure failure, const QString &what, const Result &r)
     {
         if (!logged_failures.contains(failure)) {
             logged_failures.insert(failure);
             platform::debug_print(QStringLiteral("[Config] Credential store %1 failed (").arg(what)
-                + error
+                + r.error
                 + "); passwords it did not take stay in memory, and in the settings file "
                   "where it already holds them");
         }
-        report(failure, error);
+        report(failure, cause_of(r), r.error);
     }
 
     // Called with the mutex held.
@@ -342,8 +358,8 @@ struct CachedCredentialStore::State
                     queued.insert(again.name, &queue.back());
                 }
             } else {
-                unreadable.insert(call.name);
-                fail(ReadFailed, QStringLiteral("read"), r.error);
+                unreadable.insert(call.name, r);
+                fail(ReadFailed, QStringLiteral("read"), r);
             }
             break;
         case Call::Write:
@@ -352,7 +368,7 @@ struct CachedCredentialStore::State
                 refused.remove(call.name);
             } else {
                 refused.insert(call.name, call.secret);
-                fail(WriteFailed, QStringLiteral("write"), r.error);
+                fail(WriteFailed, QStringLiteral("write"), r);
             }
             break;
         case Call::Delete:
@@ -531,6 +547,23 @@ bool CachedCredentialStore::known(const QString &name) const
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
     return state_->known.contains(name);
+}
+
+CachedCredentialStore::Answer CachedCredentialStore::answer(const QString &name) const
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    const State &st = *state_;
+    Answer out;
+    if (auto it = st.known.constFind(name); it != st.known.cend()) {
+        out.kind = *it ? Answer::Held : Answer::Absent;
+    } else if (st.no_store) {
+        out.kind = Answer::NoStore;
+    } else if (auto failed = st.unreadable.constFind(name); failed != st.unreadable.cend()) {
+        out.kind = Answer::Failed;
+        out.cause = State::cause_of(*failed);
+        out.detail = failed->error;
+    }
+    return out;
 }
 
 void CachedCredentialStore::store(const QString &name, const QString &secret)

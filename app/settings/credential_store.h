@@ -25,12 +25,14 @@ public:
         NotFound, // the store works but holds no entry of that name
         Unavailable, // no store on this system (no Secret Service, no backend)
         Failed, // the store is there but the call failed
+        Locked, // the store is locked: the user has to unlock it first
+        Denied, // the store refused the program access
     };
     struct Result
     {
         Status status = Status::Ok;
         QString secret; // of a successful read
-        QString error; // of a failure
+        QString error; // of a failure, in the store's own words
         bool ok() const { return status == Status::Ok; }
     };
 
@@ -73,9 +75,9 @@ public:
 
     // What a caller of the real store would see in a failure.
     void set_unavailable(bool on);
-    void set_fail_writes(bool on);
-    // Reads answered with a failure (a keyring left locked).
-    void set_fail_reads(bool on);
+    void set_fail_writes(bool on, Status how = Status::Failed);
+    // Reads answered with a failure (by default a keyring left locked).
+    void set_fail_reads(bool on, Status how = Status::Locked);
     // A store that takes calls and does not answer them (a keyring waiting
     // for a prompt nobody sees) until this is turned off again.
     void set_silent(bool on);
@@ -96,8 +98,8 @@ private:
     QWaitCondition unsilenced_;
     QHash<QString, QString> entries_;
     bool unavailable_ = false;
-    bool fail_writes_ = false;
-    bool fail_reads_ = false;
+    std::optional<Status> fail_writes_;
+    std::optional<Status> fail_reads_;
     bool silent_ = false;
     int reads_ = 0;
     int writes_ = 0;
@@ -121,8 +123,10 @@ inline constexpr int CREDENTIAL_STORE_TIMEOUT_MS = 2000;
 // a keyring waiting for its user answers when the user is done, and then the
 // store is asked again for everything still unknown. Failures are the
 // answers: no store at all, a read or a write refused. They are logged once
-// and reported once through storeFailed(); a read that failed is not asked
-// again unless ask_again() says so (the user acts on what it left missing).
+// and reported once through storeFailed(), with their cause in a form the
+// program can put into words (the store's own text only as a detail); a
+// read that failed is not asked again unless ask_again() says so (the user
+// acts on what it left missing).
 class CachedCredentialStore : public QObject
 {
     Q_OBJECT
@@ -134,6 +138,27 @@ public:
         WriteFailed,
     };
     Q_ENUM(Failure)
+    // Why a read or a write failed.
+    enum Cause {
+        OtherCause,
+        StoreLocked,
+        AccessDenied,
+    };
+    Q_ENUM(Cause)
+    // What this run knows of one entry.
+    struct Answer
+    {
+        enum Kind {
+            Waiting, // not answered yet (asked, queued, or the store is waiting for its user)
+            Held,
+            Absent, // the store holds no such entry
+            NoStore,
+            Failed, // the read failed; `cause` and `detail` say how
+        };
+        Kind kind = Waiting;
+        Cause cause = OtherCause;
+        QString detail; // the store's own text of a failure
+    };
 
     explicit CachedCredentialStore(std::shared_ptr<CredentialStore> backend,
         int timeout_ms = CREDENTIAL_STORE_TIMEOUT_MS, QObject *parent = nullptr);
@@ -148,6 +173,7 @@ public:
     bool known_absent(const QString &name) const;
     // Whether the store answered anything about that name.
     bool known(const QString &name) const;
+    Answer answer(const QString &name) const;
     // Hands the secret to the store in the background, unless it holds it
     // already, refused it before or cannot be reached.
     void store(const QString &name, const QString &secret);
@@ -173,8 +199,9 @@ public:
 signals:
     // A call was answered (or given up); the store may know more now.
     void answered();
-    // The first failure of the run; `reason` is the store's own text.
-    void storeFailed(settings::CachedCredentialStore::Failure failure, const QString &reason);
+    // The first failure of the run; `detail` is the store's own text.
+    void storeFailed(settings::CachedCredentialStore::Failure failure,
+        settings::CachedCredentialStore::Cause cause, const QString &detail);
 
 private:
     struct State;

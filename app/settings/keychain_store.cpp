@@ -1,5 +1,7 @@
 #include "keychain_store.h"
 
+#include "keyring_lock.h"
+
 #include <qt6keychain/keychain.h>
 
 #include <QMetaObject>
@@ -33,10 +35,21 @@ CredentialStore::Result result_of(QKeychain::Job *job)
     case QKeychain::NoBackendAvailable:
     case QKeychain::NotImplemented:
         return {S::Unavailable, {}, job->errorString()};
+    case QKeychain::AccessDeniedByUser:
+    case QKeychain::AccessDenied:
+        return { S::Denied, {}, job->errorString() };
     default:
         return {keychain_error_means_no_store(job->errorString()) ? S::Unavailable : S::Failed, {},
                 job->errorString()};
     }
+}
+
+// An answer a locked keyring gives as well: a read of nothing (its unlock
+// prompt dismissed, or none could be shown) or a refused call.
+bool may_mean_locked(bool read, const CredentialStore::Result &r)
+{
+    using S = CredentialStore::Status;
+    return (read && r.status == S::NotFound) || r.status == S::Denied || r.status == S::Failed;
 }
 
 // The one thread every credential-store job runs on. It lives until the
@@ -118,7 +131,20 @@ CredentialStore::Result KeychainCredentialStore::run(
             pending->result = result_of(j);
             if (kind == Kind::Read && pending->result.ok())
                 pending->result.secret = static_cast<QKeychain::ReadPasswordJob *>(j)->textData();
-            pending->done.release();
+            if (!may_mean_locked(kind == Kind::Read, pending->result)) {
+                pending->done.release();
+                return;
+            }
+            // The job goes once this returns; the answer comes on this thread.
+            ask_if_default_keyring_locked(job_context(), [pending](bool locked) {
+                if (locked) {
+                    CredentialStore::Result &r = pending->result;
+                    if (r.status == CredentialStore::Status::NotFound)
+                        r.error += QStringLiteral(" (the default keyring is locked)");
+                    r.status = CredentialStore::Status::Locked;
+                }
+                pending->done.release();
+            });
         });
         job->start();
     });

@@ -1,6 +1,7 @@
 #include "sources_controller.h"
 
 #include "config_store.h"
+#include "config_stream_urls.h"
 #include "config_values.h"
 #include "debug.h"
 #include "paths.h"
@@ -10,6 +11,7 @@
 #include "relaunch.h"
 #include "startup_replay.h"
 #include "stored_text.h"
+#include "text_rules.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,6 +19,27 @@
 #include <QWidget>
 
 namespace sources {
+
+namespace {
+
+// The saved accounts with `password` given to each record of `account` (the
+// same name, user name and server) that holds none.
+Json with_account_password(const Json &accounts, const Json &account, const QString &password)
+{
+    Json out = accounts.is_array() ? accounts : Json::array();
+    const auto login = [](const Json &record) {
+        return QStringList { settings::get_text(record, "name"),
+            settings::get_text(record, "username"),
+            settings::normalized_server(settings::get_text(record, "server")) };
+    };
+    for (Json &entry : out)
+        if (entry.is_object() && login(entry) == login(account)
+            && settings::get_text(entry, "password").isEmpty())
+            entry["password"] = password.toStdString();
+    return out;
+}
+
+} // namespace
 
 SourcesController::SourcesController(QWidget *window, settings::ConfigStore &store,
     PlaylistWindowHooks loader_hooks, Hooks hooks, PlaylistWorkers *registry)
@@ -191,6 +214,11 @@ void SourcesController::schedule_startup_action()
             store_.get_map("savedPlaylists"), prune_guides,
             [standalone] { rotate_stderr_logs_after_prune(standalone); });
     });
+    // What keeps the last account closed is told by the replay, once.
+    if (hooks_.hold_store_failure) {
+        hooks_.hold_store_failure();
+        holding_store_failure_ = true;
+    }
     // A source's proxy password may still be on its way from the credential
     // store: the replay waits for it, at most as long as the store may take.
     QTimer::singleShot(STARTUP_ACTION_DELAY_MS, this, [this] {
@@ -229,22 +257,17 @@ void SourcesController::run_startup_step()
         store_.update_value("lastPlaylistURL", "");
         break;
     case StartupStep::LoadXtream:
-        // A password known nowhere is given in Manage Playlists, where the
-        // account is marked; the header says so once instead of a box at
-        // every start. A store that answers later (a keyring the user
-        // unlocks) or the password entered again opens the account.
+        // The password comes from a store that answers later (a keyring the
+        // user unlocks), from the user asked once the store's answer is
+        // known, or from Edit in Manage Playlists, where the account is
+        // marked: any of them opens the account.
         if (settings::get_text(step.account, "password").isEmpty()) {
             platform::debug_print(
                 QStringLiteral("[STARTUP] The password of the last Xtream account is not "
                                "available yet; the account opens when it comes"));
-            if (!account_wait_)
-                header_->_show_playlist_header_message(
-                    QCoreApplication::translate("MainWindow",
-                        "The password of the account '%1' is not available. Enter it again "
-                        "with Edit in Manage Playlists.")
-                        .arg(settings::get_text(step.account, "name")));
             open_account_when_password_comes();
-            break;
+            ask_password_once_known(step.account);
+            return;
         }
         hooks_.open_account(settings::get_text(step.account, "name"),
             settings::get_text(step.account, "username"),
@@ -257,6 +280,98 @@ void SourcesController::run_startup_step()
     case StartupStep::Nothing:
         break;
     }
+    release_store_failure(false);
+}
+
+void SourcesController::release_store_failure(bool told)
+{
+    if (!holding_store_failure_)
+        return;
+    holding_store_failure_ = false;
+    if (hooks_.release_store_failure)
+        hooks_.release_store_failure(told);
+}
+
+void SourcesController::ask_password_once_known(const Json &account)
+{
+    using A = settings::CachedCredentialStore::Answer;
+    if (password_asked_)
+        return;
+    const A answer = store_.password_answer(account);
+    // A keyring asking its user to unlock it answers when the user is done.
+    if (answer.kind == A::Waiting || answer.kind == A::Held)
+        return;
+    password_asked_ = true;
+    // After a box the user is reading, not over it.
+    Prompts::after_open_boxes(this, [this, account] { ask_password(account); });
+}
+
+void SourcesController::ask_password(const Json &account)
+{
+    using A = settings::CachedCredentialStore::Answer;
+    using C = settings::CachedCredentialStore;
+    // Opened meanwhile, or the password came after all.
+    if (!account_wait_) {
+        release_store_failure(false);
+        return;
+    }
+    const A answer = store_.password_answer(account);
+    QString name = settings::get_text(account, "name");
+    if (name.isEmpty())
+        name = settings::get_text(account, "server");
+    QString why;
+    switch (answer.kind) {
+    case A::NoStore:
+        why = QCoreApplication::translate("MainWindow",
+            "No credential store is running on this system, so the password of the account "
+            "'%1' was kept only until Tarkel Player closed.");
+        break;
+    case A::Failed:
+        switch (answer.cause) {
+        case C::StoreLocked:
+            why = QCoreApplication::translate("MainWindow",
+                "The system's credential store is locked, so the password of the account '%1' "
+                "cannot be read.");
+            break;
+        case C::AccessDenied:
+            why = QCoreApplication::translate("MainWindow",
+                "The system's credential store refused access to the password of the account "
+                "'%1'.");
+            break;
+        case C::OtherCause:
+            why = QCoreApplication::translate("MainWindow",
+                "The system's credential store could not read the password of the account '%1'.");
+            break;
+        }
+        break;
+    default:
+        why = QCoreApplication::translate(
+            "MainWindow", "The system's credential store holds no password for the account '%1'.");
+        break;
+    }
+    const QString text = why.arg(name) + QStringLiteral("\n\n")
+        + QCoreApplication::translate("MainWindow", "Enter the password to open the account now.");
+    bool ok = false;
+    const QString password = textrules::strip(Prompts::current().get_password(
+        window_, QCoreApplication::translate("MainWindow", "Password Needed"), text, &ok));
+    // The store's failure was told here in its own words.
+    release_store_failure(answer.kind == A::NoStore || answer.kind == A::Failed);
+    if (!ok || password.isEmpty() || !account_wait_) {
+        platform::debug_print(QStringLiteral(
+            "[STARTUP] No password given; the account opens once it is entered with Edit"));
+        return;
+    }
+    // Into the saved account and the copy the replay opens: the account
+    // keeps its own settings, and the next save hands the password to the
+    // store (without one, it is kept until the program closes).
+    const Json accounts
+        = with_account_password(store_.get_list("xtreamAccounts"), account, password);
+    store_.update_value("xtreamAccounts", accounts);
+    Json last = account;
+    last["password"] = password.toStdString();
+    store_.update_value("lastXtreamAccount", last);
+    stop_account_wait();
+    run_startup_step();
 }
 
 void SourcesController::open_account_when_password_comes()
@@ -269,16 +384,21 @@ void SourcesController::open_account_when_password_comes()
         // The user opened something meanwhile: that stays.
         if (!current.source.isEmpty() || (hooks_.account_name && hooks_.account_name())) {
             stop_account_wait();
+            release_store_failure(false);
             return;
         }
         const Json &config = store_.config();
         if (normalise_startup_action(current.startup_action) != QLatin1String("lastPlaylist")
             || settings::get_text(config, "lastPlaylistType") != QLatin1String("xtream")) {
             stop_account_wait();
+            release_store_failure(false);
             return;
         }
-        if (settings::get_text(last_xtream_account(config), "password").isEmpty())
+        const Json last = last_xtream_account(config);
+        if (settings::get_text(last, "password").isEmpty()) {
+            ask_password_once_known(last);
             return;
+        }
         stop_account_wait();
         run_startup_action();
     };

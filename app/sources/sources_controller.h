@@ -77,6 +77,10 @@ public:
             const QString &server)>
             open_account;
         std::function<void()> restore_multiview;
+        // The credential store's failure notice waits while the replay may
+        // tell it in its own words; released with whether it did.
+        std::function<void()> hold_store_failure;
+        std::function<void(bool told)> release_store_failure;
         // Prunes the guide cache against a copy of the saved sources; runs on
         // a worker thread, so it may touch nothing of the interface.
         std::function<void(const QString &config_dir, const Json &sources, double now_seconds)>
@@ -130,9 +134,16 @@ private:
     void open_account_when_password_comes();
     void stop_account_wait();
     void run_startup_step();
+    // Once the store's answer is known and holds no password, the user is
+    // asked for it once, told by name which account waits and why.
+    void ask_password_once_known(const Json &account);
+    void ask_password(const Json &account);
+    void release_store_failure(bool told);
 
     QMetaObject::Connection account_wait_;
     QMetaObject::Connection account_edit_wait_;
+    bool password_asked_ = false;
+    bool holding_store_failure_ = false;
     QWidget *window_;
     settings::ConfigStore &store_;
     Hooks hooks_;

@@ -1,6 +1,7 @@
 #include "prompts.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <QApplication>
@@ -22,10 +23,15 @@
 namespace {
 Prompts *installed = nullptr;
 
-Prompts &chosen()
+Prompts &chosen_fallback()
 {
     static Prompts fallback;
-    return installed ? *installed : fallback;
+    return fallback;
+}
+
+Prompts &chosen()
+{
+    return installed ? *installed : chosen_fallback();
 }
 
 // Windows that are closing; an entry goes when its window is shown again or
@@ -130,6 +136,24 @@ public:
         }
         return chosen().get_text(parent, title, label, text, ok);
     }
+    QString get_password(
+        QWidget *parent, const QString &title, const QString &text, bool *ok) override
+    {
+        if (refuses(parent)) {
+            note_refused(title);
+            if (ok)
+                *ok = false;
+            return QString();
+        }
+        return chosen().get_password(parent, title, text, ok);
+    }
+    void notice(
+        QWidget *parent, const QString &title, const QString &text, const QString &details) override
+    {
+        if (refuses(parent))
+            return note_refused(title);
+        chosen().notice(parent, title, text, details);
+    }
     int exec_dialog(QDialog *dialog) override
     {
         if (refuses(dialog->parentWidget())) {
@@ -153,6 +177,8 @@ namespace {
 // Room beside a title in the window manager's title bar: the icon and the
 // close button.
 constexpr int TITLE_BAR_ROOM_PX = 120;
+// The width of a password box's text, in average characters.
+constexpr int PASSWORD_TEXT_CHARS = 60;
 
 // A message box as QMessageBox's own static functions make it, but at least
 // as wide as its title needs: the title bar elides a title longer than the
@@ -244,6 +270,51 @@ QString Prompts::get_text(
     QWidget *parent, const QString &title, const QString &label, const QString &text, bool *ok)
 {
     return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok);
+}
+
+QString Prompts::get_password(QWidget *parent, const QString &title, const QString &text, bool *ok)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(text);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    // A text of several sentences wraps instead of widening the box, at a
+    // width that keeps a sentence on a line or two.
+    for (auto *label : dialog.findChildren<QLabel *>()) {
+        label->setWordWrap(true);
+        label->setMinimumWidth(label->fontMetrics().averageCharWidth() * PASSWORD_TEXT_CHARS);
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (ok)
+        *ok = accepted;
+    return accepted ? dialog.textValue() : QString();
+}
+
+void Prompts::notice(
+    QWidget *parent, const QString &title, const QString &text, const QString &details)
+{
+    if (this != &chosen_fallback()) {
+        warning(parent, title, text);
+        return;
+    }
+    box_log(title, text);
+    // Above a box that is open, which would otherwise keep it from input.
+    auto *over = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    auto *box
+        = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, over ? over : parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    if (!details.isEmpty())
+        box->setDetailedText(details);
+    // That box goes first: the notice stays, over `parent`.
+    if (over)
+        QObject::connect(over, &QDialog::finished, box, [box, parent = QPointer<QWidget>(parent)] {
+            if (!box->isVisible())
+                return;
+            box->setParent(parent, box->windowFlags());
+            box->show();
+        });
+    box->show();
 }
 
 int Prompts::exec_dialog(QDialog *dialog)

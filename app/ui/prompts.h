@@ -42,6 +42,19 @@ public:
     // A one-line text asked in a box; `ok` false when the user cancels.
     virtual QString get_text(QWidget *parent, const QString &title, const QString &label,
         const QString &text, bool *ok);
+    // A password asked in a box whose field hides what is typed, below
+    // `text`; `ok` false when the user cancels.
+    virtual QString get_password(
+        QWidget *parent, const QString &title, const QString &text, bool *ok);
+
+    // A warning that comes by itself (an answer from a worker) and holds
+    // nothing up: the default shows it at once without a modal loop, above
+    // the box the user has open if there is one, so it neither waits for
+    // that box nor keeps the window from closing; `details` (the system's
+    // own words) stay behind the box's Show Details button. An installed
+    // instance that does not take it gets it as warning().
+    virtual void notice(
+        QWidget *parent, const QString &title, const QString &text, const QString &details);
 
     // Runs a dialog of our own modally (its result code); tests fill its
     // fields and press its buttons instead.

@@ -5,9 +5,12 @@
 
 #include "main_window.h"
 
+#include "changed_password.h"
 #include "channels/channel_list_controller.h"
 #include "channels/history_menu.h"
 #include "channels/protection_controller.h"
+#include "config_controller.h"
+#include "config_keys.h"
 #include "config_store.h"
 #include "config_values.h"
 #include "detail_page.h"
@@ -135,6 +138,8 @@ void MainWindow::_wire_sources()
         if (const std::optional<MultiViewState> state = _multiview->saved_state())
             _multiview->restore_state(*state);
     };
+    hooks.hold_store_failure = [this] { _config->hold_store_failure(); };
+    hooks.release_store_failure = [this](bool told) { _config->release_store_failure(told); };
     hooks.prune_guide_cache = &guide::_prune_epg_cache;
 
     dialogs::SourceDialogs::Hooks dialog_hooks;
@@ -150,6 +155,15 @@ void MainWindow::_wire_sources()
         _sources->load_playlist_from_url(url, name);
     };
     manager.open_account = hooks.open_account;
+    manager.account_edited = [this](const settings::Json &before, const settings::Json &after) {
+        _xtream_controller->take_edited_password(before, after);
+        // The lists the window plays from hold their own copies.
+        std::set<std::string> changed
+            = settings::take_changed_password(*_config_store, before, after);
+        changed.erase(settings::keys::LAST_XTREAM_ACCOUNT);
+        if (!changed.empty())
+            _take_stored_user_lists();
+    };
     manager.current_key = [this] { return _sources->current.key; };
     manager.refresh_playlist = [this](const QString &url, const QString &name) {
         _sources->loader()->_start_playlist_refresh(url, name, false);

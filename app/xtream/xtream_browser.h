@@ -74,6 +74,10 @@ public:
     // request in flight. True when a request was in flight: its loading
     // overlay is the caller's to hide.
     bool reset(std::optional<Json> account);
+    // The open account's saved record was given another password: requests
+    // from now on, and the stream addresses of the items already read (the
+    // rows on screen included), use it.
+    void take_password(const QString &password);
 
 private:
     std::optional<Json> account_;

@@ -172,6 +172,27 @@ void XtreamController::load_account(const QString &name, const QString &username
     this->show_root();
 }
 
+void XtreamController::take_edited_password(const Json &before, const Json &after)
+{
+    const std::optional<Json> &open = account();
+    const QString password = textrules::strip(text_of(after, "password"));
+    if (!open || password.isEmpty() || password == text_of(*open, "password"))
+        return;
+    const QString server = normalize_server(text_of(before, "server"));
+    const QString username = textrules::strip(text_of(before, "username"));
+    // The account opened is the one edited, with the password it had.
+    if (text_of(*open, "name") != textrules::strip(text_of(before, "name"))
+        || normalize_server(text_of(*open, "server")) != server
+        || text_of(*open, "username") != username
+        || text_of(*open, "password") != textrules::strip(text_of(before, "password")))
+        return;
+    if (normalize_server(text_of(after, "server")) != server
+        || textrules::strip(text_of(after, "username")) != username)
+        return;
+    browser_->take_password(password);
+    debug_print(QStringLiteral("[XTREAM] The open account takes its edited password"));
+}
+
 void XtreamController::show_root(bool keep_video_page)
 {
     hooks_.leave_offline_playback();

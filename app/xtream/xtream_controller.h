@@ -131,6 +131,11 @@ public:
     // (an account copy that must not replace a saved account of its name).
     void load_account(const QString &name, const QString &username, const QString &password,
         const QString &server, bool show_root = true, bool save = true);
+    // The saved account was edited (its record before and after): when it
+    // is the open one and only its password changed, the open account takes
+    // the new password at once. Any other change waits for the account to
+    // be opened again.
+    void take_edited_password(const Json &before, const Json &after);
     void show_root(bool keep_video_page = false);
     void load_categories(const QString &kind);
     void show_categories(const QString &kind, const CategoryList &categories,

@@ -4,9 +4,12 @@
 // clear stays in the settings file; without any Secret Service the user is
 // told so in plain words; an unlocked one takes the password and the file
 // gets "", keeps one entry per account through adds, edits and removals, and
-// is used when it answers only after the start-up wait.
+// is used when it answers only after the start-up wait; without a keyring,
+// or with a locked one, the start-up asks for the last account's password by
+// its name, saying why in words.
 
 #include "app_constants.h"
+#include "channels/channel_list_controller.h"
 #include "config_store.h"
 #include "config_values.h"
 #include "file_contents.h"
@@ -16,6 +19,7 @@
 #include "network_model.h"
 #include "playlist_manager_dialog.h"
 #include "prompts.h"
+#include "sources_controller.h"
 #include "temp_home.h"
 #include "when_modal.h"
 #include "xtream_accounts.h"
@@ -58,6 +62,14 @@ public:
     void warning(QWidget *, const QString &title, const QString &text) override
     {
         seen << title + "|" + text;
+    }
+    // Answered with `password`; none: cancelled.
+    QString password;
+    QString get_password(QWidget *, const QString &title, const QString &text, bool *ok) override
+    {
+        seen << title + "|" + text;
+        *ok = !password.isEmpty();
+        return password;
     }
 };
 
@@ -341,6 +353,58 @@ private slots:
         QVERIFY2(prompts.seen.isEmpty(), qPrintable(prompts.seen.join('#')));
         window.close();
         net::set_default_proxies(std::nullopt);
+    }
+
+    // The last account's password cannot come from the keyring at start:
+    // there is none, or it is locked (its unlock prompt cannot be shown
+    // here, so it answers as if it held nothing). The start-up names the
+    // account and says why in words, and the password given opens it.
+    // Last: a locked keyring stays locked for the rest of the run.
+    void startup_names_what_keeps_the_last_account_closed()
+    {
+        if (mode() == "prompt")
+            QSKIP("a keyring waiting for its user is asked nothing meanwhile");
+        TempHome home;
+        QVERIFY(home.isValid());
+        const QByteArray account = "{\"name\": \"Home\", \"server\": \"http://127.0.0.1:9\", "
+                                   "\"username\": \"alice\", \"password\": \"\"}";
+        QVERIFY(home.write_settings("{\"lastPlaylistType\": \"xtream\", \"lastXtreamAccount\": "
+            + account + ", \"xtreamAccounts\": [" + account + "]}"));
+        QString reason = QStringLiteral("No credential store is running on this system, so the "
+                                        "password of the account 'Home' was kept only until "
+                                        "Tarkel Player closed.");
+        if (mode() == "unlocked") {
+            settings::KeychainCredentialStore keyring(QString::fromUtf8(PLAYER_NAME));
+            QVERIFY(keyring
+                        .write_secret(
+                            settings::account_secret_name("http://127.0.0.1:9", "alice", "Home"),
+                            "open sesame")
+                        .ok());
+            QProcess lock;
+            lock.start(QStringLiteral("dbus-send"),
+                { "--session", "--print-reply", "--dest=org.freedesktop.secrets",
+                    "/org/freedesktop/secrets", "org.freedesktop.Secret.Service.Lock",
+                    "array:objpath:/org/freedesktop/secrets/collection/login" });
+            QVERIFY(lock.waitForFinished(LIMIT_MS));
+            QCOMPARE(lock.exitCode(), 0);
+            reason = QStringLiteral("The system's credential store is locked, so the password "
+                                    "of the account 'Home' cannot be read.");
+        }
+        RecordingPrompts prompts;
+        prompts.password = QStringLiteral("open sesame");
+        Prompts::install(&prompts);
+        auto uninstall = qScopeGuard([] { Prompts::install(nullptr); });
+        MainWindow window;
+        window.show();
+        window._sources->schedule_startup_action();
+        QTRY_VERIFY_WITH_TIMEOUT(window._channel_list->state().xtream_mode, LIMIT_MS);
+        // One box, in words; the store's own text stays out of it.
+        QCOMPARE(prompts.seen,
+            QStringList {
+                "Password Needed|" + reason + "\n\nEnter the password to open the account now." });
+        QCOMPARE(window._xtream_controller->saved_accounts()[0]["password"],
+            settings::Json("open sesame"));
+        window.close();
     }
 };
 

@@ -42,6 +42,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMovie>
 #include <QPointer>
 #include <QPushButton>
@@ -125,28 +126,59 @@ void TestMainWindow::cleanup()
 }
 
 // A real box (no answering seam) is open in its own event loop when the
-// window closes: the box goes, its exec() returns, nothing stays shown.
+// window closes, and a notice that came by itself is shown beside it: both
+// go, the box's exec() returns, nothing stays shown. The notice runs no loop
+// of its own, blocks no window, and stays when the box it came over goes.
 void TestMainWindow::closing_takes_an_open_box_with_it()
 {
     Prompts::install(nullptr);
     MainWindow w;
     w.show();
+    const auto shown_notice = []() -> QMessageBox * {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(top);
+                box && box->isVisible() && box->windowTitle() == "Passwords Not Stored")
+                return box;
+        return nullptr;
+    };
+    QPointer<QMessageBox> notice;
     bool returned = false;
+    when_modal(QStringLiteral("Config Save Failed"), [&](QDialog *box) {
+        w._config->credential_store_failed(settings::CachedCredentialStore::ReadFailed,
+            settings::CachedCredentialStore::StoreLocked, QStringLiteral("locked"));
+        notice = shown_notice();
+        QVERIFY(notice);
+        // Over the open box, and not kept from input by it.
+        QCOMPARE(notice->parentWidget(), box);
+        QCOMPARE(QApplication::activeModalWidget(), box);
+        box->accept();
+    });
+    QTimer::singleShot(0, &w, [&] {
+        w._config->show_save_failed(QStringLiteral("/x/config.json"), QStringLiteral("disk full"));
+        returned = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(returned, 20000);
+    QVERIFY(notice && notice->isVisible());
+    QCOMPARE(notice->parentWidget(), &w);
+    QCOMPARE(notice->detailedText(), QStringLiteral("locked"));
+    QVERIFY(!QApplication::activeModalWidget());
+
+    returned = false;
     bool closed = false;
     bool box_went = false;
-    when_modal(QStringLiteral("Passwords Not Stored"), [&](QDialog *box) {
+    when_modal(QStringLiteral("Config Save Failed"), [&](QDialog *box) {
         QPointer<QDialog> guard(box);
         closed = w.close();
         box_went = !guard || !guard->isVisible();
     });
     QTimer::singleShot(0, &w, [&] {
-        w._config->credential_store_failed(
-            settings::CachedCredentialStore::ReadFailed, QStringLiteral("locked"));
+        w._config->show_save_failed(QStringLiteral("/x/config.json"), QStringLiteral("disk full"));
         returned = true;
     });
     QTRY_VERIFY_WITH_TIMEOUT(returned, 20000);
     QVERIFY(closed);
     QVERIFY(box_went);
+    QVERIFY(!notice || !notice->isVisible());
     QVERIFY(!w.isVisible());
     QVERIFY(!QApplication::activeModalWidget());
     // Later boxes for the closing window, or for no window, are answered as

@@ -291,8 +291,8 @@ private slots:
             QCoreApplication::processEvents();
             asked_while_open = int(prompts.log.size());
         });
-        emit again._config_store->credentialStoreFailed(
-            settings::CachedCredentialStore::NoStore, QString());
+        emit again._config_store->credentialStoreFailed(settings::CachedCredentialStore::NoStore,
+            settings::CachedCredentialStore::OtherCause, QString());
         QTRY_VERIFY(notice_seen);
         QCOMPARE(asked_while_open, 0);
         QTRY_COMPARE(prompts.log, QStringList { ASK });

@@ -90,6 +90,14 @@ struct AnsweringPrompts : Prompts
     {
         return chosen_file;
     }
+    // What the password boxes are answered with, in turn; none left: Cancel.
+    QStringList passwords;
+    QString get_password(QWidget *, const QString &title, const QString &text, bool *ok) override
+    {
+        boxes << "password|" + title + "|" + text;
+        *ok = !passwords.isEmpty();
+        return *ok ? passwords.takeFirst() : QString();
+    }
 };
 
 template <typename T> T *child(QWidget *w, const QString &name)
@@ -778,6 +786,38 @@ private slots:
         QCOMPARE(listed, QStringList { store ? "Home" : "Home (password needed)" });
     }
 
+    // A keyring that refuses the new account's password (it is locked): the
+    // user is told when the refusal comes, above Manage Playlists still open,
+    // in words, the keyring's own text left to the box's details.
+    void refused_password_is_told_while_the_dialog_is_open()
+    {
+        creds_->set_fail_writes(true, settings::CredentialStore::Status::Locked);
+        write_settings(Json { { "startupAction", "none" } });
+        MainWindow w;
+        w.show();
+        QStringList told_while_open;
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            when_modal("Xtream API Account", [&](QDialog *form) {
+                child<QLineEdit>(form, "xtream_name_input")->setText("Home");
+                child<QLineEdit>(form, "xtream_user_input")->setText("joe");
+                child<QLineEdit>(form, "xtream_pass_input")->setText("s3cret");
+                child<QLineEdit>(form, "xtream_server_input")->setText(fake_->server_url());
+                click_ok(form);
+            });
+            QTest::mouseClick(d->add_xtream_button, Qt::LeftButton);
+            // The save comes after its delay; the dialog stays open meanwhile.
+            QTRY_VERIFY_WITH_TIMEOUT(!prompts_.boxes.isEmpty(), 20000);
+            QVERIFY(d->isVisible());
+            told_while_open = prompts_.boxes;
+        });
+        open_by_keys(w);
+        QCOMPARE(told_while_open,
+            QStringList { "warning|Passwords Not Stored|The system's credential store is "
+                          "locked, so Tarkel Player cannot store passwords there.\n\nA password "
+                          "entered now is kept only until Tarkel Player closes." });
+    }
+
     // A credential store that does not answer in time: the saved account
     // stays listed, marked, the start-up replay shows no box, and Edit takes
     // the password again.
@@ -828,54 +868,112 @@ private slots:
             !read_file_bytes(QDir(home_->configDir()).filePath("config.json")).contains("s3cret"));
     }
 
-    // No credential store: the last account's own copy has no password, its
-    // saved entry may. The start-up opens it with that one; with none known
-    // anywhere the header says so once, and Edit opens it.
-    void last_account_without_a_store_data()
+    // The last account's password is not in the file, and the store does not
+    // give it: no store, a locked one, one that refuses access, one that
+    // holds none. Once the store has answered, the start-up says in a
+    // password box which account waits and why, and the password given
+    // there opens it and lists its channels; the store's own failure is not
+    // told a second time. The account's saved entry may hold the password
+    // (no box then), and a box cancelled leaves Edit to open the account.
+    void last_account_waiting_for_its_password_data()
     {
+        QTest::addColumn<QString>("store"); // none, locked, denied, empty
         QTest::addColumn<bool>("in_entry");
-        QTest::newRow("password in the saved entry") << true;
-        QTest::newRow("password nowhere, then Edit") << false;
+        QTest::addColumn<QString>("reason"); // "" when no box is shown
+        QTest::addColumn<bool>("answered");
+        const QString none = QStringLiteral("No credential store is running on this system, so "
+                                            "the password of the account 'Home' was kept only "
+                                            "until Tarkel Player closed.");
+        QTest::newRow("no store, password in the saved entry") << "none" << true << "" << false;
+        QTest::newRow("no store, password given") << "none" << false << none << true;
+        QTest::newRow("locked store, password given")
+            << "locked" << false
+            << "The system's credential store is locked, so the password of the account 'Home' "
+               "cannot be read."
+            << true;
+        QTest::newRow("store refusing access, password given")
+            << "denied" << false
+            << "The system's credential store refused access to the password of the account "
+               "'Home'."
+            << true;
+        QTest::newRow("store without the entry, password given")
+            << "empty" << false
+            << "The system's credential store holds no password for the account 'Home'." << true;
+        QTest::newRow("no store, box cancelled, then Edit") << "none" << false << none << false;
     }
-    void last_account_without_a_store()
+    void last_account_waiting_for_its_password()
     {
+        QFETCH(QString, store);
         QFETCH(bool, in_entry);
-        creds_->set_unavailable(true);
+        QFETCH(QString, reason);
+        QFETCH(bool, answered);
+        if (store == "none")
+            creds_->set_unavailable(true);
+        else if (store != "empty")
+            creds_->set_fail_reads(true,
+                store == "locked" ? settings::CredentialStore::Status::Locked
+                                  : settings::CredentialStore::Status::Denied);
+        fake_->set_categories("live", R"([{"category_id":"1","category_name":"News"}])");
+        fake_->set_answer("get_live_streams", "1", FakeXtreamServer::live_streams(3));
         const QString srv = fake_->server_url();
         const Json last { { "name", "Home" }, { "username", "joe" }, { "password", "" },
             { "server", srv.toStdString() } };
         Json entry = last;
+        entry["epg_offset"] = 2; // the account's own settings stay
         if (in_entry)
             entry["password"] = "s3cret";
         write_settings(Json { { "xtreamAccounts", Json::array({ entry }) },
             { "lastPlaylistType", "xtream" }, { "lastXtreamAccount", last } });
+        if (answered)
+            prompts_.passwords << " s3cret ";
         MainWindow w;
         w.show();
         w._sources->schedule_startup_action();
-        if (in_entry) {
-            QTRY_VERIFY_WITH_TIMEOUT(w._channel_list->state().xtream_mode, 20000);
-            QCOMPARE(w._sources->header()->_playlist_full_name, QStringLiteral("Home"));
-            return;
+        if (!reason.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(!prompts_.boxes.filter("password|").isEmpty(), 20000);
+            QCOMPARE(prompts_.boxes.filter("password|"),
+                QStringList { "password|Password Needed|" + reason
+                    + "\n\nEnter the password to open the account now." });
         }
-        const QString missing = QStringLiteral("The password of the account 'Home' is not "
-                                               "available. Enter it again with Edit in Manage "
-                                               "Playlists.");
-        QTRY_COMPARE_WITH_TIMEOUT(w._sources->header()->playlistAgeLabel->text(), missing, 20000);
-        QVERIFY(!w._channel_list->state().xtream_mode);
-        when_modal("Manage Playlists", [&](QDialog *dialog) {
-            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
-            select(d->xtream_list, "Home (password needed)");
-            when_modal("Xtream API Account", [&](QDialog *form) {
-                child<QLineEdit>(form, "xtream_pass_input")->setText("s3cret");
-                click_ok(form);
+        if (!answered && !in_entry) {
+            QVERIFY(!w._channel_list->state().xtream_mode);
+            when_modal("Manage Playlists", [&](QDialog *dialog) {
+                auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+                select(d->xtream_list, "Home (password needed)");
+                when_modal("Xtream API Account", [&](QDialog *form) {
+                    child<QLineEdit>(form, "xtream_pass_input")->setText("s3cret");
+                    click_ok(form);
+                });
+                QTest::mouseClick(d->edit_xtream_button, Qt::LeftButton);
             });
-            QTest::mouseClick(d->edit_xtream_button, Qt::LeftButton);
-        });
-        open_by_keys(w);
-        // Once the dialog is closed the account opens, with no click on it.
-        QTRY_VERIFY(w._channel_list->state().xtream_mode);
+            open_by_keys(w);
+        }
+        // Opened with no click on it, and its channels listed.
+        QTRY_VERIFY_WITH_TIMEOUT(w._channel_list->state().xtream_mode, 20000);
         QCOMPARE(w._sources->header()->_playlist_full_name, QStringLiteral("Home"));
-        QCOMPARE(w._xtream_controller->saved_accounts()[0]["password"], "s3cret");
+        const Json saved = w._xtream_controller->saved_accounts();
+        QCOMPARE(saved.size(), 1u);
+        QCOMPARE(saved[0]["password"], "s3cret");
+        if (answered)
+            QCOMPARE(saved[0]["epg_offset"], 2);
+        const auto click = [&](const QString &text) {
+            const auto found = w.sidebar->findItems(text, Qt::MatchExactly);
+            QVERIFY2(!found.isEmpty(), qPrintable(text));
+            emit w.sidebar->itemClicked(found.first());
+        };
+        click("LIVE TV");
+        QTRY_COMPARE_WITH_TIMEOUT(rows(w.sidebar), QStringList { "News" }, 20000);
+        click("News");
+        QTRY_COMPARE_WITH_TIMEOUT(w.sidebar->count(), 3, 20000);
+        QCOMPARE(w.sidebar->item(0)->text(), QStringLiteral("Channel 1"));
+        // The store's failure was told in the password box, not once more.
+        const QStringList notices = prompts_.boxes.filter("Passwords Not Stored");
+        QCOMPARE(notices.size(), reason.isEmpty() && store == "none" ? 1 : 0);
+        // Nothing newly written in clear (what the file held in clear stays).
+        w._config_store->flush_now();
+        QCOMPARE(
+            read_file_bytes(QDir(home_->configDir()).filePath("config.json")).contains("s3cret"),
+            in_entry);
     }
 
     // Two copies on one settings folder, no credential store, and a password
@@ -1016,10 +1114,12 @@ private slots:
         MainWindow w;
         w.show();
         QTRY_COMPARE(prompts_.boxes.size(), 1);
-        QVERIFY2(prompts_.boxes[0].startsWith(
-                     "warning|Passwords Not Stored|The system's credential store could not read "
-                     "passwords:"),
-            qPrintable(prompts_.boxes[0]));
+        // In words; the store's own text is for the box's details only.
+        QCOMPARE(prompts_.boxes[0],
+            QStringLiteral("warning|Passwords Not Stored|The system's credential store is "
+                           "locked, so Tarkel Player cannot read the passwords saved there.\n\n"
+                           "Accounts whose password is missing are marked in Manage Playlists; "
+                           "opening one there asks the store again."));
         const QString missing = QStringLiteral(
             "The password of this account is not available. Use Edit to enter it again.");
         QStringList told, after;

@@ -42,6 +42,13 @@ if [ "${1:-}" != "--inner" ]; then
         dbus-run-session --config-file="$conf" -- bash "$0" --mode "$mode" --inner "$@"
         exit $?
     fi
+    if [ "$mode" = unlocked ]; then
+        # No display anywhere in the session, the bus's own services
+        # included: a keyring locked on purpose cannot show its unlock
+        # prompt, and answers at once as a locked one whose prompt was
+        # dismissed.
+        exec env -u DISPLAY -u WAYLAND_DISPLAY dbus-run-session -- bash "$0" --mode "$mode" --inner "$@"
+    fi
     exec dbus-run-session -- bash "$0" --mode "$mode" --inner "$@"
 fi
 shift

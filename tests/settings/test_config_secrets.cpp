@@ -677,6 +677,61 @@ private slots:
         QTRY_COMPARE(answered.count(), 3);
     }
 
+    // What the cache knows of an entry once the store answered a read, and
+    // the cause its one failure report gives: the words the user is told
+    // come from these, the store's own text only as the detail.
+    void cache_answers_say_why_data()
+    {
+        using S = settings::CredentialStore::Status;
+        using A = CachedCredentialStore::Answer;
+        QTest::addColumn<int>("read"); // how the store answers reads; -1: it holds "pw"
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("cause"); // of the answer and the report; -1: no report
+        QTest::newRow("held") << -1 << int(A::Held) << -1;
+        QTest::newRow("not held") << int(S::NotFound) << int(A::Absent) << -1;
+        QTest::newRow("no store") << int(S::Unavailable) << int(A::NoStore)
+                                  << int(CachedCredentialStore::OtherCause);
+        QTest::newRow("locked") << int(S::Locked) << int(A::Failed)
+                                << int(CachedCredentialStore::StoreLocked);
+        QTest::newRow("denied") << int(S::Denied) << int(A::Failed)
+                                << int(CachedCredentialStore::AccessDenied);
+        QTest::newRow("other failure")
+            << int(S::Failed) << int(A::Failed) << int(CachedCredentialStore::OtherCause);
+    }
+    void cache_answers_say_why()
+    {
+        using S = settings::CredentialStore::Status;
+        QFETCH(int, read);
+        QFETCH(int, kind);
+        QFETCH(int, cause);
+        if (read == -1)
+            QVERIFY(creds_->write_secret("n", "pw").ok());
+        else if (S(read) == S::Unavailable)
+            creds_->set_unavailable(true);
+        else if (S(read) != S::NotFound)
+            creds_->set_fail_reads(true, S(read));
+        CachedCredentialStore cache(creds_, TIMEOUT_MS);
+        QSignalSpy failed(&cache, &CachedCredentialStore::storeFailed);
+        QCOMPARE(cache.answer("n").kind, CachedCredentialStore::Answer::Waiting);
+        cache.secret("n");
+        QVERIFY(cache.wait_idle(TIMEOUT_MS));
+        const CachedCredentialStore::Answer answer = cache.answer("n");
+        QCOMPARE(int(answer.kind), kind);
+        if (cause == -1) {
+            QCoreApplication::processEvents();
+            QCOMPARE(failed.count(), 0);
+            return;
+        }
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().at(1).value<CachedCredentialStore::Cause>(),
+            CachedCredentialStore::Cause(cause));
+        QVERIFY(!failed.first().at(2).toString().isEmpty());
+        if (answer.kind == CachedCredentialStore::Answer::Failed) {
+            QCOMPARE(int(answer.cause), cause);
+            QCOMPARE(answer.detail, failed.first().at(2).toString());
+        }
+    }
+
     // Last: passwords stay held for the rest of the process. Every password
     // the settings hold, read from the file, given back by the store or
     // given now, is masked in log lines however an address spells it.

@@ -6,7 +6,9 @@
 // accounts of one server and user name each play with their own; without a
 // credential store the password the file holds serves, an address of a
 // playlist plays as it was stored, and an entry whose password is not
-// available says so instead of asking the panel with a masked address.
+// available says so instead of asking the panel with a masked address. An
+// edit of the open account's password is used at once by its channel rows,
+// its favourites and recent entries and its catalogue requests.
 
 #include "channels/channel_list_controller.h"
 #include "main_window.h"
@@ -27,12 +29,17 @@
 #include "detail_controller.h"
 #include "detail_page.h"
 #include "mpv_widget.h"
+#include "playlist_manager_dialog.h"
 #include "prompts.h"
 #include "recent_menu.h"
+#include "source_dialogs.h"
 #include "user_lists_controller.h"
+#include "when_modal.h"
 #include "xtream_controller.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -130,6 +137,7 @@ private slots:
     void saved_entries_play_after_restart();
     void each_entry_plays_with_its_own_account();
     void without_a_store();
+    void edited_password_is_used_at_once();
 };
 
 void TestSavedStreams::saved_entries_play_after_restart()
@@ -331,6 +339,80 @@ void TestSavedStreams::without_a_store()
     const QString file = file_text(home.configDir());
     QVERIFY(file.contains(QString::fromStdString(m3u) + "?x=1"));
     QVERIFY(!file.contains("/live/alice/alpw/"));
+}
+
+void TestSavedStreams::edited_password_is_used_at_once()
+{
+    Panel panel;
+    const QString &live = panel.live;
+    QVERIFY(!live.isEmpty());
+    FakeXtreamServer &fake = panel.fake;
+    fake.add_account("joe", "old");
+    fake.add_account("joe", "n3w");
+    for (const char *password : { "old", "n3w" })
+        fake.serve_stream("live", "joe", password, "1", "ts", live);
+    fake.set_categories("live", R"([{"category_id":"1","category_name":"News"}])");
+    fake.set_answer("get_live_streams", "1", FakeXtreamServer::live_streams(2));
+    Installed installed;
+
+    MainWindow w;
+    QVERIFY(show_player_window(w));
+    const auto click = [&](const QString &text) {
+        const auto found = w.sidebar->findItems(text, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(text));
+        click_item(w.sidebar, found.first());
+    };
+    w._xtream_controller->load_account("Acc", "joe", "old", fake.server_url());
+    click("LIVE TV");
+    QTRY_VERIFY_WITH_TIMEOUT(!w.sidebar->findItems("News", Qt::MatchExactly).isEmpty(), WAIT_MS);
+    click("News");
+    QTRY_COMPARE_WITH_TIMEOUT(w.sidebar->count(), 2, WAIT_MS);
+    // Played (so a recent entry) and starred with the password it had.
+    QCOMPARE(password_of(fake, "live", "1.ts", [&] { click_row(w, 0); }), QStringLiteral("old"));
+    w._lists->add_to_favorites(w.sidebar->item(0)->data(Qt::UserRole).toString(), "Channel 1");
+
+    // Edit › OK with another password, the account still open.
+    bool edited = false;
+    when_modal("Manage Playlists", [&](QDialog *dialog) {
+        auto *d = qobject_cast<dialogs::PlaylistManagerDialog *>(dialog);
+        d->xtream_list->setCurrentItem(d->xtream_list->findItems("Acc", Qt::MatchExactly).value(0));
+        when_modal("Xtream API Account", [&](QDialog *form) {
+            form->findChild<QLineEdit *>("xtream_pass_input")->setText("n3w");
+            form->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            edited = true;
+        });
+        QTest::mouseClick(d->edit_xtream_button, Qt::LeftButton);
+        d->accept();
+    });
+    w._source_dialogs->show_playlist_manager();
+    QVERIFY(edited);
+
+    // The rows on screen, the favourite, the recent entry and the requests.
+    QCOMPARE(w.sidebar->count(), 2);
+    QCOMPARE(password_of(fake, "live", "1.ts", [&] { click_row(w, 0); }), QStringLiteral("n3w"));
+    QCOMPARE(password_of(fake, "live", "1.ts",
+                 [&] {
+                     w._lists->show_favorites();
+                     click_row(w, 0);
+                 }),
+        QStringLiteral("n3w"));
+    QCOMPARE(password_of(fake, "live", "1.ts",
+                 [&] {
+                     w._lists->show_recent_channels();
+                     click_row(w, 0);
+                 }),
+        QStringLiteral("n3w"));
+    const qsizetype asked = fake.api_requests().size();
+    w._xtream_controller->load_categories("live");
+    QTRY_VERIFY_WITH_TIMEOUT(fake.api_requests().size() > asked, WAIT_MS);
+    QCOMPARE(fake.api_requests().last().param("password"), QStringLiteral("n3w"));
+    QCOMPARE(settings::get_text(w.config()["lastXtreamAccount"], "password"), QString("n3w"));
+
+    w.close();
+    w.videoWidget->cleanup();
+    const QString file = file_text(panel.home.configDir());
+    QVERIFY(!file.contains("/n3w/") && !file.contains("/old/"));
+    QVERIFY(file.contains("/live/joe/***/1.ts"));
 }
 
 QTEST_MAIN(TestSavedStreams)
