@@ -10,12 +10,16 @@
 
 #include <sodium.h>
 
+#include <atomic>
+
 namespace channels {
 
 namespace {
 
 constexpr int PIN_LENGTH = 4;
 const char HASH_MARK[] = "$argon2id$";
+
+std::atomic<PinHashCost> hash_cost { PinHashCost::Interactive };
 
 // lupdate files the tr() texts of namespace functions under the namespace name.
 QString tr(const char *text)
@@ -65,6 +69,11 @@ void show_error(QLabel *label, const QString &text)
 
 } // namespace
 
+void set_pin_hash_cost(PinHashCost cost)
+{
+    hash_cost.store(cost);
+}
+
 bool is_hashed_pin(const QString &stored)
 {
     return stored.startsWith(QLatin1String(HASH_MARK));
@@ -75,9 +84,11 @@ QString hash_pin(const QString &pin)
     if (!sodium_ready())
         return QString();
     const QByteArray utf8 = pin.toUtf8();
+    const bool least = hash_cost.load() == PinHashCost::Least;
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, utf8.constData(), quint64(utf8.size()),
-            crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+            least ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+            least ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
         return QString();
     return QString::fromLatin1(out);

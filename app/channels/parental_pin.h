@@ -17,6 +17,13 @@ class QLineEdit;
 
 namespace channels {
 
+// How much work a new hash takes. The program keeps libsodium's interactive
+// limits; tests that go through many PIN checks choose the least argon2id
+// allows, since 64 MiB for every hash adds up on a busy machine. A stored
+// hash names the limits it was made with, and checking it follows those.
+enum class PinHashCost { Interactive, Least };
+void set_pin_hash_cost(PinHashCost cost);
+
 // True when `stored` is in the hashed form (no four-digit text can be).
 bool is_hashed_pin(const QString &stored);
 // The hashed form of `pin`, with a fresh salt; "" when hashing failed.

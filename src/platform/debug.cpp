@@ -70,19 +70,24 @@ const std::vector<RedactRule> &redact_patterns()
 // that a secret inside a longer one does not leave the rest of the longer
 // one in clear. One expression of them all would be too large to compile
 // once thousands are held, and would then mask none; each expression holds
-// secrets of one length, up to a bound, so a new secret compiles one again.
+// secrets of one length, up to a bound. A group is compiled when the next
+// line is masked, not when a secret joins it: the passwords of many accounts
+// arrive together when the settings are read, and compiling (and JIT
+// compiling) a group again for each of them made holding them quadratic.
 struct HeldGroup
 {
     qsizetype length = 0; // of each of its secrets
     QStringList patterns;
     qsizetype pattern_chars = 0;
     QRegularExpression re;
+    bool compiled = false; // re matches patterns as they are now
 };
 
 struct HeldSecrets
 {
     QSet<QString> secrets;
     std::vector<HeldGroup> groups; // longest secrets first
+    bool compiled = true; // every group is
 };
 
 std::atomic<std::shared_ptr<const HeldSecrets>> &held_secrets()
@@ -138,19 +143,77 @@ QRegularExpression whole_word(const QStringList &alternatives)
 // engine compiles.
 constexpr qsizetype HELD_PATTERN_CHARS = 8000;
 
+// Guards every change of the held secrets; readers only load the snapshot.
+QMutex &held_writers()
+{
+    static QMutex writers;
+    return writers;
+}
+
+// The groups that `patterns` (of secrets of one length) compile into: one
+// when they compile together, as they do within the bound; otherwise as
+// many as needed, a pattern that does not compile even alone (a secret of
+// thousands of characters) being left to the address rules.
+std::vector<HeldGroup> compiled_groups(qsizetype length, const QStringList &patterns)
+{
+    std::vector<HeldGroup> out;
+    QRegularExpression re = whole_word(patterns);
+    if (re.isValid()) {
+        HeldGroup group;
+        group.length = length;
+        group.patterns = patterns;
+        for (const QString &p : patterns)
+            group.pattern_chars += p.size();
+        group.re = std::move(re);
+        group.compiled = true;
+        out.push_back(std::move(group));
+        return out;
+    }
+    if (patterns.size() == 1)
+        return out;
+    const qsizetype half = patterns.size() / 2;
+    out = compiled_groups(length, patterns.first(half));
+    for (HeldGroup &g : compiled_groups(length, patterns.sliced(half)))
+        out.push_back(std::move(g));
+    return out;
+}
+
+// The held secrets with every group compiled, published for the readers
+// that come after.
+std::shared_ptr<const HeldSecrets> compiled_held_secrets()
+{
+    QMutexLocker lock(&held_writers());
+    std::shared_ptr<const HeldSecrets> now = held_secrets().load();
+    if (!now || now->compiled)
+        return now;
+    auto next = std::make_shared<HeldSecrets>();
+    next->secrets = now->secrets;
+    for (const HeldGroup &group : now->groups) {
+        if (group.compiled) {
+            next->groups.push_back(group);
+            continue;
+        }
+        for (HeldGroup &g : compiled_groups(group.length, group.patterns))
+            next->groups.push_back(std::move(g));
+    }
+    std::shared_ptr<const HeldSecrets> done = std::move(next);
+    held_secrets().store(done);
+    return done;
+}
+
 } // namespace
 
 void hold_secret(const QString &secret)
 {
     if (secret.isEmpty())
         return;
-    static QMutex writers;
-    QMutexLocker lock(&writers);
+    QMutexLocker lock(&held_writers());
     const std::shared_ptr<const HeldSecrets> now = held_secrets().load();
     if (now && now->secrets.contains(secret))
         return;
     auto next = now ? std::make_shared<HeldSecrets>(*now) : std::make_shared<HeldSecrets>();
     next->secrets.insert(secret);
+    next->compiled = false;
     const QString pattern = secret_pattern(secret);
     auto &groups = next->groups;
     // After the groups of longer and equal secrets.
@@ -160,27 +223,19 @@ void hold_secret(const QString &secret)
         HeldGroup &last = *std::prev(at);
         if (last.length == secret.size()
             && last.pattern_chars + pattern.size() <= HELD_PATTERN_CHARS) {
-            QStringList patterns = last.patterns;
-            patterns.append(pattern);
-            QRegularExpression re = whole_word(patterns);
-            if (re.isValid()) {
-                last.patterns = std::move(patterns);
-                last.pattern_chars += pattern.size();
-                last.re = std::move(re);
-                held_secrets().store(std::move(next));
-                return;
-            }
+            last.patterns.append(pattern);
+            last.pattern_chars += pattern.size();
+            last.re = QRegularExpression();
+            last.compiled = false;
+            held_secrets().store(std::move(next));
+            return;
         }
     }
     HeldGroup group;
     group.length = secret.size();
     group.patterns = QStringList { pattern };
     group.pattern_chars = pattern.size();
-    group.re = whole_word(group.patterns);
-    // A secret too long to compile (thousands of characters) is left to the
-    // address rules.
-    if (group.re.isValid())
-        groups.insert(at, std::move(group));
+    groups.insert(at, std::move(group));
     held_secrets().store(std::move(next));
 }
 
@@ -222,7 +277,9 @@ QString redact_for_log(const QString &text)
 {
     // Held secrets first: the rules stop at a blank or a quote and would
     // leave the rest of such a secret in clear.
-    const std::shared_ptr<const HeldSecrets> held = held_secrets().load();
+    std::shared_ptr<const HeldSecrets> held = held_secrets().load();
+    if (held && !held->compiled)
+        held = compiled_held_secrets();
     if (!held)
         return redact(text);
     QString out = without_lone_surrogates(text);

@@ -16,7 +16,8 @@ private slots:
     void pin_hashes_and_checks()
     {
         const QString a = hash_pin("1234"), b = hash_pin("1234");
-        QVERIFY(a.startsWith("$argon2id$"));
+        // libsodium's interactive limits: 64 MiB, two passes.
+        QVERIFY2(a.startsWith("$argon2id$v=19$m=65536,t=2,p=1$"), qPrintable(a));
         QVERIFY(a != b); // a fresh salt each time
         QVERIFY(pin_matches(a, "1234") && pin_matches(b, "1234"));
         QVERIFY(!pin_matches(a, "1235") && !pin_matches(a, "") && !pin_matches(a, "12345"));

@@ -124,7 +124,7 @@ class TestUserListsWindow : public QObject
         w->_channel_list->search_pipeline().debounce_timer.setInterval(20);
         w->_sources->load_playlist_from_url(server_.url("/list.m3u"), QStringLiteral("Served"));
         if (!QTest::qWaitFor(
-                [&] { return w->_channel_list->playlist().channels.size() == 4; }, 10000)) {
+                [&] { return w->_channel_list->playlist().channels.size() == 4; }, TRY_WAIT_MS)) {
             for (const Channel &c : w->_channel_list->playlist().channels)
                 qWarning() << c.name().value_or("-") << c.url();
             qWarning() << "loaded" << w->_channel_list->playlist().channels.size()
@@ -137,6 +137,9 @@ class TestUserListsWindow : public QObject
     }
 
 private slots:
+    // These tests check the PIN flows, not the hash's strength, which
+    // test_user_lists does with the program's own limits.
+    void initTestCase() { set_pin_hash_cost(PinHashCost::Least); }
     void init()
     {
         home_ = std::make_unique<TempHome>();

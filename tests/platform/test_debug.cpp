@@ -6,7 +6,10 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 using namespace platform;
 
@@ -30,6 +33,7 @@ private slots:
     void held_secrets_in_any_form_data();
     void held_secrets_in_any_form();
     void many_held_secrets_are_each_masked();
+    void secrets_held_on_other_threads_are_masked_at_once();
 };
 
 void TestDebug::switch_values_data()
@@ -301,12 +305,17 @@ void TestDebug::held_secrets_in_any_form()
 }
 
 // The passwords of a thousand accounts: each is still masked, the ones
-// held before them too.
+// held before them too, and one too long to compile among them costs the
+// others nothing.
 void TestDebug::many_held_secrets_are_each_masked()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     constexpr int N = 1000;
-    for (int i = 0; i < N; ++i)
+    for (int i = 0; i < N; ++i) {
         platform::hold_secret(QStringLiteral("pw-%1 &x").arg(i));
+        if (i == N / 2)
+            platform::hold_secret(QString(5000, QLatin1Char('z')));
+    }
     platform::hold_secret(QStringLiteral("p@ss w&rd"));
     DEBUG = true;
     for (const int i : { 0, N / 2, N - 1 }) {
@@ -318,6 +327,28 @@ void TestDebug::many_held_secrets_are_each_masked()
         QCOMPARE(QString::fromUtf8(out.take()),
             QStringLiteral("[DEBUG] [M3U] http://h/u/***/1.ts and http://h/u/***/2.ts by ***\n"));
     }
+}
+
+// Threads that each hold passwords and log them straight away, while the
+// others do the same: no thread's line shows the password it just held.
+void TestDebug::secrets_held_on_other_threads_are_masked_at_once()
+{
+    constexpr int THREADS = 4;
+    constexpr int EACH = 25;
+    std::atomic<int> shown { 0 };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t)
+        threads.emplace_back([t, &shown] {
+            for (int i = 0; i < EACH; ++i) {
+                const QString pw = QStringLiteral("t%1 pw-%2").arg(t).arg(i);
+                platform::hold_secret(pw);
+                if (platform::redact_for_log("[NET] " + pw + " refused") != "[NET] *** refused")
+                    ++shown;
+            }
+        });
+    for (std::thread &t : threads)
+        t.join();
+    QCOMPARE(shown.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestDebug)
