@@ -266,6 +266,12 @@ TVGuideWindow::TVGuideWindow(TVGuideHooks hooks_in, guide::GuideEngine *engine_i
     _fill_timer = new QTimer(this);
     _fill_timer->setInterval(FILL_INTERVAL_MS);
     connect(_fill_timer, &QTimer::timeout, this, &TVGuideWindow::_fill_next_chunk);
+    // All slots held while another logo server waits: a loader may stall
+    // and give its slot back.
+    _icon_stall_timer = new QTimer(this);
+    _icon_stall_timer->setSingleShot(true);
+    _icon_stall_timer->setInterval(LogoSlots::STALL_MS);
+    connect(_icon_stall_timer, &QTimer::timeout, this, &TVGuideWindow::_start_icon_loaders);
     _setup_window();
     _setup_ui();
     _apply_theme();
@@ -279,8 +285,9 @@ TVGuideWindow::TVGuideWindow(TVGuideHooks hooks_in, guide::GuideEngine *engine_i
 TVGuideWindow::~TVGuideWindow()
 {
     // Running workers end by themselves and free themselves on `finished`.
-    for (IconLoader *loader :
-        _icon_loaders + QList<IconLoader *>(_abandoned_loaders.begin(), _abandoned_loaders.end())) {
+    for (IconLoader *loader : _icon_loaders
+            + QList<IconLoader *>(_stalled_loaders.begin(), _stalled_loaders.end())
+            + QList<IconLoader *>(_abandoned_loaders.begin(), _abandoned_loaders.end())) {
         loader->cancel();
         disconnect(loader, nullptr, this, nullptr);
     }
@@ -1277,11 +1284,15 @@ void TVGuideWindow::_load_channel_icons()
     if (_closing)
         return;
     // Their `finished` handler, wired before they started, drops them.
-    for (IconLoader *loader : std::as_const(_icon_loaders)) {
+    for (IconLoader *loader :
+        _icon_loaders + QList<IconLoader *>(_stalled_loaders.begin(), _stalled_loaders.end())) {
         loader->cancel();
         _abandoned_loaders.insert(loader);
     }
     _icon_loaders.clear();
+    _stalled_loaders.clear();
+    _icon_slots.clear();
+    _icon_stall_timer->stop();
     const QString dir = hooks.icon_cache_dir ? hooks.icon_cache_dir() : QString();
     if (!dir.isEmpty())
         platform::make_private_dir(dir);
@@ -1291,7 +1302,9 @@ void TVGuideWindow::_load_channel_icons()
         const GuideGridChannel &ch = _channels[r];
         if (ch.logo.isEmpty() || _icon_cache.contains(ch.id))
             continue;
-        _icon_queue.append({ ch.logo, ch.id, r });
+        const QString host = LogoSlots::host_key(ch.logo);
+        _icon_queue.append({ ch.logo, ch.id, r, host });
+        _icon_slots.queued(host);
     }
     _start_icon_loaders();
 }
@@ -1300,8 +1313,17 @@ void TVGuideWindow::_start_icon_loaders()
 {
     if (_closing || !_icon_cache_dir || _icon_cache_dir->isEmpty())
         return;
-    while (!_icon_queue.isEmpty() && _icon_loaders.size() < MAX_ICON_LOADERS) {
-        const LogoRequest req = _icon_queue.takeFirst();
+    for (IconLoader *loader : _icon_slots.give_back_stalled()) {
+        _icon_loaders.removeOne(loader);
+        _stalled_loaders.insert(loader);
+    }
+    const auto host_at = [this](qsizetype i) { return _icon_queue.at(i).host; };
+    while (_icon_slots.has_free_slot()) {
+        const qsizetype next = _icon_slots.next_to_start(_icon_queue.size(), host_at);
+        if (next < 0)
+            break;
+        const LogoRequest req = _icon_queue.takeAt(next);
+        _icon_slots.unqueued(req.host);
         auto *loader = new IconLoader(req.logo_url, *_icon_cache_dir);
         connect(loader, &IconLoader::iconReady, this,
             [this, req](const QString &, const QString &path) {
@@ -1314,8 +1336,11 @@ void TVGuideWindow::_start_icon_loaders()
         connect(loader, &QThread::finished, this, [this, loader] { _on_loader_finished(loader); });
         connect(loader, &QThread::finished, loader, &QObject::deleteLater);
         _icon_loaders.append(loader);
+        _icon_slots.started(loader, req.host);
         loader->start();
     }
+    if (_icon_slots.share_wanted() && !_icon_stall_timer->isActive())
+        _icon_stall_timer->start();
 }
 
 void TVGuideWindow::_on_icon_ready(const QString &channel_id, int row, const QString &path)
@@ -1335,6 +1360,8 @@ void TVGuideWindow::_on_icon_ready(const QString &channel_id, int row, const QSt
 void TVGuideWindow::_on_loader_finished(IconLoader *loader)
 {
     _abandoned_loaders.remove(loader);
+    _stalled_loaders.remove(loader);
+    _icon_slots.ended(loader);
     if (_icon_loaders.removeOne(loader) && !_closing)
         _start_icon_loaders();
 }
@@ -1579,8 +1606,12 @@ void TVGuideWindow::stop_for_close()
     _closing = true;
     _now_timer->stop();
     _fill_timer->stop();
+    _icon_stall_timer->stop();
     _icon_queue.clear();
+    _icon_slots.clear();
     QList<IconLoader *> snapshot = _icon_loaders;
+    for (IconLoader *l : std::as_const(_stalled_loaders))
+        snapshot.append(l);
     for (IconLoader *l : std::as_const(_abandoned_loaders))
         snapshot.append(l);
     for (IconLoader *l : std::as_const(snapshot))
@@ -1589,6 +1620,7 @@ void TVGuideWindow::stop_for_close()
         if (l->isRunning())
             l->wait(500);
     _icon_loaders.clear();
+    _stalled_loaders.clear();
     _abandoned_loaders.clear();
     // A rendering waiting for the network is dropped; reopening loads again.
     if (_render_line.request_in_flight()) {

@@ -24,6 +24,7 @@
 
 #include "guide_index.h"
 #include "guide_theme_colors.h"
+#include "logo_slots.h"
 #include "m3u_parser.h"
 #include "request_line.h"
 
@@ -184,10 +185,16 @@ public:
         QString logo_url;
         QString ch_id;
         int row;
+        QString host; // LogoSlots::host_key of logo_url
     };
     QList<LogoRequest> _icon_queue;
     std::optional<QString> _icon_cache_dir;
     QSet<IconLoader *> _abandoned_loaders;
+    // The slots of _icon_loaders, shared out between logo servers as in the
+    // channel list; loaders whose slot was given back still serve their rows.
+    LogoSlots _icon_slots { MAX_ICON_LOADERS };
+    QSet<IconLoader *> _stalled_loaders;
+    QTimer *_icon_stall_timer = nullptr;
     bool _closing = false;
     bool _initialized = false;
     QSet<int> _built_rows;

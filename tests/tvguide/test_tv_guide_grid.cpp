@@ -5,9 +5,9 @@
 #include "guide_rig.h"
 
 #include "epg_index_thread.h"
-#include "icon_loader.h"
 #include "fake_xtream.h"
 #include "guide_gen.h"
+#include "icon_loader.h"
 #include "loopback_server.h"
 #include "recording_prompts.h"
 #include "translations.h"
@@ -45,6 +45,8 @@ private slots:
     void xtream_rows_and_targets();
     void details_of_a_channel_without_address();
     void logos_are_bounded_and_stop_at_close();
+    void stalled_logo_host_leaves_slots_to_others_data();
+    void stalled_logo_host_leaves_slots_to_others();
     void loaders_that_ended_unseen_are_dropped_before_they_are_freed();
     void reopening_on_a_new_day_reloads();
     void date_header_speaks_the_language_data();
@@ -577,6 +579,71 @@ void TestTvGuideGrid::logos_are_bounded_and_stop_at_close()
     QVERIFY(!w.channel_table->item(0, 0)->icon().isNull());
 }
 
+void TestTvGuideGrid::stalled_logo_host_leaves_slots_to_others_data()
+{
+    QTest::addColumn<bool>("interleaved"); // else the stalled host's rows come first
+    QTest::newRow("stalled host first") << false;
+    QTest::newRow("hosts interleaved") << true;
+}
+
+// Fifty logos of a host that never answers beside fifty of a quick one: the
+// quick host's logos start with the first rendering and all arrive while the
+// stalled host has been asked for a few of its own, not after all of them.
+void TestTvGuideGrid::stalled_logo_host_leaves_slots_to_others()
+{
+    QFETCH(bool, interleaved);
+    LoopbackServer quick;
+    QByteArray png;
+    {
+        QImage img(8, 8, QImage::Format_ARGB32);
+        img.fill(Qt::green);
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        img.save(&buf, "PNG");
+    }
+    quick.route("/quick.png", { .body = png, .content_type = "image/png" });
+    LoopbackServer stalled;
+    stalled.route("/stall.png", { .body = png, .content_type = "image/png" });
+    stalled.hold("/stall.png");
+    GuideRig rig(DAY + "10:15");
+    QByteArray m3u = "#EXTM3U\n";
+    QList<IndexChannel> chans;
+    QStringList quick_ids;
+    for (int r = 0; r < 100; ++r) {
+        const bool stalls = interleaved ? r % 2 == 0 : r < 50;
+        const QString id = QStringLiteral("c%1").arg(r);
+        const QString logo = stalls ? stalled.url(QStringLiteral("/stall.png?%1").arg(r))
+                                    : quick.url(QStringLiteral("/quick.png?%1").arg(r));
+        m3u += QStringLiteral("#EXTINF:-1 tvg-id=\"%1\" tvg-logo=\"%2\",C%3\nhttp://h/%3\n")
+                   .arg(id, logo)
+                   .arg(r)
+                   .toUtf8();
+        chans.append({ { id }, { { DAY + "09:00", DAY + "11:00", id, "" } } });
+        if (!stalls)
+            quick_ids << id;
+    }
+    rig.open_playlist("P", m3u);
+    rig.engine->_epg_indices.insert("playlist::P", make_index(chans));
+    TVGuideWindow &w = *rig.window;
+    w.start_loading();
+    QTRY_COMPARE(w._channels.size(), 100);
+    const QString quick_origin = quick.url("/");
+    const auto quick_loaders = std::count_if(w._icon_loaders.begin(), w._icon_loaders.end(),
+        [&](IconLoader *l) { return l->logo_url.startsWith(quick_origin); });
+    QVERIFY2(
+        quick_loaders >= w._icon_slots.max_per_host, qPrintable(QString::number(quick_loaders)));
+    QVERIFY(w._icon_loaders.size() <= TVGuideWindow::MAX_ICON_LOADERS);
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(quick_ids.begin(), quick_ids.end(),
+                                 [&](const QString &id) { return w._icon_cache.contains(id); }),
+        20000);
+    QVERIFY2(
+        stalled.hits("/stall.png") < 50, qPrintable(QString::number(stalled.hits("/stall.png"))));
+    QCOMPARE(w._icon_cache.size(), 50);
+    w.close();
+    QVERIFY(w._stalled_loaders.isEmpty() && w._icon_loaders.isEmpty());
+    stalled.release("/stall.png");
+}
+
 void TestTvGuideGrid::loaders_that_ended_unseen_are_dropped_before_they_are_freed()
 {
     // Loaders whose threads have ended while their `finished` is still queued
@@ -611,8 +678,7 @@ void TestTvGuideGrid::loaders_that_ended_unseen_are_dropped_before_they_are_free
     w._next_day();
     QCOMPARE(w._abandoned_loaders.size(), TVGuideWindow::MAX_ICON_LOADERS);
     QTRY_VERIFY_WITH_TIMEOUT(
-        std::all_of(ended.begin(), ended.end(), [](const auto &l) { return l.isNull(); }),
-        20000);
+        std::all_of(ended.begin(), ended.end(), [](const auto &l) { return l.isNull(); }), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(w._abandoned_loaders.isEmpty(), 20000);
     rig.window.reset();
 }
