@@ -602,7 +602,6 @@ void TVGuideWindow::_on_refresh_epg()
         return;
     }
     _current_key = key;
-    _refresh_retries = 0;
     after_poll([this, key] { _wait_for_epg_refresh(key); });
 }
 
@@ -612,13 +611,10 @@ void TVGuideWindow::_wait_for_epg_refresh(const QString &key)
         _reset_refresh_button();
         return;
     }
-    if (++_refresh_retries > REFRESH_POLLS) {
-        _reset_refresh_button();
-        _show_status(tr("EPG refresh timed out.\nPlease try again later."));
-        return;
-    }
-    if (_is_epg_update_in_progress(key)) {
-        _show_status(tr("Downloading EPG data..."));
+    // No time limit of its own: the engine's download has its own, and
+    // while it runs the window says so.
+    if (const QString waiting = wait_text(key); !waiting.isEmpty()) {
+        _show_status(waiting);
         after_poll([this, key] { _wait_for_epg_refresh(key); });
         return;
     }
@@ -626,7 +622,7 @@ void TVGuideWindow::_wait_for_epg_refresh(const QString &key)
     if (const guide::GuideIndexPtr index = index_of(key))
         _render_epg_data(key, index);
     else
-        _show_status(tr("No EPG data available.\nThe EPG source may be unavailable."));
+        show_nothing_to_show(key);
 }
 
 void TVGuideWindow::_reset_refresh_button()
@@ -681,17 +677,53 @@ bool TVGuideWindow::status_shown() const
 
 bool TVGuideWindow::_is_epg_update_in_progress(const QString &key) const
 {
-    const auto [kind, name] = split_key(key);
-    if (kind.isEmpty())
+    return engine->guide_work(key) != guide::GuideEngine::GuideWork::None;
+}
+
+QString TVGuideWindow::wait_text(const QString &key) const
+{
+    switch (engine->guide_work(key)) {
+    case guide::GuideEngine::GuideWork::Downloading:
+        return tr("Downloading EPG data...");
+    case guide::GuideEngine::GuideWork::Indexing:
+        return tr("Please wait while we update the EPG...");
+    case guide::GuideEngine::GuideWork::None:
+        break;
+    }
+    return QString();
+}
+
+bool TVGuideWindow::open_playlist_is_empty(const QString &key) const
+{
+    if (!key.startsWith(PLAYLIST_PREFIX) || !hooks.current_playlist_name || !hooks.channels)
         return false;
-    if (engine->_epg_inflight.contains(guide::GuideInflightKey(kind, name)))
-        return true;
-    const QSet<BackgroundWorker *> workers = engine->_epg_workers;
-    for (BackgroundWorker *w : workers)
-        if (auto *t = qobject_cast<EPGIndexThread *>(w))
-            if (t->key == key && t->isRunning())
-                return true;
-    return false;
+    // The main window names a playlist once it has read it.
+    return hooks.current_playlist_name() == key.mid(PLAYLIST_PREFIX.size())
+        && hooks.channels().isEmpty();
+}
+
+void TVGuideWindow::show_nothing_to_show(const QString &key)
+{
+    unsetCursor();
+    if (open_playlist_is_empty(key)) {
+        clear_grid();
+        _show_status(tr("This playlist has no channels."));
+        return;
+    }
+    if (!engine->source_has_guide(key)) {
+        clear_grid();
+        // The words of the source dialog's field, where the address goes.
+        _show_status(key.startsWith(XTREAM_PREFIX)
+                ? QCoreApplication::translate(
+                    "MainWindow", "No TV guide URL configured for this account.")
+                : QCoreApplication::translate(
+                    "MainWindow", "No TV guide URL configured for this playlist."));
+        return;
+    }
+    // The download ended without a guide (or with an empty one); the rows
+    // shown before stay.
+    _show_status(tr("No EPG data available.") + QLatin1Char('\n')
+        + tr("The EPG source may be unavailable."));
 }
 
 // ---- loading an index -------------------------------------------------------------------
@@ -735,10 +767,15 @@ void TVGuideWindow::_load_epg_data(const QString &key)
     }
     _current_key = key;
     _wait_interrupted = false;
-    if (_is_epg_update_in_progress(key)) {
-        _show_status(tr("Please wait while we update the EPG..."));
+    // A playlist without channels has nothing to show, whatever its guide.
+    if (open_playlist_is_empty(key)) {
+        show_nothing_to_show(key);
+        return;
+    }
+    if (const QString waiting = wait_text(key); !waiting.isEmpty()) {
+        _show_status(waiting);
         clear_grid();
-        after_poll([this, key] { _wait_for_epg_update(key, 0); });
+        after_poll([this, key] { _wait_for_epg_update(key); });
         return;
     }
     if (const guide::GuideIndexPtr index = index_of(key)) {
@@ -754,6 +791,11 @@ void TVGuideWindow::_load_epg_data(const QString &key)
         _render_epg_data(key, index);
         return;
     }
+    // Nothing to download from: said at once, no wait for nothing.
+    if (!engine->source_has_guide(key)) {
+        show_nothing_to_show(key);
+        return;
+    }
     _show_status(tr("Downloading EPG data..."));
     try {
         trigger_guide_download(*engine, key);
@@ -761,55 +803,25 @@ void TVGuideWindow::_load_epg_data(const QString &key)
         platform::debug_print(QStringLiteral("[TVGuide] Error triggering EPG download: ")
             + QString::fromUtf8(e.what()));
     }
-    after_poll([this, key] { _check_epg_loaded(key, 0); });
+    after_poll([this, key] { _wait_for_epg_update(key); });
 }
 
-void TVGuideWindow::_check_epg_loaded(const QString &key, int retry)
+void TVGuideWindow::_wait_for_epg_update(const QString &key)
 {
     if (!poll_goes_on(key))
         return;
-    if (_is_epg_update_in_progress(key)) {
-        _show_status(tr("Please wait while we update the EPG..."));
-        after_poll([this, key] { _wait_for_epg_update(key, 0); });
+    // Waits as long as the engine works on this guide, saying what it does;
+    // the download has time limits of its own.
+    if (const QString waiting = wait_text(key); !waiting.isEmpty()) {
+        _show_status(waiting);
+        after_poll([this, key] { _wait_for_epg_update(key); });
         return;
     }
     if (const guide::GuideIndexPtr index = index_of(key)) {
         _render_epg_data(key, index);
         return;
     }
-    if (retry < CHECK_POLLS) {
-        _show_status(tr("Loading EPG data...") + QStringLiteral(" (%1)").arg(retry + 1));
-        after_poll([this, key, retry] { _check_epg_loaded(key, retry + 1); });
-        return;
-    }
-    clear_grid();
-    unsetCursor();
-    _show_status(tr("No EPG data available.") + QLatin1Char('\n')
-        + tr("Try refreshing the EPG for this source."));
-}
-
-void TVGuideWindow::_wait_for_epg_update(const QString &key, int retry)
-{
-    if (!poll_goes_on(key))
-        return;
-    if (retry > WAIT_POLLS) {
-        unsetCursor();
-        _show_status(
-            tr("EPG update timed out.") + QLatin1Char('\n') + tr("Please try again later."));
-        return;
-    }
-    if (_is_epg_update_in_progress(key)) {
-        _show_status(tr("Please wait while we update the EPG..."));
-        after_poll([this, key, retry] { _wait_for_epg_update(key, retry + 1); });
-        return;
-    }
-    if (const guide::GuideIndexPtr index = index_of(key)) {
-        _render_epg_data(key, index);
-        return;
-    }
-    unsetCursor();
-    _show_status(tr("No EPG data available.") + QLatin1Char('\n')
-        + tr("The EPG source may be unavailable."));
+    show_nothing_to_show(key);
 }
 
 void TVGuideWindow::_on_epg_data_updated(const QString &key)
@@ -854,11 +866,8 @@ void TVGuideWindow::_render_epg_data(const QString &key, const guide::GuideIndex
         const QString name
             = key.startsWith(PLAYLIST_PREFIX) ? key.mid(PLAYLIST_PREFIX.size()) : key;
         if (hooks.current_playlist_name && hooks.current_playlist_name() == name) {
-            const ChannelList loaded = hooks.channels();
-            if (!loaded.isEmpty()) {
-                render_playlist(key, epg_index, loaded);
-                return;
-            }
+            render_playlist(key, epg_index, hooks.channels(), true);
+            return;
         }
         // A saved playlist that is not open: its address or its file, read
         // on a worker (a large file would hold the window).
@@ -868,7 +877,7 @@ void TVGuideWindow::_render_epg_data(const QString &key, const guide::GuideIndex
         const QString source
             = entry.is_null() || entry.empty() ? QString() : hooks.playlist_entry_source(entry);
         if (source.isEmpty()) {
-            render_playlist(key, epg_index, {});
+            render_playlist(key, epg_index, {}, false);
             return;
         }
         const bool remote = source.startsWith(QLatin1String("http://"))
@@ -883,7 +892,7 @@ void TVGuideWindow::_render_epg_data(const QString &key, const guide::GuideIndex
                 if (gen != _render_generation || !poll_goes_on(key))
                     return;
                 try {
-                    render_playlist(key, epg_index, answer.value<ChannelList>());
+                    render_playlist(key, epg_index, answer.value<ChannelList>(), true);
                 } catch (const std::exception &e) {
                     render_failed(QString::fromUtf8(e.what()));
                 }
@@ -895,18 +904,23 @@ void TVGuideWindow::_render_epg_data(const QString &key, const guide::GuideIndex
                     (remote ? QStringLiteral("[TVGuide] Failed to fetch playlist: ")
                             : QStringLiteral("[TVGuide] Failed to read playlist file: "))
                     + err);
-                render_playlist(key, epg_index, {});
+                render_playlist(key, epg_index, {}, false);
             });
     } catch (const std::exception &e) {
         render_failed(QString::fromUtf8(e.what()));
     }
 }
 
-void TVGuideWindow::render_playlist(
-    const QString &key, const guide::GuideIndexPtr &index, const ChannelList &channels)
+void TVGuideWindow::render_playlist(const QString &key, const guide::GuideIndexPtr &index,
+    const ChannelList &channels, bool channels_read)
 {
     if (channels.isEmpty()) {
-        _show_status(tr("Could not load playlist channels."));
+        if (channels_read) {
+            clear_grid();
+            _show_status(tr("This playlist has no channels."));
+        } else {
+            _show_status(tr("Could not load playlist channels."));
+        }
         unsetCursor();
         return;
     }

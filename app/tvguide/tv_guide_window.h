@@ -143,11 +143,9 @@ public:
     static constexpr int FILL_INTERVAL_MS = 15;
     static constexpr int VISIBLE_BUFFER_ROWS = 4;
     static constexpr int MAX_ICON_LOADERS = 6;
-    // Polls of a wait for the guide engine.
+    // Polls of a wait for the guide engine, which go on while the engine
+    // downloads or indexes the shown source's guide.
     static constexpr int POLL_MS = 500;
-    static constexpr int CHECK_POLLS = 60;
-    static constexpr int WAIT_POLLS = 180;
-    static constexpr int REFRESH_POLLS = 120;
     static constexpr int NOW_TIMER_MS = 30000;
     // Time-outs of the two requests, in seconds.
     static constexpr double PLAYLIST_CONNECT_TIMEOUT_S = 15.0;
@@ -203,7 +201,6 @@ public:
     QTimer *_fill_timer = nullptr;
     QTimer *_now_timer = nullptr;
     std::optional<QString> _current_key;
-    int _refresh_retries = 0;
     std::optional<double> _pop_day_start;
     double _pop_day_end = 0;
     int _pop_slot_seconds = 1800;
@@ -243,13 +240,17 @@ public:
     void _show_status(const QString &msg);
     void _hide_status();
     bool _is_epg_update_in_progress(const QString &key) const;
+    // What the engine does for the guide of `key`, in the window's words
+    // ("Downloading EPG data...", "Please wait while we update the EPG..."),
+    // or empty when it does nothing for it.
+    QString wait_text(const QString &key) const;
     QString status_text() const;
     bool status_shown() const;
 
     // --- loading an index
     void _load_epg_data(const QString &key);
-    void _check_epg_loaded(const QString &key, int retry);
-    void _wait_for_epg_update(const QString &key, int retry = 0);
+    // One poll of the wait for the engine's index of `key`.
+    void _wait_for_epg_update(const QString &key);
 
     // --- contents
     void _render_epg_data(const QString &key, const guide::GuideIndexPtr &epg_index);
@@ -310,8 +311,16 @@ private:
     void clear_grid();
     void day_change();
     // Rendering steps.
-    void render_playlist(
-        const QString &key, const guide::GuideIndexPtr &index, const ChannelList &channels);
+    // `channels_read`: the list is the playlist's (an empty one has no
+    // channels), not the failure to read it.
+    void render_playlist(const QString &key, const guide::GuideIndexPtr &index,
+        const ChannelList &channels, bool channels_read);
+    // The main window has this playlist open, and it has no channels.
+    bool open_playlist_is_empty(const QString &key) const;
+    // Why `key` shows no guide while the engine works on none of it: its
+    // playlist has no channels, it has no guide address, or its download
+    // brought none.
+    void show_nothing_to_show(const QString &key);
     void _render_xtream_epg_data(const QString &key, const guide::GuideIndexPtr &index);
     void present(const QString &status);
     void render_failed(const QString &message);

@@ -41,6 +41,8 @@ private slots:
     void rows_are_built_near_the_viewport_first();
     void another_source_empties_the_grid_at_once();
     void waiting_for_the_engine();
+    void status_says_what_the_engine_does_data();
+    void status_says_what_the_engine_does();
     void refresh_against_a_missing_guide();
     void xtream_rows_and_targets();
     void details_of_a_channel_without_address();
@@ -203,6 +205,16 @@ void TestTvGuideGrid::saved_playlist_files()
     w._load_epg_data("playlist::Gone");
     QTRY_COMPARE(w.status_text(), QString("Could not load playlist channels."));
     QVERIFY(!w.rendering_pending());
+
+    // A file without channels: said so, and the rows of the source before go.
+    w._load_epg_data("playlist::Saved");
+    QTRY_COMPARE(rig.row_names(), QStringList({ "Kids" }));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("#EXTM3U\n");
+    file.close();
+    w._load_epg_data("playlist::Saved");
+    QTRY_COMPARE(w.status_text(), QString("This playlist has no channels."));
+    QCOMPARE(w.channel_table->rowCount(), 0);
 }
 
 void TestTvGuideGrid::search_walks_the_matches()
@@ -288,22 +300,25 @@ void TestTvGuideGrid::rows_are_built_near_the_viewport_first()
 
 void TestTvGuideGrid::another_source_empties_the_grid_at_once()
 {
+    LoopbackServer server;
+    server.route("/q.xml", { .body = "<tv></tv>" });
+    server.hold("/q.xml"); // Q's guide never arrives while the test looks
     GuideRig rig(DAY + "10:15");
     rig.open_playlist("P", "#EXTM3U\n#EXTINF:-1 tvg-id=\"kids\",Kids\nhttp://h/kids\n");
-    rig.config["savedPlaylists"]["Q"] = { { "value", "/nowhere/q.m3u" } };
+    rig.config["savedPlaylists"]["Q"]
+        = { { "value", "/nowhere/q.m3u" }, { "epg_url", server.url("/q.xml").toStdString() } };
     rig.engine->_epg_indices.insert("playlist::P",
         make_index({ { { "kids" }, { { DAY + "10:00", DAY + "11:00", "Cartoons", "" } } } }));
     TVGuideWindow &w = *rig.window;
     w.start_loading();
     QTRY_COMPARE(rig.row_names(), QStringList { "Kids" });
-    w.poll_ms = 3600 * 1000; // Q's guide never arrives while the test looks
     w.source_combo->setCurrentIndex(w.source_combo->findData("playlist::Q"));
     QCOMPARE(*w._current_key, QString("playlist::Q"));
     QVERIFY(rig.row_names().isEmpty());
     QCOMPARE(w.timeline_table->rowCount(), 0);
     QCOMPARE(w.channel_table->rowCount(), 0);
     QVERIFY(w.status_shown());
-    QVERIFY2(w.status_text().contains("EPG data..."), qPrintable(w.status_text()));
+    QCOMPARE(w.status_text(), QString("Downloading EPG data..."));
 }
 
 void TestTvGuideGrid::waiting_for_the_engine()
@@ -317,39 +332,136 @@ void TestTvGuideGrid::waiting_for_the_engine()
         rig.window->refresh_btn->click();
         QVERIFY(rig.window->refresh_btn->isEnabled());
     }
-    // A source without a guide address: sixty counters, then the text.
+    // Two sources whose guides are downloading.
+    LoopbackServer server;
+    server.route("/held.xml", { .body = "<tv></tv>", .content_type = "application/xml" });
+    server.hold("/held.xml");
     GuideRig rig(DAY + "10:15");
     TVGuideWindow &w = *rig.window;
-    rig.config["savedPlaylists"]["A"] = { { "value", "/nowhere/a.m3u" } };
-    rig.config["savedPlaylists"]["B"] = { { "value", "/nowhere/b.m3u" } };
-    w.poll_ms = 3;
+    for (const char *name : { "A", "B" })
+        rig.config["savedPlaylists"][name] = { { "value", "/nowhere/x.m3u" },
+            { "epg_url", server.url(QString("/held.xml?") + name).toStdString() } };
+    w.poll_ms = 3600 * 1000; // the test runs each poll itself
     w.start_loading();
     QTRY_VERIFY(w._current_key);
     QCOMPARE(*w._current_key, QString("playlist::A"));
-    QTRY_COMPARE_WITH_TIMEOUT(w.status_text(),
-        QString("No EPG data available.\nTry refreshing the EPG for this source."), 20000);
-    QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
-    w.poll_ms = 3600 * 1000; // from here the test runs each poll itself
-    w._check_epg_loaded("playlist::A", 59);
-    QCOMPARE(w.status_text(), QString("Loading EPG data... (60)"));
+    QCOMPARE(w.status_text(), QString("Downloading EPG data..."));
 
     // A poll of a source no longer shown changes nothing.
     w.source_combo->setCurrentIndex(1);
     QCOMPARE(*w._current_key, QString("playlist::B"));
     w._show_status("B's text");
-    w._check_epg_loaded("playlist::A", 3);
-    w._wait_for_epg_update("playlist::A", 3);
+    w._wait_for_epg_update("playlist::A");
     QCOMPARE(w.status_text(), QString("B's text"));
 
     // Closing mid-wait: no text from later polls; reopening loads again.
     w.close();
-    w._check_epg_loaded("playlist::B", 3);
+    w._wait_for_epg_update("playlist::B");
     QCOMPARE(w.status_text(), QString("B's text"));
     QVERIFY(w._wait_interrupted);
     w.show();
     w.refresh_on_reopen();
     QCOMPARE(w.status_text(), QString("Downloading EPG data..."));
     QVERIFY(!w._wait_interrupted);
+}
+
+void TestTvGuideGrid::status_says_what_the_engine_does_data()
+{
+    QTest::addColumn<QString>("guide"); // the guide address: none, "held" or "missing"
+    QTest::addColumn<bool>("open_empty"); // the main window has the playlist open, empty
+    QTest::addColumn<bool>("index_queued"); // its guide waits for the indexer
+    QTest::addColumn<QString>("first"); // the status once the load has begun
+    QTest::addColumn<QString>("last"); // once the engine's work ended; empty: the grid
+    QTest::addColumn<int>("downloads");
+    const QString no_url = "No TV guide URL configured for this playlist.";
+    const QString no_channels = "This playlist has no channels.";
+    QTest::newRow("no guide address") << "" << false << false << no_url << no_url << 0;
+    QTest::newRow("playlist without channels")
+        << "held" << true << false << no_channels << no_channels << 0;
+    QTest::newRow("download running") << "held" << false << false << "Downloading EPG data..."
+                                      << "" << 1;
+    QTest::newRow("guide waiting for the indexer")
+        << "held" << false << true << "Please wait while we update the EPG..."
+        << "" << 0;
+    QTest::newRow("download fails")
+        << "missing" << false << false << "Downloading EPG data..."
+        << "No EPG data available.\nThe EPG source may be unavailable." << 1;
+}
+
+// What the window says comes from what the engine does for the source, for
+// as long as it does it, never from a count of polls.
+void TestTvGuideGrid::status_says_what_the_engine_does()
+{
+    QFETCH(QString, guide);
+    QFETCH(bool, open_empty);
+    QFETCH(bool, index_queued);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(int, downloads);
+    LoopbackServer server;
+    // Today's date: a download keeps only the programmes of the last days.
+    const QString today = QDate::currentDate().toString(Qt::ISODate) + ' ';
+    guidegen::GuideSpec spec;
+    spec.channels = 2;
+    spec.days = 3;
+    spec.first_day = QDate::currentDate().addDays(-1);
+    QTemporaryDir scratch;
+    QVERIFY(guidegen::write_guide(scratch.filePath("guide.xml"), spec));
+    server.serve_file("/held.xml", scratch.filePath("guide.xml"), "application/xml");
+    server.hold("/held.xml");
+    server.route("/missing.xml", { .status = 404, .body = "gone" });
+    GuideRig rig(today + "10:15");
+    const QString list = scratch.filePath("a.m3u");
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#EXTM3U\n#EXTINF:-1 tvg-id=\"CH0.example\",Zero\nhttp://h/0\n");
+    file.close();
+    if (open_empty)
+        rig.open_playlist("A", "#EXTM3U\n");
+    Json &entry = rig.config["savedPlaylists"]["A"];
+    entry = { { "value", list.toStdString() } };
+    if (!guide.isEmpty())
+        entry["epg_url"] = server.url("/" + guide + ".xml").toStdString();
+    const QString key = "playlist::A";
+    if (index_queued)
+        rig.engine->_epg_index_queue.append({ scratch.filePath("guide.xml"), key });
+    TVGuideWindow &w = *rig.window;
+    w.poll_ms = 3600 * 1000; // the test runs each poll itself until the work ends
+    {
+        const QSignalBlocker quiet(w.source_combo);
+        w.source_combo->addItem("Playlist: A", key);
+    }
+    w._load_epg_data(key);
+    QCOMPARE(w.status_text(), first);
+    if (guide == "held" && !open_empty && !index_queued)
+        QTRY_COMPARE(server.hits("/held.xml"), 1);
+    // Polls far beyond any count the wait once had: still the same words.
+    for (int i = 0; i < 300 && guide != "missing"; ++i)
+        w._wait_for_epg_update(key);
+    QCOMPARE(w.status_text(), first);
+    if (first != "Downloading EPG data..." && first != "Please wait while we update the EPG...") {
+        QVERIFY(w.status_shown());
+        QCOMPARE(w.channel_table->rowCount(), 0);
+        QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // The engine's work ends.
+    server.release("/held.xml");
+    if (index_queued) {
+        rig.engine->_epg_index_queue.clear();
+        rig.engine->_epg_indices.insert(key,
+            make_index(
+                { { { "ch0.example" }, { { today + "09:00", today + "11:00", "On", "" } } } }));
+    }
+    w.poll_ms = 5;
+    w._wait_for_epg_update(key);
+    if (last.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(rig.row_names(), QStringList({ "Zero" }), 20000);
+        QVERIFY(!w.status_shown());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(w.status_text(), last, 20000);
+    }
+    QCOMPARE(server.hits("/held.xml") + server.hits("/missing.xml"), downloads);
 }
 
 void TestTvGuideGrid::refresh_against_a_missing_guide()
