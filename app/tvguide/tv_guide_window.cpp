@@ -32,6 +32,8 @@
 #include <QPolygon>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -45,7 +47,9 @@ namespace tvguide {
 namespace {
 
 // The source selector reads the saved sources again as it opens: one added
-// while the window was open is there to choose.
+// while the window was open is there to choose. A name wider than the
+// selector may grow ends in "…" (the whole name is in the tooltip and the
+// list), not cut off mid-letter.
 class SourceCombo : public QComboBox
 {
 public:
@@ -56,7 +60,47 @@ public:
             before_popup();
         QComboBox::showPopup();
     }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+        const QRect field = style()->subControlRect(
+            QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, field.width());
+        painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    }
 };
+
+// Longest run of characters without a break opportunity in the details line:
+// a longer one (an address, a word of a guide's filler) gets a zero-width
+// space, so the line wraps inside the window instead of widening it.
+constexpr int UNBROKEN_RUN_MAX = 30;
+
+QString breakable(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / UNBROKEN_RUN_MAX);
+    int run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace() || c == QChar(0x200B)) {
+            run = 0;
+        } else {
+            // Never inside a surrogate pair or before a combining mark.
+            if (run >= UNBROKEN_RUN_MAX && !c.isLowSurrogate() && !c.isMark()) {
+                out.append(QChar(0x200B));
+                run = 0;
+            }
+            ++run;
+        }
+        out.append(c);
+    }
+    return out;
+}
 
 } // namespace
 
@@ -318,7 +362,11 @@ void TVGuideWindow::_setup_ui()
     auto *combo = new SourceCombo();
     combo->before_popup = [this] { _refresh_source_list(); };
     source_combo = combo;
+    // As wide as the longest source name, within fit_source_combo's cap.
+    source_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     source_combo->setMinimumWidth(200);
+    connect(source_combo, &QComboBox::currentIndexChanged, this,
+        [this] { source_combo->setToolTip(source_combo->currentText()); });
     connect(
         source_combo, &QComboBox::currentIndexChanged, this, &TVGuideWindow::_on_source_changed);
     header->addWidget(source_combo);
@@ -419,6 +467,9 @@ void TVGuideWindow::_setup_ui()
 
     footer_label = new QLabel(tr("Select a program to see details"));
     footer_label->setWordWrap(true);
+    // The details wrap within the width the window has; a long title or
+    // description never sets the window's minimum width.
+    footer_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(footer_label);
 
     _update_date_label();
@@ -516,6 +567,18 @@ void TVGuideWindow::_refresh_source_list()
     for (const auto &[text, key] : entries)
         source_combo->addItem(text, key);
     source_combo->setCurrentIndex(source_combo->findData(current));
+    fit_source_combo();
+}
+
+void TVGuideWindow::fit_source_combo()
+{
+    // The whole name of every source, up to a share of the screen that
+    // leaves the header's other controls their room; a longer name is
+    // elided, whole in the tooltip and the list.
+    const int cap = std::max(source_combo->minimumWidth(),
+        screen_fit::max_client_size(this).width() * SOURCE_COMBO_SCREEN_SHARE_PERCENT / 100);
+    source_combo->setMaximumWidth(cap);
+    source_combo->setToolTip(source_combo->currentText());
 }
 
 void TVGuideWindow::_load_playlist_selector()
@@ -524,6 +587,7 @@ void TVGuideWindow::_load_playlist_selector()
     source_combo->clear();
     for (const auto &[text, key] : _source_entries())
         source_combo->addItem(text, key);
+    fit_source_combo();
     const Json playlists
         = hooks.config_dict ? hooks.config_dict(QStringLiteral("savedPlaylists")) : Json::object();
     if (source_combo->count() == 0) {
@@ -565,6 +629,7 @@ void TVGuideWindow::_load_playlist_selector()
         chosen = 0;
     // Set while blocked, so the chosen source loads once.
     source_combo->setCurrentIndex(chosen);
+    source_combo->setToolTip(source_combo->currentText());
     block.unblock();
     _on_source_changed(chosen);
 }
@@ -1589,14 +1654,15 @@ void TVGuideWindow::_show_program_info(const GuideCellContext &context)
     const QString name = context.channel.name;
     if (context.program) {
         const guide::GuideProgramme &p = *context.program;
-        footer_label->setText(QStringLiteral("<b>") + escape_guide_text(name) + QStringLiteral(": ")
-            + escape_guide_text(p.title) + QStringLiteral("</b> (") + hhmm(p.start)
-            + QStringLiteral("-") + hhmm(p.stop) + QStringLiteral(") ")
-            + escape_guide_text(textrules::cut_codepoints(p.desc, 150)));
+        footer_label->setText(QStringLiteral("<b>") + escape_guide_text(breakable(name))
+            + QStringLiteral(": ") + escape_guide_text(breakable(p.title))
+            + QStringLiteral("</b> (") + hhmm(p.start) + QStringLiteral("-") + hhmm(p.stop)
+            + QStringLiteral(") ")
+            + escape_guide_text(breakable(textrules::cut_codepoints(p.desc, 150))));
     } else {
         // Plain text: a channel name is never read as markup.
-        footer_label->setText(
-            escape_guide_text(tr("Channel: {name}").replace(QStringLiteral("{name}"), name)));
+        footer_label->setText(escape_guide_text(
+            breakable(tr("Channel: {name}").replace(QStringLiteral("{name}"), name))));
     }
 }
 

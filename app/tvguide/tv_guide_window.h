@@ -143,6 +143,9 @@ public:
     static constexpr int FILL_INTERVAL_MS = 15;
     static constexpr int VISIBLE_BUFFER_ROWS = 4;
     static constexpr int MAX_ICON_LOADERS = 6;
+    // The source selector grows with its longest name up to this share of
+    // the screen's width.
+    static constexpr int SOURCE_COMBO_SCREEN_SHARE_PERCENT = 40;
     // Polls of a wait for the guide engine, which go on while the engine
     // downloads or indexes the shown source's guide.
     static constexpr int POLL_MS = 500;
@@ -302,6 +305,7 @@ private:
     void stop_for_close();
     void _setup_window();
     void _setup_ui();
+    void fit_source_combo();
     guide::GuideIndexPtr index_of(const QString &key) const;
     void after_poll(std::function<void()> fn);
     // Whether a poll for `key` goes on: not when another source is shown, nor

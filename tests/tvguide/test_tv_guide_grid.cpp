@@ -10,6 +10,7 @@
 #include "icon_loader.h"
 #include "loopback_server.h"
 #include "recording_prompts.h"
+#include "screen_fit.h"
 #include "translations.h"
 
 #include <QBuffer>
@@ -21,8 +22,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QtTest>
 
 using tvguide::TVGuideWindow;
@@ -54,6 +58,10 @@ private slots:
     void date_header_speaks_the_language_data();
     void date_header_speaks_the_language();
     void texts_keep_a_leading_byte_order_mark();
+    void long_details_and_names_keep_the_window_size_data();
+    void long_details_and_names_keep_the_window_size();
+    void source_names_are_shown_whole_data();
+    void source_names_are_shown_whole();
 };
 
 namespace {
@@ -629,10 +637,13 @@ void TestTvGuideGrid::details_of_a_channel_without_address()
     w._on_channel_double_clicked(0, 0);
     w._on_cell_double_clicked(0, 30);
     QCOMPARE(guard.prompts.seen.size(), 1);
-    // Footer: bold title, times, 150 characters of the description.
+    // Footer: bold title, times, 150 characters of the description (with
+    // the zero-width spaces that let a long run wrap).
     w._on_cell_clicked(0, 16);
-    QCOMPARE(w.footer_label->text(),
-        "<b>x1: &lt;img src=x&gt;</b> (08:00-08:30) " + QString(150, QLatin1Char('d')));
+    QString footer = w.footer_label->text();
+    footer.remove(QChar(0x200B));
+    QCOMPARE(
+        footer, "<b>x1: &lt;img src=x&gt;</b> (08:00-08:30) " + QString(150, QLatin1Char('d')));
     w._on_cell_hover(0, 30);
     QCOMPARE(w.footer_label->text(), QString("Channel: x1"));
 }
@@ -879,4 +890,123 @@ void TestTvGuideGrid::texts_keep_a_leading_byte_order_mark()
 }
 
 QTEST_MAIN(TestTvGuideGrid)
+namespace {
+
+// The work area screen_fit reports, for the life of the guard.
+auto screen_of(QSize size)
+{
+    screen_fit::set_available_geometry_provider(
+        [size](const QScreen *) { return std::optional(QRect(QPoint(0, 0), size)); });
+    return qScopeGuard([] { screen_fit::set_available_geometry_provider({}); });
+}
+
+// Layouts brought up to date, as before the next paint.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+} // namespace
+
+void TestTvGuideGrid::long_details_and_names_keep_the_window_size_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1600 x 900") << QSize(1600, 900);
+    QTest::newRow("1280 x 800") << QSize(1280, 800);
+}
+
+// A programme whose title, description and channel name run on without a
+// break, and a source of a very long name: the details wrap within the
+// window, the selector stops at its share, and the window keeps its size.
+void TestTvGuideGrid::long_details_and_names_keep_the_window_size()
+{
+    QFETCH(QSize, screen);
+    const auto restore = screen_of(screen);
+    GuideRig rig(DAY + "10:15");
+    const QString channel(200, QLatin1Char('C'));
+    const QString title(500, QLatin1Char('T'));
+    const QString desc = "https://example.com/" + QString(600, QLatin1Char('x'));
+    rig.open_playlist(
+        "P", ("#EXTM3U\n#EXTINF:-1 tvg-id=\"a\"," + channel + "\nhttp://h/a\n").toUtf8());
+    rig.config["savedPlaylists"][std::string(300, 'N')] = { { "value", "/nowhere/n.m3u" } };
+    rig.engine->_epg_indices.insert("playlist::P",
+        make_index({ { { "a" }, { { DAY + "09:00", DAY + "11:00", title, desc } } } }));
+    TVGuideWindow &w = *rig.window;
+    w.resize(screen_fit::max_client_size(&w));
+    w.start_loading();
+    QTRY_COMPARE(w._channels.size(), 1);
+    settle();
+    const QSize size = w.size();
+    QVERIFY2(size.width() <= screen.width(), qPrintable(QString::number(size.width())));
+    QVERIFY(w.source_combo->width()
+        <= screen.width() * TVGuideWindow::SOURCE_COMBO_SCREEN_SHARE_PERCENT / 100);
+
+    w._on_cell_clicked(0, 18);
+    settle();
+    QCOMPARE(w.size(), size);
+    QVERIFY(w.minimumSizeHint().width() <= screen.width());
+    QVERIFY(w.minimumSizeHint().height() <= screen.height());
+    QVERIFY(w.footer_label->geometry().right() < w.width());
+    // All of it is there, and every line of it fits the label's width.
+    QString shown = w.footer_label->text();
+    shown.remove(QChar(0x200B));
+    QVERIFY(shown.contains(title));
+    QVERIFY(shown.contains(channel));
+    QTextDocument doc;
+    doc.setDefaultFont(w.footer_label->font());
+    doc.setDocumentMargin(0);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    doc.setDefaultTextOption(wrap);
+    doc.setHtml(w.footer_label->text());
+    doc.setTextWidth(w.footer_label->contentsRect().width());
+    QVERIFY2(doc.idealWidth() <= w.footer_label->contentsRect().width(),
+        qPrintable(QString("%1 > %2").arg(doc.idealWidth()).arg(w.footer_label->width())));
+}
+
+void TestTvGuideGrid::source_names_are_shown_whole_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("en") << "en";
+    QTest::newRow("de") << "de";
+    QTest::newRow("fr") << "fr";
+    QTest::newRow("es") << "es"; // the longest words for a playlist
+}
+
+// Each source's name, with the language's words before it, has room in the
+// selector, whichever of them is chosen.
+void TestTvGuideGrid::source_names_are_shown_whole()
+{
+    QFETCH(QString, code);
+    const auto restore = screen_of(QSize(1280, 800));
+    QVERIFY(translations::load_translation(qApp, code));
+    const auto english = qScopeGuard([] { translations::load_translation(qApp, "en"); });
+    GuideRig rig(DAY + "10:15");
+    rig.config["savedPlaylists"]["Utf8 List with a long name"] = { { "value", "/nowhere/u.m3u" } };
+    rig.config["savedPlaylists"]["News"] = { { "value", "/nowhere/n.m3u" } };
+    rig.config["xtreamAccounts"] = Json::array({ { { "name", "Home account" },
+        { "server", "http://h" }, { "username", "u" }, { "password", "p" } } });
+    TVGuideWindow &w = *rig.window;
+    w.poll_ms = 3600 * 1000;
+    w.start_loading();
+    QComboBox *combo = w.source_combo;
+    QTRY_COMPARE(combo->count(), 3);
+    for (int i = 0; i < combo->count(); ++i) {
+        combo->setCurrentIndex(i);
+        settle();
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.currentText = combo->currentText();
+        opt.subControls = QStyle::SC_All;
+        const QRect field = combo->style()->subControlRect(
+            QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+        const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
+        QVERIFY2(field.width() >= needed,
+            qPrintable(
+                QString("%1: %2 < %3").arg(combo->currentText()).arg(field.width()).arg(needed)));
+        QCOMPARE(combo->toolTip(), combo->currentText());
+    }
+}
+
 #include "test_tv_guide_grid.moc"
