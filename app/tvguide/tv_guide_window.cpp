@@ -667,7 +667,11 @@ void TVGuideWindow::_on_refresh_epg()
         return;
     }
     _current_key = key;
-    after_poll([this, key] { _wait_for_epg_refresh(key); });
+    // A source with nothing to download from started nothing: said at once.
+    if (wait_text(key).isEmpty())
+        _wait_for_epg_refresh(key);
+    else
+        after_poll([this, key] { _wait_for_epg_refresh(key); });
 }
 
 void TVGuideWindow::_wait_for_epg_refresh(const QString &key)

@@ -492,6 +492,18 @@ void TestTvGuideGrid::refresh_against_a_missing_guide()
         QString("No EPG data available.\nThe EPG source may be unavailable."), 20000);
     QVERIFY(w.refresh_btn->isEnabled());
     QCOMPARE(w.refresh_btn->text(), QString("Refresh EPG"));
+
+    // A source without a guide address: said at once, nothing to wait for.
+    rig.config["savedPlaylists"]["B"] = { { "value", "/nowhere/b.m3u" } };
+    {
+        const QSignalBlocker quiet(w.source_combo);
+        w.source_combo->addItem("Playlist: B", "playlist::B");
+        w.source_combo->setCurrentIndex(1);
+    }
+    w.refresh_btn->click();
+    QCOMPARE(w.status_text(), QString("No TV guide URL configured for this playlist."));
+    QVERIFY(w.refresh_btn->isEnabled());
+    QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
 }
 
 namespace {
