@@ -127,6 +127,14 @@
         <source>%d categories. Select one to see channels.</source>
         <translation>%d فئة. اختر واحدة لعرض قنواتها.</translation>
     </message>
+    <message>
+        <source>This category has no channels.</source>
+        <translation>لا توجد قنوات في هذه الفئة.</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>لا توجد قنوات في قائمة التشغيل هذه.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3636,36 +3644,12 @@ then open the TV Guide again.</source>
         <translation>فشل تحديث EPG:</translation>
     </message>
     <message>
-        <source>EPG refresh timed out.
-Please try again later.</source>
-        <translation>انتهت مهلة تحديث EPG.
-يُرجى المحاولة مرة أخرى لاحقًا.</translation>
-    </message>
-    <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>لا تتوفر بيانات EPG.
-قد يكون مصدر EPG غير متاح.</translation>
-    </message>
-    <message>
         <source>Please wait while we update the EPG...</source>
         <translation>يُرجى الانتظار ريثما نحدّث EPG...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
         <translation>لا تتوفر بيانات EPG.</translation>
-    </message>
-    <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>جرّب تحديث EPG لهذا المصدر.</translation>
-    </message>
-    <message>
-        <source>EPG update timed out.</source>
-        <translation>انتهت مهلة تحديث EPG.</translation>
-    </message>
-    <message>
-        <source>Please try again later.</source>
-        <translation>يُرجى المحاولة مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
@@ -3702,6 +3686,10 @@ The EPG source may be unavailable.</source>
     <message>
         <source>Program Details</source>
         <translation>تفاصيل البرنامج</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>لا توجد قنوات في قائمة التشغيل هذه.</translation>
     </message>
 </context>
 <context>

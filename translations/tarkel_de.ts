@@ -127,6 +127,14 @@
         <source>%d categories. Select one to see channels.</source>
         <translation>%d Kategorien. Wählen Sie eine, um ihre Sender zu sehen.</translation>
     </message>
+    <message>
+        <source>This category has no channels.</source>
+        <translation>Diese Kategorie enthält keine Sender.</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>Diese Playlist enthält keine Sender.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3636,36 +3644,12 @@ und öffnen Sie dann das TV-Programm erneut.</translation>
         <translation>EPG konnte nicht aktualisiert werden:</translation>
     </message>
     <message>
-        <source>EPG refresh timed out.
-Please try again later.</source>
-        <translation>Zeitüberschreitung bei der EPG-Aktualisierung.
-Bitte versuchen Sie es später erneut.</translation>
-    </message>
-    <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>Keine EPG-Daten verfügbar.
-Die EPG-Quelle ist möglicherweise nicht erreichbar.</translation>
-    </message>
-    <message>
         <source>Please wait while we update the EPG...</source>
         <translation>Bitte warten Sie, während das EPG aktualisiert wird...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
         <translation>Keine EPG-Daten verfügbar.</translation>
-    </message>
-    <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Versuchen Sie, das EPG dieser Quelle zu aktualisieren.</translation>
-    </message>
-    <message>
-        <source>EPG update timed out.</source>
-        <translation>Zeitüberschreitung bei der EPG-Aktualisierung.</translation>
-    </message>
-    <message>
-        <source>Please try again later.</source>
-        <translation>Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
@@ -3702,6 +3686,10 @@ Die EPG-Quelle ist möglicherweise nicht erreichbar.</translation>
     <message>
         <source>Program Details</source>
         <translation>Sendungsdetails</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>Diese Playlist enthält keine Sender.</translation>
     </message>
 </context>
 <context>

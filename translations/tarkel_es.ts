@@ -127,6 +127,14 @@
         <source>%d categories. Select one to see channels.</source>
         <translation>%d categorías. Seleccione una para ver sus canales.</translation>
     </message>
+    <message>
+        <source>This category has no channels.</source>
+        <translation>Esta categoría no tiene canales.</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>Esta lista de reproducción no tiene canales.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3636,36 +3644,12 @@ y vuelva a abrir la guía de TV.</translation>
         <translation>No se pudo actualizar la EPG:</translation>
     </message>
     <message>
-        <source>EPG refresh timed out.
-Please try again later.</source>
-        <translation>Se agotó el tiempo de actualización de la EPG.
-Inténtelo de nuevo más tarde.</translation>
-    </message>
-    <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>No hay datos EPG disponibles.
-Puede que el origen EPG no esté disponible.</translation>
-    </message>
-    <message>
         <source>Please wait while we update the EPG...</source>
         <translation>Espere mientras se actualiza la EPG...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
         <translation>No hay datos EPG disponibles.</translation>
-    </message>
-    <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Pruebe a actualizar la EPG de este origen.</translation>
-    </message>
-    <message>
-        <source>EPG update timed out.</source>
-        <translation>Se agotó el tiempo de actualización de la EPG.</translation>
-    </message>
-    <message>
-        <source>Please try again later.</source>
-        <translation>Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
@@ -3702,6 +3686,10 @@ Puede que el origen EPG no esté disponible.</translation>
     <message>
         <source>Program Details</source>
         <translation>Detalles del programa</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>Esta lista de reproducción no tiene canales.</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <source>%d categories. Select one to see channels.</source>
         <translation>%d catégories. Choisissez-en une pour voir ses chaînes.</translation>
     </message>
+    <message>
+        <source>This category has no channels.</source>
+        <translation>Cette catégorie ne contient aucune chaîne.</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>Cette liste de lecture ne contient aucune chaîne.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3636,36 +3644,12 @@ puis rouvrez le guide TV.</translation>
         <translation>Échec de l&apos;actualisation de l&apos;EPG :</translation>
     </message>
     <message>
-        <source>EPG refresh timed out.
-Please try again later.</source>
-        <translation>L&apos;actualisation de l&apos;EPG a expiré.
-Veuillez réessayer plus tard.</translation>
-    </message>
-    <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>Aucune donnée EPG disponible.
-La source EPG est peut-être indisponible.</translation>
-    </message>
-    <message>
         <source>Please wait while we update the EPG...</source>
         <translation>Veuillez patienter pendant la mise à jour de l&apos;EPG...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
         <translation>Aucune donnée EPG disponible.</translation>
-    </message>
-    <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Essayez d&apos;actualiser l&apos;EPG de cette source.</translation>
-    </message>
-    <message>
-        <source>EPG update timed out.</source>
-        <translation>La mise à jour de l&apos;EPG a expiré.</translation>
-    </message>
-    <message>
-        <source>Please try again later.</source>
-        <translation>Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
@@ -3702,6 +3686,10 @@ La source EPG est peut-être indisponible.</translation>
     <message>
         <source>Program Details</source>
         <translation>Détails du programme</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>Cette liste de lecture ne contient aucune chaîne.</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <source>%d categories. Select one to see channels.</source>
         <translation>%d categorie. Selezionane una per vederne i canali.</translation>
     </message>
+    <message>
+        <source>This category has no channels.</source>
+        <translation>Questa categoria non contiene canali.</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>Questa playlist non contiene canali.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3636,36 +3644,12 @@ poi apri di nuovo la guida TV.</translation>
         <translation>Impossibile aggiornare l&apos;EPG:</translation>
     </message>
     <message>
-        <source>EPG refresh timed out.
-Please try again later.</source>
-        <translation>Timeout dell&apos;aggiornamento EPG.
-Riprova più tardi.</translation>
-    </message>
-    <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>Nessun dato EPG disponibile.
-L&apos;origine EPG potrebbe non essere disponibile.</translation>
-    </message>
-    <message>
         <source>Please wait while we update the EPG...</source>
         <translation>Attendi l&apos;aggiornamento dell&apos;EPG...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
         <translation>Nessun dato EPG disponibile.</translation>
-    </message>
-    <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Prova ad aggiornare l&apos;EPG di questa origine.</translation>
-    </message>
-    <message>
-        <source>EPG update timed out.</source>
-        <translation>Timeout dell&apos;aggiornamento EPG.</translation>
-    </message>
-    <message>
-        <source>Please try again later.</source>
-        <translation>Riprova più tardi.</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
@@ -3702,6 +3686,10 @@ L&apos;origine EPG potrebbe non essere disponibile.</translation>
     <message>
         <source>Program Details</source>
         <translation>Dettagli del programma</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>Questa playlist non contiene canali.</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <source>%d categories. Select one to see channels.</source>
         <translation>%d categorieën. Kies er een om de zenders te zien.</translation>
     </message>
+    <message>
+        <source>This category has no channels.</source>
+        <translation>Deze categorie bevat geen zenders.</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>Deze afspeellijst bevat geen zenders.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3636,36 +3644,12 @@ en open daarna de TV-gids opnieuw.</translation>
         <translation>EPG vernieuwen mislukt:</translation>
     </message>
     <message>
-        <source>EPG refresh timed out.
-Please try again later.</source>
-        <translation>Time-out bij vernieuwen van EPG.
-Probeer het later opnieuw.</translation>
-    </message>
-    <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>Geen EPG-gegevens beschikbaar.
-De EPG-bron is mogelijk niet beschikbaar.</translation>
-    </message>
-    <message>
         <source>Please wait while we update the EPG...</source>
         <translation>Even geduld, de EPG wordt bijgewerkt...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
         <translation>Geen EPG-gegevens beschikbaar.</translation>
-    </message>
-    <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Probeer de EPG van deze bron te vernieuwen.</translation>
-    </message>
-    <message>
-        <source>EPG update timed out.</source>
-        <translation>Time-out bij bijwerken van EPG.</translation>
-    </message>
-    <message>
-        <source>Please try again later.</source>
-        <translation>Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
@@ -3702,6 +3686,10 @@ De EPG-bron is mogelijk niet beschikbaar.</translation>
     <message>
         <source>Program Details</source>
         <translation>Programmadetails</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>Deze afspeellijst bevat geen zenders.</translation>
     </message>
 </context>
 <context>

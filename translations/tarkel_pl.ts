@@ -127,6 +127,14 @@
         <source>%d categories. Select one to see channels.</source>
         <translation>Kategorie: %d. Wybierz jedną, aby zobaczyć kanały.</translation>
     </message>
+    <message>
+        <source>This category has no channels.</source>
+        <translation>Ta kategoria nie zawiera kanałów.</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>Ta lista odtwarzania nie zawiera kanałów.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3636,36 +3644,12 @@ a następnie ponownie otwórz przewodnik TV.</translation>
         <translation>Nie udało się odświeżyć EPG:</translation>
     </message>
     <message>
-        <source>EPG refresh timed out.
-Please try again later.</source>
-        <translation>Przekroczono limit czasu odświeżania EPG.
-Spróbuj ponownie później.</translation>
-    </message>
-    <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>Brak danych EPG.
-Źródło EPG może być niedostępne.</translation>
-    </message>
-    <message>
         <source>Please wait while we update the EPG...</source>
         <translation>Poczekaj, aż EPG zostanie zaktualizowany...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
         <translation>Brak danych EPG.</translation>
-    </message>
-    <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Spróbuj odświeżyć EPG dla tego źródła.</translation>
-    </message>
-    <message>
-        <source>EPG update timed out.</source>
-        <translation>Przekroczono limit czasu aktualizacji EPG.</translation>
-    </message>
-    <message>
-        <source>Please try again later.</source>
-        <translation>Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
@@ -3702,6 +3686,10 @@ The EPG source may be unavailable.</source>
     <message>
         <source>Program Details</source>
         <translation>Szczegóły programu</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>Ta lista odtwarzania nie zawiera kanałów.</translation>
     </message>
 </context>
 <context>

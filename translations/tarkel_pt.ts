@@ -127,6 +127,14 @@
         <source>%d categories. Select one to see channels.</source>
         <translation>%d categorias. Selecione uma para ver os canais.</translation>
     </message>
+    <message>
+        <source>This category has no channels.</source>
+        <translation>Esta categoria não tem canais.</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>Esta lista de reprodução não tem canais.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3636,36 +3644,12 @@ e depois abra novamente o guia TV.</translation>
         <translation>Falha ao atualizar o EPG:</translation>
     </message>
     <message>
-        <source>EPG refresh timed out.
-Please try again later.</source>
-        <translation>A atualização do EPG excedeu o tempo limite.
-Tente novamente mais tarde.</translation>
-    </message>
-    <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>Não há dados EPG disponíveis.
-A origem do EPG pode estar indisponível.</translation>
-    </message>
-    <message>
         <source>Please wait while we update the EPG...</source>
         <translation>Aguarde enquanto o EPG é atualizado...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
         <translation>Não há dados EPG disponíveis.</translation>
-    </message>
-    <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Experimente atualizar o EPG desta origem.</translation>
-    </message>
-    <message>
-        <source>EPG update timed out.</source>
-        <translation>A atualização do EPG excedeu o tempo limite.</translation>
-    </message>
-    <message>
-        <source>Please try again later.</source>
-        <translation>Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
@@ -3702,6 +3686,10 @@ A origem do EPG pode estar indisponível.</translation>
     <message>
         <source>Program Details</source>
         <translation>Detalhes do programa</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>Esta lista de reprodução não tem canais.</translation>
     </message>
 </context>
 <context>

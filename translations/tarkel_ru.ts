@@ -127,6 +127,14 @@
         <source>%d categories. Select one to see channels.</source>
         <translation>Категорий: %d. Выберите одну, чтобы увидеть каналы.</translation>
     </message>
+    <message>
+        <source>This category has no channels.</source>
+        <translation>В этой категории нет каналов.</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>В этом плейлисте нет каналов.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3636,36 +3644,12 @@ then open the TV Guide again.</source>
         <translation>Не удалось обновить EPG:</translation>
     </message>
     <message>
-        <source>EPG refresh timed out.
-Please try again later.</source>
-        <translation>Время обновления EPG истекло.
-Повторите попытку позже.</translation>
-    </message>
-    <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>Нет данных EPG.
-Возможно, источник EPG недоступен.</translation>
-    </message>
-    <message>
         <source>Please wait while we update the EPG...</source>
         <translation>Подождите, пока обновляется EPG...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
         <translation>Нет данных EPG.</translation>
-    </message>
-    <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Попробуйте обновить EPG для этого источника.</translation>
-    </message>
-    <message>
-        <source>EPG update timed out.</source>
-        <translation>Время обновления EPG истекло.</translation>
-    </message>
-    <message>
-        <source>Please try again later.</source>
-        <translation>Повторите попытку позже.</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
@@ -3702,6 +3686,10 @@ The EPG source may be unavailable.</source>
     <message>
         <source>Program Details</source>
         <translation>О передаче</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>В этом плейлисте нет каналов.</translation>
     </message>
 </context>
 <context>

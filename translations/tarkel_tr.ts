@@ -127,6 +127,14 @@
         <source>%d categories. Select one to see channels.</source>
         <translation>%d kategori. Kanalları görmek için birini seçin.</translation>
     </message>
+    <message>
+        <source>This category has no channels.</source>
+        <translation>Bu kategoride kanal yok.</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>Bu oynatma listesinde kanal yok.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3636,36 +3644,12 @@ ardından TV Rehberini yeniden açın.</translation>
         <translation>EPG yenilenemedi:</translation>
     </message>
     <message>
-        <source>EPG refresh timed out.
-Please try again later.</source>
-        <translation>EPG yenileme zaman aşımına uğradı.
-Lütfen daha sonra yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>EPG verisi yok.
-EPG kaynağı kullanılamıyor olabilir.</translation>
-    </message>
-    <message>
         <source>Please wait while we update the EPG...</source>
         <translation>EPG güncellenirken lütfen bekleyin...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
         <translation>EPG verisi yok.</translation>
-    </message>
-    <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>Bu kaynak için EPG&apos;yi yenilemeyi deneyin.</translation>
-    </message>
-    <message>
-        <source>EPG update timed out.</source>
-        <translation>EPG güncellemesi zaman aşımına uğradı.</translation>
-    </message>
-    <message>
-        <source>Please try again later.</source>
-        <translation>Lütfen daha sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
@@ -3702,6 +3686,10 @@ EPG kaynağı kullanılamıyor olabilir.</translation>
     <message>
         <source>Program Details</source>
         <translation>Program Ayrıntıları</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>Bu oynatma listesinde kanal yok.</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@
         <source>%d categories. Select one to see channels.</source>
         <translation>%d 个分类。选择一个以查看其频道。</translation>
     </message>
+    <message>
+        <source>This category has no channels.</source>
+        <translation>此分类中没有频道。</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>此播放列表中没有频道。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigTransfer</name>
@@ -3636,36 +3644,12 @@ then open the TV Guide again.</source>
         <translation>刷新 EPG 失败：</translation>
     </message>
     <message>
-        <source>EPG refresh timed out.
-Please try again later.</source>
-        <translation>EPG 刷新超时。
-请稍后重试。</translation>
-    </message>
-    <message>
-        <source>No EPG data available.
-The EPG source may be unavailable.</source>
-        <translation>没有可用的 EPG 数据。
-EPG 来源可能不可用。</translation>
-    </message>
-    <message>
         <source>Please wait while we update the EPG...</source>
         <translation>正在更新 EPG，请稍候...</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
         <translation>没有可用的 EPG 数据。</translation>
-    </message>
-    <message>
-        <source>Try refreshing the EPG for this source.</source>
-        <translation>请尝试刷新此来源的 EPG。</translation>
-    </message>
-    <message>
-        <source>EPG update timed out.</source>
-        <translation>EPG 更新超时。</translation>
-    </message>
-    <message>
-        <source>Please try again later.</source>
-        <translation>请稍后重试。</translation>
     </message>
     <message>
         <source>The EPG source may be unavailable.</source>
@@ -3702,6 +3686,10 @@ EPG 来源可能不可用。</translation>
     <message>
         <source>Program Details</source>
         <translation>节目详情</translation>
+    </message>
+    <message>
+        <source>This playlist has no channels.</source>
+        <translation>此播放列表中没有频道。</translation>
     </message>
 </context>
 <context>

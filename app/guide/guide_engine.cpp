@@ -284,6 +284,31 @@ bool GuideEngine::source_has_guide(const QString &key) const
     return source && !source->guide_url.isEmpty();
 }
 
+GuideEngine::GuideWork GuideEngine::guide_work(const QString &key) const
+{
+    GuideInflightKey inflight;
+    if (key.startsWith(QLatin1String(PLAYLIST_KEY_PREFIX)))
+        inflight = { QStringLiteral("playlist"), key.mid(sizeof(PLAYLIST_KEY_PREFIX) - 1) };
+    else if (key.startsWith(QLatin1String(XTREAM_KEY_PREFIX)))
+        inflight = { QStringLiteral("xtream"), key.mid(sizeof(XTREAM_KEY_PREFIX) - 1) };
+    else
+        return GuideWork::None;
+    if (_epg_inflight.contains(inflight))
+        return GuideWork::Downloading;
+    for (const auto &job : _epg_index_queue)
+        if (job.second == key)
+            return GuideWork::Indexing;
+    // An index worker stays registered until its `finished` is handled,
+    // which comes after its result: one whose thread just ended still
+    // brings the index. A cancelled one was overtaken and brings nothing.
+    for (BackgroundWorker *worker : _epg_workers) {
+        const auto *indexer = qobject_cast<const EPGIndexThread *>(worker);
+        if (indexer && indexer->key == key && !indexer->isCancelled())
+            return GuideWork::Indexing;
+    }
+    return GuideWork::None;
+}
+
 void GuideEngine::_warm_epg_indices()
 {
     const Json &config = hooks_.config();

@@ -217,6 +217,10 @@ public:
     // The saved source of the key has a guide address (its own, or one its
     // address gives).
     bool source_has_guide(const QString &key) const;
+    // What the engine does now for the guide of a source key: its download
+    // is queued or running, or its guide waits for or is in the indexer.
+    enum class GuideWork { None, Downloading, Indexing };
+    GuideWork guide_work(const QString &key) const;
 
 signals:
     // An index job failed; the source's guide status holds the message.

@@ -23,7 +23,6 @@
 
 #include <algorithm>
 
-
 namespace {
 constexpr int ChannelRole = Qt::UserRole;
 // A locked category row: the category's name.
@@ -104,8 +103,8 @@ ChannelPickerDialog::ChannelPickerDialog(const PickerSources &src, QWidget *pare
     tree->setHeaderHidden(true);
     tree->setIndentation(20);
     layout->addWidget(tree);
-    connect(tree, &QTreeWidget::itemDoubleClicked, this,
-        &ChannelPickerDialog::_on_item_double_clicked);
+    connect(
+        tree, &QTreeWidget::itemDoubleClicked, this, &ChannelPickerDialog::_on_item_double_clicked);
     connect(tree, &QTreeWidget::itemSelectionChanged, this,
         &ChannelPickerDialog::_on_selection_changed);
 
@@ -153,9 +152,9 @@ void ChannelPickerDialog::_show_loading(const QString &message)
     loading_overlay->setGeometry(rect());
     loading_overlay->raise();
     loading_overlay->show();
-    for (QWidget *w : { static_cast<QWidget *>(source_combo), static_cast<QWidget *>(category_combo),
-             static_cast<QWidget *>(search_input), static_cast<QWidget *>(tree),
-             static_cast<QWidget *>(select_btn) })
+    for (QWidget *w : { static_cast<QWidget *>(source_combo),
+             static_cast<QWidget *>(category_combo), static_cast<QWidget *>(search_input),
+             static_cast<QWidget *>(tree), static_cast<QWidget *>(select_btn) })
         w->setEnabled(false);
     // The overlay is painted once before the work that follows; input stays
     // excluded from this pass, so no handler of the user's runs inside it.
@@ -165,8 +164,9 @@ void ChannelPickerDialog::_show_loading(const QString &message)
 void ChannelPickerDialog::_hide_loading()
 {
     loading_overlay->hide();
-    for (QWidget *w : { static_cast<QWidget *>(source_combo), static_cast<QWidget *>(category_combo),
-             static_cast<QWidget *>(search_input), static_cast<QWidget *>(tree) })
+    for (QWidget *w :
+        { static_cast<QWidget *>(source_combo), static_cast<QWidget *>(category_combo),
+            static_cast<QWidget *>(search_input), static_cast<QWidget *>(tree) })
         w->setEnabled(true);
 }
 
@@ -222,9 +222,11 @@ void ChannelPickerDialog::_load_initial_source()
     if (last.is_object() && !last.empty()) {
         const settings::Json *t = settings::find_value(last, "type");
         const settings::Json *n = settings::find_value(last, "name");
-        const QString type = t && t->is_string() ? settings::to_qstring(t->get<std::string>()) : QString();
-        const QVariant name = n && n->is_string() ? QVariant(settings::to_qstring(n->get<std::string>()))
-                                                  : QVariant();
+        const QString type
+            = t && t->is_string() ? settings::to_qstring(t->get<std::string>()) : QString();
+        const QVariant name = n && n->is_string()
+            ? QVariant(settings::to_qstring(n->get<std::string>()))
+            : QVariant();
         for (int i = 0; i < source_combo->count(); ++i) {
             const QVariantList ref = source_combo->itemData(i).toList();
             if (ref.size() != 2 || ref[0].toString() != type || !t)
@@ -262,7 +264,7 @@ void ChannelPickerDialog::_on_source_changed(int index)
         _show_loading(tr("Loading channels..."));
         current_channels = sources.current_channels;
         _populate_tree();
-        status_label->setText(_count_text(QT_TR_NOOP("%d channels"), current_channels.size()));
+        status_label->setText(_channels_text(current_channels.size(), false));
         _hide_loading();
         _loading = false;
     } else if (type == QLatin1String("playlist")) {
@@ -277,6 +279,13 @@ void ChannelPickerDialog::_on_source_changed(int index)
 QString ChannelPickerDialog::_count_text(const char *text, qsizetype n) const
 {
     return tr(text).replace(QStringLiteral("%d"), QString::number(n));
+}
+
+QString ChannelPickerDialog::_channels_text(qsizetype n, bool category) const
+{
+    if (n > 0)
+        return _count_text(QT_TR_NOOP("%d channels"), n);
+    return category ? tr("This category has no channels.") : tr("This playlist has no channels.");
 }
 
 void ChannelPickerDialog::_start_loader(ChannelPickerLoadThread *loader)
@@ -305,7 +314,8 @@ void ChannelPickerDialog::_load_m3u_playlist(const QString &playlist_name)
         return;
     }
     _show_loading(tr("Loading playlist:") + QStringLiteral("\n") + playlist_name);
-    const QString type = QFileInfo::exists(source) ? QStringLiteral("m3u_file") : QStringLiteral("m3u_url");
+    const QString type
+        = QFileInfo::exists(source) ? QStringLiteral("m3u_file") : QStringLiteral("m3u_url");
     auto *loader = new ChannelPickerLoadThread(type, source);
     connect(loader, &ChannelPickerLoadThread::finished_loading, this,
         &ChannelPickerDialog::_on_channels_loaded);
@@ -318,7 +328,7 @@ void ChannelPickerDialog::_on_channels_loaded(const ChannelList &channels)
 {
     current_channels = channels;
     _populate_tree();
-    status_label->setText(_count_text(QT_TR_NOOP("%d channels"), channels.size()));
+    status_label->setText(_channels_text(channels.size(), false));
     _hide_loading();
     _loading = false;
     _load_thread = nullptr;
@@ -358,7 +368,8 @@ void ChannelPickerDialog::_load_xtream_categories(const QString &account_name)
         return;
     }
     _show_loading(tr("Loading categories:") + QStringLiteral("\n") + account_name);
-    auto *loader = new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), QString(), *account);
+    auto *loader
+        = new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), QString(), *account);
     connect(loader, &ChannelPickerLoadThread::categories_loaded, this,
         &ChannelPickerDialog::_on_categories_loaded);
     connect(loader, &ChannelPickerLoadThread::error_occurred, this,
@@ -378,15 +389,16 @@ void ChannelPickerDialog::_on_categories_loaded(const QVariantList &categories)
         for (const QVariant &c : categories) {
             const QVariantMap m = c.toMap();
             const QVariant name = m.value(QStringLiteral("category_name"));
-            const QString text = name.typeId() == QMetaType::QString ? name.toString() : tr("Unknown");
+            const QString text
+                = name.typeId() == QMetaType::QString ? name.toString() : tr("Unknown");
             const QString raw = name.typeId() == QMetaType::QString ? name.toString() : QString();
             category_combo->addItem(
                 _locked(raw) ? LOCK_MARK + text : text, m.value(QStringLiteral("category_id")));
             category_combo->setItemData(category_combo->count() - 1, raw, CategoryNameRole);
         }
     }
-    status_label->setText(_count_text(
-        QT_TR_NOOP("%d categories. Select one to see channels."), categories.size()));
+    status_label->setText(
+        _count_text(QT_TR_NOOP("%d categories. Select one to see channels."), categories.size()));
     search_input->setPlaceholderText(tr("Search within category..."));
     _hide_loading();
     _loading = false;
@@ -446,7 +458,7 @@ void ChannelPickerDialog::_on_xtream_streams_loaded(const ChannelList &channels)
 {
     current_channels = channels;
     _populate_tree(QString(), false);
-    status_label->setText(_count_text(QT_TR_NOOP("%d channels"), channels.size()));
+    status_label->setText(_channels_text(channels.size(), true));
     _hide_loading();
     _loading = false;
     _load_thread = nullptr;
@@ -601,7 +613,9 @@ void ChannelPickerDialog::_save_last_source()
     if (ref.size() != 2)
         return;
     settings::Json value = { { "type", settings::to_std(ref[0].toString()) },
-        { "name", ref[1].isValid() ? settings::Json(settings::to_std(ref[1].toString())) : settings::Json() } };
+        { "name",
+            ref[1].isValid() ? settings::Json(settings::to_std(ref[1].toString()))
+                             : settings::Json() } };
     if (ref[0].toString() == QLatin1String("xtream") && xtream_category_id.isValid())
         value["category_id"] = settings::from_variant(xtream_category_id);
     if (sources.save_last_source)

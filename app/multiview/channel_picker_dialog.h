@@ -119,4 +119,7 @@ private:
     void _cleanup_thread();
     void _start_loader(ChannelPickerLoadThread *loader);
     QString _count_text(const char *text, qsizetype n) const;
+    // The status line over a loaded channel list: its count, or that the
+    // playlist (or the Xtream category) has none.
+    QString _channels_text(qsizetype n, bool category) const;
 };

@@ -7,20 +7,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QTimer>
-#include <QUrl>
 #include <QVariant>
-
-namespace {
-
-// The server of an address: host and port, as the slots are shared out.
-QString host_key(const QString &address)
-{
-    const QUrl url(address);
-    return url.host().toLower() + QLatin1Char(':')
-        + QString::number(url.port(url.scheme() == QLatin1String("https") ? 443 : 80));
-}
-
-} // namespace
 
 ChannelLogoQueue::ChannelLogoQueue(
     QListWidget *sidebar, const QString &icon_cache_dir, QObject *parent)
@@ -31,7 +18,6 @@ ChannelLogoQueue::ChannelLogoQueue(
     icon_queue_timer = new QTimer(this);
     icon_queue_timer->setInterval(TICK_MS);
     connect(icon_queue_timer, &QTimer::timeout, this, &ChannelLogoQueue::process_icon_queue);
-    started_clock_.start();
 }
 
 ChannelLogoQueue::~ChannelLogoQueue()
@@ -82,9 +68,9 @@ void ChannelLogoQueue::queue_icon(const QString &logo_url, QListWidgetItem *list
     }
     pending_items.insert(logo_url, { row });
     icon_queue.append(logo_url);
-    const QString host = host_key(logo_url);
+    const QString host = LogoSlots::host_key(logo_url);
     queued_host_.insert(logo_url, host);
-    ++queued_per_host_[host];
+    logo_slots.queued(host);
 }
 
 void ChannelLogoQueue::start_icon_queue()
@@ -93,59 +79,22 @@ void ChannelLogoQueue::start_icon_queue()
         icon_queue_timer->start();
 }
 
-qsizetype ChannelLogoQueue::next_to_start(const QHash<QString, int> &held) const
-{
-    if (icon_queue.isEmpty())
-        return -1;
-    bool below_share = false;
-    for (auto it = queued_per_host_.cbegin(); it != queued_per_host_.cend() && !below_share; ++it)
-        below_share = held.value(it.key()) < max_loaders_per_host;
-    if (below_share)
-        for (qsizetype i = 0; i < icon_queue.size(); ++i)
-            if (held.value(queued_host_.value(icon_queue.at(i))) < max_loaders_per_host)
-                return i;
-    return 0;
-}
-
-void ChannelLogoQueue::give_back_stalled(QHash<QString, int> &held)
-{
-    if (active_loaders.size() < max_concurrent_loaders)
-        return;
-    bool wanted = false;
-    for (auto it = queued_per_host_.cbegin(); it != queued_per_host_.cend() && !wanted; ++it)
-        wanted = held.value(it.key()) < max_loaders_per_host;
-    if (!wanted)
-        return;
-    const qint64 now = started_clock_.elapsed();
-    for (auto it = active_loaders.begin(); it != active_loaders.end();) {
-        int &count = held[host_key(it.key())];
-        if (count > max_loaders_per_host && now - started_at_.value(it.value()) >= STALL_MS) {
-            --count;
-            started_at_.remove(it.value());
-            stalled_loaders.insert(it.key(), it.value());
-            it = active_loaders.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 void ChannelLogoQueue::process_icon_queue()
 {
     const std::optional<net::ProxyMap> proxies
         = proxies_for_active_source ? proxies_for_active_source() : std::nullopt;
-    QHash<QString, int> held;
-    for (auto it = active_loaders.cbegin(); it != active_loaders.cend(); ++it)
-        ++held[host_key(it.key())];
-    give_back_stalled(held);
-    while (active_loaders.size() < max_concurrent_loaders) {
-        const qsizetype next = next_to_start(held);
+    for (IconLoader *loader : logo_slots.give_back_stalled()) {
+        active_loaders.remove(loader->logo_url);
+        stalled_loaders.insert(loader->logo_url, loader);
+    }
+    const auto host_at = [this](qsizetype i) { return queued_host_.value(icon_queue.at(i)); };
+    while (logo_slots.has_free_slot()) {
+        const qsizetype next = logo_slots.next_to_start(icon_queue.size(), host_at);
         if (next < 0)
             break;
         const QString address = icon_queue.takeAt(next);
         const QString host = queued_host_.take(address);
-        if (--queued_per_host_[host] <= 0)
-            queued_per_host_.remove(host);
+        logo_slots.unqueued(host);
         auto cached = channel_icons.constFind(address);
         if (cached != channel_icons.constEnd()) {
             serve_rows(address, *cached, false);
@@ -153,8 +102,7 @@ void ChannelLogoQueue::process_icon_queue()
         }
         if (active_loaders.contains(address) || stalled_loaders.contains(address))
             continue;
-        ++held[host];
-        start_loader(address, proxies);
+        start_loader(address, host, proxies);
     }
     if (icon_queue.isEmpty() && active_loaders.isEmpty() && stalled_loaders.isEmpty()) {
         icon_queue_timer->stop();
@@ -163,7 +111,7 @@ void ChannelLogoQueue::process_icon_queue()
 }
 
 void ChannelLogoQueue::start_loader(
-    const QString &address, const std::optional<net::ProxyMap> &proxies)
+    const QString &address, const QString &host, const std::optional<net::ProxyMap> &proxies)
 {
     auto *loader = new IconLoader(address, icon_cache_dir, proxies);
     connect(loader, &IconLoader::iconReady, this,
@@ -185,7 +133,7 @@ void ChannelLogoQueue::start_loader(
     });
     connect(loader, &QThread::finished, loader, &QObject::deleteLater);
     active_loaders.insert(address, loader);
-    started_at_.insert(loader, started_clock_.elapsed());
+    logo_slots.started(loader, host);
     loader->start();
 }
 
@@ -218,7 +166,7 @@ void ChannelLogoQueue::on_icon_ready(const QString &logo_url, const QString &fil
 
 void ChannelLogoQueue::on_loader_finished(const QString &logo_url)
 {
-    started_at_.remove(active_loaders.take(logo_url));
+    logo_slots.ended(active_loaders.take(logo_url));
 }
 
 void ChannelLogoQueue::clear_icon_queue()
@@ -226,7 +174,7 @@ void ChannelLogoQueue::clear_icon_queue()
     icon_queue_timer->stop();
     icon_queue.clear();
     queued_host_.clear();
-    queued_per_host_.clear();
+    logo_slots.clear();
     pending_items.clear();
     // Their reports are dropped (the address no longer maps to them).
     for (IconLoader *loader : std::as_const(active_loaders))
@@ -235,7 +183,6 @@ void ChannelLogoQueue::clear_icon_queue()
         _abandoned_loaders.insert(loader);
     active_loaders.clear();
     stalled_loaders.clear();
-    started_at_.clear();
 }
 
 void ChannelLogoQueue::_apply_item_widget_icon(

@@ -2,23 +2,17 @@
 
 // Channel logos on the rows of the channel list: an in-memory icon cache, a
 // queue of addresses served by at most five loaders at a time from a 50 ms
-// timer, one loader per address however many rows wait for it.
-//
-// A server that stalls must not hold the slots other servers' logos need:
-// while logos of another host wait, one host gets at most
-// max_loaders_per_host of the slots, and a slot it holds beyond that is
-// given back once its loader has run STALL_MS (a logo normally takes a
-// fraction of that). The loader given back runs on to its own time limits
-// and still serves its rows; it is no longer counted. Alone, a host uses
-// every slot.
+// timer, one loader per address however many rows wait for it. The slots are
+// shared out between servers by LogoSlots: a stalled server leaves the others
+// theirs, and a loader whose slot was given back still serves its rows.
 //
 // Rows are held by a persistent model index together with the item pointer,
 // so a row that the list removed (a view rebuilt mid-download) is recognised
 // and never touched.
 
 #include "http_client.h"
+#include "logo_slots.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QIcon>
 #include <QList>
@@ -42,8 +36,6 @@ class ChannelLogoQueue : public QObject
     Q_OBJECT
 public:
     static constexpr int TICK_MS = 50;
-    // A loader running this long is taken as stalled when its slot is wanted.
-    static constexpr int STALL_MS = 1000;
     // The destructor's wait for each loader still running.
     static constexpr int ABANDONED_WAIT_MS = 100;
 
@@ -63,9 +55,8 @@ public:
     QHash<QString, QIcon> channel_icons;
     QStringList icon_queue;
     QHash<QString, IconLoader *> active_loaders;
-    int max_concurrent_loaders = 5;
-    // The slots one host may hold while another host's logos wait.
-    int max_loaders_per_host = 2;
+    // Five slots, two a host while another host's logos wait.
+    LogoSlots logo_slots { 5 };
     // Loaders whose slot was given back, by address: they still report.
     QHash<QString, IconLoader *> stalled_loaders;
     QSet<IconLoader *> _abandoned_loaders;
@@ -97,19 +88,10 @@ private:
     };
     QListWidgetItem *resolve(const RowHandle &row) const;
     void serve_rows(const QString &logo_url, const std::optional<QIcon> &icon, bool cards);
-    // The queued address to start next: the first whose host holds fewer
-    // than its share while some host does, else the first; -1 when none.
-    qsizetype next_to_start(const QHash<QString, int> &held) const;
-    // Gives back the slots of stalled loaders beyond their host's share
-    // while another host's logos wait for one.
-    void give_back_stalled(QHash<QString, int> &held);
-    void start_loader(const QString &address, const std::optional<net::ProxyMap> &proxies);
+    void start_loader(
+        const QString &address, const QString &host, const std::optional<net::ProxyMap> &proxies);
 
     QHash<QString, QList<RowHandle>> pending_items;
-    // Host (and port) of each queued address, and queued addresses per host.
+    // Host (and port) of each queued address.
     QHash<QString, QString> queued_host_;
-    QHash<QString, int> queued_per_host_;
-    // When each counted loader started (ms of started_clock_).
-    QHash<IconLoader *, qint64> started_at_;
-    QElapsedTimer started_clock_;
 };

@@ -32,6 +32,8 @@
 #include <QPolygon>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -45,7 +47,9 @@ namespace tvguide {
 namespace {
 
 // The source selector reads the saved sources again as it opens: one added
-// while the window was open is there to choose.
+// while the window was open is there to choose. A name wider than the
+// selector may grow ends in "…" (the whole name is in the tooltip and the
+// list), not cut off mid-letter.
 class SourceCombo : public QComboBox
 {
 public:
@@ -56,7 +60,47 @@ public:
             before_popup();
         QComboBox::showPopup();
     }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+        const QRect field = style()->subControlRect(
+            QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, field.width());
+        painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    }
 };
+
+// Longest run of characters without a break opportunity in the details line:
+// a longer one (an address, a word of a guide's filler) gets a zero-width
+// space, so the line wraps inside the window instead of widening it.
+constexpr int UNBROKEN_RUN_MAX = 30;
+
+QString breakable(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / UNBROKEN_RUN_MAX);
+    int run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace() || c == QChar(0x200B)) {
+            run = 0;
+        } else {
+            // Never inside a surrogate pair or before a combining mark.
+            if (run >= UNBROKEN_RUN_MAX && !c.isLowSurrogate() && !c.isMark()) {
+                out.append(QChar(0x200B));
+                run = 0;
+            }
+            ++run;
+        }
+        out.append(c);
+    }
+    return out;
+}
 
 } // namespace
 
@@ -266,6 +310,12 @@ TVGuideWindow::TVGuideWindow(TVGuideHooks hooks_in, guide::GuideEngine *engine_i
     _fill_timer = new QTimer(this);
     _fill_timer->setInterval(FILL_INTERVAL_MS);
     connect(_fill_timer, &QTimer::timeout, this, &TVGuideWindow::_fill_next_chunk);
+    // All slots held while another logo server waits: a loader may stall
+    // and give its slot back.
+    _icon_stall_timer = new QTimer(this);
+    _icon_stall_timer->setSingleShot(true);
+    _icon_stall_timer->setInterval(LogoSlots::STALL_MS);
+    connect(_icon_stall_timer, &QTimer::timeout, this, &TVGuideWindow::_start_icon_loaders);
     _setup_window();
     _setup_ui();
     _apply_theme();
@@ -279,8 +329,9 @@ TVGuideWindow::TVGuideWindow(TVGuideHooks hooks_in, guide::GuideEngine *engine_i
 TVGuideWindow::~TVGuideWindow()
 {
     // Running workers end by themselves and free themselves on `finished`.
-    for (IconLoader *loader :
-        _icon_loaders + QList<IconLoader *>(_abandoned_loaders.begin(), _abandoned_loaders.end())) {
+    for (IconLoader *loader : _icon_loaders
+            + QList<IconLoader *>(_stalled_loaders.begin(), _stalled_loaders.end())
+            + QList<IconLoader *>(_abandoned_loaders.begin(), _abandoned_loaders.end())) {
         loader->cancel();
         disconnect(loader, nullptr, this, nullptr);
     }
@@ -311,7 +362,11 @@ void TVGuideWindow::_setup_ui()
     auto *combo = new SourceCombo();
     combo->before_popup = [this] { _refresh_source_list(); };
     source_combo = combo;
+    // As wide as the longest source name, within fit_source_combo's cap.
+    source_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     source_combo->setMinimumWidth(200);
+    connect(source_combo, &QComboBox::currentIndexChanged, this,
+        [this] { source_combo->setToolTip(source_combo->currentText()); });
     connect(
         source_combo, &QComboBox::currentIndexChanged, this, &TVGuideWindow::_on_source_changed);
     header->addWidget(source_combo);
@@ -412,6 +467,9 @@ void TVGuideWindow::_setup_ui()
 
     footer_label = new QLabel(tr("Select a program to see details"));
     footer_label->setWordWrap(true);
+    // The details wrap within the width the window has; a long title or
+    // description never sets the window's minimum width.
+    footer_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(footer_label);
 
     _update_date_label();
@@ -509,6 +567,18 @@ void TVGuideWindow::_refresh_source_list()
     for (const auto &[text, key] : entries)
         source_combo->addItem(text, key);
     source_combo->setCurrentIndex(source_combo->findData(current));
+    fit_source_combo();
+}
+
+void TVGuideWindow::fit_source_combo()
+{
+    // The whole name of every source, up to a share of the screen that
+    // leaves the header's other controls their room; a longer name is
+    // elided, whole in the tooltip and the list.
+    const int cap = std::max(source_combo->minimumWidth(),
+        screen_fit::max_client_size(this).width() * SOURCE_COMBO_SCREEN_SHARE_PERCENT / 100);
+    source_combo->setMaximumWidth(cap);
+    source_combo->setToolTip(source_combo->currentText());
 }
 
 void TVGuideWindow::_load_playlist_selector()
@@ -517,6 +587,7 @@ void TVGuideWindow::_load_playlist_selector()
     source_combo->clear();
     for (const auto &[text, key] : _source_entries())
         source_combo->addItem(text, key);
+    fit_source_combo();
     const Json playlists
         = hooks.config_dict ? hooks.config_dict(QStringLiteral("savedPlaylists")) : Json::object();
     if (source_combo->count() == 0) {
@@ -558,6 +629,7 @@ void TVGuideWindow::_load_playlist_selector()
         chosen = 0;
     // Set while blocked, so the chosen source loads once.
     source_combo->setCurrentIndex(chosen);
+    source_combo->setToolTip(source_combo->currentText());
     block.unblock();
     _on_source_changed(chosen);
 }
@@ -595,8 +667,11 @@ void TVGuideWindow::_on_refresh_epg()
         return;
     }
     _current_key = key;
-    _refresh_retries = 0;
-    after_poll([this, key] { _wait_for_epg_refresh(key); });
+    // A source with nothing to download from started nothing: said at once.
+    if (wait_text(key).isEmpty())
+        _wait_for_epg_refresh(key);
+    else
+        after_poll([this, key] { _wait_for_epg_refresh(key); });
 }
 
 void TVGuideWindow::_wait_for_epg_refresh(const QString &key)
@@ -605,13 +680,10 @@ void TVGuideWindow::_wait_for_epg_refresh(const QString &key)
         _reset_refresh_button();
         return;
     }
-    if (++_refresh_retries > REFRESH_POLLS) {
-        _reset_refresh_button();
-        _show_status(tr("EPG refresh timed out.\nPlease try again later."));
-        return;
-    }
-    if (_is_epg_update_in_progress(key)) {
-        _show_status(tr("Downloading EPG data..."));
+    // No time limit of its own: the engine's download has its own, and
+    // while it runs the window says so.
+    if (const QString waiting = wait_text(key); !waiting.isEmpty()) {
+        _show_status(waiting);
         after_poll([this, key] { _wait_for_epg_refresh(key); });
         return;
     }
@@ -619,7 +691,7 @@ void TVGuideWindow::_wait_for_epg_refresh(const QString &key)
     if (const guide::GuideIndexPtr index = index_of(key))
         _render_epg_data(key, index);
     else
-        _show_status(tr("No EPG data available.\nThe EPG source may be unavailable."));
+        show_nothing_to_show(key);
 }
 
 void TVGuideWindow::_reset_refresh_button()
@@ -674,17 +746,53 @@ bool TVGuideWindow::status_shown() const
 
 bool TVGuideWindow::_is_epg_update_in_progress(const QString &key) const
 {
-    const auto [kind, name] = split_key(key);
-    if (kind.isEmpty())
+    return engine->guide_work(key) != guide::GuideEngine::GuideWork::None;
+}
+
+QString TVGuideWindow::wait_text(const QString &key) const
+{
+    switch (engine->guide_work(key)) {
+    case guide::GuideEngine::GuideWork::Downloading:
+        return tr("Downloading EPG data...");
+    case guide::GuideEngine::GuideWork::Indexing:
+        return tr("Please wait while we update the EPG...");
+    case guide::GuideEngine::GuideWork::None:
+        break;
+    }
+    return QString();
+}
+
+bool TVGuideWindow::open_playlist_is_empty(const QString &key) const
+{
+    if (!key.startsWith(PLAYLIST_PREFIX) || !hooks.current_playlist_name || !hooks.channels)
         return false;
-    if (engine->_epg_inflight.contains(guide::GuideInflightKey(kind, name)))
-        return true;
-    const QSet<BackgroundWorker *> workers = engine->_epg_workers;
-    for (BackgroundWorker *w : workers)
-        if (auto *t = qobject_cast<EPGIndexThread *>(w))
-            if (t->key == key && t->isRunning())
-                return true;
-    return false;
+    // The main window names a playlist once it has read it.
+    return hooks.current_playlist_name() == key.mid(PLAYLIST_PREFIX.size())
+        && hooks.channels().isEmpty();
+}
+
+void TVGuideWindow::show_nothing_to_show(const QString &key)
+{
+    unsetCursor();
+    if (open_playlist_is_empty(key)) {
+        clear_grid();
+        _show_status(tr("This playlist has no channels."));
+        return;
+    }
+    if (!engine->source_has_guide(key)) {
+        clear_grid();
+        // The words of the source dialog's field, where the address goes.
+        _show_status(key.startsWith(XTREAM_PREFIX)
+                ? QCoreApplication::translate(
+                    "MainWindow", "No TV guide URL configured for this account.")
+                : QCoreApplication::translate(
+                    "MainWindow", "No TV guide URL configured for this playlist."));
+        return;
+    }
+    // The download ended without a guide (or with an empty one); the rows
+    // shown before stay.
+    _show_status(tr("No EPG data available.") + QLatin1Char('\n')
+        + tr("The EPG source may be unavailable."));
 }
 
 // ---- loading an index -------------------------------------------------------------------
@@ -728,10 +836,15 @@ void TVGuideWindow::_load_epg_data(const QString &key)
     }
     _current_key = key;
     _wait_interrupted = false;
-    if (_is_epg_update_in_progress(key)) {
-        _show_status(tr("Please wait while we update the EPG..."));
+    // A playlist without channels has nothing to show, whatever its guide.
+    if (open_playlist_is_empty(key)) {
+        show_nothing_to_show(key);
+        return;
+    }
+    if (const QString waiting = wait_text(key); !waiting.isEmpty()) {
+        _show_status(waiting);
         clear_grid();
-        after_poll([this, key] { _wait_for_epg_update(key, 0); });
+        after_poll([this, key] { _wait_for_epg_update(key); });
         return;
     }
     if (const guide::GuideIndexPtr index = index_of(key)) {
@@ -747,6 +860,11 @@ void TVGuideWindow::_load_epg_data(const QString &key)
         _render_epg_data(key, index);
         return;
     }
+    // Nothing to download from: said at once, no wait for nothing.
+    if (!engine->source_has_guide(key)) {
+        show_nothing_to_show(key);
+        return;
+    }
     _show_status(tr("Downloading EPG data..."));
     try {
         trigger_guide_download(*engine, key);
@@ -754,55 +872,25 @@ void TVGuideWindow::_load_epg_data(const QString &key)
         platform::debug_print(QStringLiteral("[TVGuide] Error triggering EPG download: ")
             + QString::fromUtf8(e.what()));
     }
-    after_poll([this, key] { _check_epg_loaded(key, 0); });
+    after_poll([this, key] { _wait_for_epg_update(key); });
 }
 
-void TVGuideWindow::_check_epg_loaded(const QString &key, int retry)
+void TVGuideWindow::_wait_for_epg_update(const QString &key)
 {
     if (!poll_goes_on(key))
         return;
-    if (_is_epg_update_in_progress(key)) {
-        _show_status(tr("Please wait while we update the EPG..."));
-        after_poll([this, key] { _wait_for_epg_update(key, 0); });
+    // Waits as long as the engine works on this guide, saying what it does;
+    // the download has time limits of its own.
+    if (const QString waiting = wait_text(key); !waiting.isEmpty()) {
+        _show_status(waiting);
+        after_poll([this, key] { _wait_for_epg_update(key); });
         return;
     }
     if (const guide::GuideIndexPtr index = index_of(key)) {
         _render_epg_data(key, index);
         return;
     }
-    if (retry < CHECK_POLLS) {
-        _show_status(tr("Loading EPG data...") + QStringLiteral(" (%1)").arg(retry + 1));
-        after_poll([this, key, retry] { _check_epg_loaded(key, retry + 1); });
-        return;
-    }
-    clear_grid();
-    unsetCursor();
-    _show_status(tr("No EPG data available.") + QLatin1Char('\n')
-        + tr("Try refreshing the EPG for this source."));
-}
-
-void TVGuideWindow::_wait_for_epg_update(const QString &key, int retry)
-{
-    if (!poll_goes_on(key))
-        return;
-    if (retry > WAIT_POLLS) {
-        unsetCursor();
-        _show_status(
-            tr("EPG update timed out.") + QLatin1Char('\n') + tr("Please try again later."));
-        return;
-    }
-    if (_is_epg_update_in_progress(key)) {
-        _show_status(tr("Please wait while we update the EPG..."));
-        after_poll([this, key, retry] { _wait_for_epg_update(key, retry + 1); });
-        return;
-    }
-    if (const guide::GuideIndexPtr index = index_of(key)) {
-        _render_epg_data(key, index);
-        return;
-    }
-    unsetCursor();
-    _show_status(tr("No EPG data available.") + QLatin1Char('\n')
-        + tr("The EPG source may be unavailable."));
+    show_nothing_to_show(key);
 }
 
 void TVGuideWindow::_on_epg_data_updated(const QString &key)
@@ -847,11 +935,8 @@ void TVGuideWindow::_render_epg_data(const QString &key, const guide::GuideIndex
         const QString name
             = key.startsWith(PLAYLIST_PREFIX) ? key.mid(PLAYLIST_PREFIX.size()) : key;
         if (hooks.current_playlist_name && hooks.current_playlist_name() == name) {
-            const ChannelList loaded = hooks.channels();
-            if (!loaded.isEmpty()) {
-                render_playlist(key, epg_index, loaded);
-                return;
-            }
+            render_playlist(key, epg_index, hooks.channels(), true);
+            return;
         }
         // A saved playlist that is not open: its address or its file, read
         // on a worker (a large file would hold the window).
@@ -861,7 +946,7 @@ void TVGuideWindow::_render_epg_data(const QString &key, const guide::GuideIndex
         const QString source
             = entry.is_null() || entry.empty() ? QString() : hooks.playlist_entry_source(entry);
         if (source.isEmpty()) {
-            render_playlist(key, epg_index, {});
+            render_playlist(key, epg_index, {}, false);
             return;
         }
         const bool remote = source.startsWith(QLatin1String("http://"))
@@ -876,7 +961,7 @@ void TVGuideWindow::_render_epg_data(const QString &key, const guide::GuideIndex
                 if (gen != _render_generation || !poll_goes_on(key))
                     return;
                 try {
-                    render_playlist(key, epg_index, answer.value<ChannelList>());
+                    render_playlist(key, epg_index, answer.value<ChannelList>(), true);
                 } catch (const std::exception &e) {
                     render_failed(QString::fromUtf8(e.what()));
                 }
@@ -888,18 +973,23 @@ void TVGuideWindow::_render_epg_data(const QString &key, const guide::GuideIndex
                     (remote ? QStringLiteral("[TVGuide] Failed to fetch playlist: ")
                             : QStringLiteral("[TVGuide] Failed to read playlist file: "))
                     + err);
-                render_playlist(key, epg_index, {});
+                render_playlist(key, epg_index, {}, false);
             });
     } catch (const std::exception &e) {
         render_failed(QString::fromUtf8(e.what()));
     }
 }
 
-void TVGuideWindow::render_playlist(
-    const QString &key, const guide::GuideIndexPtr &index, const ChannelList &channels)
+void TVGuideWindow::render_playlist(const QString &key, const guide::GuideIndexPtr &index,
+    const ChannelList &channels, bool channels_read)
 {
     if (channels.isEmpty()) {
-        _show_status(tr("Could not load playlist channels."));
+        if (channels_read) {
+            clear_grid();
+            _show_status(tr("This playlist has no channels."));
+        } else {
+            _show_status(tr("Could not load playlist channels."));
+        }
         unsetCursor();
         return;
     }
@@ -1277,11 +1367,15 @@ void TVGuideWindow::_load_channel_icons()
     if (_closing)
         return;
     // Their `finished` handler, wired before they started, drops them.
-    for (IconLoader *loader : std::as_const(_icon_loaders)) {
+    for (IconLoader *loader :
+        _icon_loaders + QList<IconLoader *>(_stalled_loaders.begin(), _stalled_loaders.end())) {
         loader->cancel();
         _abandoned_loaders.insert(loader);
     }
     _icon_loaders.clear();
+    _stalled_loaders.clear();
+    _icon_slots.clear();
+    _icon_stall_timer->stop();
     const QString dir = hooks.icon_cache_dir ? hooks.icon_cache_dir() : QString();
     if (!dir.isEmpty())
         platform::make_private_dir(dir);
@@ -1291,7 +1385,9 @@ void TVGuideWindow::_load_channel_icons()
         const GuideGridChannel &ch = _channels[r];
         if (ch.logo.isEmpty() || _icon_cache.contains(ch.id))
             continue;
-        _icon_queue.append({ ch.logo, ch.id, r });
+        const QString host = LogoSlots::host_key(ch.logo);
+        _icon_queue.append({ ch.logo, ch.id, r, host });
+        _icon_slots.queued(host);
     }
     _start_icon_loaders();
 }
@@ -1300,8 +1396,17 @@ void TVGuideWindow::_start_icon_loaders()
 {
     if (_closing || !_icon_cache_dir || _icon_cache_dir->isEmpty())
         return;
-    while (!_icon_queue.isEmpty() && _icon_loaders.size() < MAX_ICON_LOADERS) {
-        const LogoRequest req = _icon_queue.takeFirst();
+    for (IconLoader *loader : _icon_slots.give_back_stalled()) {
+        _icon_loaders.removeOne(loader);
+        _stalled_loaders.insert(loader);
+    }
+    const auto host_at = [this](qsizetype i) { return _icon_queue.at(i).host; };
+    while (_icon_slots.has_free_slot()) {
+        const qsizetype next = _icon_slots.next_to_start(_icon_queue.size(), host_at);
+        if (next < 0)
+            break;
+        const LogoRequest req = _icon_queue.takeAt(next);
+        _icon_slots.unqueued(req.host);
         auto *loader = new IconLoader(req.logo_url, *_icon_cache_dir);
         connect(loader, &IconLoader::iconReady, this,
             [this, req](const QString &, const QString &path) {
@@ -1314,8 +1419,11 @@ void TVGuideWindow::_start_icon_loaders()
         connect(loader, &QThread::finished, this, [this, loader] { _on_loader_finished(loader); });
         connect(loader, &QThread::finished, loader, &QObject::deleteLater);
         _icon_loaders.append(loader);
+        _icon_slots.started(loader, req.host);
         loader->start();
     }
+    if (_icon_slots.share_wanted() && !_icon_stall_timer->isActive())
+        _icon_stall_timer->start();
 }
 
 void TVGuideWindow::_on_icon_ready(const QString &channel_id, int row, const QString &path)
@@ -1335,6 +1443,8 @@ void TVGuideWindow::_on_icon_ready(const QString &channel_id, int row, const QSt
 void TVGuideWindow::_on_loader_finished(IconLoader *loader)
 {
     _abandoned_loaders.remove(loader);
+    _stalled_loaders.remove(loader);
+    _icon_slots.ended(loader);
     if (_icon_loaders.removeOne(loader) && !_closing)
         _start_icon_loaders();
 }
@@ -1548,14 +1658,15 @@ void TVGuideWindow::_show_program_info(const GuideCellContext &context)
     const QString name = context.channel.name;
     if (context.program) {
         const guide::GuideProgramme &p = *context.program;
-        footer_label->setText(QStringLiteral("<b>") + escape_guide_text(name) + QStringLiteral(": ")
-            + escape_guide_text(p.title) + QStringLiteral("</b> (") + hhmm(p.start)
-            + QStringLiteral("-") + hhmm(p.stop) + QStringLiteral(") ")
-            + escape_guide_text(textrules::cut_codepoints(p.desc, 150)));
+        footer_label->setText(QStringLiteral("<b>") + escape_guide_text(breakable(name))
+            + QStringLiteral(": ") + escape_guide_text(breakable(p.title))
+            + QStringLiteral("</b> (") + hhmm(p.start) + QStringLiteral("-") + hhmm(p.stop)
+            + QStringLiteral(") ")
+            + escape_guide_text(breakable(textrules::cut_codepoints(p.desc, 150))));
     } else {
         // Plain text: a channel name is never read as markup.
-        footer_label->setText(
-            escape_guide_text(tr("Channel: {name}").replace(QStringLiteral("{name}"), name)));
+        footer_label->setText(escape_guide_text(
+            breakable(tr("Channel: {name}").replace(QStringLiteral("{name}"), name))));
     }
 }
 
@@ -1579,8 +1690,12 @@ void TVGuideWindow::stop_for_close()
     _closing = true;
     _now_timer->stop();
     _fill_timer->stop();
+    _icon_stall_timer->stop();
     _icon_queue.clear();
+    _icon_slots.clear();
     QList<IconLoader *> snapshot = _icon_loaders;
+    for (IconLoader *l : std::as_const(_stalled_loaders))
+        snapshot.append(l);
     for (IconLoader *l : std::as_const(_abandoned_loaders))
         snapshot.append(l);
     for (IconLoader *l : std::as_const(snapshot))
@@ -1589,6 +1704,7 @@ void TVGuideWindow::stop_for_close()
         if (l->isRunning())
             l->wait(500);
     _icon_loaders.clear();
+    _stalled_loaders.clear();
     _abandoned_loaders.clear();
     // A rendering waiting for the network is dropped; reopening loads again.
     if (_render_line.request_in_flight()) {

@@ -24,6 +24,7 @@
 
 #include "guide_index.h"
 #include "guide_theme_colors.h"
+#include "logo_slots.h"
 #include "m3u_parser.h"
 #include "request_line.h"
 
@@ -142,11 +143,12 @@ public:
     static constexpr int FILL_INTERVAL_MS = 15;
     static constexpr int VISIBLE_BUFFER_ROWS = 4;
     static constexpr int MAX_ICON_LOADERS = 6;
-    // Polls of a wait for the guide engine.
+    // The source selector grows with its longest name up to this share of
+    // the screen's width.
+    static constexpr int SOURCE_COMBO_SCREEN_SHARE_PERCENT = 40;
+    // Polls of a wait for the guide engine, which go on while the engine
+    // downloads or indexes the shown source's guide.
     static constexpr int POLL_MS = 500;
-    static constexpr int CHECK_POLLS = 60;
-    static constexpr int WAIT_POLLS = 180;
-    static constexpr int REFRESH_POLLS = 120;
     static constexpr int NOW_TIMER_MS = 30000;
     // Time-outs of the two requests, in seconds.
     static constexpr double PLAYLIST_CONNECT_TIMEOUT_S = 15.0;
@@ -184,10 +186,16 @@ public:
         QString logo_url;
         QString ch_id;
         int row;
+        QString host; // LogoSlots::host_key of logo_url
     };
     QList<LogoRequest> _icon_queue;
     std::optional<QString> _icon_cache_dir;
     QSet<IconLoader *> _abandoned_loaders;
+    // The slots of _icon_loaders, shared out between logo servers as in the
+    // channel list; loaders whose slot was given back still serve their rows.
+    LogoSlots _icon_slots { MAX_ICON_LOADERS };
+    QSet<IconLoader *> _stalled_loaders;
+    QTimer *_icon_stall_timer = nullptr;
     bool _closing = false;
     bool _initialized = false;
     QSet<int> _built_rows;
@@ -196,7 +204,6 @@ public:
     QTimer *_fill_timer = nullptr;
     QTimer *_now_timer = nullptr;
     std::optional<QString> _current_key;
-    int _refresh_retries = 0;
     std::optional<double> _pop_day_start;
     double _pop_day_end = 0;
     int _pop_slot_seconds = 1800;
@@ -236,13 +243,17 @@ public:
     void _show_status(const QString &msg);
     void _hide_status();
     bool _is_epg_update_in_progress(const QString &key) const;
+    // What the engine does for the guide of `key`, in the window's words
+    // ("Downloading EPG data...", "Please wait while we update the EPG..."),
+    // or empty when it does nothing for it.
+    QString wait_text(const QString &key) const;
     QString status_text() const;
     bool status_shown() const;
 
     // --- loading an index
     void _load_epg_data(const QString &key);
-    void _check_epg_loaded(const QString &key, int retry);
-    void _wait_for_epg_update(const QString &key, int retry = 0);
+    // One poll of the wait for the engine's index of `key`.
+    void _wait_for_epg_update(const QString &key);
 
     // --- contents
     void _render_epg_data(const QString &key, const guide::GuideIndexPtr &epg_index);
@@ -294,6 +305,7 @@ private:
     void stop_for_close();
     void _setup_window();
     void _setup_ui();
+    void fit_source_combo();
     guide::GuideIndexPtr index_of(const QString &key) const;
     void after_poll(std::function<void()> fn);
     // Whether a poll for `key` goes on: not when another source is shown, nor
@@ -303,8 +315,16 @@ private:
     void clear_grid();
     void day_change();
     // Rendering steps.
-    void render_playlist(
-        const QString &key, const guide::GuideIndexPtr &index, const ChannelList &channels);
+    // `channels_read`: the list is the playlist's (an empty one has no
+    // channels), not the failure to read it.
+    void render_playlist(const QString &key, const guide::GuideIndexPtr &index,
+        const ChannelList &channels, bool channels_read);
+    // The main window has this playlist open, and it has no channels.
+    bool open_playlist_is_empty(const QString &key) const;
+    // Why `key` shows no guide while the engine works on none of it: its
+    // playlist has no channels, it has no guide address, or its download
+    // brought none.
+    void show_nothing_to_show(const QString &key);
     void _render_xtream_epg_data(const QString &key, const guide::GuideIndexPtr &index);
     void present(const QString &status);
     void render_failed(const QString &message);

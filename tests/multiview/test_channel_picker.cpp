@@ -94,6 +94,7 @@ private slots:
         f.close();
         server = std::make_unique<LoopbackServer>();
         server->route("/list.m3u", LoopbackServer::Response { .body = PLAYLIST, .content_type = "audio/x-mpegurl" });
+        server->route("/void.m3u", LoopbackServer::Response { .body = "#EXTM3U\n", .content_type = "audio/x-mpegurl" });
         xtream = std::make_unique<FakeXtreamServer>(*server);
         xtream->add_account("joe", "s3cret");
         xtream->set_categories("live",
@@ -154,7 +155,8 @@ private slots:
     {
         const Json playlists = { { "Disk", { { "value", settings::to_std(playlist_path) } } },
             { "Web", { { "value", settings::to_std(server->url("/list.m3u")) } } },
-            { "Empty", { { "value", "" } } } };
+            { "Empty", { { "value", "" } } },
+            { "Void", { { "value", settings::to_std(server->url("/void.m3u")) } } } };
         // The remembered playlist opens first.
         ChannelPickerDialog d(sources(playlists, Json::array(), { { "type", "playlist" }, { "name", "Web" } }));
         QTRY_COMPARE(d.source_combo->currentText(), QStringLiteral("Playlist: Web"));
@@ -170,6 +172,11 @@ private slots:
         d.source_combo->setCurrentIndex(1); // Empty
         QCOMPARE(d.status_label->text(), QStringLiteral("No source URL for playlist."));
         QVERIFY(!d._loading);
+        // A playlist without channels says so over its empty tree.
+        d.source_combo->setCurrentIndex(d.source_combo->findText("Playlist: Void"));
+        QTRY_VERIFY_WITH_TIMEOUT(!d._loading, WAIT_MS);
+        QCOMPARE(d.status_label->text(), QStringLiteral("This playlist has no channels."));
+        QCOMPARE(d.tree->topLevelItemCount(), 0);
     }
 
     void a_failed_download_shows_a_masked_text()

@@ -172,11 +172,11 @@ private slots:
         ChannelLogoQueue queue(&list, dir.path());
         queue.default_icon = QIcon(solid(Qt::blue));
         QList<QListWidgetItem *> drips;
-        for (int i = 0; i < queue.max_concurrent_loaders; ++i)
+        for (int i = 0; i < queue.logo_slots.max_loaders; ++i)
             drips << add_row(list, queue, server.url(QString("/drip.png?%1").arg(i)));
         QListWidgetItem *last = add_row(list, queue, server.url("/red.png?after-drips"));
         queue.start_icon_queue();
-        QTRY_COMPARE(server.hits("/drip.png"), queue.max_concurrent_loaders);
+        QTRY_COMPARE(server.hits("/drip.png"), queue.logo_slots.max_loaders);
         QVERIFY(!queue.active_loaders.contains(server.url("/red.png?after-drips")));
         // The drips are given up, and the logo behind them loads.
         QTRY_COMPARE_WITH_TIMEOUT(shown(last), QColor(Qt::red), 30000);
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(slow_host.connections_open() > 0);
         for (auto *row : slow)
             QCOMPARE(shown(row), QColor(Qt::blue));
-        QVERIFY(most <= queue.max_concurrent_loaders);
+        QVERIFY(most <= queue.logo_slots.max_loaders);
         queue.clear_icon_queue();
     }
 

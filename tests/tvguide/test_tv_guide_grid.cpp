@@ -5,11 +5,12 @@
 #include "guide_rig.h"
 
 #include "epg_index_thread.h"
-#include "icon_loader.h"
 #include "fake_xtream.h"
 #include "guide_gen.h"
+#include "icon_loader.h"
 #include "loopback_server.h"
 #include "recording_prompts.h"
+#include "screen_fit.h"
 #include "translations.h"
 
 #include <QBuffer>
@@ -21,8 +22,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -43,15 +47,23 @@ private slots:
     void rows_are_built_near_the_viewport_first();
     void another_source_empties_the_grid_at_once();
     void waiting_for_the_engine();
+    void status_says_what_the_engine_does_data();
+    void status_says_what_the_engine_does();
     void refresh_against_a_missing_guide();
     void xtream_rows_and_targets();
     void details_of_a_channel_without_address();
     void logos_are_bounded_and_stop_at_close();
+    void stalled_logo_host_leaves_slots_to_others_data();
+    void stalled_logo_host_leaves_slots_to_others();
     void loaders_that_ended_unseen_are_dropped_before_they_are_freed();
     void reopening_on_a_new_day_reloads();
     void date_header_speaks_the_language_data();
     void date_header_speaks_the_language();
     void texts_keep_a_leading_byte_order_mark();
+    void long_details_and_names_keep_the_window_size_data();
+    void long_details_and_names_keep_the_window_size();
+    void source_names_are_shown_whole_data();
+    void source_names_are_shown_whole();
 };
 
 namespace {
@@ -210,6 +222,16 @@ void TestTvGuideGrid::saved_playlist_files()
         QTRY_VERIFY(!w.rendering_pending());
         QCOMPARE(w.status_text(), QString("Could not load playlist channels."));
     }
+
+    // A file without channels: said so, and the rows of the source before go.
+    w._load_epg_data("playlist::Saved");
+    QTRY_COMPARE(rig.row_names(), QStringList({ "Kids" }));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("#EXTM3U\n");
+    file.close();
+    w._load_epg_data("playlist::Saved");
+    QTRY_COMPARE(w.status_text(), QString("This playlist has no channels."));
+    QCOMPARE(w.channel_table->rowCount(), 0);
 }
 
 void TestTvGuideGrid::search_walks_the_matches()
@@ -295,22 +317,25 @@ void TestTvGuideGrid::rows_are_built_near_the_viewport_first()
 
 void TestTvGuideGrid::another_source_empties_the_grid_at_once()
 {
+    LoopbackServer server;
+    server.route("/q.xml", { .body = "<tv></tv>" });
+    server.hold("/q.xml"); // Q's guide never arrives while the test looks
     GuideRig rig(DAY + "10:15");
     rig.open_playlist("P", "#EXTM3U\n#EXTINF:-1 tvg-id=\"kids\",Kids\nhttp://h/kids\n");
-    rig.config["savedPlaylists"]["Q"] = { { "value", "/nowhere/q.m3u" } };
+    rig.config["savedPlaylists"]["Q"]
+        = { { "value", "/nowhere/q.m3u" }, { "epg_url", server.url("/q.xml").toStdString() } };
     rig.engine->_epg_indices.insert("playlist::P",
         make_index({ { { "kids" }, { { DAY + "10:00", DAY + "11:00", "Cartoons", "" } } } }));
     TVGuideWindow &w = *rig.window;
     w.start_loading();
     QTRY_COMPARE(rig.row_names(), QStringList { "Kids" });
-    w.poll_ms = 3600 * 1000; // Q's guide never arrives while the test looks
     w.source_combo->setCurrentIndex(w.source_combo->findData("playlist::Q"));
     QCOMPARE(*w._current_key, QString("playlist::Q"));
     QVERIFY(rig.row_names().isEmpty());
     QCOMPARE(w.timeline_table->rowCount(), 0);
     QCOMPARE(w.channel_table->rowCount(), 0);
     QVERIFY(w.status_shown());
-    QVERIFY2(w.status_text().contains("EPG data..."), qPrintable(w.status_text()));
+    QCOMPARE(w.status_text(), QString("Downloading EPG data..."));
 }
 
 void TestTvGuideGrid::waiting_for_the_engine()
@@ -324,39 +349,136 @@ void TestTvGuideGrid::waiting_for_the_engine()
         rig.window->refresh_btn->click();
         QVERIFY(rig.window->refresh_btn->isEnabled());
     }
-    // A source without a guide address: sixty counters, then the text.
+    // Two sources whose guides are downloading.
+    LoopbackServer server;
+    server.route("/held.xml", { .body = "<tv></tv>", .content_type = "application/xml" });
+    server.hold("/held.xml");
     GuideRig rig(DAY + "10:15");
     TVGuideWindow &w = *rig.window;
-    rig.config["savedPlaylists"]["A"] = { { "value", "/nowhere/a.m3u" } };
-    rig.config["savedPlaylists"]["B"] = { { "value", "/nowhere/b.m3u" } };
-    w.poll_ms = 3;
+    for (const char *name : { "A", "B" })
+        rig.config["savedPlaylists"][name] = { { "value", "/nowhere/x.m3u" },
+            { "epg_url", server.url(QString("/held.xml?") + name).toStdString() } };
+    w.poll_ms = 3600 * 1000; // the test runs each poll itself
     w.start_loading();
     QTRY_VERIFY(w._current_key);
     QCOMPARE(*w._current_key, QString("playlist::A"));
-    QTRY_COMPARE_WITH_TIMEOUT(w.status_text(),
-        QString("No EPG data available.\nTry refreshing the EPG for this source."), 20000);
-    QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
-    w.poll_ms = 3600 * 1000; // from here the test runs each poll itself
-    w._check_epg_loaded("playlist::A", 59);
-    QCOMPARE(w.status_text(), QString("Loading EPG data... (60)"));
+    QCOMPARE(w.status_text(), QString("Downloading EPG data..."));
 
     // A poll of a source no longer shown changes nothing.
     w.source_combo->setCurrentIndex(1);
     QCOMPARE(*w._current_key, QString("playlist::B"));
     w._show_status("B's text");
-    w._check_epg_loaded("playlist::A", 3);
-    w._wait_for_epg_update("playlist::A", 3);
+    w._wait_for_epg_update("playlist::A");
     QCOMPARE(w.status_text(), QString("B's text"));
 
     // Closing mid-wait: no text from later polls; reopening loads again.
     w.close();
-    w._check_epg_loaded("playlist::B", 3);
+    w._wait_for_epg_update("playlist::B");
     QCOMPARE(w.status_text(), QString("B's text"));
     QVERIFY(w._wait_interrupted);
     w.show();
     w.refresh_on_reopen();
     QCOMPARE(w.status_text(), QString("Downloading EPG data..."));
     QVERIFY(!w._wait_interrupted);
+}
+
+void TestTvGuideGrid::status_says_what_the_engine_does_data()
+{
+    QTest::addColumn<QString>("guide"); // the guide address: none, "held" or "missing"
+    QTest::addColumn<bool>("open_empty"); // the main window has the playlist open, empty
+    QTest::addColumn<bool>("index_queued"); // its guide waits for the indexer
+    QTest::addColumn<QString>("first"); // the status once the load has begun
+    QTest::addColumn<QString>("last"); // once the engine's work ended; empty: the grid
+    QTest::addColumn<int>("downloads");
+    const QString no_url = "No TV guide URL configured for this playlist.";
+    const QString no_channels = "This playlist has no channels.";
+    QTest::newRow("no guide address") << "" << false << false << no_url << no_url << 0;
+    QTest::newRow("playlist without channels")
+        << "held" << true << false << no_channels << no_channels << 0;
+    QTest::newRow("download running") << "held" << false << false << "Downloading EPG data..."
+                                      << "" << 1;
+    QTest::newRow("guide waiting for the indexer")
+        << "held" << false << true << "Please wait while we update the EPG..."
+        << "" << 0;
+    QTest::newRow("download fails")
+        << "missing" << false << false << "Downloading EPG data..."
+        << "No EPG data available.\nThe EPG source may be unavailable." << 1;
+}
+
+// What the window says comes from what the engine does for the source, for
+// as long as it does it, never from a count of polls.
+void TestTvGuideGrid::status_says_what_the_engine_does()
+{
+    QFETCH(QString, guide);
+    QFETCH(bool, open_empty);
+    QFETCH(bool, index_queued);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(int, downloads);
+    LoopbackServer server;
+    // Today's date: a download keeps only the programmes of the last days.
+    const QString today = QDate::currentDate().toString(Qt::ISODate) + ' ';
+    guidegen::GuideSpec spec;
+    spec.channels = 2;
+    spec.days = 3;
+    spec.first_day = QDate::currentDate().addDays(-1);
+    QTemporaryDir scratch;
+    QVERIFY(guidegen::write_guide(scratch.filePath("guide.xml"), spec));
+    server.serve_file("/held.xml", scratch.filePath("guide.xml"), "application/xml");
+    server.hold("/held.xml");
+    server.route("/missing.xml", { .status = 404, .body = "gone" });
+    GuideRig rig(today + "10:15");
+    const QString list = scratch.filePath("a.m3u");
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#EXTM3U\n#EXTINF:-1 tvg-id=\"CH0.example\",Zero\nhttp://h/0\n");
+    file.close();
+    if (open_empty)
+        rig.open_playlist("A", "#EXTM3U\n");
+    Json &entry = rig.config["savedPlaylists"]["A"];
+    entry = { { "value", list.toStdString() } };
+    if (!guide.isEmpty())
+        entry["epg_url"] = server.url("/" + guide + ".xml").toStdString();
+    const QString key = "playlist::A";
+    if (index_queued)
+        rig.engine->_epg_index_queue.append({ scratch.filePath("guide.xml"), key });
+    TVGuideWindow &w = *rig.window;
+    w.poll_ms = 3600 * 1000; // the test runs each poll itself until the work ends
+    {
+        const QSignalBlocker quiet(w.source_combo);
+        w.source_combo->addItem("Playlist: A", key);
+    }
+    w._load_epg_data(key);
+    QCOMPARE(w.status_text(), first);
+    if (guide == "held" && !open_empty && !index_queued)
+        QTRY_COMPARE(server.hits("/held.xml"), 1);
+    // Polls far beyond any count the wait once had: still the same words.
+    for (int i = 0; i < 300 && guide != "missing"; ++i)
+        w._wait_for_epg_update(key);
+    QCOMPARE(w.status_text(), first);
+    if (first != "Downloading EPG data..." && first != "Please wait while we update the EPG...") {
+        QVERIFY(w.status_shown());
+        QCOMPARE(w.channel_table->rowCount(), 0);
+        QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // The engine's work ends.
+    server.release("/held.xml");
+    if (index_queued) {
+        rig.engine->_epg_index_queue.clear();
+        rig.engine->_epg_indices.insert(key,
+            make_index(
+                { { { "ch0.example" }, { { today + "09:00", today + "11:00", "On", "" } } } }));
+    }
+    w.poll_ms = 5;
+    w._wait_for_epg_update(key);
+    if (last.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(rig.row_names(), QStringList({ "Zero" }), 20000);
+        QVERIFY(!w.status_shown());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(w.status_text(), last, 20000);
+    }
+    QCOMPARE(server.hits("/held.xml") + server.hits("/missing.xml"), downloads);
 }
 
 void TestTvGuideGrid::refresh_against_a_missing_guide()
@@ -379,6 +501,18 @@ void TestTvGuideGrid::refresh_against_a_missing_guide()
         QString("No EPG data available.\nThe EPG source may be unavailable."), 20000);
     QVERIFY(w.refresh_btn->isEnabled());
     QCOMPARE(w.refresh_btn->text(), QString("Refresh EPG"));
+
+    // A source without a guide address: said at once, nothing to wait for.
+    rig.config["savedPlaylists"]["B"] = { { "value", "/nowhere/b.m3u" } };
+    {
+        const QSignalBlocker quiet(w.source_combo);
+        w.source_combo->addItem("Playlist: B", "playlist::B");
+        w.source_combo->setCurrentIndex(1);
+    }
+    w.refresh_btn->click();
+    QCOMPARE(w.status_text(), QString("No TV guide URL configured for this playlist."));
+    QVERIFY(w.refresh_btn->isEnabled());
+    QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
 }
 
 namespace {
@@ -524,10 +658,13 @@ void TestTvGuideGrid::details_of_a_channel_without_address()
     w._on_channel_double_clicked(0, 0);
     w._on_cell_double_clicked(0, 30);
     QCOMPARE(guard.prompts.seen.size(), 1);
-    // Footer: bold title, times, 150 characters of the description.
+    // Footer: bold title, times, 150 characters of the description (with
+    // the zero-width spaces that let a long run wrap).
     w._on_cell_clicked(0, 16);
-    QCOMPARE(w.footer_label->text(),
-        "<b>x1: &lt;img src=x&gt;</b> (08:00-08:30) " + QString(150, QLatin1Char('d')));
+    QString footer = w.footer_label->text();
+    footer.remove(QChar(0x200B));
+    QCOMPARE(
+        footer, "<b>x1: &lt;img src=x&gt;</b> (08:00-08:30) " + QString(150, QLatin1Char('d')));
     w._on_cell_hover(0, 30);
     QCOMPARE(w.footer_label->text(), QString("Channel: x1"));
 }
@@ -586,6 +723,71 @@ void TestTvGuideGrid::logos_are_bounded_and_stop_at_close()
     QVERIFY(!w.channel_table->item(0, 0)->icon().isNull());
 }
 
+void TestTvGuideGrid::stalled_logo_host_leaves_slots_to_others_data()
+{
+    QTest::addColumn<bool>("interleaved"); // else the stalled host's rows come first
+    QTest::newRow("stalled host first") << false;
+    QTest::newRow("hosts interleaved") << true;
+}
+
+// Fifty logos of a host that never answers beside fifty of a quick one: the
+// quick host's logos start with the first rendering and all arrive while the
+// stalled host has been asked for a few of its own, not after all of them.
+void TestTvGuideGrid::stalled_logo_host_leaves_slots_to_others()
+{
+    QFETCH(bool, interleaved);
+    LoopbackServer quick;
+    QByteArray png;
+    {
+        QImage img(8, 8, QImage::Format_ARGB32);
+        img.fill(Qt::green);
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        img.save(&buf, "PNG");
+    }
+    quick.route("/quick.png", { .body = png, .content_type = "image/png" });
+    LoopbackServer stalled;
+    stalled.route("/stall.png", { .body = png, .content_type = "image/png" });
+    stalled.hold("/stall.png");
+    GuideRig rig(DAY + "10:15");
+    QByteArray m3u = "#EXTM3U\n";
+    QList<IndexChannel> chans;
+    QStringList quick_ids;
+    for (int r = 0; r < 100; ++r) {
+        const bool stalls = interleaved ? r % 2 == 0 : r < 50;
+        const QString id = QStringLiteral("c%1").arg(r);
+        const QString logo = stalls ? stalled.url(QStringLiteral("/stall.png?%1").arg(r))
+                                    : quick.url(QStringLiteral("/quick.png?%1").arg(r));
+        m3u += QStringLiteral("#EXTINF:-1 tvg-id=\"%1\" tvg-logo=\"%2\",C%3\nhttp://h/%3\n")
+                   .arg(id, logo)
+                   .arg(r)
+                   .toUtf8();
+        chans.append({ { id }, { { DAY + "09:00", DAY + "11:00", id, "" } } });
+        if (!stalls)
+            quick_ids << id;
+    }
+    rig.open_playlist("P", m3u);
+    rig.engine->_epg_indices.insert("playlist::P", make_index(chans));
+    TVGuideWindow &w = *rig.window;
+    w.start_loading();
+    QTRY_COMPARE(w._channels.size(), 100);
+    const QString quick_origin = quick.url("/");
+    const auto quick_loaders = std::count_if(w._icon_loaders.begin(), w._icon_loaders.end(),
+        [&](IconLoader *l) { return l->logo_url.startsWith(quick_origin); });
+    QVERIFY2(
+        quick_loaders >= w._icon_slots.max_per_host, qPrintable(QString::number(quick_loaders)));
+    QVERIFY(w._icon_loaders.size() <= TVGuideWindow::MAX_ICON_LOADERS);
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(quick_ids.begin(), quick_ids.end(),
+                                 [&](const QString &id) { return w._icon_cache.contains(id); }),
+        20000);
+    QVERIFY2(
+        stalled.hits("/stall.png") < 50, qPrintable(QString::number(stalled.hits("/stall.png"))));
+    QCOMPARE(w._icon_cache.size(), 50);
+    w.close();
+    QVERIFY(w._stalled_loaders.isEmpty() && w._icon_loaders.isEmpty());
+    stalled.release("/stall.png");
+}
+
 void TestTvGuideGrid::loaders_that_ended_unseen_are_dropped_before_they_are_freed()
 {
     // Loaders whose threads have ended while their `finished` is still queued
@@ -620,8 +822,7 @@ void TestTvGuideGrid::loaders_that_ended_unseen_are_dropped_before_they_are_free
     w._next_day();
     QCOMPARE(w._abandoned_loaders.size(), TVGuideWindow::MAX_ICON_LOADERS);
     QTRY_VERIFY_WITH_TIMEOUT(
-        std::all_of(ended.begin(), ended.end(), [](const auto &l) { return l.isNull(); }),
-        20000);
+        std::all_of(ended.begin(), ended.end(), [](const auto &l) { return l.isNull(); }), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(w._abandoned_loaders.isEmpty(), 20000);
     rig.window.reset();
 }
@@ -710,4 +911,123 @@ void TestTvGuideGrid::texts_keep_a_leading_byte_order_mark()
 }
 
 QTEST_MAIN(TestTvGuideGrid)
+namespace {
+
+// The work area screen_fit reports, for the life of the guard.
+auto screen_of(QSize size)
+{
+    screen_fit::set_available_geometry_provider(
+        [size](const QScreen *) { return std::optional(QRect(QPoint(0, 0), size)); });
+    return qScopeGuard([] { screen_fit::set_available_geometry_provider({}); });
+}
+
+// Layouts brought up to date, as before the next paint.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+} // namespace
+
+void TestTvGuideGrid::long_details_and_names_keep_the_window_size_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1600 x 900") << QSize(1600, 900);
+    QTest::newRow("1280 x 800") << QSize(1280, 800);
+}
+
+// A programme whose title, description and channel name run on without a
+// break, and a source of a very long name: the details wrap within the
+// window, the selector stops at its share, and the window keeps its size.
+void TestTvGuideGrid::long_details_and_names_keep_the_window_size()
+{
+    QFETCH(QSize, screen);
+    const auto restore = screen_of(screen);
+    GuideRig rig(DAY + "10:15");
+    const QString channel(200, QLatin1Char('C'));
+    const QString title(500, QLatin1Char('T'));
+    const QString desc = "https://example.com/" + QString(600, QLatin1Char('x'));
+    rig.open_playlist(
+        "P", ("#EXTM3U\n#EXTINF:-1 tvg-id=\"a\"," + channel + "\nhttp://h/a\n").toUtf8());
+    rig.config["savedPlaylists"][std::string(300, 'N')] = { { "value", "/nowhere/n.m3u" } };
+    rig.engine->_epg_indices.insert("playlist::P",
+        make_index({ { { "a" }, { { DAY + "09:00", DAY + "11:00", title, desc } } } }));
+    TVGuideWindow &w = *rig.window;
+    w.resize(screen_fit::max_client_size(&w));
+    w.start_loading();
+    QTRY_COMPARE(w._channels.size(), 1);
+    settle();
+    const QSize size = w.size();
+    QVERIFY2(size.width() <= screen.width(), qPrintable(QString::number(size.width())));
+    QVERIFY(w.source_combo->width()
+        <= screen.width() * TVGuideWindow::SOURCE_COMBO_SCREEN_SHARE_PERCENT / 100);
+
+    w._on_cell_clicked(0, 18);
+    settle();
+    QCOMPARE(w.size(), size);
+    QVERIFY(w.minimumSizeHint().width() <= screen.width());
+    QVERIFY(w.minimumSizeHint().height() <= screen.height());
+    QVERIFY(w.footer_label->geometry().right() < w.width());
+    // All of it is there, and every line of it fits the label's width.
+    QString shown = w.footer_label->text();
+    shown.remove(QChar(0x200B));
+    QVERIFY(shown.contains(title));
+    QVERIFY(shown.contains(channel));
+    QTextDocument doc;
+    doc.setDefaultFont(w.footer_label->font());
+    doc.setDocumentMargin(0);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    doc.setDefaultTextOption(wrap);
+    doc.setHtml(w.footer_label->text());
+    doc.setTextWidth(w.footer_label->contentsRect().width());
+    QVERIFY2(doc.idealWidth() <= w.footer_label->contentsRect().width(),
+        qPrintable(QString("%1 > %2").arg(doc.idealWidth()).arg(w.footer_label->width())));
+}
+
+void TestTvGuideGrid::source_names_are_shown_whole_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("en") << "en";
+    QTest::newRow("de") << "de";
+    QTest::newRow("fr") << "fr";
+    QTest::newRow("es") << "es"; // the longest words for a playlist
+}
+
+// Each source's name, with the language's words before it, has room in the
+// selector, whichever of them is chosen.
+void TestTvGuideGrid::source_names_are_shown_whole()
+{
+    QFETCH(QString, code);
+    const auto restore = screen_of(QSize(1280, 800));
+    QVERIFY(translations::load_translation(qApp, code));
+    const auto english = qScopeGuard([] { translations::load_translation(qApp, "en"); });
+    GuideRig rig(DAY + "10:15");
+    rig.config["savedPlaylists"]["Utf8 List with a long name"] = { { "value", "/nowhere/u.m3u" } };
+    rig.config["savedPlaylists"]["News"] = { { "value", "/nowhere/n.m3u" } };
+    rig.config["xtreamAccounts"] = Json::array({ { { "name", "Home account" },
+        { "server", "http://h" }, { "username", "u" }, { "password", "p" } } });
+    TVGuideWindow &w = *rig.window;
+    w.poll_ms = 3600 * 1000;
+    w.start_loading();
+    QComboBox *combo = w.source_combo;
+    QTRY_COMPARE(combo->count(), 3);
+    for (int i = 0; i < combo->count(); ++i) {
+        combo->setCurrentIndex(i);
+        settle();
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.currentText = combo->currentText();
+        opt.subControls = QStyle::SC_All;
+        const QRect field = combo->style()->subControlRect(
+            QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+        const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
+        QVERIFY2(field.width() >= needed,
+            qPrintable(
+                QString("%1: %2 < %3").arg(combo->currentText()).arg(field.width()).arg(needed)));
+        QCOMPARE(combo->toolTip(), combo->currentText());
+    }
+}
+
 #include "test_tv_guide_grid.moc"
