@@ -756,8 +756,34 @@ void MpvPlayer::mirror_properties(const QStringList &names)
                 continue;
         }
         observe_property(name, [this](const QString &n, const QVariant &value) {
+            quint64 write = 0;
+            {
+                std::lock_guard<std::mutex> lock(mirror_mutex_);
+                const auto d = mirror_distrusted_.find(n);
+                if (d == mirror_distrusted_.end()) {
+                    mirror_[n] = value;
+                    return;
+                }
+                write = d->second;
+            }
+            // Reports made before a write of ours may still be on their way
+            // and would put the old value back: one is taken again only once
+            // it agrees with the core.
+            QVariant now;
+            try {
+                now = get_property(n);
+            } catch (const MpvError &e) {
+                if (e.code != MPV_ERROR_PROPERTY_UNAVAILABLE)
+                    return;
+            } catch (const std::exception &) {
+                return;
+            }
             std::lock_guard<std::mutex> lock(mirror_mutex_);
-            mirror_[n] = value;
+            const auto d = mirror_distrusted_.find(n);
+            if (d != mirror_distrusted_.end() && d->second == write && now == value) {
+                mirror_[n] = value;
+                mirror_distrusted_.erase(d);
+            }
         });
     }
 }
@@ -766,8 +792,10 @@ void MpvPlayer::forget_mirrored(const QString &name)
 {
     std::lock_guard<std::mutex> lock(mirror_mutex_);
     const auto it = mirror_.find(name);
-    if (it != mirror_.end())
+    if (it != mirror_.end()) {
         it->second.reset();
+        mirror_distrusted_[name] = ++mirror_writes_;
+    }
 }
 
 void MpvPlayer::forget_mirrored_of(const QStringList &command)
@@ -793,7 +821,7 @@ QVariant MpvPlayer::read_property(const QString &name) const
     {
         std::lock_guard<std::mutex> lock(mirror_mutex_);
         const auto it = mirror_.find(name);
-        if (it != mirror_.end() && it->second) {
+        if (it != mirror_.end() && it->second && !mirror_distrusted_.count(name)) {
             if (!it->second->isValid())
                 throw MpvError(MPV_ERROR_PROPERTY_UNAVAILABLE,
                     QStringLiteral("reading %1 failed").arg(name));
@@ -811,7 +839,7 @@ QVariant MpvPlayer::read_property(const QString &name) const
         // Kept unless a report came in meanwhile, which is as new or newer.
         std::lock_guard<std::mutex> lock(mirror_mutex_);
         const auto it = mirror_.find(name);
-        if (it != mirror_.end() && !it->second)
+        if (it != mirror_.end() && !it->second && !mirror_distrusted_.count(name))
             it->second = value;
     }
     if (!value.isValid())

@@ -157,6 +157,10 @@ private:
     std::vector<std::pair<QString, Observer>> observers_;
     mutable std::mutex mirror_mutex_;
     mutable std::map<QString, std::optional<QVariant>> mirror_; // none: not reported yet
+    // Mirrored properties written by us since libmpv last agreed with the core,
+    // each with the number of the latest write.
+    std::map<QString, quint64> mirror_distrusted_;
+    quint64 mirror_writes_ = 0;
     std::vector<std::pair<mpv_event_id, EventCallback>> callbacks_;
     std::vector<std::pair<quint64, CommandDone>> pending_replies_;
     std::atomic<quint64> next_reply_id_ { 1 };

@@ -198,11 +198,15 @@ private slots:
         QVERIFY(!p->mirrors(QStringLiteral("volume")));
         QTRY_COMPARE(p->read_property(QStringLiteral("path")).toString(), ts);
         QTRY_VERIFY(!p->read_property(QStringLiteral("track-list")).toList().isEmpty());
-        // A change made through the player is read back at once.
-        p->command({ QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("yes") });
-        QVERIFY(p->read_property(QStringLiteral("mute")).toBool());
-        p->set_property(QStringLiteral("mute"), QStringLiteral("no"));
-        QVERIFY(!p->read_property(QStringLiteral("mute")).toBool());
+        // A change made through the player is read back at once, also while
+        // libmpv's reports of the changes before it are still on their way.
+        for (int i = 0; i < 50; ++i) {
+            p->command({ QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("yes") });
+            QVERIFY2(p->read_property(QStringLiteral("mute")).toBool(), qPrintable(QString::number(i)));
+            p->set_property(QStringLiteral("mute"), QStringLiteral("no"));
+            QVERIFY2(!p->read_property(QStringLiteral("mute")).toBool(), qPrintable(QString::number(i)));
+        }
+        QTRY_VERIFY(!p->read_property(QStringLiteral("mute")).toBool());
         QVERIFY(p->read_property(QStringLiteral("volume")).isValid());
         // Another file of the same audio: libmpv reports the parameters gone
         // at the end of the first and says nothing of the next one's; they
