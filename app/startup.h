@@ -28,10 +28,23 @@ StartLanguage read_start_language(const QString &config_dir);
 // with the reason on standard error.
 bool mpv_failure_is_boxed(const QString &os_name);
 
+// How long the program has, from the first SIGTERM or SIGINT, to end through
+// its close handler. An interface thread that never gets to it (it waits in
+// a call that does not return, such as one to an X server that stopped
+// answering) would keep the process forever: once that thread has used no
+// processor time for TERMINATE_IDLE_MS, or TERMINATE_LIMIT_MS have passed in
+// all, the process ends as an uncaught signal ends it. The limit is several
+// times the slowest orderly end seen, a large settings file read at start
+// and written again on a loaded machine included; where the thread's
+// processor time cannot be read (outside Linux), only the limit applies.
+inline constexpr int TERMINATE_IDLE_MS = 10000;
+inline constexpr int TERMINATE_LIMIT_MS = 60000;
+
 // From now on SIGTERM and SIGINT are only noted, never end the process by
-// themselves: called first thing, so a signal that comes while the program
-// starts (and may hold the settings lock) waits for close_on_terminate (a
-// no-op where there are no such signals).
+// themselves (but see TERMINATE_IDLE_MS): called first thing, on the thread
+// that becomes the interface thread, so a signal that comes while the
+// program starts (and may hold the settings lock) waits for
+// close_on_terminate (a no-op where there are no such signals).
 void catch_terminate_signals();
 
 // Runs `on_terminate` on the interface thread for every SIGTERM or SIGINT,

@@ -233,6 +233,10 @@ void GuideEngine::_launch_epg_xml_fetch(const QString &epg_url, const Json &cont
 {
     if (epg_url.isEmpty())
         return;
+    if (_shut_down) {
+        debug_print(QStringLiteral("[EPG] Not fetching %1: the window closed").arg(epg_url));
+        return;
+    }
     const Json entry = _entry_for_context(context);
     const net::HeaderMap headers
         = hooks_.headers_for ? hooks_.headers_for(entry) : net::HeaderMap();

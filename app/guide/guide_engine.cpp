@@ -377,6 +377,10 @@ void GuideEngine::_pump_epg_index_queue()
 
 void GuideEngine::_launch_epg_index(const QString &path, const QString &key)
 {
+    if (_shut_down) {
+        debug_print(QStringLiteral("[EPG] Not indexing %1: the window closed").arg(key));
+        return;
+    }
     auto *worker = new EPGIndexThread(path, key);
     // A cancelled job was overtaken by a newer index (or the window closes).
     connect(worker, &EPGIndexThread::resultReady, this,
@@ -452,6 +456,14 @@ void GuideEngine::cancel_all(int msecs)
         if (worker->isRunning())
             worker->wait(msecs);
     }
+}
+
+void GuideEngine::shut_down(int msecs)
+{
+    _shut_down = true;
+    _epg_index_queue.clear();
+    _epg_download_queue.clear();
+    cancel_all(msecs);
 }
 
 // --- programme lookup -------------------------------------------------------------

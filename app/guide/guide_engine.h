@@ -152,6 +152,12 @@ public:
 
     // Cancels every guide worker and waits up to `msecs` for each (shut-down).
     void cancel_all(int msecs);
+    // The window's close: the waiting jobs are dropped, cancel_all, and no
+    // guide worker starts from now on. Code that resumes after the close
+    // (behind a nested event loop it was in) may still ask for one, which
+    // would run on while the program's objects go and the process exits.
+    void shut_down(int msecs);
+    bool is_shut_down() const { return _shut_down; }
 
     // --- downloads (guide_downloads.cpp)
     // Downloads waiting for a free slot: (guide address, GuideFetchContext).
@@ -263,6 +269,7 @@ private:
 
     QString config_dir_;
     GuideWindowHooks hooks_;
+    bool _shut_down = false;
 };
 
 // Modification time of a file in seconds since the epoch, or none when its

@@ -828,6 +828,13 @@ void TVGuideWindow::clear_grid()
 
 void TVGuideWindow::_load_epg_data(const QString &key)
 {
+    // Closed while events ran before this (in a source or day change): the
+    // program may be ending, so nothing is asked of the engine; reopening
+    // loads again.
+    if (_closing) {
+        _wait_interrupted = true;
+        return;
+    }
     // Another source: the rows of the one before must not stand under its
     // name while it loads.
     if (_current_key != key) {
@@ -856,6 +863,10 @@ void TVGuideWindow::_load_epg_data(const QString &key)
     QApplication::processEvents();
     if (_current_key != key)
         return; // another load began meanwhile
+    if (_closing) {
+        _wait_interrupted = true;
+        return;
+    }
     if (const guide::GuideIndexPtr index = index_of(key)) {
         _render_epg_data(key, index);
         return;

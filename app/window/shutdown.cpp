@@ -10,7 +10,6 @@
 #include "pip_controller.h"
 #include "request_line.h"
 
-#include "background_worker.h"
 #include "channels/channel_list_controller.h"
 #include "channels/search_pipeline.h"
 #include "config_store.h"
@@ -38,18 +37,6 @@ namespace {
 
 // The longest wait for one worker at shut-down.
 constexpr int SHUTDOWN_WORKER_WAIT_MS = 100;
-
-// Cancels the workers of one registry and waits up to 100 ms for each.
-void cancel_and_wait(const QSet<BackgroundWorker *> &workers)
-{
-    // A snapshot: a worker finishing during a wait leaves its registry.
-    const QList<BackgroundWorker *> snapshot = workers.values();
-    for (BackgroundWorker *worker : snapshot) {
-        worker->cancel();
-        if (worker->isRunning())
-            worker->wait(SHUTDOWN_WORKER_WAIT_MS);
-    }
-}
 
 } // namespace
 
@@ -85,7 +72,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // by their registry only once they have finished.
     if (_playlist_workers)
         _playlist_workers->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
-    cancel_and_wait(_guide->_epg_workers);
+    // No guide download or index job starts after this either.
+    _guide->shut_down(SHUTDOWN_WORKER_WAIT_MS);
     if (_xtream_controller)
         _xtream_controller->browser()->cancel_all(SHUTDOWN_WORKER_WAIT_MS);
     if (_detail)

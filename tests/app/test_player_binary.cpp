@@ -1,7 +1,8 @@
 // The real program on the X display: it opens its window maximised on the
 // screen, closes through its close handler when the window manager asks or a
-// signal comes, even before its window exists, and leaves its settings file
-// behind.
+// signal comes, even before its window exists or with boxes open over
+// dialogs, ends all the same when its X server stops answering, and leaves
+// its settings file behind.
 
 #include "temp_home.h"
 
@@ -13,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
 
@@ -121,8 +124,8 @@ void send_delete(xcb_connection_t *c, xcb_window_t w)
 }
 
 // Opens the X connection the window is looked for on, then starts the
-// player (or a program that ends in it through exec) in the test's
-// environment.
+// player (or a program that ends in it through exec) in the environment set
+// on `player`, else in the test's.
 void connect_and_start(xcb_connection_t *&c, const xcb_screen_t *&screen, QProcess &player,
     const QString &program = QStringLiteral(TARKEL_PLAYER_BIN), const QStringList &args = {})
 {
@@ -130,7 +133,8 @@ void connect_and_start(xcb_connection_t *&c, const xcb_screen_t *&screen, QProce
     c = xcb_connect(nullptr, &screen_no);
     QVERIFY2(c && !xcb_connection_has_error(c), "no X display");
     screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    if (player.processEnvironment().isEmpty())
+        player.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     player.start(program, args);
     QVERIFY(player.waitForStarted());
 }
@@ -165,6 +169,41 @@ bool has_open(qint64 pid, const QString &path)
     return false;
 }
 
+// Waits up to a minute for the mapped window of `player` titled `title`.
+std::optional<Found> wait_for_window(xcb_connection_t *c, const xcb_screen_t *screen,
+    const QProcess &player, const QByteArray &title)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000 && player.state() == QProcess::Running) {
+        if (std::optional<Found> found
+            = find_window(c, screen->root, screen->root, player.processId(), 0, title))
+            return found;
+        QTest::qWait(100);
+    }
+    return std::nullopt;
+}
+
+// Gives `window` the keyboard focus and types `keys` (xdotool's key names)
+// into it, as a person at the keyboard would; false when xdotool failed.
+bool type_into(const Found &window, const QString &keys)
+{
+    return QProcess::execute(QStringLiteral("xdotool"),
+               QStringList {
+                   "windowfocus", "--sync", QString::number(window.window), "key", "--delay", "50" }
+                   + keys.split(' ', Qt::SkipEmptyParts))
+        == 0;
+}
+
+// The player's environment: no session bus, so no credential store (and no
+// keyring prompt of one started on this display) takes part.
+QProcessEnvironment without_session_bus(const QString &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home + "/no-bus");
+    return env;
+}
+
 } // namespace
 
 class TestPlayerBinary : public QObject
@@ -175,6 +214,9 @@ private slots:
     void opens_maximised_and_closes_cleanly();
     void terminate_while_a_box_is_open();
     void terminate_while_starting();
+    void terminate_with_nested_boxes_data();
+    void terminate_with_nested_boxes();
+    void terminate_while_the_interface_is_stuck();
     void read_only_settings_folder();
 };
 
@@ -323,6 +365,143 @@ void TestPlayerBinary::terminate_while_starting()
         = QDir(home.configDir())
               .entryList({ "config.lock", "config.tmp.*" }, QDir::Files | QDir::Hidden);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+}
+
+// SIGTERM while Manage Playlists is open with a box over it, or a form and a
+// box over that, each running its own event loop inside the one below: the
+// program ends through its close handler with its normal exit code and saves
+// its settings as a normal close does.
+void TestPlayerBinary::terminate_with_nested_boxes_data()
+{
+    QTest::addColumn<QString>("manager_keys"); // typed into Manage Playlists
+    QTest::addColumn<QByteArray>("form"); // the form they open, if any
+    QTest::addColumn<QString>("form_keys");
+    QTest::addColumn<QByteArray>("box"); // the box that ends up on top
+
+    // Edit with no playlist selected.
+    QTest::newRow("box over Manage Playlists")
+        << "Tab Tab Tab space" << QByteArray() << QString() << QByteArray("No Selection");
+    // Add, then OK with the name left empty.
+    QTest::newRow("box over a form over Manage Playlists")
+        << "Tab Tab space" << QByteArray("Add Playlist") << "Return" << QByteArray("Playlist");
+}
+
+void TestPlayerBinary::terminate_with_nested_boxes()
+{
+    QFETCH(QString, manager_keys);
+    QFETCH(QByteArray, form);
+    QFETCH(QString, form_keys);
+    QFETCH(QByteArray, box);
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xdotool is not installed");
+    TempHome home;
+    QVERIFY(home.isValid());
+
+    xcb_connection_t *c = nullptr;
+    const xcb_screen_t *screen = nullptr;
+    QProcess player;
+    player.setProcessEnvironment(without_session_bus(home.path()));
+    connect_and_start(c, screen, player);
+    if (QTest::currentTestFailed())
+        return;
+    const auto disconnect = qScopeGuard([c] { xcb_disconnect(c); });
+
+    const std::optional<Found> main = wait_for_window(c, screen, player, "Tarkel Player");
+    QVERIFY2(main, player.readAllStandardError().constData());
+    QVERIFY(type_into(*main, "ctrl+p"));
+    const std::optional<Found> manager = wait_for_window(c, screen, player, "Manage Playlists");
+    QVERIFY2(manager, "Manage Playlists never opened");
+    QVERIFY(type_into(*manager, manager_keys));
+    if (!form.isEmpty()) {
+        const std::optional<Found> opened = wait_for_window(c, screen, player, form);
+        QVERIFY2(opened, form.constData());
+        QVERIFY(type_into(*opened, form_keys));
+    }
+    QVERIFY2(wait_for_window(c, screen, player, box), box.constData());
+
+    QCOMPARE(::kill(pid_t(player.processId()), SIGTERM), 0);
+    QVERIFY(player.waitForFinished(30000));
+    const QByteArray err = player.readAllStandardError();
+    QVERIFY2(player.exitStatus() == QProcess::NormalExit, err.constData());
+    QVERIFY2(player.exitCode() == 0, err.constData());
+    QFile settings(QDir(home.configDir()).filePath("config.json"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(settings.readAll().contains("\"theme\": \"light\""));
+}
+
+// SIGTERM while the interface thread is stuck for good: its X server stops
+// answering, so the thread waits inside a call to it and never reaches the
+// close handler. The process still ends, as the signal ends a program that
+// does not catch it, and says why; the settings file stays as it was saved
+// and the next start reads it and closes normally.
+void TestPlayerBinary::terminate_while_the_interface_is_stuck()
+{
+    TempHome home;
+    QVERIFY(home.isValid());
+    constexpr int FAVOURITES = 3;
+    QVERIFY(home.write_settings(settings_with_favourites(FAVOURITES)));
+    const QString path = QDir(home.configDir()).filePath("config.json");
+    const auto favourites_kept = [&path] {
+        QFile settings(path);
+        if (!settings.open(QIODevice::ReadOnly))
+            return false;
+        const QJsonDocument doc = QJsonDocument::fromJson(settings.readAll());
+        return doc.object().value("favorites").toArray().size() == FAVOURITES;
+    };
+
+    // An X server of the test's own, which it can stop.
+    QProcess xvfb;
+    xvfb.start(QStringLiteral("Xvfb"),
+        { "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp" });
+    QVERIFY(xvfb.waitForStarted());
+    const auto end_xvfb = qScopeGuard([&xvfb] {
+        ::kill(pid_t(xvfb.processId()), SIGCONT);
+        xvfb.kill();
+        xvfb.waitForFinished();
+    });
+    while (!xvfb.canReadLine())
+        QVERIFY2(xvfb.waitForReadyRead(30000), "Xvfb gave no display number");
+    const QByteArray display = ':' + xvfb.readLine().trimmed();
+
+    int screen_no = 0;
+    xcb_connection_t *c = xcb_connect(display.constData(), &screen_no);
+    QVERIFY2(c && !xcb_connection_has_error(c), display.constData());
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    QProcess player;
+    QProcessEnvironment env = without_session_bus(home.path());
+    env.insert("DISPLAY", QString::fromLatin1(display));
+    player.setProcessEnvironment(env);
+    player.start(QStringLiteral(TARKEL_PLAYER_BIN), {});
+    QVERIFY(player.waitForStarted());
+    const std::optional<Found> main = wait_for_window(c, screen, player, "Tarkel Player");
+    xcb_disconnect(c);
+    QVERIFY2(main, player.readAllStandardError().constData());
+
+    QCOMPARE(::kill(pid_t(xvfb.processId()), SIGSTOP), 0);
+    QCOMPARE(::kill(pid_t(player.processId()), SIGTERM), 0);
+    QVERIFY(player.waitForFinished(120000));
+    const QByteArray err = player.readAllStandardError();
+    QVERIFY2(player.exitStatus() == QProcess::CrashExit, err.constData());
+    QCOMPARE(player.exitCode(), int(SIGTERM));
+    QVERIFY2(err.contains("the interface did not answer"), err.constData());
+    QVERIFY(favourites_kept());
+
+    QProcess again;
+    again.setProcessEnvironment(without_session_bus(home.path()));
+    xcb_connection_t *c2 = nullptr;
+    const xcb_screen_t *screen2 = nullptr;
+    connect_and_start(c2, screen2, again);
+    if (QTest::currentTestFailed())
+        return;
+    const auto disconnect = qScopeGuard([c2] { xcb_disconnect(c2); });
+    QVERIFY2(wait_for_window(c2, screen2, again, "Tarkel Player"),
+        again.readAllStandardError().constData());
+    QCOMPARE(::kill(pid_t(again.processId()), SIGTERM), 0);
+    QVERIFY(again.waitForFinished(30000));
+    const QByteArray again_err = again.readAllStandardError();
+    QVERIFY2(again.exitStatus() == QProcess::NormalExit, again_err.constData());
+    QVERIFY2(again.exitCode() == 0, again_err.constData());
+    QVERIFY(favourites_kept());
 }
 
 // A settings folder that refuses every write (a read-only mount of its own,

@@ -1,9 +1,10 @@
 // Guide downloads through the engine on a real settings folder and the
 // loopback server: the download queue (two at once, the open source first,
-// one download per address with sources sharing it), what results and
-// failures write into the saved sources, the manual and background update
-// requests, the reload policy's due test, timer and sweep order, and the
-// pruning of the guide cache folder.
+// one download per address with sources sharing it), nothing started once
+// the window closed, what results and failures write into the saved
+// sources, the manual and background update requests, the reload policy's
+// due test, timer and sweep order, and the pruning of the guide cache
+// folder.
 
 #include "debug.h"
 #include "guide_engine.h"
@@ -141,7 +142,8 @@ private slots:
 
     void cleanup()
     {
-        for (const QByteArray path : { "/a.xml", "/b.xml", "/c.xml", "/d.xml", "/shared.xml" })
+        for (const QByteArray path : { "/a.xml", "/b.xml", "/c.xml", "/d.xml", "/shared.xml",
+                 "/run1.xml", "/run2.xml", "/waits.xml", "/late.xml" })
             server_.release(path);
         if (engine_)
             engine_->cancel_all(5000);
@@ -185,6 +187,40 @@ private slots:
             server_.release(path);
         QTRY_VERIFY_WITH_TIMEOUT(no_downloads_left(), 15000);
         QVERIFY(engine_->_epg_rate_workers.isEmpty());
+    }
+
+    // At the window's close the running downloads are cancelled and the
+    // waiting one dropped; from then on nothing starts: not the waiting one
+    // when a cancelled download ends, not a new download, not an index job.
+    void nothing_starts_once_shut_down()
+    {
+        Json config;
+        config["savedPlaylists"]["D"]
+            = Json { { "value", "x" }, { "epg_url", server_.url("/late.xml").toStdString() } };
+        fresh_engine(config);
+        for (const QByteArray path : { "/run1.xml", "/run2.xml", "/waits.xml", "/late.xml" }) {
+            server_.route(path, { .body = guide_body() });
+            server_.hold(path);
+        }
+        for (const char *name : { "run1", "run2", "waits" })
+            engine_->_start_epg_xml_fetch(
+                server_.url(QStringLiteral("/%1.xml").arg(name)), ctx("playlist", name));
+        QCOMPARE(engine_->running_download_workers(), 2);
+        QCOMPARE(queued_urls().size(), 1);
+        QVERIFY(!engine_->is_shut_down());
+
+        engine_->shut_down(5000);
+        QVERIFY(engine_->is_shut_down());
+        QVERIFY(engine_->_epg_download_queue.isEmpty());
+        engine_->_trigger_playlist_epg_background(QStringLiteral("D"));
+        engine_->_start_epg_xml_fetch(server_.url("/late.xml"), ctx("playlist", "D"));
+        QVERIFY(guidegen::write_guide(dir_.filePath("late.xml"), guidegen::GuideSpec {}));
+        engine_->_start_epg_index(dir_.filePath("late.xml"), QStringLiteral("playlist::D"));
+        // The cancelled downloads end and leave; nothing takes their place.
+        QTRY_VERIFY_WITH_TIMEOUT(engine_->_epg_workers.isEmpty(), 15000);
+        QVERIFY(engine_->_epg_index_queue.isEmpty());
+        for (const QByteArray path : { "/waits.xml", "/late.xml" })
+            QCOMPARE(server_.hits(path), 0);
     }
 
     // Sources that share an address share one download, and each gets its

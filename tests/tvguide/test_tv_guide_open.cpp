@@ -1,7 +1,8 @@
 // The TV guide window from the real main window: Ctrl+G opens it on the
 // window's own source, a double-click on a past programme plays the channel
 // in the main window and brings that window forward, and Ctrl+G brings the
-// one kept window back, offering the playlists added meanwhile.
+// one kept window back, offering the playlists added meanwhile. Closing the
+// program while the window changes its source starts no guide download.
 
 #include "channels/channel_list_controller.h"
 #include "main_window.h"
@@ -92,6 +93,7 @@ private slots:
     void ctrl_g_opens_plays_and_comes_back();
     void sources_added_later_are_offered();
     void guide_asked_for_twice_is_downloaded_once();
+    void closing_during_a_source_change_starts_no_download();
 };
 
 void TestTvGuideOpen::ctrl_g_opens_plays_and_comes_back()
@@ -276,6 +278,51 @@ void TestTvGuideOpen::guide_asked_for_twice_is_downloaded_once()
     QCOMPARE(server.hits("/guide.xml"), 1);
     QCOMPARE(prompts.prompts.seen, QStringList());
     window.videoWidget->cleanup();
+}
+
+// The program closes (its window, or a SIGTERM that closes it) while the TV
+// guide window changes its source and lets events through before it asks
+// for the guide: once the close handler has cancelled the guide workers, no
+// download starts, since it would run on while the process exits.
+void TestTvGuideOpen::closing_during_a_source_change_starts_no_download()
+{
+    PromptsGuard prompts;
+    TempHome home;
+    LoopbackServer server;
+    server.route("/list.m3u",
+        { .body = "#EXTM3U\n#EXTINF:-1 tvg-id=\"CH0.example\",Zero\nhttp://127.0.0.1:9/0\n" });
+    server.route("/guide.xml", { .body = "<tv/>" });
+    server.hold("/guide.xml");
+    const std::string list = server.url("/list.m3u").toStdString();
+    settings::Json doc = settings::Json::object();
+    doc["savedPlaylists"]["News"] = { { "mode", "url" }, { "value", list }, { "epg_auto", false } };
+    doc["savedPlaylists"]["Guided"] = { { "mode", "url" }, { "value", list },
+        { "epg_url", server.url("/guide.xml").toStdString() }, { "epg_auto", false } };
+    QVERIFY(home.write_settings(QByteArray::fromStdString(doc.dump())));
+    MainWindow window;
+    show_window(window);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(menuclicks::choose_in_bar(window, "View", { "Global TV Guide" }));
+    QTRY_VERIFY(window._tv_guide->window());
+    QPointer<tvguide::TVGuideWindow> guide = window._tv_guide->window();
+    QTRY_COMPARE(guide->_current_key, std::optional<QString>("playlist::News"));
+    QVERIFY(window._guide->_epg_workers.isEmpty());
+
+    // Closed as the program closes: the main window, then every other one.
+    QMetaObject::invokeMethod(
+        &window,
+        [&window, guide] {
+            window.close();
+            guide->close();
+        },
+        Qt::QueuedConnection);
+    guide->source_combo->setCurrentIndex(guide->source_combo->findData("playlist::Guided"));
+    QVERIFY(!window.isVisible() && !guide->isVisible());
+    QVERIFY(window._guide->_epg_workers.isEmpty());
+    QVERIFY(window._guide->_epg_inflight.isEmpty());
+    // Opened again it would load the source it was left on.
+    QVERIFY(guide->_wait_interrupted);
 }
 
 QTEST_MAIN(TestTvGuideOpen)
