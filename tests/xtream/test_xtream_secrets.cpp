@@ -346,6 +346,8 @@ void TestXtreamSecrets::passwords_of_any_character()
     // or "?" cut the address short, a "/" broke its shape).
     const QString raw_live = s + "/live/joe/" + password + "/7.ts";
     const QString raw_picked = s + "/joe/" + password + "/9";
+    // One stored before the password was changed once more.
+    const QString stale = s + "/live/joe/Old" + password + "/5.ts";
 
     const QString dir
         = QDir(tmp_.path())
@@ -362,7 +364,8 @@ void TestXtreamSecrets::passwords_of_any_character()
         st->update_value("lastChannel", entry(raw_live));
         st->update_value(
             "recentChannels", Json::array({ entry(live), entry(raw_picked), entry(film) }));
-        st->update_value("favorites", Json::array({ entry(picked), entry(raw_live) }), true);
+        st->update_value(
+            "favorites", Json::array({ entry(picked), entry(raw_live), entry(stale) }), true);
         st->flush_for_exit(settings::CREDENTIAL_STORE_TIMEOUT_MS);
     }
     const QByteArray file = read_all(QDir(dir).filePath("config.json"));
@@ -378,6 +381,7 @@ void TestXtreamSecrets::passwords_of_any_character()
     QCOMPARE(settings::get_text(doc["recentChannels"][2], "url"), film);
     QCOMPARE(settings::get_text(doc["favorites"][0], "url"), picked);
     QCOMPARE(settings::get_text(doc["favorites"][1], "url"), live);
+    QCOMPARE(settings::get_text(doc["favorites"][2], "url"), s + "/live/joe/" + segment + "/5.ts");
     for (const QString &stored : { s + "/live/joe/***/7.ts", raw_live, live })
         QCOMPARE(settings::playable_or_told(nullptr, doc, stored).value_or(QString()), live);
     QCOMPARE(settings::playable_or_told(nullptr, doc, raw_picked).value_or(QString()), picked);
