@@ -53,6 +53,15 @@ QString join_stream_url(const QString &server, const QString &section, const QSt
 
 QString stream_path_segment(const QString &text)
 {
+    // Most user names and passwords need no escape: given back as they are.
+    const auto plain = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')
+            || c == QLatin1Char('.') || c == QLatin1Char('_') || c == QLatin1Char('~');
+    };
+    if (std::all_of(text.cbegin(), text.cend(), plain))
+        return text;
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
@@ -233,35 +242,45 @@ void StreamLogins::add(const Json &record)
     const QString username = get_text(record, "username");
     if (server.isEmpty() || username.isEmpty())
         return;
-    const QString key = server + QLatin1Char('\n') + username;
-    if (const auto it = by_login_.constFind(key); it != by_login_.cend()) {
-        logins_[*it].records.push_back(&record);
-        return;
-    }
-    Login login { server, username, {}, { &record } };
-    for (const QString &form :
-        { stream_path_segment(username), username, earlier_path_segment(username) })
-        if (!login.user_forms.contains(form))
-            login.user_forms << form;
-    const qsizetype index = qsizetype(logins_.size());
-    logins_.push_back(std::move(login));
-    by_login_.insert(key, index);
     auto at = std::find_if(servers_.begin(), servers_.end(),
         [&](const Server &known) { return known.address == server; });
     if (at == servers_.end()) {
         servers_.push_back(Server { server, server.toStdString(), {}, {} });
         at = std::prev(servers_.end());
     }
-    at->by_user.insert(username, index);
-    if (username.contains(QLatin1Char('/')))
-        at->slashed.push_back(index);
+    if (const auto it = at->by_user.constFind(username); it != at->by_user.cend()) {
+        logins_[*it].records.push_back(&record);
+        return;
+    }
+    Login login { server, username, {}, { &record } };
+    if (username.contains(QLatin1Char('/'))) {
+        for (const QString &form :
+            { stream_path_segment(username), username, earlier_path_segment(username) })
+            if (!login.user_forms.contains(form))
+                login.user_forms << form;
+        at->slashed.push_back(qsizetype(logins_.size()));
+    }
+    at->by_user.insert(username, qsizetype(logins_.size()));
+    logins_.push_back(std::move(login));
 }
 
 const StreamLogins::Login *StreamLogins::login_of(
-    const QString &server, const QString &username) const
+    const QString &server_text, const QString &username) const
 {
-    const auto it = by_login_.constFind(server + QLatin1Char('\n') + username);
-    return it == by_login_.cend() ? nullptr : &logins_[*it];
+    // Most addresses name their server as it is stored: normalized only
+    // when it is not found so.
+    const auto find = [&](const QString &server) -> const Login * {
+        for (const Server &known : servers_)
+            if (known.address == server) {
+                const auto it = known.by_user.constFind(username);
+                return it == known.by_user.cend() ? nullptr : &logins_[*it];
+            }
+        return nullptr;
+    };
+    if (const Login *login = find(server_text))
+        return login;
+    const QString server = normalized_server(server_text);
+    return server == server_text ? nullptr : find(server);
 }
 
 std::optional<StreamUrlParts> StreamLogins::scan(const QString &url, const Server &server) const
@@ -310,7 +329,7 @@ std::optional<StreamUrlParts> StreamLogins::scan(const QString &url, const Serve
 std::optional<StreamUrlParts> StreamLogins::split(const QString &url) const
 {
     std::optional<StreamUrlParts> parts = split_stream_url(url);
-    if (parts && login_of(normalized_server(parts->server), parts->username))
+    if (parts && login_of(parts->server, parts->username))
         return parts;
     for (const Server &server : servers_)
         if (std::optional<StreamUrlParts> found = scan(url, server))
@@ -321,7 +340,7 @@ std::optional<StreamUrlParts> StreamLogins::split(const QString &url) const
 const std::vector<const Json *> &StreamLogins::records_of(const StreamUrlParts &parts) const
 {
     static const std::vector<const Json *> none;
-    const Login *login = login_of(normalized_server(parts.server), parts.username);
+    const Login *login = login_of(parts.server, parts.username);
     return login ? login->records : none;
 }
 

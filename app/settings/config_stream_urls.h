@@ -106,7 +106,7 @@ private:
     {
         QString server; // normalized
         QString username;
-        QStringList user_forms; // as an address may carry it
+        QStringList user_forms; // as an address may carry one that holds a "/"
         std::vector<const Json *> records;
     };
     struct Server
@@ -123,7 +123,6 @@ private:
     std::optional<StreamUrlParts> scan(const QString &url, const Server &server) const;
     std::vector<Login> logins_;
     std::vector<Server> servers_;
-    QHash<QString, qsizetype> by_login_; // "<server>\n<user name>"
 };
 
 // The password segment is the mark: the password has to be put back.
