@@ -1,6 +1,7 @@
 #include "user_lists.h"
 
 #include "channels/row_activation.h"
+#include "config_stream_urls.h"
 #include "config_values.h"
 #include "json_variant.h"
 #include "resume_positions.h"
@@ -287,12 +288,9 @@ QString xtream_live_row_url(const QVariantMap &meta)
     if (stream_id.isEmpty() || account.typeId() != QMetaType::QVariantMap)
         return QString();
     const QVariantMap acc = account.toMap();
-    QString server = value_text(acc.value(QStringLiteral("server")));
-    while (server.endsWith(QLatin1Char('/')))
-        server.chop(1);
-    return server + QStringLiteral("/live/") + value_text(acc.value(QStringLiteral("username")))
-        + QLatin1Char('/') + value_text(acc.value(QStringLiteral("password"))) + QLatin1Char('/')
-        + stream_id + QLatin1Char('.') + ext;
+    return settings::xtream_stream_url(value_text(acc.value(QStringLiteral("server"))),
+        QStringLiteral("live"), value_text(acc.value(QStringLiteral("username"))),
+        value_text(acc.value(QStringLiteral("password"))), stream_id + QLatin1Char('.') + ext);
 }
 
 bool has_copyable_scheme(const QVariant &url)

@@ -1,6 +1,7 @@
 #include "channel_picker_loader.h"
 
 #include "app_constants.h"
+#include "config_stream_urls.h"
 #include "config_values.h"
 #include "debug.h"
 #include "http_client.h"
@@ -50,11 +51,7 @@ ChannelPickerLoadThread::ChannelPickerLoadThread(const QString &type, const QStr
 QString ChannelPickerLoadThread::stream_url(const QString &server, const QString &username,
     const QString &password, const QString &stream_id)
 {
-    const QByteArray keep = "!$&'()*+,;=:@-._~";
-    return strip_slashes(server) + QLatin1Char('/')
-        + QString::fromLatin1(QUrl::toPercentEncoding(username, keep)) + QLatin1Char('/')
-        + QString::fromLatin1(QUrl::toPercentEncoding(password, keep)) + QLatin1Char('/')
-        + stream_id;
+    return settings::xtream_stream_url(server, QString(), username, password, stream_id);
 }
 
 void ChannelPickerLoadThread::_fail(const QString &text)

@@ -29,9 +29,8 @@ public:
     const settings::Json account;
     const settings::Json category_id; // null: none
 
-    // The picker's short stream address (no section word, no extension);
-    // user name and password are percent-encoded so that neither can change
-    // the address's shape.
+    // The picker's short stream address (no section word, no extension),
+    // built as every stream address is (settings::xtream_stream_url).
     static QString stream_url(const QString &server, const QString &username,
         const QString &password, const QString &stream_id);
 

@@ -1,5 +1,6 @@
 #include "multiview_state.h"
 
+#include "config_stream_urls.h"
 #include "config_values.h"
 #include "text_caps.h"
 
@@ -10,20 +11,6 @@ namespace multiview {
 namespace {
 const QString MARKER_HEAD = QStringLiteral("{xtream-account:");
 
-QString strip_slashes(QString s)
-{
-    while (s.endsWith(QLatin1Char('/')))
-        s.chop(1);
-    return s;
-}
-
-bool same_segment(const QString &segment, const QString &value)
-{
-    if (value.isEmpty())
-        return false;
-    return segment == value || QUrl::fromPercentEncoding(segment.toUtf8()) == value;
-}
-
 QString marker_for(const QString &account_name)
 {
     return MARKER_HEAD + QString::fromLatin1(QUrl::toPercentEncoding(account_name))
@@ -33,27 +20,31 @@ QString marker_for(const QString &account_name)
 
 QString protect_url(const QString &url, const settings::Json &accounts)
 {
-    if (!accounts.is_array())
+    const settings::StreamLogins logins = settings::StreamLogins::of_accounts(accounts);
+    const std::optional<settings::StreamUrlParts> parts = logins.split(url);
+    if (!parts || parts->is_masked())
         return url;
-    for (const settings::Json &acc : accounts) {
-        const QString server = strip_slashes(settings::get_text(acc, "server"));
-        const QString user = settings::get_text(acc, "username");
-        const QString pass = settings::get_text(acc, "password");
-        const QString name = settings::get_text(acc, "name");
-        if (server.isEmpty() || user.isEmpty() || pass.isEmpty() || name.isEmpty())
-            continue;
-        if (!url.startsWith(server + QLatin1Char('/')))
-            continue;
-        QStringList segments = url.mid(server.size() + 1).split(QLatin1Char('/'));
-        for (int i = 0; i + 1 < segments.size(); ++i) {
-            if (same_segment(segments[i], user) && same_segment(segments[i + 1], pass)) {
-                segments.replace(i, marker_for(name));
-                segments.removeAt(i + 1);
-                return server + QLatin1Char('/') + segments.join(QLatin1Char('/'));
+    // The account whose password the address carries; for an older password
+    // its login's first account, which refills it with the current one.
+    const auto usable = [](const settings::Json *acc) {
+        return acc && !settings::get_text(*acc, "name").isEmpty()
+            && !settings::get_text(*acc, "password").isEmpty();
+    };
+    const settings::Json *account = logins.carrier(*parts);
+    if (!usable(account)) {
+        account = nullptr;
+        for (const settings::Json *acc : logins.records_of(*parts))
+            if (usable(acc)) {
+                account = acc;
+                break;
             }
-        }
     }
-    return url;
+    if (!account)
+        return url;
+    QString out = parts->server + QLatin1Char('/');
+    if (!parts->section.isEmpty())
+        out += parts->section + QLatin1Char('/');
+    return out + marker_for(settings::get_text(*account, "name")) + QLatin1Char('/') + parts->rest;
 }
 
 QString refill_url(const QString &url, const settings::Json &accounts)
@@ -78,7 +69,8 @@ QString refill_url(const QString &url, const settings::Json &accounts)
             const QString pass = settings::get_text(acc, "password");
             if (user.isEmpty() || pass.isEmpty())
                 break;
-            return url.left(at) + user + QLatin1Char('/') + pass + url.mid(end + 1);
+            // Encoded as every stream address carries them.
+            return url.left(at) + settings::stream_login_path(user, pass) + url.mid(end + 1);
         }
     }
     return QString(); // the account is gone: the address cannot be rebuilt

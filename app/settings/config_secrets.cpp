@@ -142,15 +142,14 @@ struct AddressSecret
     QString name;
 };
 
-std::optional<AddressSecret> address_secret(const Json &url)
+std::optional<AddressSecret> address_secret(const Json &url, const StreamLogins &logins)
 {
     // Each save walks every address of the document several times: one
-    // without a section segment is passed over before it is converted.
+    // that can be of no account is passed over before it is converted.
     const std::string &text = url.get_ref<const std::string &>();
-    if (text.find("/live/") == std::string::npos && text.find("/movie/") == std::string::npos
-        && text.find("/series/") == std::string::npos)
+    if (!logins.may_hold(text))
         return std::nullopt;
-    auto parts = split_stream_url(to_qstring(text));
+    auto parts = logins.split(to_qstring(text));
     if (!parts)
         return std::nullopt;
     const QString name = account_secret_name(parts->server, parts->username);
@@ -168,12 +167,12 @@ struct MaskedAddress
 };
 
 std::optional<MaskedAddress> account_address(
-    const Json &doc, const QString &url, const QString &account)
+    const StreamLogins &logins, const QString &url, const QString &account)
 {
-    const auto parts = split_stream_url(url);
+    const auto parts = logins.split(url);
     if (!parts || parts->is_masked())
         return std::nullopt;
-    const Json *acc = stream_account(doc, parts->server, parts->username, account);
+    const Json *acc = logins.account(*parts, account);
     if (!acc)
         return std::nullopt;
     return MaskedAddress { parts->masked_url(), account_name(*acc), get_text(*acc, "password") };
@@ -266,17 +265,29 @@ SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store)
     });
     // The accounts have their passwords now, as far as known: each address
     // takes its account's.
+    const StreamLogins logins(doc);
     for_each_stream_url(doc, [&](const std::string &top, Json &url, const QString &account) {
-        const auto secret = address_secret(url);
+        const auto secret = address_secret(url, logins);
         if (!secret)
             return;
         const QString text = to_qstring(url.get_ref<const std::string &>());
         if (!secret->parts.is_masked()) {
             in_clear.keys.insert(top);
             in_clear.addresses.insert(place(top, text));
+            // Earlier versions stored some passwords unencoded ("#" and all):
+            // the address plays as every address is built, and the file keeps
+            // it in clear under either form until the store holds it.
+            if (const Json *acc = logins.carrier(secret->parts)) {
+                const QString built = secret->parts.with_password(get_text(*acc, PASSWORD));
+                if (built != text) {
+                    url = to_std(built);
+                    in_clear.addresses.insert(place(top, built));
+                    in_clear.filled_keys.insert(top);
+                }
+            }
             return;
         }
-        const PlayableStream playable = playable_stream_url(doc, text, account);
+        const PlayableStream playable = playable_stream_url(logins, text, account);
         if (playable.ok()) {
             url = to_std(playable.url);
             in_clear.filled_keys.insert(top);
@@ -288,7 +299,7 @@ SecretsInClear fill_secrets(Json &doc, CachedCredentialStore &store)
             return;
         const std::optional<QString> known = store.secret(secret->name);
         if (known && !known->isEmpty()) {
-            url = to_std(secret->parts.with_password_segment(stream_path_segment(*known)));
+            url = to_std(secret->parts.with_password(*known));
             in_clear.filled_keys.insert(top);
         }
     });
@@ -358,9 +369,10 @@ StrippedSecrets strip_secrets(Json &doc, CachedCredentialStore &store,
     // it names no account (a playlist's channel); any other address is kept
     // as it stands. Until the store holds the account's password, an address
     // the file held in clear stays so.
+    const StreamLogins logins(doc);
     for_each_stream_url(doc, [&](const std::string &top, Json &url, const QString &account) {
         const QString text = to_qstring(url.get_ref<const std::string &>());
-        const std::optional<MaskedAddress> masked = account_address(doc, text, account);
+        const std::optional<MaskedAddress> masked = account_address(logins, text, account);
         if (!masked) {
             const std::optional<QString> gone = gone_account_address(text, account);
             if (gone && (!account.isEmpty() || !in_file.addresses.contains(place(top, text))))
@@ -396,8 +408,9 @@ QSet<QString> names_of(const Json &doc, const CachedCredentialStore *store)
             for (const QString &older : older_account_names(record))
                 names.insert(older);
     });
+    const StreamLogins logins(doc);
     for_each_stream_url(walked, [&](const std::string &, Json &url, const QString &) {
-        if (const auto secret = address_secret(url))
+        if (const auto secret = address_secret(url, logins))
             names.insert(secret->name);
     });
     return names;
@@ -432,8 +445,9 @@ bool holds_passwords(const Json &doc)
         const Json *pw = member(record, PASSWORD);
         found = found || (pw && pw->is_string() && !pw->get_ref<const std::string &>().empty());
     });
+    const StreamLogins logins(doc);
     for_each_stream_url(walked, [&](const std::string &, Json &url, const QString &) {
-        const auto secret = address_secret(url);
+        const auto secret = address_secret(url, logins);
         found = found || (secret && !secret->parts.is_masked());
     });
     return found;
@@ -451,15 +465,17 @@ bool blank_confirmed_secrets(Json &doc, const CachedCredentialStore &store)
             changed = true;
         }
     });
+    const StreamLogins logins(doc);
     for_each_stream_url(doc, [&](const std::string &, Json &url, const QString &account) {
-        const auto secret = address_secret(url);
+        const auto secret = address_secret(url, logins);
         if (!secret || secret->parts.is_masked())
             return;
-        const Json *acc
-            = stream_account(doc, secret->parts.server, secret->parts.username, account);
+        const Json *acc = logins.account(secret->parts, account);
+        // The segment as it stands (a password written in clear) or decoded.
+        const QString &segment = secret->parts.password_segment;
         if (acc
-            && store.holds(
-                account_name(*acc), decode_stream_path_segment(secret->parts.password_segment))) {
+            && (store.holds(account_name(*acc), decode_stream_path_segment(segment))
+                || store.holds(account_name(*acc), segment))) {
             url = to_std(secret->parts.masked_url());
             changed = true;
         }
@@ -474,9 +490,10 @@ Json without_secrets(const Json &doc)
         if (Json *pw = member(record, PASSWORD); pw && pw->is_string())
             *pw = "";
     });
+    const StreamLogins logins(doc);
     for_each_stream_url(out, [&](const std::string &, Json &url, const QString &account) {
         const QString text = to_qstring(url.get_ref<const std::string &>());
-        if (const auto masked = account_address(doc, text, account))
+        if (const auto masked = account_address(logins, text, account))
             url = to_std(masked->url);
         else if (const auto gone = gone_account_address(text, account))
             url = to_std(*gone);
@@ -502,8 +519,9 @@ void carry_passwords(Json &to, const Json &from)
               return place(top, account + QLatin1Char('\n') + secret.parts.masked_url());
           };
     QHash<QString, std::string> by_masked;
+    const StreamLogins source_logins(source);
     for_each_stream_url(source, [&](const std::string &top, Json &url, const QString &account) {
-        const auto secret = address_secret(url);
+        const auto secret = address_secret(url, source_logins);
         if (secret && !secret->parts.is_masked())
             by_masked.insert(address_place(top, *secret, account), url.get<std::string>());
     });
@@ -515,8 +533,9 @@ void carry_passwords(Json &to, const Json &from)
         if (pw && pw->is_string() && it != by_place.cend())
             *pw = to_std(*it);
     });
+    const StreamLogins to_logins(to);
     for_each_stream_url(to, [&](const std::string &top, Json &url, const QString &account) {
-        const auto secret = address_secret(url);
+        const auto secret = address_secret(url, to_logins);
         if (!secret)
             return;
         const auto it = by_masked.constFind(address_place(top, *secret, account));

@@ -13,8 +13,8 @@ std::optional<QString> playable_or_told(
     // An address handed over without its entry: the entry stored with it
     // names the account.
     const PlayableStream playable = playable_stream_url(doc, url,
-        account_name.isEmpty() && is_masked_stream_url(url) ? recorded_account(doc, url)
-                                                            : account_name);
+        account_name.isEmpty() && is_masked_stream_url(doc, url) ? recorded_account(doc, url)
+                                                                 : account_name);
     if (playable.ok())
         return playable.url;
     tell_password_missing(

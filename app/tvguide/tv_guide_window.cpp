@@ -1,6 +1,7 @@
 #include "tv_guide_window.h"
 
 #include "app_constants.h"
+#include "config_stream_urls.h"
 #include "config_values.h"
 #include "failure_text.h"
 #include "guide_engine.h"
@@ -217,9 +218,7 @@ void apply_live_streams(const Json &answer, const Json &account, const QString &
         return;
     if (!answer.is_array())
         throw std::runtime_error("the live stream list is not a list");
-    QString server = settings::get_text(account, "server");
-    while (server.endsWith(QLatin1Char('/')))
-        server.chop(1);
+    const QString server = settings::get_text(account, "server");
     const QString user = settings::get_text(account, "username");
     const QString password = settings::get_text(account, "password");
     // The first row of each guide id: one look-up a stream, not a walk over the rows.
@@ -244,8 +243,8 @@ void apply_live_streams(const Json &answer, const Json &account, const QString &
             ext = live_extension.isEmpty() ? QStringLiteral("ts") : live_extension;
         GuidePlaybackTarget target;
         target.name = name;
-        target.url = server + QStringLiteral("/live/") + user + QLatin1Char('/') + password
-            + QLatin1Char('/') + json_text(stream_id) + QLatin1Char('.') + ext;
+        target.url = settings::xtream_stream_url(server, QStringLiteral("live"), user, password,
+            json_text(stream_id) + QLatin1Char('.') + ext);
         target.logo = icon;
         target.stream_id = stream_id;
         mapping.insert(guide_id, target);

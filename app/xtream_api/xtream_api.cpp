@@ -311,13 +311,8 @@ QString build_stream_url(const QString &server, const QString &username, const Q
         else
             ext = QStringLiteral("mp4");
     }
-    QString base = server;
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return base + QLatin1Char('/') + section + QLatin1Char('/')
-        + settings::stream_path_segment(username) + QLatin1Char('/')
-        + settings::stream_path_segment(password) + QLatin1Char('/') + stream_id + QLatin1Char('.')
-        + ext;
+    return settings::xtream_stream_url(
+        server, section, username, password, stream_id + QLatin1Char('.') + ext);
 }
 
 } // namespace xtream

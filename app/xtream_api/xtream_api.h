@@ -134,9 +134,9 @@ const SectionNames *section_names(const QString &kind);
 // for any other kind.
 QString stream_section(const QString &kind);
 
-// server/section/user/password/id.ext; "" for a kind other than live, vod
-// and series. Without an extension: live_extension (else "ts") for live
-// streams, "mp4" for films and episodes.
+// server/section/user/password/id.ext (settings::xtream_stream_url); "" for
+// a kind other than live, vod and series. Without an extension:
+// live_extension (else "ts") for live streams, "mp4" for films and episodes.
 QString build_stream_url(const QString &server, const QString &username, const QString &password,
     const QString &kind, const QString &stream_id, const QString &extension = QString(),
     const QString &live_extension = QString());

@@ -6,6 +6,7 @@
 #include "channel_picker_loader.h"
 #include "multiview_layouts.h"
 #include "multiview_state.h"
+#include "password_rows.h"
 #include "window_probe.h"
 
 #include <QtTest>
@@ -184,8 +185,9 @@ private slots:
         const auto back = multiview::read_state(stored, ACCOUNTS);
         QVERIFY(back);
         QCOMPARE(back->layout_id, QStringLiteral("2x2"));
-        QCOMPARE(back->streams[0].url, QStringLiteral("http://tv.example:8080/live/joe/p@ss/w/12.ts"));
-        QCOMPARE(back->streams[2].url, QStringLiteral("http://tv.example:8080/joe/p@ss/w/7"));
+        // Refilled encoded, as the addresses were built.
+        QCOMPARE(back->streams[0].url, state.streams[0].url);
+        QCOMPARE(back->streams[2].url, state.streams[2].url);
         QCOMPARE(back->streams[2].logo, QStringLiteral("http://logo/x.png"));
         QCOMPARE(back->active_cell, 2);
         // The account gone: its streams lose their address, the others stay.
@@ -193,6 +195,37 @@ private slots:
         QVERIFY(without);
         QVERIFY(without->streams[0].url.isEmpty());
         QCOMPARE(without->streams[3].url, state.streams[3].url);
+    }
+
+    // A saved grid of an account whose password holds any character: the
+    // stored record holds none of its forms, and each cell comes back with
+    // the address as it is built, also one that was put in unencoded.
+    void saved_grid_of_any_password_data()
+    {
+        add_password_rows();
+    }
+    void saved_grid_of_any_password()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, segment);
+        const QString server = "http://tv.example:8080";
+        const Json accounts
+            = Json::array({ { { "name", "Home" }, { "server", server.toStdString() },
+                { "username", "joe" }, { "password", password.toStdString() } } });
+        const QString live = server + "/live/joe/" + segment + "/12.ts";
+        const QString picked = server + "/joe/" + segment + "/7";
+        QCOMPARE(ChannelPickerLoadThread::stream_url(server, "joe", password, "7"), picked);
+        MultiViewState state { "2x2",
+            { { live, "News", "" }, { picked, "Picker", "" },
+                { server + "/live/joe/" + password + "/12.ts", "In clear", "" } },
+            0 };
+        const Json stored = multiview::state_to_json(state, accounts);
+        QVERIFY2(stored.dump().find("Pw") == std::string::npos, stored.dump().c_str());
+        const auto back = multiview::read_state(stored, accounts);
+        QVERIFY(back);
+        QCOMPARE(back->streams[0].url, live);
+        QCOMPARE(back->streams[1].url, picked);
+        QCOMPARE(back->streams[2].url, live);
     }
 
     void picker_address_keeps_its_shape()

@@ -69,6 +69,12 @@ using settings::Json;
 namespace {
 constexpr int WAIT_MS = 20000;
 
+// The account's password holds every character a stream address has to
+// encode; the panel serves the picker's channel only where it is encoded.
+const QString PASSWORD = QStringLiteral("s3c#r%et?/&+@ ü");
+const QString XT_100 = QStringLiteral("/joe/s3c%23r%25et%3F%2F%26%2B%40%20%C3%BC/100");
+const QString XT_101 = QStringLiteral("/joe/s3c%23r%25et%3F%2F%26%2B%40%20%C3%BC/101");
+
 // Players are made and ended off the interface thread: an object made there
 // with a parent of the interface thread is a fault, whichever test meets it.
 std::atomic<int> cross_thread_children { 0 };
@@ -214,14 +220,16 @@ private slots:
         const QString clip = testclips::ts_clip(8);
         QVERIFY(!clip.isEmpty());
         server = std::make_unique<LoopbackServer>();
-        for (const char *p : { "/a.ts", "/b.ts", "/c.ts", "/d.ts", "/joe/s3cret/100" })
-            server->serve_file(p, clip, "video/MP2T");
+        for (const QString &p :
+            { QString("/a.ts"), QString("/b.ts"), QString("/c.ts"), QString("/d.ts"), XT_100 })
+            server->serve_file(p.toUtf8(), clip, "video/MP2T");
         xtream = std::make_unique<FakeXtreamServer>(*server);
-        xtream->add_account("joe", "s3cret");
+        xtream->add_account("joe", PASSWORD);
         xtream->set_categories("live", "[{\"category_id\":\"1\",\"category_name\":\"News\"}]");
         xtream->set_answer("get_live_streams", "1", FakeXtreamServer::live_streams(2, 100, "Xnews"));
         settings::install_credential_store(std::make_shared<settings::MemoryCredentialStore>());
-        const Json account { { "name", "Home" }, { "username", "joe" }, { "password", "s3cret" },
+        const Json account { { "name", "Home" }, { "username", "joe" },
+            { "password", settings::to_std(PASSWORD) },
             { "server", xtream->server_url().toStdString() } };
         QVERIFY(home->write_settings(QByteArray::fromStdString(
             Json { { "xtreamAccounts", Json::array({ account }) } }.dump())));
@@ -353,7 +361,7 @@ private slots:
             QVERIFY(menuclicks::choose(menu, { "Change Stream..." }));
         });
         QTest::mouseClick(cell, Qt::RightButton, {}, QPoint(3, 3));
-        const QString xt = xtream->server_url() + "/joe/s3cret/100";
+        const QString xt = xtream->server_url() + XT_100;
         QTRY_COMPARE_WITH_TIMEOUT(cell->channel_url, xt, WAIT_MS);
         prompts.on_dialog = {};
         QCOMPARE(cell->channel_name, QStringLiteral("Xnews 1"));
@@ -388,7 +396,7 @@ private slots:
         prompts.on_dialog = {};
         QCOMPARE(grid()->cells.size(), 2);
         QCOMPARE(grid()->cells[0]->channel_url, url("/b.ts"));
-        QCOMPARE(grid()->cells[1]->channel_url, xtream->server_url() + "/joe/s3cret/100");
+        QCOMPARE(grid()->cells[1]->channel_url, xtream->server_url() + XT_100);
         QCOMPARE(grid()->active_cell_index, 0);
         for (MultiViewCell *c : grid()->cells)
             QTRY_VERIFY_WITH_TIMEOUT(playing(c), WAIT_MS);
@@ -396,7 +404,7 @@ private slots:
         // request of the carried Xtream stream came from a new cell.
         QByteArray agent;
         for (const LoopbackServer::Request &r : server->requests())
-            if (r.path == "/joe/s3cret/100")
+            if (r.path == XT_100.toUtf8())
                 agent = r.header("user-agent");
         QCOMPARE(agent, QByteArray("CellAgent/3"));
     }
@@ -547,14 +555,14 @@ private slots:
             QFile f(config_file);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!file_text().contains("s3cret"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!file_text().contains("s3c"), 30000);
         const QByteArray text = file_text();
         QVERIFY(text.contains("lastMultiView"));
         QVERIFY(text.contains("1x2_horizontal"));
-        QVERIFY2(!text.contains("s3cret"), text.constData());
+        QVERIFY2(!text.contains("s3c"), text.constData());
         const auto state = window->_multiview->saved_state();
         QVERIFY(state);
-        QCOMPARE(state->streams[1].url, xtream->server_url() + "/joe/s3cret/100");
+        QCOMPARE(state->streams[1].url, xtream->server_url() + XT_100);
     }
 
     // Restored from a film page, the grid shows in the right pane, Back and
@@ -563,7 +571,7 @@ private slots:
     void restore_from_a_film_page_shows_the_grid_and_leaves_back_to_it()
     {
         xtream->set_answer("get_vod_info", "77", R"({"info":{"genre":"Drama","plot":"Plot."}})");
-        window->_xtream_controller->load_account("Home", "joe", "s3cret", xtream->server_url());
+        window->_xtream_controller->load_account("Home", "joe", PASSWORD, xtream->server_url());
         window->_detail->show_movie("77", "Clip", QVariantMap());
         QTRY_VERIFY_WITH_TIMEOUT(window->_channel_list->state().showing_detail, WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), WAIT_MS);
@@ -607,8 +615,8 @@ private slots:
         QCOMPARE(grid()->get_layout_id(), QStringLiteral("1x2_horizontal"));
         // Cell 0 holds its saved stream, which replaced the main player's.
         QCOMPARE(grid()->cells[0]->channel_url, url("/b.ts"));
-        QTRY_COMPARE_WITH_TIMEOUT(grid()->cells[1]->channel_url,
-            xtream->server_url() + "/joe/s3cret/100", WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            grid()->cells[1]->channel_url, xtream->server_url() + XT_100, WAIT_MS);
         grid()->set_active_cell(1);
         // The toolbar's button asks the same question; Cancel changes nothing.
         QVERIFY(!window->floatingToolbar->multiview_btn->isHidden());
@@ -648,13 +656,59 @@ private slots:
         QTRY_VERIFY(window->_multiview->active);
         QCOMPARE(grid()->get_layout_id(), QStringLiteral("1x2_horizontal"));
         QCOMPARE(grid()->cells[0]->channel_url, url("/b.ts"));
-        QCOMPARE(grid()->cells[1]->channel_url, xtream->server_url() + "/joe/s3cret/100");
+        QCOMPARE(grid()->cells[1]->channel_url, xtream->server_url() + XT_100);
         QCOMPARE(grid()->active_cell_index, 1);
         QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[1]), WAIT_MS);
         // The toolbar's Stop leaves without resuming.
         window->_toolbar_stop();
         QVERIFY(!window->_multiview->active);
         QVERIFY(window->_playback->should_show_placeholder());
+    }
+
+    // View › Restore Last Multi-View fills the saved grid's Xtream cell with
+    // the password encoded, and leaving with that cell active plays it in the
+    // main player; the file holds the password nowhere afterwards.
+    void restored_xtream_cell_plays_and_leaves_no_password_behind()
+    {
+        QVERIFY(!window->_multiview->active);
+        const QString xt = xtream->server_url() + XT_100;
+        const auto asked_for = [this] {
+            int n = 0;
+            for (const LoopbackServer::Request &r : server->requests())
+                n += r.path == XT_100.toUtf8() ? 1 : 0;
+            return n;
+        };
+        const int before = asked_for();
+        QVERIFY(menuclicks::choose_in_bar(*window, "View", { "Restore Last Multi-View" }));
+        QTRY_VERIFY_WITH_TIMEOUT(window->_multiview->active, WAIT_MS);
+        QCOMPARE(grid()->cells[1]->channel_url, xt);
+        QTRY_VERIFY_WITH_TIMEOUT(playing(grid()->cells[1]), WAIT_MS);
+        QVERIFY(asked_for() > before);
+        QTest::mouseClick(grid()->cells[1], Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(grid()->active_cell_index, 1);
+
+        QSignalSpy started(window->videoWidget, &MPVWidget::playbackStarted);
+        prompts.on_dialog = [](QDialog *d) { click_box_button(d, "Exit Multi-View"); };
+        press_m();
+        prompts.on_dialog = {};
+        QVERIFY(!window->_multiview->active);
+        QCOMPARE(window->videoWidget->current_url.load().value_or(QString()), xt);
+        QVERIFY(started.wait(WAIT_MS) || started.count() > 0);
+        const auto file_text = [this] {
+            QFile f(config_file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const auto stored_last = [&] {
+            const Json saved = Json::parse(file_text().toStdString(), nullptr, false);
+            return settings::get_text(settings::get_map(saved, "lastChannel"), "url");
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(stored_last(), xtream->server_url() + "/joe/***/100", 30000);
+        const QByteArray text = file_text();
+        QVERIFY2(!text.contains("s3c"), text.constData());
+        const Json saved = Json::parse(text.toStdString());
+        QCOMPARE(settings::get_text(saved["recentChannels"][0], "url"),
+            xtream->server_url() + "/joe/***/100");
+        window->_toolbar_stop();
     }
 
     // A saved grid with a channel of a protected category asks for the PIN
@@ -751,7 +805,7 @@ private slots:
             QVERIFY(menuclicks::choose(qobject_cast<QMenu *>(QApplication::activePopupWidget()), { "Change Stream..." }));
         });
         QTest::mouseClick(cell, Qt::RightButton, {}, QPoint(3, 3));
-        const QString xt = xtream->server_url() + "/joe/s3cret/101";
+        const QString xt = xtream->server_url() + XT_101;
         QTRY_COMPARE_WITH_TIMEOUT(cell->channel_url, xt, WAIT_MS);
         prompts.on_dialog = {};
         QCOMPARE(asked, 2);

@@ -519,8 +519,8 @@ private slots:
                 { "favorites", masked }, { "lastChannel", last } }));
         QVERIFY(creds_->write_secret(ACCOUNT_ENTRY, "Gone pw").ok());
         auto s = make_store();
-        QTRY_COMPARE(s->config()["favorites"][0], Json(head + "Gone pw/1.ts"));
-        QCOMPARE(s->config()["lastChannel"]["url"], Json(head + "Gone pw/3.ts"));
+        QTRY_COMPARE(s->config()["favorites"][0], Json(head + "Gone%20pw/1.ts"));
+        QCOMPARE(s->config()["lastChannel"]["url"], Json(head + "Gone%20pw/3.ts"));
 
         Json edited = account("Gone pw");
         if (change == "server")
@@ -531,7 +531,7 @@ private slots:
         s->update_value("xtreamAccounts", accounts, true);
         s->flush_for_exit(TIMEOUT_MS);
         const Json file = file_doc(path());
-        QVERIFY2(!read_all(path()).contains("Gone pw"), read_all(path()).constData());
+        QVERIFY2(!read_all(path()).contains("Gone"), read_all(path()).constData());
         QCOMPARE(file["favorites"], masked);
         QCOMPARE(file["lastChannel"], last);
     }

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMap>
+#include <QUrl>
 
 #include <chrono>
 #include <condition_variable>
@@ -42,21 +43,11 @@ QString first(const QList<QPair<QString, QString>> &params, const QString &name)
     return QString();
 }
 
-// "/", "?" and "#" encoded, as a stream address carries credentials.
+// Every character but letters, digits and "-._~" encoded, as a stream
+// address carries credentials.
 QByteArray path_segment(const QString &text)
 {
-    QByteArray out;
-    for (const char c : text.toUtf8()) {
-        if (c == '/')
-            out += "%2F";
-        else if (c == '?')
-            out += "%3F";
-        else if (c == '#')
-            out += "%23";
-        else
-            out += c;
-    }
-    return out;
+    return QUrl::toPercentEncoding(text);
 }
 
 QByteArray json_text(const QString &s)

@@ -148,14 +148,15 @@ void TestSavedStreams::saved_entries_play_after_restart()
     QVERIFY(!live.isEmpty() && !film.isEmpty());
     FakeXtreamServer &fake = panel.fake;
     const TempHome &home = panel.home;
-    // A slash in the password: the address carries it encoded.
-    const QString password = QStringLiteral("s3cr/t");
+    // Every character an address has to encode: the address carries it
+    // encoded, and the panel serves it only so.
+    const QString password = QStringLiteral("s3cr#t%?/&+@ ü");
     fake.add_account("joe", password);
     fake.serve_stream("live", "joe", password, "1", "ts", live);
     fake.serve_stream("movie", "joe", password, "77", "mp4", film);
     fake.set_answer("get_vod_info", "77", R"({"info":{"genre":"Drama","plot":"Plot."}})");
     Installed installed;
-    const QString url = fake.server_url() + "/live/joe/s3cr%2Ft/1.ts";
+    const QString url = fake.server_url() + "/live/joe/s3cr%23t%25%3F%2F%26%2B%40%20%C3%BC/1.ts";
 
     {
         MainWindow w;

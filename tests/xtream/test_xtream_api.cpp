@@ -225,7 +225,7 @@ void TestXtreamApi::stream_addresses_data()
     QTest::addColumn<QString>("ext");
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("url");
-    const QString tail = "/joe/a b&c%2F%3F%23/123.";
+    const QString tail = "/joe/a%20b%26c%2F%3F%23/123.";
     QTest::newRow("live ts") << "http://h:1"
                              << "live"
                              << ""
@@ -270,7 +270,8 @@ void TestXtreamApi::stream_addresses()
     QFETCH(QString, ext);
     QFETCH(QString, setting);
     QFETCH(QString, url);
-    // Blank and "&" stand as stored; "/", "?" and "#" would break the path.
+    // Every character but letters, digits and "-._~" is encoded: "/", "?"
+    // and "#" would break the path, the others reach the panel changed.
     QCOMPARE(build_stream_url(server, "joe", "a b&c/?#", kind, "123", ext, setting), url);
 }
 

@@ -5,7 +5,9 @@
 
 #include "config_store.h"
 #include "config_stream_urls.h"
+#include "config_values.h"
 #include "playable_stream.h"
+#include "password_rows.h"
 #include "prompts.h"
 
 #include <QDir>
@@ -16,6 +18,7 @@
 using settings::ConfigStore;
 using settings::Json;
 using settings::MemoryCredentialStore;
+using settings::to_std;
 
 namespace {
 
@@ -74,6 +77,8 @@ private slots:
     void addresses_take_their_accounts_password();
     void only_addresses_of_saved_accounts_are_masked();
     void without_a_store_the_file_password_serves();
+    void passwords_of_any_character_data();
+    void passwords_of_any_character();
 };
 
 void TestXtreamSecrets::split_stream_urls_data()
@@ -319,6 +324,69 @@ void TestXtreamSecrets::without_a_store_the_file_password_serves()
     creds->set_unavailable(true);
     auto s = make_store(dir, creds);
     QCOMPARE(s->config()["lastChannel"]["url"], live_url("pw1"));
+}
+
+void TestXtreamSecrets::passwords_of_any_character_data()
+{
+    add_password_rows();
+}
+
+void TestXtreamSecrets::passwords_of_any_character()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, segment);
+    const QString s = SERVER;
+    const QString live = settings::xtream_stream_url(s + "/", "live", "joe", password, "7.ts");
+    QCOMPARE(live, s + "/live/joe/" + segment + "/7.ts");
+    QCOMPARE(settings::decode_stream_path_segment(segment), password);
+    const QString film = s + "/movie/joe/" + segment + "/8.mp4";
+    const QString picked = s + "/joe/" + segment + "/9";
+    QCOMPARE(settings::xtream_stream_url(s, "", "joe", password, "9"), picked);
+    // What earlier versions stored in clear: the password unencoded (a "#"
+    // or "?" cut the address short, a "/" broke its shape).
+    const QString raw_live = s + "/live/joe/" + password + "/7.ts";
+    const QString raw_picked = s + "/joe/" + password + "/9";
+    // One stored before the password was changed once more.
+    const QString stale = s + "/live/joe/Old" + password + "/5.ts";
+
+    const QString dir
+        = QDir(tmp_.path())
+              .filePath(QString::fromLatin1(QByteArray(QTest::currentDataTag()).toHex()));
+    auto creds = std::make_shared<MemoryCredentialStore>();
+    const Json acc { { "name", "A" }, { "username", "joe" }, { "password", to_std(password) },
+        { "server", SERVER } };
+    const auto entry = [](const QString &url) {
+        return Json { { "name", "N" }, { "url", to_std(url) } };
+    };
+    {
+        auto st = make_store(dir, creds);
+        st->update_value("xtreamAccounts", Json::array({ acc }));
+        st->update_value("lastChannel", entry(raw_live));
+        st->update_value(
+            "recentChannels", Json::array({ entry(live), entry(raw_picked), entry(film) }));
+        st->update_value(
+            "favorites", Json::array({ entry(picked), entry(raw_live), entry(stale) }), true);
+        st->flush_for_exit(settings::CREDENTIAL_STORE_TIMEOUT_MS);
+    }
+    const QByteArray file = read_all(QDir(dir).filePath("config.json"));
+    QVERIFY2(!file.contains("Pw"), file.constData());
+    QVERIFY(file.contains("/live/joe/***/7.ts") && file.contains("/joe/***/9"));
+
+    // Read back, every address plays encoded, as it is built.
+    auto again = make_store(dir, creds);
+    const Json &doc = again->config();
+    QTRY_COMPARE(settings::get_text(doc["lastChannel"], "url"), live);
+    QCOMPARE(settings::get_text(doc["recentChannels"][0], "url"), live);
+    QCOMPARE(settings::get_text(doc["recentChannels"][1], "url"), picked);
+    QCOMPARE(settings::get_text(doc["recentChannels"][2], "url"), film);
+    QCOMPARE(settings::get_text(doc["favorites"][0], "url"), picked);
+    QCOMPARE(settings::get_text(doc["favorites"][1], "url"), live);
+    QCOMPARE(settings::get_text(doc["favorites"][2], "url"), s + "/live/joe/" + segment + "/5.ts");
+    for (const QString &stored : { s + "/live/joe/***/7.ts", raw_live, live })
+        QCOMPARE(settings::playable_or_told(nullptr, doc, stored).value_or(QString()), live);
+    QCOMPARE(settings::playable_or_told(nullptr, doc, raw_picked).value_or(QString()), picked);
+    QCOMPARE(settings::stream_url_account(doc, raw_live), QStringLiteral("A"));
+    QCOMPARE(settings::stored_stream_url(doc, film), s + "/movie/joe/***/8.mp4");
 }
 
 QTEST_GUILESS_MAIN(TestXtreamSecrets)
