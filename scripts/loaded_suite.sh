@@ -80,7 +80,8 @@ if [ "$WM" = 1 ]; then
 else
     unset TARKEL_TEST_WM
 fi
-inner="ctest --output-on-failure --parallel $JOBS --timeout 600 $*"
+# Kept as words, so a regular expression such as '^(a|b)$' reaches ctest as it was given.
+inner=(ctest --output-on-failure --parallel "$JOBS" --timeout 600 "$@")
 
 failed_runs=0
 summary=()
@@ -90,7 +91,7 @@ for run in $(seq 1 "$RUNS"); do
     echo "== run $run of $RUNS (parallel $JOBS, screen $SCREEN, wm $WM, log $log)"
     set +e
     LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 ${SCREEN}x24 -nolisten tcp" \
-        sh -c "$inner" >"$log" 2>&1
+        "${inner[@]}" >"$log" 2>&1
     set -e
     counts="$(grep -E 'tests passed, [0-9]+ tests failed out of' "$log" || echo 'no result')"
     # No failing test: grep finds nothing, which must not end the script.
