@@ -450,6 +450,18 @@ bool ask_core(MpvPlayer &player, int msecs, bool mark)
     return false;
 }
 
+QVariant read_core(mpv_handle *handle, const QString &name)
+{
+    mpv_node node;
+    std::memset(&node, 0, sizeof(node));
+    const int rc = mpv_get_property(handle, name.toUtf8().constData(), MPV_FORMAT_NODE, &node);
+    if (rc < 0)
+        throw make_error(rc, QStringLiteral("reading %1 failed").arg(name));
+    QVariant out = mpvnode::from_node(&node);
+    mpv_free_node_contents(&node);
+    return out;
+}
+
 // True when a synchronous call may go to libmpv: made off the interface
 // thread, or the core answered in time.
 bool core_answers(MpvPlayer &player)
@@ -609,6 +621,7 @@ void MpvPlayer::command(const QStringList &args)
     const int rc = mpv_command(handle_, argv.data());
     if (rc < 0)
         throw make_error(rc, QStringLiteral("command %1 failed").arg(args.value(0)));
+    read_back_mirrored_of(args);
 }
 
 void MpvPlayer::command_async(const QStringList &args, CommandDone done)
@@ -663,6 +676,7 @@ void MpvPlayer::set_property(const QString &name, const QString &value)
         = mpv_set_property_string(handle_, name.toUtf8().constData(), value.toUtf8().constData());
     if (rc < 0)
         throw make_error(rc, QStringLiteral("setting %1 failed").arg(name));
+    read_back_mirrored(name);
 }
 
 void MpvPlayer::set_property_node(const QString &name, const QVariant &value)
@@ -682,6 +696,7 @@ void MpvPlayer::set_property_node(const QString &name, const QVariant &value)
     mpvnode::free_node(&node);
     if (rc < 0)
         throw make_error(rc, QStringLiteral("setting %1 failed").arg(name));
+    read_back_mirrored(name);
 }
 
 bool MpvPlayer::set_once(const QString &name, const QString &value)
@@ -704,14 +719,7 @@ QVariant MpvPlayer::get_property(const QString &name) const
         note_unanswered(QStringLiteral("reading ") + name, false);
         throw no_answer(QStringLiteral("reading ") + name);
     }
-    mpv_node node;
-    std::memset(&node, 0, sizeof(node));
-    const int rc = mpv_get_property(handle_, name.toUtf8().constData(), MPV_FORMAT_NODE, &node);
-    if (rc < 0)
-        throw make_error(rc, QStringLiteral("reading %1 failed").arg(name));
-    QVariant out = mpvnode::from_node(&node);
-    mpv_free_node_contents(&node);
-    return out;
+    return read_core(handle_, name);
 }
 
 QString MpvPlayer::get_property_string(const QString &name) const
@@ -756,33 +764,18 @@ void MpvPlayer::mirror_properties(const QStringList &names)
                 continue;
         }
         observe_property(name, [this](const QString &n, const QVariant &value) {
-            quint64 write = 0;
-            {
-                std::lock_guard<std::mutex> lock(mirror_mutex_);
-                const auto d = mirror_distrusted_.find(n);
-                if (d == mirror_distrusted_.end()) {
-                    mirror_[n] = value;
-                    return;
-                }
-                write = d->second;
-            }
-            // Reports made before a write of ours may still be on their way
-            // and would put the old value back: one is taken again only once
-            // it agrees with the core.
-            QVariant now;
-            try {
-                now = get_property(n);
-            } catch (const MpvError &e) {
-                if (e.code != MPV_ERROR_PROPERTY_UNAVAILABLE)
-                    return;
-            } catch (const std::exception &) {
+            std::lock_guard<std::mutex> lock(mirror_mutex_);
+            const auto w = mirror_written_.find(n);
+            if (w == mirror_written_.end()) {
+                mirror_[n] = value;
                 return;
             }
-            std::lock_guard<std::mutex> lock(mirror_mutex_);
-            const auto d = mirror_distrusted_.find(n);
-            if (d != mirror_distrusted_.end() && d->second == write && now == value) {
+            // Reports made before a write of ours may still come and would
+            // put the old value back: until one agrees with what the core
+            // gave after the write, reads go to the core.
+            if (w->second.core && *w->second.core == value) {
                 mirror_[n] = value;
-                mirror_distrusted_.erase(d);
+                mirror_written_.erase(w);
             }
         });
     }
@@ -794,8 +787,42 @@ void MpvPlayer::forget_mirrored(const QString &name)
     const auto it = mirror_.find(name);
     if (it != mirror_.end()) {
         it->second.reset();
-        mirror_distrusted_[name] = ++mirror_writes_;
+        mirror_written_[name] = MirrorWrite { ++mirror_writes_, std::nullopt };
     }
+}
+
+void MpvPlayer::read_back_mirrored(const QString &name)
+{
+    quint64 write = 0;
+    {
+        std::lock_guard<std::mutex> lock(mirror_mutex_);
+        const auto w = mirror_written_.find(name);
+        if (w == mirror_written_.end())
+            return;
+        write = w->second.write;
+    }
+    // Right after a write the core answered: asked again without the
+    // round trip that checks it answers.
+    QVariant value;
+    try {
+        value = read_core(handle_, name);
+    } catch (const MpvError &e) {
+        if (e.code != MPV_ERROR_PROPERTY_UNAVAILABLE)
+            return;
+    }
+    std::lock_guard<std::mutex> lock(mirror_mutex_);
+    const auto w = mirror_written_.find(name);
+    if (w != mirror_written_.end() && w->second.write == write)
+        w->second.core = value;
+}
+
+void MpvPlayer::read_back_mirrored_of(const QStringList &command)
+{
+    const QString verb = command.value(0);
+    if (verb == QLatin1String("af") || verb == QLatin1String("vf"))
+        read_back_mirrored(verb);
+    else if (command.size() > 1)
+        read_back_mirrored(command.at(1));
 }
 
 void MpvPlayer::forget_mirrored_of(const QStringList &command)
@@ -821,7 +848,7 @@ QVariant MpvPlayer::read_property(const QString &name) const
     {
         std::lock_guard<std::mutex> lock(mirror_mutex_);
         const auto it = mirror_.find(name);
-        if (it != mirror_.end() && it->second && !mirror_distrusted_.count(name)) {
+        if (it != mirror_.end() && it->second && !mirror_written_.count(name)) {
             if (!it->second->isValid())
                 throw MpvError(MPV_ERROR_PROPERTY_UNAVAILABLE,
                     QStringLiteral("reading %1 failed").arg(name));
@@ -839,7 +866,9 @@ QVariant MpvPlayer::read_property(const QString &name) const
         // Kept unless a report came in meanwhile, which is as new or newer.
         std::lock_guard<std::mutex> lock(mirror_mutex_);
         const auto it = mirror_.find(name);
-        if (it != mirror_.end() && !it->second && !mirror_distrusted_.count(name))
+        if (const auto w = mirror_written_.find(name); w != mirror_written_.end())
+            w->second.core = value;
+        else if (it != mirror_.end() && !it->second)
             it->second = value;
     }
     if (!value.isValid())

@@ -148,6 +148,8 @@ private:
     // A change made here is read from the core until libmpv reports it.
     void forget_mirrored(const QString &name);
     void forget_mirrored_of(const QStringList &command);
+    void read_back_mirrored(const QString &name);
+    void read_back_mirrored_of(const QStringList &command);
 
     mpv_handle *handle_ = nullptr;
     LogHandler log_handler_;
@@ -157,9 +159,14 @@ private:
     std::vector<std::pair<QString, Observer>> observers_;
     mutable std::mutex mirror_mutex_;
     mutable std::map<QString, std::optional<QVariant>> mirror_; // none: not reported yet
-    // Mirrored properties written by us since libmpv last agreed with the core,
-    // each with the number of the latest write.
-    std::map<QString, quint64> mirror_distrusted_;
+    // Mirrored properties written by us whose reports have not yet caught up:
+    // the number of the latest write and the value the core gave after it.
+    struct MirrorWrite
+    {
+        quint64 write = 0;
+        std::optional<QVariant> core;
+    };
+    mutable std::map<QString, MirrorWrite> mirror_written_;
     quint64 mirror_writes_ = 0;
     std::vector<std::pair<mpv_event_id, EventCallback>> callbacks_;
     std::vector<std::pair<quint64, CommandDone>> pending_replies_;
