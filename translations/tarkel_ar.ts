@@ -143,7 +143,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>كلمة مرور الحساب &apos;%1&apos; غير متاحة. أدخلها مرة أخرى عبر &quot;تعديل&quot; في إدارة قوائم التشغيل.</translation>
+        <translation>كلمة مرور الحساب «%1» غير متاحة. أدخلها مرة أخرى عبر «تعديل» في إدارة قوائم التشغيل.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -1156,10 +1156,6 @@ Restart now?</source>
         <translation>تعذّر على مخزن بيانات الاعتماد في النظام حفظ كلمات المرور:</translation>
     </message>
     <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>تبقى كلمات المرور الموجودة في ملف الإعدادات كما هي. أما كلمة المرور التي تُدخل الآن فتُحفظ فقط حتى إغلاق Tarkel Player.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>هل تريد الاستئناف من {position}؟ (المدة الكلية {duration})</translation>
     </message>
@@ -2160,10 +2156,6 @@ Exit Multi-View to record.</source>
         <translation>%1 معطّل</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>كلمة مرور الحساب '%1' غير متاحة. أدخلها مرة أخرى عبر "تعديل" في إدارة قوائم التشغيل.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>لا يمكن تشغيل هذه القناة الآن</translation>
     </message>
@@ -2357,6 +2349,11 @@ Right-click to change</source>
         <source>Incorrect PIN</source>
         <translation>رمز PIN غير صحيح</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2455,6 +2452,26 @@ Right-click to change</source>
     <message>
         <source>Server Time:</source>
         <translation>وقت الخادم:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 كيلوبايت</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 غيغابايت</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 تيرابايت</translation>
     </message>
 </context>
 <context>
@@ -2564,7 +2581,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>The password of this account is not available. Use Edit to enter it again.</source>
-        <translation>كلمة مرور هذا الحساب غير متاحة. استخدم &quot;تعديل&quot; لإدخالها مرة أخرى.</translation>
+        <translation>كلمة مرور هذا الحساب غير متاحة. استخدم «تعديل» لإدخالها مرة أخرى.</translation>
     </message>
     <message>
         <source>Manage Playlists</source>
@@ -2672,7 +2689,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation>هل تريد إزالة قائمة التشغيل &apos;%1&apos;؟</translation>
+        <translation>هل تريد إزالة قائمة التشغيل «%1»؟</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
@@ -2740,7 +2757,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation>هل تريد إزالة الحساب &apos;%1&apos;؟</translation>
+        <translation>هل تريد إزالة الحساب «%1»؟</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
@@ -2765,6 +2782,113 @@ Right-click to change</source>
     <message>
         <source>TV Guide</source>
         <translation>دليل التلفزيون</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 خطأ في العميل: %2 للعنوان: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 خطأ في الخادم: %2 للعنوان: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>رفض الوكيل إنشاء النفق: %1 للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>انتهت مهلة الاتصال بـ %1. (مهلة الاتصال=%2) للعنوان: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>انتهت مهلة القراءة. (مهلة القراءة=%1) للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>انتهت مهلة الطلب. (المهلة الكلية=%1) للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>تعذر تحليل عنوان الوكيل (%1) للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>تعذر تحليل «%1» (%2) للعنوان: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>تعذر إنشاء اتصال جديد: %1 للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>انقطع الاتصال: %1 للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>خطأ SSL: %1 للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>رُفض اتباع عنوان ليس http ولا https (%1) للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>رُفضت إعادة توجيه إلى عنوان ليس http ولا https: %1 (من العنوان: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>تم تجاوز %1 من عمليات إعادة التوجيه. للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>وصلت استجابة تعذر فك ترميز محتواها (%1) للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>يتجاوز نص الاستجابة %1 بايت للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>نفدت الذاكرة أثناء استلام الاستجابة للعنوان: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>ترويسات استجابة الخادم كبيرة جدًا للعنوان: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>يمكن جلب عناوين http و https فقط، وليس «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>يمكن جلب عناوين https فقط هنا، وليس «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>تم إلغاء الطلب</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 للعنوان: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>رد فارغ من الخادم</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>أعاد الطرف الآخر تعيين الاتصال</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>تم رفض الاتصال</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>تعذر تحليل اسم المضيف</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +3051,18 @@ Right-click to change</source>
         <source>No</source>
         <translation>لا</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 ميغابت/ث</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 كيلوبت/ث</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 كيلوهرتز</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -2949,6 +3085,14 @@ Right-click to change</source>
     <message>
         <source>Error:</source>
         <translation>خطأ:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 ميغابايت/ث</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 كيلوبايت/ث</translation>
     </message>
 </context>
 <context>
@@ -3254,7 +3398,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation>يوجد وكيل باسم &quot;%1&quot; بالفعل. هل تريد استبداله؟</translation>
+        <translation>يوجد وكيل باسم «%1» بالفعل. هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
@@ -3266,7 +3410,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation>هل تريد حذف الوكيل المحفوظ &quot;%1&quot;؟</translation>
+        <translation>هل تريد حذف الوكيل المحفوظ «%1»؟</translation>
     </message>
     <message>
         <source>Testing...</source>
@@ -3346,6 +3490,14 @@ Right-click to change</source>
     <message>
         <source>The playlist holds no channels</source>
         <translation>لا تحتوي قائمة التشغيل على أي قنوات</translation>
+    </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>عدد كبير جدًا من القنوات (أكثر من %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>الحجم كبير جدًا (أكثر من %1 ميغابايت)</translation>
     </message>
 </context>
 <context>
@@ -3541,113 +3693,6 @@ The EPG source may be unavailable.</source>
     <message>
         <source>Watch</source>
         <translation>مشاهدة</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 خطأ في العميل: %2 للعنوان: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 خطأ في الخادم: %2 للعنوان: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>رفض الوكيل إنشاء النفق: %1 للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>انتهت مهلة الاتصال بـ %1. (مهلة الاتصال=%2) للعنوان: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>انتهت مهلة القراءة. (مهلة القراءة=%1) للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>انتهت مهلة الطلب. (المهلة الكلية=%1) للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>تعذر تحليل عنوان الوكيل (%1) للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>تعذر تحليل &apos;%1&apos; (%2) للعنوان: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>تعذر إنشاء اتصال جديد: %1 للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>انقطع الاتصال: %1 للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>خطأ SSL: %1 للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>رُفض اتباع عنوان ليس http ولا https (%1) للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>رُفضت إعادة توجيه إلى عنوان ليس http ولا https: %1 (من العنوان: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>تم تجاوز %1 من عمليات إعادة التوجيه. للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>وصلت استجابة تعذر فك ترميز محتواها (%1) للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>يتجاوز نص الاستجابة %1 بايت للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>نفدت الذاكرة أثناء استلام الاستجابة للعنوان: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>ترويسات استجابة الخادم كبيرة جدًا للعنوان: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>يمكن جلب عناوين http و https فقط، وليس &apos;%1&apos;: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>يمكن جلب عناوين https فقط هنا، وليس &apos;%1&apos;: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>تم إلغاء الطلب</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 للعنوان: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>رد فارغ من الخادم</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>أعاد الطرف الآخر تعيين الاتصال</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>تم رفض الاتصال</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>تعذر تحليل اسم المضيف</translation>
     </message>
 </context>
 </TS>

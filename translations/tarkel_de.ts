@@ -143,7 +143,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Das Passwort des Kontos &apos;%1&apos; ist nicht verfügbar. Geben Sie es unter „Playlists verwalten“ mit „Bearbeiten“ erneut ein.</translation>
+        <translation>Das Passwort des Kontos „%1“ ist nicht verfügbar. Geben Sie es unter „Playlists verwalten“ mit „Bearbeiten“ erneut ein.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -1156,10 +1156,6 @@ Jetzt neu starten?</translation>
         <translation>Der Anmeldedatenspeicher des Systems konnte keine Passwörter speichern:</translation>
     </message>
     <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Passwörter, die bereits in der Einstellungsdatei stehen, bleiben dort. Ein jetzt eingegebenes Passwort wird nur bis zum Beenden von Tarkel Player behalten.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Ab {position} fortsetzen? (Gesamt {duration})</translation>
     </message>
@@ -2160,10 +2156,6 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
         <translation>%1 aus</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Das Passwort des Kontos '%1' ist nicht verfügbar. Geben Sie es unter „Playlists verwalten“ mit „Bearbeiten“ erneut ein.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Dieser Sender kann gerade nicht abgespielt werden</translation>
     </message>
@@ -2357,6 +2349,11 @@ Rechtsklick zum Wechseln</translation>
         <source>Incorrect PIN</source>
         <translation>Falsche PIN</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2455,6 +2452,26 @@ Rechtsklick zum Wechseln</translation>
     <message>
         <source>Server Time:</source>
         <translation>Serverzeit:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -2768,6 +2785,113 @@ Rechtsklick zum Wechseln</translation>
     </message>
 </context>
 <context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Client-Fehler: %2 für URL: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Serverfehler: %2 für URL: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>Der Proxy hat den Tunnel abgelehnt: %1 für URL: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>Zeitüberschreitung bei der Verbindung zu %1. (Verbindungszeitlimit=%2) für URL: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>Zeitüberschreitung beim Lesen. (Lesezeitlimit=%1) für URL: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>Zeitüberschreitung der Anfrage. (Gesamtzeitlimit=%1) für URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>Der Proxy konnte nicht aufgelöst werden (%1) für URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>„%1“ konnte nicht aufgelöst werden (%2) für URL: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Es konnte keine neue Verbindung hergestellt werden: %1 für URL: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>Die Verbindung wurde unterbrochen: %1 für URL: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>SSL-Fehler: %1 für URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Einer Adresse, die weder http noch https ist, wird nicht gefolgt (%1) für URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Eine Weiterleitung zu einer Adresse, die weder http noch https ist, wurde abgelehnt: %1 (von URL: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Mehr als %1 Weiterleitungen. für URL: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Die Kodierung des Inhalts der Antwort konnte nicht entschlüsselt werden (%1) für URL: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>Der Inhalt der Antwort ist größer als %1 Bytes für URL: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Nicht genug Speicher beim Empfang der Antwort für URL: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Die Kopfzeilen der Serverantwort sind zu groß für URL: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Nur http- und https-Adressen können abgerufen werden, nicht „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Hier können nur https-Adressen abgerufen werden, nicht „%1“: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>Die Anfrage wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 für URL: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Leere Antwort vom Server</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Verbindung von der Gegenstelle zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Host konnte nicht aufgelöst werden</translation>
+    </message>
+</context>
+<context>
     <name>network</name>
     <message>
         <source>Custom User-Agent</source>
@@ -2927,6 +3051,18 @@ Rechtsklick zum Wechseln</translation>
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -2949,6 +3085,14 @@ Rechtsklick zum Wechseln</translation>
     <message>
         <source>Error:</source>
         <translation>Fehler:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/s</translation>
     </message>
 </context>
 <context>
@@ -3347,6 +3491,14 @@ Rechtsklick zum Wechseln</translation>
         <source>The playlist holds no channels</source>
         <translation>Die Playlist enthält keine Sender</translation>
     </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Zu viele Sender (über %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Zu groß (über %1 MB)</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3541,113 +3693,6 @@ Die EPG-Quelle ist möglicherweise nicht erreichbar.</translation>
     <message>
         <source>Watch</source>
         <translation>Ansehen</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Client-Fehler: %2 für URL: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Serverfehler: %2 für URL: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>Der Proxy hat den Tunnel abgelehnt: %1 für URL: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>Zeitüberschreitung bei der Verbindung zu %1. (Verbindungszeitlimit=%2) für URL: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>Zeitüberschreitung beim Lesen. (Lesezeitlimit=%1) für URL: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>Zeitüberschreitung der Anfrage. (Gesamtzeitlimit=%1) für URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>Der Proxy konnte nicht aufgelöst werden (%1) für URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>„%1“ konnte nicht aufgelöst werden (%2) für URL: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Es konnte keine neue Verbindung hergestellt werden: %1 für URL: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>Die Verbindung wurde unterbrochen: %1 für URL: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>SSL-Fehler: %1 für URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Einer Adresse, die weder http noch https ist, wird nicht gefolgt (%1) für URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Eine Weiterleitung zu einer Adresse, die weder http noch https ist, wurde abgelehnt: %1 (von URL: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Mehr als %1 Weiterleitungen. für URL: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Die Kodierung des Inhalts der Antwort konnte nicht entschlüsselt werden (%1) für URL: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>Der Inhalt der Antwort ist größer als %1 Bytes für URL: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Nicht genug Speicher beim Empfang der Antwort für URL: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Die Kopfzeilen der Serverantwort sind zu groß für URL: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Nur http- und https-Adressen können abgerufen werden, nicht „%1“: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Hier können nur https-Adressen abgerufen werden, nicht „%1“: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>Die Anfrage wurde abgebrochen</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 für URL: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Leere Antwort vom Server</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>Verbindung von der Gegenstelle zurückgesetzt</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>Verbindung abgelehnt</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>Host konnte nicht aufgelöst werden</translation>
     </message>
 </context>
 </TS>

@@ -143,7 +143,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>La contraseña de la cuenta &apos;%1&apos; no está disponible. Introdúzcala de nuevo con Editar en Administrar listas.</translation>
+        <translation>La contraseña de la cuenta «%1» no está disponible. Introdúzcala de nuevo con Editar en Administrar listas.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -1156,10 +1156,6 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
         <translation>El almacén de credenciales del sistema no pudo guardar las contraseñas:</translation>
     </message>
     <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Las contraseñas que ya están en el archivo de ajustes se quedan ahí. Una contraseña introducida ahora solo se conserva hasta que se cierre Tarkel Player.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>¿Reanudar desde {position}? (Total {duration})</translation>
     </message>
@@ -2160,10 +2156,6 @@ Salga de la vista múltiple para grabar.</translation>
         <translation>%1 desactivado</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>La contraseña de la cuenta '%1' no está disponible. Introdúzcala de nuevo con Editar en Administrar listas.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Este canal no se puede reproducir en este momento</translation>
     </message>
@@ -2357,6 +2349,11 @@ Haga clic derecho para cambiarla</translation>
         <source>Incorrect PIN</source>
         <translation>PIN incorrecto</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2455,6 +2452,26 @@ Haga clic derecho para cambiarla</translation>
     <message>
         <source>Server Time:</source>
         <translation>Hora del servidor:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -2768,6 +2785,113 @@ Haga clic derecho para cambiarla</translation>
     </message>
 </context>
 <context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Error del cliente: %2 para la URL: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Error del servidor: %2 para la URL: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>El proxy rechazó el túnel: %1 para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>Se agotó el tiempo de conexión con %1. (tiempo de conexión=%2) para la URL: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>Se agotó el tiempo de lectura. (tiempo de lectura=%1) para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>Se agotó el tiempo de la solicitud. (tiempo total=%1) para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>No se pudo resolver el proxy (%1) para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>No se pudo resolver «%1» (%2) para la URL: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>No se pudo establecer una nueva conexión: %1 para la URL: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>Se interrumpió la conexión: %1 para la URL: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>Error SSL: %1 para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Se rechazó seguir una dirección que no es http ni https (%1) para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Se rechazó una redirección a una dirección que no es http ni https: %1 (desde la URL: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Se superaron %1 redirecciones. para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Se recibió una respuesta cuya codificación de contenido no se pudo decodificar (%1) para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>El cuerpo de la respuesta supera %1 bytes para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Memoria insuficiente al recibir la respuesta para la URL: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Las cabeceras de la respuesta del servidor son demasiado grandes para la URL: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Solo se pueden obtener direcciones http y https, no «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Aquí solo se pueden obtener direcciones https, no «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>La solicitud se canceló</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 para la URL: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Respuesta vacía del servidor</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>El otro extremo restableció la conexión</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Conexión rechazada</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>No se pudo resolver el host</translation>
+    </message>
+</context>
+<context>
     <name>network</name>
     <message>
         <source>Custom User-Agent</source>
@@ -2927,6 +3051,18 @@ Haga clic derecho para cambiarla</translation>
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -2949,6 +3085,14 @@ Haga clic derecho para cambiarla</translation>
     <message>
         <source>Error:</source>
         <translation>Error:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/s</translation>
     </message>
 </context>
 <context>
@@ -3347,6 +3491,14 @@ Haga clic derecho para cambiarla</translation>
         <source>The playlist holds no channels</source>
         <translation>La lista de reproducción no contiene canales</translation>
     </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Demasiados canales (más de %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Demasiado grande (más de %1 MB)</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3541,113 +3693,6 @@ Puede que el origen EPG no esté disponible.</translation>
     <message>
         <source>Watch</source>
         <translation>Ver</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Error del cliente: %2 para la URL: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Error del servidor: %2 para la URL: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>El proxy rechazó el túnel: %1 para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>Se agotó el tiempo de conexión con %1. (tiempo de conexión=%2) para la URL: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>Se agotó el tiempo de lectura. (tiempo de lectura=%1) para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>Se agotó el tiempo de la solicitud. (tiempo total=%1) para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>No se pudo resolver el proxy (%1) para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>No se pudo resolver «%1» (%2) para la URL: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>No se pudo establecer una nueva conexión: %1 para la URL: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>Se interrumpió la conexión: %1 para la URL: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>Error SSL: %1 para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Se rechazó seguir una dirección que no es http ni https (%1) para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Se rechazó una redirección a una dirección que no es http ni https: %1 (desde la URL: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Se superaron %1 redirecciones. para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Se recibió una respuesta cuya codificación de contenido no se pudo decodificar (%1) para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>El cuerpo de la respuesta supera %1 bytes para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Memoria insuficiente al recibir la respuesta para la URL: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Las cabeceras de la respuesta del servidor son demasiado grandes para la URL: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Solo se pueden obtener direcciones http y https, no «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Aquí solo se pueden obtener direcciones https, no «%1»: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>La solicitud se canceló</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 para la URL: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Respuesta vacía del servidor</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>El otro extremo restableció la conexión</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>Conexión rechazada</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>No se pudo resolver el host</translation>
     </message>
 </context>
 </TS>

@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>Source:</source>
-        <translation>Source :</translation>
+        <translation>Source :</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation>Catégorie :</translation>
+        <translation>Catégorie :</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation>Recherche :</translation>
+        <translation>Recherche :</translation>
     </message>
     <message>
         <source>Type to filter channels...</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Current: {name}</source>
-        <translation>Actuelle : {name}</translation>
+        <translation>Actuelle : {name}</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation>Liste de lecture : {name}</translation>
+        <translation>Liste de lecture : {name}</translation>
     </message>
     <message>
         <source>Account</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation>Xtream API : {name}</translation>
+        <translation>Xtream API : {name}</translation>
     </message>
     <message>
         <source>Select a source to load channels...</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>Loading playlist:</source>
-        <translation>Chargement de la liste de lecture :</translation>
+        <translation>Chargement de la liste de lecture :</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation>Erreur :</translation>
+        <translation>Erreur :</translation>
     </message>
     <message>
         <source>Account not found.</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Loading categories:</source>
-        <translation>Chargement des catégories :</translation>
+        <translation>Chargement des catégories :</translation>
     </message>
     <message>
         <source>-- Select a category --</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Loading channels:</source>
-        <translation>Chargement des chaînes :</translation>
+        <translation>Chargement des chaînes :</translation>
     </message>
     <message>
         <source>Uncategorized</source>
@@ -143,7 +143,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Le mot de passe du compte &apos;%1&apos; n&apos;est pas disponible. Saisissez-le à nouveau avec Modifier dans Gérer les listes.</translation>
+        <translation>Le mot de passe du compte « %1 » n&apos;est pas disponible. Saisissez-le à nouveau avec Modifier dans Gérer les listes.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Could not open a new player window:</source>
-        <translation>Impossible d&apos;ouvrir une nouvelle fenêtre du lecteur :</translation>
+        <translation>Impossible d&apos;ouvrir une nouvelle fenêtre du lecteur :</translation>
     </message>
     <message>
         <source>Search streams...</source>
@@ -239,11 +239,11 @@
     </message>
     <message>
         <source>Cache: {n}s</source>
-        <translation>Cache : {n} s</translation>
+        <translation>Cache : {n} s</translation>
     </message>
     <message>
         <source>Cache: --</source>
-        <translation>Cache : --</translation>
+        <translation>Cache : --</translation>
     </message>
     <message>
         <source>Live</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Missing item id; removing entry.</source>
-        <translation>Identifiant de l&apos;élément manquant ; entrée supprimée.</translation>
+        <translation>Identifiant de l&apos;élément manquant ; entrée supprimée.</translation>
     </message>
     <message>
         <source>Sort Categories</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>Remove from Watch Later</source>
-        <translation>Retirer de « Regarder plus tard »</translation>
+        <translation>Retirer de « Regarder plus tard »</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>No parental PIN is set. Would you like to set one now?</source>
-        <translation>Aucun code PIN parental n&apos;est défini. Voulez-vous en définir un maintenant ?</translation>
+        <translation>Aucun code PIN parental n&apos;est défini. Voulez-vous en définir un maintenant ?</translation>
     </message>
     <message>
         <source>Enter PIN to add protection</source>
@@ -427,19 +427,19 @@
     </message>
     <message>
         <source>Added to favorites:</source>
-        <translation>Ajouté aux favoris :</translation>
+        <translation>Ajouté aux favoris :</translation>
     </message>
     <message>
         <source>Missing item id; cannot add.</source>
-        <translation>Identifiant de l&apos;élément manquant ; ajout impossible.</translation>
+        <translation>Identifiant de l&apos;élément manquant ; ajout impossible.</translation>
     </message>
     <message>
         <source>Added to watch later.</source>
-        <translation>Ajouté à « Regarder plus tard ».</translation>
+        <translation>Ajouté à « Regarder plus tard ».</translation>
     </message>
     <message>
         <source>Entry not found; nothing removed.</source>
-        <translation>Entrée introuvable ; rien n&apos;a été retiré.</translation>
+        <translation>Entrée introuvable ; rien n&apos;a été retiré.</translation>
     </message>
     <message>
         <source>(No favorites yet)</source>
@@ -475,11 +475,11 @@
     </message>
     <message>
         <source>File not found:</source>
-        <translation>Fichier introuvable :</translation>
+        <translation>Fichier introuvable :</translation>
     </message>
     <message>
         <source>Failed to import playlist file:</source>
-        <translation>Échec de l&apos;importation du fichier de liste de lecture :</translation>
+        <translation>Échec de l&apos;importation du fichier de liste de lecture :</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
-        <translation>Cette liste de lecture n&apos;a pas d&apos;adresse de guide TV. Ajoutez-en une dans Gérer les listes de lecture : sélectionnez la liste, choisissez Modifier et renseignez l&apos;URL du guide TV.</translation>
+        <translation>Cette liste de lecture n&apos;a pas d&apos;adresse de guide TV. Ajoutez-en une dans Gérer les listes de lecture : sélectionnez la liste, choisissez Modifier et renseignez l&apos;URL du guide TV.</translation>
     </message>
     <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>Full text:</source>
-        <translation>Texte intégral :</translation>
+        <translation>Texte intégral :</translation>
     </message>
     <message>
         <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>We could not open your browser. The address has been copied to your clipboard:</source>
-        <translation>Impossible d&apos;ouvrir votre navigateur. L&apos;adresse a été copiée dans le presse-papiers :</translation>
+        <translation>Impossible d&apos;ouvrir votre navigateur. L&apos;adresse a été copiée dans le presse-papiers :</translation>
     </message>
     <message>
         <source>Playlists</source>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>View Watch Later</source>
-        <translation>Afficher « Regarder plus tard »</translation>
+        <translation>Afficher « Regarder plus tard »</translation>
     </message>
     <message>
         <source>Track</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>Multi-View is open. What would you like to do?</source>
-        <translation>La multi-vue est ouverte. Que voulez-vous faire ?</translation>
+        <translation>La multi-vue est ouverte. Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Change Layout</source>
@@ -873,11 +873,11 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
     <message>
         <source>Could not create the recordings folder:</source>
-        <translation>Impossible de créer le dossier des enregistrements :</translation>
+        <translation>Impossible de créer le dossier des enregistrements :</translation>
     </message>
     <message>
         <source>Could not open the recording file:</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;enregistrement :</translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;enregistrement :</translation>
     </message>
     <message>
         <source>Recording failed</source>
@@ -885,7 +885,7 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
     <message>
         <source>Volume: %d%%</source>
-        <translation>Volume : %d%%</translation>
+        <translation>Volume : %d%%</translation>
     </message>
     <message>
         <source>Screenshot saved to %s</source>
@@ -913,7 +913,7 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
     <message>
         <source>Audio: None</source>
-        <translation>Audio : aucun</translation>
+        <translation>Audio : aucun</translation>
     </message>
     <message>
         <source>Audio track {n}</source>
@@ -921,15 +921,15 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
     <message>
         <source>Audio: %s</source>
-        <translation>Audio : %s</translation>
+        <translation>Audio : %s</translation>
     </message>
     <message>
         <source>Subtitles: None</source>
-        <translation>Sous-titres : aucun</translation>
+        <translation>Sous-titres : aucun</translation>
     </message>
     <message>
         <source>Subtitles: %s</source>
-        <translation>Sous-titres : %s</translation>
+        <translation>Sous-titres : %s</translation>
     </message>
     <message>
         <source>No subtitle tracks</source>
@@ -961,15 +961,15 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
     <message>
         <source>Video: %s</source>
-        <translation>Vidéo : %s</translation>
+        <translation>Vidéo : %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
-        <translation>Échec du filtre : %s</translation>
+        <translation>Échec du filtre : %s</translation>
     </message>
     <message>
         <source>Audio filter failed: %s</source>
-        <translation>Échec du filtre audio : %s</translation>
+        <translation>Échec du filtre audio : %s</translation>
     </message>
     <message>
         <source>No recent streams</source>
@@ -1041,7 +1041,7 @@ Restart now?</source>
 
 L&apos;application doit redémarrer pour que le changement prenne effet.
 
-Redémarrer maintenant ?</translation>
+Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Restart Required</source>
@@ -1089,7 +1089,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>This will delete all cached channel logos. Continue?</source>
-        <translation>Tous les logos de chaînes en cache vont être supprimés. Continuer ?</translation>
+        <translation>Tous les logos de chaînes en cache vont être supprimés. Continuer ?</translation>
     </message>
     <message>
         <source>Success</source>
@@ -1109,11 +1109,11 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>The damaged file is kept as:</source>
-        <translation>Le fichier endommagé est conservé sous :</translation>
+        <translation>Le fichier endommagé est conservé sous :</translation>
     </message>
     <message>
         <source>The damaged files are kept as:</source>
-        <translation>Les fichiers endommagés sont conservés sous :</translation>
+        <translation>Les fichiers endommagés sont conservés sous :</translation>
     </message>
     <message>
         <source>Settings Restored</source>
@@ -1121,7 +1121,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>The settings file could not be read, so the settings were restored from the backup.</source>
-        <translation>Le fichier de réglages n&apos;a pas pu être lu ; les réglages ont donc été restaurés depuis la sauvegarde.</translation>
+        <translation>Le fichier de réglages n&apos;a pas pu être lu ; les réglages ont donc été restaurés depuis la sauvegarde.</translation>
     </message>
     <message>
         <source>Settings Reset</source>
@@ -1129,7 +1129,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>The settings file could not be read and no usable backup was found, so the player starts with default settings.</source>
-        <translation>Le fichier de réglages n&apos;a pas pu être lu et aucune sauvegarde utilisable n&apos;a été trouvée ; le lecteur démarre donc avec les réglages par défaut.</translation>
+        <translation>Le fichier de réglages n&apos;a pas pu être lu et aucune sauvegarde utilisable n&apos;a été trouvée ; le lecteur démarre donc avec les réglages par défaut.</translation>
     </message>
     <message>
         <source>Config Save Failed</source>
@@ -1137,11 +1137,11 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Could not save settings to:</source>
-        <translation>Impossible d&apos;enregistrer les réglages dans :</translation>
+        <translation>Impossible d&apos;enregistrer les réglages dans :</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation>Raison :</translation>
+        <translation>Raison :</translation>
     </message>
     <message>
         <source>Favorites/recents may not persist until this is fixed.</source>
@@ -1153,15 +1153,11 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not store passwords:</source>
-        <translation>Le magasin d&apos;identifiants du système n&apos;a pas pu enregistrer les mots de passe :</translation>
-    </message>
-    <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Les mots de passe déjà présents dans le fichier de réglages y restent. Un mot de passe saisi maintenant n&apos;est conservé que jusqu&apos;à la fermeture de Tarkel Player.</translation>
+        <translation>Le magasin d&apos;identifiants du système n&apos;a pas pu enregistrer les mots de passe :</translation>
     </message>
     <message>
         <source>Resume from {position}? (Total {duration})</source>
-        <translation>Reprendre à {position} ? (Durée totale {duration})</translation>
+        <translation>Reprendre à {position} ? (Durée totale {duration})</translation>
     </message>
     <message>
         <source>Resume Playback</source>
@@ -1181,7 +1177,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Failed to load details:</source>
-        <translation>Impossible de charger les détails :</translation>
+        <translation>Impossible de charger les détails :</translation>
     </message>
     <message>
         <source>Image</source>
@@ -1193,7 +1189,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Failed to load movie info:</source>
-        <translation>Impossible de charger les informations du film :</translation>
+        <translation>Impossible de charger les informations du film :</translation>
     </message>
     <message>
         <source>Loading movie details...</source>
@@ -1209,31 +1205,31 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Genre:</source>
-        <translation>Genre :</translation>
+        <translation>Genre :</translation>
     </message>
     <message>
         <source>Release:</source>
-        <translation>Sortie :</translation>
+        <translation>Sortie :</translation>
     </message>
     <message>
         <source>Rating:</source>
-        <translation>Note :</translation>
+        <translation>Note :</translation>
     </message>
     <message>
         <source>Added:</source>
-        <translation>Ajouté le :</translation>
+        <translation>Ajouté le :</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation>Extension :</translation>
+        <translation>Extension :</translation>
     </message>
     <message>
         <source>Cast:</source>
-        <translation>Distribution :</translation>
+        <translation>Distribution :</translation>
     </message>
     <message>
         <source>Director:</source>
-        <translation>Réalisation :</translation>
+        <translation>Réalisation :</translation>
     </message>
     <message>
         <source>Movie Details</source>
@@ -1249,7 +1245,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Failed to load series info:</source>
-        <translation>Impossible de charger les informations de la série :</translation>
+        <translation>Impossible de charger les informations de la série :</translation>
     </message>
     <message>
         <source>Loading series details...</source>
@@ -1277,15 +1273,15 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Episode:</source>
-        <translation>Épisode :</translation>
+        <translation>Épisode :</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation>Durée :</translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>Air date:</source>
-        <translation>Date de diffusion :</translation>
+        <translation>Date de diffusion :</translation>
     </message>
     <message>
         <source>Episode Details</source>
@@ -1305,7 +1301,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
-        <translation>Impossible de charger les catégories :</translation>
+        <translation>Impossible de charger les catégories :</translation>
     </message>
     <message>
         <source>Search categories...</source>
@@ -1325,11 +1321,11 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
-        <translation>Impossible de charger les éléments :</translation>
+        <translation>Impossible de charger les éléments :</translation>
     </message>
     <message>
         <source>A new version is available: {v}. You are running {c}.</source>
-        <translation>Une nouvelle version est disponible : {v}. Vous utilisez la version {c}.</translation>
+        <translation>Une nouvelle version est disponible : {v}. Vous utilisez la version {c}.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -1541,7 +1537,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
-        <translation>Comprend : Lecture/Pause, Arrêt, Enregistrement, Muet, curseur de volume, Plein écran, Capture d&apos;écran, piste audio, piste de sous-titres, chaîne précédente/suivante.</translation>
+        <translation>Comprend : Lecture/Pause, Arrêt, Enregistrement, Muet, curseur de volume, Plein écran, Capture d&apos;écran, piste audio, piste de sous-titres, chaîne précédente/suivante.</translation>
     </message>
     <message>
         <source>Video Settings</source>
@@ -1613,7 +1609,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
-        <translation>Choisissez la piste audio (raccourci : # ou Maj+3 pour passer à la suivante).</translation>
+        <translation>Choisissez la piste audio (raccourci : # ou Maj+3 pour passer à la suivante).</translation>
     </message>
     <message>
         <source>Toggle mute via toolbar or context menu.</source>
@@ -1625,7 +1621,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Adjust volume (shortcuts: 0 / 9).</source>
-        <translation>Réglez le volume (raccourcis : 0 / 9).</translation>
+        <translation>Réglez le volume (raccourcis : 0 / 9).</translation>
     </message>
     <message>
         <source>Select audio output device from available options.</source>
@@ -1677,7 +1673,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
-        <translation>Marquez des catégories entières d&apos;une étoile en mode Xtream API ; elles apparaissent dans la vue d&apos;accueil pour un accès rapide.</translation>
+        <translation>Marquez des catégories entières d&apos;une étoile en mode Xtream API ; elles apparaissent dans la vue d&apos;accueil pour un accès rapide.</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1689,7 +1685,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>View menu Watch Later shows your saved movies and series.</source>
-        <translation>« Regarder plus tard » dans le menu Affichage montre vos films et séries enregistrés.</translation>
+        <translation>« Regarder plus tard » dans le menu Affichage montre vos films et séries enregistrés.</translation>
     </message>
     <message>
         <source>Lists recently played channels for quick replay.</source>
@@ -1749,11 +1745,11 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>View menu Stream Info shows technical details about the current stream.</source>
-        <translation>« Infos du flux » dans le menu Affichage montre les détails techniques du flux en cours.</translation>
+        <translation>« Infos du flux » dans le menu Affichage montre les détails techniques du flux en cours.</translation>
     </message>
     <message>
         <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
-        <translation>« Guide TV » dans le menu Affichage ouvre l&apos;EPG de la chaîne en direct en cours (si disponible).</translation>
+        <translation>« Guide TV » dans le menu Affichage ouvre l&apos;EPG de la chaîne en direct en cours (si disponible).</translation>
     </message>
     <message>
         <source>Light/Dark Mode</source>
@@ -1781,7 +1777,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>Efface les données en cache : logos des chaînes, cache EPG, historique, favoris, etc.</translation>
+        <translation>Efface les données en cache : logos des chaînes, cache EPG, historique, favoris, etc.</translation>
     </message>
     <message>
         <source>Startup Action</source>
@@ -1889,7 +1885,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
-        <translation>Les données EPG se mettent à jour automatiquement à intervalles réguliers ; une actualisation manuelle est possible dans les préférences.</translation>
+        <translation>Les données EPG se mettent à jour automatiquement à intervalles réguliers ; une actualisation manuelle est possible dans les préférences.</translation>
     </message>
     <message>
         <source>Application Shortcuts</source>
@@ -1993,7 +1989,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Stream URL:</source>
-        <translation>URL du flux :</translation>
+        <translation>URL du flux :</translation>
     </message>
     <message>
         <source>URL</source>
@@ -2005,7 +2001,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Local File:</source>
-        <translation>Fichier local :</translation>
+        <translation>Fichier local :</translation>
     </message>
     <message>
         <source>Select Media File</source>
@@ -2049,7 +2045,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Failed to read playlist file:</source>
-        <translation>Impossible de lire le fichier de liste de lecture :</translation>
+        <translation>Impossible de lire le fichier de liste de lecture :</translation>
     </message>
     <message>
         <source>Refresh stopped</source>
@@ -2057,7 +2053,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Failed to download playlist:</source>
-        <translation>Impossible de télécharger la liste de lecture :</translation>
+        <translation>Impossible de télécharger la liste de lecture :</translation>
     </message>
     <message>
         <source>JSON Files (*.json);;All Files (*)</source>
@@ -2069,7 +2065,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Configuration exported to:</source>
-        <translation>Configuration exportée vers :</translation>
+        <translation>Configuration exportée vers :</translation>
     </message>
     <message>
         <source>Export Failed</source>
@@ -2077,7 +2073,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Could not export configuration:</source>
-        <translation>Impossible d&apos;exporter la configuration :</translation>
+        <translation>Impossible d&apos;exporter la configuration :</translation>
     </message>
     <message>
         <source>Import Failed</source>
@@ -2085,7 +2081,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Could not import configuration:</source>
-        <translation>Impossible d&apos;importer la configuration :</translation>
+        <translation>Impossible d&apos;importer la configuration :</translation>
     </message>
     <message>
         <source>Configuration imported successfully.</source>
@@ -2123,7 +2119,7 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>Cannot seek: the server does not allow seeking in this stream.</source>
-        <translation>Déplacement impossible : le serveur ne permet pas de se déplacer dans ce flux.</translation>
+        <translation>Déplacement impossible : le serveur ne permet pas de se déplacer dans ce flux.</translation>
     </message>
     <message>
         <source>Passwords already in the settings file stay there.</source>
@@ -2131,7 +2127,7 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>No credential store is running on this system (such as a keyring with the Secret Service), so Tarkel Player cannot keep passwords there.</source>
-        <translation>Aucun gestionnaire d&apos;identifiants ne fonctionne sur ce système (par exemple un trousseau avec le Secret Service) ; Tarkel Player ne peut donc pas y conserver de mots de passe.</translation>
+        <translation>Aucun gestionnaire d&apos;identifiants ne fonctionne sur ce système (par exemple un trousseau avec le Secret Service) ; Tarkel Player ne peut donc pas y conserver de mots de passe.</translation>
     </message>
     <message>
         <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
@@ -2139,11 +2135,11 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not read passwords:</source>
-        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas pu lire les mots de passe :</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas pu lire les mots de passe :</translation>
     </message>
     <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
-        <translation>Les comptes dont le mot de passe manque sont signalés dans Gérer les playlists ; en ouvrir un là-bas interroge de nouveau le gestionnaire.</translation>
+        <translation>Les comptes dont le mot de passe manque sont signalés dans Gérer les playlists ; en ouvrir un là-bas interroge de nouveau le gestionnaire.</translation>
     </message>
     <message>
         <source>A password entered now is kept only until Tarkel Player closes.</source>
@@ -2160,10 +2156,6 @@ Quittez la multi-vue pour enregistrer.</translation>
         <translation>%1 désactivé</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Le mot de passe du compte '%1' n'est pas disponible. Saisissez-le à nouveau avec Modifier dans Gérer les listes.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Cette chaîne ne peut pas être lue pour le moment</translation>
     </message>
@@ -2173,7 +2165,7 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>No file manager could open the folder:</source>
-        <translation>Aucun gestionnaire de fichiers n’a pu ouvrir le dossier :</translation>
+        <translation>Aucun gestionnaire de fichiers n&apos;a pu ouvrir le dossier :</translation>
     </message>
 </context>
 <context>
@@ -2249,7 +2241,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Category: {name}</source>
-        <translation>Catégorie : {name}</translation>
+        <translation>Catégorie : {name}</translation>
     </message>
     <message>
         <source>PIN must be exactly 4 digits</source>
@@ -2328,7 +2320,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Enter new PIN (4 digits):</source>
-        <translation>Saisissez le nouveau code PIN (4 chiffres) :</translation>
+        <translation>Saisissez le nouveau code PIN (4 chiffres) :</translation>
     </message>
     <message>
         <source>0000-9999</source>
@@ -2336,7 +2328,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Confirm PIN:</source>
-        <translation>Confirmer le code PIN :</translation>
+        <translation>Confirmer le code PIN :</translation>
     </message>
     <message>
         <source>The PIN could not be stored.</source>
@@ -2357,16 +2349,21 @@ Clic droit pour changer</translation>
         <source>Incorrect PIN</source>
         <translation>Code PIN incorrect</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1 :</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>Last TV guide update:</source>
-        <translation>Dernière mise à jour du guide TV :</translation>
+        <translation>Dernière mise à jour du guide TV :</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation>Erreur :</translation>
+        <translation>Erreur :</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
@@ -2378,7 +2375,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Playlist:</source>
-        <translation>Liste de lecture :</translation>
+        <translation>Liste de lecture :</translation>
     </message>
     <message>
         <source>TV guide not updated</source>
@@ -2390,71 +2387,91 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Statut :</translation>
+        <translation>Statut :</translation>
     </message>
     <message>
         <source>Message:</source>
-        <translation>Message :</translation>
+        <translation>Message :</translation>
     </message>
     <message>
         <source>Auth:</source>
-        <translation>Authentifié :</translation>
+        <translation>Authentifié :</translation>
     </message>
     <message>
         <source>Expires:</source>
-        <translation>Expire le :</translation>
+        <translation>Expire le :</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation>Créé le :</translation>
+        <translation>Créé le :</translation>
     </message>
     <message>
         <source>Active Connections:</source>
-        <translation>Connexions actives :</translation>
+        <translation>Connexions actives :</translation>
     </message>
     <message>
         <source>Max Connections:</source>
-        <translation>Connexions max. :</translation>
+        <translation>Connexions max. :</translation>
     </message>
     <message>
         <source>Trial:</source>
-        <translation>Essai :</translation>
+        <translation>Essai :</translation>
     </message>
     <message>
         <source>Allowed Formats:</source>
-        <translation>Formats autorisés :</translation>
+        <translation>Formats autorisés :</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation>URL :</translation>
+        <translation>URL :</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>HTTPS Port:</source>
-        <translation>Port HTTPS :</translation>
+        <translation>Port HTTPS :</translation>
     </message>
     <message>
         <source>RTMP Port:</source>
-        <translation>Port RTMP :</translation>
+        <translation>Port RTMP :</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation>Protocole :</translation>
+        <translation>Protocole :</translation>
     </message>
     <message>
         <source>Server Time:</source>
-        <translation>Heure du serveur :</translation>
+        <translation>Heure du serveur :</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 o</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 To</translation>
     </message>
 </context>
 <context>
@@ -2469,11 +2486,11 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation>Nom de la liste de lecture :</translation>
+        <translation>Nom de la liste de lecture :</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation>URL M3U :</translation>
+        <translation>URL M3U :</translation>
     </message>
     <message>
         <source>Import from file</source>
@@ -2485,11 +2502,11 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Fichier :</translation>
+        <translation>Fichier :</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation>URL du guide TV :</translation>
+        <translation>URL du guide TV :</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
@@ -2497,7 +2514,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation>Décalage du guide TV :</translation>
+        <translation>Décalage du guide TV :</translation>
     </message>
     <message>
         <source>Playlist</source>
@@ -2505,19 +2522,19 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Server (with port):</source>
-        <translation>Serveur (avec port) :</translation>
+        <translation>Serveur (avec port) :</translation>
     </message>
     <message>
         <source>Leave empty to auto-detect</source>
@@ -2553,7 +2570,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>There is no playlist file at:</source>
-        <translation>Aucun fichier de liste de lecture à cet emplacement :</translation>
+        <translation>Aucun fichier de liste de lecture à cet emplacement :</translation>
     </message>
 </context>
 <context>
@@ -2572,7 +2589,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Saved Playlists:</source>
-        <translation>Listes de lecture enregistrées :</translation>
+        <translation>Listes de lecture enregistrées :</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2604,7 +2621,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Xtream API Accounts:</source>
-        <translation>Comptes Xtream API :</translation>
+        <translation>Comptes Xtream API :</translation>
     </message>
     <message>
         <source>Info</source>
@@ -2632,19 +2649,19 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation>Nom de la liste de lecture :</translation>
+        <translation>Nom de la liste de lecture :</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation>URL M3U :</translation>
+        <translation>URL M3U :</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation>URL du guide TV :</translation>
+        <translation>URL du guide TV :</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation>Décalage du guide TV :</translation>
+        <translation>Décalage du guide TV :</translation>
     </message>
     <message>
         <source>Invalid Input</source>
@@ -2660,7 +2677,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>This playlist is a local file, so there is nothing to download.</source>
-        <translation>Cette liste de lecture est un fichier local : il n&apos;y a rien à télécharger.</translation>
+        <translation>Cette liste de lecture est un fichier local : il n&apos;y a rien à télécharger.</translation>
     </message>
     <message>
         <source>Please select a playlist to remove.</source>
@@ -2672,7 +2689,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation>Supprimer la liste de lecture « %1 » ?</translation>
+        <translation>Supprimer la liste de lecture « %1 » ?</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
@@ -2700,19 +2717,19 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Server (with port):</source>
-        <translation>Serveur (avec port) :</translation>
+        <translation>Serveur (avec port) :</translation>
     </message>
     <message>
         <source>Username, password, and server are required.</source>
@@ -2740,7 +2757,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation>Supprimer le compte « %1 » ?</translation>
+        <translation>Supprimer le compte « %1 » ?</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
@@ -2756,7 +2773,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Failed to fetch info:</source>
-        <translation>Impossible de récupérer les infos :</translation>
+        <translation>Impossible de récupérer les infos :</translation>
     </message>
     <message>
         <source>TV guide not updated</source>
@@ -2765,6 +2782,113 @@ Clic droit pour changer</translation>
     <message>
         <source>TV Guide</source>
         <translation>Guide TV</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Erreur du client : %2 pour l&apos;URL : %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Erreur du serveur : %2 pour l&apos;URL : %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>Le proxy a refusé le tunnel : %1 pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>La connexion à %1 a expiré. (délai de connexion=%2) pour l&apos;URL : %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>La lecture a expiré. (délai de lecture=%1) pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>La requête a expiré. (délai total=%1) pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>Impossible de résoudre le proxy (%1) pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>Impossible de résoudre « %1 » (%2) pour l&apos;URL : %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Impossible d&apos;établir une nouvelle connexion : %1 pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>La connexion a été interrompue : %1 pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>Erreur SSL : %1 pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Refus de suivre une adresse qui n&apos;est ni http ni https (%1) pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Redirection refusée vers une adresse qui n&apos;est ni http ni https : %1 (depuis l&apos;URL : %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Plus de %1 redirections. pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Réponse reçue dont l&apos;encodage du contenu n&apos;a pas pu être décodé (%1) pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>Le corps de la réponse dépasse %1 octets pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Mémoire insuffisante lors de la réception de la réponse pour l&apos;URL : %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Les en-têtes de la réponse du serveur sont trop volumineux pour l&apos;URL : %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Seules les adresses http et https peuvent être récupérées, pas « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Seules les adresses https peuvent être récupérées ici, pas « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>La requête a été annulée</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 pour l&apos;URL : %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Réponse vide du serveur</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Connexion réinitialisée par le correspondant</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Connexion refusée</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Impossible de résoudre l&apos;hôte</translation>
     </message>
 </context>
 <context>
@@ -2927,16 +3051,28 @@ Clic droit pour changer</translation>
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
     <message>
         <source>OK - IP: %1</source>
-        <translation>OK - IP : %1</translation>
+        <translation>OK - IP : %1</translation>
     </message>
     <message>
         <source>Error: HTTP %1</source>
-        <translation>Erreur : HTTP %1</translation>
+        <translation>Erreur : HTTP %1</translation>
     </message>
     <message>
         <source>Connection timed out</source>
@@ -2948,7 +3084,15 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation>Erreur :</translation>
+        <translation>Erreur :</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 Mo/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 ko/s</translation>
     </message>
 </context>
 <context>
@@ -2971,7 +3115,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Are you sure you want to clean up all listed items?</source>
-        <translation>Voulez-vous vraiment nettoyer tous les éléments listés ?</translation>
+        <translation>Voulez-vous vraiment nettoyer tous les éléments listés ?</translation>
     </message>
     <message>
         <source>This will delete your Tarkel screenshots and video recordings.</source>
@@ -3082,35 +3226,35 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Only applies while a channel is playing, so a background download cannot make it stutter. Lower is gentler; No limit is fastest.</source>
-        <translation>S&apos;applique uniquement pendant la lecture d&apos;une chaîne, afin qu&apos;un téléchargement en arrière-plan ne la fasse pas saccader. Plus bas est plus doux ; Sans limite est le plus rapide.</translation>
+        <translation>S&apos;applique uniquement pendant la lecture d&apos;une chaîne, afin qu&apos;un téléchargement en arrière-plan ne la fasse pas saccader. Plus bas est plus doux ; Sans limite est le plus rapide.</translation>
     </message>
     <message>
         <source>Default User Agent:</source>
-        <translation>User-Agent par défaut :</translation>
+        <translation>User-Agent par défaut :</translation>
     </message>
     <message>
         <source>Default TV Guide Offset:</source>
-        <translation>Décalage du guide TV par défaut :</translation>
+        <translation>Décalage du guide TV par défaut :</translation>
     </message>
     <message>
         <source>TV Guide Reload:</source>
-        <translation>Rechargement du guide TV :</translation>
+        <translation>Rechargement du guide TV :</translation>
     </message>
     <message>
         <source>Playlist Reload:</source>
-        <translation>Rechargement de la liste de lecture :</translation>
+        <translation>Rechargement de la liste de lecture :</translation>
     </message>
     <message>
         <source>Background Download Speed:</source>
-        <translation>Vitesse de téléchargement en arrière-plan :</translation>
+        <translation>Vitesse de téléchargement en arrière-plan :</translation>
     </message>
     <message>
         <source>Category Default Sort:</source>
-        <translation>Tri par défaut des catégories :</translation>
+        <translation>Tri par défaut des catégories :</translation>
     </message>
     <message>
         <source>Channels Default Sort:</source>
-        <translation>Tri par défaut des chaînes :</translation>
+        <translation>Tri par défaut des chaînes :</translation>
     </message>
     <message>
         <source>Enable deinterlace filter by default</source>
@@ -3154,7 +3298,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Protected categories:</source>
-        <translation>Catégories protégées :</translation>
+        <translation>Catégories protégées :</translation>
     </message>
     <message>
         <source>Enter current PIN to clear</source>
@@ -3206,23 +3350,23 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation>Hôte :</translation>
+        <translation>Hôte :</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Saved proxies:</source>
-        <translation>Proxys enregistrés :</translation>
+        <translation>Proxys enregistrés :</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
@@ -3246,15 +3390,15 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Proxy name:</source>
-        <translation>Nom du proxy :</translation>
+        <translation>Nom du proxy :</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation>Remplacer ?</translation>
+        <translation>Remplacer ?</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation>Un proxy nommé « %1 » existe déjà. Le remplacer ?</translation>
+        <translation>Un proxy nommé « %1 » existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
@@ -3266,7 +3410,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation>Supprimer le proxy enregistré « %1 » ?</translation>
+        <translation>Supprimer le proxy enregistré « %1 » ?</translation>
     </message>
     <message>
         <source>Testing...</source>
@@ -3347,6 +3491,14 @@ Clic droit pour changer</translation>
         <source>The playlist holds no channels</source>
         <translation>La liste de lecture ne contient aucune chaîne</translation>
     </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Trop de chaînes (plus de %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Trop volumineuse (plus de %1 Mo)</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3360,7 +3512,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation>Source :</translation>
+        <translation>Source :</translation>
     </message>
     <message>
         <source>Refresh EPG</source>
@@ -3372,7 +3524,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation>Recherche :</translation>
+        <translation>Recherche :</translation>
     </message>
     <message>
         <source>Program title...</source>
@@ -3408,7 +3560,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation>Liste de lecture : {name}</translation>
+        <translation>Liste de lecture : {name}</translation>
     </message>
     <message>
         <source>Account</source>
@@ -3416,7 +3568,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation>Xtream API : {name}</translation>
+        <translation>Xtream API : {name}</translation>
     </message>
     <message>
         <source>No playlists available.
@@ -3442,7 +3594,7 @@ puis rouvrez le guide TV.</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
-        <translation>Échec de l&apos;actualisation de l&apos;EPG :</translation>
+        <translation>Échec de l&apos;actualisation de l&apos;EPG :</translation>
     </message>
     <message>
         <source>EPG refresh timed out.
@@ -3482,7 +3634,7 @@ La source EPG est peut-être indisponible.</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation>Erreur :</translation>
+        <translation>Erreur :</translation>
     </message>
     <message>
         <source>Could not load playlist channels.</source>
@@ -3502,11 +3654,11 @@ La source EPG est peut-être indisponible.</translation>
     </message>
     <message>
         <source>Channel: {name}</source>
-        <translation>Chaîne : {name}</translation>
+        <translation>Chaîne : {name}</translation>
     </message>
     <message>
         <source>Time: {start} - {end}</source>
-        <translation>Horaire : {start} - {end}</translation>
+        <translation>Horaire : {start} - {end}</translation>
     </message>
     <message>
         <source>Program Details</source>
@@ -3521,7 +3673,7 @@ La source EPG est peut-être indisponible.</translation>
     </message>
     <message>
         <source>The server did not answer with data: %1</source>
-        <translation>Le serveur n&apos;a pas répondu avec des données : %1</translation>
+        <translation>Le serveur n&apos;a pas répondu avec des données : %1</translation>
     </message>
     <message>
         <source>The server sent the answer too slowly</source>
@@ -3541,113 +3693,6 @@ La source EPG est peut-être indisponible.</translation>
     <message>
         <source>Watch</source>
         <translation>Regarder</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Erreur du client : %2 pour l&apos;URL : %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Erreur du serveur : %2 pour l&apos;URL : %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>Le proxy a refusé le tunnel : %1 pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>La connexion à %1 a expiré. (délai de connexion=%2) pour l&apos;URL : %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>La lecture a expiré. (délai de lecture=%1) pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>La requête a expiré. (délai total=%1) pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>Impossible de résoudre le proxy (%1) pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>Impossible de résoudre « %1 » (%2) pour l&apos;URL : %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Impossible d&apos;établir une nouvelle connexion : %1 pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>La connexion a été interrompue : %1 pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>Erreur SSL : %1 pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Refus de suivre une adresse qui n&apos;est ni http ni https (%1) pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Redirection refusée vers une adresse qui n&apos;est ni http ni https : %1 (depuis l&apos;URL : %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Plus de %1 redirections. pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Réponse reçue dont l&apos;encodage du contenu n&apos;a pas pu être décodé (%1) pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>Le corps de la réponse dépasse %1 octets pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Mémoire insuffisante lors de la réception de la réponse pour l&apos;URL : %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Les en-têtes de la réponse du serveur sont trop volumineux pour l&apos;URL : %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Seules les adresses http et https peuvent être récupérées, pas « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Seules les adresses https peuvent être récupérées ici, pas « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>La requête a été annulée</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 pour l&apos;URL : %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Réponse vide du serveur</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>Connexion réinitialisée par le correspondant</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>Connexion refusée</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>Impossible de résoudre l&apos;hôte</translation>
     </message>
 </context>
 </TS>

@@ -143,7 +143,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>La password dell&apos;account &apos;%1&apos; non è disponibile. Inseriscila di nuovo con Modifica in Gestisci playlist.</translation>
+        <translation>La password dell&apos;account «%1» non è disponibile. Inseriscila di nuovo con Modifica in Gestisci playlist.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -1156,10 +1156,6 @@ Riavviare ora?</translation>
         <translation>L&apos;archivio delle credenziali di sistema non ha potuto memorizzare le password:</translation>
     </message>
     <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Le password già presenti nel file delle impostazioni restano lì. Una password inserita ora viene conservata solo fino alla chiusura di Tarkel Player.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Riprendere da {position}? (Totale {duration})</translation>
     </message>
@@ -2160,10 +2156,6 @@ Esci dalla multivista per registrare.</translation>
         <translation>%1 disattivato</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>La password dell'account '%1' non è disponibile. Inseriscila di nuovo con Modifica in Gestisci playlist.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Questo canale non può essere riprodotto al momento</translation>
     </message>
@@ -2357,6 +2349,11 @@ Clic destro per cambiarlo</translation>
         <source>Incorrect PIN</source>
         <translation>PIN errato</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2455,6 +2452,26 @@ Clic destro per cambiarlo</translation>
     <message>
         <source>Server Time:</source>
         <translation>Ora del server:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -2672,7 +2689,7 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation>Rimuovere la playlist &quot;%1&quot;?</translation>
+        <translation>Rimuovere la playlist «%1»?</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
@@ -2740,7 +2757,7 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation>Rimuovere l&apos;account &quot;%1&quot;?</translation>
+        <translation>Rimuovere l&apos;account «%1»?</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
@@ -2765,6 +2782,113 @@ Clic destro per cambiarlo</translation>
     <message>
         <source>TV Guide</source>
         <translation>Guida TV</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Errore del client: %2 per l&apos;URL: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Errore del server: %2 per l&apos;URL: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>Il proxy ha rifiutato il tunnel: %1 per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>Timeout della connessione a %1. (timeout di connessione=%2) per l&apos;URL: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>Timeout di lettura. (timeout di lettura=%1) per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>Timeout della richiesta. (timeout totale=%1) per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>Impossibile risolvere il proxy (%1) per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>Impossibile risolvere «%1» (%2) per l&apos;URL: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Impossibile stabilire una nuova connessione: %1 per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>La connessione si è interrotta: %1 per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>Errore SSL: %1 per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Rifiutato di seguire un indirizzo che non è http o https (%1) per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Rifiutato un reindirizzamento verso un indirizzo che non è http o https: %1 (dall&apos;URL: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Superati %1 reindirizzamenti. per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Ricevuta una risposta la cui codifica del contenuto non è stato possibile decodificare (%1) per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>Il corpo della risposta supera %1 byte per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Memoria esaurita durante la ricezione della risposta per l&apos;URL: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Le intestazioni della risposta del server sono troppo grandi per l&apos;URL: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Si possono scaricare solo indirizzi http e https, non «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Qui si possono scaricare solo indirizzi https, non «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>La richiesta è stata annullata</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 per l&apos;URL: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Risposta vuota dal server</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Connessione reimpostata dall&apos;altro capo</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Connessione rifiutata</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Impossibile risolvere l&apos;host</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +3051,18 @@ Clic destro per cambiarlo</translation>
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -2949,6 +3085,14 @@ Clic destro per cambiarlo</translation>
     <message>
         <source>Error:</source>
         <translation>Errore:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/s</translation>
     </message>
 </context>
 <context>
@@ -3254,7 +3398,7 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation>Esiste già un proxy chiamato &quot;%1&quot;. Sovrascriverlo?</translation>
+        <translation>Esiste già un proxy chiamato «%1». Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
@@ -3266,7 +3410,7 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation>Eliminare il proxy salvato &quot;%1&quot;?</translation>
+        <translation>Eliminare il proxy salvato «%1»?</translation>
     </message>
     <message>
         <source>Testing...</source>
@@ -3346,6 +3490,14 @@ Clic destro per cambiarlo</translation>
     <message>
         <source>The playlist holds no channels</source>
         <translation>La playlist non contiene canali</translation>
+    </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Troppi canali (oltre %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Troppo grande (oltre %1 MB)</translation>
     </message>
 </context>
 <context>
@@ -3541,113 +3693,6 @@ L&apos;origine EPG potrebbe non essere disponibile.</translation>
     <message>
         <source>Watch</source>
         <translation>Guarda</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Errore del client: %2 per l&apos;URL: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Errore del server: %2 per l&apos;URL: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>Il proxy ha rifiutato il tunnel: %1 per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>Timeout della connessione a %1. (timeout di connessione=%2) per l&apos;URL: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>Timeout di lettura. (timeout di lettura=%1) per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>Timeout della richiesta. (timeout totale=%1) per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>Impossibile risolvere il proxy (%1) per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>Impossibile risolvere «%1» (%2) per l&apos;URL: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Impossibile stabilire una nuova connessione: %1 per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>La connessione si è interrotta: %1 per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>Errore SSL: %1 per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Rifiutato di seguire un indirizzo che non è http o https (%1) per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Rifiutato un reindirizzamento verso un indirizzo che non è http o https: %1 (dall&apos;URL: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Superati %1 reindirizzamenti. per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Ricevuta una risposta la cui codifica del contenuto non è stato possibile decodificare (%1) per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>Il corpo della risposta supera %1 byte per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Memoria esaurita durante la ricezione della risposta per l&apos;URL: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Le intestazioni della risposta del server sono troppo grandi per l&apos;URL: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Si possono scaricare solo indirizzi http e https, non «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Qui si possono scaricare solo indirizzi https, non «%1»: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>La richiesta è stata annullata</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 per l&apos;URL: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Risposta vuota dal server</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>Connessione reimpostata dall&apos;altro capo</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>Connessione rifiutata</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>Impossibile risolvere l&apos;host</translation>
     </message>
 </context>
 </TS>

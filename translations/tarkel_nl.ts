@@ -143,7 +143,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Het wachtwoord van account &apos;%1&apos; is niet beschikbaar. Voer het opnieuw in met Bewerken in Afspeellijsten beheren.</translation>
+        <translation>Het wachtwoord van account ‘%1’ is niet beschikbaar. Voer het opnieuw in met Bewerken in Afspeellijsten beheren.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -1156,10 +1156,6 @@ Nu opnieuw starten?</translation>
         <translation>De wachtwoordopslag van het systeem kon geen wachtwoorden opslaan:</translation>
     </message>
     <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Wachtwoorden die al in het instellingenbestand staan, blijven daar. Een wachtwoord dat u nu invoert, wordt alleen bewaard tot Tarkel Player wordt gesloten.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Hervatten vanaf {position}? (Totaal {duration})</translation>
     </message>
@@ -2160,10 +2156,6 @@ Sluit multiweergave af om op te nemen.</translation>
         <translation>%1 uit</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Het wachtwoord van account '%1' is niet beschikbaar. Voer het opnieuw in met Bewerken in Afspeellijsten beheren.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Deze zender kan nu niet worden afgespeeld</translation>
     </message>
@@ -2357,6 +2349,11 @@ Klik met rechts om te wijzigen</translation>
         <source>Incorrect PIN</source>
         <translation>Onjuiste pincode</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2455,6 +2452,26 @@ Klik met rechts om te wijzigen</translation>
     <message>
         <source>Server Time:</source>
         <translation>Servertijd:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -2672,7 +2689,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation>Afspeellijst &apos;%1&apos; verwijderen?</translation>
+        <translation>Afspeellijst ‘%1’ verwijderen?</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
@@ -2740,7 +2757,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation>Account &apos;%1&apos; verwijderen?</translation>
+        <translation>Account ‘%1’ verwijderen?</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
@@ -2765,6 +2782,113 @@ Klik met rechts om te wijzigen</translation>
     <message>
         <source>TV Guide</source>
         <translation>TV-gids</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Clientfout: %2 voor url: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Serverfout: %2 voor url: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>De proxy weigerde de tunnel: %1 voor url: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>Time-out bij verbinden met %1. (verbindingstime-out=%2) voor url: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>Time-out bij lezen. (leestime-out=%1) voor url: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>Time-out van het verzoek. (totale time-out=%1) voor url: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>De proxy kon niet worden opgezocht (%1) voor url: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>‘%1’ kon niet worden opgezocht (%2) voor url: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Er kon geen nieuwe verbinding worden gemaakt: %1 voor url: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>De verbinding werd verbroken: %1 voor url: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>SSL-fout: %1 voor url: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Een adres dat geen http of https is, wordt niet gevolgd (%1) voor url: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Een doorverwijzing naar een adres dat geen http of https is, is geweigerd: %1 (vanaf url: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Meer dan %1 doorverwijzingen. voor url: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Een antwoord ontvangen waarvan de inhoudscodering niet kon worden gedecodeerd (%1) voor url: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>De inhoud van het antwoord is groter dan %1 bytes voor url: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Onvoldoende geheugen bij het ontvangen van het antwoord voor url: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>De headers van het serverantwoord zijn te groot voor url: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Alleen http- en https-adressen kunnen worden opgehaald, niet ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Hier kunnen alleen https-adressen worden opgehaald, niet ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>Het verzoek is geannuleerd</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 voor url: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Leeg antwoord van de server</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Verbinding verbroken door de andere kant</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Verbinding geweigerd</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Host kon niet worden opgezocht</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +3051,18 @@ Klik met rechts om te wijzigen</translation>
         <source>No</source>
         <translation>Nee</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -2949,6 +3085,14 @@ Klik met rechts om te wijzigen</translation>
     <message>
         <source>Error:</source>
         <translation>Fout:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/s</translation>
     </message>
 </context>
 <context>
@@ -3254,7 +3398,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation>Er bestaat al een proxy met de naam &quot;%1&quot;. Overschrijven?</translation>
+        <translation>Er bestaat al een proxy met de naam ‘%1’. Overschrijven?</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
@@ -3266,7 +3410,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation>Opgeslagen proxy &quot;%1&quot; verwijderen?</translation>
+        <translation>Opgeslagen proxy ‘%1’ verwijderen?</translation>
     </message>
     <message>
         <source>Testing...</source>
@@ -3346,6 +3490,14 @@ Klik met rechts om te wijzigen</translation>
     <message>
         <source>The playlist holds no channels</source>
         <translation>De afspeellijst bevat geen zenders</translation>
+    </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Te veel zenders (meer dan %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Te groot (meer dan %1 MB)</translation>
     </message>
 </context>
 <context>
@@ -3541,113 +3693,6 @@ De EPG-bron is mogelijk niet beschikbaar.</translation>
     <message>
         <source>Watch</source>
         <translation>Kijken</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Clientfout: %2 voor url: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Serverfout: %2 voor url: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>De proxy weigerde de tunnel: %1 voor url: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>Time-out bij verbinden met %1. (verbindingstime-out=%2) voor url: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>Time-out bij lezen. (leestime-out=%1) voor url: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>Time-out van het verzoek. (totale time-out=%1) voor url: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>De proxy kon niet worden opgezocht (%1) voor url: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>&apos;%1&apos; kon niet worden opgezocht (%2) voor url: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Er kon geen nieuwe verbinding worden gemaakt: %1 voor url: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>De verbinding werd verbroken: %1 voor url: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>SSL-fout: %1 voor url: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Een adres dat geen http of https is, wordt niet gevolgd (%1) voor url: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Een doorverwijzing naar een adres dat geen http of https is, is geweigerd: %1 (vanaf url: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Meer dan %1 doorverwijzingen. voor url: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Een antwoord ontvangen waarvan de inhoudscodering niet kon worden gedecodeerd (%1) voor url: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>De inhoud van het antwoord is groter dan %1 bytes voor url: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Onvoldoende geheugen bij het ontvangen van het antwoord voor url: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>De headers van het serverantwoord zijn te groot voor url: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Alleen http- en https-adressen kunnen worden opgehaald, niet &apos;%1&apos;: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Hier kunnen alleen https-adressen worden opgehaald, niet &apos;%1&apos;: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>Het verzoek is geannuleerd</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 voor url: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Leeg antwoord van de server</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>Verbinding verbroken door de andere kant</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>Verbinding geweigerd</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>Host kon niet worden opgezocht</translation>
     </message>
 </context>
 </TS>

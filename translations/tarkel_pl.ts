@@ -143,7 +143,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Hasło konta &apos;%1&apos; jest niedostępne. Wpisz je ponownie przez Edytuj w Zarządzaj listami.</translation>
+        <translation>Hasło konta „%1” jest niedostępne. Wpisz je ponownie przez Edytuj w Zarządzaj listami.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -1156,10 +1156,6 @@ Uruchomić ponownie teraz?</translation>
         <translation>Systemowy magazyn poświadczeń nie mógł zapisać haseł:</translation>
     </message>
     <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Hasła zapisane już w pliku ustawień pozostaną tam. Hasło wprowadzone teraz będzie pamiętane tylko do zamknięcia programu Tarkel Player.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Wznowić od {position}? (Łącznie {duration})</translation>
     </message>
@@ -2160,10 +2156,6 @@ Zamknij wielowidok, aby nagrywać.</translation>
         <translation>%1: wyłączone</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Hasło konta '%1' jest niedostępne. Wpisz je ponownie przez Edytuj w Zarządzaj listami.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Tego kanału nie można teraz odtworzyć</translation>
     </message>
@@ -2357,6 +2349,11 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
         <source>Incorrect PIN</source>
         <translation>Nieprawidłowy PIN</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2455,6 +2452,26 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     <message>
         <source>Server Time:</source>
         <translation>Czas serwera:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -2768,6 +2785,113 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     </message>
 </context>
 <context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Błąd klienta: %2 dla adresu URL: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Błąd serwera: %2 dla adresu URL: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>Serwer proxy odrzucił tunel: %1 dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>Przekroczono czas połączenia z %1. (limit połączenia=%2) dla adresu URL: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>Przekroczono czas odczytu. (limit odczytu=%1) dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>Przekroczono czas żądania. (limit całkowity=%1) dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>Nie udało się rozwiązać nazwy serwera proxy (%1) dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>Nie udało się rozwiązać nazwy „%1” (%2) dla adresu URL: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Nie udało się nawiązać nowego połączenia: %1 dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>Połączenie zostało przerwane: %1 dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>Błąd SSL: %1 dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Odmowa przejścia pod adres, który nie jest http ani https (%1) dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Odrzucono przekierowanie pod adres, który nie jest http ani https: %1 (z adresu URL: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Przekroczono %1 przekierowań. dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Otrzymano odpowiedź, której kodowania treści nie udało się zdekodować (%1) dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>Treść odpowiedzi przekracza %1 bajtów dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Brak pamięci podczas odbierania odpowiedzi dla adresu URL: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Nagłówki odpowiedzi serwera są zbyt duże dla adresu URL: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Można pobierać tylko adresy http i https, nie „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Tutaj można pobierać tylko adresy https, nie „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>Żądanie zostało anulowane</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 dla adresu URL: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Pusta odpowiedź serwera</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Połączenie zresetowane przez drugą stronę</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Połączenie odrzucone</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Nie udało się rozwiązać nazwy hosta</translation>
+    </message>
+</context>
+<context>
     <name>network</name>
     <message>
         <source>Custom User-Agent</source>
@@ -2927,6 +3051,18 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
         <source>No</source>
         <translation>Nie</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mb/s</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kb/s</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -2949,6 +3085,14 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     <message>
         <source>Error:</source>
         <translation>Błąd:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/s</translation>
     </message>
 </context>
 <context>
@@ -3347,6 +3491,14 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
         <source>The playlist holds no channels</source>
         <translation>Lista odtwarzania nie zawiera kanałów</translation>
     </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Za dużo kanałów (ponad %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Za duża (ponad %1 MB)</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3541,113 +3693,6 @@ The EPG source may be unavailable.</source>
     <message>
         <source>Watch</source>
         <translation>Oglądaj</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Błąd klienta: %2 dla adresu URL: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Błąd serwera: %2 dla adresu URL: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>Serwer proxy odrzucił tunel: %1 dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>Przekroczono czas połączenia z %1. (limit połączenia=%2) dla adresu URL: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>Przekroczono czas odczytu. (limit odczytu=%1) dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>Przekroczono czas żądania. (limit całkowity=%1) dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>Nie udało się rozwiązać nazwy serwera proxy (%1) dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>Nie udało się rozwiązać nazwy „%1” (%2) dla adresu URL: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Nie udało się nawiązać nowego połączenia: %1 dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>Połączenie zostało przerwane: %1 dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>Błąd SSL: %1 dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Odmowa przejścia pod adres, który nie jest http ani https (%1) dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Odrzucono przekierowanie pod adres, który nie jest http ani https: %1 (z adresu URL: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Przekroczono %1 przekierowań. dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Otrzymano odpowiedź, której kodowania treści nie udało się zdekodować (%1) dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>Treść odpowiedzi przekracza %1 bajtów dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Brak pamięci podczas odbierania odpowiedzi dla adresu URL: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Nagłówki odpowiedzi serwera są zbyt duże dla adresu URL: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Można pobierać tylko adresy http i https, nie „%1”: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Tutaj można pobierać tylko adresy https, nie „%1”: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>Żądanie zostało anulowane</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 dla adresu URL: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Pusta odpowiedź serwera</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>Połączenie zresetowane przez drugą stronę</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>Połączenie odrzucone</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>Nie udało się rozwiązać nazwy hosta</translation>
     </message>
 </context>
 </TS>

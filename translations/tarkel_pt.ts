@@ -143,7 +143,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>A senha da conta &apos;%1&apos; não está disponível. Introduza-a novamente com Editar em Gerir listas.</translation>
+        <translation>A senha da conta «%1» não está disponível. Introduza-a novamente com Editar em Gerir listas.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -1156,10 +1156,6 @@ Reiniciar agora?</translation>
         <translation>O armazenamento de credenciais do sistema não conseguiu guardar as palavras-passe:</translation>
     </message>
     <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>As palavras-passe que já estão no ficheiro de definições ficam lá. Uma palavra-passe introduzida agora só é mantida até o Tarkel Player ser fechado.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Retomar a partir de {position}? (Total {duration})</translation>
     </message>
@@ -2160,10 +2156,6 @@ Saia da vista múltipla para gravar.</translation>
         <translation>%1 desativado</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>A senha da conta '%1' não está disponível. Introduza-a novamente com Editar em Gerir listas.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Não é possível reproduzir este canal neste momento</translation>
     </message>
@@ -2357,6 +2349,11 @@ Clique com o botão direito para mudar</translation>
         <source>Incorrect PIN</source>
         <translation>PIN incorreto</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2455,6 +2452,26 @@ Clique com o botão direito para mudar</translation>
     <message>
         <source>Server Time:</source>
         <translation>Hora do servidor:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -2672,7 +2689,7 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation>Remover a lista de reprodução &quot;%1&quot;?</translation>
+        <translation>Remover a lista de reprodução «%1»?</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
@@ -2740,7 +2757,7 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation>Remover a conta &quot;%1&quot;?</translation>
+        <translation>Remover a conta «%1»?</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
@@ -2765,6 +2782,113 @@ Clique com o botão direito para mudar</translation>
     <message>
         <source>TV Guide</source>
         <translation>Guia TV</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Erro do cliente: %2 para o URL: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Erro do servidor: %2 para o URL: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>O proxy recusou o túnel: %1 para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>A ligação a %1 excedeu o tempo limite. (tempo de ligação=%2) para o URL: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>A leitura excedeu o tempo limite. (tempo de leitura=%1) para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>O pedido excedeu o tempo limite. (tempo total=%1) para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>Não foi possível resolver o proxy (%1) para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>Não foi possível resolver «%1» (%2) para o URL: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Não foi possível estabelecer uma nova ligação: %1 para o URL: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>A ligação foi interrompida: %1 para o URL: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>Erro SSL: %1 para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Recusado seguir um endereço que não é http nem https (%1) para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Recusado um redirecionamento para um endereço que não é http nem https: %1 (a partir do URL: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Excedidos %1 redirecionamentos. para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Recebida uma resposta cuja codificação de conteúdo não pôde ser descodificada (%1) para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>O corpo da resposta excede %1 bytes para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Memória insuficiente ao receber a resposta para o URL: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Os cabeçalhos da resposta do servidor são demasiado grandes para o URL: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Só podem ser obtidos endereços http e https, não «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Aqui só podem ser obtidos endereços https, não «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>O pedido foi cancelado</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 para o URL: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Resposta vazia do servidor</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Ligação reposta pelo outro extremo</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Ligação recusada</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Não foi possível resolver o anfitrião</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +3051,18 @@ Clique com o botão direito para mudar</translation>
         <source>No</source>
         <translation>Não</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -2949,6 +3085,14 @@ Clique com o botão direito para mudar</translation>
     <message>
         <source>Error:</source>
         <translation>Erro:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/s</translation>
     </message>
 </context>
 <context>
@@ -3254,7 +3398,7 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation>Já existe um proxy chamado &quot;%1&quot;. Substituí-lo?</translation>
+        <translation>Já existe um proxy chamado «%1». Substituí-lo?</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
@@ -3266,7 +3410,7 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation>Eliminar o proxy guardado &quot;%1&quot;?</translation>
+        <translation>Eliminar o proxy guardado «%1»?</translation>
     </message>
     <message>
         <source>Testing...</source>
@@ -3346,6 +3490,14 @@ Clique com o botão direito para mudar</translation>
     <message>
         <source>The playlist holds no channels</source>
         <translation>A lista de reprodução não contém canais</translation>
+    </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Demasiados canais (mais de %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Demasiado grande (mais de %1 MB)</translation>
     </message>
 </context>
 <context>
@@ -3541,113 +3693,6 @@ A origem do EPG pode estar indisponível.</translation>
     <message>
         <source>Watch</source>
         <translation>Ver</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Erro do cliente: %2 para o URL: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Erro do servidor: %2 para o URL: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>O proxy recusou o túnel: %1 para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>A ligação a %1 excedeu o tempo limite. (tempo de ligação=%2) para o URL: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>A leitura excedeu o tempo limite. (tempo de leitura=%1) para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>O pedido excedeu o tempo limite. (tempo total=%1) para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>Não foi possível resolver o proxy (%1) para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>Não foi possível resolver «%1» (%2) para o URL: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Não foi possível estabelecer uma nova ligação: %1 para o URL: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>A ligação foi interrompida: %1 para o URL: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>Erro SSL: %1 para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Recusado seguir um endereço que não é http nem https (%1) para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Recusado um redirecionamento para um endereço que não é http nem https: %1 (a partir do URL: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Excedidos %1 redirecionamentos. para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Recebida uma resposta cuja codificação de conteúdo não pôde ser descodificada (%1) para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>O corpo da resposta excede %1 bytes para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Memória insuficiente ao receber a resposta para o URL: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Os cabeçalhos da resposta do servidor são demasiado grandes para o URL: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Só podem ser obtidos endereços http e https, não «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Aqui só podem ser obtidos endereços https, não «%1»: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>O pedido foi cancelado</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 para o URL: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Resposta vazia do servidor</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>Ligação reposta pelo outro extremo</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>Ligação recusada</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>Não foi possível resolver o anfitrião</translation>
     </message>
 </context>
 </TS>

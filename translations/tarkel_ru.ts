@@ -143,7 +143,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Пароль учётной записи &apos;%1&apos; недоступен. Введите его снова через «Изменить» в «Управление плейлистами».</translation>
+        <translation>Пароль учётной записи «%1» недоступен. Введите его снова через «Изменить» в «Управление плейлистами».</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -1156,10 +1156,6 @@ Restart now?</source>
         <translation>Системное хранилище учётных данных не смогло сохранить пароли:</translation>
     </message>
     <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Пароли, уже записанные в файле настроек, остаются там. Введённый сейчас пароль будет храниться только до закрытия Tarkel Player.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>Продолжить с {position}? (Всего {duration})</translation>
     </message>
@@ -2160,10 +2156,6 @@ Exit Multi-View to record.</source>
         <translation>%1: выкл.</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Пароль учётной записи '%1' недоступен. Введите его снова через «Изменить» в «Управление плейлистами».</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Этот канал сейчас не может быть воспроизведён</translation>
     </message>
@@ -2357,6 +2349,11 @@ Right-click to change</source>
         <source>Incorrect PIN</source>
         <translation>Неверный PIN-код</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2455,6 +2452,26 @@ Right-click to change</source>
     <message>
         <source>Server Time:</source>
         <translation>Время сервера:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 Б</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ТБ</translation>
     </message>
 </context>
 <context>
@@ -2768,6 +2785,113 @@ Right-click to change</source>
     </message>
 </context>
 <context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 Ошибка клиента: %2 для URL: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Ошибка сервера: %2 для URL: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>Прокси отказал в туннеле: %1 для URL: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>Истекло время подключения к %1. (тайм-аут подключения=%2) для URL: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>Истекло время чтения. (тайм-аут чтения=%1) для URL: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>Истекло время запроса. (общий тайм-аут=%1) для URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>Не удалось определить адрес прокси (%1) для URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>Не удалось определить адрес «%1» (%2) для URL: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Не удалось установить новое соединение: %1 для URL: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>Соединение было прервано: %1 для URL: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>Ошибка SSL: %1 для URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>Отказ переходить по адресу, который не является http или https (%1) для URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>Отклонено перенаправление на адрес, который не является http или https: %1 (с URL: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>Превышено %1 перенаправлений. для URL: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>Получен ответ, кодировку содержимого которого не удалось декодировать (%1) для URL: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>Тело ответа превышает %1 байт для URL: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Недостаточно памяти при получении ответа для URL: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Заголовки ответа сервера слишком велики для URL: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Можно загружать только адреса http и https, а не «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Здесь можно загружать только адреса https, а не «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>Запрос был отменён</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1 для URL: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Пустой ответ от сервера</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Соединение сброшено другой стороной</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>В соединении отказано</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Не удалось определить адрес хоста</translation>
+    </message>
+</context>
+<context>
     <name>network</name>
     <message>
         <source>Custom User-Agent</source>
@@ -2927,6 +3051,18 @@ Right-click to change</source>
         <source>No</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Мбит/с</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 кбит/с</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 кГц</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -2949,6 +3085,14 @@ Right-click to change</source>
     <message>
         <source>Error:</source>
         <translation>Ошибка:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 МБ/с</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 КБ/с</translation>
     </message>
 </context>
 <context>
@@ -3347,6 +3491,14 @@ Right-click to change</source>
         <source>The playlist holds no channels</source>
         <translation>В плейлисте нет каналов</translation>
     </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Слишком много каналов (более %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Слишком большой (более %1 МБ)</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3541,113 +3693,6 @@ The EPG source may be unavailable.</source>
     <message>
         <source>Watch</source>
         <translation>Смотреть</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Ошибка клиента: %2 для URL: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Ошибка сервера: %2 для URL: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>Прокси отказал в туннеле: %1 для URL: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>Истекло время подключения к %1. (тайм-аут подключения=%2) для URL: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>Истекло время чтения. (тайм-аут чтения=%1) для URL: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>Истекло время запроса. (общий тайм-аут=%1) для URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>Не удалось определить адрес прокси (%1) для URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>Не удалось определить адрес «%1» (%2) для URL: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Не удалось установить новое соединение: %1 для URL: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>Соединение было прервано: %1 для URL: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>Ошибка SSL: %1 для URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Отказ переходить по адресу, который не является http или https (%1) для URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Отклонено перенаправление на адрес, который не является http или https: %1 (с URL: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Превышено %1 перенаправлений. для URL: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Получен ответ, кодировку содержимого которого не удалось декодировать (%1) для URL: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>Тело ответа превышает %1 байт для URL: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Недостаточно памяти при получении ответа для URL: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Заголовки ответа сервера слишком велики для URL: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Можно загружать только адреса http и https, а не «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Здесь можно загружать только адреса https, а не «%1»: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>Запрос был отменён</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1 для URL: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Пустой ответ от сервера</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>Соединение сброшено другой стороной</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>В соединении отказано</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>Не удалось определить адрес хоста</translation>
     </message>
 </context>
 </TS>

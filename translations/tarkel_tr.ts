@@ -143,7 +143,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>&apos;%1&apos; hesabının parolası kullanılamıyor. Oynatma Listelerini Yönet içinde Düzenle ile yeniden girin.</translation>
+        <translation>“%1” hesabının parolası kullanılamıyor. Oynatma Listelerini Yönet içinde Düzenle ile yeniden girin.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -1156,10 +1156,6 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
         <translation>Sistemin kimlik bilgisi deposu parolaları saklayamadı:</translation>
     </message>
     <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>Ayar dosyasında zaten bulunan parolalar orada kalır. Şimdi girilen bir parola yalnızca Tarkel Player kapanana kadar tutulur.</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>{position} konumundan devam edilsin mi? (Toplam {duration})</translation>
     </message>
@@ -2160,10 +2156,6 @@ Kayıt için çoklu görünümden çıkın.</translation>
         <translation>%1 kapalı</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>'%1' hesabının parolası kullanılamıyor. Oynatma Listelerini Yönet içinde Düzenle ile yeniden girin.</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>Bu kanal şu anda oynatılamıyor</translation>
     </message>
@@ -2357,6 +2349,11 @@ Değiştirmek için sağ tıklayın</translation>
         <source>Incorrect PIN</source>
         <translation>Yanlış PIN</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2455,6 +2452,26 @@ Değiştirmek için sağ tıklayın</translation>
     <message>
         <source>Server Time:</source>
         <translation>Sunucu saati:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -2672,7 +2689,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation>&apos;%1&apos; oynatma listesi kaldırılsın mı?</translation>
+        <translation>“%1” oynatma listesi kaldırılsın mı?</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
@@ -2740,7 +2757,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation>&apos;%1&apos; hesabı kaldırılsın mı?</translation>
+        <translation>“%1” hesabı kaldırılsın mı?</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
@@ -2765,6 +2782,113 @@ Değiştirmek için sağ tıklayın</translation>
     <message>
         <source>TV Guide</source>
         <translation>TV Rehberi</translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 İstemci Hatası: %2, URL: %3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 Sunucu Hatası: %2, URL: %3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>Proxy tüneli reddetti: %1, URL: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>%1 bağlantısı zaman aşımına uğradı. (bağlantı zaman aşımı=%2), URL: %3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>Okuma zaman aşımına uğradı. (okuma zaman aşımı=%1), URL: %2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>İstek zaman aşımına uğradı. (toplam zaman aşımı=%1), URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>Proxy adresi çözümlenemedi (%1), URL: %2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>“%1” çözümlenemedi (%2), URL: %3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>Yeni bir bağlantı kurulamadı: %1, URL: %2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>Bağlantı koptu: %1, URL: %2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>SSL hatası: %1, URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>http veya https olmayan bir adres izlenmedi (%1), URL: %2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>http veya https olmayan bir adrese yönlendirme reddedildi: %1 (kaynak URL: %2)</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>%1 yönlendirme aşıldı., URL: %2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>İçerik kodlaması çözülemeyen bir yanıt alındı (%1), URL: %2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>Yanıt gövdesi %1 baytı aşıyor, URL: %2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>Yanıt alınırken bellek yetersiz kaldı, URL: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>Sunucu yanıtının üst bilgileri çok büyük, URL: %1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>Yalnızca http ve https adresleri alınabilir, “%1” değil: %2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>Burada yalnızca https adresleri alınabilir, “%1” değil: %2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>İstek iptal edildi</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1, URL: %2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>Sunucudan boş yanıt</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Bağlantı karşı taraf tarafından sıfırlandı</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Bağlantı reddedildi</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>Sunucu adı çözümlenemedi</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +3051,18 @@ Değiştirmek için sağ tıklayın</translation>
         <source>No</source>
         <translation>Hayır</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbit/sn</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/sn</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -2949,6 +3085,14 @@ Değiştirmek için sağ tıklayın</translation>
     <message>
         <source>Error:</source>
         <translation>Hata:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/sn</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/sn</translation>
     </message>
 </context>
 <context>
@@ -3254,7 +3398,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation>&quot;%1&quot; adlı bir proxy zaten var. Üzerine yazılsın mı?</translation>
+        <translation>“%1” adlı bir proxy zaten var. Üzerine yazılsın mı?</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
@@ -3266,7 +3410,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation>Kayıtlı &quot;%1&quot; proxy&apos;si silinsin mi?</translation>
+        <translation>Kayıtlı “%1” proxy&apos;si silinsin mi?</translation>
     </message>
     <message>
         <source>Testing...</source>
@@ -3346,6 +3490,14 @@ Değiştirmek için sağ tıklayın</translation>
     <message>
         <source>The playlist holds no channels</source>
         <translation>Çalma listesinde kanal yok</translation>
+    </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Çok fazla kanal (%1 üzeri)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Çok büyük (%1 MB üzeri)</translation>
     </message>
 </context>
 <context>
@@ -3541,113 +3693,6 @@ EPG kaynağı kullanılamıyor olabilir.</translation>
     <message>
         <source>Watch</source>
         <translation>İzle</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 İstemci Hatası: %2, URL: %3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Sunucu Hatası: %2, URL: %3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>Proxy tüneli reddetti: %1, URL: %2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>%1 bağlantısı zaman aşımına uğradı. (bağlantı zaman aşımı=%2), URL: %3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>Okuma zaman aşımına uğradı. (okuma zaman aşımı=%1), URL: %2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>İstek zaman aşımına uğradı. (toplam zaman aşımı=%1), URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>Proxy adresi çözümlenemedi (%1), URL: %2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>&apos;%1&apos; çözümlenemedi (%2), URL: %3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Yeni bir bağlantı kurulamadı: %1, URL: %2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>Bağlantı koptu: %1, URL: %2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>SSL hatası: %1, URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>http veya https olmayan bir adres izlenmedi (%1), URL: %2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>http veya https olmayan bir adrese yönlendirme reddedildi: %1 (kaynak URL: %2)</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>%1 yönlendirme aşıldı., URL: %2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>İçerik kodlaması çözülemeyen bir yanıt alındı (%1), URL: %2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>Yanıt gövdesi %1 baytı aşıyor, URL: %2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Yanıt alınırken bellek yetersiz kaldı, URL: %1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Sunucu yanıtının üst bilgileri çok büyük, URL: %1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Yalnızca http ve https adresleri alınabilir, &apos;%1&apos; değil: %2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Burada yalnızca https adresleri alınabilir, &apos;%1&apos; değil: %2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>İstek iptal edildi</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1, URL: %2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>Sunucudan boş yanıt</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>Bağlantı karşı taraf tarafından sıfırlandı</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>Bağlantı reddedildi</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>Sunucu adı çözümlenemedi</translation>
     </message>
 </context>
 </TS>

@@ -1156,10 +1156,6 @@ Restart now?</source>
         <translation>系统凭据存储无法存储密码：</translation>
     </message>
     <message>
-        <source>Passwords already in the settings file stay there. A password entered now is kept only until Tarkel Player closes.</source>
-        <translation>设置文件中已有的密码会保留在那里。现在输入的密码仅保留到 Tarkel Player 关闭为止。</translation>
-    </message>
-    <message>
         <source>Resume from {position}? (Total {duration})</source>
         <translation>从 {position} 继续播放？（总时长 {duration}）</translation>
     </message>
@@ -2160,10 +2156,6 @@ Exit Multi-View to record.</source>
         <translation>%1 已关闭</translation>
     </message>
     <message>
-        <source>The password of the account '%1' is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>账户“%1”的密码不可用。请在“管理播放列表”中使用“编辑”重新输入。</translation>
-    </message>
-    <message>
         <source>This channel cannot be played right now</source>
         <translation>此频道目前无法播放</translation>
     </message>
@@ -2357,6 +2349,11 @@ Right-click to change</source>
         <source>Incorrect PIN</source>
         <translation>PIN 不正确</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1：</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2455,6 +2452,26 @@ Right-click to change</source>
     <message>
         <source>Server Time:</source>
         <translation>服务器时间：</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -2768,6 +2785,113 @@ Right-click to change</source>
     </message>
 </context>
 <context>
+    <name>net</name>
+    <message>
+        <source>%1 Client Error: %2 for url: %3</source>
+        <translation>%1 客户端错误：%2，网址：%3</translation>
+    </message>
+    <message>
+        <source>%1 Server Error: %2 for url: %3</source>
+        <translation>%1 服务器错误：%2，网址：%3</translation>
+    </message>
+    <message>
+        <source>The proxy refused the tunnel: %1 for url: %2</source>
+        <translation>代理拒绝了隧道：%1，网址：%2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
+        <translation>连接 %1 超时。（连接超时=%2），网址：%3</translation>
+    </message>
+    <message>
+        <source>Read timed out. (read timeout=%1) for url: %2</source>
+        <translation>读取超时。（读取超时=%1），网址：%2</translation>
+    </message>
+    <message>
+        <source>Request timed out. (total timeout=%1) for url: %2</source>
+        <translation>请求超时。（总超时=%1），网址：%2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve the proxy (%1) for url: %2</source>
+        <translation>无法解析代理（%1），网址：%2</translation>
+    </message>
+    <message>
+        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
+        <translation>无法解析“%1”（%2），网址：%3</translation>
+    </message>
+    <message>
+        <source>Failed to establish a new connection: %1 for url: %2</source>
+        <translation>无法建立新连接：%1，网址：%2</translation>
+    </message>
+    <message>
+        <source>The connection was broken: %1 for url: %2</source>
+        <translation>连接已中断：%1，网址：%2</translation>
+    </message>
+    <message>
+        <source>SSL error: %1 for url: %2</source>
+        <translation>SSL 错误：%1，网址：%2</translation>
+    </message>
+    <message>
+        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
+        <translation>拒绝访问非 http 或 https 的地址（%1），网址：%2</translation>
+    </message>
+    <message>
+        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
+        <translation>拒绝重定向到非 http 或 https 的地址：%1（来自网址：%2）</translation>
+    </message>
+    <message>
+        <source>Exceeded %1 redirects. for url: %2</source>
+        <translation>重定向超过 %1 次。网址：%2</translation>
+    </message>
+    <message>
+        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
+        <translation>收到的响应内容编码无法解码（%1），网址：%2</translation>
+    </message>
+    <message>
+        <source>Response body exceeds %1 bytes for url: %2</source>
+        <translation>响应正文超过 %1 字节，网址：%2</translation>
+    </message>
+    <message>
+        <source>Out of memory while receiving the response for url: %1</source>
+        <translation>接收响应时内存不足，网址：%1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response headers are too large for url: %1</source>
+        <translation>服务器响应头过大，网址：%1</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
+        <translation>只能获取 http 和 https 地址，不能获取“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
+        <translation>此处只能获取 https 地址，不能获取“%1”：%2</translation>
+    </message>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>请求已取消</translation>
+    </message>
+    <message>
+        <source>%1 for url: %2</source>
+        <translation>%1，网址：%2</translation>
+    </message>
+    <message>
+        <source>Empty reply from server</source>
+        <translation>服务器返回空响应</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>连接被对方重置</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>连接被拒绝</translation>
+    </message>
+    <message>
+        <source>Could not resolve host</source>
+        <translation>无法解析主机</translation>
+    </message>
+</context>
+<context>
     <name>network</name>
     <message>
         <source>Custom User-Agent</source>
@@ -2927,6 +3051,18 @@ Right-click to change</source>
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbps</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbps</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -2949,6 +3085,14 @@ Right-click to change</source>
     <message>
         <source>Error:</source>
         <translation>错误：</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/s</translation>
     </message>
 </context>
 <context>
@@ -3347,6 +3491,14 @@ Right-click to change</source>
         <source>The playlist holds no channels</source>
         <translation>播放列表中没有频道</translation>
     </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>频道过多（超过 %1）</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>文件过大（超过 %1 MB）</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3541,113 +3693,6 @@ EPG 来源可能不可用。</translation>
     <message>
         <source>Watch</source>
         <translation>观看</translation>
-    </message>
-</context>
-<context>
-    <name>net</name>
-    <message>
-        <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 客户端错误：%2，网址：%3</translation>
-    </message>
-    <message>
-        <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 服务器错误：%2，网址：%3</translation>
-    </message>
-    <message>
-        <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>代理拒绝了隧道：%1，网址：%2</translation>
-    </message>
-    <message>
-        <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>连接 %1 超时。（连接超时=%2），网址：%3</translation>
-    </message>
-    <message>
-        <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>读取超时。（读取超时=%1），网址：%2</translation>
-    </message>
-    <message>
-        <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>请求超时。（总超时=%1），网址：%2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>无法解析代理（%1），网址：%2</translation>
-    </message>
-    <message>
-        <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>无法解析“%1”（%2），网址：%3</translation>
-    </message>
-    <message>
-        <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>无法建立新连接：%1，网址：%2</translation>
-    </message>
-    <message>
-        <source>The connection was broken: %1 for url: %2</source>
-        <translation>连接已中断：%1，网址：%2</translation>
-    </message>
-    <message>
-        <source>SSL error: %1 for url: %2</source>
-        <translation>SSL 错误：%1，网址：%2</translation>
-    </message>
-    <message>
-        <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>拒绝访问非 http 或 https 的地址（%1），网址：%2</translation>
-    </message>
-    <message>
-        <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>拒绝重定向到非 http 或 https 的地址：%1（来自网址：%2）</translation>
-    </message>
-    <message>
-        <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>重定向超过 %1 次。网址：%2</translation>
-    </message>
-    <message>
-        <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>收到的响应内容编码无法解码（%1），网址：%2</translation>
-    </message>
-    <message>
-        <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>响应正文超过 %1 字节，网址：%2</translation>
-    </message>
-    <message>
-        <source>Out of memory while receiving the response for url: %1</source>
-        <translation>接收响应时内存不足，网址：%1</translation>
-    </message>
-    <message>
-        <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>服务器响应头过大，网址：%1</translation>
-    </message>
-    <message>
-        <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>只能获取 http 和 https 地址，不能获取“%1”：%2</translation>
-    </message>
-    <message>
-        <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>此处只能获取 https 地址，不能获取“%1”：%2</translation>
-    </message>
-    <message>
-        <source>The request was cancelled</source>
-        <translation>请求已取消</translation>
-    </message>
-    <message>
-        <source>%1 for url: %2</source>
-        <translation>%1，网址：%2</translation>
-    </message>
-    <message>
-        <source>Empty reply from server</source>
-        <translation>服务器返回空响应</translation>
-    </message>
-    <message>
-        <source>Connection reset by peer</source>
-        <translation>连接被对方重置</translation>
-    </message>
-    <message>
-        <source>Connection refused</source>
-        <translation>连接被拒绝</translation>
-    </message>
-    <message>
-        <source>Could not resolve host</source>
-        <translation>无法解析主机</translation>
     </message>
 </context>
 </TS>
