@@ -230,8 +230,10 @@ ProxyTestOutcome proxy_test_failure(
     else if (by_words && (refused || lower.contains(QLatin1String("refused"))))
         shown = tr("Connection refused");
     else if (textrules::codepoint_count(words) > FAILURE_TEXT_MAX)
-        // The ellipsis the label itself draws when it shortens a text.
-        shown = textrules::cut_codepoints(words, FAILURE_TEXT_MAX) + QChar(0x2026);
+        // The ellipsis the label itself draws when it shortens a text, right
+        // after the last word kept.
+        shown
+            = textrules::strip(textrules::cut_codepoints(words, FAILURE_TEXT_MAX)) + QChar(0x2026);
     else
         shown = words;
     ProxyTestOutcome out;

@@ -161,7 +161,10 @@ void TestPrefsModel::proxy_test_texts()
         QString logged;
     } cases[] = {
         { forty, {}, "Error: " + forty, "[Proxy] Test failed: " + forty },
-        { forty + "f", {}, "Error: " + forty + QChar(0x2026), "[Proxy] Test failed: " + forty + "f" },
+        { forty + "f", {}, "Error: " + forty + QChar(0x2026),
+            "[Proxy] Test failed: " + forty + "f" },
+        { forty.left(39) + " f", {}, "Error: " + forty.left(39) + QChar(0x2026),
+            "[Proxy] Test failed: " + forty.left(39) + " f" },
         { "Read TIMED OUT, connection refused", {}, "Error: Connection timed out",
             "[Proxy] Test failed: Read TIMED OUT, connection refused" },
         { "Connection refused", {}, "Error: Connection refused",
@@ -213,7 +216,8 @@ void TestPrefsModel::proxy_test_through_a_proxy()
     QCOMPARE(test_through(proxy.port(), {}, {}, "/busy").text, QStringLiteral("Error: HTTP 503"));
     out = test_through(proxy.port(), {}, {}, "/text");
     QVERIFY(!out.ok);
-    QVERIFY2(out.text.startsWith("Error: ") && out.text.endsWith(QChar(0x2026)), qPrintable(out.text));
+    QVERIFY2(
+        out.text.startsWith("Error: ") && out.text.endsWith(QChar(0x2026)), qPrintable(out.text));
     out = test_through(proxy.port(), "ann", "s3cret", "/stall");
     QCOMPARE(out.text, QStringLiteral("Error: Connection timed out"));
     QVERIFY2(!out.log.contains("s3cret"), qPrintable(out.log));
