@@ -595,6 +595,7 @@ void MPVWidget::play(const QString &url, const OptText &record_path, RecordPathP
     _starting_new_playback = true;
     filter_refused_in_start = false;
     _playback_restart_seen = false;
+    _seek_requested = false;
     _video_params_logged = false;
     playback_started = false;
     stream_at_end = false;
@@ -1003,6 +1004,8 @@ void MPVWidget::on_playback_restart(const MpvEvent &)
 {
     _restart_entry_id = _started_entry_id.load();
     _playback_restart_seen = true;
+    // Any seek sent before has landed.
+    _seek_requested = false;
     _debug(QStringLiteral("mpv event: playback-restart"));
 }
 
@@ -1056,7 +1059,7 @@ void MPVWidget::on_client_message(const MpvEvent &event)
 
 void MPVWidget::_mpv_log(const QString &level, const QString &component, const QString &message)
 {
-    if (mpvwidget::is_seek_refusal(component, message))
+    if (mpvwidget::is_seek_refusal(component, message) && _seek_requested.exchange(false))
         emit seekRefused();
     if (const auto list = mpvwidget::filter_refusal(level, component, message)) {
         if (_starting_new_playback)

@@ -246,6 +246,12 @@ public:
     // layout never waits on libmpv.
     PlayerSnapshot snapshot() const;
 
+    // Called before every seek the program sends. libmpv refuses its own
+    // refresh of the picture after a filter or track change on a paused or
+    // ended stream that cannot seek, in the same words; only a refusal that
+    // follows a seek asked for is reported (seekRefused).
+    void note_seek_request() { _seek_requested = true; }
+
     // Render surface hooks.
     void release_render_surface();
     bool _render_ready() const;
@@ -294,6 +300,8 @@ public:
     std::atomic<double> _buffering_percent { NAN }; // NaN: none
     std::atomic<bool> _paused_for_cache { false };
     std::atomic<bool> _playback_restart_seen { false };
+    // A seek was sent and has neither landed nor been refused yet.
+    std::atomic<bool> _seek_requested { false };
     std::atomic<bool> _video_params_logged { false };
     QString screenshot_dir;
     bool uses_render_api = false;
@@ -340,7 +348,8 @@ signals:
     void pauseToggled(bool paused, double position);
     void bufferingChanged(double percent, bool paused_for_cache);
     void rightClicked(const QPoint &global_pos);
-    // A seek the stream refused (emitted on the player's event thread).
+    // A seek the program sent that the stream refused (emitted on the
+    // player's event thread).
     void seekRefused();
     // A filter libmpv could not run: `list` is "vf", "af" or "" (it did not
     // say which); emitted on the player's event thread.

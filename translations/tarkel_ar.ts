@@ -148,23 +148,23 @@
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not true or false.</source>
-        <translation>قيمة &quot;%1&quot; ليست true أو false.</translation>
+        <translation>قيمة «%1» ليست true أو false.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not a number.</source>
-        <translation>قيمة &quot;%1&quot; ليست رقمًا.</translation>
+        <translation>قيمة «%1» ليست رقمًا.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not text.</source>
-        <translation>قيمة &quot;%1&quot; ليست نصًا.</translation>
+        <translation>قيمة «%1» ليست نصًا.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not a list.</source>
-        <translation>قيمة &quot;%1&quot; ليست قائمة.</translation>
+        <translation>قيمة «%1» ليست قائمة.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not an object.</source>
-        <translation>قيمة &quot;%1&quot; ليست كائنًا.</translation>
+        <translation>قيمة «%1» ليست كائنًا.</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -175,7 +175,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>كلمة مرور الحساب &apos;%1&apos; غير متاحة. أدخلها مرة أخرى عبر &quot;تعديل&quot; في إدارة قوائم التشغيل.</translation>
+        <translation>كلمة مرور الحساب «%1» غير متاحة. أدخلها مرة أخرى عبر «تعديل» في إدارة قوائم التشغيل.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -2221,23 +2221,23 @@ Exit Multi-View to record.</source>
     </message>
     <message>
         <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>لا يعمل أي مخزن لبيانات الاعتماد على هذا النظام، لذا حُفظت كلمة مرور الحساب &quot;%1&quot; فقط حتى إغلاق Tarkel Player.</translation>
+        <translation>لا يعمل أي مخزن لبيانات الاعتماد على هذا النظام، لذا حُفظت كلمة مرور الحساب «%1» فقط حتى إغلاق Tarkel Player.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
-        <translation>مخزن بيانات الاعتماد في النظام مقفل، لذا تتعذّر قراءة كلمة مرور الحساب &quot;%1&quot;.</translation>
+        <translation>مخزن بيانات الاعتماد في النظام مقفل، لذا تتعذّر قراءة كلمة مرور الحساب «%1».</translation>
     </message>
     <message>
         <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
-        <translation>رفض مخزن بيانات الاعتماد في النظام الوصول إلى كلمة مرور الحساب &quot;%1&quot;.</translation>
+        <translation>رفض مخزن بيانات الاعتماد في النظام الوصول إلى كلمة مرور الحساب «%1».</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
-        <translation>تعذّر على مخزن بيانات الاعتماد في النظام قراءة كلمة مرور الحساب &quot;%1&quot;.</translation>
+        <translation>تعذّر على مخزن بيانات الاعتماد في النظام قراءة كلمة مرور الحساب «%1».</translation>
     </message>
     <message>
         <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
-        <translation>لا يحتوي مخزن بيانات الاعتماد في النظام على كلمة مرور للحساب &quot;%1&quot;.</translation>
+        <translation>لا يحتوي مخزن بيانات الاعتماد في النظام على كلمة مرور للحساب «%1».</translation>
     </message>
     <message>
         <source>Enter the password to open the account now.</source>
@@ -2429,6 +2429,11 @@ Right-click to change</source>
         <source>Incorrect PIN</source>
         <translation>رمز PIN غير صحيح</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2527,6 +2532,26 @@ Right-click to change</source>
     <message>
         <source>Server Time:</source>
         <translation>وقت الخادم:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 كيلوبايت</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 غيغابايت</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 تيرابايت</translation>
     </message>
 </context>
 <context>
@@ -2636,7 +2661,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>The password of this account is not available. Use Edit to enter it again.</source>
-        <translation>كلمة مرور هذا الحساب غير متاحة. استخدم &quot;تعديل&quot; لإدخالها مرة أخرى.</translation>
+        <translation>كلمة مرور هذا الحساب غير متاحة. استخدم «تعديل» لإدخالها مرة أخرى.</translation>
     </message>
     <message>
         <source>Manage Playlists</source>
@@ -2744,7 +2769,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation>هل تريد إزالة قائمة التشغيل &apos;%1&apos;؟</translation>
+        <translation>هل تريد إزالة قائمة التشغيل «%1»؟</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
@@ -2812,7 +2837,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation>هل تريد إزالة الحساب &apos;%1&apos;؟</translation>
+        <translation>هل تريد إزالة الحساب «%1»؟</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
@@ -2871,7 +2896,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>تعذر تحليل &apos;%1&apos; (%2) للعنوان: %3</translation>
+        <translation>تعذر تحليل «%1» (%2) للعنوان: %3</translation>
     </message>
     <message>
         <source>Failed to establish a new connection: %1 for url: %2</source>
@@ -2915,11 +2940,11 @@ Right-click to change</source>
     </message>
     <message>
         <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>يمكن جلب عناوين http و https فقط، وليس &apos;%1&apos;: %2</translation>
+        <translation>يمكن جلب عناوين http و https فقط، وليس «%1»: %2</translation>
     </message>
     <message>
         <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>يمكن جلب عناوين https فقط هنا، وليس &apos;%1&apos;: %2</translation>
+        <translation>يمكن جلب عناوين https فقط هنا، وليس «%1»: %2</translation>
     </message>
     <message>
         <source>The request was cancelled</source>
@@ -3106,6 +3131,18 @@ Right-click to change</source>
         <source>No</source>
         <translation>لا</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 ميغابت/ث</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 كيلوبت/ث</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 كيلوهرتز</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -3128,6 +3165,14 @@ Right-click to change</source>
     <message>
         <source>Error:</source>
         <translation>خطأ:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 ميغابايت/ث</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 كيلوبايت/ث</translation>
     </message>
 </context>
 <context>
@@ -3433,7 +3478,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation>يوجد وكيل باسم &quot;%1&quot; بالفعل. هل تريد استبداله؟</translation>
+        <translation>يوجد وكيل باسم «%1» بالفعل. هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
@@ -3445,7 +3490,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation>هل تريد حذف الوكيل المحفوظ &quot;%1&quot;؟</translation>
+        <translation>هل تريد حذف الوكيل المحفوظ «%1»؟</translation>
     </message>
     <message>
         <source>Testing...</source>
@@ -3545,6 +3590,14 @@ Right-click to change</source>
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>عدد كبير جدًا من القنوات (أكثر من %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>الحجم كبير جدًا (أكثر من %1 ميغابايت)</translation>
     </message>
 </context>
 <context>

@@ -175,7 +175,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Das Passwort des Kontos &apos;%1&apos; ist nicht verfügbar. Geben Sie es unter „Playlists verwalten“ mit „Bearbeiten“ erneut ein.</translation>
+        <translation>Das Passwort des Kontos „%1“ ist nicht verfügbar. Geben Sie es unter „Playlists verwalten“ mit „Bearbeiten“ erneut ein.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -2429,6 +2429,11 @@ Rechtsklick zum Wechseln</translation>
         <source>Incorrect PIN</source>
         <translation>Falsche PIN</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2527,6 +2532,26 @@ Rechtsklick zum Wechseln</translation>
     <message>
         <source>Server Time:</source>
         <translation>Serverzeit:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -3106,6 +3131,18 @@ Rechtsklick zum Wechseln</translation>
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -3128,6 +3165,14 @@ Rechtsklick zum Wechseln</translation>
     <message>
         <source>Error:</source>
         <translation>Fehler:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/s</translation>
     </message>
 </context>
 <context>
@@ -3545,6 +3590,14 @@ Rechtsklick zum Wechseln</translation>
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Zu viele Sender (über %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Zu groß (über %1 MB)</translation>
     </message>
 </context>
 <context>

@@ -148,23 +148,23 @@
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not true or false.</source>
-        <translation>El valor de &quot;%1&quot; no es true ni false.</translation>
+        <translation>El valor de «%1» no es true ni false.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not a number.</source>
-        <translation>El valor de &quot;%1&quot; no es un número.</translation>
+        <translation>El valor de «%1» no es un número.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not text.</source>
-        <translation>El valor de &quot;%1&quot; no es un texto.</translation>
+        <translation>El valor de «%1» no es un texto.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not a list.</source>
-        <translation>El valor de &quot;%1&quot; no es una lista.</translation>
+        <translation>El valor de «%1» no es una lista.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not an object.</source>
-        <translation>El valor de &quot;%1&quot; no es un objeto.</translation>
+        <translation>El valor de «%1» no es un objeto.</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -175,7 +175,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>La contraseña de la cuenta &apos;%1&apos; no está disponible. Introdúzcala de nuevo con Editar en Administrar listas.</translation>
+        <translation>La contraseña de la cuenta «%1» no está disponible. Introdúzcala de nuevo con Editar en Administrar listas.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -2429,6 +2429,11 @@ Haga clic derecho para cambiarla</translation>
         <source>Incorrect PIN</source>
         <translation>PIN incorrecto</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2527,6 +2532,26 @@ Haga clic derecho para cambiarla</translation>
     <message>
         <source>Server Time:</source>
         <translation>Hora del servidor:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -3106,6 +3131,18 @@ Haga clic derecho para cambiarla</translation>
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -3128,6 +3165,14 @@ Haga clic derecho para cambiarla</translation>
     <message>
         <source>Error:</source>
         <translation>Error:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/s</translation>
     </message>
 </context>
 <context>
@@ -3545,6 +3590,14 @@ Haga clic derecho para cambiarla</translation>
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Demasiados canales (más de %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Demasiado grande (más de %1 MB)</translation>
     </message>
 </context>
 <context>

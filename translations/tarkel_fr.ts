@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>Source:</source>
-        <translation>Source :</translation>
+        <translation>Source :</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation>Catégorie :</translation>
+        <translation>Catégorie :</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation>Recherche :</translation>
+        <translation>Recherche :</translation>
     </message>
     <message>
         <source>Type to filter channels...</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Current: {name}</source>
-        <translation>Actuelle : {name}</translation>
+        <translation>Actuelle : {name}</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation>Liste de lecture : {name}</translation>
+        <translation>Liste de lecture : {name}</translation>
     </message>
     <message>
         <source>Account</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation>Xtream API : {name}</translation>
+        <translation>Xtream API : {name}</translation>
     </message>
     <message>
         <source>Select a source to load channels...</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>Loading playlist:</source>
-        <translation>Chargement de la liste de lecture :</translation>
+        <translation>Chargement de la liste de lecture :</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation>Erreur :</translation>
+        <translation>Erreur :</translation>
     </message>
     <message>
         <source>Account not found.</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Loading categories:</source>
-        <translation>Chargement des catégories :</translation>
+        <translation>Chargement des catégories :</translation>
     </message>
     <message>
         <source>-- Select a category --</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Loading channels:</source>
-        <translation>Chargement des chaînes :</translation>
+        <translation>Chargement des chaînes :</translation>
     </message>
     <message>
         <source>Uncategorized</source>
@@ -148,23 +148,23 @@
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not true or false.</source>
-        <translation>La valeur de « %1 » n’est ni true ni false.</translation>
+        <translation>La valeur de « %1 » n&apos;est ni true ni false.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not a number.</source>
-        <translation>La valeur de « %1 » n’est pas un nombre.</translation>
+        <translation>La valeur de « %1 » n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not text.</source>
-        <translation>La valeur de « %1 » n’est pas un texte.</translation>
+        <translation>La valeur de « %1 » n&apos;est pas un texte.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not a list.</source>
-        <translation>La valeur de « %1 » n’est pas une liste.</translation>
+        <translation>La valeur de « %1 » n&apos;est pas une liste.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not an object.</source>
-        <translation>La valeur de « %1 » n’est pas un objet.</translation>
+        <translation>La valeur de « %1 » n&apos;est pas un objet.</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -175,7 +175,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Le mot de passe du compte &apos;%1&apos; n&apos;est pas disponible. Saisissez-le à nouveau avec Modifier dans Gérer les listes.</translation>
+        <translation>Le mot de passe du compte « %1 » n&apos;est pas disponible. Saisissez-le à nouveau avec Modifier dans Gérer les listes.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Could not open a new player window:</source>
-        <translation>Impossible d&apos;ouvrir une nouvelle fenêtre du lecteur :</translation>
+        <translation>Impossible d&apos;ouvrir une nouvelle fenêtre du lecteur :</translation>
     </message>
     <message>
         <source>Search streams...</source>
@@ -271,11 +271,11 @@
     </message>
     <message>
         <source>Cache: {n}s</source>
-        <translation>Cache : {n} s</translation>
+        <translation>Cache : {n} s</translation>
     </message>
     <message>
         <source>Cache: --</source>
-        <translation>Cache : --</translation>
+        <translation>Cache : --</translation>
     </message>
     <message>
         <source>Live</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Missing item id; removing entry.</source>
-        <translation>Identifiant de l&apos;élément manquant ; entrée supprimée.</translation>
+        <translation>Identifiant de l&apos;élément manquant ; entrée supprimée.</translation>
     </message>
     <message>
         <source>Sort Categories</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>Remove from Watch Later</source>
-        <translation>Retirer de « Regarder plus tard »</translation>
+        <translation>Retirer de « Regarder plus tard »</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>No parental PIN is set. Would you like to set one now?</source>
-        <translation>Aucun code PIN parental n&apos;est défini. Voulez-vous en définir un maintenant ?</translation>
+        <translation>Aucun code PIN parental n&apos;est défini. Voulez-vous en définir un maintenant ?</translation>
     </message>
     <message>
         <source>Enter PIN to add protection</source>
@@ -459,19 +459,19 @@
     </message>
     <message>
         <source>Added to favorites:</source>
-        <translation>Ajouté aux favoris :</translation>
+        <translation>Ajouté aux favoris :</translation>
     </message>
     <message>
         <source>Missing item id; cannot add.</source>
-        <translation>Identifiant de l&apos;élément manquant ; ajout impossible.</translation>
+        <translation>Identifiant de l&apos;élément manquant ; ajout impossible.</translation>
     </message>
     <message>
         <source>Added to watch later.</source>
-        <translation>Ajouté à « Regarder plus tard ».</translation>
+        <translation>Ajouté à « Regarder plus tard ».</translation>
     </message>
     <message>
         <source>Entry not found; nothing removed.</source>
-        <translation>Entrée introuvable ; rien n&apos;a été retiré.</translation>
+        <translation>Entrée introuvable ; rien n&apos;a été retiré.</translation>
     </message>
     <message>
         <source>(No favorites yet)</source>
@@ -507,11 +507,11 @@
     </message>
     <message>
         <source>File not found:</source>
-        <translation>Fichier introuvable :</translation>
+        <translation>Fichier introuvable :</translation>
     </message>
     <message>
         <source>Failed to import playlist file:</source>
-        <translation>Échec de l&apos;importation du fichier de liste de lecture :</translation>
+        <translation>Échec de l&apos;importation du fichier de liste de lecture :</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>This playlist has no TV guide address. Add one in Manage Playlists: select the playlist, choose Edit and fill in TV Guide URL.</source>
-        <translation>Cette liste de lecture n&apos;a pas d&apos;adresse de guide TV. Ajoutez-en une dans Gérer les listes de lecture : sélectionnez la liste, choisissez Modifier et renseignez l&apos;URL du guide TV.</translation>
+        <translation>Cette liste de lecture n&apos;a pas d&apos;adresse de guide TV. Ajoutez-en une dans Gérer les listes de lecture : sélectionnez la liste, choisissez Modifier et renseignez l&apos;URL du guide TV.</translation>
     </message>
     <message>
         <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>Full text:</source>
-        <translation>Texte intégral :</translation>
+        <translation>Texte intégral :</translation>
     </message>
     <message>
         <source>%s is built with the following open-source software. Each component is used under its own license, and the full license texts are included with the application.</source>
@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>We could not open your browser. The address has been copied to your clipboard:</source>
-        <translation>Impossible d&apos;ouvrir votre navigateur. L&apos;adresse a été copiée dans le presse-papiers :</translation>
+        <translation>Impossible d&apos;ouvrir votre navigateur. L&apos;adresse a été copiée dans le presse-papiers :</translation>
     </message>
     <message>
         <source>Playlists</source>
@@ -723,7 +723,7 @@
     </message>
     <message>
         <source>View Watch Later</source>
-        <translation>Afficher « Regarder plus tard »</translation>
+        <translation>Afficher « Regarder plus tard »</translation>
     </message>
     <message>
         <source>Track</source>
@@ -839,7 +839,7 @@
     </message>
     <message>
         <source>Multi-View is open. What would you like to do?</source>
-        <translation>La multi-vue est ouverte. Que voulez-vous faire ?</translation>
+        <translation>La multi-vue est ouverte. Que voulez-vous faire ?</translation>
     </message>
     <message>
         <source>Change Layout</source>
@@ -905,11 +905,11 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
     <message>
         <source>Could not create the recordings folder:</source>
-        <translation>Impossible de créer le dossier des enregistrements :</translation>
+        <translation>Impossible de créer le dossier des enregistrements :</translation>
     </message>
     <message>
         <source>Could not open the recording file:</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;enregistrement :</translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;enregistrement :</translation>
     </message>
     <message>
         <source>Recording failed</source>
@@ -917,7 +917,7 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
     <message>
         <source>Volume: %d%%</source>
-        <translation>Volume : %d%%</translation>
+        <translation>Volume : %d%%</translation>
     </message>
     <message>
         <source>Screenshot saved to %s</source>
@@ -945,7 +945,7 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
     <message>
         <source>Audio: None</source>
-        <translation>Audio : aucun</translation>
+        <translation>Audio : aucun</translation>
     </message>
     <message>
         <source>Audio track {n}</source>
@@ -953,15 +953,15 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
     <message>
         <source>Audio: %s</source>
-        <translation>Audio : %s</translation>
+        <translation>Audio : %s</translation>
     </message>
     <message>
         <source>Subtitles: None</source>
-        <translation>Sous-titres : aucun</translation>
+        <translation>Sous-titres : aucun</translation>
     </message>
     <message>
         <source>Subtitles: %s</source>
-        <translation>Sous-titres : %s</translation>
+        <translation>Sous-titres : %s</translation>
     </message>
     <message>
         <source>No subtitle tracks</source>
@@ -993,15 +993,15 @@ Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
     <message>
         <source>Video: %s</source>
-        <translation>Vidéo : %s</translation>
+        <translation>Vidéo : %s</translation>
     </message>
     <message>
         <source>Filter failed: %s</source>
-        <translation>Échec du filtre : %s</translation>
+        <translation>Échec du filtre : %s</translation>
     </message>
     <message>
         <source>Audio filter failed: %s</source>
-        <translation>Échec du filtre audio : %s</translation>
+        <translation>Échec du filtre audio : %s</translation>
     </message>
     <message>
         <source>No recent streams</source>
@@ -1073,7 +1073,7 @@ Restart now?</source>
 
 L&apos;application doit redémarrer pour que le changement prenne effet.
 
-Redémarrer maintenant ?</translation>
+Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Restart Required</source>
@@ -1121,7 +1121,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>This will delete all cached channel logos. Continue?</source>
-        <translation>Tous les logos de chaînes en cache vont être supprimés. Continuer ?</translation>
+        <translation>Tous les logos de chaînes en cache vont être supprimés. Continuer ?</translation>
     </message>
     <message>
         <source>Success</source>
@@ -1141,11 +1141,11 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>The damaged file is kept as:</source>
-        <translation>Le fichier endommagé est conservé sous :</translation>
+        <translation>Le fichier endommagé est conservé sous :</translation>
     </message>
     <message>
         <source>The damaged files are kept as:</source>
-        <translation>Les fichiers endommagés sont conservés sous :</translation>
+        <translation>Les fichiers endommagés sont conservés sous :</translation>
     </message>
     <message>
         <source>Settings Restored</source>
@@ -1153,7 +1153,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>The settings file could not be read, so the settings were restored from the backup.</source>
-        <translation>Le fichier de réglages n&apos;a pas pu être lu ; les réglages ont donc été restaurés depuis la sauvegarde.</translation>
+        <translation>Le fichier de réglages n&apos;a pas pu être lu ; les réglages ont donc été restaurés depuis la sauvegarde.</translation>
     </message>
     <message>
         <source>Settings Reset</source>
@@ -1161,7 +1161,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>The settings file could not be read and no usable backup was found, so the player starts with default settings.</source>
-        <translation>Le fichier de réglages n&apos;a pas pu être lu et aucune sauvegarde utilisable n&apos;a été trouvée ; le lecteur démarre donc avec les réglages par défaut.</translation>
+        <translation>Le fichier de réglages n&apos;a pas pu être lu et aucune sauvegarde utilisable n&apos;a été trouvée ; le lecteur démarre donc avec les réglages par défaut.</translation>
     </message>
     <message>
         <source>Config Save Failed</source>
@@ -1169,11 +1169,11 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Could not save settings to:</source>
-        <translation>Impossible d&apos;enregistrer les réglages dans :</translation>
+        <translation>Impossible d&apos;enregistrer les réglages dans :</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation>Raison :</translation>
+        <translation>Raison :</translation>
     </message>
     <message>
         <source>Favorites/recents may not persist until this is fixed.</source>
@@ -1185,7 +1185,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Resume from {position}? (Total {duration})</source>
-        <translation>Reprendre à {position} ? (Durée totale {duration})</translation>
+        <translation>Reprendre à {position} ? (Durée totale {duration})</translation>
     </message>
     <message>
         <source>Resume Playback</source>
@@ -1205,7 +1205,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Failed to load details:</source>
-        <translation>Impossible de charger les détails :</translation>
+        <translation>Impossible de charger les détails :</translation>
     </message>
     <message>
         <source>Image</source>
@@ -1217,7 +1217,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Failed to load movie info:</source>
-        <translation>Impossible de charger les informations du film :</translation>
+        <translation>Impossible de charger les informations du film :</translation>
     </message>
     <message>
         <source>Loading movie details...</source>
@@ -1233,31 +1233,31 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Genre:</source>
-        <translation>Genre :</translation>
+        <translation>Genre :</translation>
     </message>
     <message>
         <source>Release:</source>
-        <translation>Sortie :</translation>
+        <translation>Sortie :</translation>
     </message>
     <message>
         <source>Rating:</source>
-        <translation>Note :</translation>
+        <translation>Note :</translation>
     </message>
     <message>
         <source>Added:</source>
-        <translation>Ajouté le :</translation>
+        <translation>Ajouté le :</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation>Extension :</translation>
+        <translation>Extension :</translation>
     </message>
     <message>
         <source>Cast:</source>
-        <translation>Distribution :</translation>
+        <translation>Distribution :</translation>
     </message>
     <message>
         <source>Director:</source>
-        <translation>Réalisation :</translation>
+        <translation>Réalisation :</translation>
     </message>
     <message>
         <source>Movie Details</source>
@@ -1273,7 +1273,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Failed to load series info:</source>
-        <translation>Impossible de charger les informations de la série :</translation>
+        <translation>Impossible de charger les informations de la série :</translation>
     </message>
     <message>
         <source>Loading series details...</source>
@@ -1301,15 +1301,15 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Episode:</source>
-        <translation>Épisode :</translation>
+        <translation>Épisode :</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation>Durée :</translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>Air date:</source>
-        <translation>Date de diffusion :</translation>
+        <translation>Date de diffusion :</translation>
     </message>
     <message>
         <source>Episode Details</source>
@@ -1329,7 +1329,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
-        <translation>Impossible de charger les catégories :</translation>
+        <translation>Impossible de charger les catégories :</translation>
     </message>
     <message>
         <source>Search categories...</source>
@@ -1349,11 +1349,11 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
-        <translation>Impossible de charger les éléments :</translation>
+        <translation>Impossible de charger les éléments :</translation>
     </message>
     <message>
         <source>A new version is available: {v}. You are running {c}.</source>
-        <translation>Une nouvelle version est disponible : {v}. Vous utilisez la version {c}.</translation>
+        <translation>Une nouvelle version est disponible : {v}. Vous utilisez la version {c}.</translation>
     </message>
     <message>
         <source>Download</source>
@@ -1565,7 +1565,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next channel.</source>
-        <translation>Comprend : Lecture/Pause, Arrêt, Enregistrement, Muet, curseur de volume, Plein écran, Capture d&apos;écran, piste audio, piste de sous-titres, chaîne précédente/suivante.</translation>
+        <translation>Comprend : Lecture/Pause, Arrêt, Enregistrement, Muet, curseur de volume, Plein écran, Capture d&apos;écran, piste audio, piste de sous-titres, chaîne précédente/suivante.</translation>
     </message>
     <message>
         <source>Video Settings</source>
@@ -1637,7 +1637,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Select audio track (shortcut: # or Shift+3 to cycle).</source>
-        <translation>Choisissez la piste audio (raccourci : # ou Maj+3 pour passer à la suivante).</translation>
+        <translation>Choisissez la piste audio (raccourci : # ou Maj+3 pour passer à la suivante).</translation>
     </message>
     <message>
         <source>Toggle mute via toolbar or context menu.</source>
@@ -1649,7 +1649,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Adjust volume (shortcuts: 0 / 9).</source>
-        <translation>Réglez le volume (raccourcis : 0 / 9).</translation>
+        <translation>Réglez le volume (raccourcis : 0 / 9).</translation>
     </message>
     <message>
         <source>Select audio output device from available options.</source>
@@ -1701,7 +1701,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Star entire categories in Xtream API mode; they appear on the root view for quick access.</source>
-        <translation>Marquez des catégories entières d&apos;une étoile en mode Xtream API ; elles apparaissent dans la vue d&apos;accueil pour un accès rapide.</translation>
+        <translation>Marquez des catégories entières d&apos;une étoile en mode Xtream API ; elles apparaissent dans la vue d&apos;accueil pour un accès rapide.</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1713,7 +1713,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>View menu Watch Later shows your saved movies and series.</source>
-        <translation>« Regarder plus tard » dans le menu Affichage montre vos films et séries enregistrés.</translation>
+        <translation>« Regarder plus tard » dans le menu Affichage montre vos films et séries enregistrés.</translation>
     </message>
     <message>
         <source>Lists recently played channels for quick replay.</source>
@@ -1773,11 +1773,11 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>View menu Stream Info shows technical details about the current stream.</source>
-        <translation>« Infos du flux » dans le menu Affichage montre les détails techniques du flux en cours.</translation>
+        <translation>« Infos du flux » dans le menu Affichage montre les détails techniques du flux en cours.</translation>
     </message>
     <message>
         <source>View menu TV Guide opens EPG for the current live channel (when available).</source>
-        <translation>« Guide TV » dans le menu Affichage ouvre l&apos;EPG de la chaîne en direct en cours (si disponible).</translation>
+        <translation>« Guide TV » dans le menu Affichage ouvre l&apos;EPG de la chaîne en direct en cours (si disponible).</translation>
     </message>
     <message>
         <source>Light/Dark Mode</source>
@@ -1805,7 +1805,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Clear cached data including channel logos, EPG cache, history, favorites, and more.</source>
-        <translation>Efface les données en cache : logos des chaînes, cache EPG, historique, favoris, etc.</translation>
+        <translation>Efface les données en cache : logos des chaînes, cache EPG, historique, favoris, etc.</translation>
     </message>
     <message>
         <source>Startup Action</source>
@@ -1913,7 +1913,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>EPG data auto-updates periodically; manual refresh available in preferences.</source>
-        <translation>Les données EPG se mettent à jour automatiquement à intervalles réguliers ; une actualisation manuelle est possible dans les préférences.</translation>
+        <translation>Les données EPG se mettent à jour automatiquement à intervalles réguliers ; une actualisation manuelle est possible dans les préférences.</translation>
     </message>
     <message>
         <source>Application Shortcuts</source>
@@ -2017,7 +2017,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Stream URL:</source>
-        <translation>URL du flux :</translation>
+        <translation>URL du flux :</translation>
     </message>
     <message>
         <source>URL</source>
@@ -2029,7 +2029,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Local File:</source>
-        <translation>Fichier local :</translation>
+        <translation>Fichier local :</translation>
     </message>
     <message>
         <source>Select Media File</source>
@@ -2073,7 +2073,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Failed to read playlist file:</source>
-        <translation>Impossible de lire le fichier de liste de lecture :</translation>
+        <translation>Impossible de lire le fichier de liste de lecture :</translation>
     </message>
     <message>
         <source>Refresh stopped</source>
@@ -2081,7 +2081,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Failed to download playlist:</source>
-        <translation>Impossible de télécharger la liste de lecture :</translation>
+        <translation>Impossible de télécharger la liste de lecture :</translation>
     </message>
     <message>
         <source>JSON Files (*.json);;All Files (*)</source>
@@ -2093,7 +2093,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Configuration exported to:</source>
-        <translation>Configuration exportée vers :</translation>
+        <translation>Configuration exportée vers :</translation>
     </message>
     <message>
         <source>Export Failed</source>
@@ -2101,7 +2101,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Could not export configuration:</source>
-        <translation>Impossible d&apos;exporter la configuration :</translation>
+        <translation>Impossible d&apos;exporter la configuration :</translation>
     </message>
     <message>
         <source>Import Failed</source>
@@ -2109,7 +2109,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Could not import configuration:</source>
-        <translation>Impossible d&apos;importer la configuration :</translation>
+        <translation>Impossible d&apos;importer la configuration :</translation>
     </message>
     <message>
         <source>Configuration imported successfully.</source>
@@ -2147,7 +2147,7 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>Cannot seek: the server does not allow seeking in this stream.</source>
-        <translation>Déplacement impossible : le serveur ne permet pas de se déplacer dans ce flux.</translation>
+        <translation>Déplacement impossible : le serveur ne permet pas de se déplacer dans ce flux.</translation>
     </message>
     <message>
         <source>Passwords already in the settings file stay there.</source>
@@ -2155,7 +2155,7 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>No credential store is running on this system (such as a keyring with the Secret Service), so Tarkel Player cannot keep passwords there.</source>
-        <translation>Aucun gestionnaire d&apos;identifiants ne fonctionne sur ce système (par exemple un trousseau avec le Secret Service) ; Tarkel Player ne peut donc pas y conserver de mots de passe.</translation>
+        <translation>Aucun gestionnaire d&apos;identifiants ne fonctionne sur ce système (par exemple un trousseau avec le Secret Service) ; Tarkel Player ne peut donc pas y conserver de mots de passe.</translation>
     </message>
     <message>
         <source>Passwords saved there earlier cannot be read, and a password entered now is kept only until Tarkel Player closes.</source>
@@ -2163,7 +2163,7 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>Accounts whose password is missing are marked in Manage Playlists; opening one there asks the store again.</source>
-        <translation>Les comptes dont le mot de passe manque sont signalés dans Gérer les playlists ; en ouvrir un là-bas interroge de nouveau le gestionnaire.</translation>
+        <translation>Les comptes dont le mot de passe manque sont signalés dans Gérer les playlists ; en ouvrir un là-bas interroge de nouveau le gestionnaire.</translation>
     </message>
     <message>
         <source>A password entered now is kept only until Tarkel Player closes.</source>
@@ -2189,7 +2189,7 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>No file manager could open the folder:</source>
-        <translation>Aucun gestionnaire de fichiers n’a pu ouvrir le dossier :</translation>
+        <translation>Aucun gestionnaire de fichiers n&apos;a pu ouvrir le dossier :</translation>
     </message>
     <message>
         <source>Importing playlist file...</source>
@@ -2197,11 +2197,11 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé ; Tarkel Player ne peut donc pas lire les mots de passe qui y sont enregistrés.</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé ; Tarkel Player ne peut donc pas lire les mots de passe qui y sont enregistrés.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store refused access, so Tarkel Player cannot read the passwords saved there.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès ; Tarkel Player ne peut donc pas lire les mots de passe qui y sont enregistrés.</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès ; Tarkel Player ne peut donc pas lire les mots de passe qui y sont enregistrés.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not read the passwords saved there.</source>
@@ -2209,11 +2209,11 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so Tarkel Player cannot store passwords there.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé ; Tarkel Player ne peut donc pas y enregistrer de mots de passe.</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé ; Tarkel Player ne peut donc pas y enregistrer de mots de passe.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store refused access, so Tarkel Player cannot store passwords there.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès ; Tarkel Player ne peut donc pas y enregistrer de mots de passe.</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès ; Tarkel Player ne peut donc pas y enregistrer de mots de passe.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not store passwords.</source>
@@ -2221,23 +2221,23 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>Aucun gestionnaire d&apos;identifiants ne fonctionne sur ce système ; le mot de passe du compte « %1 » n&apos;a donc été conservé que jusqu&apos;à la fermeture de Tarkel Player.</translation>
+        <translation>Aucun gestionnaire d&apos;identifiants ne fonctionne sur ce système ; le mot de passe du compte « %1 » n&apos;a donc été conservé que jusqu&apos;à la fermeture de Tarkel Player.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé ; le mot de passe du compte « %1 » ne peut donc pas être lu.</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système est verrouillé ; le mot de passe du compte « %1 » ne peut donc pas être lu.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès au mot de passe du compte « %1 ».</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système a refusé l&apos;accès au mot de passe du compte « %1 ».</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas pu lire le mot de passe du compte « %1 ».</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système n&apos;a pas pu lire le mot de passe du compte « %1 ».</translation>
     </message>
     <message>
         <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
-        <translation>Le gestionnaire d&apos;identifiants du système ne contient aucun mot de passe pour le compte « %1 ».</translation>
+        <translation>Le gestionnaire d&apos;identifiants du système ne contient aucun mot de passe pour le compte « %1 ».</translation>
     </message>
     <message>
         <source>Enter the password to open the account now.</source>
@@ -2321,7 +2321,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Category: {name}</source>
-        <translation>Catégorie : {name}</translation>
+        <translation>Catégorie : {name}</translation>
     </message>
     <message>
         <source>PIN must be exactly 4 digits</source>
@@ -2400,7 +2400,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Enter new PIN (4 digits):</source>
-        <translation>Saisissez le nouveau code PIN (4 chiffres) :</translation>
+        <translation>Saisissez le nouveau code PIN (4 chiffres) :</translation>
     </message>
     <message>
         <source>0000-9999</source>
@@ -2408,7 +2408,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Confirm PIN:</source>
-        <translation>Confirmer le code PIN :</translation>
+        <translation>Confirmer le code PIN :</translation>
     </message>
     <message>
         <source>The PIN could not be stored.</source>
@@ -2429,16 +2429,21 @@ Clic droit pour changer</translation>
         <source>Incorrect PIN</source>
         <translation>Code PIN incorrect</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1 :</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>Last TV guide update:</source>
-        <translation>Dernière mise à jour du guide TV :</translation>
+        <translation>Dernière mise à jour du guide TV :</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation>Erreur :</translation>
+        <translation>Erreur :</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
@@ -2450,7 +2455,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Playlist:</source>
-        <translation>Liste de lecture :</translation>
+        <translation>Liste de lecture :</translation>
     </message>
     <message>
         <source>TV guide not updated</source>
@@ -2462,71 +2467,91 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Statut :</translation>
+        <translation>Statut :</translation>
     </message>
     <message>
         <source>Message:</source>
-        <translation>Message :</translation>
+        <translation>Message :</translation>
     </message>
     <message>
         <source>Auth:</source>
-        <translation>Authentifié :</translation>
+        <translation>Authentifié :</translation>
     </message>
     <message>
         <source>Expires:</source>
-        <translation>Expire le :</translation>
+        <translation>Expire le :</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation>Créé le :</translation>
+        <translation>Créé le :</translation>
     </message>
     <message>
         <source>Active Connections:</source>
-        <translation>Connexions actives :</translation>
+        <translation>Connexions actives :</translation>
     </message>
     <message>
         <source>Max Connections:</source>
-        <translation>Connexions max. :</translation>
+        <translation>Connexions max. :</translation>
     </message>
     <message>
         <source>Trial:</source>
-        <translation>Essai :</translation>
+        <translation>Essai :</translation>
     </message>
     <message>
         <source>Allowed Formats:</source>
-        <translation>Formats autorisés :</translation>
+        <translation>Formats autorisés :</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation>URL :</translation>
+        <translation>URL :</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>HTTPS Port:</source>
-        <translation>Port HTTPS :</translation>
+        <translation>Port HTTPS :</translation>
     </message>
     <message>
         <source>RTMP Port:</source>
-        <translation>Port RTMP :</translation>
+        <translation>Port RTMP :</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation>Protocole :</translation>
+        <translation>Protocole :</translation>
     </message>
     <message>
         <source>Server Time:</source>
-        <translation>Heure du serveur :</translation>
+        <translation>Heure du serveur :</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 o</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 To</translation>
     </message>
 </context>
 <context>
@@ -2541,11 +2566,11 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation>Nom de la liste de lecture :</translation>
+        <translation>Nom de la liste de lecture :</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation>URL M3U :</translation>
+        <translation>URL M3U :</translation>
     </message>
     <message>
         <source>Import from file</source>
@@ -2557,11 +2582,11 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Fichier :</translation>
+        <translation>Fichier :</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation>URL du guide TV :</translation>
+        <translation>URL du guide TV :</translation>
     </message>
     <message>
         <source>Auto-detect TV Guide URL</source>
@@ -2569,7 +2594,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation>Décalage du guide TV :</translation>
+        <translation>Décalage du guide TV :</translation>
     </message>
     <message>
         <source>Playlist</source>
@@ -2577,19 +2602,19 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Server (with port):</source>
-        <translation>Serveur (avec port) :</translation>
+        <translation>Serveur (avec port) :</translation>
     </message>
     <message>
         <source>Leave empty to auto-detect</source>
@@ -2625,7 +2650,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>There is no playlist file at:</source>
-        <translation>Aucun fichier de liste de lecture à cet emplacement :</translation>
+        <translation>Aucun fichier de liste de lecture à cet emplacement :</translation>
     </message>
 </context>
 <context>
@@ -2644,7 +2669,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Saved Playlists:</source>
-        <translation>Listes de lecture enregistrées :</translation>
+        <translation>Listes de lecture enregistrées :</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2676,7 +2701,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Xtream API Accounts:</source>
-        <translation>Comptes Xtream API :</translation>
+        <translation>Comptes Xtream API :</translation>
     </message>
     <message>
         <source>Info</source>
@@ -2704,19 +2729,19 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Playlist Name:</source>
-        <translation>Nom de la liste de lecture :</translation>
+        <translation>Nom de la liste de lecture :</translation>
     </message>
     <message>
         <source>M3U URL:</source>
-        <translation>URL M3U :</translation>
+        <translation>URL M3U :</translation>
     </message>
     <message>
         <source>TV Guide URL:</source>
-        <translation>URL du guide TV :</translation>
+        <translation>URL du guide TV :</translation>
     </message>
     <message>
         <source>TV Guide Offset:</source>
-        <translation>Décalage du guide TV :</translation>
+        <translation>Décalage du guide TV :</translation>
     </message>
     <message>
         <source>Invalid Input</source>
@@ -2732,7 +2757,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>This playlist is a local file, so there is nothing to download.</source>
-        <translation>Cette liste de lecture est un fichier local : il n&apos;y a rien à télécharger.</translation>
+        <translation>Cette liste de lecture est un fichier local : il n&apos;y a rien à télécharger.</translation>
     </message>
     <message>
         <source>Please select a playlist to remove.</source>
@@ -2744,7 +2769,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation>Supprimer la liste de lecture « %1 » ?</translation>
+        <translation>Supprimer la liste de lecture « %1 » ?</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
@@ -2772,19 +2797,19 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Server (with port):</source>
-        <translation>Serveur (avec port) :</translation>
+        <translation>Serveur (avec port) :</translation>
     </message>
     <message>
         <source>Username, password, and server are required.</source>
@@ -2812,7 +2837,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation>Supprimer le compte « %1 » ?</translation>
+        <translation>Supprimer le compte « %1 » ?</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
@@ -2828,7 +2853,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Failed to fetch info:</source>
-        <translation>Impossible de récupérer les infos :</translation>
+        <translation>Impossible de récupérer les infos :</translation>
     </message>
     <message>
         <source>TV guide not updated</source>
@@ -2843,83 +2868,83 @@ Clic droit pour changer</translation>
     <name>net</name>
     <message>
         <source>%1 Client Error: %2 for url: %3</source>
-        <translation>%1 Erreur du client : %2 pour l&apos;URL : %3</translation>
+        <translation>%1 Erreur du client : %2 pour l&apos;URL : %3</translation>
     </message>
     <message>
         <source>%1 Server Error: %2 for url: %3</source>
-        <translation>%1 Erreur du serveur : %2 pour l&apos;URL : %3</translation>
+        <translation>%1 Erreur du serveur : %2 pour l&apos;URL : %3</translation>
     </message>
     <message>
         <source>The proxy refused the tunnel: %1 for url: %2</source>
-        <translation>Le proxy a refusé le tunnel : %1 pour l&apos;URL : %2</translation>
+        <translation>Le proxy a refusé le tunnel : %1 pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Connection to %1 timed out. (connect timeout=%2) for url: %3</source>
-        <translation>La connexion à %1 a expiré. (délai de connexion=%2) pour l&apos;URL : %3</translation>
+        <translation>La connexion à %1 a expiré. (délai de connexion=%2) pour l&apos;URL : %3</translation>
     </message>
     <message>
         <source>Read timed out. (read timeout=%1) for url: %2</source>
-        <translation>La lecture a expiré. (délai de lecture=%1) pour l&apos;URL : %2</translation>
+        <translation>La lecture a expiré. (délai de lecture=%1) pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Request timed out. (total timeout=%1) for url: %2</source>
-        <translation>La requête a expiré. (délai total=%1) pour l&apos;URL : %2</translation>
+        <translation>La requête a expiré. (délai total=%1) pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Failed to resolve the proxy (%1) for url: %2</source>
-        <translation>Impossible de résoudre le proxy (%1) pour l&apos;URL : %2</translation>
+        <translation>Impossible de résoudre le proxy (%1) pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>Impossible de résoudre « %1 » (%2) pour l&apos;URL : %3</translation>
+        <translation>Impossible de résoudre « %1 » (%2) pour l&apos;URL : %3</translation>
     </message>
     <message>
         <source>Failed to establish a new connection: %1 for url: %2</source>
-        <translation>Impossible d&apos;établir une nouvelle connexion : %1 pour l&apos;URL : %2</translation>
+        <translation>Impossible d&apos;établir une nouvelle connexion : %1 pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>The connection was broken: %1 for url: %2</source>
-        <translation>La connexion a été interrompue : %1 pour l&apos;URL : %2</translation>
+        <translation>La connexion a été interrompue : %1 pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>SSL error: %1 for url: %2</source>
-        <translation>Erreur SSL : %1 pour l&apos;URL : %2</translation>
+        <translation>Erreur SSL : %1 pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Refused to follow an address that is not http or https (%1) for url: %2</source>
-        <translation>Refus de suivre une adresse qui n&apos;est ni http ni https (%1) pour l&apos;URL : %2</translation>
+        <translation>Refus de suivre une adresse qui n&apos;est ni http ni https (%1) pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Refused a redirect to an address that is not http or https: %1 (from url: %2)</source>
-        <translation>Redirection refusée vers une adresse qui n&apos;est ni http ni https : %1 (depuis l&apos;URL : %2)</translation>
+        <translation>Redirection refusée vers une adresse qui n&apos;est ni http ni https : %1 (depuis l&apos;URL : %2)</translation>
     </message>
     <message>
         <source>Exceeded %1 redirects. for url: %2</source>
-        <translation>Plus de %1 redirections. pour l&apos;URL : %2</translation>
+        <translation>Plus de %1 redirections. pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Received a response whose content encoding could not be decoded (%1) for url: %2</source>
-        <translation>Réponse reçue dont l&apos;encodage du contenu n&apos;a pas pu être décodé (%1) pour l&apos;URL : %2</translation>
+        <translation>Réponse reçue dont l&apos;encodage du contenu n&apos;a pas pu être décodé (%1) pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Response body exceeds %1 bytes for url: %2</source>
-        <translation>Le corps de la réponse dépasse %1 octets pour l&apos;URL : %2</translation>
+        <translation>Le corps de la réponse dépasse %1 octets pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Out of memory while receiving the response for url: %1</source>
-        <translation>Mémoire insuffisante lors de la réception de la réponse pour l&apos;URL : %1</translation>
+        <translation>Mémoire insuffisante lors de la réception de la réponse pour l&apos;URL : %1</translation>
     </message>
     <message>
         <source>The server&apos;s response headers are too large for url: %1</source>
-        <translation>Les en-têtes de la réponse du serveur sont trop volumineux pour l&apos;URL : %1</translation>
+        <translation>Les en-têtes de la réponse du serveur sont trop volumineux pour l&apos;URL : %1</translation>
     </message>
     <message>
         <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Seules les adresses http et https peuvent être récupérées, pas « %1 » : %2</translation>
+        <translation>Seules les adresses http et https peuvent être récupérées, pas « %1 » : %2</translation>
     </message>
     <message>
         <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Seules les adresses https peuvent être récupérées ici, pas « %1 » : %2</translation>
+        <translation>Seules les adresses https peuvent être récupérées ici, pas « %1 » : %2</translation>
     </message>
     <message>
         <source>The request was cancelled</source>
@@ -2927,7 +2952,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>%1 for url: %2</source>
-        <translation>%1 pour l&apos;URL : %2</translation>
+        <translation>%1 pour l&apos;URL : %2</translation>
     </message>
     <message>
         <source>Empty reply from server</source>
@@ -3106,16 +3131,28 @@ Clic droit pour changer</translation>
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
     <message>
         <source>OK - IP: %1</source>
-        <translation>OK - IP : %1</translation>
+        <translation>OK - IP : %1</translation>
     </message>
     <message>
         <source>Error: HTTP %1</source>
-        <translation>Erreur : HTTP %1</translation>
+        <translation>Erreur : HTTP %1</translation>
     </message>
     <message>
         <source>Connection timed out</source>
@@ -3127,7 +3164,15 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation>Erreur :</translation>
+        <translation>Erreur :</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 Mo/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 ko/s</translation>
     </message>
 </context>
 <context>
@@ -3150,7 +3195,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Are you sure you want to clean up all listed items?</source>
-        <translation>Voulez-vous vraiment nettoyer tous les éléments listés ?</translation>
+        <translation>Voulez-vous vraiment nettoyer tous les éléments listés ?</translation>
     </message>
     <message>
         <source>This will delete your Tarkel screenshots and video recordings.</source>
@@ -3261,35 +3306,35 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Only applies while a channel is playing, so a background download cannot make it stutter. Lower is gentler; No limit is fastest.</source>
-        <translation>S&apos;applique uniquement pendant la lecture d&apos;une chaîne, afin qu&apos;un téléchargement en arrière-plan ne la fasse pas saccader. Plus bas est plus doux ; Sans limite est le plus rapide.</translation>
+        <translation>S&apos;applique uniquement pendant la lecture d&apos;une chaîne, afin qu&apos;un téléchargement en arrière-plan ne la fasse pas saccader. Plus bas est plus doux ; Sans limite est le plus rapide.</translation>
     </message>
     <message>
         <source>Default User Agent:</source>
-        <translation>User-Agent par défaut :</translation>
+        <translation>User-Agent par défaut :</translation>
     </message>
     <message>
         <source>Default TV Guide Offset:</source>
-        <translation>Décalage du guide TV par défaut :</translation>
+        <translation>Décalage du guide TV par défaut :</translation>
     </message>
     <message>
         <source>TV Guide Reload:</source>
-        <translation>Rechargement du guide TV :</translation>
+        <translation>Rechargement du guide TV :</translation>
     </message>
     <message>
         <source>Playlist Reload:</source>
-        <translation>Rechargement de la liste de lecture :</translation>
+        <translation>Rechargement de la liste de lecture :</translation>
     </message>
     <message>
         <source>Background Download Speed:</source>
-        <translation>Vitesse de téléchargement en arrière-plan :</translation>
+        <translation>Vitesse de téléchargement en arrière-plan :</translation>
     </message>
     <message>
         <source>Category Default Sort:</source>
-        <translation>Tri par défaut des catégories :</translation>
+        <translation>Tri par défaut des catégories :</translation>
     </message>
     <message>
         <source>Channels Default Sort:</source>
-        <translation>Tri par défaut des chaînes :</translation>
+        <translation>Tri par défaut des chaînes :</translation>
     </message>
     <message>
         <source>Enable deinterlace filter by default</source>
@@ -3333,7 +3378,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Protected categories:</source>
-        <translation>Catégories protégées :</translation>
+        <translation>Catégories protégées :</translation>
     </message>
     <message>
         <source>Enter current PIN to clear</source>
@@ -3385,23 +3430,23 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation>Hôte :</translation>
+        <translation>Hôte :</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Saved proxies:</source>
-        <translation>Proxys enregistrés :</translation>
+        <translation>Proxys enregistrés :</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
@@ -3425,15 +3470,15 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Proxy name:</source>
-        <translation>Nom du proxy :</translation>
+        <translation>Nom du proxy :</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation>Remplacer ?</translation>
+        <translation>Remplacer ?</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation>Un proxy nommé « %1 » existe déjà. Le remplacer ?</translation>
+        <translation>Un proxy nommé « %1 » existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
@@ -3445,7 +3490,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation>Supprimer le proxy enregistré « %1 » ?</translation>
+        <translation>Supprimer le proxy enregistré « %1 » ?</translation>
     </message>
     <message>
         <source>Testing...</source>
@@ -3546,6 +3591,14 @@ Clic droit pour changer</translation>
         <source>%1 is not a regular file</source>
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Trop de chaînes (plus de %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Trop volumineuse (plus de %1 Mo)</translation>
+    </message>
 </context>
 <context>
     <name>tvguide::TVGuideWindow</name>
@@ -3559,7 +3612,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation>Source :</translation>
+        <translation>Source :</translation>
     </message>
     <message>
         <source>Refresh EPG</source>
@@ -3571,7 +3624,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation>Recherche :</translation>
+        <translation>Recherche :</translation>
     </message>
     <message>
         <source>Program title...</source>
@@ -3607,7 +3660,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Playlist: {name}</source>
-        <translation>Liste de lecture : {name}</translation>
+        <translation>Liste de lecture : {name}</translation>
     </message>
     <message>
         <source>Account</source>
@@ -3615,7 +3668,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Xtream API: {name}</source>
-        <translation>Xtream API : {name}</translation>
+        <translation>Xtream API : {name}</translation>
     </message>
     <message>
         <source>No playlists available.
@@ -3641,7 +3694,7 @@ puis rouvrez le guide TV.</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
-        <translation>Échec de l&apos;actualisation de l&apos;EPG :</translation>
+        <translation>Échec de l&apos;actualisation de l&apos;EPG :</translation>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
@@ -3657,7 +3710,7 @@ puis rouvrez le guide TV.</translation>
     </message>
     <message>
         <source>Error:</source>
-        <translation>Erreur :</translation>
+        <translation>Erreur :</translation>
     </message>
     <message>
         <source>Could not load playlist channels.</source>
@@ -3677,11 +3730,11 @@ puis rouvrez le guide TV.</translation>
     </message>
     <message>
         <source>Channel: {name}</source>
-        <translation>Chaîne : {name}</translation>
+        <translation>Chaîne : {name}</translation>
     </message>
     <message>
         <source>Time: {start} - {end}</source>
-        <translation>Horaire : {start} - {end}</translation>
+        <translation>Horaire : {start} - {end}</translation>
     </message>
     <message>
         <source>Program Details</source>
@@ -3700,7 +3753,7 @@ puis rouvrez le guide TV.</translation>
     </message>
     <message>
         <source>The server did not answer with data: %1</source>
-        <translation>Le serveur n&apos;a pas répondu avec des données : %1</translation>
+        <translation>Le serveur n&apos;a pas répondu avec des données : %1</translation>
     </message>
     <message>
         <source>The server sent the answer too slowly</source>

@@ -148,23 +148,23 @@
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not true or false.</source>
-        <translation>Il valore di &quot;%1&quot; non è né true né false.</translation>
+        <translation>Il valore di «%1» non è né true né false.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not a number.</source>
-        <translation>Il valore di &quot;%1&quot; non è un numero.</translation>
+        <translation>Il valore di «%1» non è un numero.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not text.</source>
-        <translation>Il valore di &quot;%1&quot; non è un testo.</translation>
+        <translation>Il valore di «%1» non è un testo.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not a list.</source>
-        <translation>Il valore di &quot;%1&quot; non è un elenco.</translation>
+        <translation>Il valore di «%1» non è un elenco.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not an object.</source>
-        <translation>Il valore di &quot;%1&quot; non è un oggetto.</translation>
+        <translation>Il valore di «%1» non è un oggetto.</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -175,7 +175,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>La password dell&apos;account &apos;%1&apos; non è disponibile. Inseriscila di nuovo con Modifica in Gestisci playlist.</translation>
+        <translation>La password dell&apos;account «%1» non è disponibile. Inseriscila di nuovo con Modifica in Gestisci playlist.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -2221,23 +2221,23 @@ Esci dalla multivista per registrare.</translation>
     </message>
     <message>
         <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>Su questo sistema non è in esecuzione alcun archivio delle credenziali, quindi la password dell&apos;account &quot;%1&quot; è stata conservata solo fino alla chiusura di Tarkel Player.</translation>
+        <translation>Su questo sistema non è in esecuzione alcun archivio delle credenziali, quindi la password dell&apos;account «%1» è stata conservata solo fino alla chiusura di Tarkel Player.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
-        <translation>L&apos;archivio delle credenziali del sistema è bloccato, quindi la password dell&apos;account &quot;%1&quot; non può essere letta.</translation>
+        <translation>L&apos;archivio delle credenziali del sistema è bloccato, quindi la password dell&apos;account «%1» non può essere letta.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
-        <translation>L&apos;archivio delle credenziali del sistema ha negato l&apos;accesso alla password dell&apos;account &quot;%1&quot;.</translation>
+        <translation>L&apos;archivio delle credenziali del sistema ha negato l&apos;accesso alla password dell&apos;account «%1».</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
-        <translation>L&apos;archivio delle credenziali del sistema non è riuscito a leggere la password dell&apos;account &quot;%1&quot;.</translation>
+        <translation>L&apos;archivio delle credenziali del sistema non è riuscito a leggere la password dell&apos;account «%1».</translation>
     </message>
     <message>
         <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
-        <translation>L&apos;archivio delle credenziali del sistema non contiene alcuna password per l&apos;account &quot;%1&quot;.</translation>
+        <translation>L&apos;archivio delle credenziali del sistema non contiene alcuna password per l&apos;account «%1».</translation>
     </message>
     <message>
         <source>Enter the password to open the account now.</source>
@@ -2429,6 +2429,11 @@ Clic destro per cambiarlo</translation>
         <source>Incorrect PIN</source>
         <translation>PIN errato</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2527,6 +2532,26 @@ Clic destro per cambiarlo</translation>
     <message>
         <source>Server Time:</source>
         <translation>Ora del server:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -2744,7 +2769,7 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation>Rimuovere la playlist &quot;%1&quot;?</translation>
+        <translation>Rimuovere la playlist «%1»?</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
@@ -2812,7 +2837,7 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation>Rimuovere l&apos;account &quot;%1&quot;?</translation>
+        <translation>Rimuovere l&apos;account «%1»?</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
@@ -3106,6 +3131,18 @@ Clic destro per cambiarlo</translation>
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -3128,6 +3165,14 @@ Clic destro per cambiarlo</translation>
     <message>
         <source>Error:</source>
         <translation>Errore:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/s</translation>
     </message>
 </context>
 <context>
@@ -3433,7 +3478,7 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation>Esiste già un proxy chiamato &quot;%1&quot;. Sovrascriverlo?</translation>
+        <translation>Esiste già un proxy chiamato «%1». Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
@@ -3445,7 +3490,7 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation>Eliminare il proxy salvato &quot;%1&quot;?</translation>
+        <translation>Eliminare il proxy salvato «%1»?</translation>
     </message>
     <message>
         <source>Testing...</source>
@@ -3545,6 +3590,14 @@ Clic destro per cambiarlo</translation>
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 non è un file regolare</translation>
+    </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Troppi canali (oltre %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Troppo grande (oltre %1 MB)</translation>
     </message>
 </context>
 <context>

@@ -148,23 +148,23 @@
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not true or false.</source>
-        <translation>De waarde van &quot;%1&quot; is niet true of false.</translation>
+        <translation>De waarde van ‘%1’ is niet true of false.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not a number.</source>
-        <translation>De waarde van &quot;%1&quot; is geen getal.</translation>
+        <translation>De waarde van ‘%1’ is geen getal.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not text.</source>
-        <translation>De waarde van &quot;%1&quot; is geen tekst.</translation>
+        <translation>De waarde van ‘%1’ is geen tekst.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not a list.</source>
-        <translation>De waarde van &quot;%1&quot; is geen lijst.</translation>
+        <translation>De waarde van ‘%1’ is geen lijst.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not an object.</source>
-        <translation>De waarde van &quot;%1&quot; is geen object.</translation>
+        <translation>De waarde van ‘%1’ is geen object.</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -175,7 +175,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Het wachtwoord van account &apos;%1&apos; is niet beschikbaar. Voer het opnieuw in met Bewerken in Afspeellijsten beheren.</translation>
+        <translation>Het wachtwoord van account ‘%1’ is niet beschikbaar. Voer het opnieuw in met Bewerken in Afspeellijsten beheren.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -2221,23 +2221,23 @@ Sluit multiweergave af om op te nemen.</translation>
     </message>
     <message>
         <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>Op dit systeem draait geen wachtwoordopslag, dus het wachtwoord van account &apos;%1&apos; werd alleen bewaard tot Tarkel Player werd gesloten.</translation>
+        <translation>Op dit systeem draait geen wachtwoordopslag, dus het wachtwoord van account ‘%1’ werd alleen bewaard tot Tarkel Player werd gesloten.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
-        <translation>De wachtwoordopslag van het systeem is vergrendeld, dus het wachtwoord van account &apos;%1&apos; kan niet worden gelezen.</translation>
+        <translation>De wachtwoordopslag van het systeem is vergrendeld, dus het wachtwoord van account ‘%1’ kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
-        <translation>De wachtwoordopslag van het systeem heeft de toegang tot het wachtwoord van account &apos;%1&apos; geweigerd.</translation>
+        <translation>De wachtwoordopslag van het systeem heeft de toegang tot het wachtwoord van account ‘%1’ geweigerd.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
-        <translation>De wachtwoordopslag van het systeem kon het wachtwoord van account &apos;%1&apos; niet lezen.</translation>
+        <translation>De wachtwoordopslag van het systeem kon het wachtwoord van account ‘%1’ niet lezen.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
-        <translation>De wachtwoordopslag van het systeem bevat geen wachtwoord voor account &apos;%1&apos;.</translation>
+        <translation>De wachtwoordopslag van het systeem bevat geen wachtwoord voor account ‘%1’.</translation>
     </message>
     <message>
         <source>Enter the password to open the account now.</source>
@@ -2429,6 +2429,11 @@ Klik met rechts om te wijzigen</translation>
         <source>Incorrect PIN</source>
         <translation>Onjuiste pincode</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2527,6 +2532,26 @@ Klik met rechts om te wijzigen</translation>
     <message>
         <source>Server Time:</source>
         <translation>Servertijd:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -2744,7 +2769,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation>Afspeellijst &apos;%1&apos; verwijderen?</translation>
+        <translation>Afspeellijst ‘%1’ verwijderen?</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
@@ -2812,7 +2837,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation>Account &apos;%1&apos; verwijderen?</translation>
+        <translation>Account ‘%1’ verwijderen?</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
@@ -2871,7 +2896,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>&apos;%1&apos; kon niet worden opgezocht (%2) voor url: %3</translation>
+        <translation>‘%1’ kon niet worden opgezocht (%2) voor url: %3</translation>
     </message>
     <message>
         <source>Failed to establish a new connection: %1 for url: %2</source>
@@ -2915,11 +2940,11 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Alleen http- en https-adressen kunnen worden opgehaald, niet &apos;%1&apos;: %2</translation>
+        <translation>Alleen http- en https-adressen kunnen worden opgehaald, niet ‘%1’: %2</translation>
     </message>
     <message>
         <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Hier kunnen alleen https-adressen worden opgehaald, niet &apos;%1&apos;: %2</translation>
+        <translation>Hier kunnen alleen https-adressen worden opgehaald, niet ‘%1’: %2</translation>
     </message>
     <message>
         <source>The request was cancelled</source>
@@ -3106,6 +3131,18 @@ Klik met rechts om te wijzigen</translation>
         <source>No</source>
         <translation>Nee</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -3128,6 +3165,14 @@ Klik met rechts om te wijzigen</translation>
     <message>
         <source>Error:</source>
         <translation>Fout:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/s</translation>
     </message>
 </context>
 <context>
@@ -3433,7 +3478,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation>Er bestaat al een proxy met de naam &quot;%1&quot;. Overschrijven?</translation>
+        <translation>Er bestaat al een proxy met de naam ‘%1’. Overschrijven?</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
@@ -3445,7 +3490,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation>Opgeslagen proxy &quot;%1&quot; verwijderen?</translation>
+        <translation>Opgeslagen proxy ‘%1’ verwijderen?</translation>
     </message>
     <message>
         <source>Testing...</source>
@@ -3545,6 +3590,14 @@ Klik met rechts om te wijzigen</translation>
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Te veel zenders (meer dan %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Te groot (meer dan %1 MB)</translation>
     </message>
 </context>
 <context>

@@ -175,7 +175,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Hasło konta &apos;%1&apos; jest niedostępne. Wpisz je ponownie przez Edytuj w Zarządzaj listami.</translation>
+        <translation>Hasło konta „%1” jest niedostępne. Wpisz je ponownie przez Edytuj w Zarządzaj listami.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -2429,6 +2429,11 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
         <source>Incorrect PIN</source>
         <translation>Nieprawidłowy PIN</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2527,6 +2532,26 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     <message>
         <source>Server Time:</source>
         <translation>Czas serwera:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -3106,6 +3131,18 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
         <source>No</source>
         <translation>Nie</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mb/s</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kb/s</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -3128,6 +3165,14 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     <message>
         <source>Error:</source>
         <translation>Błąd:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/s</translation>
     </message>
 </context>
 <context>
@@ -3545,6 +3590,14 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Za dużo kanałów (ponad %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Za duża (ponad %1 MB)</translation>
     </message>
 </context>
 <context>

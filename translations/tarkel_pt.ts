@@ -148,23 +148,23 @@
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not true or false.</source>
-        <translation>O valor de &quot;%1&quot; não é true nem false.</translation>
+        <translation>O valor de «%1» não é true nem false.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not a number.</source>
-        <translation>O valor de &quot;%1&quot; não é um número.</translation>
+        <translation>O valor de «%1» não é um número.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not text.</source>
-        <translation>O valor de &quot;%1&quot; não é um texto.</translation>
+        <translation>O valor de «%1» não é um texto.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not a list.</source>
-        <translation>O valor de &quot;%1&quot; não é uma lista.</translation>
+        <translation>O valor de «%1» não é uma lista.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not an object.</source>
-        <translation>O valor de &quot;%1&quot; não é um objeto.</translation>
+        <translation>O valor de «%1» não é um objeto.</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -175,7 +175,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>A senha da conta &apos;%1&apos; não está disponível. Introduza-a novamente com Editar em Gerir listas.</translation>
+        <translation>A senha da conta «%1» não está disponível. Introduza-a novamente com Editar em Gerir listas.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -2221,23 +2221,23 @@ Saia da vista múltipla para gravar.</translation>
     </message>
     <message>
         <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>Nenhum armazenamento de credenciais está em execução neste sistema, por isso a senha da conta &quot;%1&quot; só foi mantida até o Tarkel Player ser fechado.</translation>
+        <translation>Nenhum armazenamento de credenciais está em execução neste sistema, por isso a senha da conta «%1» só foi mantida até o Tarkel Player ser fechado.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
-        <translation>O armazenamento de credenciais do sistema está bloqueado, por isso a senha da conta &quot;%1&quot; não pode ser lida.</translation>
+        <translation>O armazenamento de credenciais do sistema está bloqueado, por isso a senha da conta «%1» não pode ser lida.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
-        <translation>O armazenamento de credenciais do sistema recusou o acesso à senha da conta &quot;%1&quot;.</translation>
+        <translation>O armazenamento de credenciais do sistema recusou o acesso à senha da conta «%1».</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
-        <translation>O armazenamento de credenciais do sistema não conseguiu ler a senha da conta &quot;%1&quot;.</translation>
+        <translation>O armazenamento de credenciais do sistema não conseguiu ler a senha da conta «%1».</translation>
     </message>
     <message>
         <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
-        <translation>O armazenamento de credenciais do sistema não tem nenhuma senha para a conta &quot;%1&quot;.</translation>
+        <translation>O armazenamento de credenciais do sistema não tem nenhuma senha para a conta «%1».</translation>
     </message>
     <message>
         <source>Enter the password to open the account now.</source>
@@ -2429,6 +2429,11 @@ Clique com o botão direito para mudar</translation>
         <source>Incorrect PIN</source>
         <translation>PIN incorreto</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2527,6 +2532,26 @@ Clique com o botão direito para mudar</translation>
     <message>
         <source>Server Time:</source>
         <translation>Hora do servidor:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -2744,7 +2769,7 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation>Remover a lista de reprodução &quot;%1&quot;?</translation>
+        <translation>Remover a lista de reprodução «%1»?</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
@@ -2812,7 +2837,7 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation>Remover a conta &quot;%1&quot;?</translation>
+        <translation>Remover a conta «%1»?</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
@@ -3106,6 +3131,18 @@ Clique com o botão direito para mudar</translation>
         <source>No</source>
         <translation>Não</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -3128,6 +3165,14 @@ Clique com o botão direito para mudar</translation>
     <message>
         <source>Error:</source>
         <translation>Erro:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/s</translation>
     </message>
 </context>
 <context>
@@ -3433,7 +3478,7 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation>Já existe um proxy chamado &quot;%1&quot;. Substituí-lo?</translation>
+        <translation>Já existe um proxy chamado «%1». Substituí-lo?</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
@@ -3445,7 +3490,7 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation>Eliminar o proxy guardado &quot;%1&quot;?</translation>
+        <translation>Eliminar o proxy guardado «%1»?</translation>
     </message>
     <message>
         <source>Testing...</source>
@@ -3545,6 +3590,14 @@ Clique com o botão direito para mudar</translation>
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Demasiados canais (mais de %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Demasiado grande (mais de %1 MB)</translation>
     </message>
 </context>
 <context>

@@ -175,7 +175,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>Пароль учётной записи &apos;%1&apos; недоступен. Введите его снова через «Изменить» в «Управление плейлистами».</translation>
+        <translation>Пароль учётной записи «%1» недоступен. Введите его снова через «Изменить» в «Управление плейлистами».</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -2429,6 +2429,11 @@ Right-click to change</source>
         <source>Incorrect PIN</source>
         <translation>Неверный PIN-код</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2527,6 +2532,26 @@ Right-click to change</source>
     <message>
         <source>Server Time:</source>
         <translation>Время сервера:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 Б</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ТБ</translation>
     </message>
 </context>
 <context>
@@ -3106,6 +3131,18 @@ Right-click to change</source>
         <source>No</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Мбит/с</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 кбит/с</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 кГц</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -3128,6 +3165,14 @@ Right-click to change</source>
     <message>
         <source>Error:</source>
         <translation>Ошибка:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 МБ/с</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 КБ/с</translation>
     </message>
 </context>
 <context>
@@ -3545,6 +3590,14 @@ Right-click to change</source>
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Слишком много каналов (более %1)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Слишком большой (более %1 МБ)</translation>
     </message>
 </context>
 <context>

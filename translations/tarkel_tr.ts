@@ -148,23 +148,23 @@
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not true or false.</source>
-        <translation>&quot;%1&quot; değeri true veya false değil.</translation>
+        <translation>“%1” değeri true veya false değil.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not a number.</source>
-        <translation>&quot;%1&quot; değeri bir sayı değil.</translation>
+        <translation>“%1” değeri bir sayı değil.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not text.</source>
-        <translation>&quot;%1&quot; değeri metin değil.</translation>
+        <translation>“%1” değeri metin değil.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not a list.</source>
-        <translation>&quot;%1&quot; değeri bir liste değil.</translation>
+        <translation>“%1” değeri bir liste değil.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; is not an object.</source>
-        <translation>&quot;%1&quot; değeri bir nesne değil.</translation>
+        <translation>“%1” değeri bir nesne değil.</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -175,7 +175,7 @@
     <name>MainWindow</name>
     <message>
         <source>The password of the account &apos;%1&apos; is not available. Enter it again with Edit in Manage Playlists.</source>
-        <translation>&apos;%1&apos; hesabının parolası kullanılamıyor. Oynatma Listelerini Yönet içinde Düzenle ile yeniden girin.</translation>
+        <translation>“%1” hesabının parolası kullanılamıyor. Oynatma Listelerini Yönet içinde Düzenle ile yeniden girin.</translation>
     </message>
     <message>
         <source>Light Mode</source>
@@ -2221,23 +2221,23 @@ Kayıt için çoklu görünümden çıkın.</translation>
     </message>
     <message>
         <source>No credential store is running on this system, so the password of the account &apos;%1&apos; was kept only until Tarkel Player closed.</source>
-        <translation>Bu sistemde çalışan bir kimlik bilgisi deposu yok, bu yüzden &apos;%1&apos; hesabının parolası yalnızca Tarkel Player kapanana kadar tutuldu.</translation>
+        <translation>Bu sistemde çalışan bir kimlik bilgisi deposu yok, bu yüzden “%1” hesabının parolası yalnızca Tarkel Player kapanana kadar tutuldu.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so the password of the account &apos;%1&apos; cannot be read.</source>
-        <translation>Sistemin kimlik bilgisi deposu kilitli, bu yüzden &apos;%1&apos; hesabının parolası okunamıyor.</translation>
+        <translation>Sistemin kimlik bilgisi deposu kilitli, bu yüzden “%1” hesabının parolası okunamıyor.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store refused access to the password of the account &apos;%1&apos;.</source>
-        <translation>Sistemin kimlik bilgisi deposu &apos;%1&apos; hesabının parolasına erişimi reddetti.</translation>
+        <translation>Sistemin kimlik bilgisi deposu “%1” hesabının parolasına erişimi reddetti.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store could not read the password of the account &apos;%1&apos;.</source>
-        <translation>Sistemin kimlik bilgisi deposu &apos;%1&apos; hesabının parolasını okuyamadı.</translation>
+        <translation>Sistemin kimlik bilgisi deposu “%1” hesabının parolasını okuyamadı.</translation>
     </message>
     <message>
         <source>The system&apos;s credential store holds no password for the account &apos;%1&apos;.</source>
-        <translation>Sistemin kimlik bilgisi deposunda &apos;%1&apos; hesabı için parola yok.</translation>
+        <translation>Sistemin kimlik bilgisi deposunda “%1” hesabı için parola yok.</translation>
     </message>
     <message>
         <source>Enter the password to open the account now.</source>
@@ -2429,6 +2429,11 @@ Değiştirmek için sağ tıklayın</translation>
         <source>Incorrect PIN</source>
         <translation>Yanlış PIN</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2527,6 +2532,26 @@ Değiştirmek için sağ tıklayın</translation>
     <message>
         <source>Server Time:</source>
         <translation>Sunucu saati:</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -2744,7 +2769,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Remove playlist &apos;%1&apos;?</source>
-        <translation>&apos;%1&apos; oynatma listesi kaldırılsın mı?</translation>
+        <translation>“%1” oynatma listesi kaldırılsın mı?</translation>
     </message>
     <message>
         <source>Playlist Removed</source>
@@ -2812,7 +2837,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
-        <translation>&apos;%1&apos; hesabı kaldırılsın mı?</translation>
+        <translation>“%1” hesabı kaldırılsın mı?</translation>
     </message>
     <message>
         <source>Please select an account to view info.</source>
@@ -2871,7 +2896,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Failed to resolve &apos;%1&apos; (%2) for url: %3</source>
-        <translation>&apos;%1&apos; çözümlenemedi (%2), URL: %3</translation>
+        <translation>“%1” çözümlenemedi (%2), URL: %3</translation>
     </message>
     <message>
         <source>Failed to establish a new connection: %1 for url: %2</source>
@@ -2915,11 +2940,11 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Only http and https addresses can be fetched, not &apos;%1&apos;: %2</source>
-        <translation>Yalnızca http ve https adresleri alınabilir, &apos;%1&apos; değil: %2</translation>
+        <translation>Yalnızca http ve https adresleri alınabilir, “%1” değil: %2</translation>
     </message>
     <message>
         <source>Only https addresses can be fetched here, not &apos;%1&apos;: %2</source>
-        <translation>Burada yalnızca https adresleri alınabilir, &apos;%1&apos; değil: %2</translation>
+        <translation>Burada yalnızca https adresleri alınabilir, “%1” değil: %2</translation>
     </message>
     <message>
         <source>The request was cancelled</source>
@@ -3106,6 +3131,18 @@ Değiştirmek için sağ tıklayın</translation>
         <source>No</source>
         <translation>Hayır</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbit/sn</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/sn</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -3128,6 +3165,14 @@ Değiştirmek için sağ tıklayın</translation>
     <message>
         <source>Error:</source>
         <translation>Hata:</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/sn</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/sn</translation>
     </message>
 </context>
 <context>
@@ -3433,7 +3478,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>A proxy named &quot;%1&quot; already exists. Overwrite it?</source>
-        <translation>&quot;%1&quot; adlı bir proxy zaten var. Üzerine yazılsın mı?</translation>
+        <translation>“%1” adlı bir proxy zaten var. Üzerine yazılsın mı?</translation>
     </message>
     <message>
         <source>Select a saved proxy to delete.</source>
@@ -3445,7 +3490,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Delete saved proxy &quot;%1&quot;?</source>
-        <translation>Kayıtlı &quot;%1&quot; proxy&apos;si silinsin mi?</translation>
+        <translation>Kayıtlı “%1” proxy&apos;si silinsin mi?</translation>
     </message>
     <message>
         <source>Testing...</source>
@@ -3545,6 +3590,14 @@ Değiştirmek için sağ tıklayın</translation>
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>Çok fazla kanal (%1 üzeri)</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>Çok büyük (%1 MB üzeri)</translation>
     </message>
 </context>
 <context>

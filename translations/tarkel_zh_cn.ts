@@ -2429,6 +2429,11 @@ Right-click to change</source>
         <source>Incorrect PIN</source>
         <translation>PIN 不正确</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>the PIN prompt&apos;s label before its field</comment>
+        <translation>%1：</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>
@@ -2527,6 +2532,26 @@ Right-click to change</source>
     <message>
         <source>Server Time:</source>
         <translation>服务器时间：</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
     </message>
 </context>
 <context>
@@ -3106,6 +3131,18 @@ Right-click to change</source>
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>%1 Mbps</source>
+        <translation>%1 Mbps</translation>
+    </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbps</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 kHz</translation>
+    </message>
 </context>
 <context>
     <name>prefs</name>
@@ -3128,6 +3165,14 @@ Right-click to change</source>
     <message>
         <source>Error:</source>
         <translation>错误：</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/s</translation>
     </message>
 </context>
 <context>
@@ -3545,6 +3590,14 @@ Right-click to change</source>
     <message>
         <source>%1 is not a regular file</source>
         <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>Too many channels (over %1)</source>
+        <translation>频道过多（超过 %1）</translation>
+    </message>
+    <message>
+        <source>Too large (over %1 MB)</source>
+        <translation>文件过大（超过 %1 MB）</translation>
     </message>
 </context>
 <context>

@@ -173,7 +173,7 @@ VerifyPinDialog::VerifyPinDialog(QWidget *parent, const QString &title, const QS
     setWindowTitle(tr("Parental PIN Required"));
     setMinimumWidth(280);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(title + QLatin1Char(':')));
+    layout->addWidget(new QLabel(tr("%1:", "the PIN prompt's label before its field").arg(title)));
     pin_input = pin_field(tr("Enter 4-digit PIN"));
     pin_input->setObjectName(QStringLiteral("pin_input"));
     layout->addWidget(pin_input);

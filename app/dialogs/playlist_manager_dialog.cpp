@@ -157,12 +157,15 @@ PlaylistManagerDialog::PlaylistManagerDialog(
     for (QPushButton *b :
         { add_button, edit_button, reload_button, update_epg_button, remove_button })
         row->addWidget(b);
-    page_layout->addLayout(row);
     playlist_epg_status = new QLabel;
     playlist_epg_status->setObjectName(QStringLiteral("playlist_epg_status"));
     playlist_epg_status->setStyleSheet(QStringLiteral("color: gray;"));
     playlist_epg_status->setWordWrap(true);
+    // The status line between the list and the buttons: a line that wraps
+    // takes its room from the list, and the buttons stay where the pointer
+    // found them.
     page_layout->addWidget(playlist_epg_status);
+    page_layout->addLayout(row);
     tabs->addTab(page, tr("Playlists"));
 
     auto *xt_page = new QWidget;
@@ -194,12 +197,12 @@ PlaylistManagerDialog::PlaylistManagerDialog(
     for (QPushButton *b : { add_xtream_button, edit_xtream_button, update_xtream_epg_button,
              info_xtream_button, remove_xtream_button })
         xt_row->addWidget(b);
-    xt_layout->addLayout(xt_row);
     xtream_epg_status = new QLabel;
     xtream_epg_status->setObjectName(QStringLiteral("xtream_epg_status"));
     xtream_epg_status->setStyleSheet(QStringLiteral("color: gray;"));
     xtream_epg_status->setWordWrap(true);
     xt_layout->addWidget(xtream_epg_status);
+    xt_layout->addLayout(xt_row);
     tabs->addTab(xt_page, tr("Xtream API"));
 
     auto *box = new QDialogButtonBox(QDialogButtonBox::Close);

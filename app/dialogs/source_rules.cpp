@@ -8,6 +8,7 @@
 #include "playlist_status.h"
 #include "text_caps.h"
 #include "text_rules.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -256,17 +257,24 @@ CopyResult copy_playlist_file(const QString &src_path, const QString &dir,
 
 QString human_size(double num_bytes)
 {
+    // The units and the decimal sign are the interface language's ("1,5 Mo").
     if (num_bytes <= 2)
-        return QStringLiteral("0 B");
+        return tr("%1 B").arg(0);
     if (num_bytes < 1024)
-        return QString::number(static_cast<long long>(num_bytes)) + QStringLiteral(" B");
+        return tr("%1 B").arg(static_cast<long long>(num_bytes));
+    const auto figure = [](double value) {
+        return textrules::fixed(value, 1).replace(
+            QLatin1Char('.'), translations::interface_locale().decimalPoint());
+    };
+    static const char *const units[] = { QT_TRANSLATE_NOOP("dialogs", "%1 KB"),
+        QT_TRANSLATE_NOOP("dialogs", "%1 MB"), QT_TRANSLATE_NOOP("dialogs", "%1 GB") };
     double value = num_bytes / 1024.0;
-    for (const char *unit : { "KB", "MB", "GB" }) {
+    for (const char *unit : units) {
         if (value < 1024)
-            return textrules::fixed(value, 1) + QLatin1Char(' ') + QLatin1String(unit);
+            return tr(unit).arg(figure(value));
         value /= 1024.0;
     }
-    return textrules::fixed(value, 1) + QStringLiteral(" TB");
+    return tr("%1 TB").arg(figure(value));
 }
 
 QString guide_status_part(const Json &source)

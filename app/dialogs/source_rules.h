@@ -83,7 +83,8 @@ CopyResult copy_playlist_file(const QString &src_path, const QString &dir,
 
 // --- status lines -----------------------------------------------------------
 
-// "0 B" up to 2, bytes to 1023, then KB, MB, GB with one decimal, TB beyond.
+// "0 B" up to 2, bytes to 1023, then KB, MB, GB with one decimal, TB beyond,
+// in the units and with the decimal sign of the interface's language.
 QString human_size(double num_bytes);
 
 // The guide part of a status line ("" without any guide status).

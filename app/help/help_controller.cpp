@@ -146,9 +146,10 @@ void HelpController::open_feedback_page()
         QCoreApplication::translate("MainWindow", "Send Feedback"), QStringLiteral("[feedback]"));
 }
 
-void HelpController::open_page(const QString &address, const QString &title, const QString &tag)
+void HelpController::open_page(
+    const QString &address, const QString &title, const QString &tag, QWidget *parent)
 {
-    help::open_site_page(window_,
+    help::open_site_page(parent ? parent : window_,
         help::site_link(address, _store_build, QString::fromLatin1(STORE_LINK_QUERY)), title,
         QCoreApplication::translate("MainWindow",
             "We could not open your browser. The address has been copied to your "

@@ -51,6 +51,11 @@ public:
     // Puts the manual's dot for `anchor` into the group's corner.
     QGroupBox *_add_help_dot(QGroupBox *group, const QString &anchor);
     void _schedule_update_check();
+    // A page of the maker's site in the browser (with the store build's mark);
+    // when no browser opens, its address is copied and a box titled `title`
+    // over `parent` (the main window when null) says so.
+    void open_page(const QString &address, const QString &title, const QString &tag,
+        QWidget *parent = nullptr);
 
 public slots:
     void show_help();
@@ -65,10 +70,6 @@ public slots:
     void _notify_update(const QString &version, const QString &url);
 
 private:
-    // A page of the maker's site in the browser; its address is copied when
-    // no browser opens.
-    void open_page(const QString &address, const QString &title, const QString &tag);
-
     QWidget *window_;
     Hooks hooks_;
 };

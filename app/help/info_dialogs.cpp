@@ -6,6 +6,7 @@
 #include "help_links.h"
 #include "prompts.h"
 #include "screen_fit.h"
+#include "text_rules.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -18,9 +19,13 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace help {
 
@@ -132,15 +137,12 @@ QDialog *build_about_dialog(HelpController &owner, const QDate &today, const QSt
         PLAIN_STYLE, "aboutSiteLink");
     link->setTextFormat(Qt::RichText);
     link->setAlignment(Qt::AlignCenter);
-    if (owner._store_build) {
-        // The store build marks every link to the maker's pages.
-        link->setOpenExternalLinks(false);
-        QObject::connect(link, &QLabel::linkActivated, link, [](const QString &target) {
-            open_url(QUrl(site_link(target, true, QString::fromLatin1(STORE_LINK_QUERY))));
-        });
-    } else {
-        link->setOpenExternalLinks(true);
-    }
+    // Opened as the Help menu's pages are: marked in the store build, and
+    // copied with a word to the user when no browser takes it.
+    link->setOpenExternalLinks(false);
+    QObject::connect(link, &QLabel::linkActivated, dialog, [&owner, dialog](const QString &target) {
+        owner.open_page(target, dialog->windowTitle(), QStringLiteral("[about]"), dialog);
+    });
     layout->addWidget(link);
 
     layout->addWidget(separator(colors));
@@ -276,8 +278,34 @@ void show_licence_text(QWidget *parent, const QString &key, const ResourcePathFn
     view->setPlainText(text);
     // The title is the bare key in every language.
     QDialog *dialog = view_dialog(parent, key, QSize(640, 560), view);
+    // As wide as the text's lines, so a paragraph is not broken in the middle
+    // of its lines; the fit below keeps it within the screen.
+    dialog->resize(std::max(dialog->minimumWidth(), licence_dialog_width(dialog, view, text)),
+        dialog->minimumHeight());
     fit_window(dialog);
     run_and_release(dialog);
+}
+
+int licence_dialog_width(QDialog *dialog, QPlainTextEdit *view, const QString &text)
+{
+    int widest = 0;
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        widest = std::max(widest, int(textrules::codepoint_count(line.toString())));
+        if (widest >= LICENCE_MAX_COLUMNS)
+            break;
+    }
+    const int columns = std::clamp(widest, LICENCE_MIN_COLUMNS, LICENCE_MAX_COLUMNS);
+    // Measured with the sheet's font and scroll bar, which polishing brings.
+    dialog->ensurePolished();
+    view->ensurePolished();
+    view->verticalScrollBar()->ensurePolished();
+    const int text_width
+        = view->fontMetrics().horizontalAdvance(QString(columns, QLatin1Char('M')));
+    const int document_margin = int(std::ceil(view->document()->documentMargin()));
+    const QMargins outer = dialog->layout() ? dialog->layout()->contentsMargins() : QMargins();
+    return text_width + 2 * document_margin + 2 * view->frameWidth()
+        + view->verticalScrollBar()->sizeHint().width() + outer.left() + outer.right()
+        + LICENCE_WIDTH_SLACK_PX;
 }
 
 QDialog *view_dialog(QWidget *parent, const QString &title, const QSize &minimum, QWidget *view)

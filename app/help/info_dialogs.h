@@ -15,6 +15,7 @@
 #include <functional>
 
 class QDialog;
+class QPlainTextEdit;
 class QWidget;
 
 namespace help {
@@ -65,6 +66,16 @@ using ResourcePathFn = std::function<QString(const QString &)>;
 // key no component lists reads nothing and shows nothing; an unreadable file
 // gives a warning.
 void show_licence_text(QWidget *parent, const QString &key, const ResourcePathFn &resource_path);
+
+// The licence files are set in 80 columns; a few lines run a little longer.
+inline constexpr int LICENCE_MIN_COLUMNS = 80;
+inline constexpr int LICENCE_MAX_COLUMNS = 100;
+// Room for the cursor and rounding beside the measured text.
+inline constexpr int LICENCE_WIDTH_SLACK_PX = 4;
+// The viewer's width for `text` in `view` inside `dialog`: its longest line
+// (between the two column counts above) in the view's font, the document's
+// and the frame's margins, the scroll bar and the dialog's margins.
+int licence_dialog_width(QDialog *dialog, QPlainTextEdit *view, const QString &text);
 
 // A dialog above `parent` titled `title`, at least `minimum` in size, showing
 // `view` with a "Close" button across the bottom that accepts it.

@@ -552,6 +552,8 @@ void OverlayController::send_seek(double target)
     try {
         if (!p)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
+        if (MPVWidget *widget = hooks_.player_widget())
+            widget->note_seek_request();
         // The reply arrives on the player's event thread and is handed over.
         p->command_async({ QStringLiteral("seek"), textrules::float_repr(target),
                              QStringLiteral("absolute+exact") },

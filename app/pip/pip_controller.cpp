@@ -136,6 +136,9 @@ void PipController::restore_ui()
             autohide->start(TOOLBAR_AUTOHIDE_AFTER_PIP_MS);
         }
     }
+    // Entering showed the bar for the small window; back here it follows the
+    // hover band and the buffering again, or it would stay over the picture.
+    overlay_->update_bar_visibility();
     hooks_.watermark_back();
     debug_print(QStringLiteral("[PiP] UI restored after PiP exit"));
 }

@@ -506,6 +506,7 @@ void PlaybackController::on_playback_started()
     if (now.pending_seek && *now.pending_seek > 0) {
         const double pos = *now.pending_seek;
         try {
+            widget->note_seek_request();
             widget->player->command({ QStringLiteral("seek"), textrules::float_repr(pos),
                 QStringLiteral("absolute"), QStringLiteral("exact") });
             debug_print(QStringLiteral("Seeking to resume position ") + textrules::float_repr(pos));
@@ -626,6 +627,7 @@ void PlaybackController::on_pause_toggled(bool paused, double position)
         return;
     const double pos = *last_paused_position_;
     try {
+        widget->note_seek_request();
         if (widget->player)
             widget->player->command({ QStringLiteral("seek"), textrules::float_repr(pos),
                 QStringLiteral("absolute"), QStringLiteral("exact") });

@@ -277,6 +277,7 @@ void PlayerControls::seek(double seconds)
     MpvPlayer *p = main_player();
     if (!p)
         return;
+    hooks_.player()->note_seek_request();
     try {
         p->command({ QStringLiteral("seek"), textrules::float_repr(seconds),
             QStringLiteral("relative"), QStringLiteral("exact") });
@@ -300,6 +301,8 @@ void PlayerControls::frame_step()
 void PlayerControls::frame_back_step()
 {
     if (MpvPlayer *p = main_player()) {
+        // A step back is a seek.
+        hooks_.player()->note_seek_request();
         try {
             p->command({ QStringLiteral("frame-back-step") });
         } catch (const std::exception &e) {

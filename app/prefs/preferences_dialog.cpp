@@ -208,7 +208,8 @@ QWidget *PreferencesDialog::_build_playlists_page(const PrefsInitial &initial)
 
     rate_combo = new QComboBox;
     for (const BackgroundRateChoice &choice : BACKGROUND_RATE_CHOICES)
-        rate_combo->addItem(choice.label ? QString::fromLatin1(choice.label) : tr("No limit"),
+        rate_combo->addItem(
+            choice.label ? rate_choice_text(choice.bytes_per_second) : tr("No limit"),
             qlonglong(choice.bytes_per_second));
     select_data(rate_combo, qlonglong(initial.background_rate));
     rate_combo->setToolTip(

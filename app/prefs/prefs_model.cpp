@@ -183,6 +183,16 @@ void ProxyTestEndpoint::install(const std::optional<ProxyTestEndpoint> &endpoint
     installed_endpoint = endpoint;
 }
 
+QString rate_choice_text(std::int64_t bytes_per_second)
+{
+    constexpr std::int64_t MIB = 1024 * 1024;
+    if (bytes_per_second <= 0)
+        return QString();
+    if (bytes_per_second % MIB == 0)
+        return tr("%1 MB/s").arg(bytes_per_second / MIB);
+    return tr("%1 KB/s").arg(bytes_per_second / 1024);
+}
+
 QString proxy_userinfo(const QString &user, const QString &password)
 {
     if (user.isEmpty())
@@ -220,7 +230,10 @@ ProxyTestOutcome proxy_test_failure(
     else if (by_words && (refused || lower.contains(QLatin1String("refused"))))
         shown = tr("Connection refused");
     else if (textrules::codepoint_count(words) > FAILURE_TEXT_MAX)
-        shown = textrules::cut_codepoints(words, FAILURE_TEXT_MAX) + QStringLiteral("...");
+        // The ellipsis the label itself draws when it shortens a text, right
+        // after the last word kept.
+        shown
+            = textrules::strip(textrules::cut_codepoints(words, FAILURE_TEXT_MAX)) + QChar(0x2026);
     else
         shown = words;
     ProxyTestOutcome out;

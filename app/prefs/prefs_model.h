@@ -75,6 +75,10 @@ struct ProxyTestEndpoint
     static void install(const std::optional<ProxyTestEndpoint> &endpoint);
 };
 
+// A background rate choice as the Preferences list shows it: "2 MB/s",
+// "256 KB/s" in the interface's units; none for 0 (no limit).
+QString rate_choice_text(std::int64_t bytes_per_second);
+
 // "user:password@", "user@" or "" (a password without a user is dropped).
 QString proxy_userinfo(const QString &user, const QString &password);
 

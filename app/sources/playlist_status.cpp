@@ -2,9 +2,11 @@
 
 #include "debug.h"
 #include "text_rules.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace sources {
 
@@ -40,6 +42,17 @@ QString _playlist_error_summary(const QString &error)
     // Before the statuses: a proxy's 403 is no verdict of the server's.
     if (has("the proxy refused the tunnel"))
         return tr("Could not reach the server");
+    // The download's own limits, ahead of the statuses too: their figures are
+    // no status codes.
+    static const QRegularExpression too_many(QStringLiteral("holds more than (\\d+) channels"));
+    static const QRegularExpression too_large(QStringLiteral("is larger than (\\d+) MB"));
+    const auto figure = [](const QRegularExpressionMatch &m) {
+        return translations::interface_locale().toString(m.captured(1).toLongLong());
+    };
+    if (const auto m = too_many.match(error); m.hasMatch())
+        return tr("Too many channels (over %1)").arg(figure(m));
+    if (const auto m = too_large.match(error); m.hasMatch())
+        return tr("Too large (over %1 MB)").arg(figure(m));
     if (error.contains(QLatin1String("404")) || has("not found"))
         return tr("Playlist not found on the server");
     if (error.contains(QLatin1String("401")) || error.contains(QLatin1String("403"))

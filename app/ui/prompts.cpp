@@ -12,8 +12,10 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeView>
 #include <QUrl>
@@ -232,12 +234,21 @@ void fit_file_dialog_columns(QFileDialog *dialog)
     // The detail view of the widget dialog; a native dialog has none.
     for (auto *view : dialog->findChildren<QTreeView *>()) {
         QHeaderView *header = view->header();
+        // The name takes what the other columns leave, so together they
+        // never run past the view: none is cut behind a scroll bar.
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
         for (int column = 1; column < header->count(); ++column)
             header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
 }
 
 namespace {
+
+// Wide enough for a name of some length beside whole Size, Type and Date
+// columns at the sheet's font; Qt's own dialog opens narrower.
+constexpr int FILE_DIALOG_WIDTH = 820;
+constexpr int FILE_DIALOG_HEIGHT = 480;
 
 QString run_file_dialog(QWidget *parent, const QString &caption, const QString &dir,
     const QString &filter, QFileDialog::AcceptMode mode)
@@ -247,6 +258,10 @@ QString run_file_dialog(QWidget *parent, const QString &caption, const QString &
     dialog.setFileMode(
         mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     fit_file_dialog_columns(&dialog);
+    QSize size = dialog.sizeHint().expandedTo(QSize(FILE_DIALOG_WIDTH, FILE_DIALOG_HEIGHT));
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    dialog.resize(size);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);

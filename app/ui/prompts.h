@@ -15,7 +15,8 @@ class QWidget;
 
 // Qt's own file dialog (where the system offers none) sizes its Size, Type
 // and Date columns for the font it had before the application's sheet made
-// it larger, and elides them: these columns follow their contents instead.
+// it larger, and elides them: these columns follow their contents instead,
+// and the name column takes the rest of the view's width.
 void fit_file_dialog_columns(QFileDialog *dialog);
 
 class Prompts

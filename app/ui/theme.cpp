@@ -141,6 +141,20 @@ QString application_stylesheet(const QString &theme)
     rule("QDialog QSplitter::handle", QStringLiteral("background: %1;").arg(p.panel));
     rule("QPushButton", "padding: 6px 12px;");
     rule("QPushButton:hover", QStringLiteral("border-color: %1;").arg(p.accent));
+    // One drop-down arrow for every combo box and every button that opens a
+    // menu (the sidebar's scope and sort buttons stand beside combo boxes):
+    // the style draws the two differently, and under the sheet's frame the
+    // combo box's arrow sits in a sunken box of its own.
+    rule("QComboBox", "padding: 4px 8px;");
+    rule("QComboBox::drop-down",
+        "subcontrol-origin: padding; subcontrol-position: center right; width: 18px; "
+        "border: none; background: transparent;");
+    rule("QComboBox::down-arrow, QPushButton::menu-indicator",
+        QStringLiteral("image: url(\"%1\"); width: 12px; height: 12px;")
+            .arg(platform::get_icon_path(QStringLiteral("arrow_down_%1.svg")
+                                             .arg(QLatin1String(is_dark(theme) ? DARK : LIGHT)))));
+    rule("QPushButton::menu-indicator",
+        "subcontrol-origin: padding; subcontrol-position: center right; right: 3px;");
     rule("QLineEdit", "padding: 6px 10px;");
     // A rule that draws nothing keeps an item with the style's own layout,
     // which leaves the padding out; the transparent border makes every row

@@ -9,9 +9,9 @@
 #include "main_window.h"
 
 #include "add_playlist_dialog.h"
-#include "channels/recent_menu.h"
 #include "app_constants.h"
 #include "channels/channel_list_controller.h"
+#include "channels/recent_menu.h"
 #include "config_store.h"
 #include "config_values.h"
 #include "credential_store.h"
@@ -24,8 +24,9 @@
 #include "playlist_header.h"
 #include "playlist_manager_dialog.h"
 #include "prompts.h"
-#include "source_dialogs.h"
+#include "screen_fit.h"
 #include "small_widgets.h"
+#include "source_dialogs.h"
 #include "sources_controller.h"
 #include "temp_home.h"
 #include "when_modal.h"
@@ -1358,6 +1359,76 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(server_->connections_open(), 0, 10000);
         QCoreApplication::processEvents();
         QCOMPARE(prompts_.boxes, QStringList());
+    }
+
+    // A row whose status runs over several lines leaves every button where
+    // it was for a row of one line, on both pages.
+    void buttons_stay_when_the_status_wraps()
+    {
+        const std::string long_error = "404 Client Error: Not Found for url: http://127.0.0.1:9/"
+                                       "a/very/long/guide/address/that/goes/on/and/on/epg.xml.gz";
+        Json doc = Json::object();
+        doc["savedPlaylists"] = {
+            { "Short", { { "mode", "file" }, { "value", "/nonexistent/short.m3u" } } },
+            { "Long",
+                { { "mode", "url" }, { "value", server_->url("/list.m3u").toStdString() },
+                    { "epg_last_update", "2026-12-27 10:00:00" }, { "epg_size", 123456789 },
+                    { "epg_last_error", long_error } } },
+        };
+        doc["xtreamAccounts"] = Json::array({
+            { { "name", "Short" }, { "server", "http://127.0.0.1:9" }, { "username", "u" },
+                { "password", "p" } },
+            { { "name", "Long" }, { "server", "http://127.0.0.1:9" }, { "username", "u" },
+                { "password", "p" }, { "epg_last_update", "2026-12-27 10:00:00" },
+                { "epg_last_error", long_error } },
+        });
+        write_settings(doc);
+        MainWindow w;
+        w.show();
+        when_modal("Manage Playlists", [&](QDialog *dialog) {
+            auto *d = qobject_cast<PlaylistManagerDialog *>(dialog);
+            auto *tabs = d->findChild<QTabWidget *>();
+            // The dialog has its final size once its fitter's checks after
+            // showing have run.
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            QObject *fitter = d->findChild<QObject *>(QLatin1String(screen_fit::_FITTER_NAME));
+            QVERIFY(fitter);
+            QTRY_VERIFY(std::none_of(fitter->findChildren<QTimer *>().cbegin(),
+                fitter->findChildren<QTimer *>().cend(), [](QTimer *t) { return t->isActive(); }));
+            const struct
+            {
+                int tab;
+                QListWidget *list;
+                QLabel *status;
+                QList<QPushButton *> buttons;
+            } pages[] = {
+                { 0, d->playlist_list, d->playlist_epg_status,
+                    { d->add_button, d->edit_button, d->reload_button, d->update_epg_button,
+                        d->remove_button } },
+                { 1, d->xtream_list, d->xtream_epg_status,
+                    { d->add_xtream_button, d->edit_xtream_button, d->update_xtream_epg_button,
+                        d->info_xtream_button, d->remove_xtream_button } },
+            };
+            const auto places = [d](const QList<QPushButton *> &buttons) {
+                QList<QPoint> out;
+                for (QPushButton *b : buttons)
+                    out << b->mapTo(d, QPoint(0, 0));
+                return out;
+            };
+            for (const auto &page : pages) {
+                tabs->setCurrentIndex(page.tab);
+                select(page.list, "Short");
+                QTRY_VERIFY(page.status->isVisible());
+                const int one_line = page.status->height();
+                const QList<QPoint> before = places(page.buttons);
+                select(page.list, "Long");
+                QTRY_VERIFY2(page.status->height() > one_line + page.status->fontMetrics().height(),
+                    qPrintable(page.status->text()));
+                QCOMPARE(places(page.buttons), before);
+            }
+            d->reject();
+        });
+        open_by_keys(w);
     }
 };
 

@@ -34,6 +34,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -358,10 +359,14 @@ void TestHelpWindow::about_dialog()
         QCOMPARE(w._help->theme_colors().subtext, c.muted);
     }
 
-    // The site link shows the host; the store build marks it and opens it itself.
+    // The site link shows the host and is opened by the program in both
+    // builds; the store build marks it.
     QLabel *link = d->findChild<QLabel *>("aboutSiteLink");
     QVERIFY(link->text().contains(">tarkel.example</a>"));
-    QVERIFY(link->openExternalLinks());
+    QVERIFY(!link->openExternalLinks());
+    emit link->linkActivated(QString::fromUtf8(SITE_URL));
+    QCOMPARE(opened_, QList<QUrl> { QUrl(QString::fromUtf8(SITE_URL)) });
+    opened_.clear();
     w._help->_store_build = true;
     std::unique_ptr<QDialog> store(help::build_about_dialog(*w._help, QDate(2025, 1, 1), icon));
     QLabel *store_link = store->findChild<QLabel *>("aboutSiteLink");
@@ -422,7 +427,18 @@ void TestHelpWindow::licences_open_listed_files_only()
             key,
             [&](QDialog *viewer) {
                 QCOMPARE(viewer->parentWidget(), dialog.get());
-                shown = viewer->findChild<QPlainTextEdit *>()->toPlainText();
+                auto *view = viewer->findChild<QPlainTextEdit *>();
+                shown = view->toPlainText();
+                // Lines of the 80 columns the texts are set in stay whole.
+                int widest = 0;
+                for (const QString &line : shown.split(QLatin1Char('\n'))) {
+                    if (line.size() <= help::LICENCE_MIN_COLUMNS)
+                        widest = std::max(widest, view->fontMetrics().horizontalAdvance(line));
+                }
+                const double room
+                    = view->viewport()->width() - 2 * view->document()->documentMargin();
+                QVERIFY2(room >= widest,
+                    qPrintable(QStringLiteral("%1: %2 < %3").arg(key).arg(room).arg(widest)));
             },
             &seen);
         emit browser->anchorClicked(QUrl("license:" + key));
@@ -592,23 +608,35 @@ void TestHelpWindow::pages_fall_back_to_the_clipboard()
     });
     const QString text = QStringLiteral(
         "We could not open your browser. The address has been copied to your clipboard:\n\n");
+    // About's site link, clicked in the dialog.
+    const auto about_link = [&w] {
+        std::unique_ptr<QDialog> about(
+            help::build_about_dialog(*w._help, QDate(2025, 1, 1), QString()));
+        emit about->findChild<QLabel *>("aboutSiteLink")
+            ->linkActivated(QString::fromUtf8(SITE_URL));
+    };
     struct Case
     {
-        QAction *action;
+        std::function<void()> open;
         bool store;
         QString address;
         QString title;
     };
     const Case cases[] = {
-        { privacy, false, QString::fromUtf8(PRIVACY_PAGE_URL), "Privacy Policy" },
-        { feedback, false, QString::fromUtf8(CONTACT_PAGE_URL), "Send Feedback" },
-        { feedback, true, QString::fromUtf8(CONTACT_PAGE_URL) + "?from=mas", "Send Feedback" },
+        { [privacy] { privacy->trigger(); }, false, QString::fromUtf8(PRIVACY_PAGE_URL),
+            "Privacy Policy" },
+        { [feedback] { feedback->trigger(); }, false, QString::fromUtf8(CONTACT_PAGE_URL),
+            "Send Feedback" },
+        { [feedback] { feedback->trigger(); }, true,
+            QString::fromUtf8(CONTACT_PAGE_URL) + "?from=mas", "Send Feedback" },
+        { about_link, false, QString::fromUtf8(SITE_URL), "About Tarkel Player" },
+        { about_link, true, QString::fromUtf8(SITE_URL) + "?from=mas", "About Tarkel Player" },
     };
     for (const Case &c : cases) {
         opened_.clear();
         prompts_.seen.clear();
         w._help->_store_build = c.store;
-        c.action->trigger();
+        c.open();
         QCOMPARE(opened_, QList<QUrl> { QUrl(c.address) });
         QCOMPARE(QApplication::clipboard()->text(), c.address);
         QCOMPARE(prompts_.seen, QStringList { "information|" + c.title + "|" + text + c.address });

@@ -2,14 +2,17 @@
 // translates in another context than the one lupdate files its texts under, or a text
 // that reaches tr() through a variable without being marked, stays English whatever
 // the catalogue says. Each row calls real code of one such place with German loaded.
+#include "app_constants.h"
 #include "channel_search.h"
 #include "detail_content.h"
 #include "failure_text.h"
 #include "guide_display.h"
 #include "help_documents.h"
 #include "list_sort.h"
+#include "parental_pin.h"
 #include "playback_rules.h"
 #include "player_menu_rules.h"
+#include "playlist_fetch_thread.h"
 #include "playlist_status.h"
 #include "prefs_model.h"
 #include "search_box.h"
@@ -20,6 +23,7 @@
 #include "xtream_api.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidgetItem>
 #include <QTextDocument>
 #include <QtTest>
@@ -34,6 +38,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void texts_reach_the_user_translated();
+    void french_typography_reaches_the_user();
 };
 
 void TestCatalogueLookup::initTestCase()
@@ -181,12 +186,75 @@ void TestCatalogueLookup::texts_reach_the_user_translated()
                     + QCoreApplication::translate("MainWindow", "Back");
             },
             QStringLiteral("Vorheriger / Zurück") },
+        { "sources: a refused refresh in the header",
+            [] {
+                return sources::_playlist_error_summary(
+                    playlist_too_many_channels_text(M3U_PLAYLIST_MAX_CHANNELS));
+            },
+            QStringLiteral("Zu viele Sender (über 2.000.000)") },
+        { "dialogs: sizes in the language's units",
+            [] { return dialogs::human_size(1.5 * 1024 * 1024); }, QStringLiteral("1,5 MB") },
+        { "prefs: a background rate", [] { return prefs::rate_choice_text(262144); },
+            QStringLiteral("256 KB/s") },
+        { "playermenus: a bitrate", [] { return playermenus::fmt_bitrate(2500000); },
+            QStringLiteral("2,50 Mbit/s") },
+        // Shortened by the program as the label shortens: one ellipsis sign.
+        { "prefs: a long proxy failure",
+            [] {
+                return prefs::proxy_test_failure(QString(60, QLatin1Char('e')), {}, false, false)
+                    .text.right(2);
+            },
+            QStringLiteral("e\u2026") },
         { "xtream: answer without data",
             [] {
                 return xtream::invalid_answer("<title>Gesperrt</title>", QStringLiteral("u"), {})
                     .message();
             },
             QStringLiteral("Der Server hat keine Daten geliefert: Gesperrt") },
+    };
+    QStringList wrong;
+    for (const auto &row : rows) {
+        const QString shown = row.shown();
+        if (shown != row.expected)
+            wrong << QStringLiteral("%1: \"%2\", expected \"%3\"")
+                         .arg(QLatin1String(row.where), shown, row.expected);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+// French sets a no-break space before ":" and inside its units, and writes
+// sizes in octets, as the texts the program composes show.
+void TestCatalogueLookup::french_typography_reaches_the_user()
+{
+    QVERIFY(translations::load_translation(QCoreApplication::instance(), QStringLiteral("fr")));
+    const auto back = qScopeGuard(
+        [] { translations::load_translation(QCoreApplication::instance(), QStringLiteral("de")); });
+    const QString nbsp(QChar(0x00a0));
+    const struct
+    {
+        const char *where;
+        std::function<QString()> shown;
+        QString expected;
+    } rows[] = {
+        { "sizes", [] { return dialogs::human_size(1.5 * 1024 * 1024); }, "1,5" + nbsp + "Mo" },
+        { "background rate", [] { return prefs::rate_choice_text(2097152); }, "2" + nbsp + "Mo/s" },
+        { "refused refresh",
+            [] {
+                return sources::_playlist_error_summary(
+                    playlist_too_many_channels_text(M3U_PLAYLIST_MAX_CHANNELS));
+            },
+            "Trop de chaînes (plus de " + QLocale(QLocale::French).toString(2000000) + ")" },
+        { "proxy failure",
+            [] { return prefs::proxy_test_failure(QStringLiteral("x"), {}, true).text; },
+            "Erreur" + nbsp + ": Connexion refusée" },
+        { "PIN prompt",
+            [] {
+                channels::VerifyPinDialog box(
+                    nullptr, QCoreApplication::translate("MainWindow", "Enter PIN"), QString(), {});
+                const QList<QLabel *> labels = box.findChildren<QLabel *>();
+                return labels.isEmpty() ? QString() : labels.first()->text();
+            },
+            "Saisir le code PIN" + nbsp + ":" },
     };
     QStringList wrong;
     for (const auto &row : rows) {

@@ -31,6 +31,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -209,6 +210,36 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->statusLabel->isVisible(), WAIT_MS);
         QCOMPARE(window->statusLabel->text(),
             QStringLiteral("Cannot seek: the server does not allow seeking in this stream."));
+    }
+
+    // A filter switched on a stream at its end makes libmpv redraw the
+    // picture by a seek of its own, which a stream that cannot seek refuses in
+    // a refused seek's words: the filter's own message stays, and a seek the
+    // user asks for next is still said.
+    void a_filter_on_an_ended_stream_is_no_refused_seek()
+    {
+        QVERIFY(started_by([this] {
+            window->_playback->play_single_source(server->url("/no-ranges.ts"), "No ranges");
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(window->videoWidget->stream_at_end.load(), WAIT_MS);
+        // libmpv's second line of a refusal: the first has been handled by then.
+        auto refusals = std::make_shared<std::atomic<int>>(0);
+        player()->register_event_callback(MPV_EVENT_LOG_MESSAGE, [refusals](const MpvEvent &e) {
+            if (e.data.value("text").toString().contains("force-seekable"))
+                ++*refusals;
+        });
+        QSignalSpy refused(window->videoWidget, &MPVWidget::seekRefused);
+        QVERIFY(choose_in_bar(*window, "Video", { "Filters", "Deblock" }));
+        QTRY_VERIFY_WITH_TIMEOUT(*refusals > 0, WAIT_MS);
+        QCoreApplication::processEvents();
+        QCOMPARE(refused.count(), 0);
+        QVERIFY(!window->statusLabel->isVisible());
+
+        QVERIFY(choose_in_bar(*window, "Play", { "+10 minutes" }));
+        QTRY_VERIFY_WITH_TIMEOUT(window->statusLabel->isVisible(), WAIT_MS);
+        QCOMPARE(window->statusLabel->text(),
+            QStringLiteral("Cannot seek: the server does not allow seeking in this stream."));
+        QVERIFY(choose_in_bar(*window, "Video", { "Filters", "Deblock" }));
     }
 
     void audio_menu_switches_the_player_and_shows_it()

@@ -32,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -253,6 +254,44 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->_overlay_ctl->bar_can_seek() && time_pos(v) > 3, WAIT_MS);
         QVERIFY(barclicks::click_buffer_bar(*window, 0.02));
         QTRY_VERIFY_WITH_TIMEOUT(time_pos(v) >= 0 && time_pos(v) < 2.5, WAIT_MS);
+    }
+
+    // Back from the small window the bar follows the pointer again: away
+    // from the controls it hides with the toolbar, over them both come back.
+    void bar_hides_with_the_toolbar_after_picture_in_picture()
+    {
+        MPVWidget *v = window->videoWidget;
+        QSignalSpy started(v, &MPVWidget::playbackStarted);
+        window->_playback->play_single_source(
+            server->url("/clip.ts"), QStringLiteral("Bar - Arena"));
+        QVERIFY(started.wait(WAIT_MS));
+        const overlay::OverlayWidgets &w = window->_overlay_ctl->widgets();
+        QWidget *toolbar = window->floatingToolbar;
+        const auto shown = [&] {
+            const std::pair<const char *, QWidget *> parts[]
+                = { { "toolbar", toolbar }, { "bar", w.bar }, { "time left", w.time_left },
+                      { "cache", w.cache_label }, { "time right", w.time_right } };
+            QStringList out;
+            for (const auto &[name, widget] : parts) {
+                if (widget->isVisible())
+                    out << QString::fromLatin1(name);
+            }
+            return out;
+        };
+        const auto away = [this] {
+            QCursor::setPos(window->sidebar->mapToGlobal(window->sidebar->rect().center()));
+        };
+        away();
+        key_p();
+        QVERIFY(window->_pip->active);
+        QVERIFY(w.bar->isVisible());
+        key_p();
+        QVERIFY(!window->_pip->active);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringList(), WAIT_MS);
+        QCursor::setPos(w.bar->mapToGlobal(w.bar->rect().center()));
+        QTRY_VERIFY_WITH_TIMEOUT(toolbar->isVisible() && w.bar->isVisible(), WAIT_MS);
+        away();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringList(), WAIT_MS);
     }
 
     void p_keeps_a_live_stream_playing()

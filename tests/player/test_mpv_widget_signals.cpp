@@ -253,6 +253,42 @@ private slots:
         QCOMPARE(failed.count(), 2);
     }
 
+    // libmpv words its own refused refresh of the picture (after a filter or
+    // track change) as it words a refused seek: only a seek the program sent
+    // is reported, once, and a seek that landed or a new start leaves none.
+    void seek_refusal_follows_a_seek_asked_for()
+    {
+        auto w = bare();
+        QSignalSpy refused(w.get(), &MPVWidget::seekRefused);
+        const auto refusal = [&] {
+            on_event_thread([&] {
+                w->_mpv_log("error", "cplayer", "Cannot seek in this stream.\n");
+                w->_mpv_log("error", "cplayer", "You can force it with '--force-seekable=yes'.\n");
+            });
+        };
+        refusal();
+        QCOMPARE(refused.count(), 0);
+        w->note_seek_request();
+        refusal();
+        QCOMPARE(refused.count(), 1);
+        refusal();
+        QCOMPARE(refused.count(), 1);
+        w->note_seek_request();
+        on_event_thread([&] { w->on_playback_restart({}); });
+        refusal();
+        QCOMPARE(refused.count(), 1);
+        w->note_seek_request();
+        play_on(w.get(), "http://127.0.0.1:9/next.ts");
+        refusal();
+        QCOMPARE(refused.count(), 1);
+        // Another component's words are no refusal.
+        w->note_seek_request();
+        w->_mpv_log("error", "ffmpeg", "Cannot seek in this stream.\n");
+        QCOMPARE(refused.count(), 1);
+        refusal();
+        QCOMPARE(refused.count(), 2);
+    }
+
     void debug_prefix_and_switch()
     {
         QStringList lines;

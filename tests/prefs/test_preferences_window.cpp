@@ -639,8 +639,8 @@ void TestPreferencesWindow::proxy_test_tunnels_to_an_https_echo()
         // The line may be shortened; its tooltip holds the whole reason.
         const QString shown = d->proxy_test_result->text();
         const QString tip = d->proxy_test_result->toolTip();
-        QVERIFY2(tip.startsWith(shown.endsWith("...") ? shown.chopped(3) : shown)
-                && !tip.endsWith("...") && !tip.contains("wr0ng") && !tip.contains("p@ss"),
+        QVERIFY2(tip.startsWith(shown.endsWith(QChar(0x2026)) ? shown.chopped(1) : shown)
+                && !tip.endsWith(QChar(0x2026)) && !tip.contains("wr0ng") && !tip.contains("p@ss"),
             qPrintable(shown + " | " + tip));
         click(d, QDialogButtonBox::Cancel);
     });

@@ -3,6 +3,7 @@
 // the clean-up of sources naming a deleted proxy, the proxy test against a
 // loopback proxy, and the measures and clearing of the storage sections.
 
+#include "app_constants.h"
 #include "prefs_model.h"
 #include "proxy_test.h"
 
@@ -51,6 +52,7 @@ private slots:
     void proxy_records_and_changes();
     void library_and_references();
     void proxy_test_texts();
+    void rate_choices_read_as_their_labels();
     void proxy_test_through_a_proxy();
     void proxy_test_tunnels_https();
     void serialized_sizes();
@@ -159,7 +161,10 @@ void TestPrefsModel::proxy_test_texts()
         QString logged;
     } cases[] = {
         { forty, {}, "Error: " + forty, "[Proxy] Test failed: " + forty },
-        { forty + "f", {}, "Error: " + forty + "...", "[Proxy] Test failed: " + forty + "f" },
+        { forty + "f", {}, "Error: " + forty + QChar(0x2026),
+            "[Proxy] Test failed: " + forty + "f" },
+        { forty.left(39) + " f", {}, "Error: " + forty.left(39) + QChar(0x2026),
+            "[Proxy] Test failed: " + forty.left(39) + " f" },
         { "Read TIMED OUT, connection refused", {}, "Error: Connection timed out",
             "[Proxy] Test failed: Read TIMED OUT, connection refused" },
         { "Connection refused", {}, "Error: Connection refused",
@@ -177,6 +182,18 @@ void TestPrefsModel::proxy_test_texts()
     QCOMPARE(prefs::proxy_test_reply(200, "").text, QStringLiteral("OK - IP: OK"));
     QCOMPARE(
         prefs::proxy_test_reply(404, "").log, QStringLiteral("[Proxy] Test failed - HTTP 404"));
+}
+
+// The list's texts are made in the interface's units; in English they are
+// the labels the choices are known by.
+void TestPrefsModel::rate_choices_read_as_their_labels()
+{
+    for (const BackgroundRateChoice &choice : BACKGROUND_RATE_CHOICES) {
+        if (choice.label)
+            QCOMPARE(prefs::rate_choice_text(choice.bytes_per_second),
+                QString::fromLatin1(choice.label));
+    }
+    QCOMPARE(prefs::rate_choice_text(0), QString());
 }
 
 void TestPrefsModel::proxy_test_through_a_proxy()
@@ -199,7 +216,8 @@ void TestPrefsModel::proxy_test_through_a_proxy()
     QCOMPARE(test_through(proxy.port(), {}, {}, "/busy").text, QStringLiteral("Error: HTTP 503"));
     out = test_through(proxy.port(), {}, {}, "/text");
     QVERIFY(!out.ok);
-    QVERIFY2(out.text.startsWith("Error: ") && out.text.endsWith("..."), qPrintable(out.text));
+    QVERIFY2(
+        out.text.startsWith("Error: ") && out.text.endsWith(QChar(0x2026)), qPrintable(out.text));
     out = test_through(proxy.port(), "ann", "s3cret", "/stall");
     QCOMPARE(out.text, QStringLiteral("Error: Connection timed out"));
     QVERIFY2(!out.log.contains("s3cret"), qPrintable(out.log));

@@ -1,7 +1,9 @@
 // Reload policies, the background download cap, saved-source helpers, the
 // error summaries, the age text and the status fields of saved playlists.
 
+#include "app_constants.h"
 #include "playlist_apply.h"
+#include "playlist_fetch_thread.h"
 #include "playlist_policy.h"
 #include "playlist_status.h"
 
@@ -194,6 +196,13 @@ private slots:
                                      << "The server did not return a playlist";
         QTest::newRow("no channels") << "The playlist holds no channels"
                                      << "The playlist holds no channels";
+        // The download's own refusals, as the worker words them.
+        QTest::newRow("too many channels") << playlist_too_many_channels_text(
+            M3U_PLAYLIST_MAX_CHANNELS) << "Too many channels (over 2000000)";
+        QTest::newRow("too large")
+            << playlist_too_large_text(M3U_PLAYLIST_MAX_BYTES) << "Too large (over 1024 MB)";
+        QTest::newRow("a limit's figure is no status")
+            << playlist_too_many_channels_text(4040401) << "Too many channels (over 4040401)";
         QTest::newRow("empty") << ""
                                << "Could not refresh";
         QTest::newRow("other") << "disk full"

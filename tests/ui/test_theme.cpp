@@ -256,6 +256,51 @@ private slots:
         QVERIFY(fallback.contains(QStringLiteral("::chunk { background-color: #2b7cff;")));
     }
 
+    // The sidebar's Sort button opens a menu beside combo boxes: in both
+    // themes its arrow is a combo box's arrow, of the same size at the same
+    // place from the right edge.
+    void menu_buttons_and_combo_boxes_share_one_arrow()
+    {
+        for (const char *theme : { "light", "dark" }) {
+            use_theme(theme);
+            QPushButton *button = window->sortButton;
+            QComboBox combo(window.get());
+            combo.addItem(QStringLiteral("Sort"));
+            combo.setFixedSize(button->size());
+            combo.show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            const QColor ground(window->_theme->palette.panel);
+            // Where the drawing differs from the ground in the right-hand
+            // quarter, inside the frame.
+            const auto arrow = [&ground](QWidget *w) {
+                const QImage shot = w->grab().toImage();
+                QRect box;
+                for (int y = 3; y < shot.height() - 3; ++y) {
+                    for (int x = shot.width() * 3 / 4; x < shot.width() - 3; ++x) {
+                        const QColor c = shot.pixelColor(x, y);
+                        if (std::abs(c.lightness() - ground.lightness()) > 60)
+                            box |= QRect(x, y, 1, 1);
+                    }
+                }
+                return QRect(box.left() - shot.width(), box.top(), box.width(), box.height());
+            };
+            const QRect of_button = arrow(button);
+            const QRect of_combo = arrow(&combo);
+            QVERIFY2(!of_button.isEmpty() && of_button == of_combo,
+                qPrintable(QStringLiteral("%1: button %2,%3 %4x%5, combo %6,%7 %8x%9")
+                               .arg(QLatin1String(theme))
+                               .arg(of_button.x())
+                               .arg(of_button.y())
+                               .arg(of_button.width())
+                               .arg(of_button.height())
+                               .arg(of_combo.x())
+                               .arg(of_combo.y())
+                               .arg(of_combo.width())
+                               .arg(of_combo.height())));
+        }
+        use_theme("light");
+    }
+
     void switching_restyles_open_widgets()
     {
         QWidget window;
@@ -647,39 +692,52 @@ private slots:
             QVERIFY(label->fontMetrics().horizontalAdvance(label->shownText()) <= label->width());
         });
 
-        // The file dialog's columns hold their contents; its divider is of the
-        // dialog's colour, not the main window's black.
+        // The file dialog the program opens shows whole columns side by side,
+        // with no scroll bar across; its divider is of the dialog's colour,
+        // not the main window's black.
         QTemporaryDir dir;
         QFile file(dir.filePath("settings-export.json"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4 * 1024 * 1024, 'x'));
         file.close();
-        QFileDialog dialog(nullptr, "Import Settings", dir.path());
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setViewMode(QFileDialog::Detail);
-        fit_file_dialog_columns(&dialog);
-        dialog.resize(800, 450);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTreeView *view = dialog.findChild<QTreeView *>("treeView");
-        QVERIFY(view);
-        QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) == 1);
-        QHeaderView *header = view->header();
-        for (int column = 1; column <= 3; ++column) {
-            const QModelIndex cell = view->model()->index(0, column, view->rootIndex());
-            // The text and the item's margins on both sides.
-            QTRY_VERIFY2(header->sectionSize(column)
-                    >= view->fontMetrics().horizontalAdvance(cell.data().toString()) + 6,
-                qPrintable(cell.data().toString()));
-        }
-        QSplitter *splitter = dialog.findChild<QSplitter *>("splitter");
-        QVERIFY(splitter && splitter->count() == 2);
-        const QImage shot = dialog.grab().toImage();
-        const QWidget *left = splitter->widget(0);
-        const QPoint gap = splitter->mapTo(&dialog,
-            QPoint(left->geometry().right() + splitter->handleWidth() / 2 + 1,
-                splitter->height() / 2));
-        QCOMPARE(shot.pixelColor(gap), QColor(window->_theme->palette.panel));
+        bool checked = false;
+        when_modal("Import Settings", [&](QDialog *dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QTreeView *view = dialog->findChild<QTreeView *>("treeView");
+            QVERIFY(view && view->isVisible());
+            QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) == 1);
+            QHeaderView *header = view->header();
+            for (int column = 1; column <= 3; ++column) {
+                const QModelIndex cell = view->model()->index(0, column, view->rootIndex());
+                // The text and the item's margins on both sides.
+                QTRY_VERIFY2(header->sectionSize(column)
+                        >= view->fontMetrics().horizontalAdvance(cell.data().toString()) + 6,
+                    qPrintable(cell.data().toString()));
+                QVERIFY2(header->sectionSize(column) >= header->fontMetrics().horizontalAdvance(
+                             view->model()->headerData(column, Qt::Horizontal).toString()),
+                    qPrintable(QString::number(column)));
+            }
+            QTRY_VERIFY2(header->length() <= view->viewport()->width(),
+                qPrintable(QStringLiteral("%1 > %2")
+                               .arg(header->length())
+                               .arg(view->viewport()->width())));
+            QVERIFY(!view->horizontalScrollBar()->isVisible());
+            QVERIFY(header->sectionSize(0)
+                >= view->fontMetrics().horizontalAdvance(QStringLiteral("settings-export.json")));
+            QSplitter *splitter = dialog->findChild<QSplitter *>("splitter");
+            QVERIFY(splitter && splitter->count() == 2);
+            const QImage shot = dialog->grab().toImage();
+            const QWidget *left = splitter->widget(0);
+            const QPoint gap = splitter->mapTo(dialog,
+                QPoint(left->geometry().right() + splitter->handleWidth() / 2 + 1,
+                    splitter->height() / 2));
+            QCOMPARE(shot.pixelColor(gap), QColor(window->_theme->palette.panel));
+            checked = true;
+        });
+        Prompts defaults;
+        defaults.get_open_file_name(
+            window.get(), "Import Settings", dir.path(), "JSON Files (*.json);;All Files (*)");
+        QVERIFY(checked);
     }
 };
 
