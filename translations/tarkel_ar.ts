@@ -2970,6 +2970,30 @@ Right-click to change</source>
         <source>Could not resolve host</source>
         <translation>تعذر تحليل اسم المضيف</translation>
     </message>
+    <message>
+        <source>The playlist is larger than %1 MB</source>
+        <translation>حجم قائمة التشغيل أكبر من %1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 channels</source>
+        <translation>تحتوي قائمة التشغيل على أكثر من %1 قناة</translation>
+    </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>لا تحتوي قائمة التشغيل على أي قنوات</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>لم يُرجع الخادم قائمة تشغيل</translation>
+    </message>
+    <message>
+        <source>The TV guide is larger than %1 MB</source>
+        <translation>حجم دليل التلفزيون أكبر من %1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>the guide holds more than %1 programmes</source>
+        <translation>يحتوي دليل التلفزيون على أكثر من %1 برنامج</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

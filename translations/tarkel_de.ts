@@ -2970,6 +2970,30 @@ Rechtsklick zum Wechseln</translation>
         <source>Could not resolve host</source>
         <translation>Host konnte nicht aufgelöst werden</translation>
     </message>
+    <message>
+        <source>The playlist is larger than %1 MB</source>
+        <translation>Die Playlist ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 channels</source>
+        <translation>Die Playlist enthält mehr als %1 Sender</translation>
+    </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>Die Playlist enthält keine Sender</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>Der Server hat keine Playlist geliefert</translation>
+    </message>
+    <message>
+        <source>The TV guide is larger than %1 MB</source>
+        <translation>Das TV-Programm ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>the guide holds more than %1 programmes</source>
+        <translation>das TV-Programm enthält mehr als %1 Sendungen</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

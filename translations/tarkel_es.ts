@@ -2970,6 +2970,30 @@ Haga clic derecho para cambiarla</translation>
         <source>Could not resolve host</source>
         <translation>No se pudo resolver el host</translation>
     </message>
+    <message>
+        <source>The playlist is larger than %1 MB</source>
+        <translation>La lista de reproducción supera los %1 MB</translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 channels</source>
+        <translation>La lista de reproducción contiene más de %1 canales</translation>
+    </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>La lista de reproducción no contiene canales</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>El servidor no devolvió ninguna lista de reproducción</translation>
+    </message>
+    <message>
+        <source>The TV guide is larger than %1 MB</source>
+        <translation>La guía de TV supera los %1 MB</translation>
+    </message>
+    <message>
+        <source>the guide holds more than %1 programmes</source>
+        <translation>la guía de TV contiene más de %1 programas</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -2970,6 +2970,30 @@ Clic droit pour changer</translation>
         <source>Could not resolve host</source>
         <translation>Impossible de résoudre l&apos;hôte</translation>
     </message>
+    <message>
+        <source>The playlist is larger than %1 MB</source>
+        <translation>La liste de lecture dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 channels</source>
+        <translation>La liste de lecture contient plus de %1 chaînes</translation>
+    </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>La liste de lecture ne contient aucune chaîne</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>Le serveur n&apos;a pas renvoyé de liste de lecture</translation>
+    </message>
+    <message>
+        <source>The TV guide is larger than %1 MB</source>
+        <translation>Le guide TV dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>the guide holds more than %1 programmes</source>
+        <translation>le guide TV contient plus de %1 programmes</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

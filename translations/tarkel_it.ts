@@ -2970,6 +2970,30 @@ Clic destro per cambiarlo</translation>
         <source>Could not resolve host</source>
         <translation>Impossibile risolvere l&apos;host</translation>
     </message>
+    <message>
+        <source>The playlist is larger than %1 MB</source>
+        <translation>La playlist supera %1 MB</translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 channels</source>
+        <translation>La playlist contiene più di %1 canali</translation>
+    </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>La playlist non contiene canali</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>Il server non ha restituito una playlist</translation>
+    </message>
+    <message>
+        <source>The TV guide is larger than %1 MB</source>
+        <translation>La guida TV supera %1 MB</translation>
+    </message>
+    <message>
+        <source>the guide holds more than %1 programmes</source>
+        <translation>la guida TV contiene più di %1 programmi</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

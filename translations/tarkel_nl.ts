@@ -2970,6 +2970,30 @@ Klik met rechts om te wijzigen</translation>
         <source>Could not resolve host</source>
         <translation>Host kon niet worden opgezocht</translation>
     </message>
+    <message>
+        <source>The playlist is larger than %1 MB</source>
+        <translation>De afspeellijst is groter dan %1 MB</translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 channels</source>
+        <translation>De afspeellijst bevat meer dan %1 zenders</translation>
+    </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>De afspeellijst bevat geen zenders</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>De server gaf geen afspeellijst terug</translation>
+    </message>
+    <message>
+        <source>The TV guide is larger than %1 MB</source>
+        <translation>De tv-gids is groter dan %1 MB</translation>
+    </message>
+    <message>
+        <source>the guide holds more than %1 programmes</source>
+        <translation>de tv-gids bevat meer dan %1 programma&apos;s</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -2970,6 +2970,30 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
         <source>Could not resolve host</source>
         <translation>Nie udało się rozwiązać nazwy hosta</translation>
     </message>
+    <message>
+        <source>The playlist is larger than %1 MB</source>
+        <translation>Lista odtwarzania jest większa niż %1 MB</translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 channels</source>
+        <translation>Lista odtwarzania zawiera ponad %1 kanałów</translation>
+    </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>Lista odtwarzania nie zawiera kanałów</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>Serwer nie zwrócił listy odtwarzania</translation>
+    </message>
+    <message>
+        <source>The TV guide is larger than %1 MB</source>
+        <translation>Przewodnik TV jest większy niż %1 MB</translation>
+    </message>
+    <message>
+        <source>the guide holds more than %1 programmes</source>
+        <translation>przewodnik TV zawiera ponad %1 audycji</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -2970,6 +2970,30 @@ Clique com o botão direito para mudar</translation>
         <source>Could not resolve host</source>
         <translation>Não foi possível resolver o anfitrião</translation>
     </message>
+    <message>
+        <source>The playlist is larger than %1 MB</source>
+        <translation>A lista de reprodução excede %1 MB</translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 channels</source>
+        <translation>A lista de reprodução contém mais de %1 canais</translation>
+    </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>A lista de reprodução não contém canais</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>O servidor não devolveu uma lista de reprodução</translation>
+    </message>
+    <message>
+        <source>The TV guide is larger than %1 MB</source>
+        <translation>O guia TV excede %1 MB</translation>
+    </message>
+    <message>
+        <source>the guide holds more than %1 programmes</source>
+        <translation>o guia TV contém mais de %1 programas</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

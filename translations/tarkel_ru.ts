@@ -2970,6 +2970,30 @@ Right-click to change</source>
         <source>Could not resolve host</source>
         <translation>Не удалось определить адрес хоста</translation>
     </message>
+    <message>
+        <source>The playlist is larger than %1 MB</source>
+        <translation>Плейлист больше %1 МБ</translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 channels</source>
+        <translation>В плейлисте более %1 каналов</translation>
+    </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>В плейлисте нет каналов</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>Сервер не вернул плейлист</translation>
+    </message>
+    <message>
+        <source>The TV guide is larger than %1 MB</source>
+        <translation>Телегид больше %1 МБ</translation>
+    </message>
+    <message>
+        <source>the guide holds more than %1 programmes</source>
+        <translation>в телегиде более %1 передач</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

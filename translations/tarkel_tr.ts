@@ -2970,6 +2970,30 @@ Değiştirmek için sağ tıklayın</translation>
         <source>Could not resolve host</source>
         <translation>Sunucu adı çözümlenemedi</translation>
     </message>
+    <message>
+        <source>The playlist is larger than %1 MB</source>
+        <translation>Çalma listesi %1 MB&apos;tan büyük</translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 channels</source>
+        <translation>Çalma listesinde %1 kanaldan fazla var</translation>
+    </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>Çalma listesinde kanal yok</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>Sunucu bir oynatma listesi döndürmedi</translation>
+    </message>
+    <message>
+        <source>The TV guide is larger than %1 MB</source>
+        <translation>TV rehberi %1 MB&apos;tan büyük</translation>
+    </message>
+    <message>
+        <source>the guide holds more than %1 programmes</source>
+        <translation>TV rehberinde %1 programdan fazla var</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

@@ -2970,6 +2970,30 @@ Right-click to change</source>
         <source>Could not resolve host</source>
         <translation>无法解析主机</translation>
     </message>
+    <message>
+        <source>The playlist is larger than %1 MB</source>
+        <translation>播放列表大于 %1 MB</translation>
+    </message>
+    <message>
+        <source>The playlist holds more than %1 channels</source>
+        <translation>播放列表包含超过 %1 个频道</translation>
+    </message>
+    <message>
+        <source>The playlist holds no channels</source>
+        <translation>播放列表中没有频道</translation>
+    </message>
+    <message>
+        <source>The server did not return a playlist</source>
+        <translation>服务器未返回播放列表</translation>
+    </message>
+    <message>
+        <source>The TV guide is larger than %1 MB</source>
+        <translation>电视指南大于 %1 MB</translation>
+    </message>
+    <message>
+        <source>the guide holds more than %1 programmes</source>
+        <translation>电视指南包含超过 %1 个节目</translation>
+    </message>
 </context>
 <context>
     <name>network</name>

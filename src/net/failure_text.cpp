@@ -49,6 +49,13 @@ const FailureForm FORMS[] = {
         "ku" },
     { QT_TRANSLATE_NOOP("net", "Only https addresses can be fetched here, not '%1': %2"), "ku" },
     { QT_TRANSLATE_NOOP("net", "The request was cancelled"), "" },
+    // The downloads' own refusals of what came in, for a file the user picked too.
+    { QT_TRANSLATE_NOOP("net", "The playlist is larger than %1 MB"), "n" },
+    { QT_TRANSLATE_NOOP("net", "The playlist holds more than %1 channels"), "n" },
+    { QT_TRANSLATE_NOOP("net", "The playlist holds no channels"), "" },
+    { QT_TRANSLATE_NOOP("net", "The server did not return a playlist"), "" },
+    { QT_TRANSLATE_NOOP("net", "The TV guide is larger than %1 MB"), "n" },
+    { QT_TRANSLATE_NOOP("net", "the guide holds more than %1 programmes"), "n" },
     { QT_TRANSLATE_NOOP("net", "%1 for url: %2"), "du" },
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The client's failure texts in the interface's language.
+// The client's failure texts, and the downloads' own refusals, in the
+// interface's language.
 //
 // Failure texts are made, stored and classified in English (the words
 // callers look for: "404 Client Error: Not Found for url: ...", "... timed

@@ -154,6 +154,12 @@ void TestCatalogueLookup::texts_reach_the_user_translated()
             },
             QStringLiteral(
                 "Zeitüberschreitung beim Lesen. (Lesezeitlimit=5.0) für URL: http://h/x") },
+        { "net: a playlist refused for its channels",
+            [] {
+                return net::shown_failure(
+                    playlist_too_many_channels_text(M3U_PLAYLIST_MAX_CHANNELS));
+            },
+            QStringLiteral("Die Playlist enthält mehr als 2000000 Sender") },
         { "net: text that is no failure of the client",
             [] { return net::shown_failure(QStringLiteral("disk full")); },
             QStringLiteral("disk full") },
@@ -244,6 +250,9 @@ void TestCatalogueLookup::french_typography_reaches_the_user()
                     playlist_too_many_channels_text(M3U_PLAYLIST_MAX_CHANNELS));
             },
             "Trop de chaînes (plus de " + QLocale(QLocale::French).toString(2000000) + ")" },
+        { "refused playlist file",
+            [] { return net::shown_failure(playlist_too_large_text(M3U_PLAYLIST_MAX_BYTES)); },
+            "La liste de lecture dépasse 1024" + nbsp + "Mo" },
         { "proxy failure",
             [] { return prefs::proxy_test_failure(QStringLiteral("x"), {}, true).text; },
             "Erreur" + nbsp + ": Connexion refusée" },
