@@ -103,4 +103,16 @@ QString from_utf8_stripped_cut(std::string_view utf8, qsizetype n);
 // str.isdigit()-style decimal value of one code point, or -1.
 int digit_value(char32_t cp);
 
+// The value of one hexadecimal digit (0-9, a-f, A-F), or -1.
+inline int hex_value(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 } // namespace textrules

@@ -2,6 +2,7 @@
 
 #include "debug.h"
 #include "fsutil.h"
+#include "text_rules.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -95,25 +96,14 @@ std::optional<QByteArray> decode_base64_lenient(const QByteArray &in)
     return out;
 }
 
-int hex_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 QByteArray percent_decode(const QByteArray &in)
 {
     QByteArray out;
     out.reserve(in.size());
     for (qsizetype i = 0; i < in.size(); ++i) {
-        if (in[i] == '%' && i + 2 < in.size() && hex_value(in[i + 1]) >= 0
-            && hex_value(in[i + 2]) >= 0) {
-            out.append(char(hex_value(in[i + 1]) * 16 + hex_value(in[i + 2])));
+        if (in[i] == '%' && i + 2 < in.size() && textrules::hex_value(in[i + 1]) >= 0
+            && textrules::hex_value(in[i + 2]) >= 0) {
+            out.append(char(textrules::hex_value(in[i + 1]) * 16 + textrules::hex_value(in[i + 2])));
             i += 2;
         } else {
             out.append(in[i]);

@@ -3,6 +3,7 @@
 #include "text_codec.h"
 
 #include "debug.h"
+#include "text_rules.h"
 
 #include <QUrl>
 
@@ -948,17 +949,6 @@ nlohmann::ordered_json parse_json_limited(std::string_view text)
 
 namespace {
 
-int hex_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The code unit of the "\uXXXX" escape at `at`, or -1.
 int escaped_unit(std::string_view text, size_t at)
 {
@@ -966,7 +956,7 @@ int escaped_unit(std::string_view text, size_t at)
         return -1;
     int unit = 0;
     for (size_t i = at + 2; i < at + 6; ++i) {
-        const int v = hex_value(text[i]);
+        const int v = textrules::hex_value(text[i]);
         if (v < 0)
             return -1;
         unit = unit * 16 + v;
