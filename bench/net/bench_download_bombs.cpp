@@ -83,34 +83,10 @@ QString xtream_load(LoopbackServer &server, const std::function<void()> &loading
     }
 }
 
-QString playlist_load(
-    LoopbackServer &server, const QTemporaryDir &dir, const std::function<void()> &loading)
+// Runs `worker` to its end, `loading` called just before it starts; its
+// error text, or how many channels it loaded.
+QString worker_outcome(PlaylistFetchThread &worker, const std::function<void()> &loading)
 {
-    PlaylistFetchThread worker(server.url("/list.m3u"), QStringLiteral("Bench"),
-        PlaylistFetchThread::DEFAULT_TIMEOUT(), std::nullopt, std::nullopt, std::nullopt,
-        dir.filePath("playlist_cache/list.m3u"));
-    QString outcome = QStringLiteral("no report");
-    QObject::connect(
-        &worker, &PlaylistFetchThread::error, &worker,
-        [&](const QVariant &v) { outcome = v.toString(); }, Qt::DirectConnection);
-    QObject::connect(
-        &worker, &PlaylistFetchThread::resultReady, &worker,
-        [&](const QVariant &v) {
-            outcome = QStringLiteral("loaded %1 channels")
-                          .arg(v.value<PlaylistLoadResult>().playlist->channels.size());
-        },
-        Qt::DirectConnection);
-    loading();
-    worker.start();
-    bench::wait_bounded(worker);
-    return outcome;
-}
-
-// Opens the playlist file `path` on the worker the window runs for a local file.
-QString playlist_file_load(const QString &path, const std::function<void()> &loading)
-{
-    PlaylistFetchThread worker(path, QStringLiteral("Bench"),
-        PlaylistFetchThread::DEFAULT_TIMEOUT(), std::nullopt, std::nullopt, path);
     QString outcome = QStringLiteral("no report");
     QObject::connect(
         &worker, &PlaylistFetchThread::error, &worker,
@@ -127,6 +103,23 @@ QString playlist_file_load(const QString &path, const std::function<void()> &loa
     worker.start();
     bench::wait_bounded(worker);
     return outcome;
+}
+
+QString playlist_load(
+    LoopbackServer &server, const QTemporaryDir &dir, const std::function<void()> &loading)
+{
+    PlaylistFetchThread worker(server.url("/list.m3u"), QStringLiteral("Bench"),
+        PlaylistFetchThread::DEFAULT_TIMEOUT(), std::nullopt, std::nullopt, std::nullopt,
+        dir.filePath("playlist_cache/list.m3u"));
+    return worker_outcome(worker, loading);
+}
+
+// Opens the playlist file `path` on the worker the window runs for a local file.
+QString playlist_file_load(const QString &path, const std::function<void()> &loading)
+{
+    PlaylistFetchThread worker(path, QStringLiteral("Bench"),
+        PlaylistFetchThread::DEFAULT_TIMEOUT(), std::nullopt, std::nullopt, path);
+    return worker_outcome(worker, loading);
 }
 
 // Import from file without the window: the copy into the playlist folder,
