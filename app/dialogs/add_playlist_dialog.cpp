@@ -2,6 +2,7 @@
 
 #include "config_values.h"
 #include "form_fields.h"
+#include "playlist_file.h"
 #include "prompts.h"
 #include "screen_fit.h"
 #include "source_rules.h"
@@ -223,9 +224,14 @@ void AddPlaylistDialog::_handle_accept()
         }
         // A path typed here is a file to import, not an address to download.
         if (const std::optional<QString> path = typed_playlist_path(url, home_dir_)) {
-            if (!QFileInfo(*path).isFile()) {
+            if (!QFileInfo::exists(*path)) {
                 Prompts::current().warning(this, tr("Playlist"),
                     tr("There is no playlist file at:") + QLatin1Char('\n') + *path);
+                return;
+            }
+            // A folder, pipe or device is named as such, before anything opens it.
+            if (const std::optional<QString> why = sources::playlist_file_refusal(*path)) {
+                Prompts::current().warning(this, tr("Playlist"), *why);
                 return;
             }
             r["mode"] = "file";

@@ -291,6 +291,8 @@ private slots:
         }
         QVERIFY(QFile::copy(src, home_->filePath("home.m3u")));
         const QString missing = src_dir.filePath("missing.m3u");
+        const QString pipe = src_dir.filePath("pipe.m3u");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         struct Case
         {
             QString typed;
@@ -301,6 +303,7 @@ private slots:
             { QUrl::fromLocalFile(src).toString(), {} },
             { "~/home.m3u", {} },
             { missing, "warning|Playlist|There is no playlist file at:\n" + missing },
+            { pipe, "warning|Playlist|" + pipe + " is a named pipe, not a playlist file" },
         };
         MainWindow w;
         w.show();
