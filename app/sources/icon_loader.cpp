@@ -103,7 +103,8 @@ QByteArray percent_decode(const QByteArray &in)
     for (qsizetype i = 0; i < in.size(); ++i) {
         if (in[i] == '%' && i + 2 < in.size() && textrules::hex_value(in[i + 1]) >= 0
             && textrules::hex_value(in[i + 2]) >= 0) {
-            out.append(char(textrules::hex_value(in[i + 1]) * 16 + textrules::hex_value(in[i + 2])));
+            out.append(
+                char(textrules::hex_value(in[i + 1]) * 16 + textrules::hex_value(in[i + 2])));
             i += 2;
         } else {
             out.append(in[i]);
