@@ -59,15 +59,19 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# Each hog runs in its own process group so that cleanup ends it with its children.
+# The second suite runs in its own process group so that cleanup ends it with its children.
 if [ "$SECOND_SUITE" = 1 ]; then
     setsid bash -c "cd '$BUILD_DIR' && while :; do \
         LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1920x1080x24 -nolisten tcp' \
         ctest --parallel $(nproc) --timeout 600 >/dev/null 2>&1; done" &
     hog_pids+=("$!")
 else
+    # In this script's own session, beside the suite: where the kernel groups
+    # processes by session for its scheduling, a loop in a session of its own
+    # would take a whole group's share and leave the suite, all of it one
+    # group, less than one processor.
     for _ in $(seq 1 "$LOOPS"); do
-        setsid bash -c 'while :; do :; done' &
+        bash -c 'while :; do :; done' &
         hog_pids+=("$!")
     done
 fi

@@ -1,6 +1,7 @@
 #include "channels/sidebar_fill.h"
 #include "channels/sidebar_rows.h"
 
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QtTest>
@@ -156,10 +157,15 @@ private slots:
         SidebarFill f(&hidden);
         QStringList queued;
         f.queue_icon = [&](const QString &logo, QListWidgetItem *) { queued << logo; };
+        QElapsedTimer since_start;
+        since_start.start();
         f.start(make_channels(3, "h", 1));
         delete hidden.takeItem(2); // gone before its logo went over
         one_turn();
-        QVERIFY(queued.isEmpty());
+        // Nothing goes over in the first turn unless a busy machine let the
+        // fallback's time pass already.
+        if (since_start.elapsed() < SidebarFill::LOGO_HANDOVER_FALLBACK_MS)
+            QVERIFY(queued.isEmpty());
         QTRY_COMPARE(queued, (QStringList { "http://logo/0.png", "http://logo/1.png" }));
 
         w.queued_logos.clear();

@@ -95,7 +95,7 @@ class TestPlaylistLoading : public QObject
 
     void wait_idle(PlaylistLoader &loader)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(loader.workers.isEmpty(), 15000);
+        QTRY_VERIFY(loader.workers.isEmpty());
         QCoreApplication::processEvents();
     }
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstring>
 #include <optional>
@@ -263,6 +264,9 @@ struct LoopbackServer::Connection
 
 bool LoopbackServer::use_tls()
 {
+    // SSL_write takes no MSG_NOSIGNAL: a client that hangs up in the middle of
+    // an answer must end that answer, not the test process.
+    std::signal(SIGPIPE, SIG_IGN);
     static QTemporaryDir dir; // one certificate per test process
     const QString cert = dir.filePath(QStringLiteral("cert.pem"));
     const QString key = dir.filePath(QStringLiteral("key.pem"));

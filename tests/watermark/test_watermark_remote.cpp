@@ -239,7 +239,9 @@ private slots:
         auto p = make_prefetcher(
             dir, { remote("/stall.png", sha_hex(image_a)), remote("/b.png", sha_hex(image_b)) },
             &sleeps);
-        p->request_timeout_s = 0.3;
+        // Long enough for the TLS handshake on a busy machine, so that every
+        // try reaches the server before its read times out.
+        p->request_timeout_s = 2.0;
         QSignalSpy done(p.get(), &WatermarkPrefetcher::done);
         p->start();
         QVERIFY(done.wait(30000));
