@@ -294,9 +294,9 @@ void MpvPlayer::dispatch(mpv_event *event)
     // after every reconfiguration they are read from the core until libmpv
     // reports them again.
     if (event->event_id == MPV_EVENT_AUDIO_RECONFIG)
-        forget_mirrored(QStringLiteral("audio-params"));
+        forget_mirrored(QStringLiteral("audio-params"), false);
     else if (event->event_id == MPV_EVENT_VIDEO_RECONFIG)
-        forget_mirrored(QStringLiteral("video-params"));
+        forget_mirrored(QStringLiteral("video-params"), false);
 
     std::vector<std::pair<mpv_event_id, EventCallback>> callbacks;
     std::vector<std::pair<QString, Observer>> observers;
@@ -616,12 +616,15 @@ void MpvPlayer::command(const QStringList &args)
         note_unanswered(QStringLiteral("command ") + args.value(0), true);
         return;
     }
-    forget_mirrored_of(args);
+    const std::optional<QString> changed = changed_by(args);
+    if (changed)
+        forget_mirrored(*changed, true);
     CommandArgv argv(args);
     const int rc = mpv_command(handle_, argv.data());
     if (rc < 0)
         throw make_error(rc, QStringLiteral("command %1 failed").arg(args.value(0)));
-    read_back_mirrored_of(args);
+    if (changed)
+        read_back_mirrored(*changed);
 }
 
 void MpvPlayer::command_async(const QStringList &args, CommandDone done)
@@ -633,7 +636,8 @@ void MpvPlayer::command_async(const QStringList &args, CommandDone done)
         std::lock_guard<std::mutex> lock(handlers_mutex_);
         pending_replies_.emplace_back(id, std::move(done));
     }
-    forget_mirrored_of(args);
+    if (const std::optional<QString> changed = changed_by(args))
+        forget_mirrored(*changed, true);
     CommandArgv argv(args);
     const int rc = mpv_command_async(handle_, id, argv.data());
     if (rc < 0) {
@@ -671,7 +675,7 @@ void MpvPlayer::set_property(const QString &name, const QString &value)
         note_unanswered(QStringLiteral("setting ") + name, true);
         return;
     }
-    forget_mirrored(name);
+    forget_mirrored(name, true);
     const int rc
         = mpv_set_property_string(handle_, name.toUtf8().constData(), value.toUtf8().constData());
     if (rc < 0)
@@ -689,7 +693,7 @@ void MpvPlayer::set_property_node(const QString &name, const QVariant &value)
         note_unanswered(QStringLiteral("setting ") + name, bool(text));
         return;
     }
-    forget_mirrored(name);
+    forget_mirrored(name, true);
     mpv_node node;
     mpvnode::to_node(value, &node);
     const int rc = mpv_set_property(handle_, name.toUtf8().constData(), MPV_FORMAT_NODE, &node);
@@ -773,21 +777,30 @@ void MpvPlayer::mirror_properties(const QStringList &names)
             // Reports made before a write of ours may still come and would
             // put the old value back: until one agrees with what the core
             // gave after the write, reads go to the core.
-            if (w->second.core && *w->second.core == value) {
-                mirror_[n] = value;
-                mirror_written_.erase(w);
-            }
+            w->second.reported = value;
+            settle_mirrored(w);
         });
     }
 }
 
-void MpvPlayer::forget_mirrored(const QString &name)
+void MpvPlayer::forget_mirrored(const QString &name, bool written)
 {
     std::lock_guard<std::mutex> lock(mirror_mutex_);
     const auto it = mirror_.find(name);
     if (it != mirror_.end()) {
         it->second.reset();
-        mirror_written_[name] = MirrorWrite { ++mirror_writes_, std::nullopt };
+        if (written)
+            mirror_written_[name] = MirrorWrite { ++mirror_writes_, std::nullopt, std::nullopt };
+    }
+}
+
+void MpvPlayer::settle_mirrored(std::map<QString, MirrorWrite>::iterator w) const
+{
+    // The report that came last, whether before or after the core was read,
+    // is the newest: once it agrees with the core, reports are trusted again.
+    if (w->second.core && w->second.reported && *w->second.core == *w->second.reported) {
+        mirror_[w->first] = *w->second.core;
+        mirror_written_.erase(w);
     }
 }
 
@@ -812,29 +825,23 @@ void MpvPlayer::read_back_mirrored(const QString &name)
     }
     std::lock_guard<std::mutex> lock(mirror_mutex_);
     const auto w = mirror_written_.find(name);
-    if (w != mirror_written_.end() && w->second.write == write)
+    if (w != mirror_written_.end() && w->second.write == write) {
         w->second.core = value;
+        settle_mirrored(w);
+    }
 }
 
-void MpvPlayer::read_back_mirrored_of(const QStringList &command)
-{
-    const QString verb = command.value(0);
-    if (verb == QLatin1String("af") || verb == QLatin1String("vf"))
-        read_back_mirrored(verb);
-    else if (command.size() > 1)
-        read_back_mirrored(command.at(1));
-}
-
-void MpvPlayer::forget_mirrored_of(const QStringList &command)
+std::optional<QString> MpvPlayer::changed_by(const QStringList &command)
 {
     static const QStringList changes_named { QStringLiteral("set"), QStringLiteral("add"),
         QStringLiteral("cycle"), QStringLiteral("cycle-values"), QStringLiteral("multiply"),
         QStringLiteral("change-list") };
     const QString verb = command.value(0);
     if (verb == QLatin1String("af") || verb == QLatin1String("vf"))
-        forget_mirrored(verb);
-    else if (command.size() > 1 && changes_named.contains(verb))
-        forget_mirrored(command.at(1));
+        return verb;
+    if (command.size() > 1 && changes_named.contains(verb))
+        return command.at(1);
+    return std::nullopt;
 }
 
 bool MpvPlayer::mirrors(const QString &name) const
@@ -845,13 +852,16 @@ bool MpvPlayer::mirrors(const QString &name) const
 
 QVariant MpvPlayer::read_property(const QString &name) const
 {
+    std::optional<quint64> write; // the write our read follows, if any
     {
         std::lock_guard<std::mutex> lock(mirror_mutex_);
         const auto it = mirror_.find(name);
-        if (it != mirror_.end() && it->second && !mirror_written_.count(name)) {
+        if (const auto w = mirror_written_.find(name); w != mirror_written_.end())
+            write = w->second.write;
+        else if (it != mirror_.end() && it->second) {
             if (!it->second->isValid())
-                throw MpvError(MPV_ERROR_PROPERTY_UNAVAILABLE,
-                    QStringLiteral("reading %1 failed").arg(name));
+                throw MpvError(
+                    MPV_ERROR_PROPERTY_UNAVAILABLE, QStringLiteral("reading %1 failed").arg(name));
             return *it->second;
         }
     }
@@ -863,16 +873,22 @@ QVariant MpvPlayer::read_property(const QString &name) const
             throw;
     }
     {
-        // Kept unless a report came in meanwhile, which is as new or newer.
+        // Kept unless a report came in meanwhile, which is as new or newer;
+        // after a write, only as the core's answer to that same write.
         std::lock_guard<std::mutex> lock(mirror_mutex_);
         const auto it = mirror_.find(name);
-        if (const auto w = mirror_written_.find(name); w != mirror_written_.end())
-            w->second.core = value;
-        else if (it != mirror_.end() && !it->second)
+        if (const auto w = mirror_written_.find(name); w != mirror_written_.end()) {
+            if (write == w->second.write) {
+                w->second.core = value;
+                settle_mirrored(w);
+            }
+        } else if (!write && it != mirror_.end() && !it->second) {
             it->second = value;
+        }
     }
     if (!value.isValid())
-        throw MpvError(MPV_ERROR_PROPERTY_UNAVAILABLE, QStringLiteral("reading %1 failed").arg(name));
+        throw MpvError(
+            MPV_ERROR_PROPERTY_UNAVAILABLE, QStringLiteral("reading %1 failed").arg(name));
     return value;
 }
 

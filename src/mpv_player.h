@@ -145,11 +145,13 @@ private:
     static void wakeup(void *ctx);
     void event_loop();
     void dispatch(mpv_event *event);
-    // A change made here is read from the core until libmpv reports it.
-    void forget_mirrored(const QString &name);
-    void forget_mirrored_of(const QStringList &command);
+    // The mirrored value is dropped and read from the core until libmpv
+    // reports it again; `written`: by a change made here, whose reports
+    // are taken once one agrees with the core's answer after it.
+    void forget_mirrored(const QString &name, bool written);
     void read_back_mirrored(const QString &name);
-    void read_back_mirrored_of(const QStringList &command);
+    // The property a command changes, when it names one.
+    static std::optional<QString> changed_by(const QStringList &command);
 
     mpv_handle *handle_ = nullptr;
     LogHandler log_handler_;
@@ -165,8 +167,10 @@ private:
     {
         quint64 write = 0;
         std::optional<QVariant> core;
+        std::optional<QVariant> reported; // the latest report since the write
     };
     mutable std::map<QString, MirrorWrite> mirror_written_;
+    void settle_mirrored(std::map<QString, MirrorWrite>::iterator w) const;
     quint64 mirror_writes_ = 0;
     std::vector<std::pair<mpv_event_id, EventCallback>> callbacks_;
     std::vector<std::pair<quint64, CommandDone>> pending_replies_;
@@ -182,16 +186,16 @@ private:
 // The libmpv names the program uses, so the binding can be checked to offer
 // all of them.
 namespace mpvnames {
-inline constexpr const char *PROPERTIES[] = { "fullscreen", "volume", "mute", "pause", "time-pos",
-    "estimated-frame-count", "duration", "video-params", "eof-reached", "cache-buffering-state",
-    "paused-for-cache", "idle-active", "path", "stream-record", "demuxer-max-bytes",
-    "demuxer-max-back-bytes", "cache-secs", "current-vo", "hwdec-current", "lavfi-complex",
-    "osd-bar", "cursor-autohide", "tls-verify", "audio-device-list", "audio-device", "track-list",
-    "vid", "aid", "sid", "deinterlace", "af", "vf", "speed", "demuxer-cache-state",
-    "demuxer-cache-time", "demuxer-cache-duration", "user-agent", "http-proxy", "width", "height",
-    "audio-params", "demuxer-bitrate", "video-codec", "video-format", "audio-codec",
-    "audio-codec-name", "video-bitrate", "packet-video-bitrate", "audio-bitrate",
-    "packet-audio-bitrate" };
+inline constexpr const char *PROPERTIES[]
+    = { "fullscreen", "volume", "mute", "pause", "time-pos", "estimated-frame-count", "duration",
+          "video-params", "eof-reached", "cache-buffering-state", "paused-for-cache", "idle-active",
+          "path", "stream-record", "demuxer-max-bytes", "demuxer-max-back-bytes", "cache-secs",
+          "current-vo", "hwdec-current", "lavfi-complex", "osd-bar", "cursor-autohide",
+          "tls-verify", "audio-device-list", "audio-device", "track-list", "vid", "aid", "sid",
+          "deinterlace", "af", "vf", "speed", "demuxer-cache-state", "demuxer-cache-time",
+          "demuxer-cache-duration", "user-agent", "http-proxy", "width", "height", "audio-params",
+          "demuxer-bitrate", "video-codec", "video-format", "audio-codec", "audio-codec-name",
+          "video-bitrate", "packet-video-bitrate", "audio-bitrate", "packet-audio-bitrate" };
 inline constexpr const char *COMMANDS[]
     = { "set", "loadfile", "stop", "quit", "seek", "frame-step", "frame-back-step", "screenshot",
           "show-text", "keypress", "drop-buffers", "change-list", "af", "osd-overlay" };

@@ -612,4 +612,20 @@ QString from_utf8_stripped_cut(std::string_view utf8, qsizetype n)
     return rstrip(from_utf8_cut(utf8.substr(at), n));
 }
 
+QByteArray percent_decode(const QByteArray &in)
+{
+    QByteArray out;
+    out.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in[i] == '%' && i + 2 < in.size() && hex_value(in[i + 1]) >= 0
+            && hex_value(in[i + 2]) >= 0) {
+            out.append(char(hex_value(in[i + 1]) * 16 + hex_value(in[i + 2])));
+            i += 2;
+        } else {
+            out.append(in[i]);
+        }
+    }
+    return out;
+}
+
 } // namespace textrules

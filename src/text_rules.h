@@ -115,4 +115,8 @@ inline int hex_value(char c)
     return -1;
 }
 
+// "%XX" escapes turned into their bytes; a "%" without two hexadecimal
+// digits stays as it is.
+QByteArray percent_decode(const QByteArray &in);
+
 } // namespace textrules

@@ -262,19 +262,15 @@ QString human_size(double num_bytes)
         return tr("%1 B").arg(0);
     if (num_bytes < 1024)
         return tr("%1 B").arg(static_cast<long long>(num_bytes));
-    const auto figure = [](double value) {
-        return textrules::fixed(value, 1).replace(
-            QLatin1Char('.'), translations::interface_locale().decimalPoint());
-    };
     static const char *const units[] = { QT_TRANSLATE_NOOP("dialogs", "%1 KB"),
         QT_TRANSLATE_NOOP("dialogs", "%1 MB"), QT_TRANSLATE_NOOP("dialogs", "%1 GB") };
     double value = num_bytes / 1024.0;
     for (const char *unit : units) {
         if (value < 1024)
-            return tr(unit).arg(figure(value));
+            return tr(unit).arg(translations::local_fixed(value, 1));
         value /= 1024.0;
     }
-    return tr("%1 TB").arg(figure(value));
+    return tr("%1 TB").arg(translations::local_fixed(value, 1));
 }
 
 QString guide_status_part(const Json &source)

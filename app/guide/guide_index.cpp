@@ -851,16 +851,10 @@ private:
             fail("a \\u escape is cut short");
         unsigned v = 0;
         for (int k = 0; k < 4; ++k) {
-            const char h = *p_++;
-            v <<= 4;
-            if (h >= '0' && h <= '9')
-                v |= unsigned(h - '0');
-            else if (h >= 'a' && h <= 'f')
-                v |= unsigned(h - 'a' + 10);
-            else if (h >= 'A' && h <= 'F')
-                v |= unsigned(h - 'A' + 10);
-            else
+            const int d = textrules::hex_value(*p_++);
+            if (d < 0)
                 fail("a \\u escape is malformed");
+            v = (v << 4) | unsigned(d);
         }
         return v;
     }

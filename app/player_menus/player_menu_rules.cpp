@@ -21,13 +21,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("playermenus", text);
 }
 
-// A figure with the decimal sign of the interface's language ("1,5").
-QString local_fixed(double value, int decimals)
-{
-    return textrules::fixed(value, decimals)
-        .replace(QLatin1Char('.'), translations::interface_locale().decimalPoint());
-}
-
 bool is_number(const QVariant &v)
 {
     switch (v.typeId()) {
@@ -278,7 +271,7 @@ QString fmt_bitrate(const QVariant &value)
         return text_of(value);
     const double kbps = *bits / 1000.0;
     if (kbps >= 1000.0)
-        return tr("%1 Mbps").arg(local_fixed(kbps / 1000.0, 2));
+        return tr("%1 Mbps").arg(translations::local_fixed(kbps / 1000.0, 2));
     return tr("%1 kbps").arg(textrules::fixed(kbps, 0));
 }
 
@@ -309,7 +302,7 @@ QString fmt_dim(const QVariant &width, const QVariant &height)
 QString sample_rate_text(const QVariant &value)
 {
     if (is_number(value) && value.toDouble() != 0.0)
-        return tr("%1 kHz").arg(local_fixed(value.toDouble() / 1000.0, 1));
+        return tr("%1 kHz").arg(translations::local_fixed(value.toDouble() / 1000.0, 1));
     return present(value) ? text_of(value) : tr("N/A");
 }
 

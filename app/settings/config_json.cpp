@@ -14,7 +14,10 @@ namespace {
 class Parser
 {
 public:
-    explicit Parser(const QByteArray &text) : s_(text.constData()), n_(size_t(text.size())) {}
+    explicit Parser(const QByteArray &text)
+        : s_(text.constData())
+        , n_(size_t(text.size()))
+    { }
 
     Json parse_document()
     {
@@ -56,7 +59,7 @@ private:
             }
         }
         throw JsonError(std::string(what) + ": line " + std::to_string(line) + " column "
-                        + std::to_string(col) + " (char " + std::to_string(i_) + ")");
+            + std::to_string(col) + " (char " + std::to_string(i_) + ")");
     }
 
     void skip_ws()
@@ -197,15 +200,8 @@ private:
             fail("Invalid \\uXXXX escape");
         int v = 0;
         for (int k = 0; k < 4; ++k) {
-            const char c = s_[i_ + size_t(k)];
-            int d;
-            if (c >= '0' && c <= '9')
-                d = c - '0';
-            else if (c >= 'a' && c <= 'f')
-                d = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F')
-                d = c - 'A' + 10;
-            else
+            const int d = textrules::hex_value(s_[i_ + size_t(k)]);
+            if (d < 0)
                 fail("Invalid \\uXXXX escape");
             v = v * 16 + d;
         }
@@ -256,14 +252,30 @@ private:
                 fail("Unterminated string starting at");
             const char e = s_[i_++];
             switch (e) {
-            case '"': out.push_back('"'); break;
-            case '\\': out.push_back('\\'); break;
-            case '/': out.push_back('/'); break;
-            case 'b': out.push_back('\b'); break;
-            case 'f': out.push_back('\f'); break;
-            case 'n': out.push_back('\n'); break;
-            case 'r': out.push_back('\r'); break;
-            case 't': out.push_back('\t'); break;
+            case '"':
+                out.push_back('"');
+                break;
+            case '\\':
+                out.push_back('\\');
+                break;
+            case '/':
+                out.push_back('/');
+                break;
+            case 'b':
+                out.push_back('\b');
+                break;
+            case 'f':
+                out.push_back('\f');
+                break;
+            case 'n':
+                out.push_back('\n');
+                break;
+            case 'r':
+                out.push_back('\r');
+                break;
+            case 't':
+                out.push_back('\t');
+                break;
             case 'u': {
                 char32_t cp = char32_t(hex4());
                 if (cp >= 0xD800 && cp <= 0xDBFF && i_ + 6 <= n_ && s_[i_] == '\\'
@@ -425,7 +437,7 @@ long decode_utf8(std::string_view s, size_t &i)
             return -1;
         cp = (cp << 6) | (cc & 0x3F);
     }
-    static const char32_t min_for_len[] = {0, 0, 0x80, 0x800, 0x10000};
+    static const char32_t min_for_len[] = { 0, 0, 0x80, 0x800, 0x10000 };
     if (cp < min_for_len[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
         return -1;
     i += size_t(len);
@@ -449,14 +461,29 @@ void write_escaped(std::string &out, const std::string &s)
         if (cp < 0)
             throw JsonError("text is not valid UTF-8");
         switch (cp) {
-        case '"': out += "\\\""; continue;
-        case '\\': out += "\\\\"; continue;
-        case '\b': out += "\\b"; continue;
-        case '\f': out += "\\f"; continue;
-        case '\n': out += "\\n"; continue;
-        case '\r': out += "\\r"; continue;
-        case '\t': out += "\\t"; continue;
-        default: break;
+        case '"':
+            out += "\\\"";
+            continue;
+        case '\\':
+            out += "\\\\";
+            continue;
+        case '\b':
+            out += "\\b";
+            continue;
+        case '\f':
+            out += "\\f";
+            continue;
+        case '\n':
+            out += "\\n";
+            continue;
+        case '\r':
+            out += "\\r";
+            continue;
+        case '\t':
+            out += "\\t";
+            continue;
+        default:
+            break;
         }
         if (cp >= 0x20 && cp <= 0x7E) {
             out.push_back(char(cp));

@@ -13,13 +13,6 @@ namespace settings {
 
 namespace {
 
-bool is_hex(QChar c)
-{
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-        || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
-}
-
 // How earlier versions wrote a user name or password into an address: only
 // "/", "?" and "#" encoded. Entries they stored in clear carry this form.
 QString earlier_path_segment(const QString &text)
@@ -69,29 +62,18 @@ QString decode_stream_path_segment(const QString &segment)
 {
     if (!segment.contains(QLatin1Char('%')))
         return segment;
-    // Byte by byte: the escapes are of UTF-8 bytes, and a "%" without two
-    // hexadecimal digits (a password written in clear) stays.
-    const QByteArray in = segment.toUtf8();
-    QByteArray out;
-    out.reserve(in.size());
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        if (in[i] == '%' && i + 2 < in.size() && is_hex(QLatin1Char(in[i + 1]))
-            && is_hex(QLatin1Char(in[i + 2]))) {
-            out += char(QByteArray(in.constData() + i + 1, 2).toInt(nullptr, 16));
-            i += 2;
-        } else {
-            out += in[i];
-        }
-    }
-    return QString::fromUtf8(out);
+    // The escapes are of UTF-8 bytes; a "%" without two hexadecimal digits
+    // (a password written in clear) stays.
+    return QString::fromUtf8(textrules::percent_decode(segment.toUtf8()));
 }
 
 bool segment_carries(const QString &segment, const QString &text)
 {
     if (text.isEmpty())
         return false;
-    return segment == text || segment == stream_path_segment(text)
-        || segment == earlier_path_segment(text) || decode_stream_path_segment(segment) == text;
+    // The encoded form is covered by the decoding.
+    return segment == text || segment == earlier_path_segment(text)
+        || decode_stream_path_segment(segment) == text;
 }
 
 QString stream_login_path(const QString &username, const QString &password)
@@ -252,7 +234,7 @@ void StreamLogins::add(const Json &record)
         logins_[*it].records.push_back(&record);
         return;
     }
-    Login login { server, username, {}, { &record } };
+    Login login { username, {}, { &record } };
     if (username.contains(QLatin1Char('/'))) {
         for (const QString &form :
             { stream_path_segment(username), username, earlier_path_segment(username) })
@@ -387,12 +369,6 @@ bool StreamLogins::may_hold(const std::string &text) const
             && text[server.utf8.size()] == '/')
             return true;
     return false;
-}
-
-bool is_masked_stream_url(const Json &doc, const QString &url)
-{
-    const auto parts = StreamLogins(doc).split(url);
-    return parts && parts->is_masked();
 }
 
 QString recorded_account(const Json &doc, const QString &url)

@@ -104,7 +104,6 @@ public:
 private:
     struct Login
     {
-        QString server; // normalized
         QString username;
         QStringList user_forms; // as an address may carry one that holds a "/"
         std::vector<const Json *> records;
@@ -124,9 +123,6 @@ private:
     std::vector<Login> logins_;
     std::vector<Server> servers_;
 };
-
-// The password segment is the mark: the password has to be put back.
-bool is_masked_stream_url(const Json &doc, const QString &url);
 
 // The account record a stream address of `server` and `username` belongs to:
 // the one named `account_name` (among the saved accounts, the last opened

@@ -11,10 +11,13 @@ std::optional<QString> playable_or_told(
     QWidget *parent, const Json &doc, const QString &url, const QString &account_name)
 {
     // An address handed over without its entry: the entry stored with it
-    // names the account.
-    const PlayableStream playable = playable_stream_url(doc, url,
-        account_name.isEmpty() && is_masked_stream_url(doc, url) ? recorded_account(doc, url)
-                                                                 : account_name);
+    // names the account. A masked password segment is the mark that the
+    // password has to be put back.
+    const StreamLogins logins(doc);
+    const auto parts = logins.split(url);
+    const bool masked = parts && parts->is_masked();
+    const PlayableStream playable = playable_stream_url(
+        logins, url, account_name.isEmpty() && masked ? recorded_account(doc, url) : account_name);
     if (playable.ok())
         return playable.url;
     tell_password_missing(

@@ -96,23 +96,6 @@ std::optional<QByteArray> decode_base64_lenient(const QByteArray &in)
     return out;
 }
 
-QByteArray percent_decode(const QByteArray &in)
-{
-    QByteArray out;
-    out.reserve(in.size());
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        if (in[i] == '%' && i + 2 < in.size() && textrules::hex_value(in[i + 1]) >= 0
-            && textrules::hex_value(in[i + 2]) >= 0) {
-            out.append(
-                char(textrules::hex_value(in[i + 1]) * 16 + textrules::hex_value(in[i + 2])));
-            i += 2;
-        } else {
-            out.append(in[i]);
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 IconLoader::IconLoader(const QString &logo_url, const QString &cache_dir,
@@ -141,7 +124,7 @@ std::optional<QByteArray> IconLoader::decode_data_url(const QString &logo_url)
         return std::nullopt;
     if (header.contains(QLatin1String("base64")))
         return decode_base64_lenient(payload);
-    return percent_decode(payload);
+    return textrules::percent_decode(payload);
 }
 
 bool IconLoader::_is_image_payload(const QByteArray &content, const QString &content_type)

@@ -31,20 +31,13 @@ constexpr auto SLICE_PAUSE = std::chrono::milliseconds(1);
 const QString NOT_A_PLAYLIST = QStringLiteral("The server did not return a playlist");
 const QString NO_CACHE_PATH = QStringLiteral("playlist download requires a cache path");
 
+using sources::raise_file_error;
+
 std::optional<QString> path_or_none(const std::optional<QString> &p)
 {
     if (!p || p->isEmpty())
         return std::nullopt;
     return p;
-}
-
-// A file-system failure in the system's words, naming the file.
-[[noreturn]] void raise_file_error(int err, const QString &path)
-{
-    throw platform::OSError(QStringLiteral("[Errno %1] %2: '%3'")
-                                .arg(err)
-                                .arg(QString::fromLocal8Bit(std::strerror(err)), path),
-        err);
 }
 
 // Owns a POSIX file descriptor.

@@ -26,15 +26,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("sources", text);
 }
 
-// A file-system failure in the system's words, naming the file.
-[[noreturn]] void raise_file_error(int err, const QString &path)
-{
-    throw platform::OSError(QStringLiteral("[Errno %1] %2: '%3'")
-                                .arg(err)
-                                .arg(QString::fromLocal8Bit(std::strerror(err)), path),
-        err);
-}
-
 // Why a file of this kind and size is not read, or none.
 std::optional<QString> refusal_of(const struct stat &st, const QString &path, qint64 max_bytes)
 {
@@ -56,16 +47,25 @@ std::optional<QString> refusal_of(const struct stat &st, const QString &path, qi
 
 } // namespace
 
+QString file_error_text(int err, const QString &path)
+{
+    return QStringLiteral("[Errno %1] %2: '%3'")
+        .arg(err)
+        .arg(QString::fromLocal8Bit(std::strerror(err)), path);
+}
+
+void raise_file_error(int err, const QString &path)
+{
+    throw platform::OSError(file_error_text(err, path), err);
+}
+
 std::optional<QString> playlist_file_refusal(const QString &path, qint64 max_bytes)
 {
     struct stat st
     {
     };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
-        const int err = errno;
-        return QStringLiteral("[Errno %1] %2: '%3'")
-            .arg(err)
-            .arg(QString::fromLocal8Bit(std::strerror(err)), path);
+        return file_error_text(errno, path);
     }
     return refusal_of(st, path, max_bytes);
 }

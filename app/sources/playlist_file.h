@@ -23,6 +23,11 @@ namespace sources {
 // Bytes of a local file read in one block.
 inline constexpr qint64 PLAYLIST_READ_SLICE = 4194304;
 
+// A file-system failure in the system's words, naming the file:
+// "[Errno 2] No such file or directory: '<path>'".
+QString file_error_text(int err, const QString &path);
+[[noreturn]] void raise_file_error(int err, const QString &path);
+
 // Why `path` is not read as a playlist file, or none when it is a regular
 // file (links followed) of at most `max_bytes`: "… is a folder / a device /
 // a named pipe / a socket, not a playlist file", the size cap's text past

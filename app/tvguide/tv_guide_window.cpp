@@ -743,11 +743,6 @@ bool TVGuideWindow::status_shown() const
     return !status_label->isHidden();
 }
 
-bool TVGuideWindow::_is_epg_update_in_progress(const QString &key) const
-{
-    return engine->guide_work(key) != guide::GuideEngine::GuideWork::None;
-}
-
 QString TVGuideWindow::wait_text(const QString &key) const
 {
     switch (engine->guide_work(key)) {
@@ -860,12 +855,8 @@ void TVGuideWindow::_load_epg_data(const QString &key)
     _show_status(tr("Loading EPG data..."));
     engine->_ensure_epg_index_loaded(key);
     QApplication::processEvents();
-    if (_current_key != key)
-        return; // another load began meanwhile
-    if (_closing) {
-        _wait_interrupted = true;
-        return;
-    }
+    if (!poll_goes_on(key))
+        return; // another load began meanwhile, or the window closed
     if (const guide::GuideIndexPtr index = index_of(key)) {
         _render_epg_data(key, index);
         return;

@@ -242,7 +242,6 @@ public:
     double _get_day_start() const;
     void _show_status(const QString &msg);
     void _hide_status();
-    bool _is_epg_update_in_progress(const QString &key) const;
     // What the engine does for the guide of `key`, in the window's words
     // ("Downloading EPG data...", "Please wait while we update the EPG..."),
     // or empty when it does nothing for it.

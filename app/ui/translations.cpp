@@ -1,5 +1,7 @@
 #include "translations.h"
 
+#include "text_rules.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -152,6 +154,12 @@ QString get_current_language()
 QLocale interface_locale()
 {
     return current_locale;
+}
+
+QString local_fixed(double value, int decimals)
+{
+    return textrules::fixed(value, decimals)
+        .replace(QLatin1Char('.'), interface_locale().decimalPoint());
 }
 
 QString long_date_text(const QDate &date)

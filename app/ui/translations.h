@@ -41,6 +41,9 @@ QString get_current_language();
 // The locale of the language in force, in which dates are shown to the user. English,
 // or no language in force, is the C locale (English names, fixed formats).
 QLocale interface_locale();
+// A figure with `decimals` decimals and the decimal sign of the interface
+// language ("1,5"), as Python formats the digits.
+QString local_fixed(double value, int decimals);
 // A day as a heading: weekday, day, abbreviated month and year in the interface
 // language ("Thursday, Dec 17, 2026"; in German "Donnerstag, 17. Dez. 2026").
 QString long_date_text(const QDate &date);

@@ -247,7 +247,9 @@ const std::map<QString, Case> &cases()
         { "playlist_200k",
             [](LoopbackServer &server, const QTemporaryDir &dir, const std::function<void()> &go) {
                 server.route("/list.m3u", bench::inputs::playlist(200000));
-                return playlist_load(server, dir, go);
+                const QString out = playlist_load(server, dir, go);
+                return out == QLatin1String("loaded 200000 channels") ? out
+                                                                      : "channels lost: " + out;
             } },
         { "playlist_file_bomb",
             [](LoopbackServer &, const QTemporaryDir &dir, const std::function<void()> &go) {

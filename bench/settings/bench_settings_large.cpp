@@ -44,12 +44,11 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-#include <malloc.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 using settings::ConfigStore;
@@ -69,21 +68,21 @@ Json document_with_favorites(long n, bool bare, bool own_users)
     Json doc = Json::object();
     doc["theme"] = "dark";
     doc["volume"] = 65.0;
-    doc["xtreamAccounts"] = Json::array({ { { "name", "Provider" },
-        { "server", "http://iptv.example.com:8080" }, { "username", "user" },
-        { "password", "secret" } } });
+    doc["xtreamAccounts"]
+        = Json::array({ { { "name", "Provider" }, { "server", "http://iptv.example.com:8080" },
+            { "username", "user" }, { "password", "secret" } } });
     Json favorites = Json::array();
     for (long i = 0; i < n; ++i) {
         const std::string id = std::to_string(i);
         const std::string user = own_users ? "user" + id : i % 2 ? "user" : "other";
-        const std::string url = "http://iptv.example.com:8080/live/" + user + "/secret/" + id + ".ts";
+        const std::string url
+            = "http://iptv.example.com:8080/live/" + user + "/secret/" + id + ".ts";
         if (bare) {
             favorites.push_back(url);
             continue;
         }
-        favorites.push_back({ { "url", url },
-            { "name", "Favourite channel " + id }, { "category", "News" },
-            { "logo", "https://logos.example.com/" + id + ".png" } });
+        favorites.push_back({ { "url", url }, { "name", "Favourite channel " + id },
+            { "category", "News" }, { "logo", "https://logos.example.com/" + id + ".png" } });
     }
     doc["favorites"] = std::move(favorites);
     return doc;
@@ -128,10 +127,10 @@ void run(long n, bool bare, bool clear, bool own_users)
     const bool written = store.save();
     const double save_ms = ms_since(t0);
     const double mb = double(QFileInfo(store.config_path()).size()) / (1024.0 * 1024.0);
-    const std::string tag = n % 1000000 == 0 ? std::to_string(n / 1000000) + "m"
-                                              : std::to_string(n / 1000) + "k";
-    const std::string name = tag + (bare ? "_bare" : "") + (clear ? "_clear" : "") + (own_users ? "_users" : "")
-        + "_favourites_ms";
+    const std::string tag
+        = n % 1000000 == 0 ? std::to_string(n / 1000000) + "m" : std::to_string(n / 1000) + "k";
+    const std::string name = tag + (bare ? "_bare" : "") + (clear ? "_clear" : "")
+        + (own_users ? "_users" : "") + "_favourites_ms";
     std::printf("%ld favourites, %.1f MB, written %d\n", n, mb, written ? 1 : 0);
     const char *why = !prepared ? "the settings file could not be written"
         : !loaded               ? "the load did not take in the list"
@@ -385,6 +384,10 @@ bool program_run(bool settled, const QByteArray &text)
         QThread::msleep(3000);
     }
     sample();
+    if (player.state() != QProcess::Running) {
+        bench::figure_error(exit_name, "the program ended before its SIGTERM");
+        return false;
+    }
     ::kill(pid_t(pid), SIGTERM);
     QElapsedTimer exit_clock;
     exit_clock.start();
@@ -411,11 +414,13 @@ bool program_run(bool settled, const QByteArray &text)
 }
 
 // The window's title as the X server has it; "" when unread.
-QString window_title(const QString &id)
+// The window's title, or none when xdotool could not read it.
+std::optional<QString> window_title(const QString &id)
 {
     QProcess p;
     p.start(QStringLiteral("xdotool"), { "getwindowname", id });
-    p.waitForFinished(10000);
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
@@ -475,7 +480,12 @@ bool long_name_run(const QByteArray &text, bool open_view, long *peak_kib)
                 QString::number(FIRST_ROW_Y), "click", "1" });
         QElapsedTimer since_click;
         since_click.start();
-        while (window_title(window) != QLatin1String("Favorites")) {
+        for (;;) {
+            const std::optional<QString> title = window_title(window);
+            if (!title)
+                return fail("the window's title could not be read");
+            if (*title == QLatin1String("Favorites"))
+                break;
             if (player.state() != QProcess::Running || since_click.elapsed() > 30000)
                 return fail("the click did not open Favorite Streams");
             QThread::msleep(20);
@@ -483,7 +493,12 @@ bool long_name_run(const QByteArray &text, bool open_view, long *peak_kib)
         // Open and answering: Backspace, which steps back out of the view,
         // is handled once the view's rows are drawn.
         QProcess::execute(QStringLiteral("xdotool"), { "key", "BackSpace" });
-        while (window_title(window) == QLatin1String("Favorites")) {
+        for (;;) {
+            const std::optional<QString> title = window_title(window);
+            if (!title)
+                return fail("the window's title could not be read");
+            if (*title != QLatin1String("Favorites"))
+                break;
             sample();
             if (player.state() != QProcess::Running || since_click.elapsed() > 300000)
                 return fail("the window did not answer within 300 s of the click");
@@ -492,6 +507,8 @@ bool long_name_run(const QByteArray &text, bool open_view, long *peak_kib)
         favourites_s = double(since_click.elapsed()) / 1000.0;
     }
     sample();
+    if (player.state() != QProcess::Running)
+        return fail("the program ended before its SIGTERM");
     ::kill(pid_t(pid), SIGTERM);
     QElapsedTimer exit_clock;
     exit_clock.start();
@@ -502,6 +519,10 @@ bool long_name_run(const QByteArray &text, bool open_view, long *peak_kib)
         return fail("the program did not end within 120 s of its SIGTERM");
     if (player.exitStatus() != QProcess::NormalExit || player.exitCode() != 0) {
         bench::figure_errors(names, "the program did not end normally");
+        return false;
+    }
+    if (peak <= 0) {
+        bench::figure_errors(names, "the program's memory was not read");
         return false;
     }
     *peak_kib = peak;
@@ -559,8 +580,8 @@ int main(int argc, char **argv)
     if (argc > 1 && !large_only) {
         for (int i = 1; i < argc; ++i) {
             const std::string a = argv[i];
-            run(std::atol(a.c_str()), a.find('b') != std::string::npos, a.find('c') != std::string::npos,
-                a.find('u') != std::string::npos);
+            run(std::atol(a.c_str()), a.find('b') != std::string::npos,
+                a.find('c') != std::string::npos, a.find('u') != std::string::npos);
         }
         return 0;
     }
