@@ -557,7 +557,7 @@ public:
             }
             std::vector<ProgrammeEntry>().swap(ch.list);
             ProgrammeListPtr plist = packer.finish();
-            const QString cid_lower = textrules::from_utf8(ch.cid).toLower();
+            const QString cid_lower = guide_key(textrules::from_utf8(ch.cid));
             index->lists.insert(cid_lower, plist);
             const auto names_it = channel_names_.find(ch.cid);
             if (names_it != channel_names_.end() && !names_it->second.empty())
@@ -568,7 +568,7 @@ public:
             if (names_it != channel_names_.end())
                 for (const std::string &name : names_it->second)
                     index->lists.insert(
-                        textrules::strip(textrules::from_utf8(name)).toLower(), plist);
+                        guide_key(textrules::strip(textrules::from_utf8(name))), plist);
         }
         programmes_.clear();
         programmes_.shrink_to_fit();

@@ -484,7 +484,7 @@ ProgrammeListPtr GuideEngine::_match_epg_programmes(const QString &channel_name,
         { tvg_id, tvg_name, std::optional<QString>(channel_name) }) {
         if (!candidate || candidate->isEmpty())
             continue;
-        ProgrammeListPtr list = index.find(textrules::strip(*candidate).toLower());
+        ProgrammeListPtr list = index.find(guide_key(textrules::strip(*candidate)));
         if (list && !list->isEmpty())
             return list;
     }

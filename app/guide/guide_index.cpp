@@ -20,6 +20,13 @@
 
 namespace guide {
 
+QString guide_key(const QString &text)
+{
+    QString key = text.toLower();
+    key.replace(QChar(0x03C2), QChar(0x03C3)); // ς as σ
+    return key;
+}
+
 namespace {
 
 // Texts longer than this get a block of their own instead of a fresh shared one.

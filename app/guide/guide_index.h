@@ -68,7 +68,14 @@ private:
     std::vector<V> values_;
 };
 
-// Lower-cased channel id to a display name or a logo address.
+// The key of a channel id or display name, the same on every side: the
+// index, its cache file, the channel list's look-up and the TV guide window.
+// Lower-casing writes σ for every Σ, while a name written in small letters
+// ends its words in ς: the key writes ς as σ too, so "ΑΧΕΛΩΟΣ", "Αχελωος"
+// and "αχελωοσ" are one channel.
+QString guide_key(const QString &text);
+
+// Channel key (guide_key) to a display name or a logo address.
 using TextMap = OrderedMap<QString>;
 using TextMapPtr = std::shared_ptr<const TextMap>;
 
@@ -266,8 +273,8 @@ template <typename F> void ProgrammeList::for_each(F &&f) const
 
 using ProgrammeListPtr = std::shared_ptr<const ProgrammeList>;
 
-// Lower-cased channel id or display name to the channel's programme list.
-// Keys of one channel share one list object.
+// Channel id or display name, as guide_key gives it, to the channel's
+// programme list. Keys of one channel share one list object.
 class GuideIndex
 {
 public:
@@ -275,7 +282,7 @@ public:
 
     qsizetype size() const { return lists.size(); }
     bool isEmpty() const { return lists.isEmpty(); }
-    // The list under an already lower-cased key, or null.
+    // The list under a key guide_key gave, or null.
     ProgrammeListPtr find(const QString &key) const
     {
         const ProgrammeListPtr *p = lists.find(key);
@@ -313,8 +320,9 @@ struct NowPlayingInfo
 
 // The index cache file's format. A file of another format is built again
 // from its guide: files without the member (format 1) hold times of 12, 10
-// or 8 digits read with one-digit fields (12:03 for "…1230").
-inline constexpr int INDEX_CACHE_FORMAT = 2;
+// or 8 digits read with one-digit fields (12:03 for "…1230"); format 2 keys
+// keep a final ς that guide_key now writes σ.
+inline constexpr int INDEX_CACHE_FORMAT = 3;
 
 // The guide file's path with its last suffix replaced by ".index.json".
 QString index_cache_path(const QString &xml_path);

@@ -225,12 +225,12 @@ void apply_live_streams(const Json &answer, const Json &account, const QString &
     QHash<QString, qsizetype> row_of;
     for (qsizetype i = rows.size() - 1; i >= 0; --i)
         if (!rows[i].id.isEmpty())
-            row_of.insert(rows[i].id.toLower(), i);
+            row_of.insert(guide::guide_key(rows[i].id), i);
     for (const Json &stream : answer) {
         if (!stream.is_object())
             throw std::runtime_error("a live stream is not a record");
         const QString guide_id
-            = textrules::strip(json_text(stream.value("epg_channel_id", Json()))).toLower();
+            = guide::guide_key(textrules::strip(json_text(stream.value("epg_channel_id", Json()))));
         if (guide_id.isEmpty())
             continue;
         const Json stream_id = stream.value("stream_id", Json());
@@ -1007,7 +1007,7 @@ void TVGuideWindow::render_playlist(const QString &key, const guide::GuideIndexP
         const std::optional<QString> tvg = ch.tvg_id();
         if (!tvg || tvg->isEmpty())
             continue;
-        if (!index->lists.contains(tvg->toLower()))
+        if (!index->lists.contains(guide::guide_key(*tvg)))
             continue;
         GuideGridChannel row { *tvg, ch.name().value_or(QString()), ch.logo().value_or(QString()),
             ch.url() };
@@ -1024,7 +1024,7 @@ void TVGuideWindow::render_playlist(const QString &key, const guide::GuideIndexP
             if (gen != _render_generation || _current_key != key)
                 return;
         }
-        const guide::ProgrammeListPtr list = index->find(row.id.toLower());
+        const guide::ProgrammeListPtr list = index->find(guide::guide_key(row.id));
         if (!list)
             continue;
         QList<guide::GuideProgramme> day = programmes_of_day(*list, day_start, day_end);

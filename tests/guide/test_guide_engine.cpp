@@ -263,15 +263,16 @@ private slots:
         }
         // Written before compact times were read two digits a field (no
         // format member, or another one): built again, however new.
+        // Format 2 keys kept a final sigma that the keys now write as any other.
         const QByteArray programmes = "\"index\":{\"a\":[[4102444800.0,4102448400.0,\"T\"]]}}";
-        for (const QByteArray &head :
-            { QByteArray("{"), QByteArray("{\"format\":1,"), QByteArray("{\"format\":3,") }) {
+        for (const QByteArray &head : { QByteArray("{"), QByteArray("{\"format\":1,"),
+                 QByteArray("{\"format\":2,"), QByteArray("{\"format\":4,") }) {
             put_cache_text(xml, head + programmes, 5);
             StdoutCapture out;
             QVERIFY(!engine_->_load_epg_index_cache(xml));
             QVERIFY(out.take().contains("[EPG] Cached index outdated, will reparse"));
         }
-        put_cache_text(xml, "{\"format\":2," + programmes, 5);
+        put_cache_text(xml, "{\"format\":3," + programmes, 5);
         QVERIFY(engine_->_load_epg_index_cache(xml));
         QVERIFY(QFile::remove(cache));
         {
@@ -414,7 +415,7 @@ private slots:
     {
         fresh_engine(NEWS_CONFIG);
         const QString xml = put_guide(NEWS_GUIDE, false);
-        put_cache_text(xml, "{\"format\":2,\"index\":{},\"channel_names\":{\"x\":\"y\"}}", 1);
+        put_cache_text(xml, "{\"format\":3,\"index\":{},\"channel_names\":{\"x\":\"y\"}}", 1);
         engine_->_ensure_epg_index_loaded("playlist::News");
         QVERIFY(!engine_->_epg_indices.contains("playlist::News"));
         QVERIFY(has_indexer_for("playlist::News"));
@@ -528,7 +529,15 @@ private slots:
                 "<programme start=\"21000101030000 +0000\" stop=\"21000101040000 +0000\" "
                 "channel=\"BBC1.uk\"><title>Later</title></programme>"
                 "<programme start=\"21000101000000 +0000\" stop=\"21000101010000 +0000\" "
-                "channel=\"other\"><title>Other</title></programme></tv>");
+                "channel=\"other\"><title>Other</title></programme>"
+                // Greek names: one in capitals, an id in small letters ending in a final sigma.
+                "<channel id=\"acheloos.gr\"><display-name>ΑΧΕΛΩΟΣ</display-name></channel>"
+                "<programme start=\"21000101000000 +0000\" stop=\"21000101010000 +0000\" "
+                "channel=\"acheloos.gr\"><title>Ειδήσεις</title></programme>"
+                "<programme start=\"21000101010000 +0000\" stop=\"21000101020000 +0000\" "
+                "channel=\"acheloos.gr\"><title>Καιρός</title></programme>"
+                "<programme start=\"21000101000000 +0000\" stop=\"21000101010000 +0000\" "
+                "channel=\"κρητης\"><title>Νέα</title></programme></tv>");
         f.close();
         engine_->_on_epg_index_ready(payload_of("playlist::P", build(xml), xml));
         const double t0 = 4102444800.0;
@@ -540,6 +549,30 @@ private slots:
             engine_->_match_epg_programmes("x", QString("nope"), QString("BBC One"))->size(), 3);
         QCOMPARE(engine_->_match_epg_programmes("Other", QString(), QString())->size(), 1);
         QVERIFY(!engine_->_match_epg_programmes("nobody"));
+        // Lower-casing gives σ for every Σ, while small letters end a word
+        // in ς: either way of writing either side finds the channel.
+        const struct
+        {
+            const char *tvg_id; // nullptr: none, the name is looked up
+            const char *name;
+            qsizetype found;
+        } greek[] = {
+            { nullptr, "Αχελωος", 2 },
+            { nullptr, "ΑΧΕΛΩΟΣ", 2 },
+            { nullptr, "αχελωος", 2 },
+            { nullptr, "Αχελωοσ", 2 },
+            { "ΚΡΗΤΗΣ", "x", 1 },
+            { "Κρητης", "x", 1 },
+            { "κρητησ", "x", 1 },
+        };
+        for (const auto &row : greek) {
+            const std::optional<QString> id
+                = row.tvg_id ? std::optional(QString::fromUtf8(row.tvg_id)) : std::nullopt;
+            const guide::ProgrammeListPtr list
+                = engine_->_match_epg_programmes(QString::fromUtf8(row.name), id);
+            QVERIFY2(list, row.tvg_id ? row.tvg_id : row.name);
+            QCOMPARE(list->size(), row.found);
+        }
 
         struct Case
         {
@@ -585,7 +618,7 @@ private slots:
         const QString xml = put_guide(NEWS_GUIDE, false);
         // An index cache file with three-value records.
         put_cache_text(
-            xml, "{\"format\":2,\"index\":{\"a\":[[4102444800.0,4102448400.0,\"T\"]]}}", 0);
+            xml, "{\"format\":3,\"index\":{\"a\":[[4102444800.0,4102448400.0,\"T\"]]}}", 0);
         open_key_ = "playlist::News";
         now_ = 4102444800.0 + 60;
         const auto info = engine_->_epg_now_info("a");

@@ -569,7 +569,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray text = f.readAll();
         const QByteArray expected
-            = "{\"format\":2,\"index\":{\"x\":[[4102444800.0,4102448400.0,"
+            = "{\"format\":3,\"index\":{\"x\":[[4102444800.0,4102448400.0,"
               "\"T\\u00e9 \\\"q\\\" \\\\ \\ud83c\\udfac\",\"line\\nbreak\\ttab\"]],"
               "\"ex\":[[4102444800.0,4102448400.0,"
               "\"T\\u00e9 \\\"q\\\" \\\\ \\ud83c\\udfac\",\"line\\nbreak\\ttab\"]]},"
