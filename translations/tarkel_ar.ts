@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Type to filter channels...</source>
-        <translation>اكتب لتصفية القنوات...</translation>
+        <translation>اكتب لتصفية القنوات…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>جارٍ التحميل...</translation>
+        <translation>جارٍ التحميل…</translation>
     </message>
     <message>
         <source>Current Playlist</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Select a source to load channels...</source>
-        <translation>اختر مصدرًا لتحميل القنوات...</translation>
+        <translation>اختر مصدرًا لتحميل القنوات…</translation>
     </message>
     <message>
         <source>No playlists or accounts configured.</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Loading channels...</source>
-        <translation>جارٍ تحميل القنوات...</translation>
+        <translation>جارٍ تحميل القنوات…</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Search within category...</source>
-        <translation>البحث داخل الفئة...</translation>
+        <translation>البحث داخل الفئة…</translation>
     </message>
     <message>
         <source>Loading channels:</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>البحث في البثوث...</translation>
+        <translation>البحث في البثوث…</translation>
     </message>
     <message>
         <source>All</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>جارٍ التحميل...</translation>
+        <translation>جارٍ التحميل…</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>Change Stream...</source>
-        <translation>تغيير البث...</translation>
+        <translation>تغيير البث…</translation>
     </message>
     <message>
         <source>Remove Stream</source>
@@ -1221,7 +1221,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Loading movie details...</source>
-        <translation>جارٍ تحميل تفاصيل الفيلم...</translation>
+        <translation>جارٍ تحميل تفاصيل الفيلم…</translation>
     </message>
     <message>
         <source>Movie</source>
@@ -1277,7 +1277,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Loading series details...</source>
-        <translation>جارٍ تحميل تفاصيل المسلسل...</translation>
+        <translation>جارٍ تحميل تفاصيل المسلسل…</translation>
     </message>
     <message>
         <source>Series</source>
@@ -1325,7 +1325,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Loading {kind} categories...</source>
-        <translation>جارٍ تحميل فئات {kind}...</translation>
+        <translation>جارٍ تحميل فئات {kind}…</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
@@ -1333,7 +1333,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Search categories...</source>
-        <translation>البحث في الفئات...</translation>
+        <translation>البحث في الفئات…</translation>
     </message>
     <message>
         <source>No items in this category.</source>
@@ -1345,7 +1345,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Loading {name}...</source>
-        <translation>جارٍ تحميل {name}...</translation>
+        <translation>جارٍ تحميل {name}…</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
@@ -2025,7 +2025,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>استعراض...</translation>
+        <translation>استعراض…</translation>
     </message>
     <message>
         <source>Local File:</source>
@@ -2057,7 +2057,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>جارٍ التحديث...</translation>
+        <translation>جارٍ التحديث…</translation>
     </message>
     <message>
         <source>Stop refreshing</source>
@@ -2065,7 +2065,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Loading playlist...</source>
-        <translation>جارٍ تحميل قائمة التشغيل...</translation>
+        <translation>جارٍ تحميل قائمة التشغيل…</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2193,7 +2193,7 @@ Exit Multi-View to record.</source>
     </message>
     <message>
         <source>Importing playlist file...</source>
-        <translation>جارٍ استيراد ملف قائمة التشغيل...</translation>
+        <translation>جارٍ استيراد ملف قائمة التشغيل…</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
@@ -2247,16 +2247,20 @@ Exit Multi-View to record.</source>
         <source>Password Needed</source>
         <translation>كلمة المرور مطلوبة</translation>
     </message>
+    <message>
+        <source>Unknown catalogue section: {kind}</source>
+        <translation>قسم غير معروف في الكتالوج: {kind}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
     <message>
         <source>Loading...</source>
-        <translation>جارٍ التحميل...</translation>
+        <translation>جارٍ التحميل…</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>جارٍ إعادة الاتصال...</translation>
+        <translation>جارٍ إعادة الاتصال…</translation>
     </message>
     <message>
         <source>Cell {num}
@@ -2333,19 +2337,19 @@ Right-click to change</source>
     </message>
     <message>
         <source>Search channels...</source>
-        <translation>البحث في القنوات...</translation>
+        <translation>البحث في القنوات…</translation>
     </message>
     <message>
         <source>Search movies...</source>
-        <translation>البحث في الأفلام...</translation>
+        <translation>البحث في الأفلام…</translation>
     </message>
     <message>
         <source>Search series...</source>
-        <translation>البحث في المسلسلات...</translation>
+        <translation>البحث في المسلسلات…</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>البحث في البثوث...</translation>
+        <translation>البحث في البثوث…</translation>
     </message>
     <message>
         <source>LIVE TV</source>
@@ -2447,7 +2451,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Updating TV guide...</source>
-        <translation>جارٍ تحديث دليل التلفزيون...</translation>
+        <translation>جارٍ تحديث دليل التلفزيون…</translation>
     </message>
     <message>
         <source>Not cached</source>
@@ -2578,7 +2582,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>استعراض...</translation>
+        <translation>استعراض…</translation>
     </message>
     <message>
         <source>File:</source>
@@ -3007,7 +3011,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>اختر وكيلًا محفوظًا...</translation>
+        <translation>اختر وكيلًا محفوظًا…</translation>
     </message>
 </context>
 <context>
@@ -3310,7 +3314,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation>التنظيف...</translation>
+        <translation>التنظيف…</translation>
     </message>
     <message>
         <source>Remove unused cache files and data</source>
@@ -3474,7 +3478,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>اختر وكيلًا محفوظًا...</translation>
+        <translation>اختر وكيلًا محفوظًا…</translation>
     </message>
     <message>
         <source>Saved Proxies</source>
@@ -3518,7 +3522,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Testing...</source>
-        <translation>جارٍ الاختبار...</translation>
+        <translation>جارٍ الاختبار…</translation>
     </message>
     <message>
         <source>Invalid port</source>
@@ -3628,7 +3632,7 @@ Right-click to change</source>
     <name>tvguide::TVGuideWindow</name>
     <message>
         <source>Loading TV Guide...</source>
-        <translation>جارٍ تحميل دليل التلفزيون...</translation>
+        <translation>جارٍ تحميل دليل التلفزيون…</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
@@ -3652,7 +3656,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Program title...</source>
-        <translation>عنوان البرنامج...</translation>
+        <translation>عنوان البرنامج…</translation>
     </message>
     <message>
         <source>Find</source>
@@ -3676,7 +3680,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>جارٍ التحميل...</translation>
+        <translation>جارٍ التحميل…</translation>
     </message>
     <message>
         <source>Select a program to see details</source>
@@ -3706,15 +3710,15 @@ then open the TV Guide again.</source>
     </message>
     <message>
         <source>Loading EPG data...</source>
-        <translation>جارٍ تحميل بيانات EPG...</translation>
+        <translation>جارٍ تحميل بيانات EPG…</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>جارٍ التحديث...</translation>
+        <translation>جارٍ التحديث…</translation>
     </message>
     <message>
         <source>Downloading EPG data...</source>
-        <translation>جارٍ تنزيل بيانات EPG...</translation>
+        <translation>جارٍ تنزيل بيانات EPG…</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
@@ -3722,7 +3726,7 @@ then open the TV Guide again.</source>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
-        <translation>يُرجى الانتظار ريثما نحدّث EPG...</translation>
+        <translation>يُرجى الانتظار ريثما نحدّث EPG…</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
@@ -3782,6 +3786,30 @@ then open the TV Guide again.</source>
     <message>
         <source>The server sent the answer too slowly</source>
         <translation>أرسل الخادم الإجابة ببطء شديد</translation>
+    </message>
+    <message>
+        <source>Xtream account is not configured</source>
+        <translation>لم يتم إعداد حساب Xtream</translation>
+    </message>
+    <message>
+        <source>Invalid JSON answer from %1: %2</source>
+        <translation>استجابة JSON غير صالحة من %1: %2</translation>
+    </message>
+    <message>
+        <source>The answer from %1 holds more than %2 values</source>
+        <translation>تحتوي الاستجابة من %1 على أكثر من %2 قيمة</translation>
+    </message>
+    <message>
+        <source>The server refused this account (user_info auth %1): check the user name, the password and the subscription.</source>
+        <translation>رفض الخادم هذا الحساب (user_info auth %1): تحقق من اسم المستخدم وكلمة المرور والاشتراك.</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 categories</source>
+        <translation>تسرد الاستجابة أكثر من %1 فئة</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 items</source>
+        <translation>تسرد الاستجابة أكثر من %1 عنصر</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Type to filter channels...</source>
-        <translation>Tippen, um Sender zu filtern...</translation>
+        <translation>Tippen, um Sender zu filtern…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation>Wird geladen…</translation>
     </message>
     <message>
         <source>Current Playlist</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Select a source to load channels...</source>
-        <translation>Wählen Sie eine Quelle, um Sender zu laden...</translation>
+        <translation>Wählen Sie eine Quelle, um Sender zu laden…</translation>
     </message>
     <message>
         <source>No playlists or accounts configured.</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Loading channels...</source>
-        <translation>Sender werden geladen...</translation>
+        <translation>Sender werden geladen…</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Search within category...</source>
-        <translation>In der Kategorie suchen...</translation>
+        <translation>In der Kategorie suchen…</translation>
     </message>
     <message>
         <source>Loading channels:</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Streams durchsuchen...</translation>
+        <translation>Streams durchsuchen…</translation>
     </message>
     <message>
         <source>All</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation>Wird geladen…</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>Change Stream...</source>
-        <translation>Stream wechseln...</translation>
+        <translation>Stream wechseln…</translation>
     </message>
     <message>
         <source>Remove Stream</source>
@@ -1221,7 +1221,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Loading movie details...</source>
-        <translation>Filmdetails werden geladen...</translation>
+        <translation>Filmdetails werden geladen…</translation>
     </message>
     <message>
         <source>Movie</source>
@@ -1277,7 +1277,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Loading series details...</source>
-        <translation>Seriendetails werden geladen...</translation>
+        <translation>Seriendetails werden geladen…</translation>
     </message>
     <message>
         <source>Series</source>
@@ -1325,7 +1325,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Loading {kind} categories...</source>
-        <translation>Kategorien für {kind} werden geladen...</translation>
+        <translation>Kategorien für {kind} werden geladen…</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
@@ -1333,7 +1333,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Search categories...</source>
-        <translation>Kategorien durchsuchen...</translation>
+        <translation>Kategorien durchsuchen…</translation>
     </message>
     <message>
         <source>No items in this category.</source>
@@ -1345,7 +1345,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Loading {name}...</source>
-        <translation>{name} wird geladen...</translation>
+        <translation>{name} wird geladen…</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
@@ -2025,7 +2025,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
+        <translation>Durchsuchen…</translation>
     </message>
     <message>
         <source>Local File:</source>
@@ -2057,7 +2057,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>Wird aktualisiert...</translation>
+        <translation>Wird aktualisiert…</translation>
     </message>
     <message>
         <source>Stop refreshing</source>
@@ -2065,7 +2065,7 @@ Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Loading playlist...</source>
-        <translation>Playlist wird geladen...</translation>
+        <translation>Playlist wird geladen…</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2193,7 +2193,7 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
     </message>
     <message>
         <source>Importing playlist file...</source>
-        <translation>Playlist-Datei wird importiert...</translation>
+        <translation>Playlist-Datei wird importiert…</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
@@ -2247,16 +2247,20 @@ Beenden Sie die Mehrfachansicht, um aufzunehmen.</translation>
         <source>Password Needed</source>
         <translation>Passwort benötigt</translation>
     </message>
+    <message>
+        <source>Unknown catalogue section: {kind}</source>
+        <translation>Unbekannter Katalogbereich: {kind}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation>Wird geladen…</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>Verbindung wird wiederhergestellt...</translation>
+        <translation>Verbindung wird wiederhergestellt…</translation>
     </message>
     <message>
         <source>Cell {num}
@@ -2333,19 +2337,19 @@ Rechtsklick zum Wechseln</translation>
     </message>
     <message>
         <source>Search channels...</source>
-        <translation>Sender durchsuchen...</translation>
+        <translation>Sender durchsuchen…</translation>
     </message>
     <message>
         <source>Search movies...</source>
-        <translation>Filme durchsuchen...</translation>
+        <translation>Filme durchsuchen…</translation>
     </message>
     <message>
         <source>Search series...</source>
-        <translation>Serien durchsuchen...</translation>
+        <translation>Serien durchsuchen…</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Streams durchsuchen...</translation>
+        <translation>Streams durchsuchen…</translation>
     </message>
     <message>
         <source>LIVE TV</source>
@@ -2447,7 +2451,7 @@ Rechtsklick zum Wechseln</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
-        <translation>TV-Programm wird aktualisiert...</translation>
+        <translation>TV-Programm wird aktualisiert…</translation>
     </message>
     <message>
         <source>Not cached</source>
@@ -2578,7 +2582,7 @@ Rechtsklick zum Wechseln</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
+        <translation>Durchsuchen…</translation>
     </message>
     <message>
         <source>File:</source>
@@ -3007,7 +3011,7 @@ Rechtsklick zum Wechseln</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Gespeicherten Proxy wählen...</translation>
+        <translation>Gespeicherten Proxy wählen…</translation>
     </message>
 </context>
 <context>
@@ -3310,7 +3314,7 @@ Rechtsklick zum Wechseln</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation>Bereinigen...</translation>
+        <translation>Bereinigen…</translation>
     </message>
     <message>
         <source>Remove unused cache files and data</source>
@@ -3474,7 +3478,7 @@ Rechtsklick zum Wechseln</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Gespeicherten Proxy wählen...</translation>
+        <translation>Gespeicherten Proxy wählen…</translation>
     </message>
     <message>
         <source>Saved Proxies</source>
@@ -3518,7 +3522,7 @@ Rechtsklick zum Wechseln</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation>Wird getestet...</translation>
+        <translation>Wird getestet…</translation>
     </message>
     <message>
         <source>Invalid port</source>
@@ -3628,7 +3632,7 @@ Rechtsklick zum Wechseln</translation>
     <name>tvguide::TVGuideWindow</name>
     <message>
         <source>Loading TV Guide...</source>
-        <translation>TV-Programm wird geladen...</translation>
+        <translation>TV-Programm wird geladen…</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
@@ -3652,7 +3656,7 @@ Rechtsklick zum Wechseln</translation>
     </message>
     <message>
         <source>Program title...</source>
-        <translation>Sendungstitel...</translation>
+        <translation>Sendungstitel…</translation>
     </message>
     <message>
         <source>Find</source>
@@ -3676,7 +3680,7 @@ Rechtsklick zum Wechseln</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation>Wird geladen…</translation>
     </message>
     <message>
         <source>Select a program to see details</source>
@@ -3706,15 +3710,15 @@ und öffnen Sie dann das TV-Programm erneut.</translation>
     </message>
     <message>
         <source>Loading EPG data...</source>
-        <translation>EPG-Daten werden geladen...</translation>
+        <translation>EPG-Daten werden geladen…</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>Wird aktualisiert...</translation>
+        <translation>Wird aktualisiert…</translation>
     </message>
     <message>
         <source>Downloading EPG data...</source>
-        <translation>EPG-Daten werden heruntergeladen...</translation>
+        <translation>EPG-Daten werden heruntergeladen…</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
@@ -3722,7 +3726,7 @@ und öffnen Sie dann das TV-Programm erneut.</translation>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
-        <translation>Bitte warten Sie, während das EPG aktualisiert wird...</translation>
+        <translation>Bitte warten Sie, während das EPG aktualisiert wird…</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
@@ -3782,6 +3786,30 @@ und öffnen Sie dann das TV-Programm erneut.</translation>
     <message>
         <source>The server sent the answer too slowly</source>
         <translation>Der Server hat die Antwort zu langsam gesendet</translation>
+    </message>
+    <message>
+        <source>Xtream account is not configured</source>
+        <translation>Kein Xtream-Konto eingerichtet</translation>
+    </message>
+    <message>
+        <source>Invalid JSON answer from %1: %2</source>
+        <translation>Ungültige JSON-Antwort von %1: %2</translation>
+    </message>
+    <message>
+        <source>The answer from %1 holds more than %2 values</source>
+        <translation>Die Antwort von %1 enthält mehr als %2 Werte</translation>
+    </message>
+    <message>
+        <source>The server refused this account (user_info auth %1): check the user name, the password and the subscription.</source>
+        <translation>Der Server hat dieses Konto abgelehnt (user_info auth %1): Prüfen Sie Benutzername, Passwort und Abonnement.</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 categories</source>
+        <translation>Die Antwort listet mehr als %1 Kategorien auf</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 items</source>
+        <translation>Die Antwort listet mehr als %1 Einträge auf</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Type to filter channels...</source>
-        <translation>Escriba para filtrar canales...</translation>
+        <translation>Escriba para filtrar canales…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Cargando...</translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <source>Current Playlist</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Select a source to load channels...</source>
-        <translation>Seleccione un origen para cargar los canales...</translation>
+        <translation>Seleccione un origen para cargar los canales…</translation>
     </message>
     <message>
         <source>No playlists or accounts configured.</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Loading channels...</source>
-        <translation>Cargando canales...</translation>
+        <translation>Cargando canales…</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Search within category...</source>
-        <translation>Buscar en la categoría...</translation>
+        <translation>Buscar en la categoría…</translation>
     </message>
     <message>
         <source>Loading channels:</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Buscar emisiones...</translation>
+        <translation>Buscar emisiones…</translation>
     </message>
     <message>
         <source>All</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Cargando...</translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>Change Stream...</source>
-        <translation>Cambiar emisión...</translation>
+        <translation>Cambiar emisión…</translation>
     </message>
     <message>
         <source>Remove Stream</source>
@@ -1221,7 +1221,7 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
     </message>
     <message>
         <source>Loading movie details...</source>
-        <translation>Cargando detalles de la película...</translation>
+        <translation>Cargando detalles de la película…</translation>
     </message>
     <message>
         <source>Movie</source>
@@ -1277,7 +1277,7 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
     </message>
     <message>
         <source>Loading series details...</source>
-        <translation>Cargando detalles de la serie...</translation>
+        <translation>Cargando detalles de la serie…</translation>
     </message>
     <message>
         <source>Series</source>
@@ -1325,7 +1325,7 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
     </message>
     <message>
         <source>Loading {kind} categories...</source>
-        <translation>Cargando categorías de {kind}...</translation>
+        <translation>Cargando categorías de {kind}…</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
@@ -1333,7 +1333,7 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
     </message>
     <message>
         <source>Search categories...</source>
-        <translation>Buscar categorías...</translation>
+        <translation>Buscar categorías…</translation>
     </message>
     <message>
         <source>No items in this category.</source>
@@ -1345,7 +1345,7 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
     </message>
     <message>
         <source>Loading {name}...</source>
-        <translation>Cargando {name}...</translation>
+        <translation>Cargando {name}…</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
@@ -2025,7 +2025,7 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Examinar...</translation>
+        <translation>Examinar…</translation>
     </message>
     <message>
         <source>Local File:</source>
@@ -2057,7 +2057,7 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>Actualizando...</translation>
+        <translation>Actualizando…</translation>
     </message>
     <message>
         <source>Stop refreshing</source>
@@ -2065,7 +2065,7 @@ La aplicación debe reiniciarse para que el cambio surta efecto.
     </message>
     <message>
         <source>Loading playlist...</source>
-        <translation>Cargando lista de reproducción...</translation>
+        <translation>Cargando lista de reproducción…</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2193,7 +2193,7 @@ Salga de la vista múltiple para grabar.</translation>
     </message>
     <message>
         <source>Importing playlist file...</source>
-        <translation>Importando el archivo de lista de reproducción...</translation>
+        <translation>Importando el archivo de lista de reproducción…</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
@@ -2247,16 +2247,20 @@ Salga de la vista múltiple para grabar.</translation>
         <source>Password Needed</source>
         <translation>Se necesita la contraseña</translation>
     </message>
+    <message>
+        <source>Unknown catalogue section: {kind}</source>
+        <translation>Sección del catálogo desconocida: {kind}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
     <message>
         <source>Loading...</source>
-        <translation>Cargando...</translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>Reconectando...</translation>
+        <translation>Reconectando…</translation>
     </message>
     <message>
         <source>Cell {num}
@@ -2333,19 +2337,19 @@ Haga clic derecho para cambiarla</translation>
     </message>
     <message>
         <source>Search channels...</source>
-        <translation>Buscar canales...</translation>
+        <translation>Buscar canales…</translation>
     </message>
     <message>
         <source>Search movies...</source>
-        <translation>Buscar películas...</translation>
+        <translation>Buscar películas…</translation>
     </message>
     <message>
         <source>Search series...</source>
-        <translation>Buscar series...</translation>
+        <translation>Buscar series…</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Buscar emisiones...</translation>
+        <translation>Buscar emisiones…</translation>
     </message>
     <message>
         <source>LIVE TV</source>
@@ -2447,7 +2451,7 @@ Haga clic derecho para cambiarla</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
-        <translation>Actualizando la guía de TV...</translation>
+        <translation>Actualizando la guía de TV…</translation>
     </message>
     <message>
         <source>Not cached</source>
@@ -2578,7 +2582,7 @@ Haga clic derecho para cambiarla</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Examinar...</translation>
+        <translation>Examinar…</translation>
     </message>
     <message>
         <source>File:</source>
@@ -3007,7 +3011,7 @@ Haga clic derecho para cambiarla</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Seleccionar proxy guardado...</translation>
+        <translation>Seleccionar proxy guardado…</translation>
     </message>
 </context>
 <context>
@@ -3310,7 +3314,7 @@ Haga clic derecho para cambiarla</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation>Limpieza...</translation>
+        <translation>Limpieza…</translation>
     </message>
     <message>
         <source>Remove unused cache files and data</source>
@@ -3474,7 +3478,7 @@ Haga clic derecho para cambiarla</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Seleccionar proxy guardado...</translation>
+        <translation>Seleccionar proxy guardado…</translation>
     </message>
     <message>
         <source>Saved Proxies</source>
@@ -3518,7 +3522,7 @@ Haga clic derecho para cambiarla</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation>Probando...</translation>
+        <translation>Probando…</translation>
     </message>
     <message>
         <source>Invalid port</source>
@@ -3628,7 +3632,7 @@ Haga clic derecho para cambiarla</translation>
     <name>tvguide::TVGuideWindow</name>
     <message>
         <source>Loading TV Guide...</source>
-        <translation>Cargando la guía de TV...</translation>
+        <translation>Cargando la guía de TV…</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
@@ -3652,7 +3656,7 @@ Haga clic derecho para cambiarla</translation>
     </message>
     <message>
         <source>Program title...</source>
-        <translation>Título del programa...</translation>
+        <translation>Título del programa…</translation>
     </message>
     <message>
         <source>Find</source>
@@ -3676,7 +3680,7 @@ Haga clic derecho para cambiarla</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Cargando...</translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <source>Select a program to see details</source>
@@ -3706,15 +3710,15 @@ y vuelva a abrir la guía de TV.</translation>
     </message>
     <message>
         <source>Loading EPG data...</source>
-        <translation>Cargando datos EPG...</translation>
+        <translation>Cargando datos EPG…</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>Actualizando...</translation>
+        <translation>Actualizando…</translation>
     </message>
     <message>
         <source>Downloading EPG data...</source>
-        <translation>Descargando datos EPG...</translation>
+        <translation>Descargando datos EPG…</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
@@ -3722,7 +3726,7 @@ y vuelva a abrir la guía de TV.</translation>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
-        <translation>Espere mientras se actualiza la EPG...</translation>
+        <translation>Espere mientras se actualiza la EPG…</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
@@ -3782,6 +3786,30 @@ y vuelva a abrir la guía de TV.</translation>
     <message>
         <source>The server sent the answer too slowly</source>
         <translation>El servidor envió la respuesta demasiado despacio</translation>
+    </message>
+    <message>
+        <source>Xtream account is not configured</source>
+        <translation>No hay ninguna cuenta Xtream configurada</translation>
+    </message>
+    <message>
+        <source>Invalid JSON answer from %1: %2</source>
+        <translation>Respuesta JSON no válida de %1: %2</translation>
+    </message>
+    <message>
+        <source>The answer from %1 holds more than %2 values</source>
+        <translation>La respuesta de %1 contiene más de %2 valores</translation>
+    </message>
+    <message>
+        <source>The server refused this account (user_info auth %1): check the user name, the password and the subscription.</source>
+        <translation>El servidor rechazó esta cuenta (user_info auth %1): compruebe el nombre de usuario, la contraseña y la suscripción.</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 categories</source>
+        <translation>La respuesta incluye más de %1 categorías</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 items</source>
+        <translation>La respuesta incluye más de %1 elementos</translation>
     </message>
 </context>
 <context>

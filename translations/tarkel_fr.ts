@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Type to filter channels...</source>
-        <translation>Tapez pour filtrer les chaînes...</translation>
+        <translation>Tapez pour filtrer les chaînes…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <translation>Chargement…</translation>
     </message>
     <message>
         <source>Current Playlist</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Select a source to load channels...</source>
-        <translation>Choisissez une source pour charger les chaînes...</translation>
+        <translation>Choisissez une source pour charger les chaînes…</translation>
     </message>
     <message>
         <source>No playlists or accounts configured.</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Loading channels...</source>
-        <translation>Chargement des chaînes...</translation>
+        <translation>Chargement des chaînes…</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Search within category...</source>
-        <translation>Rechercher dans la catégorie...</translation>
+        <translation>Rechercher dans la catégorie…</translation>
     </message>
     <message>
         <source>Loading channels:</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Rechercher des flux...</translation>
+        <translation>Rechercher des flux…</translation>
     </message>
     <message>
         <source>All</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <translation>Chargement…</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>Change Stream...</source>
-        <translation>Changer de flux...</translation>
+        <translation>Changer de flux…</translation>
     </message>
     <message>
         <source>Remove Stream</source>
@@ -1221,7 +1221,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Loading movie details...</source>
-        <translation>Chargement des détails du film...</translation>
+        <translation>Chargement des détails du film…</translation>
     </message>
     <message>
         <source>Movie</source>
@@ -1277,7 +1277,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Loading series details...</source>
-        <translation>Chargement des détails de la série...</translation>
+        <translation>Chargement des détails de la série…</translation>
     </message>
     <message>
         <source>Series</source>
@@ -1325,7 +1325,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Loading {kind} categories...</source>
-        <translation>Chargement des catégories {kind}...</translation>
+        <translation>Chargement des catégories {kind}…</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
@@ -1333,7 +1333,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Search categories...</source>
-        <translation>Rechercher des catégories...</translation>
+        <translation>Rechercher des catégories…</translation>
     </message>
     <message>
         <source>No items in this category.</source>
@@ -1345,7 +1345,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Loading {name}...</source>
-        <translation>Chargement de {name}...</translation>
+        <translation>Chargement de {name}…</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
@@ -2025,7 +2025,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Parcourir...</translation>
+        <translation>Parcourir…</translation>
     </message>
     <message>
         <source>Local File:</source>
@@ -2057,7 +2057,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>Actualisation...</translation>
+        <translation>Actualisation…</translation>
     </message>
     <message>
         <source>Stop refreshing</source>
@@ -2065,7 +2065,7 @@ Redémarrer maintenant ?</translation>
     </message>
     <message>
         <source>Loading playlist...</source>
-        <translation>Chargement de la liste de lecture...</translation>
+        <translation>Chargement de la liste de lecture…</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2193,7 +2193,7 @@ Quittez la multi-vue pour enregistrer.</translation>
     </message>
     <message>
         <source>Importing playlist file...</source>
-        <translation>Importation du fichier de liste de lecture...</translation>
+        <translation>Importation du fichier de liste de lecture…</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
@@ -2247,16 +2247,20 @@ Quittez la multi-vue pour enregistrer.</translation>
         <source>Password Needed</source>
         <translation>Mot de passe requis</translation>
     </message>
+    <message>
+        <source>Unknown catalogue section: {kind}</source>
+        <translation>Section du catalogue inconnue : {kind}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
     <message>
         <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <translation>Chargement…</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>Reconnexion...</translation>
+        <translation>Reconnexion…</translation>
     </message>
     <message>
         <source>Cell {num}
@@ -2333,19 +2337,19 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Search channels...</source>
-        <translation>Rechercher des chaînes...</translation>
+        <translation>Rechercher des chaînes…</translation>
     </message>
     <message>
         <source>Search movies...</source>
-        <translation>Rechercher des films...</translation>
+        <translation>Rechercher des films…</translation>
     </message>
     <message>
         <source>Search series...</source>
-        <translation>Rechercher des séries...</translation>
+        <translation>Rechercher des séries…</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Rechercher des flux...</translation>
+        <translation>Rechercher des flux…</translation>
     </message>
     <message>
         <source>LIVE TV</source>
@@ -2447,7 +2451,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
-        <translation>Mise à jour du guide TV...</translation>
+        <translation>Mise à jour du guide TV…</translation>
     </message>
     <message>
         <source>Not cached</source>
@@ -2578,7 +2582,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Parcourir...</translation>
+        <translation>Parcourir…</translation>
     </message>
     <message>
         <source>File:</source>
@@ -3007,7 +3011,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Choisir un proxy enregistré...</translation>
+        <translation>Choisir un proxy enregistré…</translation>
     </message>
 </context>
 <context>
@@ -3310,7 +3314,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation>Nettoyage...</translation>
+        <translation>Nettoyage…</translation>
     </message>
     <message>
         <source>Remove unused cache files and data</source>
@@ -3474,7 +3478,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Choisir un proxy enregistré...</translation>
+        <translation>Choisir un proxy enregistré…</translation>
     </message>
     <message>
         <source>Saved Proxies</source>
@@ -3518,7 +3522,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation>Test en cours...</translation>
+        <translation>Test en cours…</translation>
     </message>
     <message>
         <source>Invalid port</source>
@@ -3628,7 +3632,7 @@ Clic droit pour changer</translation>
     <name>tvguide::TVGuideWindow</name>
     <message>
         <source>Loading TV Guide...</source>
-        <translation>Chargement du guide TV...</translation>
+        <translation>Chargement du guide TV…</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
@@ -3652,7 +3656,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Program title...</source>
-        <translation>Titre du programme...</translation>
+        <translation>Titre du programme…</translation>
     </message>
     <message>
         <source>Find</source>
@@ -3676,7 +3680,7 @@ Clic droit pour changer</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <translation>Chargement…</translation>
     </message>
     <message>
         <source>Select a program to see details</source>
@@ -3706,15 +3710,15 @@ puis rouvrez le guide TV.</translation>
     </message>
     <message>
         <source>Loading EPG data...</source>
-        <translation>Chargement des données EPG...</translation>
+        <translation>Chargement des données EPG…</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>Actualisation...</translation>
+        <translation>Actualisation…</translation>
     </message>
     <message>
         <source>Downloading EPG data...</source>
-        <translation>Téléchargement des données EPG...</translation>
+        <translation>Téléchargement des données EPG…</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
@@ -3722,7 +3726,7 @@ puis rouvrez le guide TV.</translation>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
-        <translation>Veuillez patienter pendant la mise à jour de l&apos;EPG...</translation>
+        <translation>Veuillez patienter pendant la mise à jour de l&apos;EPG…</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
@@ -3782,6 +3786,30 @@ puis rouvrez le guide TV.</translation>
     <message>
         <source>The server sent the answer too slowly</source>
         <translation>Le serveur a envoyé la réponse trop lentement</translation>
+    </message>
+    <message>
+        <source>Xtream account is not configured</source>
+        <translation>Aucun compte Xtream n&apos;est configuré</translation>
+    </message>
+    <message>
+        <source>Invalid JSON answer from %1: %2</source>
+        <translation>Réponse JSON invalide de %1 : %2</translation>
+    </message>
+    <message>
+        <source>The answer from %1 holds more than %2 values</source>
+        <translation>La réponse de %1 contient plus de %2 valeurs</translation>
+    </message>
+    <message>
+        <source>The server refused this account (user_info auth %1): check the user name, the password and the subscription.</source>
+        <translation>Le serveur a refusé ce compte (user_info auth %1) : vérifiez le nom d&apos;utilisateur, le mot de passe et l&apos;abonnement.</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 categories</source>
+        <translation>La réponse contient plus de %1 catégories</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 items</source>
+        <translation>La réponse contient plus de %1 éléments</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Type to filter channels...</source>
-        <translation>Digita per filtrare i canali...</translation>
+        <translation>Digita per filtrare i canali…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Caricamento...</translation>
+        <translation>Caricamento…</translation>
     </message>
     <message>
         <source>Current Playlist</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Select a source to load channels...</source>
-        <translation>Seleziona un&apos;origine per caricare i canali...</translation>
+        <translation>Seleziona un&apos;origine per caricare i canali…</translation>
     </message>
     <message>
         <source>No playlists or accounts configured.</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Loading channels...</source>
-        <translation>Caricamento dei canali...</translation>
+        <translation>Caricamento dei canali…</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Search within category...</source>
-        <translation>Cerca nella categoria...</translation>
+        <translation>Cerca nella categoria…</translation>
     </message>
     <message>
         <source>Loading channels:</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Cerca stream...</translation>
+        <translation>Cerca stream…</translation>
     </message>
     <message>
         <source>All</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Caricamento...</translation>
+        <translation>Caricamento…</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>Change Stream...</source>
-        <translation>Cambia stream...</translation>
+        <translation>Cambia stream…</translation>
     </message>
     <message>
         <source>Remove Stream</source>
@@ -1221,7 +1221,7 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>Loading movie details...</source>
-        <translation>Caricamento dei dettagli del film...</translation>
+        <translation>Caricamento dei dettagli del film…</translation>
     </message>
     <message>
         <source>Movie</source>
@@ -1277,7 +1277,7 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>Loading series details...</source>
-        <translation>Caricamento dei dettagli della serie...</translation>
+        <translation>Caricamento dei dettagli della serie…</translation>
     </message>
     <message>
         <source>Series</source>
@@ -1325,7 +1325,7 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>Loading {kind} categories...</source>
-        <translation>Caricamento delle categorie {kind}...</translation>
+        <translation>Caricamento delle categorie {kind}…</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
@@ -1333,7 +1333,7 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>Search categories...</source>
-        <translation>Cerca categorie...</translation>
+        <translation>Cerca categorie…</translation>
     </message>
     <message>
         <source>No items in this category.</source>
@@ -1345,7 +1345,7 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>Loading {name}...</source>
-        <translation>Caricamento di {name}...</translation>
+        <translation>Caricamento di {name}…</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
@@ -2025,7 +2025,7 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Sfoglia...</translation>
+        <translation>Sfoglia…</translation>
     </message>
     <message>
         <source>Local File:</source>
@@ -2057,7 +2057,7 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>Aggiornamento...</translation>
+        <translation>Aggiornamento…</translation>
     </message>
     <message>
         <source>Stop refreshing</source>
@@ -2065,7 +2065,7 @@ Riavviare ora?</translation>
     </message>
     <message>
         <source>Loading playlist...</source>
-        <translation>Caricamento della playlist...</translation>
+        <translation>Caricamento della playlist…</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2193,7 +2193,7 @@ Esci dalla multivista per registrare.</translation>
     </message>
     <message>
         <source>Importing playlist file...</source>
-        <translation>Importazione del file della playlist...</translation>
+        <translation>Importazione del file della playlist…</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
@@ -2247,16 +2247,20 @@ Esci dalla multivista per registrare.</translation>
         <source>Password Needed</source>
         <translation>Password necessaria</translation>
     </message>
+    <message>
+        <source>Unknown catalogue section: {kind}</source>
+        <translation>Sezione del catalogo sconosciuta: {kind}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
     <message>
         <source>Loading...</source>
-        <translation>Caricamento...</translation>
+        <translation>Caricamento…</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>Riconnessione...</translation>
+        <translation>Riconnessione…</translation>
     </message>
     <message>
         <source>Cell {num}
@@ -2333,19 +2337,19 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>Search channels...</source>
-        <translation>Cerca canali...</translation>
+        <translation>Cerca canali…</translation>
     </message>
     <message>
         <source>Search movies...</source>
-        <translation>Cerca film...</translation>
+        <translation>Cerca film…</translation>
     </message>
     <message>
         <source>Search series...</source>
-        <translation>Cerca serie...</translation>
+        <translation>Cerca serie…</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Cerca stream...</translation>
+        <translation>Cerca stream…</translation>
     </message>
     <message>
         <source>LIVE TV</source>
@@ -2447,7 +2451,7 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
-        <translation>Aggiornamento della guida TV...</translation>
+        <translation>Aggiornamento della guida TV…</translation>
     </message>
     <message>
         <source>Not cached</source>
@@ -2578,7 +2582,7 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Sfoglia...</translation>
+        <translation>Sfoglia…</translation>
     </message>
     <message>
         <source>File:</source>
@@ -3007,7 +3011,7 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Seleziona proxy salvato...</translation>
+        <translation>Seleziona proxy salvato…</translation>
     </message>
 </context>
 <context>
@@ -3310,7 +3314,7 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation>Pulizia...</translation>
+        <translation>Pulizia…</translation>
     </message>
     <message>
         <source>Remove unused cache files and data</source>
@@ -3474,7 +3478,7 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Seleziona proxy salvato...</translation>
+        <translation>Seleziona proxy salvato…</translation>
     </message>
     <message>
         <source>Saved Proxies</source>
@@ -3518,7 +3522,7 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation>Verifica in corso...</translation>
+        <translation>Verifica in corso…</translation>
     </message>
     <message>
         <source>Invalid port</source>
@@ -3628,7 +3632,7 @@ Clic destro per cambiarlo</translation>
     <name>tvguide::TVGuideWindow</name>
     <message>
         <source>Loading TV Guide...</source>
-        <translation>Caricamento della guida TV...</translation>
+        <translation>Caricamento della guida TV…</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
@@ -3652,7 +3656,7 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>Program title...</source>
-        <translation>Titolo del programma...</translation>
+        <translation>Titolo del programma…</translation>
     </message>
     <message>
         <source>Find</source>
@@ -3676,7 +3680,7 @@ Clic destro per cambiarlo</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Caricamento...</translation>
+        <translation>Caricamento…</translation>
     </message>
     <message>
         <source>Select a program to see details</source>
@@ -3706,15 +3710,15 @@ poi apri di nuovo la guida TV.</translation>
     </message>
     <message>
         <source>Loading EPG data...</source>
-        <translation>Caricamento dei dati EPG...</translation>
+        <translation>Caricamento dei dati EPG…</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>Aggiornamento...</translation>
+        <translation>Aggiornamento…</translation>
     </message>
     <message>
         <source>Downloading EPG data...</source>
-        <translation>Download dei dati EPG...</translation>
+        <translation>Download dei dati EPG…</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
@@ -3722,7 +3726,7 @@ poi apri di nuovo la guida TV.</translation>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
-        <translation>Attendi l&apos;aggiornamento dell&apos;EPG...</translation>
+        <translation>Attendi l&apos;aggiornamento dell&apos;EPG…</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
@@ -3782,6 +3786,30 @@ poi apri di nuovo la guida TV.</translation>
     <message>
         <source>The server sent the answer too slowly</source>
         <translation>Il server ha inviato la risposta troppo lentamente</translation>
+    </message>
+    <message>
+        <source>Xtream account is not configured</source>
+        <translation>Nessun account Xtream configurato</translation>
+    </message>
+    <message>
+        <source>Invalid JSON answer from %1: %2</source>
+        <translation>Risposta JSON non valida da %1: %2</translation>
+    </message>
+    <message>
+        <source>The answer from %1 holds more than %2 values</source>
+        <translation>La risposta di %1 contiene più di %2 valori</translation>
+    </message>
+    <message>
+        <source>The server refused this account (user_info auth %1): check the user name, the password and the subscription.</source>
+        <translation>Il server ha rifiutato questo account (user_info auth %1): controlla nome utente, password e abbonamento.</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 categories</source>
+        <translation>La risposta elenca più di %1 categorie</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 items</source>
+        <translation>La risposta elenca più di %1 elementi</translation>
     </message>
 </context>
 <context>

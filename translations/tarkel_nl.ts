@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Type to filter channels...</source>
-        <translation>Typ om zenders te filteren...</translation>
+        <translation>Typ om zenders te filteren…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Laden...</translation>
+        <translation>Laden…</translation>
     </message>
     <message>
         <source>Current Playlist</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Select a source to load channels...</source>
-        <translation>Kies een bron om zenders te laden...</translation>
+        <translation>Kies een bron om zenders te laden…</translation>
     </message>
     <message>
         <source>No playlists or accounts configured.</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Loading channels...</source>
-        <translation>Zenders laden...</translation>
+        <translation>Zenders laden…</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Search within category...</source>
-        <translation>Zoeken in categorie...</translation>
+        <translation>Zoeken in categorie…</translation>
     </message>
     <message>
         <source>Loading channels:</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Streams zoeken...</translation>
+        <translation>Streams zoeken…</translation>
     </message>
     <message>
         <source>All</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Laden...</translation>
+        <translation>Laden…</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>Change Stream...</source>
-        <translation>Stream wijzigen...</translation>
+        <translation>Stream wijzigen…</translation>
     </message>
     <message>
         <source>Remove Stream</source>
@@ -1221,7 +1221,7 @@ Nu opnieuw starten?</translation>
     </message>
     <message>
         <source>Loading movie details...</source>
-        <translation>Filmdetails laden...</translation>
+        <translation>Filmdetails laden…</translation>
     </message>
     <message>
         <source>Movie</source>
@@ -1277,7 +1277,7 @@ Nu opnieuw starten?</translation>
     </message>
     <message>
         <source>Loading series details...</source>
-        <translation>Seriedetails laden...</translation>
+        <translation>Seriedetails laden…</translation>
     </message>
     <message>
         <source>Series</source>
@@ -1325,7 +1325,7 @@ Nu opnieuw starten?</translation>
     </message>
     <message>
         <source>Loading {kind} categories...</source>
-        <translation>Categorieën voor {kind} laden...</translation>
+        <translation>Categorieën voor {kind} laden…</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
@@ -1333,7 +1333,7 @@ Nu opnieuw starten?</translation>
     </message>
     <message>
         <source>Search categories...</source>
-        <translation>Categorieën zoeken...</translation>
+        <translation>Categorieën zoeken…</translation>
     </message>
     <message>
         <source>No items in this category.</source>
@@ -1345,7 +1345,7 @@ Nu opnieuw starten?</translation>
     </message>
     <message>
         <source>Loading {name}...</source>
-        <translation>{name} laden...</translation>
+        <translation>{name} laden…</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
@@ -2025,7 +2025,7 @@ Nu opnieuw starten?</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Bladeren...</translation>
+        <translation>Bladeren…</translation>
     </message>
     <message>
         <source>Local File:</source>
@@ -2057,7 +2057,7 @@ Nu opnieuw starten?</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>Vernieuwen...</translation>
+        <translation>Vernieuwen…</translation>
     </message>
     <message>
         <source>Stop refreshing</source>
@@ -2065,7 +2065,7 @@ Nu opnieuw starten?</translation>
     </message>
     <message>
         <source>Loading playlist...</source>
-        <translation>Afspeellijst laden...</translation>
+        <translation>Afspeellijst laden…</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2193,7 +2193,7 @@ Sluit multiweergave af om op te nemen.</translation>
     </message>
     <message>
         <source>Importing playlist file...</source>
-        <translation>Afspeellijstbestand importeren...</translation>
+        <translation>Afspeellijstbestand importeren…</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
@@ -2247,16 +2247,20 @@ Sluit multiweergave af om op te nemen.</translation>
         <source>Password Needed</source>
         <translation>Wachtwoord nodig</translation>
     </message>
+    <message>
+        <source>Unknown catalogue section: {kind}</source>
+        <translation>Onbekende catalogussectie: {kind}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
     <message>
         <source>Loading...</source>
-        <translation>Laden...</translation>
+        <translation>Laden…</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>Opnieuw verbinden...</translation>
+        <translation>Opnieuw verbinden…</translation>
     </message>
     <message>
         <source>Cell {num}
@@ -2333,19 +2337,19 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Search channels...</source>
-        <translation>Zenders zoeken...</translation>
+        <translation>Zenders zoeken…</translation>
     </message>
     <message>
         <source>Search movies...</source>
-        <translation>Films zoeken...</translation>
+        <translation>Films zoeken…</translation>
     </message>
     <message>
         <source>Search series...</source>
-        <translation>Series zoeken...</translation>
+        <translation>Series zoeken…</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Streams zoeken...</translation>
+        <translation>Streams zoeken…</translation>
     </message>
     <message>
         <source>LIVE TV</source>
@@ -2447,7 +2451,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
-        <translation>TV-gids bijwerken...</translation>
+        <translation>TV-gids bijwerken…</translation>
     </message>
     <message>
         <source>Not cached</source>
@@ -2578,7 +2582,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Bladeren...</translation>
+        <translation>Bladeren…</translation>
     </message>
     <message>
         <source>File:</source>
@@ -3007,7 +3011,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Opgeslagen proxy kiezen...</translation>
+        <translation>Opgeslagen proxy kiezen…</translation>
     </message>
 </context>
 <context>
@@ -3310,7 +3314,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation>Opruimen...</translation>
+        <translation>Opruimen…</translation>
     </message>
     <message>
         <source>Remove unused cache files and data</source>
@@ -3474,7 +3478,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Opgeslagen proxy kiezen...</translation>
+        <translation>Opgeslagen proxy kiezen…</translation>
     </message>
     <message>
         <source>Saved Proxies</source>
@@ -3518,7 +3522,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation>Testen...</translation>
+        <translation>Testen…</translation>
     </message>
     <message>
         <source>Invalid port</source>
@@ -3628,7 +3632,7 @@ Klik met rechts om te wijzigen</translation>
     <name>tvguide::TVGuideWindow</name>
     <message>
         <source>Loading TV Guide...</source>
-        <translation>TV-gids laden...</translation>
+        <translation>TV-gids laden…</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
@@ -3652,7 +3656,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Program title...</source>
-        <translation>Programmatitel...</translation>
+        <translation>Programmatitel…</translation>
     </message>
     <message>
         <source>Find</source>
@@ -3676,7 +3680,7 @@ Klik met rechts om te wijzigen</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Laden...</translation>
+        <translation>Laden…</translation>
     </message>
     <message>
         <source>Select a program to see details</source>
@@ -3706,15 +3710,15 @@ en open daarna de TV-gids opnieuw.</translation>
     </message>
     <message>
         <source>Loading EPG data...</source>
-        <translation>EPG-gegevens laden...</translation>
+        <translation>EPG-gegevens laden…</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>Vernieuwen...</translation>
+        <translation>Vernieuwen…</translation>
     </message>
     <message>
         <source>Downloading EPG data...</source>
-        <translation>EPG-gegevens downloaden...</translation>
+        <translation>EPG-gegevens downloaden…</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
@@ -3722,7 +3726,7 @@ en open daarna de TV-gids opnieuw.</translation>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
-        <translation>Even geduld, de EPG wordt bijgewerkt...</translation>
+        <translation>Even geduld, de EPG wordt bijgewerkt…</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
@@ -3782,6 +3786,30 @@ en open daarna de TV-gids opnieuw.</translation>
     <message>
         <source>The server sent the answer too slowly</source>
         <translation>De server stuurde het antwoord te langzaam</translation>
+    </message>
+    <message>
+        <source>Xtream account is not configured</source>
+        <translation>Er is geen Xtream-account ingesteld</translation>
+    </message>
+    <message>
+        <source>Invalid JSON answer from %1: %2</source>
+        <translation>Ongeldig JSON-antwoord van %1: %2</translation>
+    </message>
+    <message>
+        <source>The answer from %1 holds more than %2 values</source>
+        <translation>Het antwoord van %1 bevat meer dan %2 waarden</translation>
+    </message>
+    <message>
+        <source>The server refused this account (user_info auth %1): check the user name, the password and the subscription.</source>
+        <translation>De server heeft dit account geweigerd (user_info auth %1): controleer de gebruikersnaam, het wachtwoord en het abonnement.</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 categories</source>
+        <translation>Het antwoord bevat meer dan %1 categorieën</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 items</source>
+        <translation>Het antwoord bevat meer dan %1 items</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Type to filter channels...</source>
-        <translation>Wpisz, aby filtrować kanały...</translation>
+        <translation>Wpisz, aby filtrować kanały…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Wczytywanie...</translation>
+        <translation>Wczytywanie…</translation>
     </message>
     <message>
         <source>Current Playlist</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Select a source to load channels...</source>
-        <translation>Wybierz źródło, aby wczytać kanały...</translation>
+        <translation>Wybierz źródło, aby wczytać kanały…</translation>
     </message>
     <message>
         <source>No playlists or accounts configured.</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Loading channels...</source>
-        <translation>Wczytywanie kanałów...</translation>
+        <translation>Wczytywanie kanałów…</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Search within category...</source>
-        <translation>Szukaj w kategorii...</translation>
+        <translation>Szukaj w kategorii…</translation>
     </message>
     <message>
         <source>Loading channels:</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Szukaj strumieni...</translation>
+        <translation>Szukaj strumieni…</translation>
     </message>
     <message>
         <source>All</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Wczytywanie...</translation>
+        <translation>Wczytywanie…</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>Change Stream...</source>
-        <translation>Zmień strumień...</translation>
+        <translation>Zmień strumień…</translation>
     </message>
     <message>
         <source>Remove Stream</source>
@@ -1221,7 +1221,7 @@ Uruchomić ponownie teraz?</translation>
     </message>
     <message>
         <source>Loading movie details...</source>
-        <translation>Wczytywanie szczegółów filmu...</translation>
+        <translation>Wczytywanie szczegółów filmu…</translation>
     </message>
     <message>
         <source>Movie</source>
@@ -1277,7 +1277,7 @@ Uruchomić ponownie teraz?</translation>
     </message>
     <message>
         <source>Loading series details...</source>
-        <translation>Wczytywanie szczegółów serialu...</translation>
+        <translation>Wczytywanie szczegółów serialu…</translation>
     </message>
     <message>
         <source>Series</source>
@@ -1325,7 +1325,7 @@ Uruchomić ponownie teraz?</translation>
     </message>
     <message>
         <source>Loading {kind} categories...</source>
-        <translation>Wczytywanie kategorii: {kind}...</translation>
+        <translation>Wczytywanie kategorii: {kind}…</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
@@ -1333,7 +1333,7 @@ Uruchomić ponownie teraz?</translation>
     </message>
     <message>
         <source>Search categories...</source>
-        <translation>Szukaj kategorii...</translation>
+        <translation>Szukaj kategorii…</translation>
     </message>
     <message>
         <source>No items in this category.</source>
@@ -1345,7 +1345,7 @@ Uruchomić ponownie teraz?</translation>
     </message>
     <message>
         <source>Loading {name}...</source>
-        <translation>Wczytywanie: {name}...</translation>
+        <translation>Wczytywanie: {name}…</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
@@ -2025,7 +2025,7 @@ Uruchomić ponownie teraz?</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Przeglądaj...</translation>
+        <translation>Przeglądaj…</translation>
     </message>
     <message>
         <source>Local File:</source>
@@ -2057,7 +2057,7 @@ Uruchomić ponownie teraz?</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>Odświeżanie...</translation>
+        <translation>Odświeżanie…</translation>
     </message>
     <message>
         <source>Stop refreshing</source>
@@ -2065,7 +2065,7 @@ Uruchomić ponownie teraz?</translation>
     </message>
     <message>
         <source>Loading playlist...</source>
-        <translation>Wczytywanie listy odtwarzania...</translation>
+        <translation>Wczytywanie listy odtwarzania…</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2193,7 +2193,7 @@ Zamknij wielowidok, aby nagrywać.</translation>
     </message>
     <message>
         <source>Importing playlist file...</source>
-        <translation>Importowanie pliku listy odtwarzania...</translation>
+        <translation>Importowanie pliku listy odtwarzania…</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
@@ -2247,16 +2247,20 @@ Zamknij wielowidok, aby nagrywać.</translation>
         <source>Password Needed</source>
         <translation>Wymagane hasło</translation>
     </message>
+    <message>
+        <source>Unknown catalogue section: {kind}</source>
+        <translation>Nieznana sekcja katalogu: {kind}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
     <message>
         <source>Loading...</source>
-        <translation>Wczytywanie...</translation>
+        <translation>Wczytywanie…</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>Ponowne łączenie...</translation>
+        <translation>Ponowne łączenie…</translation>
     </message>
     <message>
         <source>Cell {num}
@@ -2333,19 +2337,19 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     </message>
     <message>
         <source>Search channels...</source>
-        <translation>Szukaj kanałów...</translation>
+        <translation>Szukaj kanałów…</translation>
     </message>
     <message>
         <source>Search movies...</source>
-        <translation>Szukaj filmów...</translation>
+        <translation>Szukaj filmów…</translation>
     </message>
     <message>
         <source>Search series...</source>
-        <translation>Szukaj seriali...</translation>
+        <translation>Szukaj seriali…</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Szukaj strumieni...</translation>
+        <translation>Szukaj strumieni…</translation>
     </message>
     <message>
         <source>LIVE TV</source>
@@ -2447,7 +2451,7 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
-        <translation>Aktualizowanie przewodnika TV...</translation>
+        <translation>Aktualizowanie przewodnika TV…</translation>
     </message>
     <message>
         <source>Not cached</source>
@@ -2578,7 +2582,7 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Przeglądaj...</translation>
+        <translation>Przeglądaj…</translation>
     </message>
     <message>
         <source>File:</source>
@@ -3007,7 +3011,7 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Wybierz zapisany serwer proxy...</translation>
+        <translation>Wybierz zapisany serwer proxy…</translation>
     </message>
 </context>
 <context>
@@ -3310,7 +3314,7 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation>Czyszczenie...</translation>
+        <translation>Czyszczenie…</translation>
     </message>
     <message>
         <source>Remove unused cache files and data</source>
@@ -3474,7 +3478,7 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Wybierz zapisany serwer proxy...</translation>
+        <translation>Wybierz zapisany serwer proxy…</translation>
     </message>
     <message>
         <source>Saved Proxies</source>
@@ -3518,7 +3522,7 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation>Testowanie...</translation>
+        <translation>Testowanie…</translation>
     </message>
     <message>
         <source>Invalid port</source>
@@ -3628,7 +3632,7 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     <name>tvguide::TVGuideWindow</name>
     <message>
         <source>Loading TV Guide...</source>
-        <translation>Wczytywanie przewodnika TV...</translation>
+        <translation>Wczytywanie przewodnika TV…</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
@@ -3652,7 +3656,7 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     </message>
     <message>
         <source>Program title...</source>
-        <translation>Tytuł programu...</translation>
+        <translation>Tytuł programu…</translation>
     </message>
     <message>
         <source>Find</source>
@@ -3676,7 +3680,7 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Wczytywanie...</translation>
+        <translation>Wczytywanie…</translation>
     </message>
     <message>
         <source>Select a program to see details</source>
@@ -3706,15 +3710,15 @@ a następnie ponownie otwórz przewodnik TV.</translation>
     </message>
     <message>
         <source>Loading EPG data...</source>
-        <translation>Wczytywanie danych EPG...</translation>
+        <translation>Wczytywanie danych EPG…</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>Odświeżanie...</translation>
+        <translation>Odświeżanie…</translation>
     </message>
     <message>
         <source>Downloading EPG data...</source>
-        <translation>Pobieranie danych EPG...</translation>
+        <translation>Pobieranie danych EPG…</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
@@ -3722,7 +3726,7 @@ a następnie ponownie otwórz przewodnik TV.</translation>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
-        <translation>Poczekaj, aż EPG zostanie zaktualizowany...</translation>
+        <translation>Poczekaj, aż EPG zostanie zaktualizowany…</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
@@ -3782,6 +3786,30 @@ a następnie ponownie otwórz przewodnik TV.</translation>
     <message>
         <source>The server sent the answer too slowly</source>
         <translation>Serwer przesyłał odpowiedź zbyt wolno</translation>
+    </message>
+    <message>
+        <source>Xtream account is not configured</source>
+        <translation>Nie skonfigurowano konta Xtream</translation>
+    </message>
+    <message>
+        <source>Invalid JSON answer from %1: %2</source>
+        <translation>Nieprawidłowa odpowiedź JSON z %1: %2</translation>
+    </message>
+    <message>
+        <source>The answer from %1 holds more than %2 values</source>
+        <translation>Odpowiedź z %1 zawiera więcej niż %2 wartości</translation>
+    </message>
+    <message>
+        <source>The server refused this account (user_info auth %1): check the user name, the password and the subscription.</source>
+        <translation>Serwer odrzucił to konto (user_info auth %1): sprawdź nazwę użytkownika, hasło i subskrypcję.</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 categories</source>
+        <translation>Odpowiedź zawiera więcej niż %1 kategorii</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 items</source>
+        <translation>Odpowiedź zawiera więcej niż %1 pozycji</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Type to filter channels...</source>
-        <translation>Escreva para filtrar canais...</translation>
+        <translation>Escreva para filtrar canais…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>A carregar...</translation>
+        <translation>A carregar…</translation>
     </message>
     <message>
         <source>Current Playlist</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Select a source to load channels...</source>
-        <translation>Selecione uma origem para carregar os canais...</translation>
+        <translation>Selecione uma origem para carregar os canais…</translation>
     </message>
     <message>
         <source>No playlists or accounts configured.</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Loading channels...</source>
-        <translation>A carregar canais...</translation>
+        <translation>A carregar canais…</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Search within category...</source>
-        <translation>Pesquisar na categoria...</translation>
+        <translation>Pesquisar na categoria…</translation>
     </message>
     <message>
         <source>Loading channels:</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Pesquisar emissões...</translation>
+        <translation>Pesquisar emissões…</translation>
     </message>
     <message>
         <source>All</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>A carregar...</translation>
+        <translation>A carregar…</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>Change Stream...</source>
-        <translation>Mudar emissão...</translation>
+        <translation>Mudar emissão…</translation>
     </message>
     <message>
         <source>Remove Stream</source>
@@ -1221,7 +1221,7 @@ Reiniciar agora?</translation>
     </message>
     <message>
         <source>Loading movie details...</source>
-        <translation>A carregar detalhes do filme...</translation>
+        <translation>A carregar detalhes do filme…</translation>
     </message>
     <message>
         <source>Movie</source>
@@ -1277,7 +1277,7 @@ Reiniciar agora?</translation>
     </message>
     <message>
         <source>Loading series details...</source>
-        <translation>A carregar detalhes da série...</translation>
+        <translation>A carregar detalhes da série…</translation>
     </message>
     <message>
         <source>Series</source>
@@ -1325,7 +1325,7 @@ Reiniciar agora?</translation>
     </message>
     <message>
         <source>Loading {kind} categories...</source>
-        <translation>A carregar categorias de {kind}...</translation>
+        <translation>A carregar categorias de {kind}…</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
@@ -1333,7 +1333,7 @@ Reiniciar agora?</translation>
     </message>
     <message>
         <source>Search categories...</source>
-        <translation>Pesquisar categorias...</translation>
+        <translation>Pesquisar categorias…</translation>
     </message>
     <message>
         <source>No items in this category.</source>
@@ -1345,7 +1345,7 @@ Reiniciar agora?</translation>
     </message>
     <message>
         <source>Loading {name}...</source>
-        <translation>A carregar {name}...</translation>
+        <translation>A carregar {name}…</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
@@ -2025,7 +2025,7 @@ Reiniciar agora?</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Procurar...</translation>
+        <translation>Procurar…</translation>
     </message>
     <message>
         <source>Local File:</source>
@@ -2057,7 +2057,7 @@ Reiniciar agora?</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>A atualizar...</translation>
+        <translation>A atualizar…</translation>
     </message>
     <message>
         <source>Stop refreshing</source>
@@ -2065,7 +2065,7 @@ Reiniciar agora?</translation>
     </message>
     <message>
         <source>Loading playlist...</source>
-        <translation>A carregar lista de reprodução...</translation>
+        <translation>A carregar lista de reprodução…</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2193,7 +2193,7 @@ Saia da vista múltipla para gravar.</translation>
     </message>
     <message>
         <source>Importing playlist file...</source>
-        <translation>A importar o ficheiro da lista de reprodução...</translation>
+        <translation>A importar o ficheiro da lista de reprodução…</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
@@ -2247,16 +2247,20 @@ Saia da vista múltipla para gravar.</translation>
         <source>Password Needed</source>
         <translation>Senha necessária</translation>
     </message>
+    <message>
+        <source>Unknown catalogue section: {kind}</source>
+        <translation>Secção do catálogo desconhecida: {kind}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
     <message>
         <source>Loading...</source>
-        <translation>A carregar...</translation>
+        <translation>A carregar…</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>A restabelecer ligação...</translation>
+        <translation>A restabelecer ligação…</translation>
     </message>
     <message>
         <source>Cell {num}
@@ -2333,19 +2337,19 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>Search channels...</source>
-        <translation>Pesquisar canais...</translation>
+        <translation>Pesquisar canais…</translation>
     </message>
     <message>
         <source>Search movies...</source>
-        <translation>Pesquisar filmes...</translation>
+        <translation>Pesquisar filmes…</translation>
     </message>
     <message>
         <source>Search series...</source>
-        <translation>Pesquisar séries...</translation>
+        <translation>Pesquisar séries…</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Pesquisar emissões...</translation>
+        <translation>Pesquisar emissões…</translation>
     </message>
     <message>
         <source>LIVE TV</source>
@@ -2447,7 +2451,7 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
-        <translation>A atualizar o guia TV...</translation>
+        <translation>A atualizar o guia TV…</translation>
     </message>
     <message>
         <source>Not cached</source>
@@ -2578,7 +2582,7 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Procurar...</translation>
+        <translation>Procurar…</translation>
     </message>
     <message>
         <source>File:</source>
@@ -3007,7 +3011,7 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Selecionar proxy guardado...</translation>
+        <translation>Selecionar proxy guardado…</translation>
     </message>
 </context>
 <context>
@@ -3310,7 +3314,7 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation>Limpeza...</translation>
+        <translation>Limpeza…</translation>
     </message>
     <message>
         <source>Remove unused cache files and data</source>
@@ -3474,7 +3478,7 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Selecionar proxy guardado...</translation>
+        <translation>Selecionar proxy guardado…</translation>
     </message>
     <message>
         <source>Saved Proxies</source>
@@ -3518,7 +3522,7 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation>A testar...</translation>
+        <translation>A testar…</translation>
     </message>
     <message>
         <source>Invalid port</source>
@@ -3628,7 +3632,7 @@ Clique com o botão direito para mudar</translation>
     <name>tvguide::TVGuideWindow</name>
     <message>
         <source>Loading TV Guide...</source>
-        <translation>A carregar o guia TV...</translation>
+        <translation>A carregar o guia TV…</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
@@ -3652,7 +3656,7 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>Program title...</source>
-        <translation>Título do programa...</translation>
+        <translation>Título do programa…</translation>
     </message>
     <message>
         <source>Find</source>
@@ -3676,7 +3680,7 @@ Clique com o botão direito para mudar</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>A carregar...</translation>
+        <translation>A carregar…</translation>
     </message>
     <message>
         <source>Select a program to see details</source>
@@ -3706,15 +3710,15 @@ e depois abra novamente o guia TV.</translation>
     </message>
     <message>
         <source>Loading EPG data...</source>
-        <translation>A carregar dados EPG...</translation>
+        <translation>A carregar dados EPG…</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>A atualizar...</translation>
+        <translation>A atualizar…</translation>
     </message>
     <message>
         <source>Downloading EPG data...</source>
-        <translation>A transferir dados EPG...</translation>
+        <translation>A transferir dados EPG…</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
@@ -3722,7 +3726,7 @@ e depois abra novamente o guia TV.</translation>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
-        <translation>Aguarde enquanto o EPG é atualizado...</translation>
+        <translation>Aguarde enquanto o EPG é atualizado…</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
@@ -3782,6 +3786,30 @@ e depois abra novamente o guia TV.</translation>
     <message>
         <source>The server sent the answer too slowly</source>
         <translation>O servidor enviou a resposta de forma demasiado lenta</translation>
+    </message>
+    <message>
+        <source>Xtream account is not configured</source>
+        <translation>Nenhuma conta Xtream configurada</translation>
+    </message>
+    <message>
+        <source>Invalid JSON answer from %1: %2</source>
+        <translation>Resposta JSON inválida de %1: %2</translation>
+    </message>
+    <message>
+        <source>The answer from %1 holds more than %2 values</source>
+        <translation>A resposta de %1 contém mais de %2 valores</translation>
+    </message>
+    <message>
+        <source>The server refused this account (user_info auth %1): check the user name, the password and the subscription.</source>
+        <translation>O servidor recusou esta conta (user_info auth %1): verifique o nome de utilizador, a palavra-passe e a subscrição.</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 categories</source>
+        <translation>A resposta lista mais de %1 categorias</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 items</source>
+        <translation>A resposta lista mais de %1 itens</translation>
     </message>
 </context>
 <context>

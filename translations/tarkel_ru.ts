@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Type to filter channels...</source>
-        <translation>Введите текст для фильтрации каналов...</translation>
+        <translation>Введите текст для фильтрации каналов…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Загрузка...</translation>
+        <translation>Загрузка…</translation>
     </message>
     <message>
         <source>Current Playlist</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Select a source to load channels...</source>
-        <translation>Выберите источник, чтобы загрузить каналы...</translation>
+        <translation>Выберите источник, чтобы загрузить каналы…</translation>
     </message>
     <message>
         <source>No playlists or accounts configured.</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Loading channels...</source>
-        <translation>Загрузка каналов...</translation>
+        <translation>Загрузка каналов…</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Search within category...</source>
-        <translation>Поиск в категории...</translation>
+        <translation>Поиск в категории…</translation>
     </message>
     <message>
         <source>Loading channels:</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Поиск потоков...</translation>
+        <translation>Поиск потоков…</translation>
     </message>
     <message>
         <source>All</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Загрузка...</translation>
+        <translation>Загрузка…</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>Change Stream...</source>
-        <translation>Сменить поток...</translation>
+        <translation>Сменить поток…</translation>
     </message>
     <message>
         <source>Remove Stream</source>
@@ -1221,7 +1221,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Loading movie details...</source>
-        <translation>Загрузка сведений о фильме...</translation>
+        <translation>Загрузка сведений о фильме…</translation>
     </message>
     <message>
         <source>Movie</source>
@@ -1277,7 +1277,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Loading series details...</source>
-        <translation>Загрузка сведений о сериале...</translation>
+        <translation>Загрузка сведений о сериале…</translation>
     </message>
     <message>
         <source>Series</source>
@@ -1325,7 +1325,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Loading {kind} categories...</source>
-        <translation>Загрузка категорий: {kind}...</translation>
+        <translation>Загрузка категорий: {kind}…</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
@@ -1333,7 +1333,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Search categories...</source>
-        <translation>Поиск категорий...</translation>
+        <translation>Поиск категорий…</translation>
     </message>
     <message>
         <source>No items in this category.</source>
@@ -1345,7 +1345,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Loading {name}...</source>
-        <translation>Загрузка: {name}...</translation>
+        <translation>Загрузка: {name}…</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
@@ -2025,7 +2025,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Обзор...</translation>
+        <translation>Обзор…</translation>
     </message>
     <message>
         <source>Local File:</source>
@@ -2057,7 +2057,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>Обновление...</translation>
+        <translation>Обновление…</translation>
     </message>
     <message>
         <source>Stop refreshing</source>
@@ -2065,7 +2065,7 @@ Restart now?</source>
     </message>
     <message>
         <source>Loading playlist...</source>
-        <translation>Загрузка плейлиста...</translation>
+        <translation>Загрузка плейлиста…</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2193,7 +2193,7 @@ Exit Multi-View to record.</source>
     </message>
     <message>
         <source>Importing playlist file...</source>
-        <translation>Импорт файла плейлиста...</translation>
+        <translation>Импорт файла плейлиста…</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
@@ -2247,16 +2247,20 @@ Exit Multi-View to record.</source>
         <source>Password Needed</source>
         <translation>Нужен пароль</translation>
     </message>
+    <message>
+        <source>Unknown catalogue section: {kind}</source>
+        <translation>Неизвестный раздел каталога: {kind}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
     <message>
         <source>Loading...</source>
-        <translation>Загрузка...</translation>
+        <translation>Загрузка…</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>Переподключение...</translation>
+        <translation>Переподключение…</translation>
     </message>
     <message>
         <source>Cell {num}
@@ -2333,19 +2337,19 @@ Right-click to change</source>
     </message>
     <message>
         <source>Search channels...</source>
-        <translation>Поиск каналов...</translation>
+        <translation>Поиск каналов…</translation>
     </message>
     <message>
         <source>Search movies...</source>
-        <translation>Поиск фильмов...</translation>
+        <translation>Поиск фильмов…</translation>
     </message>
     <message>
         <source>Search series...</source>
-        <translation>Поиск сериалов...</translation>
+        <translation>Поиск сериалов…</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Поиск потоков...</translation>
+        <translation>Поиск потоков…</translation>
     </message>
     <message>
         <source>LIVE TV</source>
@@ -2447,7 +2451,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Updating TV guide...</source>
-        <translation>Обновление телегида...</translation>
+        <translation>Обновление телегида…</translation>
     </message>
     <message>
         <source>Not cached</source>
@@ -2578,7 +2582,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Обзор...</translation>
+        <translation>Обзор…</translation>
     </message>
     <message>
         <source>File:</source>
@@ -3007,7 +3011,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Выберите сохранённый прокси...</translation>
+        <translation>Выберите сохранённый прокси…</translation>
     </message>
 </context>
 <context>
@@ -3310,7 +3314,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation>Очистка...</translation>
+        <translation>Очистка…</translation>
     </message>
     <message>
         <source>Remove unused cache files and data</source>
@@ -3474,7 +3478,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Выберите сохранённый прокси...</translation>
+        <translation>Выберите сохранённый прокси…</translation>
     </message>
     <message>
         <source>Saved Proxies</source>
@@ -3518,7 +3522,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Testing...</source>
-        <translation>Проверка...</translation>
+        <translation>Проверка…</translation>
     </message>
     <message>
         <source>Invalid port</source>
@@ -3628,7 +3632,7 @@ Right-click to change</source>
     <name>tvguide::TVGuideWindow</name>
     <message>
         <source>Loading TV Guide...</source>
-        <translation>Загрузка телегида...</translation>
+        <translation>Загрузка телегида…</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
@@ -3652,7 +3656,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Program title...</source>
-        <translation>Название передачи...</translation>
+        <translation>Название передачи…</translation>
     </message>
     <message>
         <source>Find</source>
@@ -3676,7 +3680,7 @@ Right-click to change</source>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Загрузка...</translation>
+        <translation>Загрузка…</translation>
     </message>
     <message>
         <source>Select a program to see details</source>
@@ -3706,15 +3710,15 @@ then open the TV Guide again.</source>
     </message>
     <message>
         <source>Loading EPG data...</source>
-        <translation>Загрузка данных EPG...</translation>
+        <translation>Загрузка данных EPG…</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>Обновление...</translation>
+        <translation>Обновление…</translation>
     </message>
     <message>
         <source>Downloading EPG data...</source>
-        <translation>Скачивание данных EPG...</translation>
+        <translation>Скачивание данных EPG…</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
@@ -3722,7 +3726,7 @@ then open the TV Guide again.</source>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
-        <translation>Подождите, пока обновляется EPG...</translation>
+        <translation>Подождите, пока обновляется EPG…</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
@@ -3782,6 +3786,30 @@ then open the TV Guide again.</source>
     <message>
         <source>The server sent the answer too slowly</source>
         <translation>Сервер передавал ответ слишком медленно</translation>
+    </message>
+    <message>
+        <source>Xtream account is not configured</source>
+        <translation>Аккаунт Xtream не настроен</translation>
+    </message>
+    <message>
+        <source>Invalid JSON answer from %1: %2</source>
+        <translation>Недопустимый ответ JSON от %1: %2</translation>
+    </message>
+    <message>
+        <source>The answer from %1 holds more than %2 values</source>
+        <translation>Ответ от %1 содержит более %2 значений</translation>
+    </message>
+    <message>
+        <source>The server refused this account (user_info auth %1): check the user name, the password and the subscription.</source>
+        <translation>Сервер отклонил этот аккаунт (user_info auth %1): проверьте имя пользователя, пароль и подписку.</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 categories</source>
+        <translation>В ответе более %1 категорий</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 items</source>
+        <translation>В ответе более %1 элементов</translation>
     </message>
 </context>
 <context>

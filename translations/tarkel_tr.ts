@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Type to filter channels...</source>
-        <translation>Kanalları filtrelemek için yazın...</translation>
+        <translation>Kanalları filtrelemek için yazın…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Yükleniyor...</translation>
+        <translation>Yükleniyor…</translation>
     </message>
     <message>
         <source>Current Playlist</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Select a source to load channels...</source>
-        <translation>Kanalları yüklemek için bir kaynak seçin...</translation>
+        <translation>Kanalları yüklemek için bir kaynak seçin…</translation>
     </message>
     <message>
         <source>No playlists or accounts configured.</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Loading channels...</source>
-        <translation>Kanallar yükleniyor...</translation>
+        <translation>Kanallar yükleniyor…</translation>
     </message>
     <message>
         <source>Playlist not found.</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Search within category...</source>
-        <translation>Kategoride ara...</translation>
+        <translation>Kategoride ara…</translation>
     </message>
     <message>
         <source>Loading channels:</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Yayınlarda ara...</translation>
+        <translation>Yayınlarda ara…</translation>
     </message>
     <message>
         <source>All</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Yükleniyor...</translation>
+        <translation>Yükleniyor…</translation>
     </message>
     <message>
         <source>{name} (Protected)</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>Change Stream...</source>
-        <translation>Yayını Değiştir...</translation>
+        <translation>Yayını Değiştir…</translation>
     </message>
     <message>
         <source>Remove Stream</source>
@@ -1221,7 +1221,7 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
     </message>
     <message>
         <source>Loading movie details...</source>
-        <translation>Film ayrıntıları yükleniyor...</translation>
+        <translation>Film ayrıntıları yükleniyor…</translation>
     </message>
     <message>
         <source>Movie</source>
@@ -1277,7 +1277,7 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
     </message>
     <message>
         <source>Loading series details...</source>
-        <translation>Dizi ayrıntıları yükleniyor...</translation>
+        <translation>Dizi ayrıntıları yükleniyor…</translation>
     </message>
     <message>
         <source>Series</source>
@@ -1325,7 +1325,7 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
     </message>
     <message>
         <source>Loading {kind} categories...</source>
-        <translation>{kind} kategorileri yükleniyor...</translation>
+        <translation>{kind} kategorileri yükleniyor…</translation>
     </message>
     <message>
         <source>Failed to load categories:</source>
@@ -1333,7 +1333,7 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
     </message>
     <message>
         <source>Search categories...</source>
-        <translation>Kategorilerde ara...</translation>
+        <translation>Kategorilerde ara…</translation>
     </message>
     <message>
         <source>No items in this category.</source>
@@ -1345,7 +1345,7 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
     </message>
     <message>
         <source>Loading {name}...</source>
-        <translation>{name} yükleniyor...</translation>
+        <translation>{name} yükleniyor…</translation>
     </message>
     <message>
         <source>Failed to load items:</source>
@@ -2025,7 +2025,7 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Gözat...</translation>
+        <translation>Gözat…</translation>
     </message>
     <message>
         <source>Local File:</source>
@@ -2057,7 +2057,7 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>Yenileniyor...</translation>
+        <translation>Yenileniyor…</translation>
     </message>
     <message>
         <source>Stop refreshing</source>
@@ -2065,7 +2065,7 @@ Değişikliğin etkili olması için uygulamanın yeniden başlatılması gereki
     </message>
     <message>
         <source>Loading playlist...</source>
-        <translation>Oynatma listesi yükleniyor...</translation>
+        <translation>Oynatma listesi yükleniyor…</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2193,7 +2193,7 @@ Kayıt için çoklu görünümden çıkın.</translation>
     </message>
     <message>
         <source>Importing playlist file...</source>
-        <translation>Oynatma listesi dosyası içe aktarılıyor...</translation>
+        <translation>Oynatma listesi dosyası içe aktarılıyor…</translation>
     </message>
     <message>
         <source>The system&apos;s credential store is locked, so Tarkel Player cannot read the passwords saved there.</source>
@@ -2247,16 +2247,20 @@ Kayıt için çoklu görünümden çıkın.</translation>
         <source>Password Needed</source>
         <translation>Parola Gerekli</translation>
     </message>
+    <message>
+        <source>Unknown catalogue section: {kind}</source>
+        <translation>Bilinmeyen katalog bölümü: {kind}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
     <message>
         <source>Loading...</source>
-        <translation>Yükleniyor...</translation>
+        <translation>Yükleniyor…</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>Yeniden bağlanılıyor...</translation>
+        <translation>Yeniden bağlanılıyor…</translation>
     </message>
     <message>
         <source>Cell {num}
@@ -2333,19 +2337,19 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Search channels...</source>
-        <translation>Kanallarda ara...</translation>
+        <translation>Kanallarda ara…</translation>
     </message>
     <message>
         <source>Search movies...</source>
-        <translation>Filmlerde ara...</translation>
+        <translation>Filmlerde ara…</translation>
     </message>
     <message>
         <source>Search series...</source>
-        <translation>Dizilerde ara...</translation>
+        <translation>Dizilerde ara…</translation>
     </message>
     <message>
         <source>Search streams...</source>
-        <translation>Yayınlarda ara...</translation>
+        <translation>Yayınlarda ara…</translation>
     </message>
     <message>
         <source>LIVE TV</source>
@@ -2447,7 +2451,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Updating TV guide...</source>
-        <translation>TV rehberi güncelleniyor...</translation>
+        <translation>TV rehberi güncelleniyor…</translation>
     </message>
     <message>
         <source>Not cached</source>
@@ -2578,7 +2582,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Gözat...</translation>
+        <translation>Gözat…</translation>
     </message>
     <message>
         <source>File:</source>
@@ -3007,7 +3011,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Kayıtlı proxy seçin...</translation>
+        <translation>Kayıtlı proxy seçin…</translation>
     </message>
 </context>
 <context>
@@ -3310,7 +3314,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation>Temizlik...</translation>
+        <translation>Temizlik…</translation>
     </message>
     <message>
         <source>Remove unused cache files and data</source>
@@ -3474,7 +3478,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Select saved proxy...</source>
-        <translation>Kayıtlı proxy seçin...</translation>
+        <translation>Kayıtlı proxy seçin…</translation>
     </message>
     <message>
         <source>Saved Proxies</source>
@@ -3518,7 +3522,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation>Test ediliyor...</translation>
+        <translation>Test ediliyor…</translation>
     </message>
     <message>
         <source>Invalid port</source>
@@ -3628,7 +3632,7 @@ Değiştirmek için sağ tıklayın</translation>
     <name>tvguide::TVGuideWindow</name>
     <message>
         <source>Loading TV Guide...</source>
-        <translation>TV Rehberi yükleniyor...</translation>
+        <translation>TV Rehberi yükleniyor…</translation>
     </message>
     <message>
         <source>Global TV Guide</source>
@@ -3652,7 +3656,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Program title...</source>
-        <translation>Program adı...</translation>
+        <translation>Program adı…</translation>
     </message>
     <message>
         <source>Find</source>
@@ -3676,7 +3680,7 @@ Değiştirmek için sağ tıklayın</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Yükleniyor...</translation>
+        <translation>Yükleniyor…</translation>
     </message>
     <message>
         <source>Select a program to see details</source>
@@ -3706,15 +3710,15 @@ ardından TV Rehberini yeniden açın.</translation>
     </message>
     <message>
         <source>Loading EPG data...</source>
-        <translation>EPG verileri yükleniyor...</translation>
+        <translation>EPG verileri yükleniyor…</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation>Yenileniyor...</translation>
+        <translation>Yenileniyor…</translation>
     </message>
     <message>
         <source>Downloading EPG data...</source>
-        <translation>EPG verileri indiriliyor...</translation>
+        <translation>EPG verileri indiriliyor…</translation>
     </message>
     <message>
         <source>Failed to refresh EPG:</source>
@@ -3722,7 +3726,7 @@ ardından TV Rehberini yeniden açın.</translation>
     </message>
     <message>
         <source>Please wait while we update the EPG...</source>
-        <translation>EPG güncellenirken lütfen bekleyin...</translation>
+        <translation>EPG güncellenirken lütfen bekleyin…</translation>
     </message>
     <message>
         <source>No EPG data available.</source>
@@ -3782,6 +3786,30 @@ ardından TV Rehberini yeniden açın.</translation>
     <message>
         <source>The server sent the answer too slowly</source>
         <translation>Sunucu yanıtı çok yavaş gönderdi</translation>
+    </message>
+    <message>
+        <source>Xtream account is not configured</source>
+        <translation>Xtream hesabı yapılandırılmamış</translation>
+    </message>
+    <message>
+        <source>Invalid JSON answer from %1: %2</source>
+        <translation>%1 adresinden geçersiz JSON yanıtı: %2</translation>
+    </message>
+    <message>
+        <source>The answer from %1 holds more than %2 values</source>
+        <translation>%1 yanıtı %2 değerden fazlasını içeriyor</translation>
+    </message>
+    <message>
+        <source>The server refused this account (user_info auth %1): check the user name, the password and the subscription.</source>
+        <translation>Sunucu bu hesabı reddetti (user_info auth %1): kullanıcı adını, parolayı ve aboneliği kontrol edin.</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 categories</source>
+        <translation>Yanıtta %1 kategoriden fazlası var</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 items</source>
+        <translation>Yanıtta %1 öğeden fazlası var</translation>
     </message>
 </context>
 <context>

@@ -2247,6 +2247,10 @@ Exit Multi-View to record.</source>
         <source>Password Needed</source>
         <translation>需要密码</translation>
     </message>
+    <message>
+        <source>Unknown catalogue section: {kind}</source>
+        <translation>未知的目录分区：{kind}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3782,6 +3786,30 @@ then open the TV Guide again.</source>
     <message>
         <source>The server sent the answer too slowly</source>
         <translation>服务器发送应答的速度太慢</translation>
+    </message>
+    <message>
+        <source>Xtream account is not configured</source>
+        <translation>未配置 Xtream 账户</translation>
+    </message>
+    <message>
+        <source>Invalid JSON answer from %1: %2</source>
+        <translation>来自 %1 的 JSON 响应无效：%2</translation>
+    </message>
+    <message>
+        <source>The answer from %1 holds more than %2 values</source>
+        <translation>来自 %1 的响应包含超过 %2 个值</translation>
+    </message>
+    <message>
+        <source>The server refused this account (user_info auth %1): check the user name, the password and the subscription.</source>
+        <translation>服务器拒绝了此账户（user_info auth %1）：请检查用户名、密码和订阅。</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 categories</source>
+        <translation>响应列出了超过 %1 个分类</translation>
+    </message>
+    <message>
+        <source>The answer lists more than %1 items</source>
+        <translation>响应列出了超过 %1 个项目</translation>
     </message>
 </context>
 <context>

@@ -97,7 +97,7 @@ QString XtreamController::build_url(
 {
     const std::optional<Json> &open = account();
     if (!open)
-        throw XtreamError(QStringLiteral("Xtream account is not configured"));
+        throw no_account_error();
     const QString url = build_stream_url(text_of(*open, "server"), text_of(*open, "username"),
         text_of(*open, "password"), kind, stream_id, extension, state_.live_extension);
     if (url.isEmpty())
@@ -377,7 +377,8 @@ void XtreamController::load_items(
         hooks_.clear_search();
         Prompts::current().warning(window_, QCoreApplication::translate("MainWindow", "Xtream API"),
             QCoreApplication::translate("MainWindow", "Failed to load items:") + QLatin1Char('\n')
-                + QStringLiteral("Unknown catalogue section: ") + kind);
+                + QCoreApplication::translate("MainWindow", "Unknown catalogue section: {kind}")
+                      .replace(QStringLiteral("{kind}"), kind));
         hooks_.hide_loading();
         return;
     }

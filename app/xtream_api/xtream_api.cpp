@@ -218,7 +218,7 @@ XtreamRequest prepare_request(const std::optional<AccountConnection> &account,
     const QString &action, const ExtraParams &extra, double timeout)
 {
     if (!account)
-        throw XtreamError(QStringLiteral("Xtream account is not configured"));
+        throw no_account_error();
     XtreamRequest r;
     r.action = action;
     r.http.url = account->server + QStringLiteral("/player_api.php");
@@ -256,12 +256,16 @@ net::HttpResponse fetch_answer(const XtreamRequest &request, const std::atomic<b
     }
 }
 
+XtreamError no_account_error()
+{
+    return XtreamError(tr("Xtream account is not configured"));
+}
+
 XtreamError invalid_answer(const QByteArray &body, const QString &url, const QString &detail)
 {
     if (!starts_as_json(body))
         return no_data_error(page_gist(body));
-    return XtreamError(
-        platform::redact(QStringLiteral("Invalid JSON answer from %1: %2").arg(url, detail)));
+    return XtreamError(platform::redact(tr("Invalid JSON answer from %1: %2").arg(url, detail)));
 }
 
 Json decode_answer(const net::HttpResponse &response)
@@ -269,10 +273,9 @@ Json decode_answer(const net::HttpResponse &response)
     try {
         return net::decode_json(response.body);
     } catch (const net::JsonTooLarge &) {
-        throw XtreamError(
-            platform::redact(QStringLiteral("The answer from %1 holds more than %2 values")
-                                 .arg(response.url)
-                                 .arg(net::DECODE_MAX_VALUES)));
+        throw XtreamError(platform::redact(tr("The answer from %1 holds more than %2 values")
+                                               .arg(response.url)
+                                               .arg(net::DECODE_MAX_VALUES)));
     } catch (const std::exception &e) {
         throw invalid_answer(response.body, response.url, QString::fromUtf8(e.what()));
     }

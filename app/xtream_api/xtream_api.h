@@ -94,6 +94,10 @@ void limit_answer_time(net::HttpRequest &http, const QString &action);
 XtreamRequest prepare_request(const std::optional<AccountConnection> &account,
     const QString &action, const ExtraParams &extra = {}, double timeout = XTREAM_REQUEST_TIMEOUT);
 
+// The failure of a request or a stream address wanted without an open account,
+// in the interface's language.
+XtreamError no_account_error();
+
 // The exchange: GET, status test, JSON decoding. Throws XtreamError with the
 // credentials masked. `cancel` ends a transfer early (the call then throws).
 Json perform_request(const XtreamRequest &request, const std::atomic<bool> *cancel = nullptr);

@@ -6,6 +6,8 @@
 #include "text_caps.h"
 #include "text_rules.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <memory>
 
@@ -120,16 +122,21 @@ void check_refusal(const Json &answer)
     const Json *auth = member(*info, "auth");
     if (!auth || !(is_missing(auth) || value_text(*auth) == QLatin1String("0")))
         return;
-    throw XtreamError(QStringLiteral("The server refused this account (user_info auth %1): "
-                                     "check the user name, the password and the subscription.")
+    throw XtreamError(QCoreApplication::translate("xtream",
+        "The server refused this account (user_info auth %1): check the user name, the "
+        "password and the subscription.")
                           .arg(auth->is_null() ? QStringLiteral("null") : value_text(*auth)));
 }
 
-static XtreamError too_many_entries(const char *what, qsizetype max_entries)
+// What there are too many of, with %1 for the cap.
+static const char TOO_MANY_CATEGORIES[]
+    = QT_TRANSLATE_NOOP("xtream", "The answer lists more than %1 categories");
+static const char TOO_MANY_ITEMS[]
+    = QT_TRANSLATE_NOOP("xtream", "The answer lists more than %1 items");
+
+static XtreamError too_many_entries(const char *text, qsizetype max_entries)
 {
-    return XtreamError(QStringLiteral("The answer lists more than %1 %2")
-                           .arg(max_entries)
-                           .arg(QLatin1String(what)));
+    return XtreamError(QCoreApplication::translate("xtream", text).arg(max_entries));
 }
 
 CategoryList parse_categories(const Json &answer, qsizetype max_entries)
@@ -152,7 +159,7 @@ CategoryList parse_categories(const Json &answer, qsizetype max_entries)
         if (name.isEmpty())
             name = textcaps::capped(QStringLiteral("Category ") + id, textcaps::NAME_MAX_CHARS);
         if (out.size() >= max_entries)
-            throw too_many_entries("categories", max_entries);
+            throw too_many_entries(TOO_MANY_CATEGORIES, max_entries);
         out.append({ id, name });
     }
     return out;
@@ -487,7 +494,7 @@ ItemList parse_items(const Json &answer, const QString &kind, const StreamAddres
             fields[i] = member(entry, ITEM_FIELDS[i]);
         builder.add(fields, out);
         if (out.size() > max_entries)
-            throw too_many_entries("items", max_entries);
+            throw too_many_entries(TOO_MANY_ITEMS, max_entries);
     }
     return out;
 }
@@ -504,7 +511,7 @@ ItemList read_items_answer(const QByteArray &body, const QString &url, const QSt
     reader.text_size = text.size();
     if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
         if (reader.too_many)
-            throw too_many_entries("items", max_entries);
+            throw too_many_entries(TOO_MANY_ITEMS, max_entries);
         throw invalid_answer(body, url, QStringLiteral("Invalid JSON document: ") + reader.error);
     }
     check_refusal(reader.top_object);

@@ -21,6 +21,7 @@
 #include "translations.h"
 #include "ua_proxy_rows.h"
 #include "xtream_api.h"
+#include "xtream_catalog.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -61,7 +62,7 @@ void TestCatalogueLookup::texts_reach_the_user_translated()
     } rows[] = {
         { "channels: search box",
             [] { return channels::xtream_search_placeholder(QStringLiteral("live")); },
-            QStringLiteral("Sender durchsuchen...") },
+            QStringLiteral("Sender durchsuchen\u2026") },
         { "channels: search note", [] { return channels::search_note_text(5, 1200); },
             QStringLiteral("Die ersten 5 von 1.200 Treffern werden angezeigt. Geben Sie mehr ein, "
                            "um die Suche einzugrenzen.") },
@@ -217,6 +218,19 @@ void TestCatalogueLookup::texts_reach_the_user_translated()
                     .message();
             },
             QStringLiteral("Der Server hat keine Daten geliefert: Gesperrt") },
+        { "xtream: refused account",
+            [] {
+                try {
+                    xtream::check_refusal(settings::Json { { "user_info", { { "auth", 0 } } } });
+                } catch (const xtream::XtreamError &e) {
+                    return e.message();
+                }
+                return QString();
+            },
+            QStringLiteral("Der Server hat dieses Konto abgelehnt (user_info auth 0): Prüfen Sie "
+                           "Benutzername, Passwort und Abonnement.") },
+        { "xtream: no account", [] { return xtream::no_account_error().message(); },
+            QStringLiteral("Kein Xtream-Konto eingerichtet") },
     };
     QStringList wrong;
     for (const auto &row : rows) {

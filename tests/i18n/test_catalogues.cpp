@@ -2,9 +2,16 @@
 // check re-extracts the texts exactly as the translators do (lupdate, run from the source
 // root) into copies of the catalogues, so a text added to the code and never translated
 // shows up as an unfinished message here, and the source tree is left untouched.
+// Beyond that: a language that writes the ellipsis as one sign never gets "...", a
+// finished translation that is the English text word for word holds only words its
+// language keeps, and the sources hand no literal text or exception text straight to
+// a widget or a box.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -17,6 +24,7 @@ struct Message
     QString source;
     bool unfinished = false;
     bool empty = true;
+    QStringList texts; // the translation, or each of its plural forms
 };
 
 // Reads the messages of one catalogue; a message counts as done only if its translation
@@ -43,7 +51,7 @@ QList<Message> read_catalogue(const QString &path, QString *error)
                 context = xml.readElementText();
             } else if (name == QLatin1String("message")) {
                 in_message = true;
-                current = Message { context, {}, false, true };
+                current = Message { context, {}, false, true, {} };
                 any_form_empty = false;
                 has_forms = false;
             } else if (in_message && name == QLatin1String("source")) {
@@ -61,11 +69,15 @@ QList<Message> read_catalogue(const QString &path, QString *error)
                         text += xml.text();
                     else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
                         has_forms = true;
-                        if (xml.readElementText().isEmpty())
+                        const QString form = xml.readElementText();
+                        current.texts << form;
+                        if (form.isEmpty())
                             any_form_empty = true;
                     }
                 }
                 current.empty = has_forms ? any_form_empty : text.isEmpty();
+                if (!has_forms)
+                    current.texts << text;
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
             in_message = false;
@@ -83,6 +95,76 @@ QStringList catalogue_names()
         .entryList({ QStringLiteral("*.ts") }, QDir::Files, QDir::Name);
 }
 
+// "de" for "tarkel_de.ts".
+QString language_of(const QString &catalogue)
+{
+    return QFileInfo(catalogue).completeBaseName().section(QLatin1Char('_'), 1);
+}
+
+// Whether each language writes the ellipsis as the one sign "…" (U+2026), as its
+// typesetting does, rather than as three full stops. Simplified Chinese does not:
+// its own ellipsis is "……" (two signs, each an ideograph wide), and its interface
+// texts keep the half-width "..." of the system's own dialogs, so a single "…"
+// would be neither.
+const QHash<QString, bool> WRITES_ELLIPSIS_SIGN {
+    { QStringLiteral("ar"), true },
+    { QStringLiteral("de"), true },
+    { QStringLiteral("es"), true },
+    { QStringLiteral("fr"), true },
+    { QStringLiteral("it"), true },
+    { QStringLiteral("nl"), true },
+    { QStringLiteral("pl"), true },
+    { QStringLiteral("pt"), true },
+    { QStringLiteral("ru"), true },
+    { QStringLiteral("tr"), true },
+    { QStringLiteral("zh_cn"), false },
+};
+
+// Words a translation may keep exactly as the English text has them: names,
+// units and abbreviations every language keeps, then each language's own words
+// that are spelled as in English ("Pause", "Version" in French and German).
+const QStringList KEPT_EVERYWHERE { "A", "API", "B", "GB", "HTTP", "IP", "KB", "MB", "Mbps", "OK",
+    "TB", "URL", "Xtream", "Z", "kHz", "kbps", "s" };
+const QHash<QString, QStringList> KEPT_WORDS {
+    { "ar", {} },
+    { "de",
+        { "Audio", "Codec", "Debanding", "Extrastereo", "Format", "Gamma", "Genre", "Host", "Info",
+            "Karaoke", "Layout", "Live", "Name", "Navigation", "Optional", "Pause", "Playlist",
+            "Playlists", "Port", "Status", "Stream", "Version", "Video", "gradfun" } },
+    { "es",
+        { "Audio", "Color", "Error", "Gamma", "General", "Host", "Karaoke", "Natural", "No",
+            "SERIES" } },
+    { "fr",
+        { "Action", "Audio", "Codec", "Configuration", "Dimensions", "Format", "Gamma", "Image",
+            "Maintenance", "Navigation", "Pause", "Version", "minute", "minutes" } },
+    { "it",
+        { "Account", "Audio", "Cache", "Cast", "Codec", "Debanding", "Extrastereo", "File", "Gamma",
+            "Host", "Info", "Karaoke", "No", "P", "Password", "Picture", "Playlist", "Screenshot",
+            "Stream", "Video", "Volume", "gradfun", "in" } },
+    { "nl",
+        { "Account", "Audio", "Cast", "Codec", "Debanding", "Extrastereo", "Filters", "Gamma",
+            "Genre", "Help", "Host", "Info", "Item", "Karaoke", "LIVE", "Live", "Protocol",
+            "SERIES", "Status", "Stream", "TV", "Video", "Volume", "gradfun" } },
+    { "pl", { "Format", "Gamma", "Host", "Karaoke", "Port" } },
+    { "pt", { "Cache", "Codec", "Item", "Karaoke", "Natural", "Volume" } },
+    { "ru", {} },
+    { "tr", { "Karaoke", "Port", "Proxy", "Video" } },
+    { "zh_cn", {} },
+};
+
+// The words of a text, without its placeholders ({name}, %1, %s, %d, %%) and markup.
+QStringList words_of(QString text)
+{
+    static const QRegularExpression placeholders(
+        QStringLiteral(R"(\{\w+\}|%L?\d+|%%|%[sdn]|<[^>]*>|&\w+;)"));
+    static const QRegularExpression word(QStringLiteral(R"([^\W\d_]+)"));
+    text.replace(placeholders, QStringLiteral(" "));
+    QStringList out;
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        out << it.next().captured();
+    return out;
+}
+
 } // namespace
 
 class TestCatalogues : public QObject
@@ -93,6 +175,11 @@ private slots:
     void initTestCase();
     void complete_data();
     void complete();
+    void ellipsis_data();
+    void ellipsis();
+    void nothing_left_in_english_data();
+    void nothing_left_in_english();
+    void shown_texts_pass_the_lookup();
 
 private:
     QTemporaryDir work;
@@ -147,6 +234,252 @@ void TestCatalogues::complete()
                        .arg(missing.size())
                        .arg(messages.size())
                        .arg(missing.join(QLatin1Char('\n')))));
+}
+
+void TestCatalogues::ellipsis_data()
+{
+    complete_data();
+}
+
+void TestCatalogues::ellipsis()
+{
+    QFETCH(QString, name);
+    const QString language = language_of(name);
+    QVERIFY2(WRITES_ELLIPSIS_SIGN.contains(language),
+        qPrintable(
+            QStringLiteral("%1: say in WRITES_ELLIPSIS_SIGN (tests/i18n/test_catalogues.cpp) "
+                           "whether \"%2\" writes the ellipsis as the one sign \u2026")
+                .arg(name, language)));
+    if (!WRITES_ELLIPSIS_SIGN.value(language))
+        return;
+    QString error;
+    const QList<Message> messages = read_catalogue(work.filePath(name), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList dotted;
+    for (const Message &m : messages)
+        for (const QString &text : m.texts)
+            if (text.contains(QLatin1String("...")))
+                dotted << QStringLiteral("  [%1] %2 -> %3").arg(m.context, m.source, text);
+    QVERIFY2(dotted.isEmpty(),
+        qPrintable(
+            QStringLiteral("%1: %2 translations write \"...\" where this language writes "
+                           "the one sign \u2026 (U+2026); French sets no space before it:\n%3")
+                .arg(name)
+                .arg(dotted.size())
+                .arg(dotted.join(QLatin1Char('\n')))));
+}
+
+void TestCatalogues::nothing_left_in_english_data()
+{
+    complete_data();
+}
+
+// A finished translation that is the source itself reaches the user in English,
+// unless every word of it is one the language keeps as it stands.
+void TestCatalogues::nothing_left_in_english()
+{
+    QFETCH(QString, name);
+    const QString language = language_of(name);
+    QVERIFY2(KEPT_WORDS.contains(language),
+        qPrintable(QStringLiteral("%1: list in KEPT_WORDS (tests/i18n/test_catalogues.cpp) the "
+                                  "words \"%2\" keeps as English writes them (none: {})")
+                       .arg(name, language)));
+    const QSet<QString> kept = QSet<QString>(KEPT_EVERYWHERE.cbegin(), KEPT_EVERYWHERE.cend())
+        + QSet<QString>(KEPT_WORDS[language].cbegin(), KEPT_WORDS[language].cend());
+    QString error;
+    const QList<Message> messages = read_catalogue(work.filePath(name), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList english;
+    for (const Message &m : messages) {
+        if (m.unfinished || m.empty || !m.texts.contains(m.source))
+            continue;
+        QStringList foreign;
+        for (const QString &word : words_of(m.source))
+            if (!kept.contains(word))
+                foreign << word;
+        if (!foreign.isEmpty())
+            english
+                << QStringLiteral("  [%1] %2 (%3)").arg(m.context, m.source, foreign.join(", "));
+    }
+    QVERIFY2(english.isEmpty(),
+        qPrintable(QStringLiteral("%1: %2 translations are the English text itself. Translate "
+                                  "them; where \"%3\" does keep a word as English writes it (a "
+                                  "name, a unit, a word spelled alike), add the word to its "
+                                  "KEPT_WORDS in tests/i18n/test_catalogues.cpp:\n%4")
+                       .arg(name)
+                       .arg(english.size())
+                       .arg(language, english.join(QLatin1Char('\n')))));
+}
+
+namespace {
+
+// The code of a C++ file with its comments blanked out (string and character
+// literals kept), so that what is looked for is never found in a comment.
+QString without_comments(const QString &code)
+{
+    QString out = code;
+    const qsizetype n = code.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = code[i];
+        if (c == u'/' && i + 1 < n && code[i + 1] == u'/') {
+            while (i < n && code[i] != u'\n')
+                out[i++] = u' ';
+        } else if (c == u'/' && i + 1 < n && code[i + 1] == u'*') {
+            const qsizetype end = code.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype stop = end < 0 ? n : end + 2;
+            for (; i < stop; ++i)
+                if (code[i] != u'\n')
+                    out[i] = u' ';
+            --i;
+        } else if (c == u'R' && i + 1 < n && code[i + 1] == u'"') {
+            const qsizetype open = code.indexOf(u'(', i + 2);
+            if (open < 0)
+                break;
+            const QString close = u')' + code.mid(i + 2, open - i - 2) + u'"';
+            const qsizetype end = code.indexOf(close, open);
+            i = end < 0 ? n : end + close.size() - 1;
+        } else if (c == u'"' || c == u'\'') {
+            for (++i; i < n && code[i] != c; ++i)
+                if (code[i] == u'\\')
+                    ++i;
+        }
+    }
+    return out;
+}
+
+// One string literal of a call's arguments, with the names of the calls it
+// stands in (innermost last).
+struct Literal
+{
+    QString text;
+    QStringList within;
+};
+
+// The literals of the arguments that start after the "(" at `open`, up to its
+// closing ")"; `end` is set past it.
+QList<Literal> literals_of_call(const QString &code, qsizetype open, qsizetype *end)
+{
+    static const QRegularExpression name_before(QStringLiteral(R"((\w+)\s*$)"));
+    QList<Literal> out;
+    QStringList calls { QString() };
+    const qsizetype n = code.size();
+    qsizetype i = open + 1;
+    for (; i < n && !calls.isEmpty(); ++i) {
+        const QChar c = code[i];
+        if (c == u'(') {
+            const qsizetype from = std::max<qsizetype>(open, i - 60);
+            const auto m = name_before.match(code.mid(from, i - from));
+            calls << (m.hasMatch() ? m.captured(1) : QString());
+        } else if (c == u')') {
+            calls.removeLast();
+        } else if (c == u'"' && !(i > 0 && code[i - 1] == u'R')) {
+            QString text;
+            for (++i; i < n && code[i] != u'"'; ++i) {
+                if (code[i] == u'\\' && i + 1 < n)
+                    text += code[++i];
+                else
+                    text += code[i];
+            }
+            out << Literal { text, calls };
+        } else if (c == u'\'') {
+            for (++i; i < n && code[i] != u'\''; ++i)
+                if (code[i] == u'\\')
+                    ++i;
+        }
+    }
+    *end = i;
+    return out;
+}
+
+} // namespace
+
+// What a widget, a box, the video's on-screen text or a status line shows is
+// looked up in the catalogues: a literal text handed straight to one of them,
+// or an exception's own words (what()), stays English whatever the catalogue
+// holds. Texts that go through a variable first are not seen here.
+void TestCatalogues::shown_texts_pass_the_lookup()
+{
+    // Calls whose text arguments the user reads.
+    static const QRegularExpression sink(QStringLiteral(
+        R"(\b(setText|setWindowTitle|setToolTip|setPlaceholderText|setStatusTip|setTitle|)"
+        R"(setWhatsThis|setLabelText|setButtonText|setInformativeText|setDetailedText|)"
+        R"(showMessage|addAction|addMenu|addItem|addItems|insertItem|addTab|setTabText|)"
+        R"(setHeaderLabels|setHorizontalHeaderLabels|information|warning|critical|question|)"
+        R"(notice|get_text|get_password|_show_status|show_placeholder|show_message|show_error|)"
+        R"(set_status_text|set_label_text|_show_overlay_text|showText)\s*\()"));
+    // The mpv command that puts a text over the video: its next argument is shown.
+    static const QRegularExpression osd(QStringLiteral(R"("show-text"\s*\)\s*,)"));
+    static const QRegularExpression exception_text(QStringLiteral(R"(\bwhat\s*\(\s*\))"));
+    // A user's text: a word of two letters or more, and either a blank or a capital
+    // at its start; lower-case single words are keys, property and command names.
+    static const QRegularExpression word(QStringLiteral(R"([^\W\d_]{2,})"));
+    // Markup, a tag's end where a literal starts inside one, entities, addresses.
+    static const QRegularExpression markup(
+        QStringLiteral(R"(<[^>]*>?|^[^<>]*>|&\w+;|\b\w+://\S*)"));
+    // Calls that look their texts up themselves (tr_window, the menus' label and
+    // their key names), or write them to the debug output only.
+    static const QStringList lookups { "tr", "translate", "QT_TR_NOOP", "QT_TRANSLATE_NOOP",
+        "tr_window", "label", "format_menu_label", "native_key_hint", "debug_print", "qWarning",
+        "qDebug", "qCritical" };
+    QStringList found;
+    const QDir root(QStringLiteral(TARKEL_SOURCE_DIR));
+    QStringList paths;
+    for (const char *folder : { "app", "src" })
+        for (QDirIterator it(root.filePath(QLatin1String(folder)), { "*.cpp", "*.h" }, QDir::Files,
+                 QDirIterator::Subdirectories);
+             it.hasNext();)
+            paths << it.next();
+    QVERIFY(!paths.isEmpty());
+    for (const QString &path : paths) {
+        const QString relative = root.relativeFilePath(path);
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QString code = without_comments(QString::fromUtf8(file.readAll()));
+        const auto line_of = [&code](qsizetype at) { return code.left(at).count(u'\n') + 1; };
+        for (auto it = sink.globalMatch(code); it.hasNext();) {
+            const auto m = it.next();
+            qsizetype end = 0;
+            const qsizetype open = m.capturedEnd() - 1;
+            const QList<Literal> literals = literals_of_call(code, open, &end);
+            const QString args = code.mid(open, end - open);
+            for (const Literal &l : literals) {
+                bool looked_up = false;
+                for (const QString &call : l.within)
+                    looked_up = looked_up || lookups.contains(call);
+                QString bare = l.text;
+                bare.replace(markup, QStringLiteral(" "));
+                const bool text = word.match(bare).hasMatch()
+                    && (bare.trimmed().contains(u' ') || bare.trimmed().front().isUpper());
+                if (!looked_up && text)
+                    found << QStringLiteral("  %1:%2: %3(\"%4\")")
+                                 .arg(relative)
+                                 .arg(line_of(m.capturedStart()))
+                                 .arg(m.captured(1), l.text);
+            }
+            // An exception's own words, handed on to the user as they are.
+            if (exception_text.match(args).hasMatch())
+                found << QStringLiteral("  %1:%2: %3(... what() ...)")
+                             .arg(relative)
+                             .arg(line_of(m.capturedStart()))
+                             .arg(m.captured(1));
+        }
+        for (auto it = osd.globalMatch(code); it.hasNext();) {
+            const auto m = it.next();
+            const qsizetype at = m.capturedEnd();
+            const QString next = code.mid(at, 80).trimmed();
+            if (next.startsWith(QLatin1String("QStringLiteral(\"")) || next.startsWith(u'"'))
+                found << QStringLiteral("  %1:%2: show-text %3")
+                             .arg(relative)
+                             .arg(line_of(at))
+                             .arg(next.section(u'\n', 0, 0));
+        }
+    }
+    QVERIFY2(found.isEmpty(),
+        qPrintable(QStringLiteral("%1 texts reach the user without the translation lookup; pass "
+                                  "them through tr() (or QCoreApplication::translate), and show "
+                                  "a failure in the user's words instead of an exception's:\n%2")
+                       .arg(found.size())
+                       .arg(found.join(QLatin1Char('\n')))));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogues)
