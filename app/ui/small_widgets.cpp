@@ -3,6 +3,7 @@
 #include "paths.h"
 #include "text_caps.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QBitmap>
@@ -111,12 +112,29 @@ void EpgItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModel
     option->text = row_text(option->text);
 }
 
+namespace {
+
+// The width a row of the list is laid out at: the one the list gives (its
+// layout's width, none before its first layout), never more than its
+// viewport's, which a vertical scroll bar that came since may have narrowed.
+int row_width(const QStyleOptionViewItem &option)
+{
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    if (!view)
+        return option.rect.width();
+    const int viewport = view->viewport()->width();
+    return option.rect.width() > 0 ? std::min(option.rect.width(), viewport) : viewport;
+}
+
+} // namespace
+
 void EpgItemDelegate::paint(
     QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
-    opt.textElideMode = Qt::ElideNone;
+    // A word wider than the row (no blank to wrap at) ends in "…" at its edge.
+    opt.textElideMode = Qt::ElideRight;
     opt.features |= QStyleOptionViewItem::WrapText;
     opt.viewItemPosition = QStyleOptionViewItem::Middle;
     // Nothing in these lists is edited in place: the row in focus is told by
@@ -136,8 +154,8 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
         return explicit_size.toSize();
 
     const QVariant display = index.data(Qt::DisplayRole);
-    const Key key { display.isValid() && !display.isNull(), row_text(display.toString()),
-        option.rect.width() };
+    const int width = row_width(option);
+    const Key key { display.isValid() && !display.isNull(), row_text(display.toString()), width };
     const auto found = _size_cache.constFind(key);
     if (found != _size_cache.constEnd())
         return *found;
@@ -146,7 +164,12 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
     initStyleOption(&opt, index);
     opt.textElideMode = Qt::ElideNone;
     opt.features |= QStyleOptionViewItem::WrapText;
-    const QSize size = QStyledItemDelegate::sizeHint(opt, index);
+    // The text wraps at the row's width (the style wraps only within a valid rect).
+    opt.rect = QRect(0, 0, width, std::max(1, opt.rect.height()));
+    QSize size = QStyledItemDelegate::sizeHint(opt, index);
+    // The row asks for no width: it takes the list's, whatever that is later, so
+    // no name makes the list wider than its viewport and scroll sideways.
+    size.setWidth(0);
 
     // Bounded by emptying it whole, not by evicting entries one by one.
     if (_size_cache.size() >= _SIZE_CACHE_MAX)

@@ -257,6 +257,46 @@ private slots:
         QTRY_VERIFY(!w._channel_list->scroll_memory().suppress);
     }
 
+    // A name wider than the list, with blanks or without, stays within the
+    // list's width: the list never scrolls sideways, in the categories and in
+    // a category's channels alike.
+    void long_names_stay_within_the_list()
+    {
+        MainWindow w;
+        w.resize(900, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString unbroken = QStringLiteral("Unbroken").repeated(40);
+        const QString words = QStringLiteral("A channel named in many words ").repeated(12);
+        load(w, { chan(unbroken, unbroken), chan(words, unbroken), chan("short", words) });
+        const auto within = [&w](const char *view) {
+            // Laid out now, as the list would when its next turn comes.
+            w.sidebar->doItemsLayout();
+            QVERIFY2(w.sidebar->count() > 0, view);
+            QCOMPARE(w.sidebar->horizontalScrollBar()->maximum(), 0);
+            QVERIFY2(!w.sidebar->horizontalScrollBar()->isVisible(), view);
+            for (int i = 0; i < w.sidebar->count(); ++i) {
+                const QRect rect = w.sidebar->visualItemRect(w.sidebar->item(i));
+                QVERIFY2(rect.right() < w.sidebar->viewport()->width(),
+                    qPrintable(QStringLiteral("%1 row %2: %3 wide in %4")
+                                   .arg(view)
+                                   .arg(i)
+                                   .arg(rect.width())
+                                   .arg(w.sidebar->viewport()->width())));
+            }
+        };
+        w._channel_list->show_categories();
+        within("categories");
+        if (QTest::currentTestFailed())
+            return;
+        w._channel_list->show_channels_for(unbroken);
+        QCOMPARE(texts(w.sidebar), (QStringList { unbroken, words }));
+        within("channels");
+        // The words wrap at the list's width; the word without a blank stays one line.
+        QVERIFY(w.sidebar->visualItemRect(w.sidebar->item(1)).height()
+            > 2 * w.sidebar->visualItemRect(w.sidebar->item(0)).height());
+    }
+
 private:
     std::unique_ptr<TempHome> home_;
 };
