@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -39,6 +40,84 @@ class ProgrammeListWidget : public QListWidget
 {
 public:
     void schedule_layout() { scheduleDelayedItemsLayout(); }
+};
+
+// Lays `text` out in lines `width` wide: broken at blanks, and inside a word
+// only where the word alone is wider than a line (an address, a name without
+// blanks), so that no line runs past the panel's edge to be cut off there.
+// Returns the height of the lines.
+int lay_out_wrapped(QTextLayout &layout, int width, Qt::LayoutDirection direction)
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(y));
+}
+
+// The text as a line layout takes it: a line feed breaks the line.
+QString layout_text(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return text;
+}
+
+int wrapped_height(const QFont &font, const QString &text, int width)
+{
+    QTextLayout layout(layout_text(text), font);
+    return lay_out_wrapped(layout, width, Qt::LeftToRight);
+}
+
+void draw_wrapped(QPainter *painter, const QFont &font, const QString &text, const QRect &rect)
+{
+    QTextLayout layout(layout_text(text), font);
+    lay_out_wrapped(layout, rect.width(), painter->layoutDirection());
+    layout.draw(painter, rect.topLeft());
+}
+
+// The panel's title: a word-wrapping label that breaks a word wider than
+// itself too, where QLabel would let it run past its edge and cut it there.
+class WrappingLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const QMargins m = contentsMargins();
+        return m.top() + m.bottom() + wrapped_height(font(), text(), width - m.left() - m.right());
+    }
+    QSize sizeHint() const override
+    {
+        const QSize line = QLabel::sizeHint();
+        return QSize(line.width(), heightForWidth(line.width()));
+    }
+    // However long a word, the label may be as narrow as the header leaves it.
+    QSize minimumSizeHint() const override
+    {
+        const QMargins m = contentsMargins();
+        return QSize(
+            m.left() + m.right() + fontMetrics().averageCharWidth(), heightForWidth(width()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.setPen(palette().color(foregroundRole()));
+        draw_wrapped(&painter, font(), text(), contentsRect());
+    }
 };
 
 } // namespace
@@ -438,7 +517,8 @@ GuidePanel::GuidePanel(QWidget *container)
     epgLogo->setAlignment(Qt::AlignCenter);
     epgLogo->setVisible(false);
     header->addWidget(epgLogo, 0, Qt::AlignTop);
-    epgTitle = new QLabel(QCoreApplication::translate("MainWindow", "TV Guide"));
+    epgTitle = new WrappingLabel(QCoreApplication::translate("MainWindow", "TV Guide"));
+    epgTitle->setTextFormat(Qt::PlainText); // drawn as plain text, whatever a name holds
     epgTitle->setWordWrap(true);
     epgTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     epgTitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -654,19 +734,14 @@ const ProgrammeRowDelegate::Fonts &ProgrammeRowDelegate::fonts() const
     title.setPixelSize(13);
     QFont desc = base;
     desc.setPixelSize(12);
-    fonts_.emplace(Fonts { base, time, title, desc, QFontMetrics(time), QFontMetrics(title),
-        QFontMetrics(desc) });
+    fonts_.emplace(Fonts { base, time, title, desc });
     heights_.clear();
     return *fonts_;
 }
 
-int ProgrammeRowDelegate::line_height(const QFontMetrics &metrics, const QString &text) const
+int ProgrammeRowDelegate::line_height(const QFont &font, const QString &text) const
 {
-    const int width = std::max(1, text_w_ - 2 * PAD_X);
-    return metrics
-        .boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-            text)
-        .height();
+    return wrapped_height(font, text, std::max(1, text_w_ - 2 * PAD_X));
 }
 
 int ProgrammeRowDelegate::row_height(const QModelIndex &index) const
@@ -681,13 +756,12 @@ int ProgrammeRowDelegate::row_height(const QModelIndex &index) const
     if (height > 0)
         return height;
     height = 2 * ROW_MARGIN
-        + line_height(f.time_metrics, row_text(index.data(ROLE_LISTING_TIME).toString()))
-        + 2 * PAD_Y + LINE_SPACING
-        + line_height(f.title_metrics, row_text(index.data(ROLE_LISTING_TITLE).toString()))
+        + line_height(f.time, row_text(index.data(ROLE_LISTING_TIME).toString())) + 2 * PAD_Y
+        + LINE_SPACING + line_height(f.title, row_text(index.data(ROLE_LISTING_TITLE).toString()))
         + 2 * PAD_Y;
     const QString desc = row_text(index.data(ROLE_LISTING_DESC).toString());
     if (!desc.isEmpty())
-        height += LINE_SPACING + line_height(f.desc_metrics, desc) + 2 * DESC_PAD_Y;
+        height += LINE_SPACING + line_height(f.desc, desc) + 2 * DESC_PAD_Y;
     height += ITEM_EXTRA;
     return height;
 }
@@ -719,22 +793,20 @@ void ProgrammeRowDelegate::paint(
     const int x = row.left() + ROW_MARGIN + PAD_X;
     const int width = std::max(1, text_w_ - 2 * PAD_X);
     int y = row.top() + ROW_MARGIN;
-    const auto draw_line = [&](const QFont &font, const QFontMetrics &metrics,
-                               const QString &colour, const QString &text, int pad_y) {
-        const int h = line_height(metrics, text);
-        painter->setFont(font);
-        painter->setPen(QColor::fromString(colour));
-        painter->drawText(QRect(x, y + pad_y, width, h),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-        y += h + 2 * pad_y + LINE_SPACING;
-    };
-    draw_line(f.time, f.time_metrics, text_colour(index),
-        row_text(index.data(ROLE_LISTING_TIME).toString()), PAD_Y);
-    draw_line(f.title, f.title_metrics, text_colour(index),
-        row_text(index.data(ROLE_LISTING_TITLE).toString()), PAD_Y);
+    const auto draw_line
+        = [&](const QFont &font, const QString &colour, const QString &text, int pad_y) {
+              const int h = line_height(font, text);
+              painter->setPen(QColor::fromString(colour));
+              draw_wrapped(painter, font, text, QRect(x, y + pad_y, width, h));
+              y += h + 2 * pad_y + LINE_SPACING;
+          };
+    draw_line(
+        f.time, text_colour(index), row_text(index.data(ROLE_LISTING_TIME).toString()), PAD_Y);
+    draw_line(
+        f.title, text_colour(index), row_text(index.data(ROLE_LISTING_TITLE).toString()), PAD_Y);
     const QString desc = row_text(index.data(ROLE_LISTING_DESC).toString());
     if (!desc.isEmpty())
-        draw_line(f.desc, f.desc_metrics, desc_colour(index), desc, DESC_PAD_Y);
+        draw_line(f.desc, desc_colour(index), desc, DESC_PAD_Y);
     painter->restore();
 }
 

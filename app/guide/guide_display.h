@@ -23,6 +23,9 @@
 //   whether the programme runs; a delegate draws them in the theme's colours
 //   and measures their wrapped height once per list width, so a long guide
 //   costs no widgets and a theme change only repaints.
+// - The panel's texts wrap at blanks, and a word wider than the panel (an
+//   address, a name without blanks) is broken where the line ends rather
+//   than cut off at the panel's edge: the title and the programme rows alike.
 
 #include "config_json.h"
 #include "guide_index.h"
@@ -252,8 +255,8 @@ inline constexpr int ROLE_LISTING_RUNNING = Qt::UserRole + 3;
 
 // Draws a programme row: on the list's item background (selection included),
 // the running programme's box, then the time, title and description lines,
-// each wrapped to the row's text width. Heights are measured once per row and
-// list width.
+// each wrapped to the row's text width (a longer word broken). Heights are
+// measured once per row and list width.
 class ProgrammeRowDelegate : public EpgItemDelegate
 {
 public:
@@ -293,13 +296,11 @@ private:
         QFont time;
         QFont title;
         QFont desc;
-        QFontMetrics time_metrics;
-        QFontMetrics title_metrics;
-        QFontMetrics desc_metrics;
     };
     // The lines' fonts, made again only when the list's font changes.
     const Fonts &fonts() const;
-    int line_height(const QFontMetrics &metrics, const QString &text) const;
+    // The height of `text` wrapped to the row's text width.
+    int line_height(const QFont &font, const QString &text) const;
     int row_height(const QModelIndex &index) const;
 
     QListWidget *list_;

@@ -37,6 +37,7 @@ private slots:
     void panel_rows_sized_to_list();
     void panel_theme_restyles_rows();
     void panel_rows_drawn_and_clicked();
+    void long_words_wrap_in_the_panel();
     void card_rows_drawn_and_sized();
 };
 
@@ -71,6 +72,21 @@ QStringList lines_of(const GuidePanel &panel, int row)
 double at(const QString &local)
 {
     return double(QDateTime::fromString(local, "yyyy-MM-dd HH:mm").toSecsSinceEpoch());
+}
+
+// Whether anything is drawn in `area` of `image` over its background `under`.
+bool ink_in(const QImage &image, const QRect &area, const QColor &under)
+{
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - under.red()) + std::abs(c.green() - under.green())
+                    + std::abs(c.blue() - under.blue())
+                > 60)
+                return true;
+        }
+    return false;
 }
 
 } // namespace
@@ -431,6 +447,70 @@ void TestGuideDisplay::panel_rows_drawn_and_clicked()
         QCOMPARE(shot.pixelColor(current.right() - 20, current.center().y()),
             QColor::fromString(c.current_bg));
     }
+}
+
+// A word wider than the panel (a name or an address without a blank) goes
+// on in the next lines from the panel's edge, in a programme's title and
+// description and in the panel's title, instead of being cut off there.
+void TestGuideDisplay::long_words_wrap_in_the_panel()
+{
+    QWidget host;
+    host.resize(1000, 700);
+    GuidePanel panel(&host);
+    panel.place_in(host.rect());
+    const QString word = QStringLiteral("Unbroken").repeated(16);
+    const guide::ProgrammeList list = make_list({
+        { at("2025-03-14 10:00"), at("2025-03-14 11:00"), "Short", "" },
+        { at("2025-03-14 11:00"), at("2025-03-14 12:00"), word, "" },
+        { at("2025-03-14 13:00"), at("2025-03-14 14:00"), "Short", "http://example.com/" + word },
+    });
+    panel.fill(list, at("2025-03-14 09:00"), 0);
+    const GuideThemeColors colors = guide_theme_colors("dark");
+    panel.apply_theme(colors);
+    panel.epgTitle->setText("TV Guide - " + word);
+    host.show();
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    panel.relayout_items();
+    const auto rect_of = [&panel](int row) {
+        return panel.epgList->visualRect(panel.epgList->model()->index(row, 0));
+    };
+    QTRY_COMPARE(rect_of(1).height(),
+        panel.rows->sizeHint({}, panel.epgList->model()->index(1, 0)).height());
+
+    // Each long text takes three lines or more where a short one takes one.
+    QFont title_font = panel.epgList->font();
+    title_font.setPixelSize(13);
+    QFont desc_font = panel.epgList->font();
+    desc_font.setPixelSize(12);
+    QVERIFY(rect_of(1).height() >= rect_of(0).height() + 2 * QFontMetrics(title_font).height());
+    QVERIFY(rect_of(2).height() >= rect_of(0).height() + 3 * QFontMetrics(desc_font).height());
+    // Drawn as measured: the title's last line is written, and nothing runs
+    // past the text's width.
+    const QImage rows = panel.epgList->viewport()->grab().toImage();
+    const QColor under = rows.pixelColor(rect_of(1).left() + 2, rect_of(1).bottom() - 2);
+    const QRect row = rect_of(1);
+    const int text_right = row.left() + guide::ProgrammeRowDelegate::ROW_MARGIN
+        + panel.rows->text_width() - guide::ProgrammeRowDelegate::PAD_X;
+    const int last_line = QFontMetrics(title_font).height();
+    QVERIFY(ink_in(rows,
+        QRect(row.left(),
+            row.bottom() - guide::ProgrammeRowDelegate::ITEM_EXTRA
+                - guide::ProgrammeRowDelegate::ROW_MARGIN - last_line,
+            text_right - row.left(), last_line),
+        under));
+    QVERIFY(!ink_in(rows, QRect(QPoint(text_right + 1, row.top()), row.bottomRight()), under));
+
+    // The title: as wide as the header lets it be, and as tall as its lines.
+    QTRY_VERIFY(panel.epgTitle->height() >= 3 * panel.epgTitle->fontMetrics().height());
+    QVERIFY(panel.epgTitle->width() <= panel.epgTitle->maximumWidth());
+    QVERIFY(panel.epgTitle->geometry().right() < panel.epgCloseButton->geometry().left());
+    const QImage title = panel.epgTitle->grab().toImage();
+    const QRect text = panel.epgTitle->contentsRect();
+    QVERIFY(ink_in(title,
+        QRect(text.left(), text.bottom() - panel.epgTitle->fontMetrics().height() + 1, text.width(),
+            panel.epgTitle->fontMetrics().height()),
+        QColor::fromString(colors.title_bg)));
 }
 
 void TestGuideDisplay::card_rows_drawn_and_sized()
