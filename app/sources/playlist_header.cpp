@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 #include <exception>
 
@@ -152,7 +154,10 @@ void PlaylistHeader::share_width()
     int available = width() - m.left() - m.right() - row->spacing();
     if (reloadPlaylistButton->isVisibleTo(this))
         available -= reloadPlaylistButton->width() + row->spacing();
-    const int name_needed = playlistNameLabel->fontMetrics().horizontalAdvance(_playlist_full_name)
+    // Rounded up: a name given its rounded width to the pixel is still shortened.
+    const int name_needed
+        = int(std::ceil(
+              QFontMetricsF(playlistNameLabel->font()).horizontalAdvance(_playlist_full_name)))
         + ElidingButton::CHROME;
     const int age_needed
         = playlistAgeLabel->text().isEmpty() ? 0 : playlistAgeLabel->QLabel::sizeHint().width();

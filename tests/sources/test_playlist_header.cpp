@@ -189,6 +189,14 @@ private slots:
         header->resize(1200, 40);
         QTRY_COMPARE(header->playlistNameLabel->text(), w.name);
         QTRY_COMPARE(header->playlistAgeLabel->shownText(), message);
+
+        // A short name keeps all of itself; the message takes the rest.
+        header->resize(360, 40);
+        w.name = "Read Only";
+        header->_refresh_playlist_header();
+        QTRY_COMPARE(header->playlistNameLabel->text(), w.name);
+        QVERIFY(header->playlistAgeLabel->shownText() != message);
+        QVERIFY(header->playlistAgeLabel->width() > header->playlistNameLabel->width());
     }
 
     void failed_refresh_reaches_the_header()
